@@ -5,6 +5,15 @@
 namespace zel {
 namespace datasource {
 
+bool FrameLender::lends(const Slice& slice) const
+{
+    if (!keeper || slice.isNull() || slice.ownsSamples())
+        return false;
+    const auto* first = reinterpret_cast<const char*>(slice.samples());
+    const quint64 bytes = quint64(slice.sampleQty()) * sizeof(qint16);
+    return first >= begin && quint64(first - begin) <= size && bytes <= size - quint64(first - begin);
+}
+
 Cumulator::Cumulator(QObject* parent)
     : AbstractStep<CumulatorSettings>(parent)
 {
@@ -21,6 +30,14 @@ void Cumulator::reset()
 {
     mSlices.slices.clear();
     mReceived = 0;
+}
+
+void Cumulator::releaseFramesBut(const void* current)
+{
+    for (Slice& slice : mSlices.slices) {
+        if (slice.lender() && slice.lender() != current)
+            slice.ownSamples();
+    }
 }
 
 void Cumulator::emitState()

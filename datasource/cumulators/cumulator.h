@@ -2,8 +2,23 @@
 
 #include "datasource/steps/abstractstep.h"
 
+#include <memory>
+
 namespace zel {
 namespace datasource {
+
+// The record a live frame's bytes live in, lent to a cumulator for one
+// input: a borrowed slice within [begin, begin + size) is kept by holding
+// keeper (which keeps the bytes valid and unchanged) instead of by a copy.
+struct FrameLender
+{
+    std::shared_ptr<const void> keeper;
+    const char* begin = nullptr;
+    quint64 size = 0;
+
+    // Whether the slice borrows its samples from the lent bytes.
+    bool lends(const Slice& slice) const;
+};
 
 // The last step of a pipeline: collects slices and decides what the view
 // receives. Its state can be re-emitted without new input, so that a view
@@ -28,6 +43,16 @@ public:
     void emitState();
 
     const SliceList& slices() const { return mSlices; }
+
+    // The frame the next inputs borrow from, until another (or none) is
+    // lent: a cumulator that keeps one slice may keep the frame instead of
+    // a copy of it.
+    void lendFrame(const FrameLender& lender) { mLender = lender; }
+    // Gives every slice it keeps its own samples unless it holds the frame
+    // kept by `current` (null: any frame), so that it keeps no older frame
+    // (the frame's owner waits for it, or no newer frame comes to replace
+    // it).
+    void releaseFramesBut(const void* current);
     quint32 receivedCount() const { return mReceived; }
 
 protected:
@@ -36,6 +61,7 @@ protected:
 
     SliceList mSlices;
     quint32 mReceived = 0;
+    FrameLender mLender;
 };
 
 } // namespace datasource

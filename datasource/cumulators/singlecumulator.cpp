@@ -23,10 +23,13 @@ const CumulatorStepCreator* SingleCumulator::creator()
 
 void SingleCumulator::input(const Slice& slice)
 {
-    // An owned copy: the slice may point into a frame that is released
-    // before the view asks for a redisplay.
+    // The slice may point into a frame that is released before the view
+    // asks for a redisplay: it keeps the lent frame, else an owned copy.
     Slice kept = slice;
-    kept.ownSamples();
+    if (mLender.lends(slice))
+        kept = slice.heldBy(mLender.keeper);
+    else if (!slice.lender())
+        kept.ownSamples();
     if (mSlices.slices.isEmpty())
         mSlices.slices.append(kept);
     else

@@ -6,7 +6,9 @@
 namespace zel {
 namespace datasource {
 
-// Hands the view the latest slice; keeps an owned copy, so that a redisplay after the frame is gone shows valid samples.
+// Hands the view the latest slice and keeps it for a redisplay: holding the
+// lent frame it borrows from, else an owned copy, so that a redisplay after
+// the frame is gone shows valid samples.
 class Q_DECL_EXPORT SingleCumulator : public Cumulator
 {
     Q_OBJECT

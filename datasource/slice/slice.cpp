@@ -62,6 +62,15 @@ Slice Slice::borrowed(const qint16* samples, quint32 count, qint32 scanPosition,
     return slice;
 }
 
+Slice Slice::heldBy(std::shared_ptr<const void> keeper) const
+{
+    if (!d || d->ownsSamples)
+        return *this;
+    Slice held;
+    held.d = new SliceData(*d, std::move(keeper));
+    return held;
+}
+
 QVector<qint32> Slice::peakIndices() const { return d ? d->peakIndices : QVector<qint32>(); }
 QVector<QPair<qint32, qint32>> Slice::peakPositions() const
 {

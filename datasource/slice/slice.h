@@ -51,6 +51,15 @@ public:
     QVector<qint32> auxIndices() const;
     DepthStats depthStats() const;
 
+    // The same borrowed samples held by lender, the record they live in:
+    // every handle of the result keeps it, so that the samples outlive
+    // the frame without a copy. The slice itself for an owning or null
+    // slice.
+    Slice heldBy(std::shared_ptr<const void> lender) const;
+    // What keeps the borrowed samples valid; null when owned, or when whoever
+    // lent them keeps them.
+    const void* lender() const { return d ? d->lender.get() : nullptr; }
+
     // Whether both handles share one body (no copy was made).
     bool sharesDataWith(const Slice& other) const { return d.constData() == other.d.constData(); }
 

@@ -49,6 +49,24 @@ SliceData::SliceData(const SliceData& other, UninitializedSamples)
 {
 }
 
+SliceData::SliceData(const SliceData& other, std::shared_ptr<const void> keeper)
+    : QSharedData()
+    , samples(other.samples)
+    , sampleQty(other.sampleQty)
+    , byteSize(other.byteSize)
+    , ownsSamples(false)
+    , scanPosition(other.scanPosition)
+    , indexPosition(other.indexPosition)
+    , peakIndices(other.peakIndices)
+    , peakPositions(other.peakPositions)
+    , firstGateIndices(other.firstGateIndices)
+    , secondGateIndices(other.secondGateIndices)
+    , auxIndices(other.auxIndices)
+    , depthStats(other.depthStats)
+    , lender(std::move(keeper))
+{
+}
+
 SliceData::~SliceData()
 {
     if (ownsSamples)
@@ -63,6 +81,7 @@ void SliceData::allocate(quint32 count)
     sampleQty = count;
     byteSize = qint32(2 * qint64(count));
     ownsSamples = true;
+    lender.reset();
 }
 
 void SliceData::ownSamples()
@@ -71,6 +90,7 @@ void SliceData::ownSamples()
         return;
     samples = copyOf(samples, sampleQty);
     ownsSamples = true;
+    lender.reset();
 }
 
 } // namespace datasource

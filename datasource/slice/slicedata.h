@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <memory>
+
 namespace zel {
 namespace datasource {
 
@@ -22,12 +24,16 @@ public:
     // count whose samples are left for the caller to write.
     enum UninitializedSamples { Uninitialized };
     SliceData(const SliceData& other, UninitializedSamples);
+    // The same borrowed samples, positions and vectors, kept valid by
+    // lender (the record they live in) rather than by a copy.
+    SliceData(const SliceData& other, std::shared_ptr<const void> lender);
     SliceData& operator=(const SliceData&) = delete;
     ~SliceData();
 
     // A new owned buffer of count zero samples.
     void allocate(quint32 count);
-    // Replaces a borrowed buffer by an owned copy; an owned one stays.
+    // Replaces a borrowed buffer by an owned copy (and lets the lender
+    // go); an owned one stays.
     void ownSamples();
 
     qint16* samples = nullptr;
@@ -42,6 +48,9 @@ public:
     QVector<qint32> secondGateIndices;
     QVector<qint32> auxIndices;
     DepthStats depthStats;
+    // What keeps borrowed samples valid and unchanged; null when they are
+    // owned, or when whoever lent them keeps them.
+    std::shared_ptr<const void> lender;
 };
 
 } // namespace datasource

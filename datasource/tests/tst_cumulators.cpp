@@ -11,6 +11,8 @@
 
 #include <QSignalSpy>
 
+#include <memory>
+
 using namespace zel::datasource;
 
 namespace {
@@ -116,6 +118,83 @@ TEST(Cumulators, SingleReemitsAnOwnedCopyAfterTheFrameIsGone)
     EXPECT_TRUE(step.isEmpty());
     step.emitState();
     EXPECT_EQ(l.r.slices.size(), 4);
+}
+
+TEST(Cumulators, SingleKeepsTheLentFrameInsteadOfACopy)
+{
+    // The frame's bytes and the record that keeps them; the lender may
+    // cover all of them, or too few for the slice.
+    struct Case
+    {
+        const char* what;
+        bool lentWhole;
+        bool kept;
+    };
+    const Case cases[] = { { "inside the lent bytes", true, true }, { "past the lent bytes", false, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bytes = std::make_shared<QByteArray>(dstest::frameOf(1, { 31, 32, 33 }));
+        QVector<zel::vorl::FrameScan> scans;
+        ASSERT_TRUE(dstest::view(*bytes).scans(&scans));
+        const Slice borrowed(scans[0], 0, 0, 0);
+        FrameLender lender;
+        lender.keeper = bytes;
+        lender.begin = bytes->constData();
+        lender.size = quint64(bytes->size()) - (c.lentWhole ? 0 : 2);
+        const std::weak_ptr<const void> watch = bytes;
+
+        SingleCumulator step;
+        Listener l(step);
+        step.lendFrame(lender);
+        step.input(borrowed);
+        step.lendFrame(FrameLender());
+        lender = FrameLender();
+        bytes.reset();
+        ASSERT_EQ(l.r.slices.size(), 1);
+        EXPECT_EQ(l.r.slices[0].samples() == borrowed.samples(), c.kept);
+        EXPECT_EQ(watch.expired(), !c.kept);
+        step.emitState();
+        ASSERT_EQ(l.r.slices.size(), 2);
+        EXPECT_EQ(dstest::samplesOf(l.r.slices[1]), QVector<qint16>({ 31, 32, 33 }));
+
+        // Let go: the slices it keeps own their samples, and once the
+        // handed-out ones go too, nothing holds the frame.
+        step.releaseFramesBut(nullptr);
+        l.r.slices.clear();
+        EXPECT_TRUE(watch.expired());
+        step.emitState();
+        ASSERT_EQ(l.r.slices.size(), 1);
+        EXPECT_TRUE(l.r.slices[0].ownsSamples());
+        EXPECT_EQ(dstest::samplesOf(l.r.slices[0]), QVector<qint16>({ 31, 32, 33 }));
+    }
+}
+
+TEST(Cumulators, SingleKeepsTheCurrentFrameOnly)
+{
+    SingleCumulator step;
+    Listener l(step);
+    auto bytes = std::make_shared<QByteArray>(dstest::frameOf(1, { 7, 8 }));
+    QVector<zel::vorl::FrameScan> scans;
+    ASSERT_TRUE(dstest::view(*bytes).scans(&scans));
+    FrameLender lender;
+    lender.keeper = bytes;
+    lender.begin = bytes->constData();
+    lender.size = quint64(bytes->size());
+    step.lendFrame(lender);
+    step.input(Slice(scans[0], 0, 0, 0));
+    step.lendFrame(FrameLender());
+    l.r.slices.clear();
+    // The frame it holds is the current one: it stays; any other goes.
+    step.releaseFramesBut(bytes.get());
+    const std::weak_ptr<const void> watch = bytes;
+    lender = FrameLender();
+    bytes.reset();
+    EXPECT_FALSE(watch.expired());
+    step.releaseFramesBut(&step);
+    EXPECT_TRUE(watch.expired());
+    step.emitState();
+    ASSERT_EQ(l.r.slices.size(), 1);
+    EXPECT_EQ(dstest::samplesOf(l.r.slices[0]), QVector<qint16>({ 7, 8 }));
 }
 
 namespace {

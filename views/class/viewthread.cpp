@@ -30,6 +30,9 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+#include <memory>
+
 using zel::session::DatafeedMutexLocker;
 
 namespace {
@@ -57,6 +60,39 @@ int nextSerial()
     static std::atomic<int> serial { 0 };
     return serial.fetch_add(1) + 1;
 }
+
+// The frame's bytes for the live cumulator, kept valid by a handle of the
+// frame for as long as a slice borrows them.
+zel::datasource::FrameLender lenderOf(const zel::session::Frame& frame)
+{
+    zel::datasource::FrameLender lender;
+    lender.keeper = std::make_shared<const zel::session::Frame>(frame);
+    lender.begin = frame.data().data();
+    lender.size = frame.data().size();
+    return lender;
+}
+
+// Lends the frame to the cumulator for the scope of one input.
+class LendingScope
+{
+public:
+    LendingScope(zel::datasource::Cumulator* cumulator, const zel::datasource::FrameLender& lender)
+        : mCumulator(cumulator)
+    {
+        if (mCumulator)
+            mCumulator->lendFrame(lender);
+    }
+    ~LendingScope()
+    {
+        if (mCumulator)
+            mCumulator->lendFrame(zel::datasource::FrameLender());
+    }
+    LendingScope(const LendingScope&) = delete;
+    LendingScope& operator=(const LendingScope&) = delete;
+
+private:
+    zel::datasource::Cumulator* mCumulator;
+};
 
 template <class Settings>
 void giveSettings(zel::datasource::AbstractStepQObject* step, const Settings& settings)
@@ -125,6 +161,8 @@ void ViewThread::run()
             for (zel::datasource::StepCreator* creator : qAsConst(mStepCreators))
                 mStepList->append(creator->create(nullptr));
             mStepList->setOutput(this, SLOT(renderSlice(zel::datasource::Slice)));
+            if (!mStepList->isEmpty())
+                mLiveCumulator = dynamic_cast<zel::datasource::Cumulator*>(mStepList->last());
         } else {
             auto* reader = new zel::datasource::UtDataFileReader(nullptr);
             reader->setCancelFlag(&mCancel);
@@ -140,6 +178,7 @@ void ViewThread::run()
         mStepList->connectSteps();
     });
     exec();
+    mLiveCumulator = nullptr;
     delete mStepList;
     mStepList = nullptr;
     mRunEnded.store(true, std::memory_order_release);
@@ -164,12 +203,19 @@ bool ViewThread::acceptsLiveFrame(const zel::session::Frame& frame) const
 void ViewThread::executePipelineLive(zel::session::Frame frame)
 {
     zel::logger::logExceptions(QStringLiteral("ViewThread::executePipelineLive"), [&] {
-        if (!mStepList || mStepList->isEmpty() || !acceptsLiveFrame(frame))
+        if (!mStepList || mStepList->isEmpty())
             return;
         const zel::vorl::FrameData& data = frame.data();
-        // The position comes from the frame's header: a frame too short to
-        // hold one is damaged, and reading it would run past its end.
-        if (data.size() < zel::vorl::ScanHeader::Size) {
+        const bool accepted = acceptsLiveFrame(frame);
+        if (!accepted || data.size() < zel::vorl::ScanHeader::Size) {
+            // A newer frame on its way replaces the kept one; else (the
+            // run's end, a device that stopped) the kept frame is let go.
+            if (!frame.hasNewerFrame())
+                releaseFramesBut(nullptr);
+            if (!accepted)
+                return;
+            // The position comes from the frame's header: a frame too short
+            // to hold one is damaged, and reading it would run past its end.
             zel::logger::logOnce(zel::logger::LevelWarn,
                 QStringLiteral("ViewThread::executePipelineLive|short frame|%1").arg(mSerial),
                 QStringLiteral("ViewThread::executePipelineLive: view %1 dropped a frame of %2 bytes, shorter "
@@ -201,8 +247,31 @@ void ViewThread::executePipelineLive(zel::session::Frame frame)
             [](const QString& message) {
                 zel::logger::info(message + QLatin1Char('\n') + zel::getBackTrace(10).join(QLatin1Char('\n')));
             });
-        mStepList->first()->input(frame.data());
+        const zel::datasource::FrameLender lender = lenderOf(frame);
+        {
+            LendingScope lending(mLiveCumulator, lender);
+            mStepList->first()->input(frame.data());
+        }
+        releaseFramesBut(lender.keeper.get());
     });
+}
+
+void ViewThread::releaseFramesBut(const void* current)
+{
+    const auto heldElsewhere = [current](const zel::datasource::Slice& slice) {
+        return slice.lender() && slice.lender() != current;
+    };
+    if (mLiveCumulator)
+        mLiveCumulator->releaseFramesBut(current);
+    DatafeedMutexLocker lock(mView);
+    zel::datasource::SliceList shown = mView->lastSliceList();
+    if (std::none_of(shown.slices.cbegin(), shown.slices.cend(), heldElsewhere))
+        return;
+    for (zel::datasource::Slice& slice : shown.slices) {
+        if (heldElsewhere(slice))
+            slice.ownSamples();
+    }
+    mView->storeSliceList(shown);
 }
 
 void ViewThread::postCoalesced(std::atomic<int>& pending, const char* slot)

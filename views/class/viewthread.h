@@ -20,6 +20,7 @@
 class YView;
 
 namespace zel::datasource {
+class Cumulator;
 class StepCreator;
 class StepList;
 }
@@ -97,10 +98,17 @@ private:
     // settings the applied size brings.
     void holdSlice(const zel::datasource::Slice& slice);
     void postCoalesced(std::atomic<int>& pending, const char* slot);
+    // Gives the slices the cumulator and the view keep their own samples
+    // unless they borrow from the frame kept by `current`: a frame kept past
+    // its successor would hold every later one, and the device would wait.
+    void releaseFramesBut(const void* current);
 
     YView* mView;
     std::atomic<bool> mDisplayConnected { false };
     zel::datasource::StepList* mStepList = nullptr;
+    // The live chain's last step when it is a cumulator: it keeps the
+    // frame it is lent instead of a copy of its samples.
+    zel::datasource::Cumulator* mLiveCumulator = nullptr;
     QList<zel::datasource::StepCreator*> mStepCreators;
     bool mAnalysis;
     const int mSerial;

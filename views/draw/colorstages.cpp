@@ -65,15 +65,32 @@ void analyseMapRows(ViewRenderData& state, int width, int rows)
     state.mMapRowsWidth = width;
     state.mMapRowLargest.resize(size_t(rows));
     state.mMapRowRepeats.resize(size_t(rows));
+    state.mMapRowShifted.assign(size_t(rows), 0);
+    state.mMapRowPattern.clear();
     const int* map = state.mMapRowsSource.constData();
     for (int r = 0; r < rows; ++r) {
         const int* row = map + qsizetype(r) * width;
         quint32 largest = 0;
-        for (int c = 0; c < width; ++c)
+        int smallest = INT_MAX;
+        for (int c = 0; c < width; ++c) {
             largest = qMax(largest, quint32(row[c]));
+            smallest = qMin(smallest, row[c]);
+        }
         state.mMapRowLargest[size_t(r)] = largest;
         state.mMapRowRepeats[size_t(r)]
             = r > 0 && std::memcmp(row, row - width, size_t(width) * sizeof(int)) == 0 ? 1 : 0;
+        if (state.mMapRowRepeats[size_t(r)] || smallest < 0 || width == 0)
+            continue;
+        std::vector<int>& pattern = state.mMapRowPattern;
+        if (pattern.empty()) {
+            pattern.resize(size_t(width));
+            for (int c = 0; c < width; ++c)
+                pattern[size_t(c)] = row[c] - row[0];
+        }
+        bool shifted = true;
+        for (int c = 0; c < width && shifted; ++c)
+            shifted = row[c] - row[0] == pattern[size_t(c)];
+        state.mMapRowShifted[size_t(r)] = shifted ? 1 : 0;
     }
 }
 
@@ -294,12 +311,19 @@ void colorAndDrawData16Bits(
     // Many rows show the same samples as the row above (a beam over several
     // pixel rows): such a row, all of whose pixels are written, is the row
     // above copied.
+    const int* pattern = state.mMapRowPattern.data();
     for (int r = 0; r < rows; ++r) {
         QRgb* out = pixels + qsizetype(r) * width;
-        if (state.mMapRowRepeats[size_t(r)] && state.mMapRowLargest[size_t(r)] < count)
+        const bool fits = state.mMapRowLargest[size_t(r)] < count;
+        if (state.mMapRowRepeats[size_t(r)] && fits) {
             std::memcpy(out, out - width, size_t(width) * sizeof(QRgb));
-        else
+        } else if (state.mMapRowShifted[size_t(r)] && fits) {
+            const qint16* from = values + map[qsizetype(r) * width];
+            for (int c = 0; c < width; ++c)
+                out[c] = colors[quint16(from[pattern[c]])];
+        } else {
             colour(r * width, (r + 1) * width);
+        }
     }
     colour(rows * width, n);
     handOn(pixels, count, samplesOut, countOut);

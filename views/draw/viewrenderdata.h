@@ -129,6 +129,12 @@ struct Q_DECL_EXPORT ViewRenderData
     std::vector<quint8> mMapRowRepeats;
     QVector<int> mMapRowsSource;
     int mMapRowsWidth = 0;
+    // The column steps of the first row that repeats no row above, and per
+    // row whether it is that row moved along the samples (its first entry
+    // plus each column's step, no entry a mark): such a row reads one small
+    // shared pattern instead of its own row of the map.
+    std::vector<int> mMapRowPattern;
+    std::vector<quint8> mMapRowShifted;
 
     // The view kind's record when it is of type T, else null.
     template <class T>

@@ -160,6 +160,37 @@ TEST(SampleColouring, RowsThatRepeatTheRowAbove)
     EXPECT_EQ(f.pixel(2, 1), 0xFF123456u);
 }
 
+TEST(SampleColouring, RowsThatMoveAnotherRowAlongTheSamples)
+{
+    // Rows 1 and 3 are row 0 moved along the samples, row 2 is not; row 3
+    // reaches past the samples of the shorter slice, row 4 shows a gap.
+    StageFixture f(3, 5);
+    f.state.mPixelSampleMap = {0, 2, 3, 4, 6, 7, 4, 5, 7, 8, 10, 11, 1, kNoSample, 3};
+    qint16 samples[12];
+    for (int i = 0; i < 12; ++i)
+        samples[i] = qint16(-30000 + 5000 * i);
+    const auto check = [&](quint32 count) {
+        for (int i = 0; i < f.state.mPixelSampleMap.size(); ++i) {
+            SCOPED_TRACE(i);
+            const int m = f.state.mPixelSampleMap[i];
+            const QRgb expected
+                = m >= 0 && quint32(m) < count ? entry(sampleToColorIndex(samples[m])) : 0xFF123456u;
+            EXPECT_EQ(f.pixel(i % 3, i / 3), expected);
+        }
+    };
+    for (quint32 count : {12u, 10u}) {
+        SCOPED_TRACE(count);
+        f.clear(0xFF123456u);
+        f.run(colorAndDrawData16Bits, samples, count);
+        check(count);
+    }
+    // The map written in place: row 1 no longer follows row 0.
+    f.state.mPixelSampleMap[5] = 9;
+    f.clear(0xFF123456u);
+    f.run(colorAndDrawData16Bits, samples, 12);
+    check(12);
+}
+
 TEST(SampleColouring, SliceListThroughTheCombinedIndex)
 {
     // Two slices of two samples on four columns; columns 2 and 3 show slice 1.

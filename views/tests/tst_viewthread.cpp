@@ -13,6 +13,8 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace viewtest {
 namespace {
@@ -410,6 +412,102 @@ TEST_F(ViewThreadTest, TheLiveFilterDrawsOnlyTheLatestValidFrameOfATriggeringDev
     view->setEncoded(false);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     // The steps may keep the last frame's bytes: the view goes before them.
+    destroy(view);
+}
+
+// Records the frames let go, from whichever thread lets them go.
+class ReleaseRecorder : public session::FrameOwner
+{
+public:
+    void frameReleased(quint64 id) override
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mReleased.push_back(id);
+    }
+    vorl::Device* frameDevice() const override { return device; }
+    std::vector<quint64> released() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mReleased;
+    }
+    vorl::Device* device = nullptr;
+
+private:
+    mutable std::mutex mMutex;
+    std::vector<quint64> mReleased;
+};
+
+// A live view draws from the frame's own bytes and keeps the frame (not a
+// copy) until the next one; a frame it does not draw (frozen) or the run's
+// end lets the kept one go, and what it shows then holds its own copy.
+TEST_F(ViewThreadTest, ALiveViewKeepsItsFrameUntilTheNextOneAndLetsGoAtTheRunsEnd)
+{
+    const LimitedEmulator limited(emulator());
+    vorl::Emu* emu = limited.emu();
+    ASSERT_NE(emu, nullptr);
+    config::File* file = openFile(QStringLiteral("kept"), 16, 256, 100.0);
+    TestNcView* view = makeView(file);
+    ViewThread* thread = view->viewThread();
+    session::Session* s = sessionOf(file);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return thread->receivesLiveFrames(); }, 10000));
+    ASSERT_TRUE(settle(view));
+    const int rendersBefore = thread->renderCount();
+    emu->allowFrames(1);
+    ASSERT_TRUE(waitUntil([&] { return thread->renderCount() > rendersBefore; }, 10000));
+    runOnViewThread(thread, [s, thread] {
+        Transaction guard;
+        s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
+    });
+    ASSERT_TRUE(settle(view));
+    const session::Frame current = s->currentFrame();
+    ASSERT_NE(current.device(), nullptr);
+    const QByteArray bytes(current.data().data(), int(current.data().size()));
+    ReleaseRecorder owner;
+    owner.device = current.device();
+    auto link = std::make_shared<session::FrameLink>();
+    link->owner = &owner;
+    const auto feed = [&](quint64 id) {
+        session::Frame frame = id == 0 ? session::Frame()
+                                       : session::Frame(new session::FrameData(
+                                           id, vorl::FrameData(bytes.constData(), quint32(bytes.size())), link));
+        runOnViewThread(thread, [thread, frame] { thread->executePipelineLive(frame); });
+    };
+    const auto shown = [&] {
+        const zel::datasource::SliceList list = view->lastSliceList();
+        return list.slices.isEmpty() ? zel::datasource::Slice() : list.slices.first();
+    };
+    const auto inFrame = [&](const zel::datasource::Slice& slice) {
+        const auto* first = reinterpret_cast<const char*>(slice.samples());
+        return first >= bytes.constData() && first < bytes.constData() + bytes.size();
+    };
+
+    const auto samplesShown = [&] {
+        const zel::datasource::Slice slice = shown();
+        return QVector<qint16>(slice.samples(), slice.samples() + slice.sampleQty());
+    };
+    using Ids = std::vector<quint64>;
+
+    feed(1);
+    EXPECT_TRUE(inFrame(shown()));
+    const QVector<qint16> drawn = samplesShown();
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(owner.released(), Ids());
+    feed(2);
+    EXPECT_TRUE(inFrame(shown()));
+    EXPECT_EQ(owner.released(), Ids({ 1 }));
+    view->freeze();
+    const int renders = thread->renderCount();
+    feed(3);
+    EXPECT_EQ(thread->renderCount(), renders);
+    EXPECT_FALSE(inFrame(shown()));
+    EXPECT_EQ(samplesShown(), drawn);
+    EXPECT_EQ(owner.released(), Ids({ 1, 2 }));
+    view->unfreeze();
+    feed(0);
+    EXPECT_EQ(owner.released(), Ids({ 1, 2, 3 }));
+    EXPECT_EQ(samplesShown(), drawn);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     destroy(view);
 }
 
