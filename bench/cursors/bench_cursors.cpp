@@ -539,7 +539,8 @@ bool setUp(Setup& setup, const QString& folder)
         auto* scan = static_cast<config::SScan*>(cfg->scans()->children().first());
         scan->angularResolution()->setValue(datatype::Angle(1.0));
         scan->startAngle()->setValue(datatype::Angle(45.0));
-        scan->stopAngleUser()->setValue(datatype::Angle(45.0));
+        // Two beams: a scan of one has no calibration zone and does not play.
+        scan->stopAngleUser()->setValue(datatype::Angle(46.0));
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
         scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         const double clock = scan->acquisitionFreq()->value().value();

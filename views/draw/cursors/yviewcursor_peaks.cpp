@@ -406,12 +406,27 @@ void YViewCursor::placeResult(CursorPos* pos, const PeakResult& r)
 
 bool YViewCursor::defersRawResults() const
 {
-    // The tree's state, as the publication asks it: the view's copy follows
-    // it only once its commit reached the view.
+    // The tree's state, as the publication asks it (the view's copy follows
+    // it only once its commit reached the view), asked once per view and
+    // hold of the transaction: every cursor of a frame stores a peak and a
+    // flank, and no search changes the state.
+    struct Asked
+    {
+        quint64 transaction = 0;
+        const YView* view = nullptr;
+        bool live = false;
+    };
+    static thread_local Asked asked;
+    const quint64 id = Transaction::currentId();
+    if (id != 0 && id == asked.transaction && mView == asked.view)
+        return asked.live;
     zel::config::Config* config = mView->config();
     const int state = config->userState()->value().toInt();
-    return (state == zel::enums::UserState::Play || state == zel::enums::UserState::Record)
+    asked.live = (state == zel::enums::UserState::Play || state == zel::enums::UserState::Record)
         && !config->analysis()->value().value();
+    asked.transaction = id;
+    asked.view = mView;
+    return asked.live;
 }
 
 void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const PeakResult& r)
