@@ -92,6 +92,29 @@ protected:
         return mSignals;
     }
     QStringList mSignals;
+
+    // A DAC cursor on a two-point curve and a gate on an A-scan; the DAC
+    // cursor, or null.
+    YViewCursor* dacAndGate(FakeView* view)
+    {
+        YViewCursorManager& manager = view->cursorManager();
+        editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+        setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
+        if (manager.addDacCursor().isEmpty() || manager.addGateCursor(-1).isEmpty())
+            return nullptr;
+        return manager.cursorOfType(CT::DACCursor);
+    }
+    // Dependents of a raw peak and of its sample, amplitude and three
+    // coordinates, in that order, counting how often they are told.
+    static std::vector<std::unique_ptr<PeakWatcher>> watchersOf(session::CursorPos* raw)
+    {
+        Transaction guard;
+        std::vector<std::unique_ptr<PeakWatcher>> watchers;
+        for (param::Param* watched : std::initializer_list<param::Param*> {
+                 raw, raw->sample(), raw->amplitude(), raw->xScan(), raw->zScan(), raw->metalPath()})
+            watchers.push_back(std::make_unique<PeakWatcher>(watched));
+        return watchers;
+    }
 };
 
 TEST_F(CursorManagerTest, RefusesTheTwentySecondCursor)
@@ -523,20 +546,9 @@ TEST_F(CursorManagerTest, OneFramesPeaksReachTheTreeAsOneChange)
 {
     FakeView* view = makeAScan();
     YViewCursorManager& manager = view->cursorManager();
-    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
-    setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
-    ASSERT_FALSE(manager.addDacCursor().isEmpty());
-    ASSERT_FALSE(manager.addGateCursor(-1).isEmpty());
-    YViewCursor* dac = manager.cursorOfType(CT::DACCursor);
+    YViewCursor* dac = dacAndGate(view);
     ASSERT_TRUE(dac);
-    std::vector<std::unique_ptr<PeakWatcher>> watchers;
-    {
-        Transaction guard;
-        session::CursorPos* raw = gateOf(dac)->rawPeak();
-        for (param::Param* watched : std::initializer_list<param::Param*> {
-                 raw, raw->sample(), raw->amplitude(), raw->xScan(), raw->zScan(), raw->metalPath()})
-            watchers.push_back(std::make_unique<PeakWatcher>(watched));
-    }
+    std::vector<std::unique_ptr<PeakWatcher>> watchers = watchersOf(gateOf(dac)->rawPeak());
     {
         session::DatafeedMutexLocker lock(view);
         manager.calculatePeaks(sliceWith(SampleQty, 400, percent(70.0)), 1, 2);
@@ -574,11 +586,7 @@ TEST_F(CursorManagerTest, OneFramesChangeKeepsTheValuesSignalsAndUndo)
 {
     FakeView* view = makeAScan();
     YViewCursorManager& manager = view->cursorManager();
-    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
-    setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
-    ASSERT_FALSE(manager.addDacCursor().isEmpty());
-    ASSERT_FALSE(manager.addGateCursor(-1).isEmpty());
-    YViewCursor* dac = manager.cursorOfType(CT::DACCursor);
+    YViewCursor* dac = dacAndGate(view);
     ASSERT_TRUE(dac);
     const auto leavesOf = [](session::CursorPos* p) {
         return QList<param::Param*> {p->sample(), p->focalLaw(), p->metalPath(), p->angle(), p->xScan(), p->zScan(),
@@ -645,11 +653,7 @@ TEST_F(CursorManagerTest, LiveFramesReachTheTreeAtThePublication)
     }
     FakeView* view = makeAScan();
     YViewCursorManager& manager = view->cursorManager();
-    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
-    setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
-    ASSERT_FALSE(manager.addDacCursor().isEmpty());
-    ASSERT_FALSE(manager.addGateCursor(-1).isEmpty());
-    YViewCursor* dac = manager.cursorOfType(CT::DACCursor);
+    YViewCursor* dac = dacAndGate(view);
     ASSERT_TRUE(dac);
     const auto frame = [&](int echo) {
         session::DatafeedMutexLocker lock(view);
@@ -682,13 +686,7 @@ TEST_F(CursorManagerTest, LiveFramesReachTheTreeAtThePublication)
         Transaction guard;
         undoDepth = Transaction::undoStackDepth(*mFile->config());
     }
-    std::vector<std::unique_ptr<PeakWatcher>> watchers;
-    {
-        Transaction guard;
-        for (param::Param* watched : std::initializer_list<param::Param*> {
-                 raw, raw->sample(), raw->amplitude(), raw->xScan(), raw->zScan(), raw->metalPath()})
-            watchers.push_back(std::make_unique<PeakWatcher>(watched));
-    }
+    std::vector<std::unique_ptr<PeakWatcher>> watchers = watchersOf(raw);
     QSignalSpy rawChanges(raw, &param::Param::affected);
     QSignalSpy worldChanges(raw->xWorld(), &param::Param::affected);
     const auto told = [&] {
