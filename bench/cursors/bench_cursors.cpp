@@ -4,13 +4,16 @@
 // on a 4-point curve and sub-curves at 50 % and 25 %, and four gates of
 // 1024 samples each (the first follows the peak) at a level under the
 // noise, so that every gate finds its raw peak and flank every frame: the
-// configuration in acquisition. 64 frames are cycled so that the echo
+// configuration in acquisition (the file plays, on an emulator held to no
+// frame of its own). 64 frames are cycled so that the echo
 // moves and the raw peaks and flanks are rewritten every frame. The
 // reference, in the same run, is a plain loop finding the largest sample
 // and its index over the same samples (the whole line for the DAC cursor,
 // then each gate's window). Prints the ratio and the microseconds per
 // frame (goal: at most 50), and the time outside the search (look-ups,
-// transactions, positions).
+// transactions, positions). FrameAndTick adds to each frame the publication
+// tick of every cursor (the GUI thread's, four times a second), which
+// writes the frame's results into the tree.
 //
 // The measurement boxes, in the same run against the same plain loop over
 // their own samples: (b) a square box over the whole of a 1000 x 1000 C-scan
@@ -57,6 +60,8 @@
 #include "session/datafeedmutexlocker.h"
 #include "session/session.h"
 #include "session/views/registerviewclasses.h"
+#include "vorl/device.h"
+#include "vorl/emu.h"
 #include "vorl/vorl.h"
 #include "ylib/logger.h"
 
@@ -225,6 +230,24 @@ void Cursors(benchmark::State& bench)
     for (auto _ : bench) {
         session::DatafeedMutexLocker lock(gSetup->view.get());
         manager.calculatePeaks(gSetup->frames.at(i), 1, 2);
+        i = (i + 1) % kFrames;
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+// A frame followed by every cursor's publication tick, which the GUI
+// thread runs four times a second: what a tick adds to a frame.
+void FrameAndTick(benchmark::State& bench)
+{
+    YViewCursorManager& manager = gSetup->view->cursorManager();
+    int i = 0;
+    for (auto _ : bench) {
+        {
+            session::DatafeedMutexLocker lock(gSetup->view.get());
+            manager.calculatePeaks(gSetup->frames.at(i), 1, 2);
+        }
+        for (int c = 0; c < manager.cursorCount(); ++c)
+            manager.cursorAt(c)->updatePeakFlankPos();
         i = (i + 1) % kFrames;
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -441,6 +464,8 @@ bool addGates(Setup& setup)
 // plain maximum of their window in the frame.
 bool gatesFoundTheirPeaks(const Setup& setup, const datasource::SliceList& frame)
 {
+    // The raw results of a live frame reach the tree when a reader asks.
+    setup.view->cursorManager().writeRawResults();
     Transaction guard(true);
     const datasource::Slice& slice = frame.slices.first();
     for (int g = 0; g < setup.gates.size(); ++g) {
@@ -464,6 +489,29 @@ bool gatesFoundTheirPeaks(const Setup& setup, const datasource::SliceList& frame
             return false;
         }
     }
+    return true;
+}
+
+// The bench file playing, as in acquisition, on an emulator that makes no
+// frame: the frames are the bench's own.
+bool goLive(Setup& setup)
+{
+    if (auto* emu = qobject_cast<vorl::Emu*>(vorl::Device::list().value(QLatin1String(kDevice))))
+        emu->limitFrames(0);
+    {
+        Transaction guard;
+        // The mono-element scans need probes of their own to acquire.
+        config::ScanList* scans = setup.file->config()->scans();
+        for (param::Param* scan : scans->children().mid(1))
+            scans->removeChild(scan);
+        setup.file->config()->userState()->setValue(enums::UserState::Value(enums::UserState::Play));
+        QString reason;
+        if (!Transaction::finish(reason)) {
+            std::fprintf(stderr, "the bench file does not play: %s\n", qPrintable(reason));
+            return false;
+        }
+    }
+    QCoreApplication::processEvents();
     return true;
 }
 
@@ -491,7 +539,8 @@ bool setUp(Setup& setup, const QString& folder)
         auto* scan = static_cast<config::SScan*>(cfg->scans()->children().first());
         scan->angularResolution()->setValue(datatype::Angle(1.0));
         scan->startAngle()->setValue(datatype::Angle(45.0));
-        scan->stopAngleUser()->setValue(datatype::Angle(45.0));
+        // Two beams: a scan of one has no calibration zone and does not play.
+        scan->stopAngleUser()->setValue(datatype::Angle(46.0));
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
         scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         const double clock = scan->acquisitionFreq()->value().value();
@@ -541,6 +590,8 @@ bool setUp(Setup& setup, const QString& folder)
         std::fprintf(stderr, "the S-scan box measured nothing\n");
         return false;
     }
+    if (!goLive(setup))
+        return false;
     Transaction guard(true);
     zel::session::Cursor* gate = dac->sessionCursor();
     if (!gate->rawPeakFound()->value().value()) {
@@ -573,6 +624,7 @@ int main(int argc, char** argv)
     RatioReporter reporter("items_per_second");
     benchmark::RegisterBenchmark("AScanDac", Cursors)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Reference", Reference)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("FrameAndTick", FrameAndTick)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("CScanBox", CScanBox)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("CScanReference", CScanReference)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("SScanBox", SScanBox)->Unit(benchmark::kMicrosecond);
@@ -602,6 +654,9 @@ int main(int argc, char** argv)
                     "ratio %.2f\n",
             us, refUs, reference / cursors);
         std::printf("    outside a plain search of the frame: %.2f us per frame\n", us - refUs);
+        const double tick = reporter.rates["FrameAndTick"];
+        if (tick > 0)
+            std::printf("    a publication tick of every cursor adds %.2f us to a frame\n", 1e6 / tick - us);
     }
     setup.view.reset();
     setup.cscan.reset();

@@ -491,6 +491,13 @@ void YViewCursorManager::forgetWrittenPeaks()
         mCursors[i]->forgetWrittenPeaks();
 }
 
+void YViewCursorManager::writeRawResults()
+{
+    const int n = mNbCursors.load();
+    for (int i = 0; i < n; ++i)
+        mCursors[i]->writeRawResults();
+}
+
 void YViewCursorManager::drawCursors(QPainter* painter)
 {
     if (!painter)

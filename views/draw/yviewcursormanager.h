@@ -126,6 +126,9 @@ public:
     void calculatePeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
     // Every cursor's next search writes its result again.
     void forgetWrittenPeaks();
+    // Every cursor's newest raw results into the tree (see
+    // YViewCursor::writeRawResults), for a reader of the raw leaves.
+    void writeRawResults();
 
     // --- mouse; positions are widget pixels ---
     // True when a cursor was grabbed for dragging.

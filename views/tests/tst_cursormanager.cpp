@@ -3,6 +3,7 @@
 // the array's changes while a feed thread computes peaks; one frame's peaks
 // reaching the tree as one change.
 #include "views/tests/curvecursorfixture.h"
+#include "views/tests/limitedemulator.h"
 
 #include "views/draw/cursors/crosshair.h"
 
@@ -91,6 +92,29 @@ protected:
         return mSignals;
     }
     QStringList mSignals;
+
+    // A DAC cursor on a two-point curve and a gate on an A-scan; the DAC
+    // cursor, or null.
+    YViewCursor* dacAndGate(FakeView* view)
+    {
+        YViewCursorManager& manager = view->cursorManager();
+        editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+        setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
+        if (manager.addDacCursor().isEmpty() || manager.addGateCursor(-1).isEmpty())
+            return nullptr;
+        return manager.cursorOfType(CT::DACCursor);
+    }
+    // Dependents of a raw peak and of its sample, amplitude and three
+    // coordinates, in that order, counting how often they are told.
+    static std::vector<std::unique_ptr<PeakWatcher>> watchersOf(session::CursorPos* raw)
+    {
+        Transaction guard;
+        std::vector<std::unique_ptr<PeakWatcher>> watchers;
+        for (param::Param* watched : std::initializer_list<param::Param*> {
+                 raw, raw->sample(), raw->amplitude(), raw->xScan(), raw->zScan(), raw->metalPath()})
+            watchers.push_back(std::make_unique<PeakWatcher>(watched));
+        return watchers;
+    }
 };
 
 TEST_F(CursorManagerTest, RefusesTheTwentySecondCursor)
@@ -522,20 +546,9 @@ TEST_F(CursorManagerTest, OneFramesPeaksReachTheTreeAsOneChange)
 {
     FakeView* view = makeAScan();
     YViewCursorManager& manager = view->cursorManager();
-    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
-    setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
-    ASSERT_FALSE(manager.addDacCursor().isEmpty());
-    ASSERT_FALSE(manager.addGateCursor(-1).isEmpty());
-    YViewCursor* dac = manager.cursorOfType(CT::DACCursor);
+    YViewCursor* dac = dacAndGate(view);
     ASSERT_TRUE(dac);
-    std::vector<std::unique_ptr<PeakWatcher>> watchers;
-    {
-        Transaction guard;
-        session::CursorPos* raw = gateOf(dac)->rawPeak();
-        for (param::Param* watched : std::initializer_list<param::Param*> {
-                 raw, raw->sample(), raw->amplitude(), raw->xScan(), raw->zScan(), raw->metalPath()})
-            watchers.push_back(std::make_unique<PeakWatcher>(watched));
-    }
+    std::vector<std::unique_ptr<PeakWatcher>> watchers = watchersOf(gateOf(dac)->rawPeak());
     {
         session::DatafeedMutexLocker lock(view);
         manager.calculatePeaks(sliceWith(SampleQty, 400, percent(70.0)), 1, 2);
@@ -573,11 +586,7 @@ TEST_F(CursorManagerTest, OneFramesChangeKeepsTheValuesSignalsAndUndo)
 {
     FakeView* view = makeAScan();
     YViewCursorManager& manager = view->cursorManager();
-    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
-    setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
-    ASSERT_FALSE(manager.addDacCursor().isEmpty());
-    ASSERT_FALSE(manager.addGateCursor(-1).isEmpty());
-    YViewCursor* dac = manager.cursorOfType(CT::DACCursor);
+    YViewCursor* dac = dacAndGate(view);
     ASSERT_TRUE(dac);
     const auto leavesOf = [](session::CursorPos* p) {
         return QList<param::Param*> {p->sample(), p->focalLaw(), p->metalPath(), p->angle(), p->xScan(), p->zScan(),
@@ -621,5 +630,116 @@ TEST_F(CursorManagerTest, OneFramesChangeKeepsTheValuesSignalsAndUndo)
         Transaction guard;
         EXPECT_EQ(valuesOf(raw), valuesOf(peak));
         EXPECT_EQ(Transaction::undoStackDepth(*mFile->config()), undoDepth);
+    }
+}
+
+// While the file plays, the frames between two publications leave the tree
+// alone: each publication brings the newest frame's raw peak as one change
+// (one tell of each dependent, one signal), with the values a frame written
+// on its own gives, and a reader that asks for the raw results before the
+// publication gets the newest frame's at once. The undo history stays.
+TEST_F(CursorManagerTest, LiveFramesReachTheTreeAtThePublication)
+{
+    // The device makes no frame while it plays: the frames are the test's.
+    const viewtest::LimitedEmulator limited(emulator());
+    ASSERT_NE(limited.emu(), nullptr);
+    {
+        // The mono-element scans need probes of their own to acquire.
+        Transaction guard;
+        config::ScanList* scans = mFile->config()->scans();
+        for (param::Param* scan : scans->children().mid(1))
+            scans->removeChild(scan);
+        ASSERT_TRUE(Transaction::finish());
+    }
+    FakeView* view = makeAScan();
+    YViewCursorManager& manager = view->cursorManager();
+    YViewCursor* dac = dacAndGate(view);
+    ASSERT_TRUE(dac);
+    const auto frame = [&](int echo) {
+        session::DatafeedMutexLocker lock(view);
+        manager.calculatePeaks(sliceWith(SampleQty, echo, percent(70.0)), 1, 2);
+    };
+    // The values of a raw peak written by a frame of its own, stopped.
+    QMap<int, QStringList> written;
+    session::CursorPos* raw = nullptr;
+    session::CursorPos* peak = nullptr;
+    const auto valuesOf = [](session::CursorPos* p) {
+        QStringList values;
+        for (param::Param* leaf : QList<param::Param*> {p->sample(), p->metalPath(), p->xScan(), p->zScan(),
+                 p->xWorld(), p->zWorld(), p->trueDepthString(), p->xUser(), p->zUser(), p->amplitude()})
+            values << leaf->objectName() + QLatin1Char('=') + leaf->variantValue().toString();
+        return values;
+    };
+    {
+        Transaction guard;
+        raw = gateOf(dac)->rawPeak();
+        peak = gateOf(dac)->peak();
+    }
+    for (const int echo : {450, 600, 700}) {
+        frame(echo);
+        Transaction guard(true);
+        written[echo] = valuesOf(raw);
+    }
+    ASSERT_TRUE(setUserState(mFile, enums::UserState::Play));
+    unsigned undoDepth = 0;
+    {
+        Transaction guard;
+        undoDepth = Transaction::undoStackDepth(*mFile->config());
+    }
+    std::vector<std::unique_ptr<PeakWatcher>> watchers = watchersOf(raw);
+    QSignalSpy rawChanges(raw, &param::Param::affected);
+    QSignalSpy worldChanges(raw->xWorld(), &param::Param::affected);
+    const auto told = [&] {
+        std::vector<int> counts;
+        for (const auto& w : watchers)
+            counts.push_back(w->told);
+        return counts;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<int> echoes;
+        bool reader; // a reader asks before the publication
+    };
+    const Case cases[] = {
+        {"three frames, then the publication", {600, 700, 450}, false},
+        {"two frames, a reader, then the publication", {450, 600}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dac->updatePeakFlankPos();
+        const std::vector<int> before = told();
+        const int rawBefore = rawChanges.count();
+        const int worldBefore = worldChanges.count();
+        const int sampleBefore = rawSample(dac);
+        for (const int echo : c.echoes)
+            frame(echo);
+        EXPECT_EQ(told(), before) << "a live frame told the tree";
+        EXPECT_EQ(rawChanges.count(), rawBefore);
+        EXPECT_EQ(rawSample(dac), sampleBefore);
+        const int newest = c.echoes.back();
+        if (c.reader) {
+            manager.writeRawResults();
+            EXPECT_EQ(rawSample(dac), newest);
+        }
+        dac->updatePeakFlankPos();
+        EXPECT_EQ(rawSample(dac), newest);
+        const std::vector<int> after = told();
+        EXPECT_EQ(after[0] - before[0], 1) << "the raw peak moved";
+        for (size_t i = 0; i < watchers.size(); ++i) {
+            EXPECT_LE(after[i] - before[i], 1) << "watcher " << i;
+            EXPECT_EQ(watchers[i]->commits.size(), size_t(after[i])) << "watcher " << i;
+        }
+        EXPECT_EQ(rawChanges.count() - rawBefore, 1);
+        EXPECT_EQ(worldChanges.count() - worldBefore, 1);
+        Transaction guard(true);
+        EXPECT_EQ(valuesOf(raw), written[newest]);
+        EXPECT_EQ(valuesOf(raw), valuesOf(peak));
+        EXPECT_EQ(Transaction::undoStackDepth(*mFile->config()), undoDepth);
+    }
+    ASSERT_TRUE(setUserState(mFile, enums::UserState::Stop));
+    {
+        Transaction guard;
+        watchers.clear();
     }
 }

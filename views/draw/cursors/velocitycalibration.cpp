@@ -1,6 +1,7 @@
 #include "views/draw/cursors/velocitycalibration.h"
 
 #include "views/class/yview.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
 #include "config/geometry/part.h"
@@ -75,6 +76,7 @@ VelocityCalibration::Result VelocityCalibration::run(YView* view)
         return result;
     }
     try {
+        view->cursorManager().writeRawResults();
         Transaction guard;
         zel::config::Scan* scan = view->scan();
         zel::session::Gate* gates[2] = { gateOf(view, 0), gateOf(view, 1) };

@@ -1,6 +1,7 @@
 #include "views/draw/cursors/ycurvecursordac.h"
 
 #include "views/class/yview.h"
+#include "views/draw/yviewcursormanager.h"
 #include "views/draw/ascanstages.h"
 
 #include "config/curves/daccurve.h"
@@ -87,6 +88,7 @@ void YCurveCursorDac::paramChanged()
 
 bool YCurveCursorDac::addPointFromGate()
 {
+    mView->cursorManager().writeRawResults();
     Transaction guard;
     zel::session::Gate* gate = referenceGate();
     if (!gate) {

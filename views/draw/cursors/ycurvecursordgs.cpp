@@ -1,6 +1,7 @@
 #include "views/draw/cursors/ycurvecursordgs.h"
 
 #include "views/class/yview.h"
+#include "views/draw/yviewcursormanager.h"
 #include "views/draw/cursors/cursormeasurementleaves.h"
 
 #include "config/curves/calibrationstatus.h"
@@ -157,6 +158,7 @@ void YCurveCursorDGS::timerTrySettingPointTo90()
 
 void YCurveCursorDGS::attempt()
 {
+    mView->cursorManager().writeRawResults();
     Transaction guard;
     zel::session::Gate* gate = referenceGate();
     if (!gate) {

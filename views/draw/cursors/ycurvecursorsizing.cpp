@@ -278,8 +278,9 @@ template <class T>
 double YCurveCursorSizing<T>::amplitudeInCurvePercent(const zel::datasource::Slice& samples, int index, int offset)
 {
     Transaction guard(true);
-    List* list = curveList();
-    T* curve = list ? list->curveForFocalLaw(masterFocalLaw()) : nullptr;
+    const FrameCurve& frame = frameCurve();
+    List* list = frame.list;
+    T* curve = frame.curve;
     int firstVisible = 0;
     int lastVisible = 0;
     if (!curve || !curve->visibleEnds(int(list->sampleQty()), firstVisible, lastVisible))
@@ -294,8 +295,22 @@ double YCurveCursorSizing<T>::amplitudeInCurvePercent(const zel::datasource::Sli
     if (!(row0 > 0.0))
         return 0.0;
     const qint16 r = trunc16(samples.at(quint32(at)) / (curve->offsetCurveFactor(index) * row0));
-    const double gainOffset = viewScan()->gainOffset()->value().value();
-    return std::pow(10.0, -gainOffset / 20.0) * r * 200.0 / 32752.0 * 100.0;
+    return std::pow(10.0, -frame.gainOffset / 20.0) * r * 200.0 / 32752.0 * 100.0;
+}
+
+template <class T> const typename YCurveCursorSizing<T>::FrameCurve& YCurveCursorSizing<T>::frameCurve()
+{
+    const quint64 id = zel::param::Transaction::currentId();
+    if (id == 0 || mFrameCurve.transaction != id) {
+        FrameCurve c;
+        c.list = curveList();
+        c.focalLaw = masterFocalLaw();
+        c.curve = c.list ? c.list->curveForFocalLaw(c.focalLaw) : nullptr;
+        c.gainOffset = viewScan()->gainOffset()->value().value();
+        c.transaction = id;
+        mFrameCurve = c;
+    }
+    return mFrameCurve;
 }
 
 template <class T> void YCurveCursorSizing<T>::storeNoPeak()
@@ -313,9 +328,13 @@ void YCurveCursorSizing<T>::calculatePeaks(
     if (extractorType != 1 || cumulatorType != 2)
         return;
     Transaction guard(true);
-    List* list = curveList();
-    const int focalLaw = masterFocalLaw();
-    T* curve = list ? list->curveForFocalLaw(focalLaw) : nullptr;
+    // The frame's own search looks them up afresh; the gates searched after
+    // it in the same hold reuse them.
+    mFrameCurve.transaction = 0;
+    const FrameCurve& frame = frameCurve();
+    List* list = frame.list;
+    const int focalLaw = frame.focalLaw;
+    T* curve = frame.curve;
     if (!curve)
         return;
     std::map<double, int> rowsByValue;
@@ -407,8 +426,7 @@ void YCurveCursorSizing<T>::calculatePeaks(
             scanFrame = p0->scanFrame()->variantValue().toInt();
         }
     }
-    const double gainOffset = viewScan()->gainOffset()->value().value();
-    const double value = std::pow(10.0, -gainOffset / 20.0) * trunc16(best) * 200.0 / 32752.0 * 100.0;
+    const double value = std::pow(10.0, -frame.gainOffset / 20.0) * trunc16(best) * 200.0 / 32752.0 * 100.0;
     setPeakIndexed(false, true, nullptr, peak, focalLaw, indexFrame, scanFrame,
         samples[offset + peak] * 200.0 / 32752.0, value);
     setPeakIndexed(true, true, nullptr, flank, focalLaw, indexFrame, scanFrame,

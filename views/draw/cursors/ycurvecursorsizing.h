@@ -73,6 +73,20 @@ protected:
     void chooseSubCurveColors(const T& curve);
     void storeNoPeak();
 
+    // The curve list, the master beam, its curve and the scan's gain offset
+    // as one hold of the transaction sees them: a frame's search and each
+    // gate that asks for its curve reference in the same frame read them
+    // once, and no search changes them. Under the transaction.
+    struct FrameCurve
+    {
+        quint64 transaction = 0;
+        List* list = nullptr;
+        int focalLaw = 0;
+        T* curve = nullptr;
+        double gainOffset = 0.0;
+    };
+    const FrameCurve& frameCurve();
+
     std::atomic<quint8> mSubCurveQty { 0 };
     std::atomic<bool> mRefCorrection { false };
     QVector<QPoint> mCurvePolyline;
@@ -80,6 +94,7 @@ protected:
     std::array<QVector<QPoint>, 3> mSubVertices;
     std::array<QRgb, 3> mSubColors;
     QVector<int> mMarkerPoints;
+    FrameCurve mFrameCurve;
 };
 
 extern template class YCurveCursorSizing<zel::config::DacCurve>;

@@ -441,6 +441,7 @@ QString YCurveCursorTcg::startPointAcquisition(zel::session::Cursor* gate)
     auto tr = [](const char* text) { return QCoreApplication::translate("YCurveCursorTcg", text); };
     if (!gate)
         return tr("Unable to add TCG point, no reference gate found.");
+    mView->cursorManager().writeRawResults();
     Transaction guard;
     // Without an echo there is no gain that brings it to the reference.
     const QString noPeak = tr("Unable to add TCG point, no peak was detected in the reference gate %1.")
@@ -497,6 +498,7 @@ void YCurveCursorTcg::addAcquisitionStep(int sample, double gain, int step)
 void YCurveCursorTcg::timerTryAddPoint()
 {
     zel::logger::logExceptions(QStringLiteral("YCurveCursorTcg::timerTryAddPoint"), [this] {
+        mView->cursorManager().writeRawResults();
         Transaction guard;
         // A closed file ends the acquisition with the look-up's error line.
         tcgList();

@@ -216,6 +216,8 @@ void YGateCursor::setPosFromData()
 void YGateCursor::draw(QPainter* painter)
 {
     YFreeHandCursor::draw(painter);
+    // The mark shows the newest frame's raw peak or flank.
+    writeRawResults();
     painter->save();
     try {
         Transaction guard(true);

@@ -147,13 +147,26 @@ public:
     bool flankPending() const { return mFlankPending.load(); }
     void setNames(const zel::enums::CursorType::E& type, int number);
     void clearMeasurements();
+    // A result for the cursor's own raw peak or flank (no target) found
+    // while the configuration is live stays here, with the held one, and
+    // reaches the tree at the next publication or writeRawResults(); any
+    // other is written into the tree at once.
     void setPeakResult(const bool& isFlank, zel::session::CursorPos* target, const PeakResult& result);
+    // Writes the newest raw peak and flank that the live frames kept here
+    // into the session cursor, when the tree does not hold them yet: a
+    // reader of the raw leaves calls it first (GUI thread; also on the
+    // view thread, under the view's data lock).
+    void writeRawResults();
     void setPeakIndexed(const bool& isFlank, const bool& found, zel::session::CursorPos* target, const int& sample,
         const int& focalLaw, const int& indexFrame, const int& scanFrame, const double& amplitude,
         const double& refAmplitude);
     void setPeakPositional(const bool& isFlank, const bool& found, zel::session::CursorPos* target, const double& x,
         const double& y, const double& z, const int& indexFrame, const int& scanFrame, const double& amplitude,
         const double& refAmplitude);
+    // The raw leaves' part of a result: the found flag, the encoders and
+    // the amplitudes. Inside the caller's transaction; throws.
+    void writeRawLeaves(bool isFlank, bool found, zel::session::CursorPos* target, int indexFrame, int scanFrame,
+        double amplitude, double refAmplitude);
     // False when the tree refused the write; the error is logged.
     bool writeRawPeak(const bool& isFlank, const bool& found, zel::session::CursorPos* target,
         const int& indexFrame, const int& scanFrame, const double& amplitude, const double& refAmplitude);
@@ -250,6 +263,11 @@ protected:
     WrittenPeak mWrittenPeak;
     WrittenPeak mWrittenFlank;
     std::atomic<unsigned> mWrittenGeneration { 0 };
+    // Set while the newest raw result of a live frame is not in the tree
+    // yet (see setPeakResult). Changed under the transaction; an idle tick
+    // reads them without it.
+    std::atomic<bool> mPeakUnwritten { false };
+    std::atomic<bool> mFlankUnwritten { false };
     mutable QRecursiveMutex cursorMutex;
     QTimer mPeakFlankTimer;
     double mGrabOffset[2] = {0.0, 0.0};
@@ -260,6 +278,13 @@ private:
     void createSessionCursor(zel::param::ParamList* list, const QString& className, int layoutId,
         const zel::cursor::AxisPair& axes);
     void storeResult(const bool& isFlank, const PeakResult& result);
+    // Whether the view's configuration is live (playing or recording, no
+    // file in analysis): then the cursor's own raw results wait for the
+    // publication instead of reaching the tree frame by frame. Inside the
+    // caller's transaction.
+    bool defersRawResults() const;
+    // Places `pos` where a result says. Inside the caller's transaction.
+    static void placeResult(zel::session::CursorPos* pos, const PeakResult& result);
     // With nothing pending: holds the newest result for publication when it
     // is not the one on show. Inside the caller's transaction.
     void holdLatest(bool isFlank);

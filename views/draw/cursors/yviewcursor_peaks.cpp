@@ -394,22 +394,65 @@ void YViewCursor::rememberWritten(bool isFlank, const PeakResult& r)
     }
 }
 
+void YViewCursor::placeResult(CursorPos* pos, const PeakResult& r)
+{
+    if (!r.found)
+        pos->calculateFromPhysPos(0.0, 0.0, 0.0);
+    else if (r.positional)
+        pos->calculateFromPhysPos(r.x, r.y, r.z);
+    else
+        pos->calculateFromUTPos(r.sample, r.focalLaw);
+}
+
+bool YViewCursor::defersRawResults() const
+{
+    // The tree's state, as the publication asks it (the view's copy follows
+    // it only once its commit reached the view), asked once per view and
+    // hold of the transaction: every cursor of a frame stores a peak and a
+    // flank, and no search changes the state.
+    struct Asked
+    {
+        quint64 transaction = 0;
+        const YView* view = nullptr;
+        bool live = false;
+    };
+    static thread_local Asked asked;
+    const quint64 id = Transaction::currentId();
+    if (id != 0 && id == asked.transaction && mView == asked.view)
+        return asked.live;
+    zel::config::Config* config = mView->config();
+    const int state = config->userState()->value().toInt();
+    asked.live = (state == zel::enums::UserState::Play || state == zel::enums::UserState::Record)
+        && !config->analysis()->value().value();
+    asked.transaction = id;
+    asked.view = mView;
+    return asked.live;
+}
+
 void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const PeakResult& r)
 {
     try {
         Transaction guard;
         if (!target) {
+            std::atomic<bool>& unwritten = isFlank ? mFlankUnwritten : mPeakUnwritten;
+            // Live, every frame rewrote the raw point's thirty-odd computed
+            // coordinates, which nobody reads between two publications but
+            // the gate's mark and the curve commands, and they ask for them
+            // (writeRawResults). The held result and the pending flag are
+            // what a written one leaves; the flag is set only once the
+            // result is held, as after a write.
+            if (defersRawResults()) {
+                storeResult(isFlank, r);
+                unwritten.store(true);
+                (isFlank ? mFlankPending : mPeakPending).store(true);
+                return;
+            }
+            unwritten.store(false);
             if (isWrittenAlready(isFlank, r))
                 return;
             (isFlank ? mWrittenFlank : mWrittenPeak).valid = false;
         }
-        CursorPos* placed = target ? target : rawTarget(sessionCursor(), isFlank);
-        if (!r.found)
-            placed->calculateFromPhysPos(0.0, 0.0, 0.0);
-        else if (r.positional)
-            placed->calculateFromPhysPos(r.x, r.y, r.z);
-        else
-            placed->calculateFromUTPos(r.sample, r.focalLaw);
+        placeResult(target ? target : rawTarget(sessionCursor(), isFlank), r);
         if (!target)
             storeResult(isFlank, r);
     } catch (const zel::Exception& e) {
@@ -418,6 +461,28 @@ void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const Pe
     }
     if (writeRawPeak(isFlank, r.found, target, r.indexFrame, r.scanFrame, r.amplitude, r.refAmplitude) && !target)
         rememberWritten(isFlank, r);
+}
+
+void YViewCursor::writeRawResults()
+{
+    // Idle ticks and readers take no transaction.
+    if (!mPeakUnwritten.load() && !mFlankUnwritten.load())
+        return;
+    try {
+        Transaction guard;
+        Cursor* cursor = sessionCursor();
+        for (const bool isFlank : {false, true}) {
+            std::atomic<bool>& unwritten = isFlank ? mFlankUnwritten : mPeakUnwritten;
+            if (!unwritten.exchange(false))
+                continue;
+            const PeakResult r = isFlank ? mLatestFlank : mLatestPeak;
+            (isFlank ? mWrittenFlank : mWrittenPeak).valid = false;
+            placeResult(rawTarget(cursor, isFlank), r);
+            writeRawLeaves(isFlank, r.found, nullptr, r.indexFrame, r.scanFrame, r.amplitude, r.refAmplitude);
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Can't update raw Peak in paramsys: ") + e.message());
+    }
 }
 
 void YViewCursor::setPeakIndexed(const bool& isFlank, const bool& found, CursorPos* target, const int& sample,
@@ -515,29 +580,35 @@ template <class L, class V> void writeIfChanged(L* leaf, const V& value)
 }
 } // namespace
 
+void YViewCursor::writeRawLeaves(bool isFlank, bool found, CursorPos* target, int indexFrame, int scanFrame,
+    double amplitude, double refAmplitude)
+{
+    Cursor* cursor = sessionCursor();
+    CursorPos* placed = target ? target : rawTarget(cursor, isFlank);
+    if (!isFlank)
+        writeIfChanged(cursor->rawPeakFound(), zel::BaseType<bool>(found));
+    placeEncoders(mView->config(), placed, indexFrame, scanFrame);
+    if (found) {
+        placed->amplitude()->setValue(zel::datatype::Amplitude(amplitude));
+        if (!isFlank)
+            cursor->rawPeak()->refAmplitude()->setValue(zel::datatype::Percent(refAmplitude));
+    } else {
+        placed->amplitude()->setValue(zel::datatype::Amplitude(0.0));
+        placed->invalidate();
+        if (!isFlank)
+            cursor->rawPeak()->refAmplitude()->setValue(zel::datatype::Percent(0.0));
+    }
+}
+
 bool YViewCursor::writeRawPeak(const bool& isFlank, const bool& found, CursorPos* target, const int& indexFrame,
     const int& scanFrame, const double& amplitude, const double& refAmplitude)
 {
     bool publishNow = false;
     try {
         Transaction guard;
-        zel::config::Config* config = mView->config();
-        Cursor* cursor = sessionCursor();
-        CursorPos* placed = target ? target : rawTarget(cursor, isFlank);
-        if (!isFlank)
-            writeIfChanged(cursor->rawPeakFound(), zel::BaseType<bool>(found));
-        placeEncoders(config, placed, indexFrame, scanFrame);
-        if (found) {
-            placed->amplitude()->setValue(zel::datatype::Amplitude(amplitude));
-            if (!isFlank)
-                cursor->rawPeak()->refAmplitude()->setValue(zel::datatype::Percent(refAmplitude));
-        } else {
-            placed->amplitude()->setValue(zel::datatype::Amplitude(0.0));
-            placed->invalidate();
-            if (!isFlank)
-                cursor->rawPeak()->refAmplitude()->setValue(zel::datatype::Percent(0.0));
-        }
+        writeRawLeaves(isFlank, found, target, indexFrame, scanFrame, amplitude, refAmplitude);
         (isFlank ? mFlankPending : mPeakPending).store(true);
+        zel::config::Config* config = mView->config();
         publishNow = config->userState()->value().toInt() == zel::enums::UserState::Pause
             || config->analysis()->value().value();
     } catch (const zel::Exception& e) {
@@ -553,6 +624,9 @@ bool YViewCursor::writeRawPeak(const bool& isFlank, const bool& found, CursorPos
 
 void YViewCursor::updatePeakFlankPos()
 {
+    // The raw results first, as a frame wrote them before its peak was
+    // published.
+    writeRawResults();
     // Idle ticks take no transaction.
     if ((!mPeakPending.load() && mPeakNewer.load()) || (!mFlankPending.load() && mFlankNewer.load())) {
         try {
@@ -572,16 +646,12 @@ void YViewCursor::updatePeakFlankPos()
             writeIfChanged(cursor->peakFound(), zel::BaseType<bool>(r.found || mFlankResult.found));
             zel::session::Peak* peak = cursor->peak();
             placeEncoders(config, peak, r.indexFrame, r.scanFrame);
+            placeResult(peak, r);
             if (!r.found) {
-                peak->calculateFromPhysPos(0.0, 0.0, 0.0);
                 peak->amplitude()->setValue(zel::datatype::Amplitude(0.0));
                 peak->refAmplitude()->setValue(zel::datatype::Percent(0.0));
                 peak->invalidate();
             } else {
-                if (r.positional)
-                    peak->calculateFromPhysPos(r.x, r.y, r.z);
-                else
-                    peak->calculateFromUTPos(r.sample, r.focalLaw);
                 peak->amplitude()->setValue(zel::datatype::Amplitude(r.amplitude));
                 peak->refAmplitude()->setValue(zel::datatype::Percent(r.refAmplitude));
             }
@@ -603,15 +673,11 @@ void YViewCursor::updatePeakFlankPos()
             writeIfChanged(gate->peakFound(), zel::BaseType<bool>(r.found || mPeakResult.found));
             CursorPos* flank = gate->flank();
             placeEncoders(config, flank, r.indexFrame, r.scanFrame);
+            placeResult(flank, r);
             if (!r.found) {
-                flank->calculateFromPhysPos(0.0, 0.0, 0.0);
                 flank->amplitude()->setValue(zel::datatype::Amplitude(0.0));
                 flank->invalidate();
             } else {
-                if (r.positional)
-                    flank->calculateFromPhysPos(r.x, r.y, r.z);
-                else
-                    flank->calculateFromUTPos(r.sample, r.focalLaw);
                 flank->amplitude()->setValue(zel::datatype::Amplitude(r.amplitude));
             }
         } catch (const zel::Exception& e) {
