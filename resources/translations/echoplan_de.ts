@@ -3499,16 +3499,16 @@ Möchten Sie es ersetzen?</translation>
 <context>
     <name>YView</name>
     <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Extraktoren können nicht getrennt werden.</translation>
-    </message>
-    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>Keine Austrittspunkte gefunden: Box kann nicht extrahiert werden.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Austrittspunkte passen nicht zur Strahlanzahl: Box kann nicht extrahiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Extraktoren können nicht getrennt werden.</translation>
     </message>
 </context>
 <context>

@@ -3499,16 +3499,16 @@ Do you want to replace it?</translation>
 <context>
     <name>YView</name>
     <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Cannot unlink extractors.</translation>
-    </message>
-    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>No exit points found, can't extract box.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Exit points not in sync with beamQty, can't extract box.</translation>
+    </message>
+    <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Cannot unlink extractors.</translation>
     </message>
 </context>
 <context>

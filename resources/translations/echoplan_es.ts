@@ -3499,16 +3499,16 @@ Do you want to replace it?</source>
 <context>
     <name>YView</name>
     <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>No se pueden desvincular los extractores.</translation>
-    </message>
-    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>No hay puntos de salida: no se puede extraer la caja.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Los puntos de salida no coinciden con el número de haces: no se puede extraer la caja.</translation>
+    </message>
+    <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>No se pueden desvincular los extractores.</translation>
     </message>
 </context>
 <context>

@@ -3499,16 +3499,16 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>YView</name>
     <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Impossible de délier les extracteurs.</translation>
-    </message>
-    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>Aucun point d'émergence trouvé : impossible d'extraire la boîte.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Points d'émergence non synchronisés avec le nombre de faisceaux : impossible d'extraire la boîte.</translation>
+    </message>
+    <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Impossible de délier les extracteurs.</translation>
     </message>
 </context>
 <context>

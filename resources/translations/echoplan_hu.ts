@@ -3499,16 +3499,16 @@ Le szeretné cserélni?</translation>
 <context>
     <name>YView</name>
     <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>A kivonók kapcsolata nem bontható.</translation>
-    </message>
-    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>Nem találhatók kilépési pontok, a doboz nem vonható ki.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>A kilépési pontok nincsenek összhangban a nyalábszámmal, a doboz nem vonható ki.</translation>
+    </message>
+    <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>A kivonók kapcsolata nem bontható.</translation>
     </message>
 </context>
 <context>

@@ -3499,16 +3499,16 @@ Sostituirlo?</translation>
 <context>
     <name>YView</name>
     <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Impossibile scollegare gli estrattori.</translation>
-    </message>
-    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>Nessun punto di uscita: impossibile estrarre il riquadro.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Punti di uscita non allineati al numero di fasci: impossibile estrarre il riquadro.</translation>
+    </message>
+    <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Impossibile scollegare gli estrattori.</translation>
     </message>
 </context>
 <context>

@@ -3499,16 +3499,16 @@ Deseja substituí-lo?</translation>
 <context>
     <name>YView</name>
     <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Não é possível desvincular os extratores.</translation>
-    </message>
-    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>Nenhum ponto de saída: não é possível extrair a caixa.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Pontos de saída incompatíveis com o número de feixes: não é possível extrair a caixa.</translation>
+    </message>
+    <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Não é possível desvincular os extratores.</translation>
     </message>
 </context>
 <context>

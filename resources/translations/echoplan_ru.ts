@@ -3499,16 +3499,16 @@ Do you want to replace it?</source>
 <context>
     <name>YView</name>
     <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Невозможно отвязать извлечения.</translation>
-    </message>
-    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>Точки выхода не найдены, невозможно извлечь рамку.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Точки выхода не согласованы с числом лучей, невозможно извлечь рамку.</translation>
+    </message>
+    <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Невозможно отвязать извлечения.</translation>
     </message>
 </context>
 <context>

@@ -3499,16 +3499,16 @@ Chcete ho nahradiť?</translation>
 <context>
     <name>YView</name>
     <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Prepojenie extraktorov nemožno zrušiť.</translation>
-    </message>
-    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>Nenašli sa žiadne výstupné body, rámček nemožno extrahovať.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Výstupné body nie sú v súlade s počtom zväzkov, rámček nemožno extrahovať.</translation>
+    </message>
+    <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Prepojenie extraktorov nemožno zrušiť.</translation>
     </message>
 </context>
 <context>

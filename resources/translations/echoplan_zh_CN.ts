@@ -3499,16 +3499,16 @@ Do you want to replace it?</source>
 <context>
     <name>YView</name>
     <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>无法取消链接提取器。</translation>
-    </message>
-    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>未找到出射点，无法提取框。</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>出射点与波束数不同步，无法提取框。</translation>
+    </message>
+    <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>无法取消链接提取器。</translation>
     </message>
 </context>
 <context>
