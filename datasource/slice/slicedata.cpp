@@ -1,6 +1,7 @@
 #include "datasource/slice/slicedata.h"
 
 #include <cstring>
+#include <utility>
 
 namespace zel {
 namespace datasource {
@@ -16,45 +17,26 @@ qint16* copyOf(const qint16* samples, quint32 count)
 } // namespace
 
 SliceData::SliceData(const SliceData& other)
-    : QSharedData()
-    , samples(other.samples ? copyOf(other.samples, other.sampleQty) : nullptr)
-    , sampleQty(other.sampleQty)
-    , byteSize(other.byteSize)
-    , ownsSamples(other.samples != nullptr)
-    , scanPosition(other.scanPosition)
-    , indexPosition(other.indexPosition)
-    , peakIndices(other.peakIndices)
-    , peakPositions(other.peakPositions)
-    , firstGateIndices(other.firstGateIndices)
-    , secondGateIndices(other.secondGateIndices)
-    , auxIndices(other.auxIndices)
-    , depthStats(other.depthStats)
+    : SliceData(other, other.samples ? copyOf(other.samples, other.sampleQty) : nullptr, other.samples != nullptr, {})
 {
 }
 
 SliceData::SliceData(const SliceData& other, UninitializedSamples)
-    : QSharedData()
-    , samples(new qint16[other.sampleQty ? other.sampleQty : 1])
-    , sampleQty(other.sampleQty)
-    , byteSize(other.byteSize)
-    , ownsSamples(true)
-    , scanPosition(other.scanPosition)
-    , indexPosition(other.indexPosition)
-    , peakIndices(other.peakIndices)
-    , peakPositions(other.peakPositions)
-    , firstGateIndices(other.firstGateIndices)
-    , secondGateIndices(other.secondGateIndices)
-    , auxIndices(other.auxIndices)
-    , depthStats(other.depthStats)
+    : SliceData(other, new qint16[other.sampleQty ? other.sampleQty : 1], true, {})
 {
 }
 
 SliceData::SliceData(const SliceData& other, std::shared_ptr<const void> keeper)
+    : SliceData(other, other.samples, false, std::move(keeper))
+{
+}
+
+SliceData::SliceData(const SliceData& other, qint16* buffer, bool owns, std::shared_ptr<const void> keeper)
     : QSharedData()
-    , samples(other.samples)
+    , samples(buffer)
     , sampleQty(other.sampleQty)
     , byteSize(other.byteSize)
-    , ownsSamples(false)
+    , ownsSamples(owns)
     , scanPosition(other.scanPosition)
     , indexPosition(other.indexPosition)
     , peakIndices(other.peakIndices)

@@ -51,6 +51,10 @@ public:
     // What keeps borrowed samples valid and unchanged; null when they are
     // owned, or when whoever lent them keeps them.
     std::shared_ptr<const void> lender;
+
+private:
+    // Every copy: the other's positions and vectors over the given buffer.
+    SliceData(const SliceData& other, qint16* buffer, bool owns, std::shared_ptr<const void> keeper);
 };
 
 } // namespace datasource
