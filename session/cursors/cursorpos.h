@@ -123,7 +123,9 @@ public:
 
     // --- the conversions ---
     void calculateFromUTPos(int sample, int focalLaw);
-    void calculateFromPhysPos(double x, double y, double z);
+    // A point where every law of a fan meets (its apex) takes apexLaw, or
+    // keeps its own law at -1.
+    void calculateFromPhysPos(double x, double y, double z, int apexLaw = -1);
     void recalculateSecondaryMeasures();
 
     // --- the cached state, as the leaves show it ---
@@ -218,7 +220,7 @@ private:
     // its dependents (y only after a physical conversion, which sets it).
     void publishConversion(const Snapshot& before, bool withY);
     // The sector search and the TOFD path of calculateFromPhysPos.
-    void searchSector(config::Scan* scan);
+    void searchSector(config::Scan* scan, int apexLaw);
     void searchTofd(config::Scan* scan);
     // Logs an exception of a recalculation with its prefix by severity, once
     // per scan state: a recalculation runs on every move and every frame.

@@ -204,7 +204,7 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
     publishConversion(before, false);
 }
 
-void CursorPos::calculateFromPhysPos(double x, double y, double z)
+void CursorPos::calculateFromPhysPos(double x, double y, double z, int apexLaw)
 {
     param::Transaction guard(false);
     if (!isMovable())
@@ -221,7 +221,7 @@ void CursorPos::calculateFromPhysPos(double x, double y, double z)
         if (dynamic_cast<config::TOFD*>(s))
             searchTofd(s);
         else
-            searchSector(s);
+            searchSector(s, apexLaw);
     } catch (const Exception& e) {
         logFailure("calculateFromPhysPos", e);
     }
@@ -249,7 +249,7 @@ void CursorPos::publishConversion(const Snapshot& before, bool withY)
         mSample->notifyDependencyAffected(this);
 }
 
-void CursorPos::searchSector(config::Scan* s)
+void CursorPos::searchSector(config::Scan* s, int apexLaw)
 {
     const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
     const int n = points.size();
@@ -272,8 +272,9 @@ void CursorPos::searchSector(config::Scan* s)
     };
     // Where the two boundaries of the current law meet (the common exit
     // point of a fan without wedge, with a start path of 0) every law has the
-    // point, and the edges would put it outside: it keeps its law.
-    const int current = mState.focalLaw;
+    // point, and the edges would put it outside: it keeps its law, or takes
+    // the one asked for.
+    const int current = apexLaw >= 0 ? apexLaw : mState.focalLaw;
     const bool onApex = current >= 0 && current < n
         && distanceTo(previousBoundary(points[current]), x, z) <= kOnLine
         && distanceTo(nextBoundary(points[current]), x, z) <= kOnLine;

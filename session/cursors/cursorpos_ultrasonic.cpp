@@ -356,7 +356,10 @@ bool CursorPos::FocalLaw::setValue(const IntegerIndex& requested)
                     t = 0.0;
             }
             const double x = r.startPathPoint.x() + t * (r.stopPathPoint.x() - r.startPathPoint.x());
-            p->calculateFromPhysPos(x, p->mState.y, z);
+            // At the fan's apex every law has the point: it goes onto f,
+            // not back onto the law it leaves (a follower not yet placed
+            // stands there, at the start of its beam).
+            p->calculateFromPhysPos(x, p->mState.y, z, f);
         } catch (const Exception& e) {
             p->logFailure("FocalLaw::setValue", e);
             result = false;

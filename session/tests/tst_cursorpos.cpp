@@ -31,6 +31,7 @@
 #include <QTemporaryFile>
 
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <iostream>
 #include <unistd.h>
@@ -548,6 +549,41 @@ TEST_F(CursorPositions, LeavesOfTheUltrasonicCoordinatesClampAndConvert)
         EXPECT_TRUE(p->angle()->setValue(datatype::Angle(c.angle)));
         EXPECT_DOUBLE_EQ(p->angle()->value().value(), c.held);
         EXPECT_EQ(p->focalLaw()->value().value(), c.law);
+    }
+}
+
+// A point whose depth follows another cursor keeps that depth when it
+// changes law; at the fan's common exit point every law has it, and it
+// takes the law it is given rather than staying on the one it leaves.
+TEST_F(CursorPositions, ADepthReferencedPointTakesTheLawItIsGivenEvenAtTheApex)
+{
+    CursorPos* p = freePoint();
+    CursorPos* depth = point(addCursor(QStringLiteral("depth"), CT::Cartesian, mView->objectName(), 1, 7), 0);
+    config::Scan* s = sectorial();
+    const config::Scan::InterExitPoint& first = exitPoint(s, 0);
+    ASSERT_NEAR(first.zoneStart.x(), first.zoneStop.x(), 1e-9) << "the fan has no common exit point";
+    ASSERT_NEAR(first.zoneStart.z(), first.zoneStop.z(), 1e-9) << "the fan has no common exit point";
+    Transaction guard;
+    p->zScan()->linkTo(depth->zScan());
+    ASSERT_TRUE(p->myCursor()->isDepthReferenced());
+    struct Case
+    {
+        const char* what;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        {"at the apex", [&] { p->calculateFromPhysPos(first.zoneStart.x(), 0.0, first.zoneStart.z()); }},
+        {"down the beam", [&] { p->calculateFromUTPos(buckets(s) / 2, 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p->calculateFromUTPos(buckets(s) / 2, 3);
+        c.place();
+        ASSERT_EQ(p->cachedFocalLaw(), 3);
+        const double z = p->cachedZ();
+        EXPECT_TRUE(p->focalLaw()->setValue(datatype::IntegerIndex(12)));
+        EXPECT_EQ(p->focalLaw()->value().value(), 12);
+        EXPECT_NEAR(p->cachedZ(), z, 1e-6);
     }
 }
 

@@ -182,6 +182,23 @@ Standing standingOf(zel::session::Cursor* cursor)
     return s;
 }
 
+// The laws of the points of other cursors that follow the cursor's first
+// point along the focal law, by cursor name.
+QMap<QString, int> followerLaws(zel::session::Cursor* followed)
+{
+    Transaction guard(true);
+    QMap<QString, int> laws;
+    auto* first = static_cast<zel::session::CursorPos*>(followed->points()->children().value(0));
+    if (!first)
+        return laws;
+    for (auto* leaf : first->focalLaw()->chain()) {
+        zel::session::Cursor* cursor = leaf->position()->cursorOrNull();
+        if (cursor && cursor != followed)
+            laws.insert(cursor->objectName(), int(leaf->value().value()));
+    }
+    return laws;
+}
+
 // The roads by which the sheets leave and come back.
 enum class Road { FileSavedAndReopened, Session, LayoutDroppedAgain };
 
@@ -446,6 +463,32 @@ TEST_P(CursorRoundTrip, AFollowedCursorTheLayoutPlacedComesBackWhereItWas)
     zel::session::Cursor* cursor = cursorOf(view, CT::Angular, 0);
     ASSERT_NE(cursor, nullptr);
     const Standing shown = standingOf(cursor);
+    // The A-scan's crosshair and Cartesian extractor follow the angular
+    // cursor along the focal law: they stand on its beam, not on the one it
+    // had before the S-scan placed it.
+    const Kind ascan{"the A-scan", "ascan", 0, CT::CrossHair, {}, {}};
+    const auto expectFollowersOnItsLaw = [&](const char* when) {
+        SCOPED_TRACE(when);
+        YView* followerView = viewFor(ascan);
+        ASSERT_NE(followerView, nullptr);
+        const QMap<QString, int> followers = followerLaws(cursor);
+        for (int type : {int(CT::CrossHair), int(CT::CartesianExtractor)}) {
+            zel::session::Cursor* follower = cursorOf(followerView, type, 0);
+            ASSERT_NE(follower, nullptr) << type;
+            EXPECT_TRUE(followers.contains(follower->objectName())) << follower->objectName().toStdString();
+        }
+        const int law = [&] {
+            Transaction guard(true);
+            return int(static_cast<zel::session::CursorPos*>(cursor->points()->children().at(0))
+                           ->focalLaw()
+                           ->value()
+                           .value());
+        }();
+        EXPECT_GT(law, 0) << "the S-scan did not place its cursor";
+        for (auto it = followers.cbegin(); it != followers.cend(); ++it)
+            EXPECT_EQ(it.value(), law) << it.key().toStdString();
+    };
+    expectFollowersOnItsLaw("layout dropped");
 
     ASSERT_NO_FATAL_FAILURE(sendAndBringBack(GetParam(), file));
     settleAll();
@@ -454,6 +497,7 @@ TEST_P(CursorRoundTrip, AFollowedCursorTheLayoutPlacedComesBackWhereItWas)
     cursor = cursorOf(view, CT::Angular, 0);
     ASSERT_NE(cursor, nullptr);
     EXPECT_EQ(standingOf(cursor), shown);
+    expectFollowersOnItsLaw("brought back");
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, CursorRoundTrip,
