@@ -2,6 +2,8 @@
 
 #include "datasource/steps/steptypes.h"
 
+#include <algorithm>
+
 namespace zel {
 namespace datasource {
 
@@ -32,12 +34,26 @@ void Cumulator::reset()
     mReceived = 0;
 }
 
-void Cumulator::releaseFramesBut(const void* current)
+bool ownSamplesOfOtherFrames(SliceList& list, const void* current)
 {
-    for (Slice& slice : mSlices.slices) {
-        if (slice.lender() && slice.lender() != current)
+    const auto heldElsewhere = [current](const Slice& slice) {
+        return slice.lender() && slice.lender() != current;
+    };
+    // Looked through unchanged first: a list shared with the view is copied
+    // only when a slice must change.
+    const QList<Slice>& slices = list.slices;
+    if (std::none_of(slices.cbegin(), slices.cend(), heldElsewhere))
+        return false;
+    for (Slice& slice : list.slices) {
+        if (heldElsewhere(slice))
             slice.ownSamples();
     }
+    return true;
+}
+
+void Cumulator::releaseFramesBut(const void* current)
+{
+    ownSamplesOfOtherFrames(mSlices, current);
 }
 
 void Cumulator::emitState()

@@ -20,6 +20,10 @@ struct FrameLender
     bool lends(const Slice& slice) const;
 };
 
+// Gives every slice of the list that holds a frame other than the one kept
+// by `current` (null: any frame) its own samples; true when one changed.
+Q_DECL_EXPORT bool ownSamplesOfOtherFrames(SliceList& list, const void* current);
+
 // The last step of a pipeline: collects slices and decides what the view
 // receives. Its state can be re-emitted without new input, so that a view
 // redraws from what was cumulated.

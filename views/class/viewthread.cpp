@@ -30,7 +30,6 @@
 
 #include <pthread.h>
 
-#include <algorithm>
 #include <memory>
 
 using zel::session::DatafeedMutexLocker;
@@ -258,20 +257,12 @@ void ViewThread::executePipelineLive(zel::session::Frame frame)
 
 void ViewThread::releaseFramesBut(const void* current)
 {
-    const auto heldElsewhere = [current](const zel::datasource::Slice& slice) {
-        return slice.lender() && slice.lender() != current;
-    };
     if (mLiveCumulator)
         mLiveCumulator->releaseFramesBut(current);
     DatafeedMutexLocker lock(mView);
     zel::datasource::SliceList shown = mView->lastSliceList();
-    if (std::none_of(shown.slices.cbegin(), shown.slices.cend(), heldElsewhere))
-        return;
-    for (zel::datasource::Slice& slice : shown.slices) {
-        if (heldElsewhere(slice))
-            slice.ownSamples();
-    }
-    mView->storeSliceList(shown);
+    if (zel::datasource::ownSamplesOfOtherFrames(shown, current))
+        mView->storeSliceList(shown);
 }
 
 void ViewThread::postCoalesced(std::atomic<int>& pending, const char* slot)
