@@ -9,6 +9,7 @@
 #include "views/class/yviewwatch.h"
 #include "views/draw/renderstage.h"
 #include "views/draw/viewdatapoint.h"
+#include "views/draw/viewpositionaxis.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
 
@@ -68,18 +69,6 @@ class Session;
 class View2dData;
 }
 } // namespace zel
-
-// What a view hands a frame for its position containers: one axis of the
-// master cursor's point.
-struct ViewPositionAxis
-{
-    bool flag = false;
-    int axisKind = 0;
-    QString fileId;
-    QString cursorName;
-    int first = 0;
-    int second = 0;
-};
 
 // The base of every two-dimensional view: it follows its entry and scan in
 // the parameter tree, drives its view thread with settings built from them,
