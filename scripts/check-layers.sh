@@ -40,8 +40,7 @@ views:draw,process,class"
 inner_tolerated_default="config:geometry>.
 config:curves>scans
 config:scans>inspection config:scans>.
-config:inspection>.
-views:draw>class"
+config:inspection>."
 # A test hands its own list in.
 inner_tolerated="${CHECK_LAYERS_TOLERATED-$inner_tolerated_default}"
 

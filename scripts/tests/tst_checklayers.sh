@@ -23,6 +23,7 @@ make_tree() {
         echo '#pragma once' > "$tmp/tree/$f"
     done
     echo '#pragma once' > "$tmp/tree/high/class/view.h"
+    mkdir -p "$tmp/tree/views/draw" && echo '#pragma once' > "$tmp/tree/views/draw/stage.h"
     echo '#pragma once' > "$tmp/tree/libs/util/storage.h"
     printf '#pragma once\n#include <QString>\n#include "util/storage.h"\n' > "$tmp/tree/low/sub/file.h"
 }
@@ -64,6 +65,8 @@ tolerated=""
 expect fail "the same back edge, not tolerated" '#include "config/file.h"' config/scans/scan.h
 expect fail "process includes class" '#include "views/class/view.h"' views/process/limits.h
 expect pass "class includes process" '#include "../process/limits.h"' views/class/view.h
+expect fail "draw includes class" '#include "views/class/view.h"' views/draw/stage.h
+expect pass "process includes draw" '#include "views/draw/stage.h"' views/process/limits.h
 
 echo "$(( total - failures )) passed, $failures failed"
 [ "$failures" -eq 0 ]

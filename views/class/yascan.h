@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/class/yview.h"
+#include "views/draw/cursors/ascanhost.h"
 
 #include <QMetaType>
 #include <QVector>
@@ -16,7 +17,7 @@ class FrameData;
 // and the gate cursors. Its conversions take an absolute flag, which leaves
 // out the interface shift (the sample of the interface echo) for the
 // cursors placed in absolute time.
-class Q_DECL_EXPORT YAScan : public YView
+class Q_DECL_EXPORT YAScan : public YView, public AScanHost
 {
     Q_OBJECT
 
@@ -28,10 +29,10 @@ public:
     static QList<zel::datasource::StepCreator*> steps();
 
     // The A-scan's own conversions pass the flag clear.
-    virtual void horizontalRange(float& first, float& second, bool absolute);
-    virtual void verticalRange(float& first, float& second, bool absolute);
-    virtual void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y, bool absolute);
-    virtual void dataPointToPixel(ViewDataPoint& point, bool absolute);
+    void horizontalRange(float& first, float& second, bool absolute) override;
+    void verticalRange(float& first, float& second, bool absolute) override;
+    void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y, bool absolute) override;
+    void dataPointToPixel(ViewDataPoint& point, bool absolute) override;
 
     void horizontalRange(float& first, float& second) override { horizontalRange(first, second, false); }
     void verticalRange(float& first, float& second) override { verticalRange(first, second, false); }

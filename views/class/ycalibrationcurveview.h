@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/class/yview.h"
+#include "views/draw/cursors/calibrationcurvehost.h"
 #include "views/draw/curvebeamrecord.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ class ReaderSettings;
 // bucket stripe per beam, the clearing of the curve buffers, and one record
 // per beam of the beams' geometry. The subclasses supply their zone, their
 // pixel mapping, their drawing and the amplitude of each beam's record.
-class Q_DECL_EXPORT YCalibrationCurveView : public YView
+class Q_DECL_EXPORT YCalibrationCurveView : public YView, public CalibrationCurveHost
 {
 public:
     // `type` 43 sensitivity, 44 TCG, 45 wedge delay. An empty master cursor
@@ -57,7 +58,7 @@ public:
     // One record per beam of a sectorial or linear scan: its angle and the
     // centres of its first and last sample cells, completed by
     // fillBeamRecord. Empty for other scan kinds.
-    virtual QList<CurveBeamRecord> beamRecords();
+    QList<CurveBeamRecord> beamRecords() override;
     // Stores the beam's amplitude and sample position in the record.
     virtual void fillBeamRecord(CurveBeamRecord& record, int beam) = 0;
 

@@ -56,8 +56,7 @@ const char* const kViewClass = "session::View2dData";
 YView::YView(int type, const QString& fileId, const QString& scanRefId, bool encoded, bool cursorAxesFlag,
     const zel::cursor::Axis& horizontal, const zel::cursor::Axis& vertical, const QString& masterCursorName,
     const QList<zel::datasource::StepCreator*>& steps)
-    : QObject(nullptr)
-    , mViewType(type)
+    : mViewType(type)
     , mSizing(*this, mFeed, mScan, mData)
     , mCursors(*this, cursorAxesFlag, horizontal, vertical)
     , mScanRefId(scanRefId)

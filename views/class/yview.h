@@ -7,8 +7,10 @@
 #include "views/class/yviewrenderer.h"
 #include "views/class/yviewsizing.h"
 #include "views/class/yviewwatch.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/renderstage.h"
 #include "views/draw/viewdatapoint.h"
+#include "views/draw/viewpositionaxis.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
 
@@ -69,25 +71,13 @@ class View2dData;
 }
 } // namespace zel
 
-// What a view hands a frame for its position containers: one axis of the
-// master cursor's point.
-struct ViewPositionAxis
-{
-    bool flag = false;
-    int axisKind = 0;
-    QString fileId;
-    QString cursorName;
-    int first = 0;
-    int second = 0;
-};
-
 // The base of every two-dimensional view: it follows its entry and scan in
 // the parameter tree, drives its view thread with settings built from them,
 // keeps the drawing buffer that the thread renders into and paints it on its
 // widget. A view kind supplies its steps, its sizing, its limits
 // and its render stages. Everything but the thread's rendering runs on the
 // GUI thread.
-class Q_DECL_EXPORT YView : public QObject, public zel::session::DatafeedRecord, public zel::session::ViewHandle
+class Q_DECL_EXPORT YView : public CursorHost, public zel::session::ViewHandle
 {
     Q_OBJECT
 
@@ -101,24 +91,27 @@ public:
 
     // Stops the data feed for good; the second call does nothing.
     void disconnectDataFeed();
-    zel::session::Cursor* masterCursor() const;
+    zel::session::Cursor* masterCursor() const override;
     QString masterCursorName() const;
     int orientation() const { return mData.mOrientation; }
     // Rows along the view's width (left or right) or columns along its height.
-    bool isHorizontalOrientation() const
+    bool isHorizontalOrientation() const override
     {
         return zel::enums::viewoptions::isHorizontal(mData.mOrientation);
     }
-    bool isVerticalOrientation() const { return zel::enums::viewoptions::isVertical(mData.mOrientation); }
-    void mirrorPoint(int& x, int& y) const;
+    bool isVerticalOrientation() const override
+    {
+        return zel::enums::viewoptions::isVertical(mData.mOrientation);
+    }
+    void mirrorPoint(int& x, int& y) const override;
     double frameRate();
     bool widgetIsDestroying() const { return mDestroying.load(); }
     bool zoomRectMode() const { return mData.mZoomRectMode; }
-    bool widgetHasFocus() const;
+    bool widgetHasFocus() const override;
     int scrollingMode() const { return mData.mScrollingMode; }
     bool isEncodedScroll() const { return mData.mEncodedScrollingMode == 0; }
-    int firstStepType() const { return mRenderer.firstStepType(); }
-    int lastStepType() const { return mRenderer.lastStepType(); }
+    int firstStepType() const override { return mRenderer.firstStepType(); }
+    int lastStepType() const override { return mRenderer.lastStepType(); }
     // A copy taken under the data-feed lock.
     zel::datasource::SliceList lastSliceList();
     void requestClear();
@@ -142,16 +135,16 @@ public:
     const QList<RenderStage>& renderContextStages();
     void storeSliceList(const zel::datasource::SliceList& list);
     void slicesRendered(const zel::datasource::SliceList& list);
-    void refreshData();
+    void refreshData() override;
     bool isFrozen() const { return mRenderer.isFrozen(); }
     // Called by the widget around its resize.
     void setWidgetResizing(bool on) { mWidgetResizing.store(on); }
     QWidget* widget() const { return mWidget; }
     ViewThread* viewThread() const { return mViewThread; }
-    int viewType() const { return mViewType; }
-    const QString& viewName() const { return mViewName; }
-    const QString& fileId() const { return mFileId; }
-    const QString& scanRefId() const { return mScanRefId; }
+    int viewType() const override { return mViewType; }
+    const QString& viewName() const override { return mViewName; }
+    const QString& fileId() const override { return mFileId; }
+    const QString& scanRefId() const override { return mScanRefId; }
     bool isAnalysis() const { return mScan.mAnalysis; }
     bool isEncoded() const { return mEncoded; }
     int userState() const { return mUserState.load(); }
@@ -168,7 +161,7 @@ public:
     // The cursors: their manager, the master cursor and the creators.
     YViewCursors& cursors() { return mCursors; }
     const YViewCursors& cursors() const { return mCursors; }
-    YViewCursorManager& cursorManager() { return mCursors.manager(); }
+    YViewCursorManager& cursorManager() override { return mCursors.manager(); }
     // The data axes as made and how the orientations lay them out.
     const YViewGeometry& viewGeometry() const { return mViewGeometry; }
     // The data feed's shared state: the slice size expected, the skipping
@@ -206,8 +199,8 @@ public:
     // cursors and the view kinds' processes work on; read them under the
     // data-feed lock. Only the view and its kinds write them; others go
     // through the named setters.
-    const ViewRenderData& renderData() const { return mData; }
-    const ViewScanData& scanData() const { return mScan; }
+    const ViewRenderData& renderData() const override { return mData; }
+    const ViewScanData& scanData() const override { return mScan; }
     // The grid lines drawn over the picture; takes the data-feed lock.
     void setGridLines(bool vertical, bool horizontal, bool dots);
     // The writes the view kinds' helpers make, the data-feed lock held by
@@ -230,18 +223,18 @@ public:
     void runRenderStages(const void* samples, quint32 count, const SliceInfo* info);
     void runRenderStages(const zel::datasource::SliceList& list);
 
-    virtual QList<ViewPositionAxis> positionAxes() const { return {}; }
+    QList<ViewPositionAxis> positionAxes() const override { return {}; }
     virtual void computeLimits() = 0;
-    virtual void horizontalRange(float& first, float& second) = 0;
-    virtual void verticalRange(float& first, float& second) = 0;
-    virtual void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) = 0;
-    virtual void dataPointToPixel(ViewDataPoint& point) = 0;
+    void horizontalRange(float& first, float& second) override = 0;
+    void verticalRange(float& first, float& second) override = 0;
+    void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override = 0;
+    void dataPointToPixel(ViewDataPoint& point) override = 0;
     virtual void clearBuffers() = 0;
     virtual double valueAt(int) const { return 0.0; }
     // The mapping from the fraction 0 to 1 of the drawing's width (axis 1) or
     // height (axis 2) to data: the view's range, or the TOFD depth of the
     // view's scan on a Z axis of the TOFD kinds 23, 27 and 31.
-    virtual void axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, int axis);
+    void axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, int axis) override;
     virtual void refreshSize();
     // What the view thread has the GUI thread do: refreshSize() and the
     // encoder positions (the third kept), queued by name so that a call
@@ -267,11 +260,11 @@ public:
     virtual void unfreeze();
     virtual void initialize();
     virtual void setWidget(QWidget* widget);
-    virtual bool isMirroredHorizontally() const
+    bool isMirroredHorizontally() const override
     {
         return mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalRight;
     }
-    virtual bool isMirroredVertically() const
+    bool isMirroredVertically() const override
     {
         return mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom;
     }
@@ -279,8 +272,8 @@ public:
     virtual bool horizontalShowsFrames() const;
     virtual int horizontalUnit() const { return axisUnit(horizontalAxis()); }
     virtual int verticalUnit() const { return axisUnit(verticalAxis()); }
-    virtual zel::cursor::Axis horizontalAxis() const;
-    virtual zel::cursor::Axis verticalAxis() const;
+    zel::cursor::Axis horizontalAxis() const override;
+    zel::cursor::Axis verticalAxis() const override;
     virtual void drawPartOverlay(QPainter*) {}
     virtual void drawZoomRectangle(QPainter*) {}
     virtual void mousePress(QWidget* widget, QMouseEvent* event);
@@ -336,7 +329,7 @@ public slots:
     virtual void refreshCalibrationZone();
     virtual void refreshEncPos();
     virtual void updatePalette();
-    virtual void askForWidgetUpdate();
+    void askForWidgetUpdate() override;
     void masterCursorChanged();
     // The exports answer whether the file was written.
     virtual bool exportToCSV(QString = QString()) { return false; }
@@ -351,11 +344,11 @@ public:
 
     // The tree objects of the view; they throw the child-not-found exception
     // when one is gone. Call inside a transaction.
-    zel::config::File* file() const;
-    zel::config::Config* config() const;
-    zel::config::Scan* scan() const;
-    zel::session::Session* session() const;
-    zel::session::View2dData* viewEntry() const;
+    zel::config::File* file() const override;
+    zel::config::Config* config() const override;
+    zel::config::Scan* scan() const override;
+    zel::session::Session* session() const override;
+    zel::session::View2dData* viewEntry() const override;
 
 protected:
     // Range operations for the kinds: the process's exception is logged

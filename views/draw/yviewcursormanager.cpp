@@ -1,6 +1,6 @@
 #include "views/draw/yviewcursormanager.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/crosshair.h"
 #include "views/draw/cursors/hyperboliccursor.h"
 #include "views/draw/cursors/yangularbox.h"
@@ -50,11 +50,6 @@ using CT = zel::enums::CursorType;
 
 namespace {
 
-YView* viewOf(QObject* view)
-{
-    return qobject_cast<YView*>(view);
-}
-
 // The last mouse move any view saw (GUI thread only).
 struct LastMouseMove
 {
@@ -69,8 +64,8 @@ LastMouseMove& lastMouseMove()
 
 } // namespace
 
-YViewCursorManager::YViewCursorManager(
-    QObject* view, bool cursorAxesFlag, const zel::cursor::Axis& horizontal, const zel::cursor::Axis& vertical)
+YViewCursorManager::YViewCursorManager(CursorHost* view, bool cursorAxesFlag,
+    const zel::cursor::Axis& horizontal, const zel::cursor::Axis& vertical)
     : QObject(view)
     , mView(view)
     , mCursorAxesFlag(cursorAxesFlag)
@@ -106,7 +101,7 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
     });
     {
         // The view thread walks the array in calculatePeaks.
-        zel::session::DatafeedMutexLocker lock(viewOf(mView));
+        zel::session::DatafeedMutexLocker lock(mView);
         const int n = mNbCursors.load();
         mCursors[n] = cursor;
         mNbCursors.store(n + 1);
@@ -120,7 +115,7 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
 
 YViewCursor* YViewCursorManager::createCursor(int type, int layoutId, int option)
 {
-    YView* view = viewOf(mView);
+    CursorHost* view = mView;
     const zel::cursor::AxisPair& axes = mState->axisPair;
     switch (type) {
     case CT::Box: return new YSquareBox(layoutId, view, axes, option == 1);
@@ -170,7 +165,7 @@ QString YViewCursorManager::addOnceOnRecordedData(int type, int layoutId)
         return QString();
     try {
         Transaction guard(true);
-        if (!viewOf(mView)->file()->isAnalysis())
+        if (!mView->file()->isAnalysis())
             return QString();
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("YViewCursorManager: ") + e.message());
@@ -202,7 +197,7 @@ QString YViewCursorManager::addCartExtractorCursor(int layoutId)
 namespace {
 
 // Whether the view's scan has a flag on; the refusal's info line otherwise.
-bool scanFlag(YView* view, bool (*flag)(zel::config::Scan*), const char* refusal)
+bool scanFlag(CursorHost* view, bool (*flag)(zel::config::Scan*), const char* refusal)
 {
     bool on = false;
     try {
@@ -222,7 +217,7 @@ bool scanFlag(YView* view, bool (*flag)(zel::config::Scan*), const char* refusal
 QString YViewCursorManager::addOncePerScanFlag(int type, bool (*flag)(zel::config::Scan*), const char* refusal)
 {
     // One per view, and only while the scan has it on.
-    if (hasCursorOfType(type) || !scanFlag(viewOf(mView), flag, refusal))
+    if (hasCursorOfType(type) || !scanFlag(mView, flag, refusal))
         return QString();
     return addOfType(type, -1);
 }
@@ -409,8 +404,7 @@ void YViewCursorManager::selectCursorOfType(int type)
 
 void YViewCursorManager::askForRepaint()
 {
-    if (YView* view = viewOf(mView))
-        view->askForWidgetUpdate();
+    mView->askForWidgetUpdate();
 }
 
 // --- drawing, refresh and data ---
@@ -565,7 +559,7 @@ int YViewCursorManager::hoverGrabMode(QMouseEvent* event) const
     int best = YViewCursor::GrabNone;
     try {
         Transaction guard(true);
-        zel::session::Session* session = viewOf(mView)->session();
+        zel::session::Session* session = mView->session();
         const int n = mNbCursors.load();
         for (int i = 0; i < n; ++i) {
             YViewCursor* cursor = mCursors[i];
@@ -589,8 +583,7 @@ void YViewCursorManager::setPointerShape(QWidget* widget, const int& grabMode) c
 {
     if (!widget)
         return;
-    YView* view = viewOf(mView);
-    const bool sameMirroring = !view || view->isMirroredHorizontally() == view->isMirroredVertically();
+    const bool sameMirroring = mView->isMirroredHorizontally() == mView->isMirroredVertically();
     switch (grabMode) {
     case YViewCursor::GrabNone:
     case YViewCursor::GrabSelectOnly: widget->unsetCursor(); break;
@@ -728,7 +721,7 @@ void YViewCursorManager::DeleteCursor(YViewCursor* cursor)
 {
     if (!cursor)
         return;
-    YView* view = viewOf(mView);
+    CursorHost* view = mView;
     bool removed = false;
     {
         // The data lock before the transaction: the view thread takes them
@@ -814,7 +807,7 @@ void YViewCursorManager::deleteCurrentCursor()
         // Ended before any deletion, which takes the data lock first.
         Transaction guard(true);
         type = current->sessionCursor()->cursorType()->variantValue().toInt();
-        YView* view = viewOf(mView);
+        CursorHost* view = mView;
         zel::session::Session* session = view->session();
         if (session->views()->hasChild(view->viewName())) {
             auto* entry = dynamic_cast<zel::session::View2dData*>((*session->views())[view->viewName()]);
@@ -850,7 +843,7 @@ void YViewCursorManager::deleteAllCursors()
         return;
     QList<YViewCursor*> gone;
     {
-        zel::session::DatafeedMutexLocker lock(viewOf(mView));
+        zel::session::DatafeedMutexLocker lock(mView);
         for (int i = mNbCursors.load() - 1; i >= 0; --i) {
             gone.append(mCursors[i]);
             mCursors[i] = nullptr;

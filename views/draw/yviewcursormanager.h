@@ -12,6 +12,7 @@
 
 class QMouseEvent;
 class QPainter;
+class CursorHost;
 class QWidget;
 class YViewCursor;
 
@@ -51,7 +52,7 @@ public:
         zel::cursor::AxisPair axisPair;
     };
 
-    YViewCursorManager(QObject* view, bool cursorAxesFlag, const zel::cursor::Axis& horizontal,
+    YViewCursorManager(CursorHost* view, bool cursorAxesFlag, const zel::cursor::Axis& horizontal,
         const zel::cursor::Axis& vertical);
     ~YViewCursorManager() override;
 
@@ -192,7 +193,7 @@ private:
     void hitTest(const QPoint& pixel, int& mode, int& pointIndex, int& cursorIndex) const;
     void askForRepaint();
 
-    QObject* mView;
+    CursorHost* mView;
     bool mCursorAxesFlag;
     YViewCursor* mCursors[MaxCursors] = {};
     // Read by the view thread.

@@ -1,6 +1,7 @@
 #include "views/draw/cursors/angularcalibration.h"
 
-#include "views/class/ycalibrationcurveview.h"
+#include "views/draw/cursors/calibrationcurvehost.h"
+#include "views/draw/cursors/cursorhost.h"
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
@@ -66,7 +67,7 @@ void commitOrRefuse(AngularCalibration::Result& result, const QString& what)
 
 } // namespace
 
-int AngularCalibration::kindOf(const YView* view)
+int AngularCalibration::kindOf(const CursorHost* view)
 {
     if (!view)
         return -1;
@@ -77,11 +78,11 @@ int AngularCalibration::kindOf(const YView* view)
     return -1;
 }
 
-AngularCalibration::Result AngularCalibration::accept(YView* view)
+AngularCalibration::Result AngularCalibration::accept(CursorHost* view)
 {
     Result result;
     const int kind = kindOf(view);
-    auto* curveView = dynamic_cast<YCalibrationCurveView*>(view);
+    auto* curveView = dynamic_cast<CalibrationCurveHost*>(view);
     if (kind < 0 || !curveView) {
         result.message = tr("Run the wedge delay or the sensitivity calibration in its calibration curve view.");
         return result;
@@ -158,7 +159,7 @@ AngularCalibration::Result AngularCalibration::accept(YView* view)
     return result;
 }
 
-AngularCalibration::Result AngularCalibration::clear(YView* view)
+AngularCalibration::Result AngularCalibration::clear(CursorHost* view)
 {
     Result result;
     const int kind = kindOf(view);

@@ -1,6 +1,6 @@
 #include "views/draw/cursors/crosshair.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
 #include "paramsys/childnotfoundexception.h"
@@ -14,7 +14,7 @@
 
 using zel::param::Transaction;
 
-Crosshair::Crosshair(YView* view, const zel::cursor::AxisPair& axes, const int& cursorType, int layoutId)
+Crosshair::Crosshair(CursorHost* view, const zel::cursor::AxisPair& axes, const int& cursorType, int layoutId)
     : YViewCursor(layoutId, view, axes, zel::enums::CursorType::E(cursorType), 1, false,
         QStringLiteral("Cursor"), false)
 {

@@ -13,7 +13,7 @@ class Q_DECL_EXPORT Crosshair : public YViewCursor
 public:
     // Hidden, not selectable, with a new session cursor of class "Cursor";
     // a layout's crosshair keeps its stored id, -1 gives a new one.
-    Crosshair(YView* view, const zel::cursor::AxisPair& axes, const int& cursorType, int layoutId = -1);
+    Crosshair(CursorHost* view, const zel::cursor::AxisPair& axes, const int& cursorType, int layoutId = -1);
     ~Crosshair() override;
 
     void draw(QPainter* painter) override;

@@ -1,6 +1,6 @@
 #include "views/draw/cursors/hyperboliccursor.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
@@ -23,7 +23,7 @@ using zel::param::Transaction;
 using zel::session::Cursor;
 using zel::session::CursorPos;
 
-HyperbolicCursor::HyperbolicCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes)
+HyperbolicCursor::HyperbolicCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes)
     : YViewCursor(layoutId, view, axes, zel::enums::CursorType::Hyperbolic, 1, false, QStringLiteral("Cursor"), true)
 {
 }

@@ -13,7 +13,7 @@ class Q_DECL_EXPORT HyperbolicCursor : public YViewCursor
     Q_OBJECT
 
 public:
-    HyperbolicCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes);
+    HyperbolicCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes);
     ~HyperbolicCursor() override;
 
     void draw(QPainter* painter) override;

@@ -1,6 +1,6 @@
 #include "views/draw/cursors/sizingcurvecommands.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/ycurvecursordac.h"
 #include "views/draw/cursors/ycurvecursordgs.h"
 #include "views/draw/cursors/ycurvecursortcg.h"
@@ -77,7 +77,7 @@ int pointCount(zel::config::Scan* scan, int curve)
 
 } // namespace
 
-SizingCurveCommands::Result SizingCurveCommands::showCurve(YView* view, int cursorType)
+SizingCurveCommands::Result SizingCurveCommands::showCurve(CursorHost* view, int cursorType)
 {
     Result result;
     const int curve = curveOfCursor(cursorType);
@@ -123,7 +123,7 @@ SizingCurveCommands::Result SizingCurveCommands::showCurve(YView* view, int curs
     return result;
 }
 
-SizingCurveCommands::Result SizingCurveCommands::addPointFromGate(YView* view)
+SizingCurveCommands::Result SizingCurveCommands::addPointFromGate(CursorHost* view)
 {
     Result result;
     if (!view)

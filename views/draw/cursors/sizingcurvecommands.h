@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class YView;
+class CursorHost;
 
 // The user commands that build a sizing curve on an A-scan: choosing the
 // scan's curve (DAC, DGS or TCG) together with its curve cursor, and
@@ -20,12 +20,12 @@ public:
 
     // Makes `cursorType` (12 TCG, 13 DAC, 14 DGS) the scan's sizing curve,
     // turns it on and gives the view its curve cursor (at most one per kind).
-    static Result showCurve(YView* view, int cursorType);
+    static Result showCurve(CursorHost* view, int cursorType);
 
     // Records the reference gate's echo into the scan's chosen curve through
     // the view's cursor of that curve. The DAC and DGS cursors post their own
     // refusals (no gate, no echo, saturated signal); the TCG's come back in
     // the message. An echo that already had its point gets it measured again,
     // which the notice says: the curve looks the same.
-    static Result addPointFromGate(YView* view);
+    static Result addPointFromGate(CursorHost* view);
 };

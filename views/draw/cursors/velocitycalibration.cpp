@@ -1,6 +1,6 @@
 #include "views/draw/cursors/velocitycalibration.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
@@ -54,7 +54,7 @@ double VelocityCalibration::pathDifferenceOf(int referenceType, double first, do
     return difference / c;
 }
 
-zel::session::Gate* VelocityCalibration::gateOf(YView* view, int index)
+zel::session::Gate* VelocityCalibration::gateOf(CursorHost* view, int index)
 {
     int seen = 0;
     for (zel::param::Param* child : view->session()->cursors()->children()) {
@@ -68,7 +68,7 @@ zel::session::Gate* VelocityCalibration::gateOf(YView* view, int index)
     return nullptr;
 }
 
-VelocityCalibration::Result VelocityCalibration::run(YView* view)
+VelocityCalibration::Result VelocityCalibration::run(CursorHost* view)
 {
     Result result;
     if (!view) {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class YView;
+class CursorHost;
 
 namespace zel::session {
 class Gate;
@@ -38,8 +38,8 @@ public:
 
     // Runs the calibration on the view's scan; the result says why it was
     // refused. Takes its own transaction.
-    static Result run(YView* view);
+    static Result run(CursorHost* view);
 
 private:
-    static zel::session::Gate* gateOf(YView* view, int index);
+    static zel::session::Gate* gateOf(CursorHost* view, int index);
 };

@@ -1,6 +1,6 @@
 #include "views/draw/cursors/yangularbox.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 
 #include "config/scans/scan.h"
@@ -31,7 +31,7 @@ zel::cursor::AxisPair angularBoxAxes(bool moveOption1 = false, bool moveOption2 
 
 } // namespace
 
-YAngularBox::YAngularBox(int layoutId, YView* view)
+YAngularBox::YAngularBox(int layoutId, CursorHost* view)
     : YBox(layoutId, view, angularBoxAxes(), zel::enums::CursorType::AngularBox, false)
 {
 }

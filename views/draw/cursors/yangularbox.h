@@ -13,7 +13,7 @@
 class Q_DECL_EXPORT YAngularBox : public YBox
 {
 public:
-    YAngularBox(int layoutId, YView* view);
+    YAngularBox(int layoutId, CursorHost* view);
     ~YAngularBox() override;
 
     void createDefaultLinks() override;

@@ -1,9 +1,10 @@
 #include "views/draw/cursors/yangularcursor.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 #include "views/draw/viewdatapoint.h"
+#include "views/draw/viewscandata.h"
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
@@ -39,7 +40,7 @@ zel::cursor::AxisPair angularAxes(bool moveOption1 = false, bool moveOption2 = f
 }
 } // namespace
 
-YAngularCursor::YAngularCursor(int layoutId, YView* view)
+YAngularCursor::YAngularCursor(int layoutId, CursorHost* view)
     : YViewCursor(layoutId, view, angularAxes(), zel::enums::CursorType::Angular, 1, false, QStringLiteral("Cursor"),
         true)
 {

@@ -15,7 +15,7 @@ class Q_DECL_EXPORT YAngularCursor : public YViewCursor
     Q_OBJECT
 
 public:
-    YAngularCursor(int layoutId, YView* view);
+    YAngularCursor(int layoutId, CursorHost* view);
     ~YAngularCursor() override;
 
     void draw(QPainter* painter) override;

@@ -1,6 +1,8 @@
 #include "views/draw/cursors/ybox.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/viewscandata.h"
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
@@ -76,7 +78,7 @@ double percentOfCode(double raw)
 
 } // namespace
 
-YBox::YBox(int layoutId, YView* view, const zel::cursor::AxisPair& axes, const zel::enums::CursorType::E& type,
+YBox::YBox(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes, const zel::enums::CursorType::E& type,
     bool isAnnotation)
     : YViewCursor(layoutId, view, axes, type, 4, isAnnotation,
         isAnnotation ? QStringLiteral("AnnotationBox") : QStringLiteral("Box"), true)

@@ -21,7 +21,7 @@ class Q_DECL_EXPORT YBox : public YViewCursor
     Q_OBJECT
 
 public:
-    YBox(int layoutId, YView* view, const zel::cursor::AxisPair& axes, const zel::enums::CursorType::E& type,
+    YBox(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes, const zel::enums::CursorType::E& type,
         bool isAnnotation);
 
     void setPosFromData() override = 0;

@@ -1,8 +1,9 @@
 #include "views/draw/cursors/ycartesiancursor.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
+#include "views/draw/viewscandata.h"
 
 #include "config/file.h"
 #include "config/inspection/filemeasurementspool.h"
@@ -30,7 +31,7 @@ const char* const kStems[] = {"Min", "Max", "Avg", "Cur"};
 }
 
 YCartesianCursor::YCartesianCursor(
-    int layoutId, YView* view, const zel::cursor::AxisPair& axes, zel::enums::CursorType::E cursorType)
+    int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes, zel::enums::CursorType::E cursorType)
     : YViewCursor(layoutId, view, axes, cursorType, 1, false, QStringLiteral("Cursor"), true)
 {
 }

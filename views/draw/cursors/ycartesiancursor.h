@@ -13,7 +13,7 @@ class Q_DECL_EXPORT YCartesianCursor : public YViewCursor
     Q_OBJECT
 
 public:
-    YCartesianCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes,
+    YCartesianCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes,
         zel::enums::CursorType::E cursorType = zel::enums::CursorType::Cartesian);
     ~YCartesianCursor() override;
 

@@ -1,6 +1,6 @@
 #include "views/draw/cursors/ycartextractorcursor.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
 #include "config/scans/lscan.h"
@@ -25,7 +25,7 @@ using zel::session::Cursor;
 using zel::session::CursorPos;
 using VT = zel::enums::View2dType;
 
-YCartExtractorCursor::YCartExtractorCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes)
+YCartExtractorCursor::YCartExtractorCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes)
     : YCartesianCursor(layoutId, view, axes, zel::enums::CursorType::CartesianExtractor)
 {
     mOneLine = true;

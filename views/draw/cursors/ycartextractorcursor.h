@@ -11,7 +11,7 @@ class Q_DECL_EXPORT YCartExtractorCursor : public YCartesianCursor
     Q_OBJECT
 
 public:
-    YCartExtractorCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes);
+    YCartExtractorCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes);
     ~YCartExtractorCursor() override;
 
     void createDefaultLinks() override;

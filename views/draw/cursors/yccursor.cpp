@@ -1,13 +1,13 @@
 #include "views/draw/cursors/yccursor.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 
 #include "ylib/appsetupvalues.h"
 #include "ylib/logger.h"
 
 #include <QPainter>
 
-YCCursor::YCCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes)
+YCCursor::YCCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes)
     : YViewCursor(layoutId, view, axes, zel::enums::CursorType::Corrected, 1, false, QStringLiteral("Cursor"), true)
 {
 }

@@ -10,7 +10,7 @@ class Q_DECL_EXPORT YCCursor : public YViewCursor
     Q_OBJECT
 
 public:
-    YCCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes);
+    YCCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes);
     ~YCCursor() override;
 
     void draw(QPainter* painter) override;

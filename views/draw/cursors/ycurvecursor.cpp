@@ -1,6 +1,7 @@
 #include "views/draw/cursors/ycurvecursor.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
+#include "views/draw/viewrenderdata.h"
 #include "views/draw/ydraw2d.h"
 
 #include "config/scans/scan.h"
@@ -27,7 +28,7 @@
 using zel::param::Transaction;
 
 YCurveCursor::YCurveCursor(
-    int layoutId, YView* view, const zel::cursor::AxisPair& axes, const zel::enums::CursorType::E& cursorType)
+    int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes, const zel::enums::CursorType::E& cursorType)
     : YViewCursor(layoutId, view, axes, cursorType, 0, false, QStringLiteral("Gate"), true)
 {
     Transaction guard;

@@ -27,7 +27,7 @@ class Q_DECL_EXPORT YCurveCursor : public YViewCursor
 
 public:
     // Point quantity 0, not an annotation, session class "Gate".
-    YCurveCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes,
+    YCurveCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes,
         const zel::enums::CursorType::E& cursorType);
     ~YCurveCursor() override;
 

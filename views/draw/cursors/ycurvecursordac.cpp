@@ -1,6 +1,6 @@
 #include "views/draw/cursors/ycurvecursordac.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/yviewcursormanager.h"
 #include "views/draw/ascanstages.h"
 
@@ -43,7 +43,7 @@ bool differs(double a, double b)
 
 } // namespace
 
-YCurveCursorDac::YCurveCursorDac(int layoutId, YView* view, const zel::cursor::AxisPair& axes)
+YCurveCursorDac::YCurveCursorDac(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes)
     : YCurveCursorSizing<zel::config::DacCurve>(layoutId, view, axes, zel::enums::CursorType::DACCursor)
 {
     {

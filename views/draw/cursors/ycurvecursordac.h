@@ -16,7 +16,7 @@ class Q_DECL_EXPORT YCurveCursorDac : public YCurveCursorSizing<zel::config::Dac
     Q_OBJECT
 
 public:
-    YCurveCursorDac(int layoutId, YView* view, const zel::cursor::AxisPair& axes);
+    YCurveCursorDac(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes);
     ~YCurveCursorDac() override;
 
     List* curveList() override;

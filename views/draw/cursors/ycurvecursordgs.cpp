@@ -1,6 +1,6 @@
 #include "views/draw/cursors/ycurvecursordgs.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/yviewcursormanager.h"
 #include "views/draw/cursors/cursormeasurementleaves.h"
 
@@ -52,7 +52,7 @@ double toTenth(double x)
 
 } // namespace
 
-YCurveCursorDGS::YCurveCursorDGS(int layoutId, YView* view, const zel::cursor::AxisPair& axes)
+YCurveCursorDGS::YCurveCursorDGS(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes)
     : YCurveCursorSizing<zel::config::DGSCurve>(layoutId, view, axes, zel::enums::CursorType::DGSCursor)
 {
     mRetryTimer.setParent(this);

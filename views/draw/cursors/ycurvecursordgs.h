@@ -22,7 +22,7 @@ public:
     static constexpr int RetryMs = 300;
     static constexpr unsigned MaxTries = 10;
 
-    YCurveCursorDGS(int layoutId, YView* view, const zel::cursor::AxisPair& axes);
+    YCurveCursorDGS(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes);
     ~YCurveCursorDGS() override;
 
     List* curveList() override;

@@ -1,8 +1,9 @@
 #include "views/draw/cursors/ycurvecursorsizing.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursormeasurementleaves.h"
 #include "views/draw/viewdatapoint.h"
+#include "views/draw/viewscandata.h"
 
 #include "config/config.h"
 #include "config/configanalysis.h"
@@ -90,7 +91,7 @@ Q_ALWAYS_INLINE int reachingLanes(const double* row0, const double* lowRow, cons
 
 template <class T>
 YCurveCursorSizing<T>::YCurveCursorSizing(
-    int layoutId, YView* view, const zel::cursor::AxisPair& axes, const zel::enums::CursorType::E& cursorType)
+    int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes, const zel::enums::CursorType::E& cursorType)
     : YCurveCursor(layoutId, view, axes, cursorType)
     , mSubColors { { kRed, kOrange, kYellow } }
 {

@@ -29,7 +29,7 @@ template <class T> class Q_DECL_EXPORT YCurveCursorSizing : public YCurveCursor,
 public:
     using List = zel::config::CurveList<T>;
 
-    YCurveCursorSizing(int layoutId, YView* view, const zel::cursor::AxisPair& axes,
+    YCurveCursorSizing(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes,
         const zel::enums::CursorType::E& cursorType);
     ~YCurveCursorSizing() override;
 

@@ -1,7 +1,9 @@
 #include "views/draw/cursors/ycurvecursortcg.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/viewdatapoint.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/viewscandata.h"
 #include "views/draw/ydraw2d.h"
 #include "views/draw/yviewcursormanager.h"
 
@@ -40,7 +42,7 @@ const QRgb kCyan = qRgb(0, 255, 255);
 
 // The gain text on the view's background: cyan on the dark one, dark cyan on
 // the white one of the "High Contrast" interface, where cyan does not show.
-QColor gainTextColor(YView* view)
+QColor gainTextColor(CursorHost* view)
 {
     Y2dDrawer* drawer = view->renderData().mDrawer;
     const QRgb background = drawer ? y2dBackgroundColor(drawer) : qRgb(0, 0, 0);
@@ -52,7 +54,7 @@ constexpr int kBeyondLastColumn = 999999;
 
 } // namespace
 
-YCurveCursorTcg::YCurveCursorTcg(int layoutId, YView* view, const zel::cursor::AxisPair& axes)
+YCurveCursorTcg::YCurveCursorTcg(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes)
     : YCurveCursor(layoutId, view, axes, zel::enums::CursorType::TCGCursor)
 {
     mAcqTimer.setParent(this);

@@ -27,7 +27,7 @@ class Q_DECL_EXPORT YCurveCursorTcg : public YCurveCursor
     Q_OBJECT
 
 public:
-    YCurveCursorTcg(int layoutId, YView* view, const zel::cursor::AxisPair& axes);
+    YCurveCursorTcg(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes);
     ~YCurveCursorTcg() override;
 
     void draw(QPainter* painter) override;

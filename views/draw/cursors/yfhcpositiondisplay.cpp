@@ -1,7 +1,9 @@
 #include "views/draw/cursors/yfhcpositiondisplay.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"

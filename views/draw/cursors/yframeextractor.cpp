@@ -1,6 +1,6 @@
 #include "views/draw/cursors/yframeextractor.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
@@ -25,7 +25,7 @@ using zel::param::Transaction;
 using zel::session::Cursor;
 using zel::session::CursorPos;
 
-YFrameExtractor::YFrameExtractor(int layoutId, YView* view, const zel::cursor::AxisPair& axes)
+YFrameExtractor::YFrameExtractor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes)
     : YViewCursor(layoutId, view, axes, zel::enums::CursorType::FrameExtractor, 1, false, QStringLiteral("Cursor"),
         true)
 {

@@ -11,7 +11,7 @@ class Q_DECL_EXPORT YFrameExtractor : public YViewCursor
     Q_OBJECT
 
 public:
-    YFrameExtractor(int layoutId, YView* view, const zel::cursor::AxisPair& axes);
+    YFrameExtractor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes);
     ~YFrameExtractor() override;
 
     void draw(QPainter* painter) override;

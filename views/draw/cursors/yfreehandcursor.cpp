@@ -1,6 +1,6 @@
 #include "views/draw/cursors/yfreehandcursor.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/cursormeasurementleaves.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
@@ -22,7 +22,7 @@ using zel::param::Transaction;
 using zel::session::Cursor;
 using zel::session::CursorPos;
 
-YFreeHandCursor::YFreeHandCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes, const int& cursorType)
+YFreeHandCursor::YFreeHandCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes, const int& cursorType)
     : YViewCursor(layoutId, view, axes, zel::enums::CursorType::E(cursorType), 2, false, QStringLiteral("Gate"), true)
 {
     mEndStyle = 2;

@@ -13,7 +13,7 @@ class Q_DECL_EXPORT YFreeHandCursor : public YViewCursor
 
 public:
     // The session object is a "Gate", also for a free-hand cursor.
-    YFreeHandCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes, const int& cursorType);
+    YFreeHandCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes, const int& cursorType);
     ~YFreeHandCursor() override;
 
     void draw(QPainter* painter) override;

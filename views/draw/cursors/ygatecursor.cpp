@@ -1,13 +1,16 @@
 #include "views/draw/cursors/ygatecursor.h"
 
-#include "views/class/yascan.h"
-#include "views/class/yview.h"
+#include "views/draw/cursors/ascanhost.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/ascanviewproperties.h"
 #include "views/draw/cursors/curveamplitudereference.h"
 #include "views/draw/cursors/cursormeasurementleaves.h"
 #include "views/draw/cursors/yfhcpositiondisplay.h"
 #include "views/draw/viewdatapoint.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/viewscandata.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
 #include "config/paut.h"
@@ -72,7 +75,7 @@ Gate* asGate(zel::session::Cursor* cursor, const QString& name)
 } // namespace
 
 YGateCursor::YGateCursor(
-    int layoutId, YView* view, const zel::cursor::AxisPair& axes, zel::enums::CursorType::E cursorType)
+    int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes, zel::enums::CursorType::E cursorType)
     : YFreeHandCursor(layoutId, view, axes, cursorType)
 {
     try {
@@ -163,7 +166,7 @@ void YGateCursor::samplePointToPixel(SamplePoint& point)
     ViewDataPoint data;
     data.sample = point.sample;
     data.value = point.amplitude;
-    auto* ascan = qobject_cast<YAScan*>(mView);
+    auto* ascan = dynamic_cast<AScanHost*>(mView);
     if (ascan)
         ascan->dataPointToPixel(data, mCursorType == zel::enums::CursorType::IFTGate);
     else

@@ -14,7 +14,7 @@ class Q_DECL_EXPORT YGateCursor : public YFreeHandCursor
 
 public:
     // The manager passes Gate (5); the interface gate passes IFT Gate (15).
-    YGateCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes,
+    YGateCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes,
         zel::enums::CursorType::E cursorType = zel::enums::CursorType::Gate);
     ~YGateCursor() override;
 

@@ -1,6 +1,8 @@
 #include "views/draw/cursors/yiftgatecursor.h"
 
-#include "views/class/yascan.h"
+#include "views/draw/cursors/ascanhost.h"
+#include "views/draw/cursors/cursorhost.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_ift.h"
@@ -45,7 +47,7 @@ template <class F> void guarded(const char* where, F f)
 
 } // namespace
 
-YIFTGateCursor::YIFTGateCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes)
+YIFTGateCursor::YIFTGateCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes)
     : YGateCursor(layoutId, view, axes, zel::enums::CursorType::IFTGate)
 {
     try {
@@ -73,9 +75,9 @@ YIFTGateCursor::YIFTGateCursor(int layoutId, YView* view, const zel::cursor::Axi
 
 YIFTGateCursor::~YIFTGateCursor() = default;
 
-YAScan* YIFTGateCursor::ascan() const
+AScanHost* YIFTGateCursor::ascan() const
 {
-    return qobject_cast<YAScan*>(mView);
+    return dynamic_cast<AScanHost*>(mView);
 }
 
 void YIFTGateCursor::iftParamChanged()
@@ -188,7 +190,7 @@ void YIFTGateCursor::mouseMoveTo(const int& grabMode, int x, int y, int pointInd
 
 void YIFTGateCursor::horizontalLimits(float& first, float& last)
 {
-    if (YAScan* view = ascan())
+    if (AScanHost* view = ascan())
         view->horizontalRange(first, last, true);
     else
         YGateCursor::horizontalLimits(first, last);
@@ -196,7 +198,7 @@ void YIFTGateCursor::horizontalLimits(float& first, float& last)
 
 void YIFTGateCursor::verticalLimits(float& first, float& last)
 {
-    if (YAScan* view = ascan())
+    if (AScanHost* view = ascan())
         view->verticalRange(first, last, true);
     else
         YGateCursor::verticalLimits(first, last);
@@ -204,7 +206,7 @@ void YIFTGateCursor::verticalLimits(float& first, float& last)
 
 void YIFTGateCursor::pixelPosition(const CursorPos* pos, int& x, int& y)
 {
-    if (YAScan* view = ascan())
+    if (AScanHost* view = ascan())
         view->cursorPosToPixel(const_cast<CursorPos*>(pos), x, y, true);
     else
         YGateCursor::pixelPosition(pos, x, y);
@@ -212,7 +214,7 @@ void YIFTGateCursor::pixelPosition(const CursorPos* pos, int& x, int& y)
 
 double YIFTGateCursor::shiftCorrection(int direction)
 {
-    YAScan* view = ascan();
+    AScanHost* view = ascan();
     const zel::cursor::AxisPair& axes = mView->cursorManager().axisPair();
     const zel::cursor::Axis& axis = direction == 1 ? axes.horizontal : axes.vertical;
     if (!view || axis.kind() != zel::enums::Axis::MetalPath)

@@ -2,7 +2,7 @@
 
 #include "views/draw/cursors/ygatecursor.h"
 
-class YAScan;
+class AScanHost;
 
 // The interface-trigger gate on an A-scan: a gate whose start, end and
 // threshold mirror the scan's IFT gate settings. Changing the settings moves
@@ -13,7 +13,7 @@ class Q_DECL_EXPORT YIFTGateCursor : public YGateCursor
     Q_OBJECT
 
 public:
-    YIFTGateCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes);
+    YIFTGateCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes);
     ~YIFTGateCursor() override;
 
     // Reads the settings when the gate was never placed from them.
@@ -41,7 +41,7 @@ public slots:
     void iftParamChanged();
 
 private:
-    YAScan* ascan() const;
+    AScanHost* ascan() const;
     // The absolute minus the shifted start of the displayed range along one
     // direction (1 horizontal), 0 unless the manager's axis there is Metal Path.
     double shiftCorrection(int direction);

@@ -1,7 +1,8 @@
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/viewrenderdata.h"
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"

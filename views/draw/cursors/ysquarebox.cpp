@@ -1,8 +1,10 @@
 #include "views/draw/cursors/ysquarebox.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/ycursornamedisplay.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
@@ -62,7 +64,7 @@ QPolygon squareAround(const QPoint& p, int d)
 
 } // namespace
 
-YSquareBox::YSquareBox(int layoutId, YView* view, const zel::cursor::AxisPair& axes, bool isAnnotation)
+YSquareBox::YSquareBox(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes, bool isAnnotation)
     : YBox(layoutId, view, axes, zel::enums::CursorType::Box, isAnnotation)
     , mNameDisplay(new YCursorNameDisplay(this, name()))
 {

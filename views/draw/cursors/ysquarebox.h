@@ -13,7 +13,7 @@ class YCursorNameDisplay;
 class Q_DECL_EXPORT YSquareBox : public YBox
 {
 public:
-    YSquareBox(int layoutId, YView* view, const zel::cursor::AxisPair& axes, bool isAnnotation);
+    YSquareBox(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes, bool isAnnotation);
     ~YSquareBox() override;
 
     void createDefaultLinks() override;

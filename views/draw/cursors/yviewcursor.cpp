@@ -1,10 +1,13 @@
 #include "views/draw/cursors/yviewcursor.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/sessioncursorfactory.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 #include "views/draw/viewdatapoint.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/viewscandata.h"
 #include "views/draw/ydraw2d.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "config/file.h"
 #include "config/filelist.h"
@@ -63,7 +66,7 @@ bool isMergedViewType(int type)
 
 } // namespace
 
-YViewCursor::YViewCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes,
+YViewCursor::YViewCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes,
     const zel::enums::CursorType::E& cursorType, int nbPoints, bool isAnnotation, const QString& className,
     bool selectable)
     : QObject(view)

@@ -18,7 +18,7 @@
 
 class QPainter;
 class YSinglePositionDisplay;
-class YView;
+class CursorHost;
 
 namespace zel {
 namespace param {
@@ -83,7 +83,7 @@ public:
     // Throws zel::Exception when the view's file, session or 2D entry is
     // missing or the class name is none of "Cursor", "Gate", "Box" and
     // "AnnotationBox"; nothing is left in the tree then.
-    YViewCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes,
+    YViewCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes,
         const zel::enums::CursorType::E& cursorType, int nbPoints, bool isAnnotation, const QString& className,
         bool selectable);
     // Removes the measurements and the session cursor; never throws.
@@ -116,7 +116,7 @@ public:
 
     QString name() const { return mName; }
     zel::enums::CursorType::E cursorType() const { return mCursorType; }
-    YView* view() const { return mView; }
+    CursorHost* view() const { return mView; }
     int nbPoints() const { return mNbPoints; }
     bool isAnnotation() const { return mIsAnnotation; }
     bool isSelectable() const { return mSelectable; }
@@ -219,7 +219,7 @@ protected:
     bool mIsCurrent = false;
     bool mOneLine = false;
     bool mLastPointActive = false;
-    YView* mView;
+    CursorHost* mView;
     QRgb mColor = 0;
     int mTargetHalfSize = 0;
     int mPixelPos[2] = {0, 0};

@@ -4,7 +4,7 @@
 // save them and find the leaves again by them.
 #include "views/draw/cursors/yviewcursor.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursormeasurementleaves.h"
 
 #include "config/file.h"

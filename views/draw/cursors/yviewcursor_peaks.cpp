@@ -2,8 +2,10 @@
 // peak and flank results.
 #include "views/draw/cursors/yviewcursor.h"
 
-#include "views/class/yview.h"
+#include "views/draw/cursors/cursorhost.h"
 #include "views/draw/ascanviewproperties.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/viewscandata.h"
 
 #include "config/config.h"
 #include "config/configanalysis.h"
@@ -413,7 +415,7 @@ bool YViewCursor::defersRawResults() const
     struct Asked
     {
         quint64 transaction = 0;
-        const YView* view = nullptr;
+        const CursorHost* view = nullptr;
         bool live = false;
     };
     static thread_local Asked asked;

@@ -1,0 +1,3 @@
+#include "views/draw/cursors/cursorhost.h"
+
+CursorHost::~CursorHost() = default;

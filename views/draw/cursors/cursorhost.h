@@ -1,0 +1,88 @@
+#pragma once
+
+#include "views/draw/viewpositionaxis.h"
+
+#include "session/cursors/axis.h"
+#include "session/datafeedmutexlocker.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class YViewCursorManager;
+struct ViewDataPoint;
+struct ViewRenderData;
+struct ViewScanData;
+
+namespace zel {
+namespace interpolation {
+class PiecewiseInterpolant;
+}
+namespace config {
+class Config;
+class File;
+class Scan;
+}
+namespace session {
+class Cursor;
+class CursorPos;
+class Session;
+class View2dData;
+}
+} // namespace zel
+
+// What the cursors and their manager ask of the view they are drawn on; the
+// view implements it, so that the cursors never include the view classes.
+// It is a QObject because the cursors are the view's children and connect
+// parameters to its slots by name, and it holds the view's data-feed record
+// because the manager locks the view's data around its cursor array.
+class Q_DECL_EXPORT CursorHost : public QObject, public zel::session::DatafeedRecord
+{
+public:
+    ~CursorHost() override;
+
+    // Who the view is: its kind (a view type code), its name and the names of
+    // its file and scan.
+    virtual int viewType() const = 0;
+    virtual const QString& viewName() const = 0;
+    virtual const QString& fileId() const = 0;
+    virtual const QString& scanRefId() const = 0;
+
+    // The tree objects of the view; they throw the child-not-found exception
+    // when one is gone. Call inside a transaction.
+    virtual zel::config::File* file() const = 0;
+    virtual zel::config::Config* config() const = 0;
+    virtual zel::config::Scan* scan() const = 0;
+    virtual zel::session::Session* session() const = 0;
+    virtual zel::session::View2dData* viewEntry() const = 0;
+    virtual zel::session::Cursor* masterCursor() const = 0;
+
+    // The drawing state and the scan record; read them under the data-feed
+    // lock.
+    virtual const ViewRenderData& renderData() const = 0;
+    virtual const ViewScanData& scanData() const = 0;
+    virtual YViewCursorManager& cursorManager() = 0;
+
+    // How the data lies on the widget.
+    virtual bool isHorizontalOrientation() const = 0;
+    virtual bool isVerticalOrientation() const = 0;
+    virtual bool isMirroredHorizontally() const = 0;
+    virtual bool isMirroredVertically() const = 0;
+    virtual void mirrorPoint(int& x, int& y) const = 0;
+    virtual zel::cursor::Axis horizontalAxis() const = 0;
+    virtual zel::cursor::Axis verticalAxis() const = 0;
+    virtual void horizontalRange(float& first, float& second) = 0;
+    virtual void verticalRange(float& first, float& second) = 0;
+    virtual void axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, int axis) = 0;
+    virtual void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) = 0;
+    virtual void dataPointToPixel(ViewDataPoint& point) = 0;
+    virtual QList<ViewPositionAxis> positionAxes() const = 0;
+    // The step types at both ends of the view's data pipeline.
+    virtual int firstStepType() const = 0;
+    virtual int lastStepType() const = 0;
+
+    virtual bool widgetHasFocus() const = 0;
+    // A repaint of the widget, and the data fed again.
+    virtual void askForWidgetUpdate() = 0;
+    virtual void refreshData() = 0;
+};
