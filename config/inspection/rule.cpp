@@ -3,7 +3,7 @@
 #include "config/config.h"
 #include "config/configanalysis.h"
 #include "config/file.h"
-#include "config/followitems.h"
+#include "config/geometry/followitems.h"
 #include "config/geometry/probelist.h"
 #include "config/scans/scanlist.h"
 

@@ -5,8 +5,8 @@
 #include "config/inspection/inspectionframeqty.h"
 
 #include "config/configanalysis.h"
+#include "config/fileconfigismodified.h"
 #include "config/inspection/dateofrecording.h"
-#include "config/inspection/fileconfigismodified.h"
 #include "config/inspection/filemeasurementspool.h"
 #include "paramsys/paramdoc.h"
 #include "session/session.h"
