@@ -23,11 +23,6 @@ namespace zel::config {
 
 using param::LeafT;
 
-Config::NotOnConfigException::NotOnConfigException(const QString& path)
-    : Exception(QStringLiteral("Config::configOf(%1) is not on a config in the tree").arg(path), 3)
-{
-}
-
 const QString& Config::defaultProductId()
 {
     static const QString id = QStringLiteral("mirel1664");
@@ -97,6 +92,31 @@ const param::Transform* Config::encoderFrame(const param::Transform* reference) 
     return mEncoders ? mEncoders->transform(reference).first() : reference;
 }
 
+param::LeafT<BaseType<bool>>* Config::analysisLeaf() const
+{
+    return mAnalysis;
+}
+
+param::LeafT<enums::UserState::Value>* Config::userStateLeaf() const
+{
+    return mUserState;
+}
+
+enums::UserState::E Config::committedUserState() const
+{
+    return mUserState->committedState();
+}
+
+param::LeafT<enums::PAUT::Value>* Config::pautLeaf() const
+{
+    return mPaut;
+}
+
+param::Param* Config::productDescriptionParam() const
+{
+    return mProductMap;
+}
+
 QString Config::limitsPrefix() const
 {
     static const QString pa = QStringLiteral("limits/PA/");
@@ -114,15 +134,7 @@ QString Config::limitsPrefix() const
 
 Config* Config::configOf(const QObject* object)
 {
-    if (!object)
-        throw Exception(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\""), 5);
-    param::Transaction guard(true);
-    const auto* start = qobject_cast<const param::Param*>(object);
-    for (const param::Param* p = start; p; p = p->parentParam()) {
-        if (p->type() == CONFIG)
-            return static_cast<Config*>(const_cast<param::Param*>(p));
-    }
-    throw NotOnConfigException(start ? start->path() : object->objectName());
+    return static_cast<Config*>(ConfigContext::configOf(object));
 }
 
 void Config::loadXml(const QDomElement& element)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/geometry/configcontext.h"
+#include "config/inspection/inspectioncontext.h"
 #include "paramsys/classidentity.h"
 
 #include "dorvutils/exception.h"
@@ -21,7 +21,7 @@ class ProbeList;
 class ReferenceAScanList;
 class ScanList;
 
-class Config : public param::Param, public ConfigContext
+class Config : public param::Param, public InspectionContext
 {
 public:
     class Analysis;
@@ -29,12 +29,6 @@ public:
     class ProductMap;
     class Matrix;
     class UserState;
-
-    class NotOnConfigException : public Exception
-    {
-    public:
-        explicit NotOnConfigException(const QString& path);
-    };
 
     // The product a configuration targets when none is given.
     static const QString& defaultProductId();
@@ -48,16 +42,16 @@ public:
     Matrix* matrix() const { return mMatrix; }
     UserState* userState() const { return mUserState; }
     FullAperturePrAvailable* fullAperturePrAvailable() const { return mFullAperturePrAvailable; }
-    Part* part() const { return mPart; }
-    EncodersConfig* encoders() const { return mEncoders; }
-    ProbeList* probes() const { return mProbes; }
+    Part* part() const override { return mPart; }
+    EncodersConfig* encoders() const override { return mEncoders; }
+    ProbeList* probes() const override { return mProbes; }
     PAUT* paut() const { return mPaut; }
-    Inspection* inspection() const { return mInspection; }
+    Inspection* inspection() const override { return mInspection; }
     ReferenceAScanList* referencesAScansList() const { return mReferences; }
-    ScanList* scans() const { return mScans; }
+    ScanList* scans() const override { return mScans; }
 
     // "limits/PA/", "limits/UT/" or "limits/" by the probe technology.
-    QString limitsPrefix() const;
+    QString limitsPrefix() const override;
     // The configuration as the sub-folders below the root ask for it.
     const QHash<QString, QVariant>& productDescription() const override;
     param::LeafT<BaseType<bool>>* fullAperturePrLeaf() const override;
@@ -71,6 +65,14 @@ public:
     Param::TypeE type() const override;
     unsigned xmlVersion() const override;
     ZEL_PARAM_CLASS_IDENTITY
+
+    // The root leaves as the inspection asks for them.
+    param::LeafT<BaseType<bool>>* analysisLeaf() const override;
+    param::LeafT<enums::UserState::Value>* userStateLeaf() const override;
+    enums::UserState::E committedUserState() const override;
+    param::LeafT<enums::PAUT::Value>* pautLeaf() const override;
+    param::Param* productDescriptionParam() const override;
+
 private:
     Analysis* mAnalysis = nullptr;
     ProductId* mProductId = nullptr;

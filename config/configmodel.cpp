@@ -3,7 +3,7 @@
 #include "config/config.h"
 #include "config/configproductmap.h"
 #include "config/file.h"
-#include "config/userstate.h"
+#include "config/inspection/userstate.h"
 
 #include "paramsys/leaf.h"
 #include "paramsys/leaft.h"

@@ -3,7 +3,7 @@
 #include "paramsys/classidentity.h"
 
 #include "config/config.h"
-#include "config/userstate.h"
+#include "config/inspection/userstate.h"
 
 #include "paramsys/leafrtinput.h"
 

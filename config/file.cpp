@@ -3,8 +3,8 @@
 #include "config/config.h"
 #include "config/configanalysis.h"
 #include "config/filelist.h"
+#include "config/fileprivate.h"
 #include "config/inspection/filemeasurementspool.h"
-#include "config/inspection/fileprivate.h"
 #include "config/inspection/generalrulesgroup.h"
 #include "config/inspection/inspection.h"
 #include "config/legacyfilepatcher.h"
@@ -23,11 +23,6 @@
 #include <QCoreApplication>
 
 namespace zel::config {
-
-File::NotOnFileException::NotOnFileException(const QString& path)
-    : Exception(QStringLiteral("config::File::fileOf(%1) is not on a file in the tree").arg(path), 3)
-{
-}
 
 namespace {
 param::Param* createSession(param::Param* file)
@@ -92,15 +87,17 @@ File::~File()
 
 File* File::fileOf(const QObject* object)
 {
-    if (!object)
-        throw Exception(QStringLiteral("File::fileOf(NULL) invalid argument"), 5);
-    param::Transaction guard(true);
-    const auto* start = qobject_cast<const param::Param*>(object);
-    for (const param::Param* p = start; p; p = p->parentParam()) {
-        if (const auto* file = dynamic_cast<const File*>(p))
-            return const_cast<File*>(file);
-    }
-    throw NotOnFileException(start ? start->path() : object->objectName());
+    return static_cast<File*>(FileContext::fileOf(object));
+}
+
+InspectionContext* File::configuration() const
+{
+    return mConfig;
+}
+
+param::ParamListT<param::Leaf>* File::measurementList() const
+{
+    return mMeasurementsPool;
 }
 
 param::Param* File::sessionOf(const QObject* object)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/inspection/filecontext.h"
 #include "dorvutils/exception.h"
 #include "enums/basetype.h"
 #include "paramsys/param.h"
@@ -37,19 +38,13 @@ class DateOfRecording;
 class LoadFailed;
 struct FilePrivate;
 
-class File : public param::ParamT<QFileInfo>
+class File : public param::ParamT<QFileInfo>, public FileContext
 {
     Q_OBJECT
 public:
     class IsModified;
     class ConfigIsModified;
     class MeasurementsPool;
-
-    class NotOnFileException : public Exception
-    {
-    public:
-        explicit NotOnFileException(const QString& path);
-    };
 
     // The configuration format version this program writes.
     static constexpr quint64 currentConfigFileVersion = 8;
@@ -126,6 +121,10 @@ public:
     QString classTag() const override;
     static const QString& staticClassName();
     static const QString& staticClassTag();
+
+    // The file as the inspection's parts ask for it.
+    InspectionContext* configuration() const override;
+    param::ParamListT<param::Leaf>* measurementList() const override;
 
 signals:
     void openedFile(zel::Storage* storage);

@@ -2,7 +2,7 @@
 #include "config/config.h"
 #include "config/configanalysis.h"
 #include "config/file.h"
-#include "config/inspection/fileprivate.h"
+#include "config/fileprivate.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionframeqty.h"
 

@@ -5,7 +5,7 @@
 // the old target, the source and the open container as they were.
 #include "config/config.h"
 #include "config/file.h"
-#include "config/inspection/fileprivate.h"
+#include "config/fileprivate.h"
 #include "config/inspection/inspection.h"
 #include "config/legacyfilepatcher.h"
 

@@ -2,7 +2,7 @@
 // back after a restart.
 #include "config/config.h"
 #include "config/file.h"
-#include "config/inspection/fileprivate.h"
+#include "config/fileprivate.h"
 
 #include "device/device.h"
 #include "device/list.h"

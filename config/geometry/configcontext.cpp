@@ -5,7 +5,7 @@
 
 namespace zel::config {
 
-// The walk Config::configOf() takes, without its exceptions.
+// The walk configOf() takes, without its exceptions.
 const ConfigContext* ConfigContext::of(const QObject* object)
 {
     if (!object)
@@ -16,6 +16,22 @@ const ConfigContext* ConfigContext::of(const QObject* object)
             return dynamic_cast<const ConfigContext*>(p);
     }
     return nullptr;
+}
+
+ConfigContext::NotOnConfigException::NotOnConfigException(const QString& path)
+    : Exception(QStringLiteral("Config::configOf(%1) is not on a config in the tree").arg(path), 3)
+{
+}
+
+ConfigContext* ConfigContext::configOf(const QObject* object)
+{
+    if (!object)
+        throw Exception(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\""), 5);
+    param::Transaction guard(true);
+    if (const ConfigContext* context = of(object))
+        return const_cast<ConfigContext*>(context);
+    const auto* start = qobject_cast<const param::Param*>(object);
+    throw NotOnConfigException(start ? start->path() : object->objectName());
 }
 
 } // namespace zel::config

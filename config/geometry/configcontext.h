@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dorvutils/exception.h"
 #include "enums/basetype.h"
 
 #include <QHash>
@@ -35,6 +36,17 @@ public:
     // the encoder area's chain above `reference`; `reference` itself
     // without encoders.
     virtual const param::Transform* encoderFrame(const param::Transform* reference) const = 0;
+
+    // The parts that cannot work outside a configuration find it with
+    // configOf(), whose failure names the look-up they made.
+    class NotOnConfigException : public Exception
+    {
+    public:
+        explicit NotOnConfigException(const QString& path);
+    };
+    // The configuration `object` lies in: severity 5 for null,
+    // NotOnConfigException when it lies in none.
+    static ConfigContext* configOf(const QObject* object);
 
 protected:
     ~ConfigContext() = default;

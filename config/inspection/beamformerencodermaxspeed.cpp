@@ -1,11 +1,11 @@
 #include "config/inspection/beamformerencodermaxspeed.h"
 
-#include "config/config.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encoderencodingspeedbfmax.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionbudget.h"
+#include "config/inspection/inspectioncontext.h"
 #include "paramsys/prefs.h"
 
 #include "paramsys/transaction.h"

@@ -1,8 +1,8 @@
 #include "config/inspection/highscanpower.h"
 
-#include "config/config.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionbudget.h"
+#include "config/inspection/inspectioncontext.h"
 
 #include "paramsys/transaction.h"
 

@@ -1,7 +1,7 @@
 #include "config/inspection/highvoltage.h"
 
-#include "config/config.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectioncontext.h"
 #include "config/inspection/inspectionvoltage.h"
 
 #include "paramsys/transaction.h"

@@ -12,9 +12,9 @@
 #include "config/inspection/inspectionrecordingdeviceready.h"
 #include "config/inspection/inspectionvoltage.h"
 
-#include "config/config.h"
-#include "config/file.h"
 #include "config/geometry/probelist.h"
+#include "config/inspection/filecontext.h"
+#include "config/inspection/inspectioncontext.h"
 #include "config/scans/scanlist.h"
 
 #include <QDomDocument>
@@ -25,7 +25,7 @@ Inspection::Inspection(param::Param* parent, const QString& name)
     : param::Param(parent, name)
 {
     param::Transaction guard(false);
-    Config* config = Config::configOf(this);
+    InspectionContext* config = InspectionContext::configOf(this);
     mDevice = new Device(this, QStringLiteral("device"));
     mRecordingDevice = new RecordingDevice(this, QStringLiteral("recordingDevice"));
     mRecordingDeviceReady = new RecordingDeviceReady(this, QStringLiteral("recordingDeviceReady"));
@@ -69,10 +69,10 @@ Inspection::Inspection(param::Param* parent, const QString& name)
     mGpioConfigPreset = new GPIOConfigPreset(this, QStringLiteral("gpioConfigPreset"));
     mGpioOutput = new GPIOOutputList(this, QStringLiteral("gpioOutput"));
     try {
-        File::fileOf(this);
+        FileContext::fileOf(this);
         for (int i = 1; i <= 6; ++i)
             mMeasurementBarItem->addNamedChild(QStringLiteral("Measure") + QString::number(i));
-    } catch (const File::NotOnFileException&) {
+    } catch (const FileContext::NotOnFileException&) {
         // A configuration on no file has no measurement bar.
     }
 }
@@ -84,7 +84,7 @@ Inspection::~Inspection() = default;
 device::UT* Inspection::selectedDevice(const param::Param* param)
 {
     param::Transaction guard(true);
-    Config* config = Config::configOf(param);
+    InspectionContext* config = InspectionContext::configOf(param);
     return config->inspection()->device()->item();
 }
 

@@ -17,7 +17,7 @@
 
 namespace zel::config {
 
-class Config;
+class InspectionContext;
 class InspectionDevFeatSel;
 
 class Inspection : public param::Param

@@ -7,7 +7,7 @@
 #include "config/inspection/encodersconfigframeqty.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/inspectionmaxframerate.h"
-#include "config/followitems.h"
+#include "config/geometry/followitems.h"
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_gain.h"

@@ -1,8 +1,7 @@
 #include "config/inspection/inspectiondevfeatsel.h"
 
-#include "config/config.h"
 #include "config/geometry/devicesetupnotice.h"
-#include "config/paut.h"
+#include "config/inspection/inspectioncontext.h"
 
 #include "device/utfeature.h"
 #include "device/utsubcircuit.h"
@@ -54,7 +53,7 @@ InspectionDevFeatSel::InspectionDevFeatSel(Inspection* inspection, const QString
     param::Transaction guard(false);
     registerItemClass();
     mDevice->watchItemPaths(syncWatcher(), {QStringLiteral("features")});
-    syncWatcher()->addDependency(Config::configOf(inspection)->paut());
+    syncWatcher()->addDependency(InspectionContext::configOf(inspection)->pautLeaf());
     syncWithFeatures();
 }
 
@@ -78,7 +77,7 @@ QList<device::UT::Feature*> InspectionDevFeatSel::availableFeatures() const
             return kept;
         const device::UT* unit = mDevice->item();
         keepOffered(unit->features(), kept);
-        const enums::PAUT::E technique = Config::configOf(this)->paut()->value().value();
+        const enums::PAUT::E technique = InspectionContext::configOf(this)->pautLeaf()->value().value();
         if (technique != enums::PAUT::UT)
             keepOffered(unit->pa()->features(), kept);
         if (technique != enums::PAUT::PA)

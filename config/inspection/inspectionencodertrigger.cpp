@@ -1,10 +1,10 @@
 #include "config/inspection/inspectionencodertrigger.h"
 
-#include "config/config.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodercoverage.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
+#include "config/inspection/inspectioncontext.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
@@ -18,7 +18,7 @@
 namespace zel::config {
 
 namespace {
-EncodersConfig::Encoder::Coverage* coverageOf(const Config* config)
+EncodersConfig::Encoder::Coverage* coverageOf(const InspectionContext* config)
 {
     return config->encoders()->scanAxis()->coverage();
 }
@@ -26,7 +26,7 @@ EncodersConfig::Encoder::Coverage* coverageOf(const Config* config)
 
 Inspection::EncoderTrigger::EncoderTrigger(param::Param* parent, const QString& name)
     : Base(parent, name)
-    , mConfig(static_cast<Config*>(parent->parent<param::Param>()))
+    , mConfig(InspectionContext::configOf(parent))
 {
     param::Transaction guard(false);
     addDependency(mConfig->scans());

@@ -33,7 +33,7 @@ protected:
     bool recalculate() override;
 
 private:
-    Config* mConfig;
+    InspectionContext* mConfig;
 };
 
 } // namespace zel::config

@@ -1,10 +1,9 @@
 #include "config/inspection/inspectionframeqty.h"
 
-#include "config/config.h"
-#include "config/configanalysis.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encodersconfigframeqty.h"
 #include "config/inspection/encoderssetup.h"
+#include "config/inspection/inspectioncontext.h"
 
 namespace zel::config {
 
@@ -12,10 +11,10 @@ Inspection::FrameQty::FrameQty(param::Param* parent, const QString& name)
     : param::LeafRTInput<BaseType<unsigned int>>(parent, name, 0u)
 {
     param::Transaction guard(false);
-    Config* config = Config::configOf(parent);
+    InspectionContext* config = InspectionContext::configOf(parent);
     addDependency(config->encoders()->setup());
     addDependency(config->encoders()->frameQty());
-    addDependency(config->analysis());
+    addDependency(config->analysisLeaf());
 }
 
 Inspection::FrameQty::~FrameQty() = default;
@@ -26,7 +25,7 @@ bool Inspection::FrameQty::isApplicable(const param::Param* child) const
         return param::LeafRTInput<BaseType<unsigned int>>::isApplicable(child);
     param::Transaction guard(true);
     try {
-        return Config::configOf(this)->encoders()->setup()->isEncoded();
+        return InspectionContext::configOf(this)->encoders()->setup()->isEncoded();
     } catch (const Exception&) {
         return false;
     }
@@ -40,10 +39,10 @@ bool Inspection::FrameQty::isUiEnabled() const
 void Inspection::FrameQty::notifyDependencyAffected(const param::Param* dependency)
 {
     param::Transaction guard(false);
-    Config* config = Config::configOf(this);
+    InspectionContext* config = InspectionContext::configOf(this);
     if (config->encoders()->setup()->isEncoded())
         setValue(config->encoders()->frameQty()->value());
-    else if (!config->analysis()->value().value())
+    else if (!config->analysisLeaf()->value().value())
         setValue(0u);
     param::LeafRTInput<BaseType<unsigned int>>::notifyDependencyAffected(dependency);
 }

@@ -1,8 +1,7 @@
 #include "config/inspection/inspectionidentity.h"
 
-#include "config/config.h"
-#include "config/configproductmap.h"
 #include "config/geometry/productvalue.h"
+#include "config/inspection/inspectioncontext.h"
 
 #include "enums/configenums.h"
 
@@ -120,7 +119,8 @@ QString Inspection::ScanQty::helpString() const
     int most = 4;
     try {
         param::Transaction guard(true);
-        most = productValue(Config::configOf(this)->productMap()->value(), QStringLiteral("limits/scanQtyTotalMax"), 4);
+        most = productValue(InspectionContext::configOf(this)->productDescription(),
+            QStringLiteral("limits/scanQtyTotalMax"), 4);
     } catch (const Exception&) {
         // Outside a configuration the usual maximum is shown.
     }

@@ -1,10 +1,8 @@
 #include "config/inspection/inspectionmaxframerate.h"
 
-#include "config/config.h"
-#include "config/configproductmap.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
-#include "config/paut.h"
+#include "config/inspection/inspectioncontext.h"
 
 #include <QCoreApplication>
 
@@ -14,10 +12,10 @@ Inspection::MaxFrameRate::MaxFrameRate(Inspection* parent, const QString& name)
     : Base(parent, name, datatype::Frequency(20.0), false)
 {
     param::Transaction guard(false);
-    Config* config = Config::configOf(parent);
+    InspectionContext* config = InspectionContext::configOf(parent);
     addDependency(config->encoders()->setup());
-    addDependency(config->productMap());
-    addDependency(config->paut());
+    addDependency(config->productDescriptionParam());
+    addDependency(config->pautLeaf());
     double limit = 0.0;
     if (limitValue(limit))
         Base::setValue(datatype::Frequency(limit));
@@ -28,8 +26,8 @@ Inspection::MaxFrameRate::~MaxFrameRate() = default;
 QString Inspection::MaxFrameRate::productLimit() const
 {
     param::Transaction guard(true);
-    const Config* config = Config::configOf(this);
-    const QHash<QString, QVariant>& table = config->productMap()->value();
+    const InspectionContext* config = InspectionContext::configOf(this);
+    const QHash<QString, QVariant>& table = config->productDescription();
     return table.value(config->limitsPrefix() + objectName()).toString();
 }
 
@@ -60,8 +58,8 @@ bool Inspection::MaxFrameRate::isApplicable(const param::Param* child) const
 {
     param::Transaction guard(true);
     try {
-        const Config* config = Config::configOf(this);
-        if (config->productMap()->value().contains(config->limitsPrefix() + objectName()))
+        const InspectionContext* config = InspectionContext::configOf(this);
+        if (config->productDescription().contains(config->limitsPrefix() + objectName()))
             return false;
     } catch (const Exception&) {
         // Outside a configuration no product decides.
@@ -73,7 +71,7 @@ bool Inspection::MaxFrameRate::isUiEnabled() const
 {
     param::Transaction guard(true);
     try {
-        return !Config::configOf(this)->encoders()->setup()->isEncoded();
+        return !InspectionContext::configOf(this)->encoders()->setup()->isEncoded();
     } catch (const Exception&) {
         return false;
     }
@@ -83,7 +81,7 @@ bool Inspection::MaxFrameRate::isUT() const
 {
     param::Transaction guard(true);
     try {
-        return Config::configOf(this)->paut()->value().value() == enums::PAUT::UT;
+        return InspectionContext::configOf(this)->pautLeaf()->value().value() == enums::PAUT::UT;
     } catch (const Exception&) {
         return false;
     }

@@ -1,9 +1,9 @@
 #include "config/inspection/inspectionmaxpulsewidth.h"
 
-#include "config/config.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
+#include "config/inspection/inspectioncontext.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ Inspection::MaxPulseWidth::MaxPulseWidth(Inspection* inspection, const QString& 
     , mForPhasedArray(forPhasedArray)
 {
     param::Transaction guard(false);
-    addDependency(Config::configOf(inspection)->probes());
+    addDependency(InspectionContext::configOf(inspection)->probes());
     followProbes();
 }
 
@@ -22,7 +22,7 @@ Inspection::MaxPulseWidth::~MaxPulseWidth() = default;
 
 void Inspection::MaxPulseWidth::followProbes()
 {
-    for (param::Param* child : Config::configOf(this)->probes()->children()) {
+    for (param::Param* child : InspectionContext::configOf(this)->probes()->children()) {
         auto* probe = dynamic_cast<Probe*>(child);
         if (probe && probe->isMono() != mForPhasedArray)
             inputWatcher().addDependency(probe->pulseWidth());
@@ -33,7 +33,7 @@ void Inspection::MaxPulseWidth::notifyDependencyAffected(const param::Param* dep
 {
     param::Transaction guard(false);
     // Dependencies only grow: an edge made again changes nothing.
-    if (dependency == Config::configOf(this)->probes())
+    if (dependency == InspectionContext::configOf(this)->probes())
         followProbes();
     markDirty();
 }
@@ -41,7 +41,7 @@ void Inspection::MaxPulseWidth::notifyDependencyAffected(const param::Param* dep
 bool Inspection::MaxPulseWidth::recalculate()
 {
     double widest = 0.0;
-    for (const param::Param* child : Config::configOf(this)->probes()->children()) {
+    for (const param::Param* child : InspectionContext::configOf(this)->probes()->children()) {
         const auto* probe = dynamic_cast<const Probe*>(child);
         if (probe && !probe->isOnDeathRow() && probe->isMono() != mForPhasedArray)
             widest = std::max(widest, probe->pulseWidth()->value().value());

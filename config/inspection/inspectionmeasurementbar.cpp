@@ -1,7 +1,6 @@
 #include "config/inspection/inspectionmeasurementbar.h"
 
-#include "config/file.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/inspection/filecontext.h"
 
 #include "ylib/logger.h"
 
@@ -20,8 +19,8 @@ unsigned positionOf(const param::ParamList::LeafIndex* index)
 param::ParamListT<param::Leaf>* poolOf(const param::Param* param)
 {
     try {
-        return File::fileOf(param)->measurementsPool();
-    } catch (const File::NotOnFileException&) {
+        return FileContext::fileOf(param)->measurementList();
+    } catch (const FileContext::NotOnFileException&) {
         return nullptr;
     }
 }
@@ -205,8 +204,8 @@ Inspection::MeasurementBarList::~MeasurementBarList() = default;
 void Inspection::MeasurementBarList::loadXml(const QDomElement& element)
 {
     try {
-        File::fileOf(this);
-    } catch (const File::NotOnFileException&) {
+        FileContext::fileOf(this);
+    } catch (const FileContext::NotOnFileException&) {
         return;
     }
     Base::loadXml(element);

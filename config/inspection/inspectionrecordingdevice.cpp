@@ -1,7 +1,6 @@
 #include "config/inspection/inspectionrecordingdevice.h"
 
-#include "config/config.h"
-#include "config/configanalysis.h"
+#include "config/inspection/inspectioncontext.h"
 
 #include "device/device.h"
 #include "device/list.h"
@@ -28,7 +27,7 @@ Inspection::RecordingDevice::RecordingDevice(param::Param* parent, const QString
     : StorageSelection(parent, name, localStorages(), false, false)
 {
     param::Transaction guard(false);
-    addDependency(Config::configOf(this)->analysis());
+    addDependency(InspectionContext::configOf(this)->analysisLeaf());
     setValue(defaultValue());
 }
 
@@ -59,7 +58,7 @@ int Inspection::RecordingDevice::checkValue(QString& reason) const
 {
     param::Transaction guard(true);
     // Analysis records nothing: whatever the file names is kept as it is.
-    if (Config::configOf(this)->analysis()->value().value())
+    if (InspectionContext::configOf(this)->analysisLeaf()->value().value())
         return 2;
     return StorageSelection::checkValue(reason);
 }

@@ -1,7 +1,6 @@
 #include "config/inspection/inspectionrecordingdeviceready.h"
 
-#include "config/config.h"
-#include "config/configuserstate.h"
+#include "config/inspection/inspectioncontext.h"
 
 #include "device/storage.h"
 #include "device/storagelowdiskspace.h"
@@ -20,7 +19,7 @@ Inspection::RecordingDeviceReady::RecordingDeviceReady(Inspection* inspection, c
 {
     param::Transaction guard(false);
     mSelection->watchItemPaths(&inputWatcher(), {QStringLiteral("lowDiskSpace")});
-    addDependency(Config::configOf(inspection)->userState());
+    addDependency(InspectionContext::configOf(inspection)->userStateLeaf());
 }
 
 Inspection::RecordingDeviceReady::~RecordingDeviceReady()
@@ -51,9 +50,9 @@ bool Inspection::RecordingDeviceReady::recalculate()
 int Inspection::RecordingDeviceReady::checkValue(QString& reason) const
 {
     param::Transaction guard(true);
-    const Config::UserState* state = Config::configOf(this)->userState();
-    const enums::UserState::E next = state->value().value();
-    if (next == state->committedState())
+    const InspectionContext* config = InspectionContext::configOf(this);
+    const enums::UserState::E next = config->userStateLeaf()->value().value();
+    if (next == config->committedUserState())
         return 2;
     if (value().value() || next != enums::UserState::Record)
         return param::LeafOutput<BaseType<bool>>::checkValue(reason);

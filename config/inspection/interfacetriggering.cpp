@@ -1,10 +1,10 @@
 #include "config/inspection/interfacetriggering.h"
 
-#include "config/config.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
+#include "config/inspection/inspectioncontext.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_ift.h"
 #include "config/scans/scanlist.h"

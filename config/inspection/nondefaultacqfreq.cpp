@@ -1,7 +1,6 @@
 #include "config/inspection/nondefaultacqfreq.h"
 
-#include "config/config.h"
-#include "config/configanalysis.h"
+#include "config/inspection/inspectioncontext.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 
@@ -32,7 +31,7 @@ bool isNonDefault(const Scan* scan)
 bool NonDefaultAcqFreq::recalculate()
 {
     mValue = true;
-    if (config()->analysis()->value().value())
+    if (config()->analysisLeaf()->value().value())
         return true;
     for (const param::Param* child : config()->scans()->children()) {
         const auto* scan = dynamic_cast<const Scan*>(child);
@@ -52,7 +51,7 @@ QString NonDefaultAcqFreq::shortText() const
 QStringList NonDefaultAcqFreq::scanMessages(const QString& scanName) const
 {
     param::Transaction guard(true);
-    if (scanName.isEmpty() || config()->analysis()->value().value())
+    if (scanName.isEmpty() || config()->analysisLeaf()->value().value())
         return {};
     const auto* scan = static_cast<const Scan*>((*config()->scans())[scanName]);
     if (!isNonDefault(scan))

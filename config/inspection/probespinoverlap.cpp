@@ -1,10 +1,9 @@
 #include "config/inspection/probespinoverlap.h"
 
-#include "config/config.h"
-#include "config/configanalysis.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
+#include "config/inspection/inspectioncontext.h"
 
 #include "paramsys/transaction.h"
 
@@ -23,7 +22,7 @@ ProbesPinOverlap::~ProbesPinOverlap() = default;
 bool ProbesPinOverlap::recalculate()
 {
     mValue = true;
-    if (config()->analysis()->value().value())
+    if (config()->analysisLeaf()->value().value())
         return true;
     struct Pins
     {

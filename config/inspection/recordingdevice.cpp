@@ -1,7 +1,7 @@
 #include "config/inspection/recordingdevice.h"
 
-#include "config/config.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectioncontext.h"
 #include "config/inspection/inspectionrecordingdevice.h"
 #include "config/inspection/inspectionrecordingdeviceready.h"
 

@@ -1,10 +1,9 @@
 #include "config/inspection/rule.h"
 
-#include "config/config.h"
-#include "config/configanalysis.h"
-#include "config/file.h"
-#include "config/followitems.h"
+#include "config/geometry/followitems.h"
 #include "config/geometry/probelist.h"
+#include "config/inspection/filecontext.h"
+#include "config/inspection/inspectioncontext.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/transaction.h"
@@ -16,15 +15,15 @@ namespace zel::config {
 
 Rule::Rule(param::Param* parent, const QString& name)
     : LeafOutput(parent, name)
-    , mFile(File::fileOf(parent))
+    , mFile(FileContext::fileOf(parent))
 {
 }
 
 Rule::~Rule() = default;
 
-Config* Rule::config() const
+InspectionContext* Rule::config() const
 {
-    return mFile->config();
+    return mFile->configuration();
 }
 
 void Rule::watchItems(
@@ -35,13 +34,13 @@ void Rule::watchItems(
     mWatchedNames = names;
     mNotWhenAnalysed = notWhenAnalysed;
     if (notWhenAnalysed)
-        addDependency(config()->analysis());
+        addDependency(config()->analysisLeaf());
     followItems();
 }
 
 void Rule::followItems()
 {
-    if (mNotWhenAnalysed && config()->analysis()->value().value())
+    if (mNotWhenAnalysed && config()->analysisLeaf()->value().value())
         return;
     addDependency(const_cast<param::Param*>(mWatchedList));
     followItemLeaves(this, mWatchedList, mWatchedNames);
@@ -51,7 +50,7 @@ void Rule::notifyDependencyAffected(const Param* dependency)
 {
     // A loaded file replaces the items the rule was built with.
     if (mWatchedList
-        && (dependency == mWatchedList || (mNotWhenAnalysed && dependency == config()->analysis())))
+        && (dependency == mWatchedList || (mNotWhenAnalysed && dependency == config()->analysisLeaf())))
         followItems();
     LeafOutput::notifyDependencyAffected(dependency);
 }

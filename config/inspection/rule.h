@@ -14,8 +14,8 @@
 
 namespace zel::config {
 
-class Config;
-class File;
+class FileContext;
+class InspectionContext;
 
 class Rule : public param::LeafOutput<BaseType<bool>>
 {
@@ -41,8 +41,8 @@ public:
     void notifyDependencyAffected(const Param* dependency) override;
 
 protected:
-    File* file() const { return mFile; }
-    Config* config() const;
+    FileContext* file() const { return mFile; }
+    InspectionContext* config() const;
 
     // Watches the named leaves of every item of `list`, and the list, so
     // that items added later count too. With `notWhenAnalysed` nothing is
@@ -53,7 +53,7 @@ protected:
 private:
     void followItems();
 
-    File* mFile;
+    FileContext* mFile;
     const param::Param* mWatchedList = nullptr;
     QList<const char*> mWatchedNames;
     bool mNotWhenAnalysed = false;

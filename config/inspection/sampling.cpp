@@ -1,6 +1,6 @@
 #include "config/inspection/sampling.h"
 
-#include "config/config.h"
+#include "config/inspection/inspectioncontext.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/prefs.h"

@@ -4,11 +4,11 @@
 
 #include "config/config.h"
 #include "config/file.h"
+#include "config/fileismodified.h"
 #include "config/filelist.h"
 #include "config/geometry/part.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
-#include "config/inspection/fileismodified.h"
 #include "config/inspection/filemeasurementspool.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/loadfailed.h"

@@ -9,7 +9,7 @@
 #include "config/file.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionidentity.h"
-#include "config/userstate.h"
+#include "config/inspection/userstate.h"
 
 #include "paramsys/leaft.h"
 #include "paramsys/modelsortfilter.h"

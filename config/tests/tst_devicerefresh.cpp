@@ -3,7 +3,7 @@
 // an undo step or becomes modified.
 #include "filefixture.h"
 
-#include "config/inspection/fileconfigismodified.h"
+#include "config/fileconfigismodified.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionrecordingdeviceready.h"
 #include "device/storage.h"

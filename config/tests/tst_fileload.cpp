@@ -5,15 +5,19 @@
 #include "config/inspection/inspectionframeqty.h"
 
 #include "config/configanalysis.h"
+#include "config/fileconfigismodified.h"
 #include "config/inspection/dateofrecording.h"
-#include "config/inspection/fileconfigismodified.h"
+#include "config/inspection/filecontext.h"
 #include "config/inspection/filemeasurementspool.h"
+#include "config/inspection/inspectioncontext.h"
 #include "paramsys/paramdoc.h"
 #include "session/session.h"
 #include "ylib/versioncheckscope.h"
 #include "ylib/versionexception.h"
 
 #include <QFileInfo>
+
+#include <functional>
 
 using namespace filetest;
 
@@ -262,6 +266,56 @@ TEST_F(FileLoad, FileOfAndConfigOfFindTheirOwner)
     EXPECT_TRUE(messageOf([] { File::fileOf(nullptr); }).startsWith(QStringLiteral("File::fileOf(NULL) invalid argument")));
     EXPECT_TRUE(messageOf([] { config::Config::configOf(nullptr); })
                     .startsWith(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\"")));
+}
+
+// The inspection and the file's rules reach the file and its configuration
+// through the interfaces these implement: they find the same owners and
+// fail with the same exceptions, texts and severities.
+TEST_F(FileLoad, TheInspectionsLookUpsFindAndFailAsTheRootsDo)
+{
+    File* file = addFile(QStringLiteral("a.utcfg"));
+    Transaction guard;
+    config::Config* config = file->config();
+    const param::Param* leaf = config->inspection()->frameQty();
+    EXPECT_EQ(config::FileContext::fileOf(leaf), File::fileOf(leaf));
+    EXPECT_EQ(config::InspectionContext::configOf(leaf), config::Config::configOf(leaf));
+    EXPECT_EQ(file->configuration(), config);
+    EXPECT_EQ(file->measurementList(), file->measurementsPool());
+
+    // What a failure shows: its kind, severity and first line (programming
+    // errors add a backtrace of their own call).
+    const auto failureOf = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const File::NotOnFileException& e) {
+            return QStringLiteral("not on file %1: ").arg(e.severity()) + e.message();
+        } catch (const config::Config::NotOnConfigException& e) {
+            return QStringLiteral("not on config %1: ").arg(e.severity()) + e.message();
+        } catch (const Exception& e) {
+            return QStringLiteral("%1: ").arg(e.severity()) + e.message().section(QLatin1Char('\n'), 0, 0);
+        }
+        return QString();
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> root;
+        std::function<void()> context;
+    };
+    const Case cases[] = {
+        {"file of the file list", [&] { File::fileOf(files()); }, [&] { config::FileContext::fileOf(files()); }},
+        {"file of null", [] { File::fileOf(nullptr); }, [] { config::FileContext::fileOf(nullptr); }},
+        {"configuration of a file", [&] { config::Config::configOf(file); },
+            [&] { config::InspectionContext::configOf(file); }},
+        {"configuration of null", [] { config::Config::configOf(nullptr); },
+            [] { config::InspectionContext::configOf(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString expected = failureOf(c.root);
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(failureOf(c.context), expected);
+    }
 }
 
 TEST_F(FileLoad, ForeignDeviceDocumentBecomesAnOfflineUnitOnly)

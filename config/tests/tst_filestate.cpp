@@ -2,8 +2,8 @@
 // after a restart.
 #include "filefixture.h"
 
+#include "config/fileconfigismodified.h"
 #include "config/geometry/part.h"
-#include "config/inspection/fileconfigismodified.h"
 #include "paramsys/breaker.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "config/userstate.h"
+#include "config/inspection/userstate.h"
 
 #include "enums/tests/enumerationcheck.h"
 

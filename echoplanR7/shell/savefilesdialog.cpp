@@ -1,9 +1,9 @@
 #include "echoplanR7/shell/savefilesdialog.h"
 
 #include "config/file.h"
+#include "config/fileconfigismodified.h"
+#include "config/fileismodified.h"
 #include "config/filelist.h"
-#include "config/inspection/fileconfigismodified.h"
-#include "config/inspection/fileismodified.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 

@@ -10,7 +10,7 @@
 #include "device/ut.h"
 #include "device/utlist.h"
 #include "dorvutils/storage.h"
-#include "config/inspection/fileismodified.h"
+#include "config/fileismodified.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionmaxframerate.h"
 

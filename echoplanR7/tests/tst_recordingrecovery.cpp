@@ -5,7 +5,7 @@
 
 #include "echoplanR7/shell/recordingrecovery.h"
 #include "session/recording/recovery.h"
-#include "config/inspection/fileismodified.h"
+#include "config/fileismodified.h"
 
 #include <QAction>
 #include <QDir>

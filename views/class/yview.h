@@ -14,7 +14,7 @@
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
 
-#include "config/userstate.h"
+#include "config/inspection/userstate.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/cumulatorsettings.h"
 #include "datasource/steps/extractorsettings.h"

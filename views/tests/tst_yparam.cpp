@@ -5,7 +5,7 @@
 #include "views/class/frame/yparamleaf.h"
 
 #include "config/configuserstate.h"
-#include "config/userstate.h"
+#include "config/inspection/userstate.h"
 #include "paramsys/leaft.h"
 
 #include <functional>

@@ -11,7 +11,7 @@
 #include "echoplanR7/shell/savefilesdialog.h"
 #include "echoplanR7/shell/startup.h"
 #include "config/file.h"
-#include "config/inspection/fileismodified.h"
+#include "config/fileismodified.h"
 #include "dorvutils/storage.h"
 #include "paramsys/transaction.h"
 #include "session/recording/recorder.h"

@@ -1,4 +1,4 @@
-#include "config/followitems.h"
+#include "config/geometry/followitems.h"
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/param.h"

@@ -1,5 +1,5 @@
-#include "config/inspection/fileismodified.h"
-#include "config/inspection/fileprivate.h"
+#include "config/fileismodified.h"
+#include "config/fileprivate.h"
 
 #include "ylib/demangledname.h"
 

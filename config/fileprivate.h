@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/fileconfigismodified.h"
+#include "config/fileismodified.h"
 #include "config/inspection/dateofrecording.h"
-#include "config/inspection/fileconfigismodified.h"
-#include "config/inspection/fileismodified.h"
 #include "config/inspection/loadfailed.h"
 
 #include "dorvutils/storage.h"

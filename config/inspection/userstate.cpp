@@ -1,3 +1,3 @@
-#include "config/userstate.h"
+#include "config/inspection/userstate.h"
 
 ZEL_REGISTER_ENUMERATION(zel::enums::UserState, "Stop", "Play", "Pause", "Record", "Analysis")

@@ -1,4 +1,4 @@
-#include "config/inspection/fileconfigismodified.h"
+#include "config/fileconfigismodified.h"
 
 #include "config/config.h"
 

@@ -1,4 +1,4 @@
-#include "config/inspection/fileprivate.h"
+#include "config/fileprivate.h"
 
 namespace zel::config {
 
