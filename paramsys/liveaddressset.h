@@ -57,15 +57,28 @@ private:
         const std::uintptr_t value = reinterpret_cast<std::uintptr_t>(address);
         return (value >> kPageShift) != 0 && (value & ((1u << kWordShift) - 1)) == 0;
     }
-    // The page's bits, or null; the last page asked is remembered, as runs
-    // ask the same page again and again.
-    Page* find(const void* page) const;
+    // The pages asked last, one entry per page number modulo kRecentPages:
+    // the objects of a parameter and its neighbours lie on a handful of
+    // pages, and the index of every page in use is too large to stay in the
+    // cache while a sheet of views is made.
+    static constexpr int kRecentPages = 64;
+    struct Recent
+    {
+        const void* page;
+        quint32 slot;
+    };
+    static size_t recentOf(const void* page)
+    {
+        return size_t(reinterpret_cast<std::uintptr_t>(page) >> kPageShift) & (kRecentPages - 1);
+    }
+    // The slot of the page's bits in mPages, or -1.
+    qint64 find(const void* page) const;
+    void remember(const void* page, quint32 slot) const { mRecent[recentOf(page)] = Recent{page, slot}; }
 
     AddressIndex mPageIndex; // page -> its bits in mPages
     std::vector<Page> mPages;
     std::vector<quint32> mFreePages;
-    mutable const void* mLastPage = nullptr;
-    mutable quint32 mLastSlot = 0;
+    mutable std::array<Recent, kRecentPages> mRecent {};
     int mCount = 0;
 };
 

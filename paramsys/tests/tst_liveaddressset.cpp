@@ -1,5 +1,6 @@
 // The set of live parameter addresses against a plain model: runs of
 // neighbouring addresses and scattered ones, pages emptied and used again,
+// pages asked in turn that the set remembers in one place,
 // and the addresses no object can have; then the registry it serves, through
 // parameters made and destroyed.
 #include "paramsys/liveaddressset.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <set>
@@ -42,6 +44,54 @@ TEST(LiveAddressSetTest, RandomRunMatchesASet)
         ASSERT_TRUE(set.erase(key));
     EXPECT_EQ(set.size(), 0);
     EXPECT_EQ(set.pages(), 0);
+}
+
+TEST(LiveAddressSetTest, PagesAskedInTurnKeepTheirOwnWords)
+{
+    // Pages whose numbers are a power of two apart share the entry in which
+    // the set remembers a page it asked for: asked in turn, emptied and used
+    // again (three words a page, so pages empty often), each must still
+    // answer for its own words only. The addresses
+    // are never read, so they need no memory behind them.
+    struct Case
+    {
+        const char* what;
+        std::uintptr_t pageStride;
+    };
+    const Case cases[] = {
+        { "neighbouring pages", 1 },
+        { "pages 64 apart", 64 },
+        { "pages 4096 apart", 4096 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto address = [&](unsigned key) -> const void* {
+            const std::uintptr_t page = 0x100000 + (key % 6) * c.pageStride;
+            return reinterpret_cast<const void*>(page * 4096 + (key / 6 % 3) * 8);
+        };
+        std::mt19937 random(5);
+        LiveAddressSet set;
+        std::set<const void*> model;
+        for (int step = 0; step < 20000; ++step) {
+            const void* key = address(random() % 18);
+            if (random() % 2) {
+                ASSERT_EQ(set.insert(key), model.insert(key).second);
+            } else {
+                ASSERT_EQ(set.erase(key), model.erase(key) == 1);
+            }
+            ASSERT_EQ(set.contains(key), model.count(key) == 1);
+            std::set<std::uintptr_t> pages;
+            for (const void* held : model)
+                pages.insert(reinterpret_cast<std::uintptr_t>(held) / 4096);
+            ASSERT_EQ(set.pages(), int(pages.size()));
+        }
+        for (unsigned probe = 0; probe < 18; ++probe)
+            ASSERT_EQ(set.contains(address(probe)), model.count(address(probe)) == 1);
+        EXPECT_EQ(set.size(), int(model.size()));
+        for (const void* key : std::set<const void*>(model))
+            ASSERT_TRUE(set.erase(key));
+        EXPECT_EQ(set.pages(), 0);
+    }
 }
 
 TEST(LiveAddressSetTest, RefusesAddressesNoObjectHas)
