@@ -21,23 +21,25 @@ TEST(LiveAddressSetTest, RandomRunMatchesASet)
 {
     // Three pages' worth of neighbouring words and a few far pages, so that
     // pages fill, empty and come back.
-    alignas(4096) static char arena[4096 * 8];
+    constexpr size_t page = LiveAddressSet::kPageBytes;
+    constexpr size_t words = page / 8;
+    alignas(page) static char arena[page * 8];
     const auto address = [](size_t word) -> const void* {
-        const size_t near = word % (3 * 512);
-        return arena + (word < 3 * 512 ? near * 8 : 4096 * (3 + word % 5) + (word % 7) * 8);
+        const size_t near = word % (3 * words);
+        return arena + (word < 3 * words ? near * 8 : page * (3 + word % 5) + (word % 7) * 8);
     };
     std::mt19937 random(11);
     LiveAddressSet set;
     std::set<const void*> model;
     for (int step = 0; step < 200000; ++step) {
-        const void* key = address(random() % (3 * 512 + 40));
+        const void* key = address(random() % (3 * words + 40));
         if (random() % 2) {
             ASSERT_EQ(set.insert(key), model.insert(key).second);
         } else {
             ASSERT_EQ(set.erase(key), model.erase(key) == 1);
         }
         ASSERT_EQ(set.size(), int(model.size()));
-        const void* probe = address(random() % (3 * 512 + 40));
+        const void* probe = address(random() % (3 * words + 40));
         ASSERT_EQ(set.contains(probe), model.count(probe) == 1);
     }
     for (const void* key : std::set<const void*>(model))
@@ -60,14 +62,14 @@ TEST(LiveAddressSetTest, PagesAskedInTurnKeepTheirOwnWords)
     };
     const Case cases[] = {
         { "neighbouring pages", 1 },
-        { "pages 64 apart", 64 },
-        { "pages 4096 apart", 4096 },
+        { "pages a remembered set apart", LiveAddressSet::kRecentPages },
+        { "pages far apart", 4096 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto address = [&](unsigned key) -> const void* {
-            const std::uintptr_t page = 0x100000 + (key % 6) * c.pageStride;
-            return reinterpret_cast<const void*>(page * 4096 + (key / 6 % 3) * 8);
+            const std::uintptr_t page = 0x1000 + (key % 6) * c.pageStride;
+            return reinterpret_cast<const void*>(page * LiveAddressSet::kPageBytes + (key / 6 % 3) * 8);
         };
         std::mt19937 random(5);
         LiveAddressSet set;
@@ -82,7 +84,7 @@ TEST(LiveAddressSetTest, PagesAskedInTurnKeepTheirOwnWords)
             ASSERT_EQ(set.contains(key), model.count(key) == 1);
             std::set<std::uintptr_t> pages;
             for (const void* held : model)
-                pages.insert(reinterpret_cast<std::uintptr_t>(held) / 4096);
+                pages.insert(reinterpret_cast<std::uintptr_t>(held) / LiveAddressSet::kPageBytes);
             ASSERT_EQ(set.pages(), int(pages.size()));
         }
         for (unsigned probe = 0; probe < 18; ++probe)
@@ -96,7 +98,7 @@ TEST(LiveAddressSetTest, PagesAskedInTurnKeepTheirOwnWords)
 
 TEST(LiveAddressSetTest, RefusesAddressesNoObjectHas)
 {
-    alignas(4096) static char arena[8192];
+    alignas(LiveAddressSet::kPageBytes) static char arena[2 * LiveAddressSet::kPageBytes];
     LiveAddressSet set;
     ASSERT_TRUE(set.insert(arena + 16));
     struct Case
