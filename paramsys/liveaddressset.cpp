@@ -3,16 +3,16 @@
 namespace zel {
 namespace param {
 
-LiveAddressSet::Page* LiveAddressSet::find(const void* page) const
+qint64 LiveAddressSet::find(const void* page) const
 {
-    if (page != mLastPage || !mLastPage) {
-        quint32 slot = 0;
-        if (!mPageIndex.find(page, &slot))
-            return nullptr;
-        mLastPage = page;
-        mLastSlot = slot;
-    }
-    return const_cast<Page*>(&mPages[mLastSlot]);
+    const Recent& recent = mRecent[recentOf(page)];
+    if (recent.page == page)
+        return recent.slot;
+    quint32 slot = 0;
+    if (!mPageIndex.find(page, &slot))
+        return -1;
+    remember(page, slot);
+    return slot;
 }
 
 bool LiveAddressSet::insert(const void* address)
@@ -20,7 +20,8 @@ bool LiveAddressSet::insert(const void* address)
     if (!storable(address))
         return false;
     const void* page = pageOf(address);
-    Page* bits = find(page);
+    const qint64 found = find(page);
+    Page* bits = found < 0 ? nullptr : &mPages[size_t(found)];
     if (!bits) {
         quint32 slot = 0;
         if (!mFreePages.empty()) {
@@ -34,8 +35,7 @@ bool LiveAddressSet::insert(const void* address)
         bits->bits.fill(0);
         bits->count = 0;
         mPageIndex.insert(page, slot);
-        mLastPage = page;
-        mLastSlot = slot;
+        remember(page, slot);
     }
     const unsigned bit = bitOf(address);
     std::uint64_t& word = bits->bits[bit / 64];
@@ -53,9 +53,10 @@ bool LiveAddressSet::erase(const void* address)
     if (!storable(address))
         return false;
     const void* page = pageOf(address);
-    Page* bits = find(page);
-    if (!bits)
+    const qint64 slot = find(page);
+    if (slot < 0)
         return false;
+    Page* bits = &mPages[size_t(slot)];
     const unsigned bit = bitOf(address);
     std::uint64_t& word = bits->bits[bit / 64];
     const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
@@ -65,9 +66,9 @@ bool LiveAddressSet::erase(const void* address)
     --mCount;
     if (--bits->count == 0) {
         // An empty page goes, so that the index holds only pages in use.
-        mFreePages.push_back(mLastSlot);
+        mFreePages.push_back(quint32(slot));
         mPageIndex.erase(page);
-        mLastPage = nullptr;
+        mRecent[recentOf(page)] = Recent{nullptr, 0};
     }
     return true;
 }
@@ -76,9 +77,10 @@ bool LiveAddressSet::contains(const void* address) const
 {
     if (!storable(address))
         return false;
-    const Page* bits = find(pageOf(address));
-    if (!bits)
+    const qint64 slot = find(pageOf(address));
+    if (slot < 0)
         return false;
+    const Page* bits = &mPages[size_t(slot)];
     const unsigned bit = bitOf(address);
     return (bits->bits[bit / 64] >> (bit % 64)) & 1;
 }

@@ -3,10 +3,13 @@
 //
 // Parameters are made and destroyed in runs, next to each other in memory
 // (a cursor's hundred leaves, a view's options). The set keeps one bit per
-// 8-byte word of every 4 KiB page that holds one of them, so that a run of
+// 8-byte word of every 64 KiB page that holds one of them, so that a run of
 // insertions or removals touches one page entry and one cache line, where a
 // table hashed by address touched a random line of a table as large as the
-// parameter count for each of them.
+// parameter count for each of them. A parameter with its private parts and
+// names takes about a kilobyte: pages of 4 KiB made the page index itself
+// as large as the cache for a session's parameters, and a new page was
+// asked for every few of them.
 #pragma once
 
 #include "paramsys/addressindex.h"
@@ -32,8 +35,14 @@ public:
     // Pages that hold at least one address.
     int pages() const { return mPageIndex.size(); }
 
+    // The bytes of one page, aligned to its size.
+    static constexpr std::uintptr_t kPageBytes = std::uintptr_t(1) << 16;
+    // How many pages the set remembers as asked last (see mRecent).
+    static constexpr int kRecentPages = 64;
+
 private:
-    static constexpr int kPageShift = 12;
+    static constexpr int kPageShift = 16;
+    static_assert(kPageBytes == std::uintptr_t(1) << kPageShift);
     static constexpr int kWordShift = 3;
     static constexpr int kBitsPerPage = 1 << (kPageShift - kWordShift);
 
@@ -57,15 +66,27 @@ private:
         const std::uintptr_t value = reinterpret_cast<std::uintptr_t>(address);
         return (value >> kPageShift) != 0 && (value & ((1u << kWordShift) - 1)) == 0;
     }
-    // The page's bits, or null; the last page asked is remembered, as runs
-    // ask the same page again and again.
-    Page* find(const void* page) const;
+    // The pages asked last, one entry per page number modulo kRecentPages:
+    // the objects of a parameter and its neighbours lie on a handful of
+    // pages, and the index of every page in use is too large to stay in the
+    // cache while a sheet of views is made.
+    struct Recent
+    {
+        const void* page;
+        quint32 slot;
+    };
+    static size_t recentOf(const void* page)
+    {
+        return size_t(reinterpret_cast<std::uintptr_t>(page) >> kPageShift) & (kRecentPages - 1);
+    }
+    // The slot of the page's bits in mPages, or -1.
+    qint64 find(const void* page) const;
+    void remember(const void* page, quint32 slot) const { mRecent[recentOf(page)] = Recent{page, slot}; }
 
     AddressIndex mPageIndex; // page -> its bits in mPages
     std::vector<Page> mPages;
     std::vector<quint32> mFreePages;
-    mutable const void* mLastPage = nullptr;
-    mutable quint32 mLastSlot = 0;
+    mutable std::array<Recent, kRecentPages> mRecent {};
     int mCount = 0;
 };
 

@@ -1,5 +1,6 @@
 // The set of live parameter addresses against a plain model: runs of
 // neighbouring addresses and scattered ones, pages emptied and used again,
+// pages asked in turn that the set remembers in one place,
 // and the addresses no object can have; then the registry it serves, through
 // parameters made and destroyed.
 #include "paramsys/liveaddressset.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <set>
@@ -19,23 +21,25 @@ TEST(LiveAddressSetTest, RandomRunMatchesASet)
 {
     // Three pages' worth of neighbouring words and a few far pages, so that
     // pages fill, empty and come back.
-    alignas(4096) static char arena[4096 * 8];
+    constexpr size_t page = LiveAddressSet::kPageBytes;
+    constexpr size_t words = page / 8;
+    alignas(page) static char arena[page * 8];
     const auto address = [](size_t word) -> const void* {
-        const size_t near = word % (3 * 512);
-        return arena + (word < 3 * 512 ? near * 8 : 4096 * (3 + word % 5) + (word % 7) * 8);
+        const size_t near = word % (3 * words);
+        return arena + (word < 3 * words ? near * 8 : page * (3 + word % 5) + (word % 7) * 8);
     };
     std::mt19937 random(11);
     LiveAddressSet set;
     std::set<const void*> model;
     for (int step = 0; step < 200000; ++step) {
-        const void* key = address(random() % (3 * 512 + 40));
+        const void* key = address(random() % (3 * words + 40));
         if (random() % 2) {
             ASSERT_EQ(set.insert(key), model.insert(key).second);
         } else {
             ASSERT_EQ(set.erase(key), model.erase(key) == 1);
         }
         ASSERT_EQ(set.size(), int(model.size()));
-        const void* probe = address(random() % (3 * 512 + 40));
+        const void* probe = address(random() % (3 * words + 40));
         ASSERT_EQ(set.contains(probe), model.count(probe) == 1);
     }
     for (const void* key : std::set<const void*>(model))
@@ -44,9 +48,57 @@ TEST(LiveAddressSetTest, RandomRunMatchesASet)
     EXPECT_EQ(set.pages(), 0);
 }
 
+TEST(LiveAddressSetTest, PagesAskedInTurnKeepTheirOwnWords)
+{
+    // Pages whose numbers are a power of two apart share the entry in which
+    // the set remembers a page it asked for: asked in turn, emptied and used
+    // again (three words a page, so pages empty often), each must still
+    // answer for its own words only. The addresses
+    // are never read, so they need no memory behind them.
+    struct Case
+    {
+        const char* what;
+        std::uintptr_t pageStride;
+    };
+    const Case cases[] = {
+        { "neighbouring pages", 1 },
+        { "pages a remembered set apart", LiveAddressSet::kRecentPages },
+        { "pages far apart", 4096 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto address = [&](unsigned key) -> const void* {
+            const std::uintptr_t page = 0x1000 + (key % 6) * c.pageStride;
+            return reinterpret_cast<const void*>(page * LiveAddressSet::kPageBytes + (key / 6 % 3) * 8);
+        };
+        std::mt19937 random(5);
+        LiveAddressSet set;
+        std::set<const void*> model;
+        for (int step = 0; step < 20000; ++step) {
+            const void* key = address(random() % 18);
+            if (random() % 2) {
+                ASSERT_EQ(set.insert(key), model.insert(key).second);
+            } else {
+                ASSERT_EQ(set.erase(key), model.erase(key) == 1);
+            }
+            ASSERT_EQ(set.contains(key), model.count(key) == 1);
+            std::set<std::uintptr_t> pages;
+            for (const void* held : model)
+                pages.insert(reinterpret_cast<std::uintptr_t>(held) / LiveAddressSet::kPageBytes);
+            ASSERT_EQ(set.pages(), int(pages.size()));
+        }
+        for (unsigned probe = 0; probe < 18; ++probe)
+            ASSERT_EQ(set.contains(address(probe)), model.count(address(probe)) == 1);
+        EXPECT_EQ(set.size(), int(model.size()));
+        for (const void* key : std::set<const void*>(model))
+            ASSERT_TRUE(set.erase(key));
+        EXPECT_EQ(set.pages(), 0);
+    }
+}
+
 TEST(LiveAddressSetTest, RefusesAddressesNoObjectHas)
 {
-    alignas(4096) static char arena[8192];
+    alignas(LiveAddressSet::kPageBytes) static char arena[2 * LiveAddressSet::kPageBytes];
     LiveAddressSet set;
     ASSERT_TRUE(set.insert(arena + 16));
     struct Case

@@ -393,13 +393,24 @@ void paintBackground(QPainter& painter, const QRegion& dirty, const QRect& frame
         painter.drawRect(frame.adjusted(0, 0, -1, -1));
         return;
     }
+    // Each strip is filled under a clip of its own rectangle: under the
+    // region of all strips the raster engine clips a fill scan line by scan
+    // line, and the frame's tall narrow sides cost it a hundred times the
+    // pixels they hold. The clip meets the region painted, so nothing
+    // outside it changes.
+    painter.save();
     const QRect inside = frame.adjusted(1, 1, -1, -1);
+    const auto fillAlone = [&painter](const QRect& rect, const QColor& color) {
+        painter.setClipRect(rect);
+        painter.fillRect(rect, color);
+    };
     for (const QRect& part : dirty & frame) {
         if (const QRect fill = part & inside; !fill.isEmpty())
-            painter.fillRect(fill, fillColor);
+            fillAlone(fill, fillColor);
         for (const QRect& edge : QRegion(part).subtracted(inside))
-            painter.fillRect(edge, pen.color());
+            fillAlone(edge, pen.color());
     }
+    painter.restore();
 }
 
 } // namespace

@@ -450,6 +450,7 @@ TEST_F(ViewFrameTest, AFramePaintsTheSamePixelsOverAnyRegionItIsAskedFor)
         {"inside only", QRegion(10, 10, 8, 5)},
         {"two corners", QRegion(0, 0, 3, 3) + QRegion(57, 37, 3, 3)},
         {"along an edge", QRegion(0, 20, 15, 4)},
+        {"the two sides", QRegion(0, 2, 2, 36) + QRegion(58, 2, 2, 36)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
