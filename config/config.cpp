@@ -23,11 +23,6 @@ namespace zel::config {
 
 using param::LeafT;
 
-Config::NotOnConfigException::NotOnConfigException(const QString& path)
-    : Exception(QStringLiteral("Config::configOf(%1) is not on a config in the tree").arg(path), 3)
-{
-}
-
 const QString& Config::defaultProductId()
 {
     static const QString id = QStringLiteral("mirel1664");
@@ -114,15 +109,9 @@ QString Config::limitsPrefix() const
 
 Config* Config::configOf(const QObject* object)
 {
-    if (!object)
-        throw Exception(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\""), 5);
-    param::Transaction guard(true);
-    const auto* start = qobject_cast<const param::Param*>(object);
-    for (const param::Param* p = start; p; p = p->parentParam()) {
-        if (p->type() == CONFIG)
-            return static_cast<Config*>(const_cast<param::Param*>(p));
-    }
-    throw NotOnConfigException(start ? start->path() : object->objectName());
+    // The context takes the walk and throws its errors; the context of a
+    // configuration is always its Config.
+    return static_cast<Config*>(const_cast<ConfigContext*>(&ConfigContext::requiredOf(object)));
 }
 
 void Config::loadXml(const QDomElement& element)

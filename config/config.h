@@ -30,11 +30,7 @@ public:
     class Matrix;
     class UserState;
 
-    class NotOnConfigException : public Exception
-    {
-    public:
-        explicit NotOnConfigException(const QString& path);
-    };
+    using NotOnConfigException = config::NotOnConfigException;
 
     // The product a configuration targets when none is given.
     static const QString& defaultProductId();
@@ -48,7 +44,7 @@ public:
     Matrix* matrix() const { return mMatrix; }
     UserState* userState() const { return mUserState; }
     FullAperturePrAvailable* fullAperturePrAvailable() const { return mFullAperturePrAvailable; }
-    Part* part() const { return mPart; }
+    Part* part() const override { return mPart; }
     EncodersConfig* encoders() const { return mEncoders; }
     ProbeList* probes() const { return mProbes; }
     PAUT* paut() const { return mPaut; }

@@ -37,8 +37,7 @@ sources=("${kept[@]}")
 # soon as it appears.
 inner_order="config:geometry,curves,scans,inspection,.,csv
 views:draw,process,class"
-inner_tolerated_default="config:geometry>.
-config:curves>scans
+inner_tolerated_default="config:curves>scans
 config:scans>inspection config:scans>.
 config:inspection>.
 views:draw>class"

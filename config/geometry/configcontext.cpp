@@ -18,4 +18,20 @@ const ConfigContext* ConfigContext::of(const QObject* object)
     return nullptr;
 }
 
+const ConfigContext& ConfigContext::requiredOf(const QObject* object)
+{
+    if (!object)
+        throw Exception(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\""), 5);
+    if (const ConfigContext* context = of(object))
+        return *context;
+    param::Transaction guard(true);
+    const auto* start = qobject_cast<const param::Param*>(object);
+    throw NotOnConfigException(start ? start->path() : object->objectName());
+}
+
+NotOnConfigException::NotOnConfigException(const QString& path)
+    : Exception(QStringLiteral("Config::configOf(%1) is not on a config in the tree").arg(path), 3)
+{
+}
+
 } // namespace zel::config

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dorvutils/exception.h"
 #include "enums/basetype.h"
 
 #include <QHash>
@@ -20,6 +21,8 @@ template <class T> class LeafT;
 
 namespace zel::config {
 
+class Part;
+
 class ConfigContext
 {
 public:
@@ -38,6 +41,21 @@ public:
 
 protected:
     ~ConfigContext() = default;
+
+public:
+    // What the part readings ask: the configuration `object` lies in
+    // (severity 5 for null, NotOnConfigException when it lies in none) and
+    // the part it inspects.
+    static const ConfigContext& requiredOf(const QObject* object);
+    virtual Part* part() const = 0;
+};
+
+// The error of requiredOf() (and Config::configOf()) for an object on no
+// configuration.
+class NotOnConfigException : public Exception
+{
+public:
+    explicit NotOnConfigException(const QString& path);
 };
 
 } // namespace zel::config
