@@ -37,8 +37,7 @@ sources=("${kept[@]}")
 # soon as it appears.
 inner_order="config:geometry,curves,scans,inspection,.,csv
 views:draw,process,class"
-inner_tolerated_default="config:curves>scans
-config:scans>inspection config:scans>.
+inner_tolerated_default="config:scans>inspection config:scans>.
 config:inspection>.
 views:draw>class"
 # A test hands its own list in.
