@@ -3,12 +3,14 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/geometry/devicesetupnotice.h"
+#include "config/geometry/halfskippreference.h"
 #include "config/geometry/probe1d.h"
 #include "config/geometry/probe2d.h"
 #include "config/geometry/probemonocircular.h"
 #include "config/geometry/wedge.h"
 #include "config/inspection/inspectiongpio.h"
 #include "config/inspection/inspectionmeasurementbar.h"
+#include "config/prefs.h"
 #include "config/geometry/weld.h"
 #include "config/geometry/weldasymetricaldoubleu.h"
 #include "config/geometry/weldasymetricaldoublev.h"
@@ -66,6 +68,11 @@ void registerClasses()
     WedgeRequirement::install(&TOFD::usesProbe);
     // Leaves in every sub-folder tell the open file of device setup changes.
     DeviceSetupNotice::install(&File::notifyDeviceSetupChanged);
+    // The part's ray caster follows the half-skip preference.
+    HalfSkipPreference::install([]() -> HalfSkipPreference::Leaf* {
+        auto* prefs = dynamic_cast<Prefs*>(param::System::instance() ? param::System::instance()->prefs() : nullptr);
+        return prefs ? &prefs->halfSkip : nullptr;
+    });
 
     // In this order: the names of the classes, then those of older files.
     param::FactoryT<Probe>* probes = factoryOf<Probe>();

@@ -28,7 +28,7 @@
 namespace zel::config {
 
 class CalibrationStatus;
-class Scan;
+class CurveHost;
 
 template <class CurveT> class CurveList : public param::Param
 {
@@ -69,7 +69,8 @@ public:
     CalibrationStatus* calStatus() const { return mCalStatus; }
     BoolLeaf* interpolateLeaf() const { return mInterpolateLeaf; }
     BoolLeaf* splitLeaf() const { return mSplitLeaf; }
-    Scan* scan() const;
+    // The scan the list belongs to, as the curves read it; null outside one.
+    const CurveHost* host() const;
 
     // --- Param ---
     void loadXml(const QDomElement& element) override;

@@ -4,17 +4,11 @@
 // each curve kind.
 
 #include "config/curves/calibrationstatus.h"
+#include "config/curves/curvehost.h"
 #include "config/curves/curvelist.h"
 
-#include "config/scans/sampleaxis.h"
-#include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
-#include "config/scans/sscan.h"
-
 #include "device/ut.h"
+#include "paramsys/leaft.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "vorl/device.h"
@@ -56,23 +50,23 @@ CurveList<T>::CurveList(param::Param* parent, const QString& name, CalibrationSt
 {
     param::Transaction guard(false);
     mEntries.reserve(500);
-    Scan* s = scan();
+    const CurveHost* s = host();
     if (mCalStatus)
         addDependency(mCalStatus);
     if (s) {
         for (param::Param* p :
-            { static_cast<param::Param*>(s->startPath()), static_cast<param::Param*>(s->stopPath()),
-                static_cast<param::Param*>(s->bucketsPerBeam()), static_cast<param::Param*>(s->beamQty()),
-                static_cast<param::Param*>(s->signalRectification()),
-                static_cast<param::Param*>(s->velocity()), static_cast<param::Param*>(s->gain()) }) {
+            { static_cast<param::Param*>(s->startPathLeaf()), static_cast<param::Param*>(s->stopPathLeaf()),
+                static_cast<param::Param*>(s->sampleQtyLeaf()), static_cast<param::Param*>(s->beamQtyLeaf()),
+                static_cast<param::Param*>(s->rectificationLeaf()),
+                static_cast<param::Param*>(s->velocityLeaf()), static_cast<param::Param*>(s->gainLeaf()) }) {
             if (p)
                 addDependency(p);
         }
         try {
-            mSettings->startPath = s->startPath()->value().value();
-            mSettings->stopPath = s->stopPath()->value().value();
-            mSettings->focalLawQty = s->beamQty()->value().value();
-            mSettings->sampleQty = s->bucketsPerBeam()->value().value();
+            mSettings->startPath = s->startPathLeaf()->value().value();
+            mSettings->stopPath = s->stopPathLeaf()->value().value();
+            mSettings->focalLawQty = s->beamQtyLeaf()->value().value();
+            mSettings->sampleQty = s->sampleQtyLeaf()->value().value();
         } catch (const Exception& e) {
             // The first reconciliation adopts what could not be read here.
             logger::warn(
@@ -96,9 +90,10 @@ template <class T> CurveList<T>::~CurveList()
     deleteAllCurves();
 }
 
-template <class T> Scan* CurveList<T>::scan() const
+template <class T> const CurveHost* CurveList<T>::host() const
 {
-    return dynamic_cast<Scan*>(const_cast<param::Param*>(parentParam()));
+    // Asked at each use: a scan being destroyed is no longer one.
+    return dynamic_cast<const CurveHost*>(parentParam());
 }
 
 template <class T> const QString& CurveList<T>::staticClassTag()
@@ -168,16 +163,17 @@ namespace curvelist_detail {
 // another set-up being read), a point's path and sample convert along the
 // digitiser's spacing, as every other reading does: a point saved by its
 // path comes back on the sample it was placed on.
-inline bool scanAxis(const Scan* s, double startPath, double stopPath, quint32 sampleQty, SampleAxis& axis)
+inline bool scanAxis(const CurveHost* s, double startPath, double stopPath, quint32 sampleQty, double& start,
+    double& spacing)
 {
     if (!s)
         return false;
     param::Transaction read(true);
-    if (s->startPath()->value().value() != startPath || s->stopPath()->value().value() != stopPath
-        || s->bucketsPerBeam()->value().value() != sampleQty)
+    if (s->startPathLeaf()->value().value() != startPath || s->stopPathLeaf()->value().value() != stopPath
+        || s->sampleQtyLeaf()->value().value() != sampleQty)
         return false;
-    axis = SampleAxis::of(s);
-    return axis.spacing() > 0.0 && std::isfinite(axis.spacing()) && std::isfinite(axis.start());
+    s->sampleAxis(start, spacing);
+    return spacing > 0.0 && std::isfinite(spacing) && std::isfinite(start);
 }
 
 } // namespace curvelist_detail
@@ -187,8 +183,9 @@ template <class T> int CurveList<T>::sampleOfPath(double path) const
     if (!std::isfinite(path))
         return 0;
     const double limit = double(std::numeric_limits<qint32>::max());
-    if (SampleAxis axis; curvelist_detail::scanAxis(scan(), mSettings->startPath, mSettings->stopPath, mSettings->sampleQty, axis))
-        return qint32(std::clamp(std::round(axis.sampleAt(path)), -limit, limit));
+    if (double start = 0.0, spacing = 0.0; curvelist_detail::scanAxis(host(), mSettings->startPath,
+            mSettings->stopPath, mSettings->sampleQty, start, spacing))
+        return qint32(std::clamp(std::round((path - start) / spacing), -limit, limit));
     if (!hasUsableSettings())
         return 0;
     const Settings& s = *mSettings;
@@ -198,8 +195,9 @@ template <class T> int CurveList<T>::sampleOfPath(double path) const
 
 template <class T> double CurveList<T>::pathOfSample(int sample) const
 {
-    if (SampleAxis axis; curvelist_detail::scanAxis(scan(), mSettings->startPath, mSettings->stopPath, mSettings->sampleQty, axis))
-        return axis.pathOf(double(sample));
+    if (double start = 0.0, spacing = 0.0; curvelist_detail::scanAxis(host(), mSettings->startPath,
+            mSettings->stopPath, mSettings->sampleQty, start, spacing))
+        return start + double(sample) * spacing;
     const Settings& s = *mSettings;
     if (s.sampleQty == 0)
         return s.startPath;
@@ -398,13 +396,13 @@ template <class T> void CurveList<T>::refreshOffsetCurves()
 template <class T> void CurveList<T>::gainRange(int focalLaw, double& low, double& high) const
 {
     param::Transaction guard(true);
-    Scan* s = scan();
+    const CurveHost* s = host();
     if (!s) {
         low = high = 0.0;
         return;
     }
-    const double gain = s->gain()->value().value();
-    const double headroom = s->gain()->max().value() - gain;
+    const double gain = s->gainLeaf()->value().value();
+    const double headroom = s->gainLeaf()->max().value() - gain;
     vorl::Device* device = nullptr;
     try {
         device = device::vorlDeviceOf(s->selectedDevice());
@@ -418,14 +416,9 @@ template <class T> void CurveList<T>::gainRange(int focalLaw, double& low, doubl
     }
     int gainTenths = int(std::trunc(gain * 10.0));
     if (s->isPhasedArray()) {
-        // A stand-in for the per-focal-law correction may be absent.
-        if (const param::Param* correction = s->findChild(QStringLiteral("sensitivityCorrection"), 0)) {
-            const QVariantList values = correction->variantValue().toList();
-            if (focalLaw >= 0 && focalLaw < values.size()) {
-                const double c = values.at(focalLaw).toDouble();
-                const double q = std::floor((std::fabs(c) + 0.05) / 0.1);
-                gainTenths = int(std::trunc(gainTenths + (c < 0 ? -q : (c > 0 ? q : 0.0))));
-            }
+        if (double c = 0.0; s->focalLawCorrection(focalLaw, c)) {
+            const double q = std::floor((std::fabs(c) + 0.05) / 0.1);
+            gainTenths = int(std::trunc(gainTenths + (c < 0 ? -q : (c > 0 ? q : 0.0))));
         }
     }
     int lowTenths = -gainTenths;
@@ -455,8 +448,8 @@ template <class T> const quint8* CurveList<T>::gainTable()
     if (!mSettings->split || mSettings->focalLawQty == 0)
         return table;
     param::Transaction guard(true);
-    Scan* s = scan();
-    const quint32 factor = s ? (s->subSampling()->value().value() & 0x1fffffu) : 1u;
+    const CurveHost* s = host();
+    const quint32 factor = s ? (s->subSamplingLeaf()->value().value() & 0x1fffffu) : 1u;
     bool logged = false;
     const int n = int(std::min<quint32>(mSettings->focalLawQty, tableFocalLaws));
     for (int i = 0; i < n; ++i) {
@@ -492,7 +485,7 @@ template <class T> void CurveList<T>::notifyDependencyAffected(const Param* depe
 template <class T> void CurveList<T>::reconcile(const Param* dependency, bool changed)
 {
     param::Transaction guard(false);
-    Scan* s = scan();
+    const CurveHost* s = host();
     if (mCalStatus && dependency == mCalStatus) {
         const int status = mCalStatus->value().toInt();
         if (status == enums::CalibrationStatus::Failure || status == enums::CalibrationStatus::None) {
@@ -510,10 +503,8 @@ template <class T> void CurveList<T>::reconcile(const Param* dependency, bool ch
         changed = true;
     }
     if (s) {
-        const quint32 beams = s->beamQty()->value().value();
-        if (auto* sectorial = dynamic_cast<SScan*>(s)) {
-            const double start = sectorial->startAngle()->value().value();
-            const double stop = sectorial->stopAngleAdj()->value().value();
+        const quint32 beams = s->beamQtyLeaf()->value().value();
+        if (double start = 0.0, stop = 0.0; s->sectorAngles(start, stop)) {
             if (start != mSettings->startAngle || stop != mSettings->stopAngle
                 || beams != mSettings->focalLawQty) {
                 mSettings->startAngle = start;
@@ -527,14 +518,14 @@ template <class T> void CurveList<T>::reconcile(const Param* dependency, bool ch
             mSettings->focalLawQty = beams;
             changed = true;
         }
-        if (s->startPath()->value().value() != mSettings->startPath
-            || s->stopPath()->value().value() != mSettings->stopPath
-            || s->bucketsPerBeam()->value().value() != mSettings->sampleQty) {
+        if (s->startPathLeaf()->value().value() != mSettings->startPath
+            || s->stopPathLeaf()->value().value() != mSettings->stopPath
+            || s->sampleQtyLeaf()->value().value() != mSettings->sampleQty) {
             updateSampling();
             changed = true;
         }
     }
-    const bool gain = s && dependency == s->gain();
+    const bool gain = s && dependency == s->gainLeaf();
     if (gain)
         refreshOffsetCurves();
     if (changed || gain) {
@@ -546,11 +537,11 @@ template <class T> void CurveList<T>::reconcile(const Param* dependency, bool ch
 template <class T> void CurveList<T>::updateSampling()
 {
     param::Transaction guard(false);
-    Scan* s = scan();
+    const CurveHost* s = host();
     if (s) {
-        mSettings->startPath = s->startPath()->value().value();
-        mSettings->stopPath = s->stopPath()->value().value();
-        mSettings->sampleQty = s->bucketsPerBeam()->value().value();
+        mSettings->startPath = s->startPathLeaf()->value().value();
+        mSettings->stopPath = s->stopPathLeaf()->value().value();
+        mSettings->sampleQty = s->sampleQtyLeaf()->value().value();
     }
     if (mEntries.isEmpty())
         return;
@@ -574,15 +565,14 @@ template <class T> void CurveList<T>::updateSampling()
 template <class T> void CurveList<T>::refactorizeAngles()
 {
     param::Transaction guard(false);
-    auto* sectorial = dynamic_cast<SScan*>(scan());
-    if (!sectorial) {
+    const CurveHost* s = host();
+    double start2 = 0.0, stop2 = 0.0;
+    if (!s || !s->sectorAngles(start2, stop2)) {
         logger::warn(QStringLiteral(
             "CurveList: Unable to refactorize angles of a non-sectorial scan (non-critical error)"));
         return;
     }
-    const double start2 = sectorial->startAngle()->value().value();
-    const double stop2 = sectorial->stopAngleAdj()->value().value();
-    const quint32 n2 = sectorial->beamQty()->value().value();
+    const quint32 n2 = s->beamQtyLeaf()->value().value();
     const quint32 n = mSettings->focalLawQty;
     if (n <= 1 || stop2 == start2 || n2 == 0) {
         logger::warn(QStringLiteral("CurveList: the sector of %1 gives no beam step; the curves are kept")

@@ -2,7 +2,6 @@
 
 #include "config/curves/curvelist_impl.h"
 #include "config/curves/daccurve.h"
-#include "config/scans/scan_dac.h"
 
 namespace zel::config {
 
@@ -19,12 +18,12 @@ DACCurveList::DACCurveList(
     : SubCurveList(parent, name, status, interpolation, split)
 {
     param::Transaction guard(false);
-    Scan* s = scan();
+    const CurveHost* s = host();
     if (!s)
         return;
-    followSubCurves(s->dacNbrSubdac(), s->dacTolerance());
-    addDependency(s->dacLinear());
-    mLinear = s->dacLinear()->value().value();
+    followSubCurves(s->dacSubCurveQtyLeaf(), s->dacToleranceLeaves());
+    addDependency(s->dacLinearLeaf());
+    mLinear = s->dacLinearLeaf()->value().value();
 }
 
 DACCurveList::~DACCurveList() = default;
@@ -33,10 +32,10 @@ void DACCurveList::notifyDependencyAffected(const Param* dependency)
 {
     param::Transaction guard(false);
     bool changed = false;
-    Scan* s = scan();
+    const CurveHost* s = host();
     if (s) {
-        changed |= syncSubCurves(s->dacNbrSubdac(), s->dacTolerance());
-        const bool linear = s->dacLinear()->value().value();
+        changed |= syncSubCurves(s->dacSubCurveQtyLeaf(), s->dacToleranceLeaves());
+        const bool linear = s->dacLinearLeaf()->value().value();
         if (linear != mLinear) {
             mLinear = linear;
             for (int k : focalLaws())

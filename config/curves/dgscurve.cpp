@@ -1,5 +1,7 @@
 #include "config/curves/dgscurve.h"
 
+#include "config/curves/calibrationstatus.h"
+#include "config/curves/curvehost.h"
 #include "config/curves/dgscurvelist.h"
 #include "config/geometry/part.h"
 #include "config/geometry/partreadings.h"
@@ -7,9 +9,6 @@
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
-#include "config/scans/scan_dgs.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_paths.h"
 
 #include "paramsys/transaction.h"
 #include "paramsys/watcher.h"
@@ -101,14 +100,14 @@ void DGSCurve::critical(const QString& text)
 DGSCurve::Probe DGSCurve::probe() const
 {
     Probe p;
-    Scan* scan = mOwner ? mOwner->scan() : nullptr;
+    const CurveHost* scan = mOwner ? mOwner->host() : nullptr;
     if (!scan)
         return p;
     Transaction guard(true);
-    p.ped = scan->dgsPED()->value().value();
-    p.nfl = scan->dgsNFL()->value().value();
-    p.velocity = scan->velocity()->value().value();
-    const double delay = scan->delayOffset()->value().value();
+    p.ped = scan->dgsPedLeaf()->value().value();
+    p.nfl = scan->dgsNflLeaf()->value().value();
+    p.velocity = scan->velocityLeaf()->value().value();
+    const double delay = scan->delayOffsetLeaf()->value().value();
     double wedgeVelocity = p.velocity;
     try {
         config::Probe* tx = scan->probeTx();
@@ -252,14 +251,14 @@ int DGSCurve::addPointAtSample(int sample, double amplitude)
 
 double DGSCurve::equivalentReferenceSize() const
 {
-    Scan* scan = mOwner ? mOwner->scan() : nullptr;
+    const CurveHost* scan = mOwner ? mOwner->host() : nullptr;
     if (!scan)
         return -1.0;
     Transaction guard(true);
-    const double s = scan->dgsRefSize()->value().value();
+    const double s = scan->dgsRefSizeLeaf()->value().value();
     const double z = mReferenceDistance;
     const Probe p = probe();
-    const int type = scan->dgsRefType()->value().toInt();
+    const int type = scan->dgsRefTypeLeaf()->value().toInt();
     using RefType = enums::Scan::DGSRefType;
     if (type == RefType::BackWall)
         return 0.0;
@@ -293,7 +292,7 @@ int DGSCurve::acceptReference(int sample, double amplitude)
 {
     if (!(amplitude >= 87.0 && amplitude <= 93.0))
         return 0;
-    Scan* scan = mOwner ? mOwner->scan() : nullptr;
+    const CurveHost* scan = mOwner ? mOwner->host() : nullptr;
     if (!scan || mOwner->sampleQty() == 0)
         return -1;
     Transaction guard(false);
@@ -310,7 +309,7 @@ int DGSCurve::acceptReference(int sample, double amplitude)
         return -1;
     }
     const double l
-        = mReferenceDistance + scan->velocity()->value().value() * scan->delayOffset()->value().value() * 0.5;
+        = mReferenceDistance + scan->velocityLeaf()->value().value() * scan->delayOffsetLeaf()->value().value() * 0.5;
     // The reflector's row and the corrected distance's column must exist
     // before the diagram is read.
     if (sizeRow(e) < 0 || diagramColumn(l, true) < 0)
@@ -318,18 +317,18 @@ int DGSCurve::acceptReference(int sample, double amplitude)
     const double value = diagramValue(l, e, true);
     if (!std::isfinite(value))
         return -1;
-    double dsr = scan->gain()->value().value() - value;
-    if (scan->dgsRefType()->value().toInt() == enums::Scan::DGSRefType::BackWall)
-        dsr += scan->dgsDVK()->value().value();
-    dsr -= 2.0 * mReferenceDistance * scan->dgsTbAtt()->value().value();
-    scan->dgsProbeSensitivity()->setValue(datatype::Double(dsr));
+    double dsr = scan->gainLeaf()->value().value() - value;
+    if (scan->dgsRefTypeLeaf()->value().toInt() == enums::Scan::DGSRefType::BackWall)
+        dsr += scan->dgsDvkLeaf()->value().value();
+    dsr -= 2.0 * mReferenceDistance * scan->dgsTbAttLeaf()->value().value();
+    scan->dgsProbeSensitivityLeaf()->setValue(datatype::Double(dsr));
     gui::MessageBox::postMessage(QMessageBox::Information, tr("The DGS reference echo accepted."));
     return 1;
 }
 
 bool DGSCurve::buildDiagramCurve(Curve* out, double* gain, double reflectorSize, bool apply)
 {
-    Scan* scan = mOwner ? mOwner->scan() : nullptr;
+    const CurveHost* scan = mOwner ? mOwner->host() : nullptr;
     if (!scan || !out || !gain)
         return false;
     Transaction guard(false);
@@ -339,25 +338,25 @@ bool DGSCurve::buildDiagramCurve(Curve* out, double* gain, double reflectorSize,
     const double vref = referenceGainAtNearField(reflectorSize);
     const double d1 = distanceOfNormalized(1.0);
     double materialAttenuation = 0.0;
-    materialAttenuation = PartReadings::configPart(scan)->dgsMatAtt()->value().value();
+    materialAttenuation = PartReadings::configPart(mOwner->parentParam())->dgsMatAtt()->value().value();
     const double result
-        = vref + 2.0 * d1 * materialAttenuation + scan->dgsProbeSensitivity()->value().value();
+        = vref + 2.0 * d1 * materialAttenuation + scan->dgsProbeSensitivityLeaf()->value().value();
     if (!std::isfinite(result))
         return false;
     *gain = result;
     if (apply) {
-        scan->dgsRefGain()->setValue(datatype::Gain(result));
+        scan->dgsRefGainLeaf()->setValue(datatype::Gain(result));
         // This automatic gain change must not reset the DGS calibration.
-        param::Watcher* watch = scan->dgsCalStatus()->guard();
-        const bool watched = watch->dependencySet().contains(scan->gainRef());
+        param::Watcher* watch = mOwner->calStatus()->guard();
+        const bool watched = watch->dependencySet().contains(scan->gainRefLeaf());
         if (watched)
-            watch->removeDependency(scan->gainRef());
-        scan->gain()->setValue(datatype::Gain(result));
-        scan->gainRef()->setValue(datatype::Gain(result));
+            watch->removeDependency(scan->gainRefLeaf());
+        scan->gainLeaf()->setValue(datatype::Gain(result));
+        scan->gainRefLeaf()->setValue(datatype::Gain(result));
         if (watched)
-            watch->addDependency(scan->gainRef());
+            watch->addDependency(scan->gainRefLeaf());
     }
-    const double offset = vref + 2.0 * d1 * scan->dgsTbAtt()->value().value();
+    const double offset = vref + 2.0 * d1 * scan->dgsTbAttLeaf()->value().value();
     const int i = int(std::floor(r));
     const double t = r - i;
     for (int y = 0; y < diagramColumns; ++y) {
@@ -372,13 +371,13 @@ bool DGSCurve::buildDiagramCurve(Curve* out, double* gain, double reflectorSize,
 
 int DGSCurve::rebuildFromDiagram()
 {
-    Scan* scan = mOwner ? mOwner->scan() : nullptr;
+    const CurveHost* scan = mOwner ? mOwner->host() : nullptr;
     if (!scan)
         return mPoints.size();
     Transaction guard(false);
     Curve diagram(focalLaw());
     double gain = 0.0;
-    if (!buildDiagramCurve(&diagram, &gain, scan->dgsRegLevel()->value().value(), true))
+    if (!buildDiagramCurve(&diagram, &gain, scan->dgsRegLevelLeaf()->value().value(), true))
         return mPoints.size();
     mPoints.clear();
     for (const Point& p : diagram.points())
@@ -394,17 +393,17 @@ void DGSCurve::buildSubCurve(quint8 index)
     sub.clear();
     if (mPoints.isEmpty())
         return;
-    Scan* scan = mOwner ? mOwner->scan() : nullptr;
+    const CurveHost* scan = mOwner ? mOwner->host() : nullptr;
     const double v = mSubCurveValues[index];
     double* row = tableRow(index + 1);
-    const bool ers = scan && scan->dgsUnits()->value().toInt() == enums::ScanDGSUnits::ERS;
+    const bool ers = scan && scan->dgsUnitsLeaf()->value().toInt() == enums::ScanDGSUnits::ERS;
     if (ers) {
         Curve diagram(focalLaw());
         double g = 0.0;
         // A size outside the diagram draws no sub-curve.
         if (!buildDiagramCurve(&diagram, &g, v, false))
             return;
-        const double gainRef = scan->gainRef()->value().value();
+        const double gainRef = scan->gainRefLeaf()->value().value();
         for (const Point& p : diagram.points())
             sub.append(Point { p.path, mOwner->sampleOfPath(p.path),
                 90.0 * std::pow(10.0, (p.value - (gainRef - g)) / -20.0) });

@@ -2,7 +2,6 @@
 
 #include "config/curves/curvelist_impl.h"
 #include "config/curves/dgscurve.h"
-#include "config/scans/scan_dgs.h"
 
 namespace zel::config {
 
@@ -19,14 +18,15 @@ DGSCurveList::DGSCurveList(
     : SubCurveList(parent, name, status, interpolation, split)
 {
     param::Transaction guard(false);
-    Scan* s = scan();
+    const CurveHost* s = host();
     if (!s)
         return;
-    addDependency(s->dgsNbrSubDGS());
-    addDependency(s->dgsRegLevel());
-    for (unsigned i = 0; i < 3 && i < unsigned(s->dgsTolerance()->count()); ++i)
-        addDependency(s->dgsTolerance()->at(i)->tol());
-    mRegistrationLevel = s->dgsRegLevel()->value().value();
+    addDependency(s->dgsSubCurveQtyLeaf());
+    addDependency(s->dgsRegLevelLeaf());
+    const ToleranceLeaves tolerances = s->dgsToleranceLeaves();
+    for (int i = 0; i < 3 && i < tolerances.size(); ++i)
+        addDependency(tolerances.at(i));
+    mRegistrationLevel = s->dgsRegLevelLeaf()->value().value();
 }
 
 DGSCurveList::~DGSCurveList() = default;
@@ -35,9 +35,9 @@ void DGSCurveList::notifyDependencyAffected(const Param* dependency)
 {
     param::Transaction guard(false);
     bool changed = false;
-    Scan* s = scan();
+    const CurveHost* s = host();
     if (s) {
-        const double level = s->dgsRegLevel()->value().value();
+        const double level = s->dgsRegLevelLeaf()->value().value();
         if (!curvelistdetail::equalDoubles(level, mRegistrationLevel)) {
             mRegistrationLevel = level;
             // The rebuilds change gains whose notifications reach this list
@@ -48,7 +48,7 @@ void DGSCurveList::notifyDependencyAffected(const Param* dependency)
                     c->rebuildFromDiagram();
             changed = true;
         }
-        changed |= syncSubCurves(s->dgsNbrSubDGS(), s->dgsTolerance());
+        changed |= syncSubCurves(s->dgsSubCurveQtyLeaf(), s->dgsToleranceLeaves());
     }
     reconcile(dependency, changed);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "config/curves/curvehost.h"
 #include "config/curves/curvelist.h"
 
+#include "paramsys/leaft.h"
 #include "paramsys/transaction.h"
 
 #include <algorithm>
@@ -10,7 +12,7 @@
 // What the DAC and DGS lists share: they keep the scan's sub-curve count and
 // the three tolerance levels in step with every curve, and rebuild the
 // sub-curves when the sampling changes. `quantity` is the scan's count leaf,
-// `tolerances` its tolerance list.
+// `tolerances` the leaves of its tolerance list.
 
 namespace zel::config {
 
@@ -33,21 +35,22 @@ public:
     }
 
 protected:
-    template <class QuantityLeaf, class ToleranceList>
-    void followSubCurves(QuantityLeaf* quantity, ToleranceList* tolerances)
+    using QuantityLeaf = param::LeafT<BaseType<unsigned int>>;
+    using ToleranceLeaves = CurveHost::ToleranceLeaves;
+
+    void followSubCurves(QuantityLeaf* quantity, const ToleranceLeaves& tolerances)
     {
         param::Transaction guard(false);
         this->addDependency(quantity);
-        for (unsigned i = 0; i < 3 && i < unsigned(tolerances->count()); ++i)
-            this->addDependency(tolerances->at(i)->tol());
+        for (int i = 0; i < 3 && i < tolerances.size(); ++i)
+            this->addDependency(tolerances.at(i));
         mSubCurveQty = quint8(std::min(3u, quantity->value().value()));
         for (int i = 0; i < 3; ++i)
             mOffsets[i] = toleranceOf(tolerances, i);
     }
 
     // Hands a changed count or level to every curve; true when one changed.
-    template <class QuantityLeaf, class ToleranceList>
-    bool syncSubCurves(QuantityLeaf* quantity, ToleranceList* tolerances)
+    bool syncSubCurves(QuantityLeaf* quantity, const ToleranceLeaves& tolerances)
     {
         bool changed = false;
         const quint8 count = quint8(std::min(3u, quantity->value().value()));
@@ -72,11 +75,11 @@ protected:
     }
 
 private:
-    template <class ToleranceList> static double toleranceOf(ToleranceList* tolerances, int index)
+    static double toleranceOf(const ToleranceLeaves& tolerances, int index)
     {
-        if (!tolerances || index < 0 || index >= tolerances->count())
+        if (index < 0 || index >= tolerances.size())
             return 0.0;
-        return tolerances->at(unsigned(index))->tol()->value().value();
+        return tolerances.at(index)->value().value();
     }
 
     quint8 mSubCurveQty = 0;

@@ -2,7 +2,6 @@
 
 #include "config/curves/curvelist_impl.h"
 #include "config/curves/tcgcurve.h"
-#include "config/scans/wizardtcgparams.h"
 
 #include "device/utsubcircuit.h"
 
@@ -27,12 +26,13 @@ TCGCurveList::TCGCurveList(
     : CurveList(parent, name, status, interpolation, split)
 {
     param::Transaction guard(false);
-    if (Scan* s = scan()) {
-        auto* tcg = s->tcg();
-        for (param::Param* p : { static_cast<param::Param*>(tcg->calGain()),
-                 static_cast<param::Param*>(tcg->refTolerance()), static_cast<param::Param*>(tcg->wizardType()),
-                 static_cast<param::Param*>(tcg->constantGainSlope()), static_cast<param::Param*>(s->refAmplitude()),
-                 static_cast<param::Param*>(s->beamQty()), static_cast<param::Param*>(s->subSampling()) })
+    if (const CurveHost* s = host()) {
+        for (param::Param* p : { static_cast<param::Param*>(s->tcgCalGainLeaf()),
+                 static_cast<param::Param*>(s->tcgRefToleranceLeaf()),
+                 static_cast<param::Param*>(s->tcgWizardTypeLeaf()),
+                 static_cast<param::Param*>(s->tcgConstantGainSlopeLeaf()),
+                 static_cast<param::Param*>(s->refAmplitudeLeaf()), static_cast<param::Param*>(s->beamQtyLeaf()),
+                 static_cast<param::Param*>(s->subSamplingLeaf()) })
             addDependency(p);
     }
 }
@@ -42,14 +42,14 @@ TCGCurveList::~TCGCurveList() = default;
 unsigned TCGCurveList::subSamplingFactor() const
 {
     param::Transaction guard(true);
-    Scan* s = scan();
-    return s ? s->subSampling()->value().value() : 1u;
+    const CurveHost* s = host();
+    return s ? s->subSamplingLeaf()->value().value() : 1u;
 }
 
 double TCGCurveList::maximumSlope() const
 {
     param::Transaction guard(true);
-    Scan* s = scan();
+    const CurveHost* s = host();
     if (!s)
         return std::numeric_limits<double>::infinity();
     double perMicrosecond = std::numeric_limits<double>::infinity();
@@ -57,26 +57,25 @@ double TCGCurveList::maximumSlope() const
         device::UT* unit = s->selectedDevice();
         if (!unit)
             return perMicrosecond;
-        const int type = s->scanType()->value().toInt();
-        const bool mono = type == enums::Scan::Type::Conventional || type == enums::Scan::Type::TOFD;
-        device::UT::SubCircuit* circuit = mono ? unit->ut() : unit->pa();
+        device::UT::SubCircuit* circuit = s->isMono() ? unit->ut() : unit->pa();
         if (!circuit)
             return perMicrosecond;
         perMicrosecond = circuit->tcgGainSlopeMax()->value().value();
     } catch (const Exception&) {
         return std::numeric_limits<double>::infinity();
     }
-    const double perSample = perMicrosecond / (s->samplesPerMm()->value().value() * s->velocity()->value().value());
+    const double perSample
+        = perMicrosecond / (s->samplesPerMmLeaf()->value().value() * s->velocityLeaf()->value().value());
     return (std::isfinite(perSample) && perSample > 0) ? perSample : std::numeric_limits<double>::infinity();
 }
 
 void TCGCurveList::buildConstantSlope(double slope)
 {
-    Scan* s = scan();
+    const CurveHost* s = host();
     if (!s || std::fabs(slope) <= 1e-12)
         return;
     const int s0 = sampleOfPath(0.0);
-    const int beams = int(s->beamQty()->value().value());
+    const int beams = int(s->beamQtyLeaf()->value().value());
     for (int f = 0; f < beams; ++f) {
         double low = 0.0, high = 0.0;
         gainRange(f, low, high);
@@ -94,22 +93,22 @@ void TCGCurveList::notifyDependencyAffected(const Param* dependency)
 {
     param::Transaction guard(false);
     bool changed = false;
-    Scan* s = scan();
+    const CurveHost* s = host();
     if (!s) {
         reconcile(dependency, changed);
         return;
     }
-    auto* tcg = s->tcg();
-    const bool constant = tcg->wizardType()->value().toInt() == enums::wizard::TcgWizardType::ConstantDB;
+    const bool constant = s->tcgWizardTypeLeaf()->value().toInt() == enums::wizard::TcgWizardType::ConstantDB;
     if (constant) {
-        const double slope = tcg->constantGainSlope()->value().value();
+        const double slope = s->tcgConstantGainSlopeLeaf()->value().value();
         const double scale = std::min(std::fabs(slope), std::fabs(mLastSlope));
         const bool sameSlope = std::fabs(slope - mLastSlope) <= 1e-12 * (scale == 0 ? 1.0 : scale);
-        const bool rebuild = !(mConstantMode && sameSlope && dependency != s->beamQty() && dependency != s->gain());
+        const bool rebuild
+            = !(mConstantMode && sameSlope && dependency != s->beamQtyLeaf() && dependency != s->gainLeaf());
         if (rebuild) {
             deleteAllCurves();
             // The curves are built for the scan's beams as they are now.
-            settings().focalLawQty = s->beamQty()->value().value();
+            settings().focalLawQty = s->beamQtyLeaf()->value().value();
             buildConstantSlope(slope);
             mLastSlope = slope;
             changed = true;

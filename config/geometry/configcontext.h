@@ -21,6 +21,8 @@ template <class T> class LeafT;
 
 namespace zel::config {
 
+class Part;
+
 class ConfigContext
 {
 public:
@@ -36,6 +38,8 @@ public:
     // the encoder area's chain above `reference`; `reference` itself
     // without encoders.
     virtual const param::Transform* encoderFrame(const param::Transform* reference) const = 0;
+    // The part the configuration inspects.
+    virtual Part* part() const = 0;
 
     // The parts that cannot work outside a configuration find it with
     // configOf(), whose failure names the look-up they made.

@@ -1,14 +1,13 @@
 #include "config/geometry/part.h"
 
 #include "config/geometry/devicesetupnotice.h"
+#include "config/geometry/halfskippreference.h"
 #include "config/geometry/legacyxml.h"
 #include "config/geometry/weld.h"
-#include "config/prefs.h"
 
 #include "raycast/cylinder.h"
 #include "raycast/plane.h"
 #include "raycast/y3draycaster.h"
-#include "paramsys/system.h"
 #include "ylib/logger.h"
 
 namespace zel::config {
@@ -174,8 +173,8 @@ Part::Part(param::Param* parent, const QString& name)
     mTrueGeometry->addInput(mGeometry);
     mTrueGeometry->addInput(mRadius);
     mNbrSkip->addInput(mTrueGeometry);
-    if (auto* prefs = dynamic_cast<Prefs*>(param::System::instance() ? param::System::instance()->prefs() : nullptr))
-        mNbrSkip->addInput(&prefs->halfSkip);
+    if (HalfSkipPreference::Leaf* halfSkip = HalfSkipPreference::leaf())
+        mNbrSkip->addInput(halfSkip);
 
     // Last: its weld reaches the leaves above.
     mWeldHolder = new param::PolyParamHolder<Weld>(this, QStringLiteral("weld"));
@@ -559,11 +558,10 @@ Part::NbrSkip::NbrSkip(Part* part, const QString& name) : Output(part, name, Bas
 bool Part::NbrSkip::recalculate() const
 {
     Transaction guard(true);
-    const param::System* system = param::System::instance();
-    const auto* prefs = dynamic_cast<const Prefs*>(system ? system->prefs() : nullptr);
+    const HalfSkipPreference::Leaf* halfSkip = HalfSkipPreference::leaf();
     i3d::Y3DRayCaster* caster = mPart->trueGeometry()->value();
-    if (prefs && caster) {
-        const int skips = int(prefs->halfSkip.value().value());
+    if (halfSkip && caster) {
+        const int skips = int(halfSkip->value().value());
         if (caster->mode() != skips)
             caster->setMode(skips);
     }

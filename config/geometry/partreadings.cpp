@@ -1,6 +1,6 @@
 #include "config/geometry/partreadings.h"
 
-#include "config/config.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/part.h"
 #include "config/geometry/weld.h"
 
@@ -48,7 +48,7 @@ Part* PartReadings::partOf(const param::Param* inside)
 
 Part* PartReadings::configPart(const param::Param* inside)
 {
-    return Config::configOf(inside)->part();
+    return ConfigContext::configOf(inside)->part();
 }
 
 param::Param* PartReadings::leaf(const Part* part, const QString& name)

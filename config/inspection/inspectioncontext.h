@@ -17,7 +17,6 @@ namespace zel::config {
 
 class EncodersConfig;
 class Inspection;
-class Part;
 class ProbeList;
 class ScanList;
 
@@ -27,7 +26,6 @@ public:
     // The configuration `object` lies in, failing as ConfigContext::configOf().
     static InspectionContext* configOf(const QObject* object);
 
-    virtual Part* part() const = 0;
     virtual EncodersConfig* encoders() const = 0;
     virtual ProbeList* probes() const = 0;
     virtual Inspection* inspection() const = 0;

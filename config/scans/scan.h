@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/curves/curvehost.h"
 #include "paramsys/classidentity.h"
 #include "paramsys/leafinput.h"
 #include "paramsys/leafoutput.h"
@@ -50,7 +51,7 @@ class Params;
 
 using ScanGroup = param::PolymorphicParamGroup<enums::Scan::Type::Value>;
 
-class Scan : public ScanGroup
+class Scan : public ScanGroup, public CurveHost
 {
 public:
     // Probes, elements and beams.
@@ -172,8 +173,8 @@ public:
     ~Scan() override = 0;
 
     // Phased array: type "Sectorial" or "Linear"; mono-element: the others.
-    bool isPhasedArray() const;
-    bool isMono() const;
+    bool isPhasedArray() const override;
+    bool isMono() const override;
     // The flag the class was built with, fixed for the object's life.
     bool isPhasedArrayClass() const { return mPhasedArray; }
     // The inspection's pulser voltage that applies to the scan.
@@ -182,7 +183,7 @@ public:
     ScanList* scanList() const;
     // The device selected in the inspection of the scan's configuration, or
     // null; throws as the inspection does for a scan on no configuration.
-    device::UT* selectedDevice() const;
+    device::UT* selectedDevice() const override;
 
     // The number of beams; `ok` false when it cannot be computed.
     virtual unsigned getBeamQty(bool& ok) const;
@@ -206,7 +207,7 @@ public:
     // when none applies.
     const quint8* activeCurveTable() const;
     // The probes the selections resolve to; ChildNotFoundException when not.
-    Probe* probeTx() const;
+    Probe* probeTx() const override;
     Probe* probeRx() const;
     // Adds to a calibration status's guard the settings that invalidate a
     // calibration: the scan's acquisition leaves, then, through both probe
@@ -350,6 +351,42 @@ public:
     ADDTDepthReference* addtDepthReference() const { return mAddtDepthReference; }
     ADDTKFactor* addtKFactor() const { return mAddtKFactor; }
     ADDTDepthCalculated* addtDepthCalculated() const { return mAddtDepthCalculated; }
+
+    // --- what the sizing curves read (scan_curvehost.cpp) ---
+    param::LeafT<datatype::TravelLength>* startPathLeaf() const override;
+    param::LeafT<datatype::TravelLength>* stopPathLeaf() const override;
+    param::LeafT<BaseType<unsigned int>>* sampleQtyLeaf() const override;
+    param::LeafT<BaseType<unsigned int>>* beamQtyLeaf() const override;
+    param::LeafT<BaseType<unsigned int>>* subSamplingLeaf() const override;
+    param::LeafT<datatype::SamplePerLength>* samplesPerMmLeaf() const override;
+    param::LeafT<datatype::Velocity>* velocityLeaf() const override;
+    param::LeafT<datatype::Lapse>* delayOffsetLeaf() const override;
+    param::LeafT<enums::Scan::SignalRectification::Value>* rectificationLeaf() const override;
+    void sampleAxis(double& start, double& spacing) const override;
+    bool sectorAngles(double& start, double& stop) const override;
+    param::LeafT<datatype::Gain>* gainLeaf() const override;
+    param::LeafT<datatype::Gain>* gainRefLeaf() const override;
+    param::LeafT<datatype::Amplitude>* refAmplitudeLeaf() const override;
+    bool focalLawCorrection(int focalLaw, double& dB) const override;
+    param::LeafT<enums::wizard::TcgWizardType::Value>* tcgWizardTypeLeaf() const override;
+    param::LeafT<datatype::Gain>* tcgCalGainLeaf() const override;
+    param::LeafT<datatype::Amplitude>* tcgRefToleranceLeaf() const override;
+    param::LeafT<datatype::GainPerTravelLength>* tcgConstantGainSlopeLeaf() const override;
+    param::LeafT<BaseType<unsigned int>>* dacSubCurveQtyLeaf() const override;
+    ToleranceLeaves dacToleranceLeaves() const override;
+    param::LeafT<BaseType<bool>>* dacLinearLeaf() const override;
+    param::LeafT<BaseType<unsigned int>>* dgsSubCurveQtyLeaf() const override;
+    ToleranceLeaves dgsToleranceLeaves() const override;
+    param::LeafT<datatype::Length>* dgsRegLevelLeaf() const override;
+    param::LeafT<datatype::Length>* dgsPedLeaf() const override;
+    param::LeafT<datatype::Length>* dgsNflLeaf() const override;
+    param::LeafT<enums::Scan::DGSRefType::Value>* dgsRefTypeLeaf() const override;
+    param::LeafT<datatype::Length>* dgsRefSizeLeaf() const override;
+    param::LeafT<datatype::Gain>* dgsDvkLeaf() const override;
+    param::LeafT<datatype::GainPerLength>* dgsTbAttLeaf() const override;
+    param::LeafT<datatype::Double>* dgsProbeSensitivityLeaf() const override;
+    param::LeafT<datatype::Gain>* dgsRefGainLeaf() const override;
+    param::LeafT<enums::ScanDGSUnits::Value>* dgsUnitsLeaf() const override;
 
     ZEL_PARAM_CLASS_IDENTITY
 

@@ -5,6 +5,7 @@
 
 #include "config/curves/calibrationstatus.h"
 #include "config/curves/curve.h"
+#include "config/curves/curvehost.h"
 #include "config/curves/daccurve.h"
 #include "config/curves/daccurvelist.h"
 #include "config/curves/dgscurve.h"
@@ -20,6 +21,7 @@
 #include "config/scans/sscan.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scanpa.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
@@ -1141,6 +1143,98 @@ TEST_F(Curves, ANewSectorDeletesTheCurvesAndRekeyingKeepsThoseOnANewBeam)
     EXPECT_DOUBLE_EQ(list->curveForFocalLaw(1)->points().at(0).value, 3.0);
     EXPECT_DOUBLE_EQ(list->curveForFocalLaw(29)->points().at(0).value, 59.0);
     EXPECT_DOUBLE_EQ(list->curveForFocalLaw(30)->points().at(0).value, 61.0);
+}
+
+// The curves see their scan only through its host interface: each leaf it
+// hands out is the scan's own, so that following or setting it is following
+// or setting the scan; a list outside a scan has no host and reads nothing.
+TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
+{
+    Transaction guard;
+    auto* s = static_cast<config::SScan*>(sectorial());
+    const config::CurveHost* host = s;
+    for (const param::Param* list : { static_cast<const param::Param*>(s->tcgCurveList()),
+             static_cast<const param::Param*>(s->dacCurveList()), static_cast<const param::Param*>(s->dgsCurveList()) })
+        EXPECT_EQ(dynamic_cast<const config::CurveHost*>(list->parentParam()), host) << list->objectName().toStdString();
+    EXPECT_EQ(s->dacCurveList()->host(), host);
+    const struct
+    {
+        const char* name;
+        const param::Param* seen;
+        const param::Param* own;
+    } leaves[] = {
+        { "startPath", host->startPathLeaf(), s->startPath() },
+        { "stopPath", host->stopPathLeaf(), s->stopPath() },
+        { "bucketsPerBeam", host->sampleQtyLeaf(), s->bucketsPerBeam() },
+        { "beamQty", host->beamQtyLeaf(), s->beamQty() },
+        { "subSampling", host->subSamplingLeaf(), s->subSampling() },
+        { "samplesPerMm", host->samplesPerMmLeaf(), s->samplesPerMm() },
+        { "velocity", host->velocityLeaf(), s->velocity() },
+        { "delayOffset", host->delayOffsetLeaf(), s->delayOffset() },
+        { "signalRectification", host->rectificationLeaf(), s->signalRectification() },
+        { "gain", host->gainLeaf(), s->gain() },
+        { "gainRef", host->gainRefLeaf(), s->gainRef() },
+        { "refAmplitude", host->refAmplitudeLeaf(), s->refAmplitude() },
+        { "tcg/wizardType", host->tcgWizardTypeLeaf(), s->tcg()->wizardType() },
+        { "tcg/calGain", host->tcgCalGainLeaf(), s->tcg()->calGain() },
+        { "tcg/refTolerance", host->tcgRefToleranceLeaf(), s->tcg()->refTolerance() },
+        { "tcg/constantGainSlope", host->tcgConstantGainSlopeLeaf(), s->tcg()->constantGainSlope() },
+        { "dacNbrSubdac", host->dacSubCurveQtyLeaf(), s->dacNbrSubdac() },
+        { "dacLinear", host->dacLinearLeaf(), s->dacLinear() },
+        { "dgsNbrSubDGS", host->dgsSubCurveQtyLeaf(), s->dgsNbrSubDGS() },
+        { "dgsRegLevel", host->dgsRegLevelLeaf(), s->dgsRegLevel() },
+        { "dgsPED", host->dgsPedLeaf(), s->dgsPED() },
+        { "dgsNFL", host->dgsNflLeaf(), s->dgsNFL() },
+        { "dgsRefType", host->dgsRefTypeLeaf(), s->dgsRefType() },
+        { "dgsRefSize", host->dgsRefSizeLeaf(), s->dgsRefSize() },
+        { "dgsDVK", host->dgsDvkLeaf(), s->dgsDVK() },
+        { "dgsTbAtt", host->dgsTbAttLeaf(), s->dgsTbAtt() },
+        { "dgsProbeSensitivity", host->dgsProbeSensitivityLeaf(), s->dgsProbeSensitivity() },
+        { "dgsRefGain", host->dgsRefGainLeaf(), s->dgsRefGain() },
+        { "dgsUnits", host->dgsUnitsLeaf(), s->dgsUnits() },
+    };
+    for (const auto& leaf : leaves) {
+        SCOPED_TRACE(leaf.name);
+        ASSERT_NE(leaf.own, nullptr);
+        EXPECT_EQ(leaf.seen, leaf.own);
+        EXPECT_EQ(leaf.own->objectName(), QString::fromLatin1(leaf.name).section(QLatin1Char('/'), -1));
+    }
+    const auto sameTolerances = [](const config::CurveHost::ToleranceLeaves& seen, const auto* list) {
+        ASSERT_GT(list->count(), 0u);
+        ASSERT_EQ(unsigned(seen.size()), unsigned(list->count()));
+        for (unsigned i = 0; i < unsigned(seen.size()); ++i)
+            EXPECT_EQ(seen.at(int(i)), list->at(i)->tol());
+    };
+    sameTolerances(host->dacToleranceLeaves(), s->dacTolerance());
+    sameTolerances(host->dgsToleranceLeaves(), s->dgsTolerance());
+    EXPECT_EQ(host->probeTx(), s->probeTx());
+    EXPECT_EQ(host->isPhasedArray(), s->isPhasedArray());
+
+    // The digitiser's axis and the sector, as the scan has them now.
+    s->startAngle()->setValue(datatype::Angle(35.0));
+    double start = -1, spacing = -1;
+    host->sampleAxis(start, spacing);
+    const config::SampleAxis axis = config::SampleAxis::of(s);
+    EXPECT_EQ(start, axis.start());
+    EXPECT_EQ(spacing, axis.spacing());
+    double first = 0, last = 0;
+    ASSERT_TRUE(host->sectorAngles(first, last));
+    EXPECT_EQ(first, 35.0);
+    EXPECT_EQ(last, s->stopAngleAdj()->value().value());
+    const config::CurveHost* mono = conventional();
+    EXPECT_FALSE(mono->sectorAngles(first, last));
+    EXPECT_FALSE(mono->focalLawCorrection(0, first));
+    EXPECT_TRUE(mono->isMono());
+
+    // A list under a parameter that is no scan.
+    param::Param plain(nullptr, QStringLiteral("plain"));
+    auto* alone = new config::DACCurveList(&plain, QStringLiteral("dacCurveList"), nullptr, nullptr, nullptr);
+    EXPECT_EQ(alone->host(), nullptr);
+    double low = -1, high = -1;
+    alone->gainRange(0, low, high);
+    EXPECT_EQ(low, 0.0);
+    EXPECT_EQ(high, 0.0);
+    EXPECT_EQ(alone->sampleOfPath(12.0), 0);
 }
 
 TEST_F(Curves, GainRangeFollowsTheDeviceAndTheCorrection)

@@ -6,6 +6,7 @@
 
 #include "config/configanalysis.h"
 #include "config/fileconfigismodified.h"
+#include "config/geometry/partreadings.h"
 #include "config/inspection/dateofrecording.h"
 #include "config/inspection/filecontext.h"
 #include "config/inspection/filemeasurementspool.h"
@@ -316,6 +317,61 @@ TEST_F(FileLoad, TheInspectionsLookUpsFindAndFailAsTheRootsDo)
         EXPECT_FALSE(expected.isEmpty());
         EXPECT_EQ(failureOf(c.context), expected);
     }
+}
+
+// The geometry finds the part through the configuration's context: it finds
+// what Config::configOf() finds and refuses what it refuses, with its type,
+// text and severity.
+TEST_F(FileLoad, ThePartIsFoundAndRefusedAsTheConfiguration)
+{
+    File* file = addFile(QStringLiteral("a.utcfg"));
+    Transaction guard;
+    struct Outcome
+    {
+        const void* found = nullptr;
+        QString message;
+        int severity = -1;
+        bool notOnConfig = false;
+    };
+    const auto outcomeOf = [](const std::function<const void*()>& action) {
+        Outcome o;
+        try {
+            o.found = action();
+        } catch (const config::Config::NotOnConfigException& e) {
+            o.message = e.message();
+            o.severity = e.severity();
+            o.notOnConfig = true;
+        } catch (const Exception& e) {
+            o.message = e.message().section(QLatin1Char('\n'), 0, 0);
+            o.severity = e.severity();
+        }
+        return o;
+    };
+    const struct
+    {
+        const char* what;
+        const param::Param* inside;
+    } cases[] = {
+        { "null", nullptr },
+        { "the file, above its configuration", file },
+        { "the file list", files() },
+        { "a leaf of the part", file->config()->part()->thickness() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome root = outcomeOf([&] {
+            config::Config* config = config::Config::configOf(c.inside);
+            return static_cast<const void*>(config->part());
+        });
+        const Outcome part
+            = outcomeOf([&] { return static_cast<const void*>(config::PartReadings::configPart(c.inside)); });
+        EXPECT_EQ(part.found, root.found);
+        EXPECT_EQ(part.message, root.message);
+        EXPECT_EQ(part.severity, root.severity);
+        EXPECT_EQ(part.notOnConfig, root.notOnConfig);
+        EXPECT_EQ(static_cast<const void*>(config::PartReadings::partOf(c.inside)), root.found);
+    }
+    EXPECT_EQ(config::PartReadings::configPart(file->config()->part()->thickness()), file->config()->part());
 }
 
 TEST_F(FileLoad, ForeignDeviceDocumentBecomesAnOfflineUnitOnly)
