@@ -9,24 +9,27 @@
 #include "config/fullaperturepravailable.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probelist.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/filemeasurementspool.h"
 #include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encoderstep.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectionbudget.h"
+#include "config/inspection/inspectiondevice.h"
+#include "config/inspection/inspectionvoltage.h"
 #include "config/paut.h"
 #include "config/referenceascanlist.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/classidentity.h"
+#include "paramsys/system.h"
 #include "ylib/demangledname.h"
 
 
 namespace zel::config {
 
 using param::LeafT;
-
-Config::NotOnConfigException::NotOnConfigException(const QString& path)
-    : Exception(QStringLiteral("Config::configOf(%1) is not on a config in the tree").arg(path), 3)
-{
-}
 
 const QString& Config::defaultProductId()
 {
@@ -114,15 +117,7 @@ QString Config::limitsPrefix() const
 
 Config* Config::configOf(const QObject* object)
 {
-    if (!object)
-        throw Exception(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\""), 5);
-    param::Transaction guard(true);
-    const auto* start = qobject_cast<const param::Param*>(object);
-    for (const param::Param* p = start; p; p = p->parentParam()) {
-        if (p->type() == CONFIG)
-            return static_cast<Config*>(const_cast<param::Param*>(p));
-    }
-    throw NotOnConfigException(start ? start->path() : object->objectName());
+    return static_cast<Config*>(const_cast<param::Param*>(rootOf(object)));
 }
 
 void Config::loadXml(const QDomElement& element)
@@ -146,4 +141,64 @@ unsigned Config::xmlVersion() const
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Config, param::Param)
+// --- what the scans ask of their configuration
+
+param::LeafT<BaseType<bool>>* Config::analysisLeaf() const
+{
+    return mAnalysis;
+}
+
+param::Param* Config::productMapLeaf() const
+{
+    return mProductMap;
+}
+
+param::LeafT<enums::Encoder::Setup::Value>* Config::encoderSetupLeaf() const
+{
+    return mEncoders->setup();
+}
+
+param::LeafT<datatype::Length>* Config::indexStepLeaf() const
+{
+    return mEncoders->indexAxis()->step();
+}
+
+param::ParamList::ItemSelection* Config::deviceSelection() const
+{
+    return mInspection->device();
+}
+
+device::UT* Config::selectedDevice() const
+{
+    return Inspection::selectedDevice(this);
+}
+
+param::LeafT<datatype::ElectricPotential>* Config::voltageLeaf(bool phasedArray) const
+{
+    if (phasedArray)
+        return mInspection->voltagePA();
+    return mInspection->voltageMono();
+}
+
+param::LeafT<enums::DataResolution::Value>* Config::dataResolutionLeaf() const
+{
+    return mInspection->dataRes();
+}
+
+param::ParamList* Config::measurementsPool(bool openInTree) const
+{
+    File* file = nullptr;
+    try {
+        file = File::fileOf(this);
+    } catch (const File::NotOnFileException&) {
+        return nullptr;
+    }
+    if (openInTree) {
+        const param::System* system = param::System::instance();
+        if (!system || file->parentParam() != system->files())
+            return nullptr;
+    }
+    return file->measurementsPool();
+}
+
 } // namespace zel::config

@@ -30,12 +30,6 @@ public:
     class Matrix;
     class UserState;
 
-    class NotOnConfigException : public Exception
-    {
-    public:
-        explicit NotOnConfigException(const QString& path);
-    };
-
     // The product a configuration targets when none is given.
     static const QString& defaultProductId();
 
@@ -48,13 +42,13 @@ public:
     Matrix* matrix() const { return mMatrix; }
     UserState* userState() const { return mUserState; }
     FullAperturePrAvailable* fullAperturePrAvailable() const { return mFullAperturePrAvailable; }
-    Part* part() const { return mPart; }
+    Part* part() const override { return mPart; }
     EncodersConfig* encoders() const { return mEncoders; }
-    ProbeList* probes() const { return mProbes; }
+    ProbeList* probes() const override { return mProbes; }
     PAUT* paut() const { return mPaut; }
     Inspection* inspection() const { return mInspection; }
     ReferenceAScanList* referencesAScansList() const { return mReferences; }
-    ScanList* scans() const { return mScans; }
+    ScanList* scans() const override { return mScans; }
 
     // "limits/PA/", "limits/UT/" or "limits/" by the probe technology.
     QString limitsPrefix() const;
@@ -70,6 +64,18 @@ public:
     void loadXml(const QDomElement& element) override;
     Param::TypeE type() const override;
     unsigned xmlVersion() const override;
+
+    // What the scans ask of their configuration.
+    param::LeafT<BaseType<bool>>* analysisLeaf() const override;
+    param::Param* productMapLeaf() const override;
+    param::LeafT<enums::Encoder::Setup::Value>* encoderSetupLeaf() const override;
+    param::LeafT<datatype::Length>* indexStepLeaf() const override;
+    param::ParamList::ItemSelection* deviceSelection() const override;
+    device::UT* selectedDevice() const override;
+    param::LeafT<datatype::ElectricPotential>* voltageLeaf(bool phasedArray) const override;
+    param::LeafT<enums::DataResolution::Value>* dataResolutionLeaf() const override;
+    param::ParamList* measurementsPool(bool openInTree) const override;
+
     ZEL_PARAM_CLASS_IDENTITY
 private:
     Analysis* mAnalysis = nullptr;

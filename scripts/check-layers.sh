@@ -39,7 +39,6 @@ inner_order="config:geometry,curves,scans,inspection,.,csv
 views:draw,process,class"
 inner_tolerated_default="config:geometry>.
 config:curves>scans
-config:scans>inspection config:scans>.
 config:inspection>.
 views:draw>class"
 # A test hands its own list in.
