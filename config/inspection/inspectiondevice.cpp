@@ -1,9 +1,7 @@
 #include "config/inspection/inspectiondevice.h"
 
-#include "config/config.h"
-#include "config/configanalysis.h"
-#include "config/configproductmap.h"
 #include "config/file.h"
+#include "config/geometry/configcontext.h"
 
 #include "device/device.h"
 #include "device/list.h"
@@ -44,24 +42,24 @@ Inspection::Device::~Device() = default;
 
 param::Param* Inspection::Device::productMap() const
 {
-    return Config::configOf(this)->productMap();
+    return ConfigContext::in(this).productMapLeaf();
 }
 
 bool Inspection::Device::isAnalysis() const
 {
-    return Config::configOf(this)->analysis()->value().value();
+    return ConfigContext::in(this).analysisLeaf()->value().value();
 }
 
 QStringList Inspection::Device::productProfiles() const
 {
     param::Transaction guard(true);
-    auto* map = static_cast<Config::ProductMap*>(productMap());
-    const quint64 stamp = map->lastChangeStamp(false, false);
+    const ConfigContext& config = ConfigContext::in(this);
+    const quint64 stamp = config.productMapLeaf()->lastChangeStamp(false, false);
     if (mProfilesRead && mProfilesStamp >= stamp)
         return mProfiles;
     mProfilesRead = true;
     mProfilesStamp = stamp;
-    const QHash<QString, QVariant>& table = map->value();
+    const QHash<QString, QVariant>& table = config.productDescription();
     const auto found = table.constFind(QStringLiteral("hwprofiles"));
     mProfiles = found == table.constEnd() ? QStringList{QStringLiteral("mirel1664")} : found->toStringList();
     return mProfiles;
