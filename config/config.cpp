@@ -187,18 +187,34 @@ param::LeafT<enums::DataResolution::Value>* Config::dataResolutionLeaf() const
 
 param::ParamList* Config::measurementsPool(bool openInTree) const
 {
-    File* file = nullptr;
-    try {
-        file = File::fileOf(this);
-    } catch (const File::NotOnFileException&) {
+    auto* file = static_cast<File*>(const_cast<param::Param*>(owningFile()));
+    if (!file)
         return nullptr;
-    }
     if (openInTree) {
         const param::System* system = param::System::instance();
         if (!system || file->parentParam() != system->files())
             return nullptr;
     }
     return file->measurementsPool();
+}
+
+param::LeafT<enums::PAUT::Value>* Config::pautLeaf() const
+{
+    return mPaut;
+}
+
+param::Param* Config::userStateLeaf() const
+{
+    return mUserState;
+}
+
+const param::Param* Config::owningFile() const
+{
+    try {
+        return File::fileOf(this);
+    } catch (const File::NotOnFileException&) {
+        return nullptr;
+    }
 }
 
 } // namespace zel::config

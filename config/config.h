@@ -43,7 +43,7 @@ public:
     UserState* userState() const { return mUserState; }
     FullAperturePrAvailable* fullAperturePrAvailable() const { return mFullAperturePrAvailable; }
     Part* part() const override { return mPart; }
-    EncodersConfig* encoders() const { return mEncoders; }
+    EncodersConfig* encoders() const override { return mEncoders; }
     ProbeList* probes() const override { return mProbes; }
     PAUT* paut() const { return mPaut; }
     Inspection* inspection() const { return mInspection; }
@@ -75,6 +75,11 @@ public:
     param::LeafT<datatype::ElectricPotential>* voltageLeaf(bool phasedArray) const override;
     param::LeafT<enums::DataResolution::Value>* dataResolutionLeaf() const override;
     param::ParamList* measurementsPool(bool openInTree) const override;
+    // What the inspection's encoders, voltages, budget and unit selection
+    // ask of their configuration.
+    param::LeafT<enums::PAUT::Value>* pautLeaf() const override;
+    param::Param* userStateLeaf() const override;
+    const param::Param* owningFile() const override;
 
     ZEL_PARAM_CLASS_IDENTITY
 private:

@@ -3,6 +3,7 @@
 #include "dorvutils/exception.h"
 #include "enums/basetype.h"
 #include "enums/catalogue.h"
+#include "enums/configenums.h"
 #include "enums/datatype.h"
 #include "paramsys/paramlist.h"
 
@@ -28,6 +29,7 @@ template <class T> class LeafT;
 
 namespace zel::config {
 
+class EncodersConfig;
 class Part;
 class ProbeList;
 class ScanList;
@@ -85,6 +87,17 @@ public:
     // configuration lies in: null on no file, and with `openInTree` on a
     // file that is not one of the open files.
     virtual param::ParamList* measurementsPool(bool openInTree) const = 0;
+
+    // What the inspection's encoders, voltages, budget and unit selection
+    // ask of the configuration they lie in.
+    virtual EncodersConfig* encoders() const = 0;
+    // Whether the probes are phased-array, single-element or both.
+    virtual param::LeafT<enums::PAUT::Value>* pautLeaf() const = 0;
+    // The state the user asked for (stop, live, pause, record), for those
+    // that depend on it.
+    virtual param::Param* userStateLeaf() const = 0;
+    // The file the configuration lies in; null on none.
+    virtual const param::Param* owningFile() const = 0;
 
 protected:
     ~ConfigContext() = default;

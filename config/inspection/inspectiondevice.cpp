@@ -1,6 +1,5 @@
 #include "config/inspection/inspectiondevice.h"
 
-#include "config/file.h"
 #include "config/geometry/configcontext.h"
 
 #include "device/device.h"
@@ -105,13 +104,10 @@ bool Inspection::Device::isSelectableItem(const device::UT* unit) const
     const QString holder = unit->holder()->value().value();
     if (holder.isEmpty())
         return true;
-    try {
-        const File* file = File::fileOf(this);
-        return holder == file->objectName() || !file->parentParam();
-    } catch (const File::NotOnFileException&) {
-        // A configuration on no file is no rival of the holder.
-        return true;
-    }
+    // A configuration on no file is no rival of the holder.
+    const ConfigContext* config = ConfigContext::of(this);
+    const param::Param* file = config ? config->owningFile() : nullptr;
+    return !file || holder == file->objectName() || !file->parentParam();
 }
 
 void Inspection::Device::notifyDependencyAffected(const param::Param* dependency)

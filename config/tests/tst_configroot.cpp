@@ -86,9 +86,10 @@ TEST_F(ConfigRoot, NewConfigurationHasOneProbeAndOneScanLast)
     EXPECT_TRUE(config->matrix()->value().isIdentity());
 }
 
-// The scans reach what stands above them through the configuration's
-// context: each accessor hands out the configuration's own leaf.
-TEST_F(ConfigRoot, ScansReachTheConfigurationThroughItsContext)
+// The scans and the inspection's parts reach what stands above them through
+// the configuration's context: each accessor hands out the configuration's
+// own leaf.
+TEST_F(ConfigRoot, LowerPartsReachTheConfigurationThroughItsContext)
 {
     File* file = addFile(QStringLiteral("a.utcfg"));
     Transaction guard;
@@ -105,6 +106,8 @@ TEST_F(ConfigRoot, ScansReachTheConfigurationThroughItsContext)
         { context.voltageLeaf(true), inspection->voltagePA() },
         { context.voltageLeaf(false), inspection->voltageMono() },
         { context.dataResolutionLeaf(), inspection->dataRes() },
+        { context.pautLeaf(), config->paut() },
+        { context.userStateLeaf(), config->userState() },
     };
     for (std::size_t i = 0; i < std::size(pairs); ++i) {
         SCOPED_TRACE(i);
@@ -118,22 +121,25 @@ TEST_F(ConfigRoot, ScansReachTheConfigurationThroughItsContext)
     EXPECT_FALSE(refusal.isEmpty());
     EXPECT_EQ(refusal, messageOf([&] { config::Inspection::selectedDevice(config); }));
 
-    // The measurements pool: always that of the file the configuration lies
-    // in, and for publishing only while that file is open in the tree.
+    // The file the configuration lies in, and its measurements pool: always
+    // that of the file, and for publishing only while the file is open in
+    // the tree.
     File alone(nullptr, QStringLiteral("alone.utcfg"));
     config::Config lone(nullptr, QStringLiteral("config"));
     struct Case {
         const config::Config* config;
+        const param::Param* file;
         const param::Param* any;
         const param::Param* open;
     };
     const Case cases[] = {
-        { config, file->measurementsPool(), file->measurementsPool() },
-        { alone.config(), alone.measurementsPool(), nullptr },
-        { &lone, nullptr, nullptr },
+        { config, file, file->measurementsPool(), file->measurementsPool() },
+        { alone.config(), &alone, alone.measurementsPool(), nullptr },
+        { &lone, nullptr, nullptr, nullptr },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config->path().toStdString());
+        EXPECT_EQ(c.config->owningFile(), c.file);
         EXPECT_EQ(c.config->measurementsPool(false), c.any);
         EXPECT_EQ(c.config->measurementsPool(true), c.open);
     }
