@@ -9,13 +9,21 @@
 #include "config/fullaperturepravailable.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probelist.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/filemeasurementspool.h"
 #include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encoderstep.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectionbudget.h"
+#include "config/inspection/inspectiondevice.h"
+#include "config/inspection/inspectionvoltage.h"
 #include "config/paut.h"
 #include "config/referenceascanlist.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/classidentity.h"
+#include "paramsys/system.h"
 #include "ylib/demangledname.h"
 
 
@@ -112,11 +120,6 @@ param::LeafT<enums::PAUT::Value>* Config::pautLeaf() const
     return mPaut;
 }
 
-param::Param* Config::productDescriptionParam() const
-{
-    return mProductMap;
-}
-
 QString Config::limitsPrefix() const
 {
     static const QString pa = QStringLiteral("limits/PA/");
@@ -134,7 +137,7 @@ QString Config::limitsPrefix() const
 
 Config* Config::configOf(const QObject* object)
 {
-    return static_cast<Config*>(ConfigContext::configOf(object));
+    return static_cast<Config*>(const_cast<param::Param*>(rootOf(object)));
 }
 
 void Config::loadXml(const QDomElement& element)
@@ -158,4 +161,65 @@ unsigned Config::xmlVersion() const
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Config, param::Param)
+// --- what the scans ask of their configuration
+
+param::Param* Config::productMapLeaf() const
+{
+    return mProductMap;
+}
+
+param::LeafT<enums::Encoder::Setup::Value>* Config::encoderSetupLeaf() const
+{
+    return mEncoders->setup();
+}
+
+param::LeafT<datatype::Length>* Config::indexStepLeaf() const
+{
+    return mEncoders->indexAxis()->step();
+}
+
+param::ParamList::ItemSelection* Config::deviceSelection() const
+{
+    return mInspection->device();
+}
+
+device::UT* Config::selectedDevice() const
+{
+    return Inspection::selectedDevice(this);
+}
+
+param::LeafT<datatype::ElectricPotential>* Config::voltageLeaf(bool phasedArray) const
+{
+    if (phasedArray)
+        return mInspection->voltagePA();
+    return mInspection->voltageMono();
+}
+
+param::LeafT<enums::DataResolution::Value>* Config::dataResolutionLeaf() const
+{
+    return mInspection->dataRes();
+}
+
+param::ParamList* Config::measurementsPool(bool openInTree) const
+{
+    auto* file = static_cast<File*>(const_cast<param::Param*>(owningFile()));
+    if (!file)
+        return nullptr;
+    if (openInTree) {
+        const param::System* system = param::System::instance();
+        if (!system || file->parentParam() != system->files())
+            return nullptr;
+    }
+    return file->measurementsPool();
+}
+
+const param::Param* Config::owningFile() const
+{
+    try {
+        return File::fileOf(this);
+    } catch (const File::NotOnFileException&) {
+        return nullptr;
+    }
+}
+
 } // namespace zel::config

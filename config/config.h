@@ -64,14 +64,27 @@ public:
     void loadXml(const QDomElement& element) override;
     Param::TypeE type() const override;
     unsigned xmlVersion() const override;
+
+    // What the scans ask of their configuration.
+    param::LeafT<BaseType<bool>>* analysisLeaf() const override;
+    param::Param* productMapLeaf() const override;
+    param::LeafT<enums::Encoder::Setup::Value>* encoderSetupLeaf() const override;
+    param::LeafT<datatype::Length>* indexStepLeaf() const override;
+    param::ParamList::ItemSelection* deviceSelection() const override;
+    device::UT* selectedDevice() const override;
+    param::LeafT<datatype::ElectricPotential>* voltageLeaf(bool phasedArray) const override;
+    param::LeafT<enums::DataResolution::Value>* dataResolutionLeaf() const override;
+    param::ParamList* measurementsPool(bool openInTree) const override;
+    // What the inspection's encoders, voltages, budget and unit selection
+    // ask of their configuration.
+    const param::Param* owningFile() const override;
+
     ZEL_PARAM_CLASS_IDENTITY
 
     // The root leaves as the inspection asks for them.
-    param::LeafT<BaseType<bool>>* analysisLeaf() const override;
+    param::LeafT<enums::PAUT::Value>* pautLeaf() const override;
     param::LeafT<enums::UserState::Value>* userStateLeaf() const override;
     enums::UserState::E committedUserState() const override;
-    param::LeafT<enums::PAUT::Value>* pautLeaf() const override;
-    param::Param* productDescriptionParam() const override;
 
 private:
     Analysis* mAnalysis = nullptr;

@@ -569,6 +569,26 @@ Prefs::Prefs(param::Param* parent, const QString& name)
 
 Prefs::~Prefs() = default;
 
+param::LeafT<Prefs::Count>* Prefs::halfSkipLeaf()
+{
+    return &halfSkip;
+}
+
+param::LeafT<Prefs::Count>* Prefs::bounceMaxLeaf()
+{
+    return &nbBounceMax;
+}
+
+param::Param* Prefs::aScanDisplayRangeLeaf()
+{
+    return &aScanDisplayRange;
+}
+
+double Prefs::aScanPercentFsh() const
+{
+    return aScanDisplayRange.percentFsh();
+}
+
 QString Prefs::className() const
 {
     return staticClassName();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/scans/scanpreferences.h"
 #include "paramsys/leafinput.h"
 #include "paramsys/leafrtinput.h"
 #include "paramsys/prefs.h"
@@ -13,7 +14,7 @@
 
 namespace zel::config {
 
-class Prefs : public param::Prefs
+class Prefs : public param::Prefs, public ScanPreferences
 {
     Q_OBJECT
 public:
@@ -281,6 +282,12 @@ public:                                                                         
     QString classTag() const override;
     static const QString& staticClassName();
     static const QString& staticClassTag();
+
+    // What the scans read of the preferences.
+    param::LeafT<Count>* halfSkipLeaf() override;
+    param::LeafT<Count>* bounceMaxLeaf() override;
+    param::Param* aScanDisplayRangeLeaf() override;
+    double aScanPercentFsh() const override;
 
 private:
     // Owned by the tree (the branch is its parent); built first.

@@ -37,8 +37,7 @@ sources=("${kept[@]}")
 # soon as it appears.
 inner_order="config:geometry,curves,scans,inspection,.,csv
 views:draw,process,class"
-inner_tolerated_default="config:scans>inspection config:scans>.
-config:inspection>."
+inner_tolerated_default="config:inspection>."
 # A test hands its own list in.
 inner_tolerated="${CHECK_LAYERS_TOLERATED-$inner_tolerated_default}"
 

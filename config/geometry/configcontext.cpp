@@ -5,33 +5,47 @@
 
 namespace zel::config {
 
-// The walk configOf() takes, without its exceptions.
-const ConfigContext* ConfigContext::of(const QObject* object)
+namespace {
+
+const param::Param* rootParamOf(const param::Param* start)
 {
-    if (!object)
-        return nullptr;
-    param::Transaction guard(true);
-    for (const param::Param* p = qobject_cast<const param::Param*>(object); p; p = p->parentParam()) {
+    for (const param::Param* p = start; p; p = p->parentParam()) {
         if (p->type() == param::Param::CONFIG)
-            return dynamic_cast<const ConfigContext*>(p);
+            return p;
     }
     return nullptr;
 }
+
+} // namespace
 
 ConfigContext::NotOnConfigException::NotOnConfigException(const QString& path)
     : Exception(QStringLiteral("Config::configOf(%1) is not on a config in the tree").arg(path), 3)
 {
 }
 
-ConfigContext* ConfigContext::configOf(const QObject* object)
+// The walk Config::configOf() takes, without its exceptions.
+const ConfigContext* ConfigContext::of(const QObject* object)
+{
+    if (!object)
+        return nullptr;
+    param::Transaction guard(true);
+    return dynamic_cast<const ConfigContext*>(rootParamOf(qobject_cast<const param::Param*>(object)));
+}
+
+const param::Param* ConfigContext::rootOf(const QObject* object)
 {
     if (!object)
         throw Exception(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\""), 5);
     param::Transaction guard(true);
-    if (const ConfigContext* context = of(object))
-        return const_cast<ConfigContext*>(context);
     const auto* start = qobject_cast<const param::Param*>(object);
+    if (const param::Param* root = rootParamOf(start))
+        return root;
     throw NotOnConfigException(start ? start->path() : object->objectName());
+}
+
+const ConfigContext& ConfigContext::in(const QObject* object)
+{
+    return dynamic_cast<const ConfigContext&>(*rootOf(object));
 }
 
 } // namespace zel::config

@@ -48,7 +48,7 @@ Part* PartReadings::partOf(const param::Param* inside)
 
 Part* PartReadings::configPart(const param::Param* inside)
 {
-    return ConfigContext::configOf(inside)->part();
+    return ConfigContext::in(inside).part();
 }
 
 param::Param* PartReadings::leaf(const Part* part, const QString& name)

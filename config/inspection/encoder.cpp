@@ -20,8 +20,7 @@
 #include "config/inspection/encoderphystolerance.h"
 #include "config/inspection/encoderphysrangestart.h"
 #include "config/inspection/encoderphysrangestop.h"
-#include "config/config.h"
-#include "config/configuserstate.h"
+#include "config/inspection/inspectioncontext.h"
 #include "config/inspection/encoderssetup.h"
 
 #include "ylib/demangledname.h"
@@ -77,8 +76,8 @@ EncodersConfig::Encoder::Encoder(param::Param* parent, const QString& name, int 
     for (param::Param* input : {static_cast<param::Param*>(mStart), static_cast<param::Param*>(mCoverage),
                                 static_cast<param::Param*>(mFrameQty)})
         mStop->addDependency(input);
-    if (Config* config = dynamic_cast<Config*>(group->parentParam()))
-        mResetPosition->addDependency(config->userState());
+    if (const auto* config = dynamic_cast<const InspectionContext*>(group->parentParam()))
+        mResetPosition->addDependency(config->userStateLeaf());
     for (param::Param* input : {static_cast<param::Param*>(mResetPosition), static_cast<param::Param*>(mStart),
                                 static_cast<param::Param*>(mType)})
         mResetPositionTo->addDependency(input);

@@ -1,6 +1,6 @@
 #include "config/inspection/encodersarearotation.h"
 
-#include "config/config.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/part.h"
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@ EncodersConfig::EncAreaRotation::EncAreaRotation(param::Param* parent, const QSt
     : param::LeafInput<datatype::Angle>(parent, name, datatype::Angle(0.0))
 {
     param::Transaction guard(false);
-    if (Config* config = dynamic_cast<Config*>(parent->parentParam()))
+    if (const auto* config = dynamic_cast<const ConfigContext*>(parent->parentParam()))
         addDependency(config->part()->geometry());
 }
 
@@ -21,7 +21,7 @@ EncodersConfig::EncAreaRotation::~EncAreaRotation() = default;
 bool EncodersConfig::EncAreaRotation::isOnPipe() const
 {
     try {
-        return Config::configOf(this)->part()->isPipe();
+        return ConfigContext::in(this).part()->isPipe();
     } catch (const Exception&) {
         return false;
     }

@@ -1,6 +1,6 @@
 #include "config/inspection/encodersareatransform.h"
 
-#include "config/config.h"
+#include "config/geometry/configcontext.h"
 #include "config/inspection/encodersareaclpos.h"
 #include "config/inspection/encodersareacloffset.h"
 #include "config/inspection/encodersarearotation.h"
@@ -34,7 +34,7 @@ bool EncodersConfig::EncAreaTransform::recalculate() const
 const param::Transform* EncodersConfig::EncAreaTransform::parentTransform(const param::Transform* reference) const
 {
     try {
-        return Config::configOf(this)->transform(reference).first();
+        return ConfigContext::rootOf(this)->transform(reference).first();
     } catch (const Exception&) {
         return nullptr;
     }

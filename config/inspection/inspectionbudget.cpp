@@ -1,12 +1,12 @@
 #include "config/inspection/inspectionbudget.h"
 
-#include "config/config.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encodersconfigframeqty.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/inspectionmaxframerate.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/followitems.h"
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
@@ -39,13 +39,13 @@ const std::initializer_list<const char*> kListeningInputs
 // Makes the named leaves of every scan inputs of `leaf`.
 void followScans(param::Param* leaf, std::initializer_list<const char*> names)
 {
-    followItemLeaves(leaf, Config::configOf(leaf)->scans(), names);
+    followItemLeaves(leaf, ConfigContext::in(leaf).scans(), names);
 }
 
 QList<const Scan*> scansOf(const param::Param* leaf)
 {
     QList<const Scan*> scans;
-    for (const param::Param* child : Config::configOf(leaf)->scans()->children()) {
+    for (const param::Param* child : ConfigContext::in(leaf).scans()->children()) {
         const auto* scan = dynamic_cast<const Scan*>(child);
         if (scan && !scan->isOnDeathRow())
             scans << scan;
@@ -55,7 +55,7 @@ QList<const Scan*> scansOf(const param::Param* leaf)
 
 bool isEncoded(const param::Param* leaf)
 {
-    return Config::configOf(leaf)->encoders()->setup()->isEncoded();
+    return ConfigContext::in(leaf).encoders()->setup()->isEncoded();
 }
 
 double finiteOrZero(double v)
@@ -67,7 +67,7 @@ double finiteOrZero(double v)
 // that its own check refuses, else a text that names the scan.
 QString undefinedReason(const Scan* scan)
 {
-    const Part* part = Config::configOf(scan)->part();
+    const Part* part = ConfigContext::in(scan).part();
     const param::Param* velocity = scan->waveMode()->value() == enums::WaveMode::SWVelocity
         ? static_cast<const param::Param*>(part->shearWaveVelocity())
         : static_cast<const param::Param*>(part->longWaveVelocity());
@@ -168,7 +168,7 @@ Inspection::FrameSize::FrameSize(Inspection* inspection, const QString& name)
     , mDevice(inspection->device())
 {
     param::Transaction guard(false);
-    addDependency(Config::configOf(inspection)->scans());
+    addDependency(ConfigContext::in(inspection).scans());
     followScans(this, {"dataSize"});
     mDevice->watchItemPaths(&inputWatcher(), {QStringLiteral("bufferSize")});
 }
@@ -181,7 +181,7 @@ Inspection::FrameSize::~FrameSize()
 void Inspection::FrameSize::notifyDependencyAffected(const param::Param* dependency)
 {
     param::Transaction guard(false);
-    if (dependency == Config::configOf(this)->scans())
+    if (dependency == ConfigContext::in(this).scans())
         followScans(this, {"dataSize"});
     markDirty();
 }
@@ -235,7 +235,7 @@ Inspection::FrameAcqDuration::FrameAcqDuration(Inspection* inspection, const QSt
     : param::LeafOutput<datatype::Lapse>(inspection, name, true)
 {
     param::Transaction guard(false);
-    addDependency(Config::configOf(inspection)->scans());
+    addDependency(ConfigContext::in(inspection).scans());
     followScans(this, {"duration"});
 }
 
@@ -244,7 +244,7 @@ Inspection::FrameAcqDuration::~FrameAcqDuration() = default;
 void Inspection::FrameAcqDuration::notifyDependencyAffected(const param::Param* dependency)
 {
     param::Transaction guard(false);
-    if (dependency == Config::configOf(this)->scans())
+    if (dependency == ConfigContext::in(this).scans())
         followScans(this, {"duration"});
     markDirty();
 }
@@ -284,7 +284,7 @@ Inspection::MaxEffectiveFrameRate::MaxEffectiveFrameRate(Inspection* inspection,
     param::Transaction guard(false);
     addDependency(inspection->maxFrameRate());
     addDependency(inspection->frameAcqDuration());
-    addDependency(Config::configOf(inspection)->encoders()->setup());
+    addDependency(ConfigContext::in(inspection).encoders()->setup());
 }
 
 Inspection::MaxEffectiveFrameRate::~MaxEffectiveFrameRate() = default;
@@ -324,7 +324,7 @@ Inspection::FrameDutyCycle::FrameDutyCycle(Inspection* inspection, const QString
     , mInspection(inspection)
 {
     param::Transaction guard(false);
-    addDependency(Config::configOf(inspection)->scans());
+    addDependency(ConfigContext::in(inspection).scans());
     addDependency(inspection->maxEffectiveFrameRate());
     followScans(this, kListeningInputs);
 }
@@ -334,7 +334,7 @@ Inspection::FrameDutyCycle::~FrameDutyCycle() = default;
 void Inspection::FrameDutyCycle::notifyDependencyAffected(const param::Param* dependency)
 {
     param::Transaction guard(false);
-    if (dependency == Config::configOf(this)->scans())
+    if (dependency == ConfigContext::in(this).scans())
         followScans(this, kListeningInputs);
     markDirty();
 }
@@ -377,9 +377,9 @@ Inspection::EncodedFileSize::EncodedFileSize(Inspection* inspection, const QStri
     , mInspection(inspection)
 {
     param::Transaction guard(false);
-    Config* config = Config::configOf(inspection);
-    addDependency(config->encoders()->setup());
-    addDependency(config->encoders()->frameQty());
+    const ConfigContext& config = ConfigContext::in(inspection);
+    addDependency(config.encoders()->setup());
+    addDependency(config.encoders()->frameQty());
     addDependency(inspection->frameSize());
 }
 
@@ -392,7 +392,7 @@ bool Inspection::EncodedFileSize::isShown() const
 
 bool Inspection::EncodedFileSize::recalculate()
 {
-    const double frames = Config::configOf(this)->encoders()->frameQty()->value().value();
+    const double frames = ConfigContext::in(this).encoders()->frameQty()->value().value();
     const double size = mInspection->frameSize()->value().value();
     mUndefined = reasonOf(mInspection->frameSize());
     mValue = datatype::DataSize(mUndefined.isEmpty() ? finiteOrZero(frames * size) : 0.0);
@@ -416,9 +416,9 @@ Inspection::EncodingSpeedPhysicMax::EncodingSpeedPhysicMax(Inspection* inspectio
     , mInspection(inspection)
 {
     param::Transaction guard(false);
-    Config* config = Config::configOf(inspection);
-    addDependency(config->encoders()->setup());
-    addDependency(config->encoders()->scanAxis()->step());
+    const ConfigContext& config = ConfigContext::in(inspection);
+    addDependency(config.encoders()->setup());
+    addDependency(config.encoders()->scanAxis()->step());
     addDependency(inspection->maxEffectiveFrameRate());
     forceUiUnit(param::UnitSecond);
 }
@@ -432,7 +432,7 @@ bool Inspection::EncodingSpeedPhysicMax::isShown() const
 
 bool Inspection::EncodingSpeedPhysicMax::recalculate()
 {
-    const auto* stepLeaf = Config::configOf(this)->encoders()->scanAxis()->step();
+    const auto* stepLeaf = ConfigContext::in(this).encoders()->scanAxis()->step();
     const double step = stepLeaf->value().value();
     const double rate = mInspection->maxEffectiveFrameRate()->value().value();
     mUndefined = reasonOf(mInspection->maxEffectiveFrameRate());

@@ -5,7 +5,7 @@ namespace zel::config {
 InspectionContext* InspectionContext::configOf(const QObject* object)
 {
     // The root is the one configuration there is, and it implements both.
-    return static_cast<InspectionContext*>(ConfigContext::configOf(object));
+    return static_cast<InspectionContext*>(const_cast<ConfigContext*>(&ConfigContext::in(object)));
 }
 
 } // namespace zel::config

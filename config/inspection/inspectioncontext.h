@@ -15,31 +15,19 @@ class Param;
 
 namespace zel::config {
 
-class EncodersConfig;
 class Inspection;
-class ProbeList;
-class ScanList;
 
 class InspectionContext : public ConfigContext
 {
 public:
-    // The configuration `object` lies in, failing as ConfigContext::configOf().
+    // The configuration `object` lies in, failing as ConfigContext::in().
     static InspectionContext* configOf(const QObject* object);
 
-    virtual EncodersConfig* encoders() const = 0;
-    virtual ProbeList* probes() const = 0;
     virtual Inspection* inspection() const = 0;
-    virtual ScanList* scans() const = 0;
 
-    // True while the configuration shows recorded data.
-    virtual param::LeafT<BaseType<bool>>* analysisLeaf() const = 0;
     // The state the user asks for, and the one the last transaction committed.
     virtual param::LeafT<enums::UserState::Value>* userStateLeaf() const = 0;
     virtual enums::UserState::E committedUserState() const = 0;
-    // Phased array, conventional or both, from the probes and scans.
-    virtual param::LeafT<enums::PAUT::Value>* pautLeaf() const = 0;
-    // The parameter holding productDescription(), for those that watch it.
-    virtual param::Param* productDescriptionParam() const = 0;
     // "limits/PA/", "limits/UT/" or "limits/" by the probe technology.
     virtual QString limitsPrefix() const = 0;
 

@@ -1,9 +1,6 @@
 #include "config/inspection/inspectiondevice.h"
 
-#include "config/config.h"
-#include "config/configanalysis.h"
-#include "config/configproductmap.h"
-#include "config/file.h"
+#include "config/geometry/configcontext.h"
 
 #include "device/device.h"
 #include "device/list.h"
@@ -44,24 +41,24 @@ Inspection::Device::~Device() = default;
 
 param::Param* Inspection::Device::productMap() const
 {
-    return Config::configOf(this)->productMap();
+    return ConfigContext::in(this).productMapLeaf();
 }
 
 bool Inspection::Device::isAnalysis() const
 {
-    return Config::configOf(this)->analysis()->value().value();
+    return ConfigContext::in(this).analysisLeaf()->value().value();
 }
 
 QStringList Inspection::Device::productProfiles() const
 {
     param::Transaction guard(true);
-    auto* map = static_cast<Config::ProductMap*>(productMap());
-    const quint64 stamp = map->lastChangeStamp(false, false);
+    const ConfigContext& config = ConfigContext::in(this);
+    const quint64 stamp = config.productMapLeaf()->lastChangeStamp(false, false);
     if (mProfilesRead && mProfilesStamp >= stamp)
         return mProfiles;
     mProfilesRead = true;
     mProfilesStamp = stamp;
-    const QHash<QString, QVariant>& table = map->value();
+    const QHash<QString, QVariant>& table = config.productDescription();
     const auto found = table.constFind(QStringLiteral("hwprofiles"));
     mProfiles = found == table.constEnd() ? QStringList{QStringLiteral("mirel1664")} : found->toStringList();
     return mProfiles;
@@ -107,13 +104,10 @@ bool Inspection::Device::isSelectableItem(const device::UT* unit) const
     const QString holder = unit->holder()->value().value();
     if (holder.isEmpty())
         return true;
-    try {
-        const File* file = File::fileOf(this);
-        return holder == file->objectName() || !file->parentParam();
-    } catch (const File::NotOnFileException&) {
-        // A configuration on no file is no rival of the holder.
-        return true;
-    }
+    // A configuration on no file is no rival of the holder.
+    const ConfigContext* config = ConfigContext::of(this);
+    const param::Param* file = config ? config->owningFile() : nullptr;
+    return !file || holder == file->objectName() || !file->parentParam();
 }
 
 void Inspection::Device::notifyDependencyAffected(const param::Param* dependency)

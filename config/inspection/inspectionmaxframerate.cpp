@@ -14,7 +14,7 @@ Inspection::MaxFrameRate::MaxFrameRate(Inspection* parent, const QString& name)
     param::Transaction guard(false);
     InspectionContext* config = InspectionContext::configOf(parent);
     addDependency(config->encoders()->setup());
-    addDependency(config->productDescriptionParam());
+    addDependency(config->productMapLeaf());
     addDependency(config->pautLeaf());
     double limit = 0.0;
     if (limitValue(limit))

@@ -1,10 +1,9 @@
 #include "config/inspection/inspectionvoltage.h"
 
-#include "config/config.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/inspection/inspectiondevfeatsel.h"
 #include "config/inspection/inspectionmaxpulsewidth.h"
-#include "config/paut.h"
 
 #include "device/utpower.h"
 #include "device/utpowermaxvoltagealgolist.h"
@@ -41,7 +40,7 @@ Inspection::Voltage::Voltage(Inspection* inspection, const QString& name, const 
     , mFeatures(inspection->deviceFeaturesSelections())
 {
     param::Transaction guard(false);
-    addDependency(Config::configOf(inspection)->paut());
+    addDependency(ConfigContext::in(inspection).pautLeaf());
     addDependency(pulseWidth);
     addDependency(mFeatures);
     mDevice->watchItemPaths(this, {circuit + QStringLiteral("/voltageMin"),
@@ -155,7 +154,7 @@ bool Inspection::Voltage::isApplicable(const param::Param* child) const
 {
     param::Transaction guard(true);
     try {
-        if (Config::configOf(this)->paut()->value().value() == mExcluded)
+        if (ConfigContext::in(this).pautLeaf()->value().value() == mExcluded)
             return false;
     } catch (const Exception&) {
         // Outside a configuration the technique does not decide.

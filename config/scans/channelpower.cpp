@@ -1,10 +1,8 @@
 #include "config/scans/channelpower.h"
 
-#include "config/config.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
-#include "config/inspection/inspection.h"
-#include "config/inspection/inspectiondevice.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_sampling.h"
@@ -25,7 +23,7 @@ ChannelPower::ChannelPower(param::Param* parent, const QString& name)
 {
     Transaction guard(false);
     const config::Scan* owner = scan();
-    mDevice = config::Config::configOf(parent)->inspection()->device();
+    mDevice = config::ConfigContext::in(parent).deviceSelection();
     mProbeSelection = owner->probeNameTx();
     mProbeSelection->watchItemPaths(this, { QStringLiteral("pulseWidth") });
     addDependency(owner->actualPrfPeriod());

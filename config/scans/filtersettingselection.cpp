@@ -1,7 +1,6 @@
 #include "config/scans/filtersettingselection.h"
 
-#include "config/config.h"
-#include "config/configanalysis.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
@@ -42,7 +41,7 @@ bool isAnalysis(const param::Param* leaf)
 {
     try {
         Transaction guard(true);
-        return Config::configOf(leaf)->analysis()->value().value();
+        return ConfigContext::in(leaf).analysisLeaf()->value().value();
     } catch (const Exception&) {
         return false;
     }
@@ -222,7 +221,7 @@ FilterSettingSelection::AutoSelected::AutoSelected(FilterSettingSelection* selec
         mProbeSelection = scan->probeNameTx();
         mProbeSelection->watchItemPaths(&inputWatcher(), { QStringLiteral("frequency") });
         try {
-            addDependency(Config::configOf(scan)->analysis());
+            addDependency(ConfigContext::in(scan).analysisLeaf());
         } catch (const Exception&) {
             // A scan outside a configuration: no analysis to follow.
         }

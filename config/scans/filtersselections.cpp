@@ -1,8 +1,6 @@
 #include "config/scans/filtersselections.h"
 
-#include "config/config.h"
-#include "config/inspection/inspection.h"
-#include "config/inspection/inspectiondevice.h"
+#include "config/geometry/configcontext.h"
 #include "config/scans/filtersettingselection.h"
 #include "config/scans/scan.h"
 
@@ -39,7 +37,7 @@ FiltersSelections::FiltersSelections(Scan* scan, const QString& name)
     , mPhasedArray(scan->isPhasedArrayClass())
 {
     Transaction guard(false);
-    mDevice = Config::configOf(scan)->inspection()->device();
+    mDevice = ConfigContext::in(scan).deviceSelection();
     mDevice->watchItemPaths(syncWatcher(), mPhasedArray ? paPaths() : utPaths());
     syncWithFeatures();
 }

@@ -1,18 +1,16 @@
 #include "config/scans/lscan.h"
 
-#include "config/config.h"
 #include "config/curves/calibrationstatus.h"
-#include "config/fullaperturepravailable.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/part.h"
-#include "config/prefs.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scanpreferences.h"
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"
 
 #include "flc/scaninput.h"
-#include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
 
@@ -55,7 +53,7 @@ bool LScan::TandemModeToggle::isShown() const
 {
     Transaction read(true);
     const LScan* scan = scanOf(this);
-    return Config::configOf(this)->fullAperturePrAvailable()->value().value()
+    return ConfigContext::in(this).fullAperturePrLeaf()->value().value()
         && scan->pitchCatch()->value().value()
         && scan->userType()->value().toInt() == enums::Scan::UserType::LinearPC;
 }
@@ -134,7 +132,7 @@ LScan::FocalDistanceTx::FocalDistanceTx(LScan* scan)
     addDependency(scan->tandemModeToggle());
     // Whether auto-find is offered decides the value too.
     addDependency(scan->tandemAutoFindAngle());
-    addDependency(Config::configOf(scan)->part()->thickness());
+    addDependency(ConfigContext::in(scan).part()->thickness());
 }
 
 bool LScan::FocalDistanceTx::recalculate()
@@ -148,12 +146,12 @@ bool LScan::FocalDistanceTx::recalculate()
     {
         // The overlays then show the beam's first skip.
         Transaction guard(false);
-        auto* prefs
-            = dynamic_cast<Prefs*>(param::System::instance() ? param::System::instance()->prefs() : nullptr);
-        if (prefs && !prefs->halfSkip.isLocked() && prefs->halfSkip.value().value() != 1u)
-            prefs->halfSkip.setValue(Prefs::Count(1u));
+        ScanPreferences* prefs = ScanPreferences::ofSystem();
+        param::LeafT<BaseType<unsigned int>>* halfSkip = prefs ? prefs->halfSkipLeaf() : nullptr;
+        if (halfSkip && !halfSkip->isLocked() && halfSkip->value().value() != 1u)
+            halfSkip->setValue(BaseType<unsigned int>(1u));
     }
-    const double thickness = Config::configOf(this)->part()->thickness()->value().value();
+    const double thickness = ConfigContext::in(this).part()->thickness()->value().value();
     // A plate without thickness has no next skip to mirror the focus about.
     if (!std::isfinite(thickness) || thickness <= 0.0 || !std::isfinite(focal))
         return false;

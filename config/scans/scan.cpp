@@ -1,20 +1,13 @@
 #include "config/scans/scan.h"
 
-#include "config/config.h"
 #include "config/curves/daccurvelist.h"
 #include "config/curves/dgscurvelist.h"
 #include "config/curves/tcgcurvelist.h"
-#include "config/fullaperturepravailable.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/productreadings.h"
 #include "config/geometry/wedge.h"
-#include "config/inspection/encoder.h"
-#include "config/inspection/encodersconfig.h"
-#include "config/inspection/encoderssetup.h"
-#include "config/inspection/encoderstep.h"
-#include "config/inspection/inspection.h"
-#include "config/inspection/inspectionvoltage.h"
 #include "config/scans/clipperpowerdissipation.h"
 #include "config/scans/filtersselections.h"
 #include "config/scans/scan_addt.h"
@@ -60,12 +53,8 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     , mPhasedArray(phasedArray)
 {
     Transaction guard(false);
-    Config* config = Config::configOf(parent);
-    Inspection* inspection = config->inspection();
-    if (phasedArray)
-        mVoltageLeaf = inspection->voltagePA();
-    else
-        mVoltageLeaf = inspection->voltageMono();
+    const ConfigContext& config = ConfigContext::in(parent);
+    mVoltageLeaf = config.voltageLeaf(phasedArray);
 
     using Rect = enums::Scan::SignalRectification;
     mIndex = new param::ParamList::LeafIndex(this, QStringLiteral("index"));
@@ -254,9 +243,9 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mAddtKFactor = new ADDTKFactor(this, QStringLiteral("addtKFactor"));
     mAddtDepthCalculated = new ADDTDepthCalculated(this, QStringLiteral("addtDepthCalculated"));
 
-    addDependency(config->probes());
+    addDependency(config.probes());
     addDependency(mIndex);
-    addDependency(config->fullAperturePrAvailable());
+    addDependency(config.fullAperturePrLeaf());
     for (param::Param* gate :
         { static_cast<param::Param*>(mIftGateStart), static_cast<param::Param*>(mIftGateRange),
             static_cast<param::Param*>(mIftGateThreshold), static_cast<param::Param*>(mIftGateType) })
@@ -304,7 +293,7 @@ ScanList* Scan::scanList() const
 
 device::UT* Scan::selectedDevice() const
 {
-    return Inspection::selectedDevice(this);
+    return ConfigContext::in(this).selectedDevice();
 }
 
 unsigned Scan::getBeamQty(bool& ok) const
@@ -444,13 +433,13 @@ bool Scan::isApplicable(const Param* child) const
 int Scan::checkValue(QString& reason) const
 {
     Transaction read(true);
-    const Config* config = Config::configOf(this);
-    if (config->probes()->count() == 0) {
+    const ConfigContext& config = ConfigContext::in(this);
+    if (config.probes()->count() == 0) {
         if (!reason.isNull())
             reason += path() + QLatin1Char('\n') + QStringLiteral("Requires at least 1 probe");
         return 0;
     }
-    if (!config->fullAperturePrAvailable()->value().value() && mFocalLawList->isValid()
+    if (!config.fullAperturePrLeaf()->value().value() && mFocalLawList->isValid()
         && hasTxRxMuxConflict()) {
         if (!reason.isNull())
             reason += QCoreApplication::translate("Parameter::NbElementsUsed",

@@ -1,12 +1,10 @@
 #include "config/scans/scan_addt.h"
 
-#include "config/file.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/geometry/configcontext.h"
 #include "config/scans/scan_paths.h"
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leafref.h"
-#include "paramsys/system.h"
 #include "paramsys/transaction.h"
 
 namespace zel::config {
@@ -21,19 +19,12 @@ bool isAccepted(const Scan* scan)
     return scan->addtCalStatus()->value() == enums::CalibrationStatus::Accepted;
 }
 
-// The pool of the scan's file when that file is open in the tree.
-File::MeasurementsPool* openPoolOf(const param::Param* leaf)
+// The measurements pool of the scan's file; with `openInTree` only when
+// that file is open in the tree.
+param::ParamList* poolOf(const param::Param* leaf, bool openInTree)
 {
-    File* file = nullptr;
-    try {
-        file = File::fileOf(leaf);
-    } catch (const File::NotOnFileException&) {
-        return nullptr;
-    }
-    const param::System* system = param::System::instance();
-    if (!file || !system || file->parentParam() != system->files())
-        return nullptr;
-    return file->measurementsPool();
+    const ConfigContext* config = ConfigContext::of(leaf);
+    return config ? config->measurementsPool(openInTree) : nullptr;
 }
 
 // Creates the reference, or re-targets the live one of that name: a second
@@ -44,7 +35,7 @@ void publishReference(param::Param* leaf, param::LeafT<T>* target, const QString
     QString& poolRefName)
 {
     const Scan* scan = leaf->parent<Scan>();
-    File::MeasurementsPool* pool = openPoolOf(leaf);
+    param::ParamList* pool = poolOf(leaf, true);
     if (!pool || !target)
         return;
     Transaction guard(false);
@@ -81,17 +72,18 @@ template <class T> void renameReference(const param::Param* leaf, const QString&
 {
     if (poolRefName.isEmpty())
         return;
+    // A scan on no file has nothing to rename.
+    param::ParamList* pool = poolOf(leaf, false);
+    if (!pool)
+        return;
     try {
-        File* file = File::fileOf(leaf);
-        auto* ref = dynamic_cast<param::LeafRef<T>*>(file->measurementsPool()->findChild(poolRefName, 0));
+        auto* ref = dynamic_cast<param::LeafRef<T>*>(pool->findChild(poolRefName, 0));
         if (!ref)
             return;
         Transaction guard(false);
         const QString text = leaf->parent<Scan>()->uiNameShort() + QLatin1String(suffix);
         if (ref->uiName() != text)
             ref->setUiName(text);
-    } catch (const File::NotOnFileException&) {
-        // A scan on no file has nothing to rename.
     } catch (const param::ChildNotFoundException&) {
         // The scan has no such reference: nothing to rename.
     }

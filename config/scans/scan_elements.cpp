@@ -1,18 +1,12 @@
 #include "config/scans/scan_elements.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/scans/scan_paths.h"
 
-#include "config/config.h"
 #include "config/geometry/probelist.h"
-#include "config/inspection/encoder.h"
-#include "config/inspection/encodersconfig.h"
-#include "config/inspection/encoderssetup.h"
-#include "config/inspection/encoderstep.h"
 
-#include "config/configproductmap.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/productreadings.h"
-#include "config/inspection/inspection.h"
 #include "device/utsubcircuit.h"
 
 #include "paramsys/childnotfoundexception.h"
@@ -37,7 +31,7 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::PitchCatch, LeafInput, "PitchCatch", "Pitch-Ca
 // --- probe selections ---
 
 Scan::ProbeNameTx::ProbeNameTx(Scan* scan, const QString& name)
-    : Probe::ItemSelection(scan, name, Config::configOf(scan)->probes(),
+    : Probe::ItemSelection(scan, name, ConfigContext::in(scan).probes(),
         scan->isPhasedArrayClass() ? PhasedArrayOnly : MonoOnly, false)
 {
     Transaction guard(false);
@@ -89,7 +83,7 @@ int Scan::ProbeNameTx::checkValue(QString& reason) const
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ProbeNameTx, Probe::ItemSelection)
 
 Scan::ProbeNameRx::ProbeNameRx(Scan* scan, const QString& name)
-    : Probe::ItemSelection(scan, name, Config::configOf(scan)->probes(),
+    : Probe::ItemSelection(scan, name, ConfigContext::in(scan).probes(),
         scan->isPhasedArrayClass() ? PhasedArrayOnly : MonoOnly, false)
 {
     Transaction guard(false);
@@ -243,7 +237,7 @@ struct Channels
 Channels deviceChannels(const param::Param* p)
 {
     Transaction read(true);
-    const device::UT* unit = Inspection::selectedDevice(p);
+    const device::UT* unit = ConfigContext::in(p).selectedDevice();
     return { unit->pa()->activeChannelQty()->value().value(), unit->pa()->muxPosQty()->value().value() };
 }
 
@@ -445,7 +439,7 @@ Scan::NbElementsUsed::NbElementsUsed(
     : LeafOutput(scan, name)
     , mFirst(first)
     , mLast(last)
-    , mDeviceSelection(Config::configOf(scan)->inspection()->device())
+    , mDeviceSelection(ConfigContext::in(scan).deviceSelection())
 {
     Transaction guard(false);
     addDependency(first);
@@ -586,7 +580,7 @@ Scan::BeamQty::BeamQty(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(Config::configOf(scan)->productMap());
+    addDependency(ConfigContext::in(scan).productMapLeaf());
 }
 
 bool Scan::BeamQty::recalculate()
@@ -616,12 +610,12 @@ Scan::InterExitPointList::InterExitPointList(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     storedValue().reserve(1024);
-    const Config* config = Config::configOf(scan);
+    const ConfigContext& config = ConfigContext::in(scan);
     addInput(scan->focalLawList());
     addInput(scan->startPath());
     addInput(scan->stopPath());
-    addInput(config->encoders()->setup());
-    addInput(config->encoders()->indexAxis()->step());
+    addInput(config.encoderSetupLeaf());
+    addInput(config.indexStepLeaf());
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::InterExitPointList, Output)

@@ -4,17 +4,13 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
 
-#include "config/config.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
-#include "config/inspection/encoder.h"
-#include "config/inspection/encodersconfig.h"
-#include "config/inspection/encoderssetup.h"
-#include "config/inspection/encoderstep.h"
-#include "config/prefs.h"
 #include "config/scans/sampleaxis.h"
+#include "config/scans/scanpreferences.h"
 
 #include "config/scans/scan_sampling.h"
 
@@ -22,7 +18,6 @@
 #include "paramsys/transform.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/framemaps.h"
-#include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "paramsys/transformstack.h"
 #include "ylib/ymath.h"
@@ -84,9 +79,9 @@ bool Scan::InterExitPointList::recalculate() const
     }
     const auto exit = [&laws](int k) { return laws[k].rx.exitPoint; };
     if (n == 1) {
-        const EncodersConfig* encoders = Config::configOf(this)->encoders();
-        const double w = encoders->setup()->value() == enums::Encoder::Setup::ScanAndIndexAxes
-            ? encoders->indexAxis()->step()->value().value() / 2.0
+        const ConfigContext& config = ConfigContext::in(this);
+        const double w = config.encoderSetupLeaf()->value() == enums::Encoder::Setup::ScanAndIndexAxes
+            ? config.indexStepLeaf()->value().value() / 2.0
             : 0.5;
         const datatype::Point3d e = exit(0);
         points[0].zoneStart = datatype::Point3d(e.x() - w, e.y(), e.z());
@@ -167,17 +162,17 @@ Scan::BouncePointList::BouncePointList(Scan* scan, const QString& name)
     : Output(scan, name)
 {
     Transaction guard(false);
-    const Config* config = Config::configOf(scan);
+    const ConfigContext& config = ConfigContext::in(scan);
     addInput(scan->focalLawList());
     addInput(scan->startPath());
     addInput(scan->stopPath());
-    addInput(config->encoders()->setup());
-    addInput(config->encoders()->indexAxis()->step());
-    addInput(config->part()->trueGeometry());
-    addInput(config->part()->nbrSkip());
+    addInput(config.encoderSetupLeaf());
+    addInput(config.indexStepLeaf());
+    addInput(config.part()->trueGeometry());
+    addInput(config.part()->nbrSkip());
     Transaction read(true);
-    if (auto* prefs = dynamic_cast<Prefs*>(param::System::instance()->prefs()))
-        addInput(&prefs->nbBounceMax);
+    if (ScanPreferences* prefs = ScanPreferences::ofSystem())
+        addInput(prefs->bounceMaxLeaf());
 }
 
 Scan::BouncePointList::~BouncePointList() = default;
@@ -192,11 +187,11 @@ bool Scan::BouncePointList::recalculate() const
     if (laws.isEmpty())
         return false;
     unsigned bounces = 0;
-    if (const auto* prefs = dynamic_cast<const Prefs*>(param::System::instance()->prefs()))
-        bounces = prefs->nbBounceMax.value().value();
+    if (ScanPreferences* prefs = ScanPreferences::ofSystem())
+        bounces = prefs->bounceMaxLeaf()->value().value();
     const int most = int(std::min(bounces, 1u << 20)) + 1;
     try {
-        const Part::TrueGeometry* trueGeometry = Config::configOf(this)->part()->trueGeometry();
+        const Part::TrueGeometry* trueGeometry = ConfigContext::in(this).part()->trueGeometry();
         const float stop = float(scan->stopPath()->value().value());
         const i3d::Y3DRayCaster* geometry = trueGeometry->value();
         if (!geometry)

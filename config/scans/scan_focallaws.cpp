@@ -1,16 +1,15 @@
 // The scan's focal laws: filling the calculator's records from the scan and
 // its probes, running the calculator, the adjustment for two probes on a
 // pipe, the channel check over the laws and the curve table the device gets.
+#include "config/geometry/configcontext.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/wizardtcgparams.h"
 
-#include "config/config.h"
 #include "config/curves/daccurvelist.h"
 #include "config/curves/dgscurvelist.h"
 #include "config/curves/tcgcurvelist.h"
-#include "config/fullaperturepravailable.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeelementactmask.h"
@@ -18,7 +17,6 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
-#include "config/inspection/inspection.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
 #include "device/utsubcircuit.h"
@@ -82,7 +80,7 @@ Scan::FocalLawList::FocalLawList(Scan* scan, const QString& name, bool applyCorr
              static_cast<param::Param*>(scan->lastActiveElementTx()),
              static_cast<param::Param*>(scan->lastActiveElementRx()),
              static_cast<param::Param*>(scan->beamQty()),
-             static_cast<param::Param*>(Config::configOf(scan)->fullAperturePrAvailable()) })
+             static_cast<param::Param*>(ConfigContext::in(scan).fullAperturePrLeaf()) })
         addInput(input);
 }
 
@@ -194,8 +192,8 @@ bool Scan::FocalLawList::recalculate() const
     const Scan* scan = parent<Scan>();
     try {
         Transaction read(true);
-        const Config* config = Config::configOf(this);
-        const bool fullAperture = config->fullAperturePrAvailable()->value().value();
+        const ConfigContext& config = ConfigContext::in(this);
+        const bool fullAperture = config.fullAperturePrLeaf()->value().value();
         if (!scan->fillFlcStructs(record, transmitting, receiving, mApplyCorrection)) {
             mResult = flc::Result(flc::Error::InvalidArguments);
             mInputsRefused = true;
@@ -210,7 +208,7 @@ bool Scan::FocalLawList::recalculate() const
             return true;
         }
         const bool circumferential = onCircumference(tx) && onCircumference(rx);
-        const bool pipe = circumferential && config->part()->isPipe();
+        const bool pipe = circumferential && config.part()->isPipe();
         if (pipe && scan->scanType()->value().toInt() == enums::Scan::Type::TOFD) {
             unplaceWedge(transmitting.wedge);
             unplaceWedge(receiving.wedge);
@@ -461,7 +459,7 @@ bool Scan::hasTxRxMuxConflict() const
     }
     unsigned channels = 16;
     try {
-        channels = Inspection::selectedDevice(this)->pa()->activeChannelQty()->value().value();
+        channels = ConfigContext::in(this).selectedDevice()->pa()->activeChannelQty()->value().value();
     } catch (const Exception&) {
         // No device selected: its usual channel count.
     }

@@ -1,25 +1,19 @@
 #include "config/scans/scan_gain.h"
 
-#include "config/config.h"
-#include "config/configanalysis.h"
 #include "config/curves/daccurvelist.h"
 #include "config/curves/dgscurvelist.h"
 #include "config/curves/tcgcurvelist.h"
-#include "config/file.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
-#include "config/inspection/filemeasurementspool.h"
-#include "config/inspection/inspection.h"
-#include "config/inspection/inspectiondevice.h"
-#include "config/prefs.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scanpreferences.h"
 #include "config/scans/wizardtcgparams.h"
 
 #include "device/utsubcircuit.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leafref.h"
-#include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
 
@@ -49,14 +43,6 @@ bool sameDouble(double a, double b)
     return std::fabs(a - b) <= 1e-12 * m;
 }
 
-// The settings of tests and of a program without configuration preferences
-// have no display range: 100 % then.
-const Prefs::AScanDisplayRange* displayRange()
-{
-    auto* prefs = param::System::instance() ? dynamic_cast<Prefs*>(param::System::instance()->prefs()) : nullptr;
-    return prefs ? &prefs->aScanDisplayRange : nullptr;
-}
-
 using GainRefLeaf = param::LeafRef<datatype::Gain>;
 
 } // namespace
@@ -74,18 +60,13 @@ Scan::Gain::Gain(Scan* scan, const QString& name, const datatype::Gain& value)
 
 void Scan::Gain::publish()
 {
-    File* file = nullptr;
-    try {
-        file = File::fileOf(this);
-    } catch (const File::NotOnFileException&) {
-        return;
-    }
-    const param::System* system = param::System::instance();
-    if (!file || !system || file->parentParam() != system->files())
+    // Published only on a file open in the tree.
+    const ConfigContext* config = ConfigContext::of(this);
+    param::ParamList* pool = config ? config->measurementsPool(true) : nullptr;
+    if (!pool)
         return;
     const Scan* scan = parent<Scan>();
     mPoolRefName = scan->objectName() + QStringLiteral("_Gain");
-    File::MeasurementsPool* pool = file->measurementsPool();
     // A scan replaced by another class builds its gain while the old scan
     // still lives: its reference is taken over instead of doubled.
     for (param::Param* child : pool->children()) {
@@ -112,17 +93,19 @@ void Scan::Gain::notifyDependencyAffected(const Param* dependency)
     }
     if (mPoolRefName.isEmpty())
         return;
+    // On no file there is nothing to rename.
+    const ConfigContext* config = ConfigContext::of(this);
+    param::ParamList* pool = config ? config->measurementsPool(false) : nullptr;
+    if (!pool)
+        return;
     try {
-        File* file = File::fileOf(this);
-        auto* ref = dynamic_cast<GainRefLeaf*>(file->measurementsPool()->findChild(mPoolRefName, 0));
+        auto* ref = dynamic_cast<GainRefLeaf*>(pool->findChild(mPoolRefName, 0));
         if (!ref)
             return;
         Transaction guard(false);
         const QString text = scan->uiNameShort() + QStringLiteral(" Gain");
         if (ref->uiName() != text)
             ref->setUiName(text);
-    } catch (const File::NotOnFileException&) {
-        // Nothing to rename.
     } catch (const param::ChildNotFoundException&) {
         // The scan has no gain reference: nothing to rename.
     }
@@ -149,7 +132,7 @@ Scan::GainRef::GainRef(Scan* scan, const QString& name, bool phasedArray)
     , mPhasedArray(phasedArray)
 {
     Transaction guard(false);
-    mDevice = Config::configOf(scan)->inspection()->device();
+    mDevice = ConfigContext::in(scan).deviceSelection();
     mDevice->registerWatcher(this, QStringList{ mPhasedArray ? QStringLiteral("pa") : QStringLiteral("ut"),
                                        QStringLiteral("gainMax") });
 }
@@ -212,13 +195,13 @@ Scan::SoftwareGain::SoftwareGain(Scan* scan, const QString& name)
     : LeafInput(scan, name, 0.0)
 {
     Transaction guard(false);
-    addDependency(Config::configOf(scan)->analysis());
+    addDependency(ConfigContext::in(scan).analysisLeaf());
 }
 
 bool Scan::SoftwareGain::isApplicable(const Param*) const
 {
     Transaction guard(true);
-    return Config::configOf(this)->analysis()->value().value();
+    return ConfigContext::in(this).analysisLeaf()->value().value();
 }
 
 void Scan::SoftwareGain::notifyDependencyAffected(const Param* dependency)
@@ -270,15 +253,17 @@ Scan::RefAmplitude::RefAmplitude(Scan* scan, const QString& name, const datatype
     : LeafInput(scan, name, value, true)
 {
     Transaction guard(false);
-    if (const Prefs::AScanDisplayRange* range = displayRange())
-        addDependency(const_cast<Prefs::AScanDisplayRange*>(range));
+    // The settings of tests and of a program without configuration
+    // preferences have no display range: 100 % then.
+    if (ScanPreferences* prefs = ScanPreferences::ofSystem())
+        addDependency(prefs->aScanDisplayRangeLeaf());
 }
 
 datatype::Amplitude Scan::RefAmplitude::max() const
 {
     Transaction guard(true);
-    const Prefs::AScanDisplayRange* range = displayRange();
-    return range ? range->percentFsh() : 100.0;
+    const ScanPreferences* prefs = ScanPreferences::ofSystem();
+    return prefs ? prefs->aScanPercentFsh() : 100.0;
 }
 
 bool Scan::RefAmplitude::setValue(const datatype::Amplitude& v)

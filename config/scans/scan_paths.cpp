@@ -1,6 +1,6 @@
 #include "config/scans/scan_paths.h"
 
-#include "config/config.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
@@ -57,7 +57,7 @@ Scan::WaveMode::WaveMode(Scan* scan, const QString& name)
     Transaction guard(false);
     mTx->registerWatcher(this, wedgePaths());
     mRx->registerWatcher(this, wedgePaths());
-    const Part* part = Config::configOf(scan)->part();
+    const Part* part = ConfigContext::in(scan).part();
     addDependency(part->longWaveVelocity()->uiLeaf());
     addDependency(part->shearWaveVelocity()->uiLeaf());
 }
@@ -84,7 +84,7 @@ QDomElement Scan::WaveMode::saveXml(param::ParamDoc& doc) const
 
 void Scan::WaveMode::notifyDependencyAffected(const Param* dependency)
 {
-    const Part* part = Config::configOf(this)->part();
+    const Part* part = ConfigContext::in(this).part();
     if (dependency == part->longWaveVelocity()->uiLeaf() || dependency == part->shearWaveVelocity()->uiLeaf()) {
         markAffected(true);
         return;
@@ -102,7 +102,7 @@ param::Leaf::ChoiceList Scan::WaveMode::choices(bool) const
     // Both waves are always offered; validation refuses the one that cannot
     // be used.
     ChoiceList list = LeafInput::choices(false);
-    const Part* part = Config::configOf(this)->part();
+    const Part* part = ConfigContext::in(this).part();
     for (Choice& choice : list) {
         if (choice.value == QVariant::fromValue(enums::WaveMode::E(enums::WaveMode::LWVelocity)))
             choice.name = QCoreApplication::translate("List_Member", "LW %1")
@@ -172,7 +172,7 @@ Scan::Velocity::Velocity(Scan* scan, const QString& name)
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    const Part* part = Config::configOf(scan)->part();
+    const Part* part = ConfigContext::in(scan).part();
     addDependency(scan->waveMode());
     addDependency(part->longWaveVelocity());
     addDependency(part->shearWaveVelocity());
@@ -181,7 +181,7 @@ Scan::Velocity::Velocity(Scan* scan, const QString& name)
 bool Scan::Velocity::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    const Part* part = Config::configOf(this)->part();
+    const Part* part = ConfigContext::in(this).part();
     const int mode = scan->waveMode()->value().toInt();
     if (mode == enums::WaveMode::SWVelocity)
         mValue = part->shearWaveVelocity()->value();
@@ -192,7 +192,7 @@ bool Scan::Velocity::recalculate()
 
 QString Scan::Velocity::uiNameShort() const
 {
-    const Part* part = Config::configOf(this)->part();
+    const Part* part = ConfigContext::in(this).part();
     Transaction read(true);
     if (parent<Scan>()->waveMode()->value() == enums::WaveMode::SWVelocity)
         return part->shearWaveVelocity()->uiLeaf()->uiNameShort();
@@ -202,7 +202,7 @@ QString Scan::Velocity::uiNameShort() const
 void Scan::Velocity::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* scan = parent<Scan>();
-    const Part* part = Config::configOf(this)->part();
+    const Part* part = ConfigContext::in(this).part();
     if (dependency == scan->waveMode()) {
         // A wave mode older than the velocity's last change says nothing new.
         if (scan->waveMode()->lastChangeStamp(false, false) < lastChangeStamp(false, false))

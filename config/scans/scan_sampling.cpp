@@ -1,11 +1,8 @@
 #include "config/scans/scan_sampling.h"
 
-#include "config/config.h"
-#include "config/configproductmap.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/productreadings.h"
-#include "config/inspection/inspection.h"
-#include "config/inspection/inspectionbudget.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_ift.h"
 #include "config/scans/scan_paths.h"
@@ -62,7 +59,7 @@ constexpr unsigned NoValue = 4294967295u;
 
 Scan::AcquisitionFreqSelect::AcquisitionFreqSelect(Scan* scan, const QString& name)
     : LeafInput(scan, name, enums::ClockFrequency::Value(enums::ClockFrequency::Freq50MHz))
-    , mDeviceSelection(Config::configOf(scan)->inspection()->device())
+    , mDeviceSelection(ConfigContext::in(scan).deviceSelection())
     , mProbeSelection(scan->probeNameTx())
 {
     Transaction guard(false);
@@ -91,7 +88,7 @@ QSet<enums::ClockFrequency::E> Scan::AcquisitionFreqSelect::supportedFrequencies
 {
     Transaction read(true);
     try {
-        const device::UT* unit = Inspection::selectedDevice(this);
+        const device::UT* unit = ConfigContext::in(this).selectedDevice();
         const device::UT::SubCircuit* circuit
             = parent<Scan>()->isPhasedArrayClass() ? unit->pa() : unit->ut();
         return circuit->acqFreqs()->value();
@@ -365,7 +362,7 @@ Scan::BucketsPerBeam::BucketsPerBeam(Scan* scan, const QString& name, bool useSu
         addDependency(scan->subSampling());
     addDependency(scan->velocity());
     addDependency(scan->rangePath());
-    addDependency(Config::configOf(scan)->productMap());
+    addDependency(ConfigContext::in(scan).productMapLeaf());
 }
 
 bool Scan::BucketsPerBeam::recalculate()
@@ -459,7 +456,7 @@ Scan::DataSize::DataSize(Scan* scan, const QString& name)
     Transaction guard(false);
     addDependency(scan->beamQty());
     addDependency(scan->bucketsPerBeam());
-    addDependency(Config::configOf(scan)->inspection()->dataRes());
+    addDependency(ConfigContext::in(scan).dataResolutionLeaf());
 }
 
 bool Scan::DataSize::recalculate()
@@ -467,7 +464,7 @@ bool Scan::DataSize::recalculate()
     const Scan* scan = parent<Scan>();
     const unsigned beams = scan->beamQty()->value().value();
     const unsigned buckets = scan->bucketsPerBeam()->value().value();
-    const int resolution = Config::configOf(this)->inspection()->dataRes()->value().toInt();
+    const int resolution = ConfigContext::in(this).dataResolutionLeaf()->value().toInt();
     const unsigned bytes = resolution == enums::DataResolution::Bits8 ? 1u
         : resolution == enums::DataResolution::Bits16                 ? 2u
                                                                       : 0u;

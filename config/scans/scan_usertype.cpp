@@ -1,7 +1,6 @@
 #include "config/scans/scan_elements.h"
 
-#include "config/config.h"
-#include "config/configproductmap.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeconnector.h"
@@ -77,7 +76,7 @@ bool transmitsElsewhere(const Scan* scan, const QString& name)
 Probe* firstFitting(const Scan* scan, const Probe* besides, const std::function<bool(const Probe*)>& better)
 {
     Probe* fallback = nullptr;
-    for (param::Param* item : Config::configOf(scan)->probes()->children()) {
+    for (param::Param* item : ConfigContext::in(scan).probes()->children()) {
         auto* probe = dynamic_cast<Probe*>(item);
         if (!fits(scan, probe) || probe == besides)
             continue;
@@ -146,7 +145,7 @@ Scan::UserScanType::UserScanType(Scan* scan, const QString& name)
     addDependency(scan->pitchCatch());
     if (param::Param* list = scan->parentParam())
         addDependency(list);
-    addDependency(Config::configOf(scan)->productMap());
+    addDependency(ConfigContext::in(scan).productMapLeaf());
 }
 
 bool Scan::UserScanType::recalculate()
@@ -191,7 +190,7 @@ bool Scan::UserScanType::isValidValue(const UserType::Value& v) const
 int Scan::UserScanType::checkValue(QString& reason) const
 {
     Transaction read(true);
-    if (Config::configOf(this)->part()->isPipe() && value().toInt() <= UserType::LinearPC) {
+    if (ConfigContext::in(this).part()->isPipe() && value().toInt() <= UserType::LinearPC) {
         if (!reason.isNull())
             reason = QCoreApplication::translate(
                 "Parameter::UserScanType", "Phased Array scans are not supported on curved surfaces.");

@@ -1,8 +1,6 @@
 #include "config/scans/scandutycycle.h"
 
-#include "config/config.h"
-#include "config/inspection/inspection.h"
-#include "config/inspection/inspectiondevice.h"
+#include "config/geometry/configcontext.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
@@ -28,7 +26,7 @@ ScanDutyCycle::ScanDutyCycle(param::Param* parent, const QString& name)
     inputWatcher().addDependency(scan->rangePath());
     inputWatcher().addDependency(scan->velocity());
     inputWatcher().addDependency(scan->actualPrfPeriod());
-    mDevice = config::Config::configOf(parent)->inspection()->device();
+    mDevice = config::ConfigContext::in(parent).deviceSelection();
     mDevice->watchItemPaths(this, { mPhasedArray ? QStringLiteral("pa/maxDutyCycle") : QStringLiteral("ut/maxDutyCycle") });
 }
 

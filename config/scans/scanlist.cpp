@@ -1,5 +1,5 @@
 #include "config/scans/scanlist.h"
-#include "config/configproductmap.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/productreadings.h"
 #include "config/geometry/techniquemix.h"
@@ -22,8 +22,7 @@ ScanList::ScanList(param::Param* parent, const QString& name)
 {
     param::Transaction guard(false);
     setMaxQty(unsigned(ProductReadings::limit(this, QStringLiteral("limits/scanQtyTotalMax"), 4)));
-    if (Config* config = Config::configOf(this))
-        addDependency(config->productMap());
+    addDependency(ConfigContext::in(this).productMapLeaf());
 }
 
 ScanList::~ScanList() = default;
@@ -35,8 +34,7 @@ QString ScanList::defaultItemClassName() const
 
 void ScanList::notifyDependencyAffected(const Param* dependency)
 {
-    const Config* config = Config::configOf(this);
-    if (config && dependency == config->productMap())
+    if (dependency == ConfigContext::in(this).productMapLeaf())
         setMaxQty(unsigned(ProductReadings::limit(this, QStringLiteral("limits/scanQtyTotalMax"), 4)));
     param::Param::notifyDependencyAffected(dependency);
 }

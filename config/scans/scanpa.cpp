@@ -4,7 +4,6 @@
 #include "config/curves/tcgcurvelist.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/probe.h"
-#include "config/inspection/inspectionvoltage.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"

@@ -1,7 +1,6 @@
 #include "config/scans/tofd.h"
 
-#include "config/config.h"
-#include "config/configanalysis.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
@@ -56,12 +55,12 @@ bool usableVelocity(double v)
 
 double thicknessOf(const param::Param* leaf)
 {
-    return Config::configOf(leaf)->part()->thickness()->value().value();
+    return ConfigContext::in(leaf).part()->thickness()->value().value();
 }
 
 bool analysing(const param::Param* leaf)
 {
-    return Config::configOf(leaf)->analysis()->value().value();
+    return ConfigContext::in(leaf).analysisLeaf()->value().value();
 }
 
 bool isSibling(const param::Param* leaf, const param::Param* other)
@@ -331,7 +330,7 @@ TOFD::BeamIntersectionDepth::BeamIntersectionDepth(TOFD* scan)
     : LeafOutput(scan, QStringLiteral("beamIntersectionDepth"), true)
 {
     Transaction guard(false);
-    addDependency(Config::configOf(scan)->part());
+    addDependency(ConfigContext::in(scan).part());
     addDependency(scan->probeCenterSpacing());
     addDependency(scan->focalLawList());
 }
@@ -353,7 +352,7 @@ bool TOFD::BeamIntersectionDepth::recalculate()
         mValue = 0.0;
         return true;
     }
-    const i3d::Y3DRayCaster* caster = Config::configOf(this)->part()->trueGeometry()->value();
+    const i3d::Y3DRayCaster* caster = ConfigContext::in(this).part()->trueGeometry()->value();
     // A part without a surface leaves nothing to measure the depth from.
     if (!caster || caster->surfaces().isEmpty() || !caster->surfaces().first())
         return false;
@@ -375,7 +374,7 @@ TOFD::BeamIntersectionDepthPct::BeamIntersectionDepthPct(TOFD* scan)
 {
     Transaction guard(false);
     addDependency(scan->beamIntersectionDepth());
-    addDependency(Config::configOf(scan)->part()->thickness());
+    addDependency(ConfigContext::in(scan).part()->thickness());
 }
 
 bool TOFD::BeamIntersectionDepthPct::recalculate()
@@ -449,7 +448,7 @@ TOFD::TheoreticalTimeBackwall::TheoreticalTimeBackwall(TOFD* scan)
     Transaction guard(false);
     addDependency(scan->probeCenterSpacing());
     addDependency(scan->velocity());
-    addDependency(Config::configOf(scan)->part()->thickness());
+    addDependency(ConfigContext::in(scan).part()->thickness());
 }
 
 bool TOFD::TheoreticalTimeBackwall::recalculate()
@@ -575,7 +574,7 @@ TOFD::LWRemovalIndicators::LWRemovalIndicators(TOFD* scan)
 {
     Transaction guard(false);
     addDependency(scan->lwRemovalActive());
-    addDependency(Config::configOf(scan)->analysis());
+    addDependency(ConfigContext::in(scan).analysisLeaf());
     LeafInput::notifyDependencyAffected(nullptr);
 }
 
@@ -609,7 +608,7 @@ TOFD::LwRemovalZoneStart::LwRemovalZoneStart(TOFD* scan)
     Transaction guard(false);
     addDependency(scan->startTime());
     addDependency(scan->stopTime());
-    addDependency(Config::configOf(scan)->analysis());
+    addDependency(ConfigContext::in(scan).analysisLeaf());
     notifyDependencyAffected(nullptr);
 }
 
@@ -651,7 +650,7 @@ TOFD::LwRemovalZoneRange::LwRemovalZoneRange(TOFD* scan)
     Transaction guard(false);
     addDependency(scan->lwRemovalZoneStart());
     addDependency(scan->stopTime());
-    addDependency(Config::configOf(scan)->analysis());
+    addDependency(ConfigContext::in(scan).analysisLeaf());
     notifyDependencyAffected(nullptr);
 }
 
@@ -825,12 +824,8 @@ bool TOFD::onWedge(const Probe* probe, QString& reason)
 
 bool TOFD::usesProbe(const Probe* probe)
 {
-    const Config* config = nullptr;
-    try {
-        config = probe ? Config::configOf(probe) : nullptr;
-    } catch (const Exception&) {
-        // A probe outside a configuration serves no scan.
-    }
+    // A probe outside a configuration serves no scan.
+    const ConfigContext* config = ConfigContext::of(probe);
     if (!config || !config->scans())
         return false;
     const QString name = probe->objectName();

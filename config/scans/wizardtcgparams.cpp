@@ -1,8 +1,6 @@
 #include "config/scans/wizardtcgparams.h"
 
-#include "config/config.h"
-#include "config/inspection/inspection.h"
-#include "config/inspection/inspectiondevice.h"
+#include "config/geometry/configcontext.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_elements.h"
@@ -209,7 +207,7 @@ datatype::GainPerTravelLength Params::ConstantGainSlope::max() const
     const bool pa = !isMonoType(scan);
     double slope = DBL_MAX;
     try {
-        const auto* unit = static_cast<const device::UT*>(Config::configOf(scan)->inspection()->device()->item());
+        const auto* unit = static_cast<const device::UT*>(ConfigContext::in(scan).deviceSelection()->item());
         slope = (pa ? unit->pa() : unit->ut())->tcgGainSlopeMax()->value().value();
     } catch (const param::ChildNotFoundException&) {
         return DBL_MAX;

@@ -3,14 +3,13 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
-#include "config/prefs.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_paths.h"
+#include "config/scans/scanpreferences.h"
 #include "config/scans/sscan.h"
 
-#include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
 
@@ -22,15 +21,6 @@ using param::Transaction;
 using Kind = enums::wizard::ReferenceType;
 
 namespace {
-
-// Tests and programs without the configuration's preferences have no
-// display range: 100 % then.
-const Prefs::AScanDisplayRange* displayRange()
-{
-    auto* prefs
-        = param::System::instance() ? dynamic_cast<Prefs*>(param::System::instance()->prefs()) : nullptr;
-    return prefs ? &prefs->aScanDisplayRange : nullptr;
-}
 
 // Outside by more than the relative tolerance of equal numbers.
 bool below(double value, double limit)
@@ -210,16 +200,18 @@ Params::GatesAmplitude::GatesAmplitude(Params* group, const QString& name)
     : LeafInput(group, name, 25.0, true)
 {
     Transaction guard(false);
-    if (const Prefs::AScanDisplayRange* range = displayRange())
-        addDependency(const_cast<Prefs::AScanDisplayRange*>(range));
+    // Tests and programs without the configuration's preferences have no
+    // display range: 100 % then.
+    if (ScanPreferences* prefs = ScanPreferences::ofSystem())
+        addDependency(prefs->aScanDisplayRangeLeaf());
     addDependency(group->scan()->signalRectification());
 }
 
 datatype::Amplitude Params::GatesAmplitude::max() const
 {
     Transaction read(true);
-    const Prefs::AScanDisplayRange* range = displayRange();
-    return range ? range->percentFsh() : 100.0;
+    const ScanPreferences* prefs = ScanPreferences::ofSystem();
+    return prefs ? prefs->aScanPercentFsh() : 100.0;
 }
 
 datatype::Amplitude Params::GatesAmplitude::min() const

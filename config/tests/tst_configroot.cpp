@@ -5,6 +5,17 @@
 #include "config/configanalysis.h"
 #include "config/configmatrix.h"
 #include "config/configproductid.h"
+#include "config/geometry/part.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/filemeasurementspool.h"
+#include "config/inspection/inspectionbudget.h"
+#include "config/inspection/inspectiondevice.h"
+#include "config/inspection/inspectionvoltage.h"
+#include "config/prefs.h"
+#include "paramsys/breaker.h"
 #include "config/configproductmap.h"
 #include "config/configuserstate.h"
 #include "config/fileconfigismodified.h"
@@ -74,6 +85,75 @@ TEST_F(ConfigRoot, NewConfigurationHasOneProbeAndOneScanLast)
     EXPECT_EQ(config->limitsPrefix(), QStringLiteral("limits/PA/"));
     EXPECT_FALSE(config->fullAperturePrAvailable()->value().value());
     EXPECT_TRUE(config->matrix()->value().isIdentity());
+}
+
+// The scans and the inspection's parts reach what stands above them through
+// the configuration's context: each accessor hands out the configuration's
+// own leaf.
+TEST_F(ConfigRoot, LowerPartsReachTheConfigurationThroughItsContext)
+{
+    File* file = addFile(QStringLiteral("a.utcfg"));
+    Transaction guard;
+    config::Config* config = file->config();
+    const config::ConfigContext& context = config::ConfigContext::in(config->scans()->at(0));
+    ASSERT_EQ(&context, static_cast<const config::ConfigContext*>(config));
+    config::Inspection* inspection = config->inspection();
+    const std::pair<const void*, const void*> pairs[] = {
+        { context.analysisLeaf(), config->analysis() },
+        { context.productMapLeaf(), config->productMap() },
+        { context.encoderSetupLeaf(), config->encoders()->setup() },
+        { context.indexStepLeaf(), config->encoders()->indexAxis()->step() },
+        { context.deviceSelection(), inspection->device() },
+        { context.voltageLeaf(true), inspection->voltagePA() },
+        { context.voltageLeaf(false), inspection->voltageMono() },
+        { context.dataResolutionLeaf(), inspection->dataRes() },
+        { context.pautLeaf(), config->paut() },
+        { context.userStateLeaf(), config->userState() },
+    };
+    for (std::size_t i = 0; i < std::size(pairs); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(pairs[i].first, nullptr);
+        EXPECT_EQ(pairs[i].first, pairs[i].second);
+    }
+    EXPECT_NE(context.voltageLeaf(true), context.voltageLeaf(false));
+    // With no unit at hand the selected unit is refused as the inspection
+    // refuses it.
+    const QString refusal = messageOf([&] { context.selectedDevice(); });
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(refusal, messageOf([&] { config::Inspection::selectedDevice(config); }));
+
+    // The file the configuration lies in, and its measurements pool: always
+    // that of the file, and for publishing only while the file is open in
+    // the tree.
+    File alone(nullptr, QStringLiteral("alone.utcfg"));
+    config::Config lone(nullptr, QStringLiteral("config"));
+    struct Case {
+        const config::Config* config;
+        const param::Param* file;
+        const param::Param* any;
+        const param::Param* open;
+    };
+    const Case cases[] = {
+        { config, file, file->measurementsPool(), file->measurementsPool() },
+        { alone.config(), &alone, alone.measurementsPool(), nullptr },
+        { &lone, nullptr, nullptr, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config->path().toStdString());
+        EXPECT_EQ(c.config->owningFile(), c.file);
+        EXPECT_EQ(c.config->measurementsPool(false), c.any);
+        EXPECT_EQ(c.config->measurementsPool(true), c.open);
+    }
+
+    // And the program's preferences as the scans read them.
+    auto* prefs = dynamic_cast<config::Prefs*>(param::System::instance()->prefs());
+    ASSERT_TRUE(prefs);
+    config::ScanPreferences* read = config::ScanPreferences::ofSystem();
+    ASSERT_EQ(read, static_cast<config::ScanPreferences*>(prefs));
+    EXPECT_EQ(read->halfSkipLeaf(), &prefs->halfSkip);
+    EXPECT_EQ(read->bounceMaxLeaf(), &prefs->nbBounceMax);
+    EXPECT_EQ(read->aScanDisplayRangeLeaf(), &prefs->aScanDisplayRange);
+    EXPECT_EQ(read->aScanPercentFsh(), prefs->aScanDisplayRange.percentFsh());
 }
 
 TEST_F(ConfigRoot, ProductMapReadsTheProductDescription)

@@ -249,6 +249,9 @@ TEST_F(FileLoad, FileOfAndConfigOfFindTheirOwner)
     EXPECT_EQ(File::fileOf(file), file);
     EXPECT_EQ(File::fileOf(file->config()->part()->thickness()), file);
     EXPECT_EQ(config::Config::configOf(file->config()->part()->thickness()), file->config());
+    EXPECT_EQ(&config::ConfigContext::in(file->config()->part()->thickness()),
+        static_cast<const config::ConfigContext*>(file->config()));
+    EXPECT_EQ(config::ConfigContext::of(file), nullptr);
     try {
         File::fileOf(files());
         FAIL();
@@ -256,16 +259,23 @@ TEST_F(FileLoad, FileOfAndConfigOfFindTheirOwner)
         EXPECT_EQ(e.message(), QStringLiteral("config::File::fileOf(/files) is not on a file in the tree"));
         EXPECT_EQ(e.severity(), 3);
     }
-    try {
-        config::Config::configOf(file);
-        FAIL();
-    } catch (const config::Config::NotOnConfigException& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Config::configOf(/files/a.utcfg) is not on a config in the tree"));
-        EXPECT_EQ(e.severity(), 3);
+    // The context the sub-folders reach refuses as configOf() does.
+    const std::function<void()> outside[] = { [file] { config::Config::configOf(file); },
+        [file] { config::ConfigContext::in(file); } };
+    for (const auto& find : outside) {
+        try {
+            find();
+            FAIL();
+        } catch (const config::Config::NotOnConfigException& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Config::configOf(/files/a.utcfg) is not on a config in the tree"));
+            EXPECT_EQ(e.severity(), 3);
+        }
     }
     // Programming errors carry a backtrace after the text.
     EXPECT_TRUE(messageOf([] { File::fileOf(nullptr); }).startsWith(QStringLiteral("File::fileOf(NULL) invalid argument")));
     EXPECT_TRUE(messageOf([] { config::Config::configOf(nullptr); })
+                    .startsWith(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\"")));
+    EXPECT_TRUE(messageOf([] { config::ConfigContext::in(nullptr); })
                     .startsWith(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\"")));
 }
 
