@@ -10,7 +10,7 @@
 #include "config/geometry/part.h"
 #include "config/geometry/probelist.h"
 #include "config/inspection/encoder.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/encoderstep.h"

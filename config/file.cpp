@@ -4,7 +4,7 @@
 #include "config/configanalysis.h"
 #include "config/filelist.h"
 #include "config/fileprivate.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/generalrulesgroup.h"
 #include "config/inspection/inspection.h"
 #include "config/legacyfilepatcher.h"

@@ -29,15 +29,14 @@ done
 sources=("${kept[@]}")
 
 # Inside a big folder the sub-folders are layers too, lowest first ("." is
-# the folder's own top files). A sub-folder includes none above it, except
-# the pairs tolerated below (lower>higher): they still include against the
-# order and are to go behind small interfaces, each struck from the list
-# when its last such include goes (a listed pair with no include left fails
-# too, so that the list cannot outlive its reasons); any other pair fails as
-# soon as it appears.
+# the folder's own top files). A sub-folder includes none above it; where a
+# lower one must reach up, a small interface it declares stands between.
+# A pair tolerated for a while (lower>higher, space-separated) must still
+# have an include going that way, so that the list cannot outlive its
+# reasons; none is tolerated now.
 inner_order="config:geometry,curves,scans,inspection,.,csv
 views:draw,process,class"
-inner_tolerated_default="config:inspection>."
+inner_tolerated_default=""
 # A test hands its own list in.
 inner_tolerated="${CHECK_LAYERS_TOLERATED-$inner_tolerated_default}"
 

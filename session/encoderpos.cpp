@@ -95,7 +95,7 @@ bool EncoderPos::Matrix::recalculate() const
     return true;
 }
 
-config::Config* EncoderPos::Matrix::contextConfig() const
+const config::ConfigContext* EncoderPos::Matrix::contextConfig() const
 {
     try {
         return config::File::fileOf(this)->config();

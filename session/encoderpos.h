@@ -68,7 +68,7 @@ public:
     Matrix(EncoderPos* parent, const QString& name);
     ~Matrix() override;
     bool recalculate() const override;
-    config::Config* contextConfig() const override;
+    const config::ConfigContext* contextConfig() const override;
     ZEL_PARAM_CLASS_IDENTITY
 
 private:

@@ -1,7 +1,8 @@
 #include "config/inspection/encoderresetposition.h"
 
 #include "config/inspection/encoder.h"
-#include "config/configuserstate.h"
+#include "config/inspection/inspectioncontext.h"
+#include "paramsys/leaft.h"
 #include "ylib/demangledname.h"
 
 namespace zel::config {
@@ -15,12 +16,13 @@ EncodersConfig::Encoder::ResetPosition::~ResetPosition() = default;
 
 void EncodersConfig::Encoder::ResetPosition::notifyDependencyAffected(const param::Param* dependency)
 {
-    const auto* state = dynamic_cast<const Config::UserState*>(dependency);
-    if (!state)
+    // The user's state is the only leaf of its configuration this follows.
+    const auto* config = dynamic_cast<const InspectionContext*>(ConfigContext::of(dependency));
+    if (!config || dependency != config->userStateLeaf())
         return;
     param::Transaction guard(false);
-    const enums::UserState::E now = state->value().value();
-    if (state->committedState() == enums::UserState::Pause)
+    const enums::UserState::E now = config->userStateLeaf()->value().value();
+    if (config->committedUserState() == enums::UserState::Pause)
         return;
     if (now == enums::UserState::Play || now == enums::UserState::Record)
         setValue(BaseType<bool>(true));

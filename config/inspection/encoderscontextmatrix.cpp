@@ -1,6 +1,6 @@
 #include "config/inspection/encoderscontextmatrix.h"
 
-#include "config/config.h"
+#include "config/geometry/configcontext.h"
 #include "config/inspection/encodersareatransform.h"
 #include "ylib/demangledname.h"
 
@@ -13,14 +13,14 @@ EncodersConfig::ContextMatrix::ContextMatrix(param::Param* parent, const QString
 
 EncodersConfig::ContextMatrix::~ContextMatrix() = default;
 
-Config* EncodersConfig::ContextMatrix::contextConfig() const
+const ConfigContext* EncodersConfig::ContextMatrix::contextConfig() const
 {
     return nullptr;
 }
 
 const param::Transform* EncodersConfig::ContextMatrix::parentTransform(const param::Transform*) const
 {
-    Config* config = contextConfig();
+    const ConfigContext* config = contextConfig();
     if (!config || !config->encoders())
         return nullptr;
     return config->encoders()->eaTransform();

@@ -11,7 +11,7 @@
 
 namespace zel::config {
 
-class Config;
+class ConfigContext;
 
 class EncodersConfig::ContextMatrix : public param::Transform
 {
@@ -22,7 +22,7 @@ public:
     const param::Transform* parentTransform(const param::Transform* reference) const override;
     // The configuration whose encoding area the context lies in, or none.
     // Not pure: a base destructor that asks for the parent gets none.
-    virtual Config* contextConfig() const;
+    virtual const ConfigContext* contextConfig() const;
 
     ZEL_PARAM_CLASS_IDENTITY
 };

@@ -1,6 +1,6 @@
 #include "config/inspection/encodersnullcontextmatrix.h"
 
-#include "config/config.h"
+#include "config/geometry/configcontext.h"
 #include "ylib/demangledname.h"
 
 namespace zel::config {
@@ -12,13 +12,9 @@ EncodersConfig::NullContextMatrix::NullContextMatrix(param::Param* parent, const
 
 EncodersConfig::NullContextMatrix::~NullContextMatrix() = default;
 
-Config* EncodersConfig::NullContextMatrix::contextConfig() const
+const ConfigContext* EncodersConfig::NullContextMatrix::contextConfig() const
 {
-    try {
-        return Config::configOf(parentParam());
-    } catch (const Exception&) {
-        return nullptr;
-    }
+    return ConfigContext::of(parentParam());
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::NullContextMatrix, EncodersConfig::ContextMatrix)

@@ -14,7 +14,7 @@ public:
     NullContextMatrix(param::Param* parent, const QString& name);
     ~NullContextMatrix() override;
 
-    Config* contextConfig() const override;
+    const ConfigContext* contextConfig() const override;
 
     ZEL_PARAM_CLASS_IDENTITY
 };

@@ -9,7 +9,7 @@
 #include "config/geometry/part.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/loadfailed.h"
 #include "config/registerclasses.h"

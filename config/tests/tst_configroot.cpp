@@ -10,8 +10,9 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/encoderstep.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/inspectionbudget.h"
+#include "config/inspection/inspectioncontext.h"
 #include "config/inspection/inspectiondevice.h"
 #include "config/inspection/inspectionvoltage.h"
 #include "config/prefs.h"
@@ -108,7 +109,7 @@ TEST_F(ConfigRoot, LowerPartsReachTheConfigurationThroughItsContext)
         { context.voltageLeaf(false), inspection->voltageMono() },
         { context.dataResolutionLeaf(), inspection->dataRes() },
         { context.pautLeaf(), config->paut() },
-        { context.userStateLeaf(), config->userState() },
+        { config::InspectionContext::configOf(config->inspection())->userStateLeaf(), config->userState() },
     };
     for (std::size_t i = 0; i < std::size(pairs); ++i) {
         SCOPED_TRACE(i);

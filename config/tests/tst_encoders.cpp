@@ -34,7 +34,7 @@
 #include "config/inspection/encodersconfigframeqty.h"
 #include "config/inspection/encodersnullcontextmatrix.h"
 #include "config/inspection/encodersrecordingduration.h"
-#include "config/inspection/encoderstempcontextmatrix.h"
+#include "config/encoderstempcontextmatrix.h"
 #include "config/inspection/encoderstimedrecording.h"
 #include "config/legacyfilepatcher.h"
 #include "paramsys/paramdoc.h"

@@ -9,7 +9,7 @@
 #include "config/geometry/partreadings.h"
 #include "config/inspection/dateofrecording.h"
 #include "config/inspection/filecontext.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/inspectioncontext.h"
 #include "paramsys/paramdoc.h"
 #include "session/session.h"

@@ -16,7 +16,7 @@
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/encodersconfigframeqty.h"
 #include "config/paut.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/generalrulesgroup.h"
 #include "config/inspection/highscanpower.h"
 #include "config/inspection/inspectionannotation.h"

@@ -17,7 +17,7 @@
 #include "config/geometry/probelist.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/inspectiondevice.h"
 #include "config/inspection/inspectionvoltage.h"
 #include "config/prefs.h"

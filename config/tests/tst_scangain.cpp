@@ -13,7 +13,7 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/inspectiondevice.h"
 #include "config/inspection/inspectionvoltage.h"
 #include "config/paut.h"

@@ -5,7 +5,7 @@
 #include "commonUI/trees/paramtreeview.h"
 #include "config/config.h"
 #include "config/file.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/geometry/probelist.h"
 #include "config/paut.h"
 #include "config/productlimits.h"

@@ -221,7 +221,7 @@ bool CursorPos::Matrix::recalculate() const
     return true;
 }
 
-config::Config* CursorPos::Matrix::contextConfig() const
+const config::ConfigContext* CursorPos::Matrix::contextConfig() const
 {
     try {
         param::Transaction guard(true);

@@ -386,7 +386,7 @@ public:
     Matrix(CursorPos* position, const QString& name);
     ~Matrix() override;
     bool recalculate() const override;
-    config::Config* contextConfig() const override;
+    const config::ConfigContext* contextConfig() const override;
     ZEL_PARAM_CLASS_IDENTITY
 private:
     CursorPos* const mPosition;

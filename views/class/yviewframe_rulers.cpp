@@ -9,7 +9,7 @@
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/wedgeposition.h"
-#include "config/inspection/encoderstempcontextmatrix.h"
+#include "config/encoderstempcontextmatrix.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionannotation.h"
 #include "config/scans/scan.h"

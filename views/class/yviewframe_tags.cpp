@@ -9,7 +9,7 @@
 
 #include "config/config.h"
 #include "config/file.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/referenceascan.h"
 #include "config/referenceascanlist.h"
 #include "config/scans/scan.h"

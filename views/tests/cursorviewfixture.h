@@ -15,7 +15,7 @@
 #include "views/tests/testncview.h"
 
 #include "config/configanalysis.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/leaf.h"

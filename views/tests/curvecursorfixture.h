@@ -22,7 +22,7 @@
 #include "views/draw/cursors/ycurvecursordgs.h"
 #include "views/draw/cursors/ycurvecursortcg.h"
 
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "ylib/messagebox.h"
 
 #include <QPaintEngine>

@@ -12,7 +12,7 @@
 #include "config/file.h"
 #include "config/config.h"
 #include "config/geometry/part.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/measvalue.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"

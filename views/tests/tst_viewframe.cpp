@@ -16,7 +16,7 @@
 #include "config/config.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemono.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_dac.h"

@@ -8,7 +8,7 @@
 
 #include "commonUI/trees/paramtreeview.h"
 #include "config/file.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/measureitemselection.h"
 #include "dorvutils/storedvariant.h"
 #include "paramsys/leaf.h"

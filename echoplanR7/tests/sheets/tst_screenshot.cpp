@@ -7,7 +7,7 @@
 #include "echoplanR7/sheets/sheet.h"
 
 #include "config/file.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "layout/items/layoutitemfactory.h"
 #include "paramsys/transaction.h"
 

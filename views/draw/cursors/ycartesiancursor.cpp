@@ -6,7 +6,7 @@
 #include "views/draw/viewscandata.h"
 
 #include "config/file.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/materiallossvalue.h"
 #include "config/inspection/measvalue.h"
 #include "config/scans/scan.h"

@@ -8,7 +8,7 @@
 #include "config/curves/dgscurve.h"
 #include "config/curves/dgscurvelist.h"
 #include "config/file.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_gain.h"

@@ -10,7 +10,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderstart.h"
 #include "config/inspection/encoderstop.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"

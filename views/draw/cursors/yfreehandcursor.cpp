@@ -6,7 +6,7 @@
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
 #include "config/file.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "dorvutils/catchall.h"
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"

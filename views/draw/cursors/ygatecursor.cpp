@@ -18,7 +18,7 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_gain.h"

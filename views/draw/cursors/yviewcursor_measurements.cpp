@@ -8,7 +8,7 @@
 #include "views/draw/cursors/cursormeasurementleaves.h"
 
 #include "config/file.h"
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 #include "config/inspection/leafmeasurementdiff.h"
 #include "enums/viewenums.h"
 #include "paramsys/childnotfoundexception.h"

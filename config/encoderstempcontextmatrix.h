@@ -3,6 +3,7 @@
 #include "paramsys/classidentity.h"
 
 #include "config/inspection/encoderscontextmatrix.h"
+
 #include <QPointer>
 
 // A free-standing context for one mapping: a translation by (x, y). It
@@ -11,13 +12,15 @@
 
 namespace zel::config {
 
+class Config;
+
 class EncodersConfig::TempContextMatrix : public EncodersConfig::ContextMatrix
 {
 public:
     TempContextMatrix(Config* config, double x, double y);
     ~TempContextMatrix() override;
 
-    Config* contextConfig() const override;
+    const ConfigContext* contextConfig() const override;
     bool recalculate() const override;
 
 private:

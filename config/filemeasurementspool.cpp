@@ -1,4 +1,4 @@
-#include "config/inspection/filemeasurementspool.h"
+#include "config/filemeasurementspool.h"
 
 #include "ylib/demangledname.h"
 

@@ -1,4 +1,4 @@
-#include "config/inspection/encoderstempcontextmatrix.h"
+#include "config/encoderstempcontextmatrix.h"
 
 #include "config/config.h"
 #include "ylib/demangledname.h"
@@ -19,7 +19,7 @@ EncodersConfig::TempContextMatrix::TempContextMatrix(Config* config, double x, d
 
 EncodersConfig::TempContextMatrix::~TempContextMatrix() = default;
 
-Config* EncodersConfig::TempContextMatrix::contextConfig() const
+const ConfigContext* EncodersConfig::TempContextMatrix::contextConfig() const
 {
     return mConfig.data();
 }
