@@ -1,5 +1,6 @@
 #include "config/curves/sizingcurve.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace zel::config::curvemath {
@@ -26,6 +27,12 @@ bool logParabola(const double x[3], const double amplitude[3], double c[3])
     if (gsl_poly_dd_taylor(c, 0.0, dd, xa, 3, work) != GSL_SUCCESS)
         return false;
     return std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2]);
+}
+
+quint64 nextTableRevision()
+{
+    static std::atomic<quint64> last {0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 } // namespace zel::config::curvemath

@@ -30,6 +30,8 @@ void disableGslAbort();
 // exp of the parabola through three points in (sample, ln amplitude), at
 // sample 0 as c0 + c1 s + c2 s^2; false when no such parabola exists.
 bool logParabola(const double x[3], const double amplitude[3], double c[3]);
+// A number no curve of the process was given before (see revision()).
+quint64 nextTableRevision();
 } // namespace curvemath
 
 template <class ListT> class SizingCurve : public Curve
@@ -63,6 +65,7 @@ public:
         , mTable(new Table(*other.mTable))
         , mOffsetPositions(other.mOffsetPositions)
         , mOwner(other.mOwner)
+        , mRevision(curvemath::nextTableRevision())
     {
     }
     ~SizingCurve() override = default;
@@ -108,6 +111,7 @@ public:
     }
     void updateOffsetCurves() override
     {
+        mRevision = curvemath::nextTableRevision();
         mOffsetPositions.clear();
         if (!mOwner || !mOwner->isSplit())
             return;
@@ -194,6 +198,7 @@ public:
         quantity = std::min<quint8>(quantity, 3);
         for (int i = quantity; i < mSubCurveQty; ++i)
             mSubCurves[i].clear();
+        mRevision = curvemath::nextTableRevision();
         mSubCurveQty = quantity;
         computeSubCurves();
     }
@@ -201,6 +206,7 @@ public:
     {
         if (index < 0 || index > 2 || mSubCurveValues[index] == value)
             return;
+        mRevision = curvemath::nextTableRevision();
         mSubCurveValues[index] = value;
         if (index < mSubCurveQty)
             buildSubCurve(quint8(index));
@@ -230,6 +236,11 @@ public:
         return factor;
     }
     ListT* owner() const { return mOwner; }
+    // Moves with every change of the tables, the sub-curves' values and
+    // quantity and the split samples, and is never the same for two states
+    // of any curves of the process: a reader that keeps what it worked out
+    // of them knows when to work it out again.
+    quint64 revision() const { return mRevision; }
 
 protected:
     using Row = std::array<double, tableSamples>;
@@ -240,9 +251,15 @@ protected:
         const unsigned n = mOwner ? mOwner->sampleQty() : 0u;
         return int(std::min<unsigned>(n, tableSamples));
     }
-    double* tableRow(int row) { return mTable->at(row).data(); }
+    // The row's writers: every caller changes it.
+    double* tableRow(int row)
+    {
+        mRevision = curvemath::nextTableRevision();
+        return mTable->at(row).data();
+    }
     void resetTable()
     {
+        mRevision = curvemath::nextTableRevision();
         for (Row& row : *mTable)
             row.fill(-1.0);
     }
@@ -283,6 +300,7 @@ protected:
     std::unique_ptr<Table> mTable;
     QList<int> mOffsetPositions;
     ListT* mOwner;
+    quint64 mRevision = curvemath::nextTableRevision();
 };
 
 } // namespace zel::config

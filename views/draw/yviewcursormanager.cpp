@@ -105,6 +105,7 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
         const int n = mNbCursors.load();
         mCursors[n] = cursor;
         mNbCursors.store(n + 1);
+        noteCursorKinds();
     }
     if (cursor->isSelectable())
         setCurrentCursor(mNbCursors.load() - 1);
@@ -457,14 +458,21 @@ void YViewCursorManager::calculatePeaks(
     searchPeaks(list, extractorType, cumulatorType);
 }
 
-bool YViewCursorManager::holdsBox() const
+void YViewCursorManager::noteCursorKinds()
 {
+    mBoxCount = 0;
+    mCurveReference = nullptr;
     const int n = mNbCursors.load();
     for (int i = 0; i < n; ++i) {
-        if (dynamic_cast<const YBox*>(mCursors[i]))
-            return true;
+        YViewCursor* cursor = mCursors[i];
+        if (dynamic_cast<const YBox*>(cursor))
+            ++mBoxCount;
+        const int kind = int(cursor->cursorType());
+        if (kind != zel::enums::CursorType::DGSCursor && kind != zel::enums::CursorType::DACCursor)
+            continue;
+        if (auto* curve = dynamic_cast<CurveAmplitudeReference*>(cursor))
+            mCurveReference = curve;
     }
-    return false;
 }
 
 void YViewCursorManager::searchPeaks(
@@ -759,6 +767,7 @@ void YViewCursorManager::DeleteCursor(YViewCursor* cursor)
                 mCursors[j] = mCursors[j + 1];
             mCursors[n - 1] = nullptr;
             mNbCursors.store(n - 1);
+            noteCursorKinds();
             removed = true;
             break;
         }
@@ -849,6 +858,7 @@ void YViewCursorManager::deleteAllCursors()
             mCursors[i] = nullptr;
             mNbCursors.store(i);
         }
+        noteCursorKinds();
         mState->current = nullptr;
         mState->grabbed = nullptr;
     }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 
+class CurveAmplitudeReference;
 class QMouseEvent;
 class QPainter;
 class CursorHost;
@@ -62,6 +63,10 @@ public:
     // or a full array): the name, or an empty text. Call outside any
     // transaction: the append takes the view's data lock.
     QString initCursor(YViewCursor* cursor);
+    // The view's DAC or DGS cursor that gates measure their peaks against
+    // (the last in the array's order); null when it has none. Read on the
+    // view thread under the data lock, which every change of the array takes.
+    CurveAmplitudeReference* curveAmplitudeReference() const { return mCurveReference; }
 
     // --- queries ---
     YViewCursor* cursorAt(int index) const;
@@ -179,7 +184,11 @@ signals:
     void cursorsChanged();
 
 private:
-    bool holdsBox() const;
+    bool holdsBox() const { return mBoxCount > 0; }
+    // The boxes and the curve reference among the cursors, worked out when
+    // the array changes rather than asked of every cursor every frame.
+    // Under the data lock.
+    void noteCursorKinds();
     // Each cursor's peak search, in the array's order.
     void searchPeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
     // The drawn class of a kind; null for a kind this build has no class for.
@@ -200,4 +209,6 @@ private:
     std::atomic<double> mStepFactor { 1.0 };
     std::unique_ptr<State> mState;
     std::atomic<int> mNbCursors { 0 };
+    int mBoxCount = 0;
+    CurveAmplitudeReference* mCurveReference = nullptr;
 };

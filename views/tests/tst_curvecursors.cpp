@@ -3,6 +3,10 @@
 // search against the lowest curve and the gates' percentage of the curve.
 #include "views/tests/curvecursorfixture.h"
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+
 using namespace cursortest;
 
 namespace {
@@ -316,6 +320,137 @@ TEST_F(CurveCursorTest, SearchPastASplitComparesWithTheRaisedCurve)
         EXPECT_GE(rawSample(dac), c.firstPeak);
         EXPECT_LE(rawSample(dac), c.lastPeak);
         EXPECT_EQ(rawSample(dac, true), c.flank);
+    }
+}
+
+namespace {
+
+struct Found
+{
+    bool found = false;
+    int peak = 0;
+    int flank = 0;
+    bool operator==(const Found& o) const { return found == o.found && peak == o.peak && flank == o.flank; }
+    bool operator!=(const Found& o) const { return !(*this == o); }
+};
+
+std::ostream& operator<<(std::ostream& out, const Found& f)
+{
+    return out << (f.found ? "peak " + std::to_string(f.peak) + " flank " + std::to_string(f.flank) : "none");
+}
+
+// The search written as plainly as it can be, from the curve as it is now:
+// every sample against the lowest curve and the split factor at it.
+Found plainSearch(const config::DacCurve& curve, int subCurves, int sampleQty, const datasource::Slice& slice)
+{
+    int lowest = 0;
+    double lowestValue = 100.0;
+    for (int i = 0; i < subCurves; ++i) {
+        if (curve.subCurveValue(quint8(i)) <= lowestValue) {
+            lowestValue = curve.subCurveValue(quint8(i));
+            lowest = i + 1;
+        }
+    }
+    const double* row0 = curve.amplitudeTable();
+    const double* low = lowest == 0 ? row0 : curve.subCurveTable(quint8(lowest - 1));
+    int first = 0;
+    int last = 0;
+    Found f;
+    if (!curve.visibleEnds(sampleQty, first, last))
+        return f;
+    const int to = std::min({last, sampleQty, 8192, int(slice.sampleQty())});
+    double best = 0.0;
+    bool inRun = false;
+    int runStart = 0;
+    for (int k = std::max(0, first); k < to; ++k) {
+        const double factor = curve.offsetCurveFactor(k);
+        const int a = slice.at(quint32(k));
+        if (!(row0[k] > 0.0) || low[k] < 0.0 || a < qRound(low[k] * factor * 32752 * 0.005)) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun) {
+            inRun = true;
+            runStart = k;
+        }
+        if (a / (factor * row0[k]) > best) {
+            best = a / (factor * row0[k]);
+            f = Found {true, k, runStart};
+        }
+    }
+    return f;
+}
+
+} // namespace
+
+TEST_F(CurveCursorTest, SearchFollowsThePointsTheGainAndTheSampling)
+{
+    FakeView* view = makeAScan();
+    editScan(view, [](config::Scan* s) {
+        s->dacActive()->setValue(BaseType<bool>(true));
+        s->dacSplit()->setValue(BaseType<bool>(true));
+    });
+    setDacSubCurves(view, {50.0, 25.0});
+    setDacCurve(view, 0, {{100, 80.0}, {1000, 10.0}});
+    auto* dac = addCurveCursor<YCurveCursorDac>(view);
+    ASSERT_TRUE(dac);
+    // Echoes of every height from 0 to 60 % over the whole line: which
+    // stands highest over the curve changes with any change of it.
+    datasource::Slice slice(SampleQty, 0, 0);
+    quint32 noise = 4711u;
+    for (int k = 0; k < SampleQty; ++k) {
+        noise = noise * 1103515245u + 12345u;
+        slice.setSample(quint32(k), percent(60.0 * ((noise >> 16) % 1000) / 1000.0));
+    }
+    datasource::SliceList frame;
+    frame.slices.append(slice);
+    enum Changes { Curve, Sections, Sampling };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        Changes changes;
+    };
+    const auto gainNearTop = [](config::Scan* s) { s->gain()->setValue(datatype::Gain(s->gain()->max().value() - 1.0)); };
+    const auto shorterRange = [](config::Scan* s) {
+        s->rangePath()->setValue(datatype::TravelLength(s->rangePath()->value().value() * 0.7));
+    };
+    const Step steps[] = {
+        {"as measured", [] {}, Curve},
+        {"a point added", [&] { setDacCurve(view, 0, {{500, 60.0}}); }, Curve},
+        {"a point moved", [&] { setDacCurve(view, 0, {{500, 15.0}}); }, Curve},
+        {"the sub-curves' values", [&] { setDacSubCurves(view, {50.0, 10.0}); }, Curve},
+        {"the gain near its top, without split sections", [&] { editScan(view, gainNearTop); }, Sections},
+        {"the sampling", [&] { editScan(view, shorterRange); }, Sampling},
+    };
+    view->setStepTypes(1, 2);
+    Found previous;
+    QList<int> sections;
+    int sampleQty = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        view->feed(frame);
+        Found expected;
+        {
+            Transaction guard(true);
+            config::DACCurveList* list = view->scan()->dacCurveList();
+            const config::DacCurve* curve = list->curveForFocalLaw(0);
+            ASSERT_TRUE(curve);
+            expected = plainSearch(*curve, dac->subCurveQuantity(), int(list->sampleQty()), slice);
+            // Each step changes what it names.
+            if (step.changes == Sections)
+                EXPECT_NE(curve->offsetCurvePositions(), sections);
+            if (step.changes == Sampling)
+                EXPECT_NE(int(list->sampleQty()), sampleQty);
+            sections = curve->offsetCurvePositions();
+            sampleQty = int(list->sampleQty());
+        }
+        ASSERT_TRUE(expected.found);
+        EXPECT_NE(expected, previous) << "the frame does not tell this change";
+        const Found searched {rawFound(dac), rawSample(dac), rawSample(dac, true)};
+        EXPECT_EQ(searched, expected);
+        previous = expected;
     }
 }
 

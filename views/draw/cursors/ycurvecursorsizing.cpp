@@ -31,11 +31,6 @@
 
 #include <cmath>
 #include <limits>
-#include <map>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 using zel::param::Transaction;
 
@@ -58,34 +53,6 @@ const QString kFlankTrueDepth = QStringLiteral(" / ") + QChar(0x21D3) + QLatin1C
 const QString kFlankPath = QStringLiteral(" / ") + QChar(0x21D8);
 const QString kFlankSurface = QStringLiteral(" / ") + QChar(0x21D2);
 
-#if defined(__SSE2__)
-// Which of four samples from `at` may reach the lowest curve (bit i for
-// sample i): a valid curve there and the sample at least the level the
-// search rounds to. For a level of at least zero, qRound is truncation
-// of x + 0.5, which the conversion below does with the same products.
-Q_ALWAYS_INLINE int reachingLanes(const double* row0, const double* lowRow, const qint16* samples, double factor)
-{
-    const __m128d f = _mm_set1_pd(factor);
-    const __m128d fullScale = _mm_set1_pd(32752.0);
-    const __m128d percent = _mm_set1_pd(0.005);
-    const __m128d half = _mm_set1_pd(0.5);
-    const __m128d zero = _mm_setzero_pd();
-    const __m128d low0 = _mm_loadu_pd(lowRow);
-    const __m128d low1 = _mm_loadu_pd(lowRow + 2);
-    const auto level = [&](__m128d low) {
-        return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_mul_pd(low, f), fullScale), percent), half));
-    };
-    const __m128i levels = _mm_unpacklo_epi64(level(low0), level(low1));
-    const __m128i packed = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples));
-    const __m128i values = _mm_srai_epi32(_mm_unpacklo_epi16(packed, packed), 16);
-    const int below = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(levels, values)));
-    const auto valid = [&](__m128d r0, __m128d low) {
-        return _mm_movemask_pd(_mm_and_pd(_mm_cmpgt_pd(r0, zero), _mm_cmpge_pd(low, zero)));
-    };
-    const int curve = valid(_mm_loadu_pd(row0), low0) | (valid(_mm_loadu_pd(row0 + 2), low1) << 2);
-    return curve & ~below & 0xF;
-}
-#endif
 
 } // namespace
 
@@ -338,14 +305,17 @@ void YCurveCursorSizing<T>::calculatePeaks(
     T* curve = frame.curve;
     if (!curve)
         return;
-    std::map<double, int> rowsByValue;
-    rowsByValue[100.0] = 0;
+    // The row of the lowest value, the curve's own at 100 %; of equal
+    // values the last.
+    int lowest = 0;
+    double lowestValue = 100.0;
     const quint8 subQty = qMin<quint8>(mSubCurveQty.load(), curve->subCurveQty());
-    for (quint8 i = 0; i < subQty; ++i)
-        rowsByValue[curve->subCurveValue(i)] = i + 1;
-    const int lowest = rowsByValue.begin()->second;
-    const double* row0 = curve->amplitudeTable();
-    const double* lowRow = lowest == 0 ? row0 : curve->subCurveTable(quint8(lowest - 1));
+    for (quint8 i = 0; i < subQty; ++i) {
+        if (curve->subCurveValue(i) <= lowestValue) {
+            lowestValue = curve->subCurveValue(i);
+            lowest = i + 1;
+        }
+    }
     int firstVisible = 0;
     int lastVisible = 0;
     if (!curve->visibleEnds(int(list->sampleQty()), firstVisible, lastVisible) || slices.slices.isEmpty()
@@ -355,69 +325,30 @@ void YCurveCursorSizing<T>::calculatePeaks(
     }
     const zel::datasource::Slice& slice = slices.slices.first();
     const int bound = int(qMin<quint32>(list->sampleQty(), quint32(kTableSamples)));
+    if (!mReach.holds(curve->revision(), lowest, bound)) {
+        const double* row0 = curve->amplitudeTable();
+        mReach.build(curve->revision(), lowest, bound, row0,
+            lowest == 0 ? row0 : curve->subCurveTable(quint8(lowest - 1)), curve->offsetCurvePositions(),
+            T::sectionFactor);
+    }
     const int from = qMax(0, firstVisible);
     const int to = qMin(lastVisible, bound);
     const int offset = mIftCulled.load() ? 0 : mIftOffset.load();
     const qint16* samples = slice.samples();
     const qint64 count = slice.sampleQty();
     // Only samples inside the slice are read: the offset can move the curve
-    // partly before or past it. The split factor is the same between two
-    // section starts, so it is raised at each start instead of worked out
-    // again for every sample.
+    // partly before or past it.
     const int first = int(qMax<qint64>(from, -qint64(offset)));
     const int last = int(qMin<qint64>(to, count - offset));
-    const QList<int>& sections = curve->offsetCurvePositions();
-    int nextSection = 0;
-    double factor = 1.0;
-    double best = 0.0;
-    int peak = 0;
-    int flank = 0;
-    int runStart = 0;
-    bool inRun = false;
-    for (int k = first; k < last;) {
-        while (nextSection < sections.size() && sections.at(nextSection) <= k) {
-            factor *= T::sectionFactor;
-            ++nextSection;
-        }
-        const int end = nextSection < sections.size() ? qMin(last, sections.at(nextSection)) : last;
-#if defined(__SSE2__)
-        // Most samples stand below the lowest curve: four at a time are
-        // passed over until one may reach it.
-        while (k + 4 <= end && reachingLanes(row0 + k, lowRow + k, samples + (qint64(offset) + k), factor) == 0) {
-            inRun = false;
-            k += 4;
-        }
-        const int stop = qMin(end, k + 4);
-#else
-        const int stop = end;
-#endif
-        for (; k < stop; ++k) {
-            if (!(row0[k] > 0.0) || lowRow[k] < 0.0) {
-                inRun = false;
-                continue;
-            }
-            const int level = qRound(lowRow[k] * factor * 32752 * 0.005);
-            const int a = samples[qint64(offset) + k];
-            if (a < level) {
-                inRun = false;
-                continue;
-            }
-            if (!inRun) {
-                inRun = true;
-                runStart = k;
-            }
-            const double ratio = a / (factor * row0[k]);
-            if (ratio > best) {
-                best = ratio;
-                peak = k;
-                flank = runStart;
-            }
-        }
-    }
-    if (!(best > 0.0)) {
+    const CurveReachTable::Result found
+        = first < last ? mReach.search(samples + (qint64(offset) + first), first, last) : CurveReachTable::Result();
+    if (!found.found) {
         storeNoPeak();
         return;
     }
+    const double best = found.ratio;
+    const int peak = found.peak;
+    const int flank = found.flank;
     int indexFrame = 0;
     int scanFrame = 0;
     if (zel::session::Cursor* master = mView->masterCursor()) {

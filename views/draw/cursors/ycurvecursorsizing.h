@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/draw/cursors/curveamplitudereference.h"
+#include "views/draw/cursors/curvereachtable.h"
 #include "views/draw/cursors/ycurvecursor.h"
 
 #include "config/curves/curvelist.h"
@@ -95,6 +96,8 @@ protected:
     std::array<QRgb, 3> mSubColors;
     QVector<int> mMarkerPoints;
     FrameCurve mFrameCurve;
+    // The search's levels for the curve as it last was; the view thread's.
+    CurveReachTable mReach;
 };
 
 extern template class YCurveCursorSizing<zel::config::DacCurve>;

@@ -96,6 +96,16 @@ YGateCursor::YGateCursor(
 
 YGateCursor::~YGateCursor() = default;
 
+Gate* YGateCursor::gate()
+{
+    zel::session::Cursor* cursor = sessionCursor();
+    if (Gate* known = mGate.data(); known && known == cursor)
+        return known;
+    Gate* found = asGate(cursor, mName);
+    mGate = found;
+    return found;
+}
+
 void YGateCursor::Maximize(int, int) {}
 
 void YGateCursor::Minimize() {}
@@ -278,7 +288,7 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
         int offset = 0;
         {
             Transaction guard(true);
-            Gate* gate = asGate(sessionCursor(), mName);
+            Gate* gate = this->gate();
             CursorPos* p0 = (*gate->points())[0];
             CursorPos* p1 = (*gate->points())[1];
             inArea = p0->isInScanArea()->value().value();
@@ -327,15 +337,8 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
             const qint16 ratio = qint16(std::trunc(slice.at(quint32(p + offset)) / refAmplitude));
             reference = ratio * 200.0 / kLargestSample * std::pow(10.0, -gainOffset / 20.0) * 100.0;
         }
-        YViewCursorManager& manager = mView->cursorManager();
-        for (int i = 0; i < manager.cursorCount(); ++i) {
-            YViewCursor* other = manager.cursorAt(i);
-            const int kind = other ? int(other->cursorType()) : -1;
-            if (kind != zel::enums::CursorType::DGSCursor && kind != zel::enums::CursorType::DACCursor)
-                continue;
-            if (auto* curve = dynamic_cast<CurveAmplitudeReference*>(other))
-                reference = curve->amplitudeInCurvePercent(slice, p, offset);
-        }
+        if (CurveAmplitudeReference* curve = mView->cursorManager().curveAmplitudeReference())
+            reference = curve->amplitudeInCurvePercent(slice, p, offset);
         setPeakIndexed(false, found, nullptr, p, focalLaw, indexFrame, scanFrame, amplitude, reference);
 
         const qint32 flank = searchable
@@ -350,7 +353,7 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
         if (!found || !follow)
             return;
         Transaction guard;
-        Gate* gate = asGate(sessionCursor(), mName);
+        Gate* gate = this->gate();
         CursorPos* p0 = (*gate->points())[0];
         CursorPos* p1 = (*gate->points())[1];
         const int w = p1->sample()->value().value() - p0->sample()->value().value();

@@ -2,6 +2,12 @@
 
 #include "views/draw/cursors/yfreehandcursor.h"
 
+#include <QPointer>
+
+namespace zel::session {
+class Gate;
+}
+
 struct ViewDataPoint;
 
 // The gate of an A-scan: a bar between a start and an end along the sound
@@ -54,4 +60,10 @@ protected:
 
 private:
     void addOwnMeasurements();
+    // The session gate; throws ChildNotFoundException when the cursor is
+    // none. Under the transaction.
+    zel::session::Gate* gate();
+
+    // The session gate last found, kept while it lives: asked twice a frame.
+    QPointer<zel::session::Gate> mGate;
 };
