@@ -141,6 +141,7 @@ public:
     void stop()
     {
         frame = zel::session::Frame();
+        next = zel::session::Frame();
         {
             zel::param::Transaction guard;
             session->stopAcquisition(true);
@@ -160,4 +161,6 @@ public:
     std::vector<std::unique_ptr<TestNcView>> views;
     std::vector<std::unique_ptr<YViewWidget>> widgets;
     zel::session::Frame frame;
+    // A later frame of the session, for benchmarks that change the picture.
+    zel::session::Frame next;
 };

@@ -8,7 +8,10 @@
 // table. Prints per count the time per frame and its ratio to the
 // reference, the slope of both from 1 to 16 views on log scales (1 is
 // linear in the views), and whether every view shows the reference's
-// pixels.
+// pixels. "Changing" feeds two consecutive live frames in turn (the
+// reference fills from them in turn), so that each frame changes what the
+// views show; the share of image rows the two frames' pictures differ in
+// is printed.
 #include "bench/liveviews.h"
 #include "bench/ratioreporter.h"
 #include "bench/tightfill.h"
@@ -22,6 +25,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -45,30 +49,63 @@ void Views(benchmark::State& bench)
     bench.SetItemsProcessed(bench.iterations());
 }
 
+// Feeds the views the two live frames in turn.
+void Changing(benchmark::State& bench)
+{
+    const int count = int(bench.range(0));
+    bool second = false;
+    for (auto _ : bench) {
+        const zel::session::Frame& frame = second ? gLive->next : gLive->frame;
+        for (int i = 0; i < count; ++i)
+            LiveViews::feed(gLive->views[size_t(i)].get(), frame);
+        second = !second;
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
 void Reference(benchmark::State& bench)
 {
     const int count = int(bench.range(0));
+    const bool changing = bench.range(1) != 0;
     const QVector<QRgb> table = gLive->views.front()->renderData().mColorTable;
     std::vector<QImage> images(size_t(count), QImage(kWidth, kHeight, QImage::Format_RGB32));
     for (QImage& image : images)
         image.detach();
     const TightFill tight(kBeams, int(kSamples), kWidth, kHeight);
-    const qint16* samples = LiveViews::samplesOf(gLive->frame);
+    const qint16* samples[] = { LiveViews::samplesOf(gLive->frame),
+        LiveViews::samplesOf(changing ? gLive->next : gLive->frame) };
+    int which = 0;
     for (auto _ : bench) {
         for (QImage& image : images) {
-            tight.fill(image, table.constData(), samples);
+            tight.fill(image, table.constData(), samples[which]);
             benchmark::DoNotOptimize(image.constBits());
         }
+        which = 1 - which;
     }
     bench.SetItemsProcessed(bench.iterations());
+}
+
+QImage referenceOf(TestNcView* view, const zel::session::Frame& frame)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    TightFill(kBeams, int(kSamples), kWidth, kHeight)
+        .fill(image, view->renderData().mColorTable.constData(), LiveViews::samplesOf(frame));
+    return image;
+}
+
+// The share of rows two pictures differ in.
+double changedRows(const QImage& one, const QImage& other)
+{
+    int changed = 0;
+    for (int r = 0; r < one.height(); ++r)
+        changed += std::memcmp(one.constScanLine(r), other.constScanLine(r), size_t(one.bytesPerLine())) != 0 ? 1 : 0;
+    return one.height() > 0 ? double(changed) / one.height() : 0.0;
 }
 
 // Whether the view's image holds the reference's pixels of the frame.
 bool showsReference(TestNcView* view)
 {
-    QImage expected(kWidth, kHeight, QImage::Format_RGB32);
-    TightFill(kBeams, int(kSamples), kWidth, kHeight)
-        .fill(expected, view->renderData().mColorTable.constData(), LiveViews::samplesOf(gLive->frame));
+    const QImage expected = referenceOf(view, gLive->frame);
     QImage shown;
     QMetaObject::invokeMethod(
         view->viewThread(),
@@ -106,6 +143,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a view drew nothing, or the session gave no frame\n");
         return 1;
     }
+    // The session goes on acquiring: its next frame is the second one.
+    const zel::session::Frame first = live.frame;
+    const bool advanced = waitUntil([&live, &first] {
+        const zel::session::Frame now = live.session->currentFrame();
+        return !now.isEmpty() && &now.data() != &first.data();
+    });
+    live.next = live.session->currentFrame();
+    if (!advanced) {
+        std::fprintf(stderr, "the session gave no second frame\n");
+        return 1;
+    }
     for (const auto& view : live.views) {
         const int before = view->viewThread()->renderCount();
         LiveViews::feed(view.get(), live.frame);
@@ -123,23 +171,36 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark("Reference", Reference)
-            ->Arg(count)
+            ->Args({ count, 0 })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    benchmark::RegisterBenchmark("Changing", Changing)
+        ->Arg(kMostViews)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Reference", Reference)
+        ->Args({ kMostViews, 1 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    // The last frame fed may be the second one.
+    for (const auto& view : live.views)
+        LiveViews::feed(view.get(), live.frame);
 
     bool same = true;
     for (const auto& view : live.views)
         same = showsReference(view.get()) && same;
-    const auto msOf = [&reporter](const char* name, int count) {
-        const double rate = reporter.rates[std::string(name) + "/" + std::to_string(count)];
+    // Keyed by the name and its arguments.
+    const auto msOf = [&reporter](const std::string& key) {
+        const double rate = reporter.rates[key];
         return rate > 0 ? 1000.0 / rate : 0.0;
     };
     bool measured = true;
     for (int count : kCounts) {
-        const double views = msOf("Views", count);
-        const double reference = msOf("Reference", count);
+        const double views = msOf("Views/" + std::to_string(count));
+        const double reference = msOf("Reference/" + std::to_string(count) + "/0");
         measured = measured && views > 0 && reference > 0;
         if (views > 0 && reference > 0)
             std::printf("%2d views: %.3f ms a frame (reference %.3f ms), ratio %.2f\n", count, views,
@@ -147,8 +208,17 @@ int main(int argc, char** argv)
     }
     if (measured)
         std::printf("slope from 1 to %d views: %.2f (reference %.2f)\n", kMostViews,
-            slope(msOf("Views", 1), msOf("Views", kMostViews)),
-            slope(msOf("Reference", 1), msOf("Reference", kMostViews)));
+            slope(msOf("Views/1"), msOf("Views/" + std::to_string(kMostViews))),
+            slope(msOf("Reference/1/0"), msOf("Reference/" + std::to_string(kMostViews) + "/0")));
+    const std::string most = std::to_string(kMostViews);
+    const double changing = msOf("Changing/" + most);
+    const double changingReference = msOf("Reference/" + most + "/1");
+    if (changing > 0 && changingReference > 0)
+        std::printf("%d views, changing frames: %.3f ms a frame (reference %.3f ms), ratio %.2f\n", kMostViews,
+            changing, changingReference, changing / changingReference);
+    TestNcView* view = live.views.front().get();
+    std::printf("rows the two frames' pictures differ in: %.1f %%\n",
+        100.0 * changedRows(referenceOf(view, live.frame), referenceOf(view, live.next)));
     std::printf("every view shows the reference's pixels: %s\n", same ? "yes" : "NO");
     live.stop();
     return same ? 0 : 1;
