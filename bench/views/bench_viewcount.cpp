@@ -11,7 +11,9 @@
 // pixels. "Changing" feeds two consecutive live frames in turn (the
 // reference fills from them in turn), so that each frame changes what the
 // views show; the share of image rows the two frames' pictures differ in
-// is printed.
+// is printed. "Painted" is the floor Qt leaves a view: the reference's
+// fill of the changing frames into a ready image that a bare widget of the
+// same size paints into its window at once.
 #include "bench/liveviews.h"
 #include "bench/ratioreporter.h"
 #include "bench/tightfill.h"
@@ -21,11 +23,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -100,6 +105,50 @@ double changedRows(const QImage& one, const QImage& other)
     for (int r = 0; r < one.height(); ++r)
         changed += std::memcmp(one.constScanLine(r), other.constScanLine(r), size_t(one.bytesPerLine())) != 0 ? 1 : 0;
     return one.height() > 0 ? double(changed) / one.height() : 0.0;
+}
+
+// A shown widget that only paints its ready image, as a view paints its own.
+class PlainImageWidget : public QWidget
+{
+public:
+    PlainImageWidget()
+        : image(kWidth, kHeight, QImage::Format_RGB32)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        image.detach();
+        resize(kWidth, kHeight);
+        show();
+    }
+
+    QImage image;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), image);
+    }
+};
+
+void Painted(benchmark::State& bench)
+{
+    const int count = int(bench.range(0));
+    const QVector<QRgb> table = gLive->views.front()->renderData().mColorTable;
+    std::vector<std::unique_ptr<PlainImageWidget>> widgets;
+    for (int i = 0; i < count; ++i)
+        widgets.push_back(std::make_unique<PlainImageWidget>());
+    QCoreApplication::processEvents();
+    const TightFill tight(kBeams, int(kSamples), kWidth, kHeight);
+    const qint16* samples[] = { LiveViews::samplesOf(gLive->frame), LiveViews::samplesOf(gLive->next) };
+    int which = 0;
+    for (auto _ : bench) {
+        for (auto& widget : widgets) {
+            tight.fill(widget->image, table.constData(), samples[which]);
+            widget->repaint();
+        }
+        which = 1 - which;
+    }
+    bench.SetItemsProcessed(bench.iterations());
 }
 
 // Whether the view's image holds the reference's pixels of the frame.
@@ -183,6 +232,10 @@ int main(int argc, char** argv)
         ->Args({ kMostViews, 1 })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("Painted", Painted)
+        ->Arg(kMostViews)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     // The last frame fed may be the second one.
@@ -216,6 +269,10 @@ int main(int argc, char** argv)
     if (changing > 0 && changingReference > 0)
         std::printf("%d views, changing frames: %.3f ms a frame (reference %.3f ms), ratio %.2f\n", kMostViews,
             changing, changingReference, changing / changingReference);
+    const double painted = msOf("Painted/" + most);
+    if (changing > 0 && painted > 0)
+        std::printf("%d views, changing frames, against fill and paint: %.3f ms (floor %.3f ms), ratio %.2f\n",
+            kMostViews, changing, painted, changing / painted);
     TestNcView* view = live.views.front().get();
     std::printf("rows the two frames' pictures differ in: %.1f %%\n",
         100.0 * changedRows(referenceOf(view, live.frame), referenceOf(view, live.next)));
