@@ -66,6 +66,18 @@ protected:
         setDacCurve(view, 0, {{100, 80.0}, {1000, 80.0}});
         return addCurveCursor<YCurveCursorDac>(view);
     }
+    // A shown DAC cursor on a split curve falling from 80 % at sample 100 to
+    // 10 % at 1000, with sub-curves at 50 % and 25 %.
+    YCurveCursorDac* fallingSplitDac(FakeView* view)
+    {
+        editScan(view, [](config::Scan* s) {
+            s->dacActive()->setValue(BaseType<bool>(true));
+            s->dacSplit()->setValue(BaseType<bool>(true));
+        });
+        setDacSubCurves(view, {50.0, 25.0});
+        setDacCurve(view, 0, {{100, 80.0}, {1000, 10.0}});
+        return addCurveCursor<YCurveCursorDac>(view);
+    }
 };
 
 TEST_F(CurveCursorTest, SelectionWrapsOverTheMarkers)
@@ -271,14 +283,8 @@ TEST_F(CurveCursorTest, SearchFindsTheFlankOfTheBestRunAboveTheLowestCurve)
 TEST_F(CurveCursorTest, SearchPastASplitComparesWithTheRaisedCurve)
 {
     FakeView* view = makeAScan();
-    editScan(view, [](config::Scan* s) {
-        s->dacActive()->setValue(BaseType<bool>(true));
-        s->dacSplit()->setValue(BaseType<bool>(true));
-    });
-    setDacSubCurves(view, {50.0, 25.0});
     // 80 % falling to 10 %: raised by one section from where it drops below 20 %.
-    setDacCurve(view, 0, {{100, 80.0}, {1000, 10.0}});
-    auto* dac = addCurveCursor<YCurveCursorDac>(view);
+    auto* dac = fallingSplitDac(view);
     ASSERT_TRUE(dac);
     int split = 0;
     double lowest = 0.0;
@@ -386,13 +392,7 @@ Found plainSearch(const config::DacCurve& curve, int subCurves, int sampleQty, c
 TEST_F(CurveCursorTest, SearchFollowsThePointsTheGainAndTheSampling)
 {
     FakeView* view = makeAScan();
-    editScan(view, [](config::Scan* s) {
-        s->dacActive()->setValue(BaseType<bool>(true));
-        s->dacSplit()->setValue(BaseType<bool>(true));
-    });
-    setDacSubCurves(view, {50.0, 25.0});
-    setDacCurve(view, 0, {{100, 80.0}, {1000, 10.0}});
-    auto* dac = addCurveCursor<YCurveCursorDac>(view);
+    auto* dac = fallingSplitDac(view);
     ASSERT_TRUE(dac);
     // Echoes of every height from 0 to 60 % over the whole line: which
     // stands highest over the curve changes with any change of it.
