@@ -15,11 +15,12 @@
 #include <algorithm>
 #include <initializer_list>
 
-// The tree look-ups of the view frame: a child by name and its value, a
-// typed leaf and its interface companion. Each throws the tree's
-// zel::Exception when a name is gone or a leaf has another type; call them
-// inside a transaction. Also the test of a view type against a list, which
-// the frame's option, ruler and palette tables use.
+// The view frame's reads of the tree: an object the user or a document
+// named (a file, a view, a scan, a cursor, a measurement) by that name, a
+// leaf as its expected type and its interface companion. Each throws the
+// tree's zel::Exception when the name is gone or a leaf has another type;
+// call them inside a transaction. Also the test of a view type against a
+// list, which the frame's option, ruler and palette tables use.
 namespace framelookups {
 
 // Whether a value (a view type, an axis kind) is one of `values`.
@@ -35,16 +36,6 @@ inline zel::param::Param* child(zel::param::Param* parent, const QString& name)
     return (*parent)[name];
 }
 
-inline zel::param::Param* child(zel::param::Param* parent, const char* name)
-{
-    return child(parent, QString::fromLatin1(name));
-}
-
-inline QVariant value(zel::param::Param* parent, const char* name)
-{
-    return child(parent, name)->variantValue();
-}
-
 template <class T> zel::param::LeafT<T>* leaf(zel::param::Param* param)
 {
     auto* typed = dynamic_cast<zel::param::LeafT<T>*>(param);
@@ -53,11 +44,6 @@ template <class T> zel::param::LeafT<T>* leaf(zel::param::Param* param)
                                  .arg(param ? param->path() : QStringLiteral("null")),
             4);
     return typed;
-}
-
-template <class T> zel::param::LeafT<T>* leaf(zel::param::Param* parent, const char* name)
-{
-    return leaf<T>(child(parent, name));
 }
 
 // The companion interface leaf of a leaf, which shows the value in the
@@ -70,11 +56,6 @@ template <class T> zel::param::LeafT<T>* uiLeaf(zel::param::Param* param)
             return ui;
     }
     return leaf<T>(param);
-}
-
-template <class T> zel::param::LeafT<T>* uiLeaf(zel::param::Param* parent, const char* name)
-{
-    return uiLeaf<T>(child(parent, name));
 }
 
 namespace detail {
@@ -103,10 +84,6 @@ inline void setOptionEnabled(zel::param::Param* option, bool enabled)
         vo::ScrollingMode::Value>(option, enabled);
     if (!done)
         throw zel::Exception(QStringLiteral("\"%1\" is not a view option").arg(option->path()), 4);
-}
-inline void setOptionEnabled(zel::param::Param* options, const char* name, bool enabled)
-{
-    setOptionEnabled(child(options, name), enabled);
 }
 
 // A value through the option's own setter, which leaves a locked option and

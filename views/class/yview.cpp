@@ -1,7 +1,8 @@
 #include "views/class/yview.h"
 
 #include "views/class/viewthread.h"
-#include "views/class/yviewlookups.h"
+#include "views/class/framelookups.h"
+#include "views/class/yviewvalues.h"
 #include "views/draw/colorstages.h"
 #include "views/draw/gridflags.h"
 #include "views/draw/viewkindproperties.h"
@@ -46,7 +47,7 @@
 using zel::param::Param;
 using zel::param::Transaction;
 using zel::session::DatafeedMutexLocker;
-using namespace yviewlookups;
+using namespace yviewvalues;
 using EncoderSetup = zel::enums::Encoder::Setup;
 
 namespace {

@@ -3,7 +3,7 @@
 #include "views/class/yview.h"
 
 #include "views/class/viewthread.h"
-#include "views/class/yviewlookups.h"
+#include "views/class/yviewvalues.h"
 #include "views/draw/colorstages.h"
 #include "views/draw/gridflags.h"
 #include "views/draw/ydraw2d.h"
@@ -21,7 +21,7 @@
 using zel::param::Param;
 using zel::param::Transaction;
 using zel::session::DatafeedMutexLocker;
-using namespace yviewlookups;
+using namespace yviewvalues;
 
 QRgb YView::viewBackground()
 {

@@ -3,7 +3,8 @@
 #include "views/class/yview.h"
 
 #include "views/class/viewthread.h"
-#include "views/class/yviewlookups.h"
+#include "views/class/yviewvalues.h"
+#include "session/views/options/options2d.h"
 #include "views/draw/colorstages.h"
 #include "views/draw/ydraw2d.h"
 #include "views/process/squareboxprocess.h"
@@ -44,7 +45,7 @@
 using zel::param::Param;
 using zel::param::Transaction;
 using zel::session::DatafeedMutexLocker;
-using namespace yviewlookups;
+using namespace yviewvalues;
 
 namespace {
 bool isMergedKind(int type)

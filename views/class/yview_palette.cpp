@@ -2,7 +2,8 @@
 // thresholds.
 #include "views/class/yview.h"
 
-#include "views/class/yviewlookups.h"
+#include "views/class/yviewvalues.h"
+#include "session/views/options/options2d.h"
 #include "views/draw/colorstages.h"
 #include "views/draw/ydraw2d.h"
 #include "views/process/limitsprocess.h"
@@ -24,7 +25,7 @@
 using zel::param::Param;
 using zel::param::Transaction;
 using zel::session::DatafeedMutexLocker;
-using namespace yviewlookups;
+using namespace yviewvalues;
 
 void YView::updatePalette()
 {

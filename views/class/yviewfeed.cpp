@@ -1,6 +1,6 @@
 #include "views/class/yviewfeed.h"
 
-#include "views/class/yviewlookups.h"
+#include "views/class/yviewvalues.h"
 #include "views/draw/colorstages.h"
 
 #include "config/scans/scan.h"
@@ -16,7 +16,7 @@
 
 #include <limits>
 
-using namespace yviewlookups;
+using namespace yviewvalues;
 
 int YViewFeed::checkedSize(qint64 size, const char* what)
 {

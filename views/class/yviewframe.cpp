@@ -31,6 +31,8 @@
 #include "ylib/uipalettes.h"
 
 #include <QCoreApplication>
+
+#include <array>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -55,16 +57,15 @@ namespace {
 
 const int kRulerBits = 4;
 
-// A flag option written only when it is not locked and differs (the
-// leaf's own rule).
-void setFlag(Param* options, const char* name, bool value)
-{
-    fl::leaf<zel::BaseType<bool>>(options, name)->setValue(zel::BaseType<bool>(value));
-}
+using FlagOption = zel::session::options2d::Option<zel::session::options2d::Flag>;
 
-void enableOption(Param* options, const char* name, bool enabled)
+// The options of the rulers and grids in the order of their bits in the
+// frame's mask: four rulers, the vertical and horizontal grids, the dots,
+// the circular ruler.
+std::array<FlagOption*, 8> maskOptions(const zel::session::ViewOptions2dData* o)
 {
-    fl::setOptionEnabled(options, name, enabled);
+    return {o->topRuler(), o->bottomRuler(), o->leftRuler(), o->rightRuler(), o->verticalGrid(),
+        o->horizontalGrid(), o->dots(), o->circularRuler()};
 }
 
 } // namespace
@@ -243,18 +244,18 @@ void YViewFrame::SetShowHideRulersGrid(int mask)
             Transaction guard;
             zel::session::View2dData* entry = viewEntry();
             if (entry) {
-                Param* o = entry->options();
-                const char* rulerNames[] = {"topRuler", "bottomRuler", "leftRuler", "rightRuler"};
+                // A flag is written only when it is not locked and differs
+                // (the leaf's own rule); the rulers are always offered, the
+                // grids where the view kind draws them.
+                const std::array<FlagOption*, 8> flags = maskOptions(entry->options());
                 for (int bit = 0; bit < kRulerBits; ++bit) {
-                    setFlag(o, rulerNames[bit], mask & (1 << bit));
-                    enableOption(o, rulerNames[bit], true);
+                    flags[size_t(bit)]->setValue(zel::BaseType<bool>(mask & (1 << bit)));
+                    flags[size_t(bit)]->setEnabled(true);
                 }
-                setFlag(o, "circularRuler", mask & (1 << 7));
-                setFlag(o, "horizontalGrid", mask & (1 << 5));
-                setFlag(o, "verticalGrid", mask & (1 << 4));
-                setFlag(o, "dots", mask & (1 << 6));
-                for (const char* grid : {"horizontalGrid", "verticalGrid", "dots"})
-                    enableOption(o, grid, gridsEnabled);
+                for (int bit : {7, 5, 4, 6})
+                    flags[size_t(bit)]->setValue(zel::BaseType<bool>(mask & (1 << bit)));
+                for (int bit : {5, 4, 6})
+                    flags[size_t(bit)]->setEnabled(gridsEnabled);
             }
         }
         mView->updateViewThreadSettings();
@@ -267,13 +268,11 @@ int YViewFrame::maskFromOptions() const
     zel::session::View2dData* entry = viewEntry();
     if (!entry)
         return mRulersGridMask;
-    Param* o = entry->options();
-    const char* names[] = {"topRuler", "bottomRuler", "leftRuler", "rightRuler", "verticalGrid", "horizontalGrid",
-        "dots", "circularRuler"};
+    const std::array<FlagOption*, 8> flags = maskOptions(entry->options());
     int mask = 0;
     for (int bit = 0; bit < 8; ++bit) {
         Transaction read(true);
-        if (fl::value(o, names[bit]).toBool())
+        if (flags[size_t(bit)]->value().value())
             mask |= 1 << bit;
     }
     return mask;

@@ -24,10 +24,13 @@
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"
 #include "config/scans/scanlist.h"
+#include "config/scans/lscan.h"
+#include "config/scans/sscan.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
@@ -43,11 +46,14 @@
 #include "session/session.h"
 #include "session/views/palettemonitor.h"
 #include "session/views/view2ddata.h"
+#include "session/views/options/options2d.h"
 #include "session/views/viewoptions2ddata.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 
 #include <QGridLayout>
+
+#include <initializer_list>
 
 using zel::param::Param;
 using zel::param::Transaction;
@@ -409,16 +415,17 @@ void YViewFrame::wireViewEntry(const StViewInfo& info, const QString& referenceC
             entry->referenceCursor()->setVariantValue(referenceCursor);
         entry->title()->setVariantValue(mViewTitle);
         zel::session::ViewOptions2dData* o = entry->options();
-        for (const char* name : {"topRuler", "bottomRuler", "leftRuler", "rightRuler", "circularRuler",
-                 "horizontalGrid", "verticalGrid", "dots"})
-            mRulerOptionBreaker->addDependency(fl::child(o, name));
+        for (zel::param::Param* flag : std::initializer_list<zel::param::Param*>{o->topRuler(), o->bottomRuler(),
+                 o->leftRuler(), o->rightRuler(), o->circularRuler(), o->horizontalGrid(), o->verticalGrid(), o->dots()})
+            mRulerOptionBreaker->addDependency(flag);
         mRulerOptionBreaker->connectAffectedTo(this, SLOT(SlotRulerOptionChanged()));
         o->envelopeMode()->connectAffectedTo(this, SLOT(SlotEnvelopeOptionChanged()));
         o->referenceAScan()->connectAffectedTo(this, SLOT(SlotReferenceOptionChanged()));
         o->viewTag()->connectAffectedTo(this, SLOT(SlotViewTagOptionChanged()));
         o->palettePos()->connectAffectedTo(this, SLOT(SlotPaletteOptionChanged()));
-        for (const char* name : {"depthPathMode", "palette", "lowThreshold", "highThreshold"})
-            fl::child(o, name)->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
+        for (zel::param::Param* value : std::initializer_list<zel::param::Param*>{
+                 o->depthPathMode(), o->palette(), o->lowThreshold(), o->highThreshold()})
+            value->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
         entry->referenceCursor()->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
         mView->scan()->signalRectification()->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
         programPrefs()->aScanDisplayRange.connectAffectedTo(this, SLOT(SlotRefAmplitudeChanged()));
@@ -512,13 +519,13 @@ void YViewFrame::createTags(bool ownMaster)
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
             mInfoBar->addValueTag(new YViewTag(mInfoBar, dB, fl::leaf<zel::BaseType<QString>>(scan->gainInfo())));
         }
-        QList<const char*> watched = {"startPath", "stopPath"};
-        if (scanType == ST::Sectorial)
-            watched << "startAngle" << "stopAngleAdj";
-        else if (scanType == ST::Linear)
-            watched << "angle";
-        for (const char* name : watched)
-            fl::child(scan, name)->connectAffectedTo(this, SLOT(slotScanParamChanged()));
+        QList<zel::param::Param*> watched = {scan->startPath(), scan->stopPath()};
+        if (auto* sectorial = dynamic_cast<zel::config::SScan*>(scan); sectorial && scanType == ST::Sectorial)
+            watched << sectorial->startAngle() << sectorial->stopAngleAdj();
+        else if (auto* linear = dynamic_cast<zel::config::LScan*>(scan); linear && scanType == ST::Linear)
+            watched << linear->angle();
+        for (zel::param::Param* leaf : watched)
+            leaf->connectAffectedTo(this, SLOT(slotScanParamChanged()));
         using Status = zel::enums::CalibrationStatus::Value;
         // A click on an indicator asks for its calibration.
         auto indicator = [this](const QString& label, Param* status, const QString& kind) {

@@ -1,6 +1,6 @@
 #include "views/class/yviewwatch.h"
 
-#include "views/class/yviewlookups.h"
+#include "views/class/yviewvalues.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
 
@@ -47,7 +47,7 @@
 #include "ylib/logger.h"
 
 using zel::param::Param;
-using namespace yviewlookups;
+using namespace yviewvalues;
 using zel::param::Transaction;
 using EncoderSetup = zel::enums::Encoder::Setup;
 

@@ -1,32 +1,15 @@
 #pragma once
 
-#include "views/class/framelookups.h"
-
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/param.h"
 
 #include <QVariant>
 
-// The tree reads and the kind tests that the sources of YView share. A read
-// throws the tree's zel::Exception when the name is gone: call it inside a
-// transaction.
-namespace yviewlookups {
-
-// A leaf's value by its object name: the frame's look-up, which throws also
-// for a parent that is missing.
-inline QVariant valueOf(zel::param::Param* parent, const char* name)
-{
-    return framelookups::value(parent, name);
-}
-inline double numberOf(zel::param::Param* parent, const char* name)
-{
-    return valueOf(parent, name).toDouble();
-}
-inline int intOf(zel::param::Param* parent, const char* name)
-{
-    return valueOf(parent, name).toInt();
-}
+// The leaf reads and the kind tests that the sources of YView share: a
+// leaf, reached by its accessor, read as the tree gives it, as a number or
+// as an integer. Call them inside a transaction.
+namespace yviewvalues {
 
 // A leaf's value as the tree gives it, the leaf reached by its accessor.
 inline QVariant valueOf(const zel::param::Param* leaf)
@@ -53,4 +36,4 @@ inline bool isSectorialOrLinearView(int viewType)
     return viewType == zel::enums::View2dType::SLScan || viewType == zel::enums::View2dType::LScan;
 }
 
-} // namespace yviewlookups
+} // namespace yviewvalues
