@@ -8,6 +8,7 @@
 
 #include "config/file.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectionannotation.h"
 #include "config/config.h"
 #include "paramsys/breaker.h"
 #include "paramsys/transaction.h"
@@ -27,6 +28,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <initializer_list>
 
 using zel::param::Transaction;
 using zel::session::DatafeedMutexLocker;
@@ -317,9 +319,10 @@ void YNCView::subscribeToParamSys()
     zel::logger::logExceptions(QStringLiteral("YNCView::subscribeToParamSys"), [this] {
         Transaction guard;
         zel::config::Inspection* inspection = config()->inspection();
-        for (const char* name : {"bondingRatioReference", "annotationMinDepth", "annotationMaxDepth",
-                 "annotationMaxAmpl", "annotationMinAmpl", "annotationAmplAbsolute", "annotationdbAtt",
-                 "annotationDbInverted", "annotationDefectAmplDef"})
-            mWatch.critical()->addDependency((*inspection)[QLatin1String(name)]);
+        for (zel::param::Param* leaf : std::initializer_list<zel::param::Param*>{inspection->bondingRatioReference(),
+                 inspection->annotationMinDepth(), inspection->annotationMaxDepth(), inspection->annotationMaxAmpl(),
+                 inspection->annotationMinAmpl(), inspection->annotationAmplAbsolute(), inspection->annotationdbAtt(),
+                 inspection->annotationDbInverted(), inspection->annotationDefectAmplDef()})
+            mWatch.critical()->addDependency(leaf);
     });
 }

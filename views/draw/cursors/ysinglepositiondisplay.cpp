@@ -25,15 +25,20 @@
 using zel::param::Transaction;
 
 namespace {
-// The position's leaf that each axis shows (the focal law depends on the scan type).
-const char* const kAxisLeaves[] = {"xUser", "yUser", "zUser", "focalLaw", "metalPath", "amplitude",
-    "scanEncoderUser", "indexEncoderUser", "scanFrame"};
+// The position's leaf that each axis from X to Frame shows (the focal law
+// axis shows the angle on a sectorial scan).
+zel::param::Param* axisLeaf(zel::session::CursorPos* p, int axis)
+{
+    zel::param::Param* const leaves[] = {p->xUser(), p->yUser(), p->zUser(), p->focalLaw(), p->metalPath(),
+        p->amplitude(), p->scanEncoderUser(), p->indexEncoderUser(), p->scanFrame()};
+    return leaves[axis];
+}
 
 // The text the leaf's interface companion shows: in the units of the unit
 // system, like the parameter pages.
-QString contentsOf(zel::param::Param* parent, const char* name)
+QString contentsOf(zel::param::Param* param)
 {
-    auto* leaf = dynamic_cast<zel::param::Leaf*>((*parent)[QLatin1String(name)]);
+    auto* leaf = dynamic_cast<zel::param::Leaf*>(param);
     if (!leaf)
         return QString();
     return leaf->uiLeaf() ? leaf->uiLeaf()->contentsString() : leaf->contentsString();
@@ -60,7 +65,7 @@ void YSinglePositionDisplay::setMode(int labelSlot)
 
 QString YSinglePositionDisplay::depthText(zel::session::CursorPos* position)
 {
-    const QString plain = contentsOf(position, "zUser");
+    const QString plain = contentsOf(position->zUser());
     try {
         // A TOFD time that no tip of the part can answer has no depth to show;
         // the point's depth leaves say the same by the same rule.
@@ -117,9 +122,11 @@ QString YSinglePositionDisplay::composeText()
         if (mAxis == zel::enums::Axis::Z)
             text = depthText(position);
         else if (mAxis == zel::enums::Axis::FocalLaw)
-            text = contentsOf(position, scanType == zel::enums::Scan::Type::Sectorial ? "angle" : "focalLaw");
+            text = contentsOf(scanType == zel::enums::Scan::Type::Sectorial
+                    ? static_cast<zel::param::Param*>(position->angle())
+                    : position->focalLaw());
         else if (mAxis >= zel::enums::Axis::X && mAxis <= zel::enums::Axis::Frame)
-            text = contentsOf(position, kAxisLeaves[mAxis]);
+            text = contentsOf(axisLeaf(position, mAxis));
         else if (mAxis == zel::enums::Axis::Other
             && mCursor->cursorType() == zel::enums::CursorType::Freehand)
             text = cursor->abs3dLength()->contentsString();
