@@ -6,11 +6,11 @@
 #include "config/configproductmap.h"
 #include "config/configuserstate.h"
 #include "config/file.h"
+#include "config/filemeasurementspool.h"
 #include "config/fullaperturepravailable.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probelist.h"
 #include "config/inspection/encoder.h"
-#include "config/filemeasurementspool.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/encoderstep.h"
@@ -161,6 +161,7 @@ unsigned Config::xmlVersion() const
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Config, param::Param)
+
 // --- what the scans ask of their configuration
 
 param::Param* Config::productMapLeaf() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/scans/scanpreferences.h"
+#include "config/geometry/prefscontext.h"
 #include "paramsys/leafinput.h"
 #include "paramsys/leafrtinput.h"
 #include "paramsys/prefs.h"
@@ -14,7 +14,7 @@
 
 namespace zel::config {
 
-class Prefs : public param::Prefs, public ScanPreferences
+class Prefs : public param::Prefs, public PrefsContext
 {
     Q_OBJECT
 public:

@@ -3,7 +3,6 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/geometry/devicesetupnotice.h"
-#include "config/geometry/halfskippreference.h"
 #include "config/geometry/probe1d.h"
 #include "config/geometry/probe2d.h"
 #include "config/geometry/probemonocircular.h"
@@ -68,11 +67,6 @@ void registerClasses()
     WedgeRequirement::install(&TOFD::usesProbe);
     // Leaves in every sub-folder tell the open file of device setup changes.
     DeviceSetupNotice::install(&File::notifyDeviceSetupChanged);
-    // The part's ray caster follows the half-skip preference.
-    HalfSkipPreference::install([]() -> HalfSkipPreference::Leaf* {
-        auto* prefs = dynamic_cast<Prefs*>(param::System::instance() ? param::System::instance()->prefs() : nullptr);
-        return prefs ? &prefs->halfSkip : nullptr;
-    });
 
     // In this order: the names of the classes, then those of older files.
     param::FactoryT<Probe>* probes = factoryOf<Probe>();

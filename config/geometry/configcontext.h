@@ -56,14 +56,15 @@ public:
     // without encoders.
     virtual const param::Transform* encoderFrame(const param::Transform* reference) const = 0;
 
-    // What the scans ask of the configuration they lie in.
-    //
     // The root parameter of the configuration `object` lies in: severity 5
     // for null, NotOnConfigException when it lies in none.
     static const param::Param* rootOf(const QObject* object);
     // The configuration of a part that never lies outside one; throws as
     // rootOf() does.
     static const ConfigContext& in(const QObject* object);
+
+    // What the part readings and the scans ask of the configuration they
+    // lie in.
     virtual Part* part() const = 0;
     virtual ProbeList* probes() const = 0;
     virtual ScanList* scans() const = 0;

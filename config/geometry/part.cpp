@@ -1,7 +1,7 @@
 #include "config/geometry/part.h"
 
 #include "config/geometry/devicesetupnotice.h"
-#include "config/geometry/halfskippreference.h"
+#include "config/geometry/prefscontext.h"
 #include "config/geometry/legacyxml.h"
 #include "config/geometry/weld.h"
 
@@ -173,8 +173,8 @@ Part::Part(param::Param* parent, const QString& name)
     mTrueGeometry->addInput(mGeometry);
     mTrueGeometry->addInput(mRadius);
     mNbrSkip->addInput(mTrueGeometry);
-    if (HalfSkipPreference::Leaf* halfSkip = HalfSkipPreference::leaf())
-        mNbrSkip->addInput(halfSkip);
+    if (PrefsContext* prefs = PrefsContext::ofSystem())
+        mNbrSkip->addInput(prefs->halfSkipLeaf());
 
     // Last: its weld reaches the leaves above.
     mWeldHolder = new param::PolyParamHolder<Weld>(this, QStringLiteral("weld"));
@@ -558,10 +558,10 @@ Part::NbrSkip::NbrSkip(Part* part, const QString& name) : Output(part, name, Bas
 bool Part::NbrSkip::recalculate() const
 {
     Transaction guard(true);
-    const HalfSkipPreference::Leaf* halfSkip = HalfSkipPreference::leaf();
+    PrefsContext* prefs = PrefsContext::ofSystem();
     i3d::Y3DRayCaster* caster = mPart->trueGeometry()->value();
-    if (halfSkip && caster) {
-        const int skips = int(halfSkip->value().value());
+    if (prefs && caster) {
+        const int skips = int(prefs->halfSkipLeaf()->value().value());
         if (caster->mode() != skips)
             caster->setMode(skips);
     }

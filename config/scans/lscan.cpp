@@ -6,7 +6,7 @@
 #include "config/geometry/part.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scanpreferences.h"
+#include "config/geometry/prefscontext.h"
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"
 
@@ -146,7 +146,7 @@ bool LScan::FocalDistanceTx::recalculate()
     {
         // The overlays then show the beam's first skip.
         Transaction guard(false);
-        ScanPreferences* prefs = ScanPreferences::ofSystem();
+        PrefsContext* prefs = PrefsContext::ofSystem();
         param::LeafT<BaseType<unsigned int>>* halfSkip = prefs ? prefs->halfSkipLeaf() : nullptr;
         if (halfSkip && !halfSkip->isLocked() && halfSkip->value().value() != 1u)
             halfSkip->setValue(BaseType<unsigned int>(1u));

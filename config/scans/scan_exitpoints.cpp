@@ -10,7 +10,7 @@
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scanpreferences.h"
+#include "config/geometry/prefscontext.h"
 
 #include "config/scans/scan_sampling.h"
 
@@ -171,7 +171,7 @@ Scan::BouncePointList::BouncePointList(Scan* scan, const QString& name)
     addInput(config.part()->trueGeometry());
     addInput(config.part()->nbrSkip());
     Transaction read(true);
-    if (ScanPreferences* prefs = ScanPreferences::ofSystem())
+    if (PrefsContext* prefs = PrefsContext::ofSystem())
         addInput(prefs->bounceMaxLeaf());
 }
 
@@ -187,7 +187,7 @@ bool Scan::BouncePointList::recalculate() const
     if (laws.isEmpty())
         return false;
     unsigned bounces = 0;
-    if (ScanPreferences* prefs = ScanPreferences::ofSystem())
+    if (PrefsContext* prefs = PrefsContext::ofSystem())
         bounces = prefs->bounceMaxLeaf()->value().value();
     const int most = int(std::min(bounces, 1u << 20)) + 1;
     try {

@@ -8,7 +8,7 @@
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scanpreferences.h"
+#include "config/geometry/prefscontext.h"
 #include "config/scans/wizardtcgparams.h"
 
 #include "device/utsubcircuit.h"
@@ -255,14 +255,14 @@ Scan::RefAmplitude::RefAmplitude(Scan* scan, const QString& name, const datatype
     Transaction guard(false);
     // The settings of tests and of a program without configuration
     // preferences have no display range: 100 % then.
-    if (ScanPreferences* prefs = ScanPreferences::ofSystem())
+    if (PrefsContext* prefs = PrefsContext::ofSystem())
         addDependency(prefs->aScanDisplayRangeLeaf());
 }
 
 datatype::Amplitude Scan::RefAmplitude::max() const
 {
     Transaction guard(true);
-    const ScanPreferences* prefs = ScanPreferences::ofSystem();
+    const PrefsContext* prefs = PrefsContext::ofSystem();
     return prefs ? prefs->aScanPercentFsh() : 100.0;
 }
 

@@ -7,7 +7,7 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_paths.h"
-#include "config/scans/scanpreferences.h"
+#include "config/geometry/prefscontext.h"
 #include "config/scans/sscan.h"
 
 #include "paramsys/transaction.h"
@@ -202,7 +202,7 @@ Params::GatesAmplitude::GatesAmplitude(Params* group, const QString& name)
     Transaction guard(false);
     // Tests and programs without the configuration's preferences have no
     // display range: 100 % then.
-    if (ScanPreferences* prefs = ScanPreferences::ofSystem())
+    if (PrefsContext* prefs = PrefsContext::ofSystem())
         addDependency(prefs->aScanDisplayRangeLeaf());
     addDependency(group->scan()->signalRectification());
 }
@@ -210,7 +210,7 @@ Params::GatesAmplitude::GatesAmplitude(Params* group, const QString& name)
 datatype::Amplitude Params::GatesAmplitude::max() const
 {
     Transaction read(true);
-    const ScanPreferences* prefs = ScanPreferences::ofSystem();
+    const PrefsContext* prefs = PrefsContext::ofSystem();
     return prefs ? prefs->aScanPercentFsh() : 100.0;
 }
 

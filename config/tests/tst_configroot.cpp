@@ -149,8 +149,8 @@ TEST_F(ConfigRoot, LowerPartsReachTheConfigurationThroughItsContext)
     // And the program's preferences as the scans read them.
     auto* prefs = dynamic_cast<config::Prefs*>(param::System::instance()->prefs());
     ASSERT_TRUE(prefs);
-    config::ScanPreferences* read = config::ScanPreferences::ofSystem();
-    ASSERT_EQ(read, static_cast<config::ScanPreferences*>(prefs));
+    config::PrefsContext* read = config::PrefsContext::ofSystem();
+    ASSERT_EQ(read, static_cast<config::PrefsContext*>(prefs));
     EXPECT_EQ(read->halfSkipLeaf(), &prefs->halfSkip);
     EXPECT_EQ(read->bounceMaxLeaf(), &prefs->nbBounceMax);
     EXPECT_EQ(read->aScanDisplayRangeLeaf(), &prefs->aScanDisplayRange);

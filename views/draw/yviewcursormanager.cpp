@@ -460,13 +460,13 @@ void YViewCursorManager::calculatePeaks(
 
 void YViewCursorManager::noteCursorKinds()
 {
-    mBoxCount = 0;
+    mHoldsBox = false;
     mCurveReference = nullptr;
     const int n = mNbCursors.load();
     for (int i = 0; i < n; ++i) {
         YViewCursor* cursor = mCursors[i];
         if (dynamic_cast<const YBox*>(cursor))
-            ++mBoxCount;
+            mHoldsBox = true;
         const int kind = int(cursor->cursorType());
         if (kind != zel::enums::CursorType::DGSCursor && kind != zel::enums::CursorType::DACCursor)
             continue;

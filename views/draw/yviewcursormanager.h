@@ -184,7 +184,7 @@ signals:
     void cursorsChanged();
 
 private:
-    bool holdsBox() const { return mBoxCount > 0; }
+    bool holdsBox() const { return mHoldsBox; }
     // The boxes and the curve reference among the cursors, worked out when
     // the array changes rather than asked of every cursor every frame.
     // Under the data lock.
@@ -209,6 +209,6 @@ private:
     std::atomic<double> mStepFactor { 1.0 };
     std::unique_ptr<State> mState;
     std::atomic<int> mNbCursors { 0 };
-    int mBoxCount = 0;
+    bool mHoldsBox = false;
     CurveAmplitudeReference* mCurveReference = nullptr;
 };

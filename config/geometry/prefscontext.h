@@ -2,9 +2,10 @@
 
 #include "enums/basetype.h"
 
-// The program's preferences as the scans read them, without knowing the
+// The program's preferences as the parts of a configuration below its root
+// (the part's ray caster, the scans) read them, without knowing the
 // preferences' class: the preferences at the configuration's root implement
-// it, so that the scans need not include what stands above them.
+// it, so that the lower sub-folders need not include what stands above them.
 
 namespace zel::param {
 class Param;
@@ -13,14 +14,15 @@ template <class T> class LeafT;
 
 namespace zel::config {
 
-class ScanPreferences
+class PrefsContext
 {
 public:
     // The system's preferences; null without a system or without
     // preferences of this kind.
-    static ScanPreferences* ofSystem();
+    static PrefsContext* ofSystem();
 
-    // How many half skips the overlays show.
+    // How many half skips the overlays show and the part's ray caster
+    // follows.
     virtual param::LeafT<BaseType<unsigned int>>* halfSkipLeaf() = 0;
     // The most bounces a beam's path is followed through.
     virtual param::LeafT<BaseType<unsigned int>>* bounceMaxLeaf() = 0;
@@ -30,7 +32,7 @@ public:
     virtual double aScanPercentFsh() const = 0;
 
 protected:
-    ~ScanPreferences() = default;
+    ~PrefsContext() = default;
 };
 
 } // namespace zel::config
