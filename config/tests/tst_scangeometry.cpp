@@ -23,7 +23,6 @@
 #include "config/prefs.h"
 #include "config/scans/conventional.h"
 #include "config/scans/lscan.h"
-#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_ift.h"
@@ -531,6 +530,10 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
     SScan* s = sectorial();
     {
         Transaction guard;
+        config()->part()->longWaveVelocity()->setValue(5.9);
+        s->acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
+        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
+        s->delayOffset()->setValue(datatype::Lapse(0.0));
         s->startPath()->setValue(10.0);
         s->rangePath()->setValue(40.0);
     }
@@ -556,23 +559,24 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
     }
     EXPECT_LT(s->minimumDepthPosition()->value().value(), s->maximumDepthPosition()->value().value());
 
-    // The samples of each beam lie on it where the digitiser takes them,
-    // from about its start point to about its stop point.
+    // The samples of each beam lie on it where the digitiser takes them.
+    // At 100 MHz and 5.9 mm/µs a period is 0.0295 mm of path: the 10 mm
+    // start (3.38983 µs there and back) starts on period 339, at 10.0005 mm,
+    // and one sample in 4 is kept, one every 0.118 mm. The 1356 periods of
+    // the 40 mm range give (1356 + 4) / 4 = 340 samples, the last at
+    // 10.0005 + 339 · 0.118 = 50.0025 mm.
     const int n = int(s->bucketsPerBeam()->value().value());
     const QList<QPointF>& samples = s->samplePoints()->value();
-    ASSERT_GT(n, 1);
+    ASSERT_EQ(n, 340);
     ASSERT_EQ(samples.size(), n * points.size());
-    const config::SampleAxis axis = config::SampleAxis::of(s);
-    const double start = s->startPath()->value().value();
-    const double range = s->rangePath()->value().value();
     const auto along = [&](const Scan::InterExitPoint& p, double path, bool depth) {
-        const double t = (path - start) / range;
+        const double t = (path - 10.0) / 40.0;
         return depth ? p.startPathPoint.z() + t * (p.stopPathPoint.z() - p.startPathPoint.z())
                      : p.startPathPoint.x() + t * (p.stopPathPoint.x() - p.startPathPoint.x());
     };
     for (int k : { 0, int(points.size()) - 1 }) {
-        EXPECT_NEAR(samples[k * n].x(), along(points[k], axis.pathOf(0), false), 1e-9);
-        EXPECT_NEAR(samples[k * n + n - 1].y(), along(points[k], axis.pathOf(n - 1), true), 1e-9);
+        EXPECT_NEAR(samples[k * n].x(), along(points[k], 10.0005, false), 1e-9);
+        EXPECT_NEAR(samples[k * n + n - 1].y(), along(points[k], 50.0025, true), 1e-9);
     }
     // One quadrilateral per beam, widened beyond its strip.
     const QVector<QPolygonF>& polygons = s->focalLawPolygons()->value();
@@ -1239,11 +1243,24 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
         conventional->probeNameTx()->setValue(QStringLiteral("mono"));
         conventional->probeNameRx()->setValue(QStringLiteral("mono"));
     }
+    // At 100 MHz and 5.9 mm/µs a period is 0.0295 mm of path: the 5 mm
+    // start (1.69492 µs there and back) starts on period 169, at 4.9855 mm,
+    // and one sample in 4 is kept, one every 0.118 mm. The 1356 periods of
+    // the 40 mm range give (1356 + 4) / 4 = 340 samples, whose last ends at
+    // 4.9855 + 340 · 0.118 = 45.1055 mm.
+    {
+        Transaction guard;
+        config()->part()->longWaveVelocity()->setValue(5.9);
+    }
     for (Scan* scan : { static_cast<Scan*>(sectorial()), conventional }) {
         SCOPED_TRACE(scan->objectName().toStdString());
         {
             Transaction guard;
+            scan->acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
+            scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
+            scan->delayOffset()->setValue(datatype::Lapse(0.0));
             scan->startPath()->setValue(5.0);
+            scan->rangePath()->setValue(40.0);
         }
         Transaction guard(true);
         const QVector<Scan::InterExitPoint>& points = scan->interExitPointList()->value();
@@ -1259,10 +1276,9 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
             ASSERT_EQ(polygon.size(), 4);
             // The strip reaches from the first sample to the end of the last,
             // where the digitiser takes them.
-            const config::SampleAxis axis = config::SampleAxis::of(scan);
-            const double range = scan->rangePath()->value().value();
-            const double first = (axis.pathOf(0.0) - 5.0) / range;
-            const double last = (axis.pathOf(scan->bucketsPerBeam()->value().value()) - 5.0) / range;
+            ASSERT_EQ(scan->bucketsPerBeam()->value().value(), 340u);
+            const double first = (4.9855 - 5.0) / 40.0;
+            const double last = (45.1055 - 5.0) / 40.0;
             const QPointF from(p.startPathPoint.x(), p.startPathPoint.z());
             const QPointF to(p.stopPathPoint.x(), p.stopPathPoint.z());
             const QPointF start = from + (to - from) * first;

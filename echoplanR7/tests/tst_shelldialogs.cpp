@@ -5,6 +5,7 @@
 #include "echoplanR7/dialogs/savelayoutdialog.h"
 
 #include "commonUI/trees/paramtreeview.h"
+#include "panelfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,27 @@ TEST(HelpPageCatalogueTest, PagesEscapeTheirTextsAndStayInsideHelp)
         EXPECT_FALSE(HelpPageCatalogue::isHelpPath(QString::fromLatin1(page))) << page;
 }
 
-TEST(PropertiesDockTest, EmptyIdsEmptyOnlyTheirTab)
+// Over an open file of the panel fixture, so that both tabs can be filled
+// before an empty id empties one of them.
+class PropertiesDockTest : public paneltest::PanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        mFile = openFile(QStringLiteral("dock"));
+    }
+    QString id() const { return mFile->objectName(); }
+    // Both tabs showing a panel: the C-scan view's and the box cursor's.
+    void fill(PropertiesDock& dock) const
+    {
+        dock.slotViewChanged(id(), viewName(zel::enums::View2dType::CScan));
+        dock.slotCursorChanged(id(), cursorName(zel::enums::CursorType::Box));
+    }
+    zel::config::File* mFile = nullptr;
+};
+
+TEST_F(PropertiesDockTest, EmptyIdsEmptyOnlyTheirTab)
 {
     PropertiesDock dock(nullptr, QStringLiteral("PropertiesDock"));
     EXPECT_EQ(dock.windowTitle(), QStringLiteral("Properties"));
@@ -115,11 +136,33 @@ TEST(PropertiesDockTest, EmptyIdsEmptyOnlyTheirTab)
     EXPECT_EQ(dock.viewTree()->objectName(), QStringLiteral("TabViewProperties"));
     EXPECT_EQ(dock.cursorTree()->objectName(), QStringLiteral("TabCursorProperties"));
     EXPECT_EQ(dock.toggleViewAction()->shortcut(), QKeySequence(QStringLiteral("F4")));
-    // No parameter tree here: unknown files empty the tabs without failing.
-    dock.slotViewChanged(QString(), QStringLiteral("view"));
-    dock.slotCursorChanged(QStringLiteral("config_File999"), QStringLiteral("cursor"));
     EXPECT_FALSE(dock.viewTree()->hasItems());
     EXPECT_FALSE(dock.cursorTree()->hasItems());
+
+    // Each signal that names nothing empties its own tab and leaves the other.
+    struct Case { const char* what; bool viewSignal; QString file, item; bool viewShown, cursorShown; };
+    const Case cases[] = {
+        {"no view id", true, id(), QString(), false, true},
+        {"no file id for the view", true, QString(), QStringLiteral("view"), false, true},
+        {"no cursor id", false, id(), QString(), true, false},
+        {"no file id for the cursor", false, QString(), QStringLiteral("cursor"), true, false},
+        {"a file that is not open", false, QStringLiteral("config_File999"), QStringLiteral("cursor"), true, false},
+        {"a cursor the session does not hold", false, id(), QStringLiteral("nocursor"), true, false},
+        {"an annotation", false, id(), annotationBoxName(), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(dock);
+        ASSERT_TRUE(dock.viewTree()->hasItems());
+        ASSERT_TRUE(dock.cursorTree()->hasItems());
+        if (c.viewSignal)
+            dock.slotViewChanged(c.file, c.item);
+        else
+            dock.slotCursorChanged(c.file, c.item);
+        EXPECT_EQ(dock.viewTree()->hasItems(), c.viewShown);
+        EXPECT_EQ(dock.cursorTree()->hasItems(), c.cursorShown);
+    }
+
     QSignalSpy help(&dock, &PropertiesDock::signalHelpWanted);
     emit dock.cursorTree()->signalHelpWanted(QStringLiteral("help/en/gain.html"));
     ASSERT_EQ(help.count(), 1);

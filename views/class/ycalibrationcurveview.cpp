@@ -26,7 +26,6 @@
 #include <QLineF>
 #include <QSet>
 
-#include <cmath>
 #include <typeinfo>
 
 using zel::datasource::BucketStripe;
@@ -215,10 +214,9 @@ void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& s
     QVector<QPointF> starts;
     QVector<QPointF> ends;
     if (referenceType == 1) {
-        // The start path counts in whole millimetres, truncated towards zero.
-        const double origin = std::trunc(startPath);
-        starts = ScanPA::beamPointsAtPath(beams, origin, zoneStart);
-        ends = ScanPA::beamPointsAtPath(beams, origin, zoneEnd);
+        // The beams' segments begin at the start path itself.
+        starts = ScanPA::beamPointsAtPath(beams, startPath, zoneStart);
+        ends = ScanPA::beamPointsAtPath(beams, startPath, zoneEnd);
     } else if (clampToBeam) {
         starts = ScanPA::clampedBeamCrossingsAtDepth(beams, zoneStart);
         ends = ScanPA::clampedBeamCrossingsAtDepth(beams, zoneEnd);

@@ -269,12 +269,18 @@ TEST(BoxStatistics, WindowsAcceptHalfTheirDisplayStep)
 
 TEST(BoxStatistics, MaximumAgainstTheReferenceAmplitude)
 {
+    // A raw value r is 200·r/32752 % of the full scale; against the
+    // reference R % and the gain offset G the figure is
+    // 20·log10(percent / R) − G.
     struct Case { double maxRaw, reference, gain; bool ok; double db; };
     const Case cases[] = {
-        {16376, 100, 0, true, -0.0404}, // 163.76 truncated to 163
-        {16376, 50, 0, true, 6.0068},   // 327.52 truncated to 327
-        {16376, 100, 6, true, -6.0404},
-        {50, 100, 0, false, 0},         // quotient 0
+        {16376, 100, 0, true, 0.0},      // 100 % at the reference: 20·log10(1)
+        {16376, 50, 0, true, 6.0206},    // 100 % against 50 %: 20·log10(2)
+        {8188, 100, 0, true, -6.0206},   // 50 %: 20·log10(0.5)
+        {16376, 100, 6, true, -6.0},     // the offset comes off: 0 − 6
+        {245, 100, 0, true, -36.5008},   // 1.49609 %: 20·log10(0.0149609)
+        {50, 100, 0, true, -50.3048},    // 0.30532 %, below 1 %: 20·log10(0.0030532)
+        {0, 100, 0, false, 0},           // no echo: minus infinity
         {16376, 0, 0, false, 0},
         {16376, -5, 0, false, 0},
     };

@@ -175,30 +175,34 @@ TEST_F(CalibrationCurveViewTest, ZoneBelowABeamClearsOrClampsAndThinZoneIsEmpty)
         EXPECT_TRUE(stripe.isEmpty());
 }
 
-TEST_F(CalibrationCurveViewTest, SoundPathZoneCountsFromTheTruncatedStartPath)
+TEST_F(CalibrationCurveViewTest, SoundPathZoneCountsFromTheStartPath)
 {
+    // Each beam's segment begins at the start path, 12.7 mm: a zone from
+    // 20 mm begins 7.3 mm along it, bucket round(k · 7.3 / l0), not 8 mm
+    // along as from a start path cut to 12 mm.
     setStartPath(12.7);
     auto view = makeCalibrationView();
     const QVector<Beam> b = beams();
     const int k = buckets();
     const double l0 = b[0].length();
-    // Start 20 mm, end 5 mm before beam 0's end.
+    // Start 20 mm, end 5 mm before beam 0's end: l0 − 5 mm along it.
     const double start = 20.0;
-    const double range = 12.0 + l0 - 5.0 - start;
+    const double range = 12.7 + l0 - 5.0 - start;
     datasource::ExtractorSettings settings;
     view->setZoneStripes(settings, 1, start, range, 0, 60, false);
     ASSERT_EQ(settings.stripes.size(), 61);
-    const int s = bucketOf((start - 12.0) / l0, k);
-    const int e = bucketOf((start + range - 12.0) / l0, k);
-    ASSERT_NE(s, bucketOf((start - 12.7) / l0, k)) << "the pin needs a resolution that tells them apart";
+    const int s = bucketOf(7.3 / l0, k);
+    const int e = bucketOf((l0 - 5.0) / l0, k);
+    ASSERT_NE(s, bucketOf(8.0 / l0, k)) << "the test needs a resolution that tells 7.3 from 8 mm";
     for (int j = 0; j < 61; ++j) {
         ASSERT_FALSE(settings.stripes[j].isEmpty());
         EXPECT_EQ(settings.stripes[j].indices.first(), j * k + s);
         EXPECT_EQ(settings.stripes[j].indices.last(), j * k + e);
     }
 
-    // Wholly before the start path, or beyond beam 0's end: no stripe holds anything.
-    for (double zone : {2.0, 12.0 + l0 + 1.0}) {
+    // Wholly before the start path (also between 12 and 12.7 mm), or beyond
+    // beam 0's end: no stripe holds anything.
+    for (double zone : {2.0, 12.1, 12.7 + l0 + 1.0}) {
         SCOPED_TRACE(zone);
         view->setZoneStripes(settings, 1, zone, 0.5, 0, 60, false);
         ASSERT_EQ(settings.stripes.size(), 61);
@@ -206,13 +210,14 @@ TEST_F(CalibrationCurveViewTest, SoundPathZoneCountsFromTheTruncatedStartPath)
             EXPECT_TRUE(stripe.isEmpty());
     }
 
-    // Begins before the start path and ends inside: from each beam's first bucket.
+    // Begins before the start path and ends inside, at 25 mm, 12.3 mm
+    // along: from each beam's first bucket.
     view->setZoneStripes(settings, 1, 5.0, 20.0, 0, 60, false);
     ASSERT_EQ(settings.stripes.size(), 61);
     for (int j = 0; j < 61; ++j) {
         ASSERT_FALSE(settings.stripes[j].isEmpty());
         EXPECT_EQ(settings.stripes[j].indices.first(), j * k);
-        EXPECT_EQ(settings.stripes[j].indices.last(), j * k + bucketOf((25.0 - 12.0) / l0, k));
+        EXPECT_EQ(settings.stripes[j].indices.last(), j * k + bucketOf(12.3 / l0, k));
     }
 }
 

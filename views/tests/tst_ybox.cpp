@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace cursortest {
 namespace {
 
@@ -94,8 +96,8 @@ TEST_F(BoxTest, WhatTheSessionBoxReceives)
     ASSERT_TRUE(box);
     {
         // Equal limits write none; no reference amplitude gives no dB figure.
-        setReference(100.0);
-        box->updateSessionBox({}, 1, statsWithMax(50), {5.0, 1.0, 1.0, 3.0, 4.0}, false, 256);
+        setReference(0.0);
+        box->updateSessionBox({}, 1, statsWithMax(16376), {5.0, 1.0, 1.0, 3.0, 4.0}, false, 256);
         Transaction guard(true);
         session::Box* b = boxOf(box);
         EXPECT_TRUE(b->dbDropScan1()->isNotAvailable());
@@ -103,11 +105,15 @@ TEST_F(BoxTest, WhatTheSessionBoxReceives)
         EXPECT_TRUE(b->maxRefDbValue()->isNotAvailable());
         EXPECT_FALSE(b->maxValue()->isNotAvailable());
     }
-    {
-        // The quotient 163.76 counts as 163.
-        box->updateSessionBox({}, 1, statsWithMax(16376), {}, false, 256);
+    // Against 100 %: 200·16376/32752 = 100 % is 0 dB; 200·50/32752 =
+    // 0.30532 %, below 1 % of the full scale, is 20·log10(0.0030532).
+    setReference(100.0);
+    for (const auto& c : {std::pair<double, double> {16376, 0.0}, {50, -50.3048}}) {
+        SCOPED_TRACE(c.first);
+        box->updateSessionBox({}, 1, statsWithMax(c.first), {}, false, 256);
         Transaction guard(true);
-        EXPECT_NEAR(boxOf(box)->maxRefDbValue()->value().value(), -0.0404, 1e-4);
+        ASSERT_FALSE(boxOf(box)->maxRefDbValue()->isNotAvailable());
+        EXPECT_NEAR(boxOf(box)->maxRefDbValue()->value().value(), c.second, 1e-4);
     }
     {
         // Depth mode: the zone, not the amplitudes.

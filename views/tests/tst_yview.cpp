@@ -10,6 +10,8 @@
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
+#include "config/scans/scan_ift.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"
 #include "datasource/steps/stepcreator.h"
 #include "session/cursors/cursor.h"
@@ -491,22 +493,30 @@ TEST_F(YViewCore, InterfaceGateAndLateralWaveSettings)
     TestNcView view(file->objectName(), scanOf(file));
     Transaction guard;
     auto* s = static_cast<config::Scan*>((*file->config()->scans())[scanOf(file)]);
-    auto set = [s](const char* name, const QVariant& v) {
-        return static_cast<param::Leaf*>((*s)[QLatin1String(name)])->setVariantValue(v);
+    s->iftActive()->setValue(true);
+    s->iftGateStart()->setValue(datatype::Lapse(10.0));
+    s->iftGateRange()->setValue(datatype::Lapse(5.0));
+    // The window in samples at the clock over the sub-sampling ratio:
+    // 10 µs · 100 MHz / 2 = 500, plus 5 µs · 100 MHz / 2 = 250.
+    using F = enums::ClockFrequency;
+    using R = enums::Scan::SubSampling;
+    struct Case { F::E clock; double hertz; R::E ratio; unsigned k; quint32 first, last; };
+    const Case cases[] = {
+        {F::Freq100MHz, 100e6, R::Ratio1_2, 2, 500, 750},
+        {F::Freq100MHz, 100e6, R::Ratio1_1, 1, 1000, 1500}, // 10 · 100, 5 · 100 more
+        {F::Freq50MHz, 50e6, R::Ratio1_8, 8, 63, 94},       // 62.5 and 31.25, rounded
     };
-    set("iftActive", true);
-    set("iftGateStart", 10.0);
-    set("iftGateRange", 5.0);
-    zel::datasource::ExtractorSettings e;
-    view.extractorSettings(guard, e);
-    const double rate = (*s)[QStringLiteral("acquisitionFreq")]->variantValue().toDouble()
-        / (*s)[QStringLiteral("subSampling")]->variantValue().toDouble();
-    EXPECT_EQ(e.iftGate.first, quint32(10.0 / 1e6 * rate + 0.5));
-    EXPECT_EQ(e.iftGate.last, e.iftGate.first + quint32(5.0 / 1e6 * rate + 0.5));
-    EXPECT_EQ(e.iftGate.mode, 1u);
-    if (qFuzzyCompare(rate, 50e6)) {
-        EXPECT_EQ(e.iftGate.first, 500u);
-        EXPECT_EQ(e.iftGate.last, 750u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << "-" << c.last);
+        s->acquisitionFreqSelect()->setValue(F::Value(c.clock));
+        s->subSamplingSelector()->setValue(R::Value(c.ratio));
+        ASSERT_EQ(s->acquisitionFreq()->value().value(), c.hertz);
+        ASSERT_EQ(s->subSampling()->value().value(), c.k);
+        zel::datasource::ExtractorSettings e;
+        view.extractorSettings(guard, e);
+        EXPECT_EQ(e.iftGate.first, c.first);
+        EXPECT_EQ(e.iftGate.last, c.last);
+        EXPECT_EQ(e.iftGate.mode, 1u);
     }
     // A sectorial scan passes no lateral-wave removal.
     zel::datasource::TransformerSettings t;

@@ -334,9 +334,9 @@ bool dbRelativeToReference(double maxRaw, double reference, double gainOffset, d
     if (!(reference > 0.0))
         return false;
     const quint16 m = quint16(maxRaw);
-    const quint16 q = quint16(std::trunc(m / reference));
-    if (q == 0)
-        return false;
+    // The quotient itself, not a whole code: a peak at the reference reads
+    // 0 dB, and a peak below 1 % of the full scale still has its figure.
+    const double q = m / reference;
     const double x = (200.0 * q / 32752.0) * std::pow(10.0, -gainOffset / 20.0);
     db = 20.0 * std::log10(std::fabs(x));
     return std::isfinite(db);

@@ -105,10 +105,9 @@ inline bool isValidSample(int raw)
 }
 
 // The maximum in dB against the scan's reference amplitude `reference`
-// (percent) and gain offset (dB). The quotient of the raw maximum by the
-// reference is truncated to a whole code, as the instrument reports it.
+// (percent) and gain offset (dB): 0 dB for a peak at the reference.
 // False when there is no such figure: a reference of 0 % or less, or a
-// quotient of 0 (minus infinity).
+// maximum of 0 (minus infinity).
 Q_DECL_EXPORT bool dbRelativeToReference(double maxRaw, double reference, double gainOffset, double& db);
 
 // Column views: every slice is one column of the image.
