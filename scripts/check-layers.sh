@@ -10,16 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-# The items of a CMake list `set(NAME ...)` in FILE, one a line; the first
-# list whose name matches the pattern.
-cmake_list() {  # cmake_list FILE NAME-PATTERN
-    [ -f "$1" ] || return 0
-    awk -v pat="^[[:space:]]*set\\\\(($2)([[:space:]]|$)" '
-        !on && $0 ~ pat { on = 1; sub(/^[^(]*\([^[:space:])]*/, "") }
-        on { line = $0; sub(/#.*/, "", line); done = sub(/\).*/, "", line)
-             n = split(line, w, /[[:space:]]+/); for (i = 1; i <= n; ++i) if (w[i] != "") print w[i]
-             if (done) exit }' "$1"
-}
+source "$root/scripts/common.sh"
 
 folders=$(cmake_list CMakeLists.txt ECHOPLAN_FOLDERS)
 [ -n "$folders" ] || { echo "check-layers: no ECHOPLAN_FOLDERS in CMakeLists.txt" >&2; exit 2; }

@@ -16,7 +16,7 @@ git_() { git -C "$tmp/tree" -c user.name=t -c user.email=t@t -c init.defaultBran
 make_tree() {
     rm -rf "$tmp/tree"
     mkdir -p "$tmp/tree/scripts" "$tmp/tree/low/sub" "$tmp/tree/build"
-    cp "$script" "$tmp/tree/scripts/"
+    cp "$script" "$here/../common.sh" "$tmp/tree/scripts/"
     printf '#pragma once\ninline std::string legacy() { return {}; }\n' > "$tmp/tree/low/legacy.h"
     printf '#include "low/legacy.h"\n' > "$tmp/tree/low/unit.cpp"
     local pch="${1:-}"

@@ -16,7 +16,7 @@ make_tree() {
     mkdir -p "$tmp/tree/scripts" "$tmp/tree/low/sub" "$tmp/tree/high/class" "$tmp/tree/libs/util"
     mkdir -p "$tmp/tree/config/geometry" "$tmp/tree/config/curves" "$tmp/tree/config/scans" \
         "$tmp/tree/views/process" "$tmp/tree/views/class"
-    cp "$script" "$tmp/tree/scripts/"
+    cp "$script" "$here/../common.sh" "$tmp/tree/scripts/"
     printf 'set(ECHOPLAN_FOLDERS\n  libs/util\n  low\n  high\n  config\n  views\n)\nset(ECHOPLAN_TOOL_FOLDERS bench)\n' > "$tmp/tree/CMakeLists.txt"
     printf 'set(CONFIG_LAYERS geometry curves # the sizing curves\n  scans . csv)\n' > "$tmp/tree/config/CMakeLists.txt"
     printf 'set(VIEWS_LAYERS draw process class)\n' > "$tmp/tree/views/CMakeLists.txt"
