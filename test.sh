@@ -8,6 +8,8 @@ cd "$ECHOPLAN_ROOT"
 echoplan_install_packages
 # The layer order first: it takes a second and names the include to move.
 scripts/check-layers.sh
+# One change per commit, with a summary that fits a log line.
+scripts/check-commits.sh
 echoplan_setup_ccache
 
 preset="${ECHOPLAN_PRESET:-}"
@@ -15,9 +17,14 @@ if [ -z "$preset" ]; then
     if [ "${CI:-}" = "true" ]; then preset=ci; else preset=dev; fi
 fi
 echoplan_build "$preset"
-# The headers changed on this branch compile alone: the precompiled headers
-# hide a forgotten include from the build.
-scripts/check-headers.sh "build/$preset"
+# Headers compile alone: the precompiled headers hide a forgotten include from
+# the build. The developer build checks every library header; CI, on two
+# cores, those changed on the branch.
+if [ "$preset" = dev ]; then
+    scripts/check-headers.sh "build/$preset" --all
+else
+    scripts/check-headers.sh "build/$preset"
+fi
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_odr_violation=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ECHOPLAN_ROOT/.ci/lsan.supp:print_suppressions=0}"

@@ -7,6 +7,10 @@
 // are instantiated by those folders.
 #pragma once
 
+// Alone, this header brings the template it declares the instances of; from
+// the end of leaft.h, that include is a no-op.
+#include "paramsys/leaft.h"
+
 #define ZEL_PARAM_LEAF_ENUMS_1(X)                                                                            \
     X(::zel::enums::CursorType::Value)                                                                       \
     X(::zel::enums::TravelMode::Value)                                                                       \

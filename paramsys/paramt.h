@@ -7,6 +7,7 @@
 // concrete input writes and reads its value in its own XML form.
 #pragma once
 
+#include "paramsys/param.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
 

@@ -16,6 +16,12 @@ Proxy::Exception::Exception()
 {
 }
 
+// Out of line: QPointer needs the whole Param to hand it out.
+Param* Proxy::targetPointer() const
+{
+    return mTarget.data();
+}
+
 Proxy::Proxy(Param* target, QObject* parent, QAbstractItemModel* model)
     : QObject(parent), mTarget(target), mModel(model)
 {

@@ -46,7 +46,7 @@ public:
     // Throws Proxy::Exception when the target is gone; ask hasTarget() first.
     Param* target() const;
     // The stored pointer without check: null once the target is gone.
-    Param* targetPointer() const { return mTarget.data(); }
+    Param* targetPointer() const;
     QAbstractItemModel* model() const { return mModel; }
 
     // One child proxy per child parameter, in order (under a read guard).

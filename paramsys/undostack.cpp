@@ -6,6 +6,12 @@ namespace zel {
 namespace param {
 namespace transactionPrivate {
 
+// Out of line: QPointer needs the whole Param to hand it out.
+Param* UndoStack::branch() const
+{
+    return mBranch.data();
+}
+
 UndoStack::UndoStack(Param* branch) : mBranch(branch)
 {
     reset();

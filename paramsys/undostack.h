@@ -34,7 +34,7 @@ public:
     // Drops the history and starts again from the current state.
     void reset();
 
-    Param* branch() const { return mBranch.data(); }
+    Param* branch() const;
     bool isSuspended() const { return mSuspended; }
     void setSuspended(bool suspended) { mSuspended = suspended; }
     quint64 lastSnapshotStamp() const { return mLastStamp; }

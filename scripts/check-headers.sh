@@ -4,10 +4,11 @@
 # read from the build's compile_commands.json, precompiled headers left out), so that a header that
 # forgets an include fails here and not only in a build without precompiled
 # headers or on another compiler.
-#   scripts/check-headers.sh [BUILD_DIR] [HEADER...]
-# BUILD_DIR defaults to build/dev. Without headers: the tracked and untracked
-# headers changed since ECHOPLAN_HEADER_BASE (default: the merge-base of HEAD
-# with main, or origin/main). ECHOPLAN_HEADER_JOBS sets the parallel compiles
+#   scripts/check-headers.sh [BUILD_DIR] [--all | HEADER...]
+# BUILD_DIR defaults to build/dev. With --all: every library header (tests,
+# fuzz targets and the tool folders left out). Without headers: the tracked
+# and untracked headers changed since ECHOPLAN_HEADER_BASE (default: the
+# merge-base of HEAD with main, or origin/main). ECHOPLAN_HEADER_JOBS sets the parallel compiles
 # (default: nproc).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,7 +19,12 @@ build="${1:-build/dev}"
 db="$build/compile_commands.json"
 [ -f "$db" ] || { echo "check-headers: no $db: configure the build first" >&2; exit 1; }
 
-if [ $# -gt 0 ]; then
+if [ "${1:-}" = --all ]; then
+    source "$root/scripts/common.sh"
+    tools="$(cmake_list CMakeLists.txt ECHOPLAN_TOOL_FOLDERS | paste -sd'|' -)"
+    mapfile -t headers < <(git ls-files -- '*.h' | grep -Ev "(^|/)(tests|fuzz)/" |
+                           { if [ -n "$tools" ]; then grep -Ev "^($tools)/"; else cat; fi; })
+elif [ $# -gt 0 ]; then
     headers=("$@")
 else
     base="${ECHOPLAN_HEADER_BASE:-}"

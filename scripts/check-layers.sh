@@ -1,21 +1,67 @@
 #!/usr/bin/env bash
 # Fails when a library folder includes a header of a folder that is not below
 # it in ECHOPLAN_FOLDERS (CMakeLists.txt): that list is the one statement of
-# the layer order, and this keeps the code to it. Tests, fuzz targets,
-# benchmarks and tools are free to include what they exercise, so only
-# library sources are read.
+# the layer order, and this keeps the code to it; inside a folder, the
+# <NAME>_LAYERS list of its CMakeLists.txt is the order of its sub-folders.
+# A folder or sub-folder with sources that no list names fails. Tests, fuzz
+# targets, the folders of ECHOPLAN_TOOL_FOLDERS and build-time generators
+# are free to include what they exercise, so only library sources are read.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-folders=$(sed -n '/^set(ECHOPLAN_FOLDERS/,/^)/p' CMakeLists.txt | sed '1d;$d' | sed 's/#.*//; s/[[:space:]]//g' | grep -v '^$')
+source "$root/scripts/common.sh"
+
+folders=$(cmake_list CMakeLists.txt ECHOPLAN_FOLDERS)
 [ -n "$folders" ] || { echo "check-layers: no ECHOPLAN_FOLDERS in CMakeLists.txt" >&2; exit 2; }
+tool_folders=$(cmake_list CMakeLists.txt ECHOPLAN_TOOL_FOLDERS)
+
+# Inside a big folder the sub-folders are layers too, lowest first ("." is
+# the folder's own top files), as its CMakeLists.txt lists them in a
+# `set(<NAME>_LAYERS ...)`; a sub-folder includes none above it. Where a
+# lower one must reach up, a small interface it declares stands between.
+inner_order=""
+for f in $folders; do
+    layers=$(cmake_list "$f/CMakeLists.txt" '[A-Z0-9_]+_LAYERS' | paste -sd, -)
+    [ -n "$layers" ] && inner_order+="${inner_order:+$'\n'}$f:$layers"
+done
+
+is_test_dir() { case "/$1/" in */tests/*|*/fuzz/*) return 0;; esac; return 1; }
+
+# Every folder with sources is in a list: a library folder not listed would
+# escape the order, and so would a sub-folder of a layered folder that its
+# layers do not name.
+unlisted=()
+while IFS= read -r d; do
+    d="${d#./}"
+    is_test_dir "$d" && continue
+    owner=""
+    for f in $folders $tool_folders; do
+        case "$d/" in "$f"/*) [ ${#f} -gt ${#owner} ] && owner="$f";; esac
+    done
+    if [ -z "$owner" ]; then
+        unlisted+=("$d: a folder with sources in neither ECHOPLAN_FOLDERS nor ECHOPLAN_TOOL_FOLDERS (CMakeLists.txt)")
+        continue
+    fi
+    layers=$(printf '%s\n' "$inner_order" | sed -n "s|^$owner:||p")
+    [ -n "$layers" ] || continue
+    sub="${d#"$owner"}"; sub="${sub#/}"; sub="${sub%%/*}"; [ -n "$sub" ] || sub="."
+    case ",$layers," in *",$sub,"*) ;; *)
+        unlisted+=("$d: a sub-folder of $owner in none of its layers ($layers, $owner/CMakeLists.txt)");;
+    esac
+done < <(find . \( -name .git -o -name 'build*' \) -prune -o \
+            \( -name '*.h' -o -name '*.cpp' -o -name '*.c' -o -name '*.hpp' \) -type f -print |
+         sed 's|/[^/]*$||' | sort -u)
+if [ ${#unlisted[@]} -gt 0 ]; then
+    printf 'check-layers: %s\n' "${unlisted[@]}" >&2
+    exit 1
+fi
 
 sources=()
 for f in $folders; do
     [ -d "$f" ] || continue
     while IFS= read -r -d '' s; do sources+=("$s"); done < <(
-        find "$f" \( -name tests -o -name fuzz -o -name tools -o -name build \) -prune -o \
+        find "$f" \( -name tests -o -name fuzz -o -name build \) -prune -o \
             \( -name '*.h' -o -name '*.cpp' \) -type f -print0)
 done
 
@@ -28,14 +74,9 @@ for s in "${sources[@]}"; do
 done
 sources=("${kept[@]}")
 
-# Inside a big folder the sub-folders are layers too, lowest first ("." is
-# the folder's own top files). A sub-folder includes none above it; where a
-# lower one must reach up, a small interface it declares stands between.
 # A pair tolerated for a while (lower>higher, space-separated) must still
 # have an include going that way, so that the list cannot outlive its
 # reasons; none is tolerated now.
-inner_order="config:geometry,curves,scans,inspection,.,csv
-views:draw,process,class"
 inner_tolerated_default=""
 # A test hands its own list in.
 inner_tolerated="${CHECK_LAYERS_TOLERATED-$inner_tolerated_default}"
@@ -125,5 +166,5 @@ END {
         }
     exit bad
 }
-' || { echo "check-layers: upward includes found or a tolerated pair left with none; the order is ECHOPLAN_FOLDERS in CMakeLists.txt, and inner_order in $0 inside a folder" >&2; exit 1; }
+' || { echo "check-layers: upward includes found or a tolerated pair left with none; the order is ECHOPLAN_FOLDERS in CMakeLists.txt, and the <NAME>_LAYERS list of a folder's CMakeLists.txt inside it" >&2; exit 1; }
 echo "check-layers: ${#sources[@]} library sources keep to the layer order"

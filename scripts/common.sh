@@ -50,3 +50,14 @@ echoplan_build() {
     cmake --preset "$preset" -S "$ECHOPLAN_ROOT" >/dev/null
     cmake --build --preset "$preset" -j "$(echoplan_jobs)"
 }
+
+# The items of a CMake list `set(NAME ...)` in FILE, one a line; the first
+# list whose name matches the pattern.
+cmake_list() {  # cmake_list FILE NAME-PATTERN
+    [ -f "$1" ] || return 0
+    awk -v pat="^[[:space:]]*set\\\\(($2)([[:space:]]|$)" '
+        !on && $0 ~ pat { on = 1; sub(/^[^(]*\([^[:space:])]*/, "") }
+        on { line = $0; sub(/#.*/, "", line); done = sub(/\).*/, "", line)
+             n = split(line, w, /[[:space:]]+/); for (i = 1; i <= n; ++i) if (w[i] != "") print w[i]
+             if (done) exit }' "$1"
+}

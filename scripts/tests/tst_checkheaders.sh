@@ -2,8 +2,8 @@
 # Plants headers in a small git tree with a compile_commands.json and checks
 # that scripts/check-headers.sh refuses a changed header that forgets an
 # include, passes a self-contained one, leaves alone what did not change since
-# main, and leaves out the precompiled header the unit's flags name. The
-# script is copied, so it reads the small tree.
+# main unless asked for every header, and leaves out the precompiled header
+# the unit's flags name. The script is copied, so it reads the small tree.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 script="$here/../check-headers.sh"
@@ -16,7 +16,7 @@ git_() { git -C "$tmp/tree" -c user.name=t -c user.email=t@t -c init.defaultBran
 make_tree() {
     rm -rf "$tmp/tree"
     mkdir -p "$tmp/tree/scripts" "$tmp/tree/low/sub" "$tmp/tree/build"
-    cp "$script" "$tmp/tree/scripts/"
+    cp "$script" "$here/../common.sh" "$tmp/tree/scripts/"
     printf '#pragma once\ninline std::string legacy() { return {}; }\n' > "$tmp/tree/low/legacy.h"
     printf '#include "low/legacy.h"\n' > "$tmp/tree/low/unit.cpp"
     local pch="${1:-}"
@@ -44,6 +44,7 @@ expect() {  # expect <pass|fail> <what> [args of the check...]
 
 make_tree
 expect pass "nothing changed since main (the old header is not checked)"
+expect fail "every header checked: the old one relies on its includer" --all
 printf '#pragma once\n#include <string>\ninline std::string name() { return "a"; }\n' > "$tmp/tree/low/sub/good.h"
 expect pass "new self-contained header in a folder without a unit"
 printf '#pragma once\ninline std::string name() { return "a"; }\n' > "$tmp/tree/low/sub/bad.h"

@@ -16,8 +16,10 @@ make_tree() {
     mkdir -p "$tmp/tree/scripts" "$tmp/tree/low/sub" "$tmp/tree/high/class" "$tmp/tree/libs/util"
     mkdir -p "$tmp/tree/config/geometry" "$tmp/tree/config/curves" "$tmp/tree/config/scans" \
         "$tmp/tree/views/process" "$tmp/tree/views/class"
-    cp "$script" "$tmp/tree/scripts/"
-    printf 'set(ECHOPLAN_FOLDERS\n  libs/util\n  low\n  high\n  config\n  views\n)\n' > "$tmp/tree/CMakeLists.txt"
+    cp "$script" "$here/../common.sh" "$tmp/tree/scripts/"
+    printf 'set(ECHOPLAN_FOLDERS\n  libs/util\n  low\n  high\n  config\n  views\n)\nset(ECHOPLAN_TOOL_FOLDERS bench)\n' > "$tmp/tree/CMakeLists.txt"
+    printf 'set(CONFIG_LAYERS geometry curves # the sizing curves\n  scans . csv)\n' > "$tmp/tree/config/CMakeLists.txt"
+    printf 'set(VIEWS_LAYERS draw process class)\n' > "$tmp/tree/views/CMakeLists.txt"
     for f in config/file.h config/geometry/probe.h config/curves/dac.h config/scans/scan.h \
         views/process/limits.h views/class/view.h; do
         echo '#pragma once' > "$tmp/tree/$f"
@@ -33,6 +35,7 @@ total=0
 tolerated=""
 expect() {  # expect <pass|fail> <what> <include line> [file that gets it]
     make_tree; total=$((total + 1))
+    [ -n "${4:-}" ] && mkdir -p "$(dirname "$tmp/tree/$4")"
     [ -n "$3" ] && echo "$3" >> "$tmp/tree/${4:-low/sub/file.h}"
     if (cd "$tmp/tree" && CHECK_LAYERS_TOLERATED="$tolerated" bash scripts/check-layers.sh >"$tmp/out" 2>&1); then
         got=pass
@@ -67,6 +70,17 @@ expect fail "process includes class" '#include "views/class/view.h"' views/proce
 expect pass "class includes process" '#include "../process/limits.h"' views/class/view.h
 expect fail "draw includes class" '#include "views/class/view.h"' views/draw/stage.h
 expect pass "process includes draw" '#include "views/draw/stage.h"' views/process/limits.h
+expect fail "a sub-folder inside draw includes class" '#include "views/class/view.h"' views/draw/cursors/cursor.h
+
+# Every folder with sources is named by a list.
+expect fail "an unlisted sub-folder of config includes upward" '#include "views/class/view.h"' config/tools/tool.cpp
+expect fail "an unlisted sub-folder of config, no include at all" '#pragma once' config/extra/thing.h
+expect fail "a sub-folder of an unlayered folder includes upward" '#include "high/class/view.h"' low/tools/tool.cpp
+expect fail "a library folder in no list" '#pragma once' libs/other/other.h
+expect fail "a top folder in no list" '#pragma once' stray/stray.h
+expect pass "a tool folder includes anything" '#include "views/class/view.h"' bench/bench_view.cpp
+expect pass "tests include anything" '#include "views/class/view.h"' config/tests/tst_file.cpp
+expect pass "a generator includes anything" $'int main() { return 0; }\n#include "high/class/view.h"' low/gen/gen.cpp
 
 echo "$(( total - failures )) passed, $failures failed"
 [ "$failures" -eq 0 ]

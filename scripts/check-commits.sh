@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Fails on a commit since the branch left main whose summary is longer than
+# 72 characters or joins two changes with ";": one change per commit, said in
+# a line that fits a log. Merges are read too: their summary says what they
+# bring.
+#   scripts/check-commits.sh [BASE]
+# BASE defaults to ECHOPLAN_COMMIT_BASE, else the merge-base of HEAD with
+# main (or origin/main); on main itself nothing is checked.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+base="${1:-${ECHOPLAN_COMMIT_BASE:-}}"
+if [ -z "$base" ]; then
+    base="$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)"
+fi
+if [ -z "$base" ]; then
+    echo "check-commits: no merge-base with main: nothing checked"
+    exit 0
+fi
+
+bad=0
+checked=0
+while IFS=$'\t' read -r hash summary; do
+    [ -n "$hash" ] || continue
+    checked=$((checked + 1))
+    length=$(printf '%s' "$summary" | wc -m)
+    if [ "$length" -gt 72 ]; then
+        echo "check-commits: ${hash:0:10} has a summary of $length characters (at most 72): $summary"
+        bad=$((bad + 1))
+    elif [[ "$summary" == *";"* ]]; then
+        echo "check-commits: ${hash:0:10} joins changes with \";\" (one change per commit): $summary"
+        bad=$((bad + 1))
+    fi
+done < <(git log --format='%H%x09%s' "$base..HEAD")
+
+echo "check-commits: $checked commit(s) since $(git rev-parse --short "$base"), $bad refused"
+[ "$bad" -eq 0 ]
