@@ -30,6 +30,11 @@ QList<int> StSplitNode::sizes() const
     return result;
 }
 
+void StSplitNode::resetSplit()
+{
+    direction = UNKNOWN_DIR;
+}
+
 StCursorInfo::StCursorInfo(const StCursorInfo& other)
     : type(other.type)
     , id(other.id)

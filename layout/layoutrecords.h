@@ -42,6 +42,8 @@ struct Q_DECL_EXPORT StSplitNode
     StSplitNode();
 
     QList<int> sizes() const;
+    // Back to no direction; the uuid and the children stay.
+    void resetSplit();
 
     int uuid;
     int direction;
@@ -54,6 +56,10 @@ struct Q_DECL_EXPORT StSplitChild
     StSplitNode node;
     int size = 0;
 };
+
+// The names the shell gives the same two records.
+using StLayoutNode = StSplitNode;
+using StLayoutChild = StSplitChild;
 
 // One cursor or annotation of a view.
 struct Q_DECL_EXPORT StCursorInfo

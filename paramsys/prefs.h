@@ -37,9 +37,12 @@ public:
         using LeafT::setValue;
         bool setValue(const enums::Prefs::UIPalette::Value& value) override;
 
-        // The pen colours of a palette value: "Normal" opaque white
-        // background and black foreground, "High Contrast" the opposite, 0 for
-        // any other value.
+        // Named from the pen's side, the reverse of the theme's own look:
+        // "Normal" (dark views, light pens) gives an opaque white background
+        // colour and an opaque black foreground colour, "High Contrast" the
+        // opposite, any other value 0. The view frames fill with the
+        // foreground colour and rulers and curves draw with the background
+        // colour: callers rely on these values.
         static QRgb backgroundColor(int palette);
         static QRgb foregroundColor(int palette);
         QRgb backgroundColor() const { return backgroundColor(value().toInt()); }

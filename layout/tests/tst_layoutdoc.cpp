@@ -113,6 +113,38 @@ StSplitChild leaf(int size)
     return child;
 }
 
+TEST(LayoutDoc, SplitNodesTakeIdsOnlyWhenNewAndResettingKeepsTheTree)
+{
+    const StSplitNode first;
+    const StSplitNode second;
+    EXPECT_EQ(second.uuid, first.uuid + 1);
+    EXPECT_EQ(first.direction, UNKNOWN_DIR);
+    EXPECT_TRUE(first.children.empty());
+
+    StSplitNode node;
+    node.direction = COLUMNS_DIR;
+    node.children.push_back(leaf(30));
+    node.children.push_back(leaf(70));
+    const int a = node.children[0].node.uuid;
+    const int b = node.children[1].node.uuid;
+    // Copies keep the source's id and take none from the counter.
+    const StSplitNode copy(node);
+    StSplitNode assigned;
+    const int assignedOwn = assigned.uuid;
+    assigned = node;
+    EXPECT_EQ(copy.uuid, node.uuid);
+    EXPECT_EQ(assigned.uuid, node.uuid);
+    EXPECT_EQ(StSplitNode().uuid, assignedOwn + 1);
+
+    node.resetSplit();
+    EXPECT_EQ(node.direction, UNKNOWN_DIR);
+    EXPECT_EQ(node.uuid, copy.uuid);
+    ASSERT_EQ(node.children.size(), 2u);
+    EXPECT_EQ(node.children[0].node.uuid, a);
+    EXPECT_EQ(node.children[1].node.uuid, b);
+    EXPECT_EQ(node.sizes(), (QList<int> { 30, 70 }));
+}
+
 TEST(LayoutDoc, BinarizingKeepsSizesAsSiblingWeights)
 {
     StSplitNode root;

@@ -1,10 +1,8 @@
 #include "session/cursors/cursor.h"
 
-#include "session/cursors/box.h"
 #include "session/cursors/cursorfailurelevel.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
-#include "session/cursors/gate.h"
 #include "session/cursors/peak.h"
 #include "session/session.h"
 #include "session/views/options/options2d.h"
@@ -21,7 +19,6 @@
 #include "dorvutils/catchall.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
-#include "paramsys/factory.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -59,17 +56,6 @@ const QString& PolymorphicParamGroup<enums::Cursors::Type::Value>::classNameOf(
 namespace session {
 
 namespace {
-
-// The lists create their items by class name; the cursor kinds register
-// here as they come.
-const bool gFactory = [] {
-    auto* factory = new param::FactoryT<Cursor>(QStringLiteral("session::Cursor"));
-    param::FactoryT<Cursor>::sFactory = factory;
-    factory->Register(QStringLiteral("session::Cursor"), &param::createParam<Cursor>);
-    factory->Register(QStringLiteral("session::Gate"), &param::createParam<Gate>);
-    factory->Register(QStringLiteral("session::Box"), &param::createParam<Box>);
-    return true;
-}();
 
 // The session's "views" list, through the list that holds the cursor.
 param::ParamListT<View>* viewListOf(param::Param* list)

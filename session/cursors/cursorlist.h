@@ -8,7 +8,8 @@
 
 // The session's lists of cursors and of annotation boxes, with the lookups
 // the view and layout layers use: a cursor by its layout id, the cursors a
-// view owns.
+// view owns. No item factory: the view layer makes cursors with their
+// constructors, and layouts restore them by kind, never by class name.
 
 namespace zel::session {
 

@@ -428,15 +428,6 @@ TEST_F(Boxes, TheDocumentOfABoxListsItsChildrenInOrder)
     EXPECT_EQ(names.mid(26), measurements);
 }
 
-TEST_F(Boxes, TheFactoryMakesABoxByItsClassName)
-{
-    Transaction guard;
-    param::Param* made = session()->cursors()->addNamedChild(QStringLiteral("loaded"), QStringLiteral("session::Box"));
-    auto* box = dynamic_cast<Box*>(made);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->kind(), int(CT::Box));
-}
-
 // --- annotation boxes ---
 
 TEST_F(Boxes, AnAnnotationBoxHasFourTextsAndFallsBackToTheFirst)

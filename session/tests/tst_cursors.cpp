@@ -214,6 +214,35 @@ TEST_F(Cursors, TheListFindsCursorsByLayoutIdAndByOwner)
     EXPECT_TRUE(annotations->cursorsOwnedBy(QStringLiteral("other")).isEmpty());
 }
 
+// The view layer makes cursors with their constructors; the lists have no
+// factory, so a class name makes nothing and says so.
+TEST_F(Cursors, TheListsMakeNoCursorByClassName)
+{
+    addCursor(QStringLiteral("kept"), CT::Gate, owner(), 2);
+    const char* const classNames[] = { "session::Cursor", "session::Gate", "session::Box", nullptr };
+    for (session::CursorList* list : { session()->cursors(), session()->annotations() }) {
+        for (const char* className : classNames) {
+            SCOPED_TRACE(list->objectName().toStdString() + " " + (className ? className : "default class"));
+            const QString cls = className ? QString::fromLatin1(className) : QString();
+            Transaction guard;
+            const QList<param::Param*> before = list->children();
+            param::Param* named = nullptr;
+            param::Param* unnamed = nullptr;
+            const std::string log = logOf([&] {
+                named = list->addNamedChild(QStringLiteral("made"), cls);
+                unnamed = list->addChild(cls);
+            });
+            EXPECT_EQ(named, nullptr);
+            EXPECT_EQ(unnamed, nullptr);
+            EXPECT_EQ(list->children(), before);
+            EXPECT_NE(log.find("cannot add a param named \"made\" since no factory exists"), std::string::npos)
+                << log;
+        }
+    }
+    EXPECT_EQ(session()->cursors()->itemFactory(), nullptr);
+    EXPECT_EQ(session()->cursors()->itemClassName(), QStringLiteral("session::Cursor"));
+}
+
 TEST_F(Cursors, AGateKeepsItsWidthAndItsStartBeforeItsEnd)
 {
     const double step = sampleStep();

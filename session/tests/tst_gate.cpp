@@ -77,9 +77,6 @@ TEST_F(Gates, AGateHasItsClassAndTheDefaultsOfItsKind)
     QString reason = QStringLiteral("");
     EXPECT_EQ(gate->flank()->checkValue(reason), 0);
     EXPECT_EQ(gate->rawFlank()->checkValue(reason), 0);
-    // The lists make gates by class name.
-    param::Param* made = session()->cursors()->addNamedChild(QStringLiteral("made"), QStringLiteral("session::Gate"));
-    EXPECT_NE(dynamic_cast<Gate*>(made), nullptr);
 }
 
 TEST_F(Gates, AVersionOneAlarmLoadsAsAlarmOne)

@@ -28,9 +28,16 @@ TEST_F(Model, AnAnnotationShadowsACursorAndAMissingNameThrows)
     config::File* file = openFile(QStringLiteral("weld"));
     session::Session* s = sessionOf(file);
     Transaction guard;
-    param::Param* cursor = s->cursors()->addNamedChild(QStringLiteral("M"));
-    param::Param* onlyCursor = s->cursors()->addNamedChild(QStringLiteral("R"));
-    param::Param* annotation = s->annotations()->addNamedChild(QStringLiteral("M"));
+    // As the view layer makes cursors: the lists make none by name.
+    const auto add = [](session::CursorList* list, const QString& name) {
+        list->beginChildrenChange();
+        param::Param* made = new session::Cursor(list, name);
+        list->endChildrenChange();
+        return made;
+    };
+    param::Param* cursor = add(s->cursors(), QStringLiteral("M"));
+    param::Param* onlyCursor = add(s->cursors(), QStringLiteral("R"));
+    param::Param* annotation = add(s->annotations(), QStringLiteral("M"));
     EXPECT_EQ(s->findCursorOrAnnotation(QStringLiteral("M")), annotation);
     EXPECT_NE(cursor, annotation);
     EXPECT_EQ(s->findCursorOrAnnotation(QStringLiteral("R")), onlyCursor);

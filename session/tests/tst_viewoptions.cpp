@@ -4,6 +4,7 @@
 // monitor.
 #include "sessionfixture.h"
 
+#include "session/cursors/cursorlist.h"
 #include "session/views/options/options2d.h"
 #include "session/views/options/options3d.h"
 #include "session/views/options/palettethreshold.h"
@@ -94,10 +95,13 @@ protected:
     void selectGate(session::View2dData* view, const QString& selection)
     {
         Transaction guard;
-        // By name: the cursor list's header is the cursor model's.
-        auto* cursors = static_cast<param::ParamList*>((*sessionOf(mFile))[QStringLiteral("cursors")]);
-        if (!cursors->findChild(QStringLiteral("G"), 1))
-            cursors->addNamedChild(QStringLiteral("G"));
+        session::CursorList* cursors = sessionOf(mFile)->cursors();
+        if (!cursors->findChild(QStringLiteral("G"), 1)) {
+            // As the view layer makes cursors: the list makes none by name.
+            cursors->beginChildrenChange();
+            new session::Cursor(cursors, QStringLiteral("G"));
+            cursors->endChildrenChange();
+        }
         param::ParamList::ItemSelection* gate = nullptr;
         try {
             gate = dynamic_cast<param::ParamList::ItemSelection*>((*view)[selection]);
