@@ -3,7 +3,6 @@
 #include "config/inspection/inspection.h"
 
 #include "paramsys/childnotfoundexception.h"
-#include "ylib/demangledname.h"
 
 namespace zel::config {
 
@@ -42,7 +41,8 @@ QString FullAperturePrAvailable::classTag() const
 
 const QString& FullAperturePrAvailable::staticClassName()
 {
-    static const QString name = demangledName<FullAperturePrAvailable>();
+    // Documents and drag data name this class without its namespace.
+    static const QString name = QStringLiteral("FullAperturePrAvailable");
     return name;
 }
 

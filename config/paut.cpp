@@ -11,8 +11,6 @@
 
 #include "paramsys/transaction.h"
 
-#include "ylib/demangledname.h"
-
 #include <QCoreApplication>
 
 namespace zel::config {
@@ -100,7 +98,8 @@ QString PAUT::classTag() const
 
 const QString& PAUT::staticClassName()
 {
-    static const QString name = demangledName<PAUT>();
+    // Documents and drag data name this class without its namespace.
+    static const QString name = QStringLiteral("PAUT");
     return name;
 }
 

@@ -2,7 +2,6 @@
 #include "device/storagelowdiskspace.h"
 
 #include "paramsys/factory.h"
-#include "ylib/demangledname.h"
 
 #include <QFileInfo>
 
@@ -12,11 +11,11 @@ using param::LeafT;
 
 Storage::Storage(param::Param* parent, const QString& name, const QString& displayKey)
     : param::Param(parent, name)
-    , mMountPoint(new LeafT<BaseType<QString>>(this, QStringLiteral("mountPoint")))
-    , mSize(new LeafT<datatype::Double>(this, QStringLiteral("size")))
-    , mAvailable(new LeafT<datatype::Double>(this, QStringLiteral("available")))
-    , mIsReadOnly(new LeafT<BaseType<bool>>(this, QStringLiteral("isReadOnly"), true))
+    , mAvailable(new LeafT<datatype::DataSize>(this, QStringLiteral("available"), 0.0, true))
+    , mSize(new LeafT<datatype::DataSize>(this, QStringLiteral("size"), 0.0, true))
+    , mIsReadOnly(new LeafT<BaseType<bool>>(this, QStringLiteral("isReadOnly"), false))
     , mIsMounted(new LeafT<BaseType<bool>>(this, QStringLiteral("isMounted"), false))
+    , mMountPoint(new LeafT<BaseType<QString>>(this, QStringLiteral("mountPoint")))
     , mLowDiskSpace(new LowDiskSpace(this, QStringLiteral("lowDiskSpace")))
 {
     if (!displayKey.isEmpty())
@@ -75,26 +74,8 @@ bool Storage::LowDiskSpace::recalculate()
     return true;
 }
 
-QString Storage::LowDiskSpace::className() const
-{
-    return staticClassName();
-}
-
-QString Storage::LowDiskSpace::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& Storage::LowDiskSpace::staticClassName()
-{
-    static const QString name = demangledName<Storage::LowDiskSpace>();
-    return name;
-}
-
-const QString& Storage::LowDiskSpace::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<BaseType<bool>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Storage::LowDiskSpace, param::LeafOutput<BaseType<bool>>)
+ZEL_PARAM_VOCABULARY_DEFINE(Storage::LowDiskSpace, param::LeafOutput<BaseType<bool>>, "LowDiskSpace", "Low Disk Space",
+                            "Low Space", "", "Whether or not the storage device is running low on disk space.")
 
 } // namespace zel::device

@@ -19,11 +19,13 @@ public:
     Storage(param::Param* parent, const QString& name, const QString& displayKey = QString());
     ~Storage() override;
 
-    param::LeafT<BaseType<QString>>* mountPoint() const { return mMountPoint; }
-    param::LeafT<datatype::Double>* size() const { return mSize; }
-    param::LeafT<datatype::Double>* available() const { return mAvailable; }
+    // Free space and total size, in bytes.
+    param::LeafT<datatype::DataSize>* available() const { return mAvailable; }
+    param::LeafT<datatype::DataSize>* size() const { return mSize; }
     param::LeafT<BaseType<bool>>* isReadOnly() const { return mIsReadOnly; }
     param::LeafT<BaseType<bool>>* isMounted() const { return mIsMounted; }
+    // The folder under which the storage is reached.
+    param::LeafT<BaseType<QString>>* mountPoint() const { return mMountPoint; }
     LowDiskSpace* lowDiskSpace() const { return mLowDiskSpace; }
 
     // Reads size, free space and state of the volume holding the folder
@@ -35,11 +37,12 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
-    param::LeafT<BaseType<QString>>* mMountPoint;
-    param::LeafT<datatype::Double>* mSize;
-    param::LeafT<datatype::Double>* mAvailable;
+    // In the order of the children.
+    param::LeafT<datatype::DataSize>* mAvailable;
+    param::LeafT<datatype::DataSize>* mSize;
     param::LeafT<BaseType<bool>>* mIsReadOnly;
     param::LeafT<BaseType<bool>>* mIsMounted;
+    param::LeafT<BaseType<QString>>* mMountPoint;
     LowDiskSpace* mLowDiskSpace;
 };
 

@@ -16,10 +16,8 @@ public:
     LowDiskSpace(Storage* storage, const QString& name);
     ~LowDiskSpace() override;
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 
 protected:
     bool recalculate() override;

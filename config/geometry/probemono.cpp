@@ -29,10 +29,13 @@ QString ProbeMono::uiNameShort() const
 
 bool ProbeMono::isApplicable(const Param* child) const
 {
-    // One element: no pitch, no first element on the phased-array connector.
+    // One element on a conventional connector: no count, pitch, layout or
+    // offset of elements, no first element on the phased-array connector.
     if (child && child == isMonoDualCrystal())
         return ProbeGroup::isApplicable(child);
-    if (child && (child == elementPitchDim1() || child == nbElementsDim1()))
+    if (child &&
+        (child == nbElementsDim1() || child == elementPitchDim1() || child == elementLayout() ||
+         child == firstElement() || child == elementOffsetDim1() || child == elementOffsetDim2()))
         return false;
     return Probe1d::isApplicable(child);
 }

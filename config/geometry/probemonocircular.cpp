@@ -30,7 +30,8 @@ void ProbeMonoCircular::notifyDependencyAffected(const Param* dependency)
 
 bool ProbeMonoCircular::isApplicable(const Param* child) const
 {
-    if (child && child == elementSizeDim2())
+    // The diameter is the one size; the shape is round by kind.
+    if (child && (child == elementSizeDim2() || child == shape()))
         return false;
     return ProbeMono::isApplicable(child);
 }

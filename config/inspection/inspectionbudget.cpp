@@ -368,8 +368,6 @@ int Inspection::FrameDutyCycle::checkValue(QString& reason) const
     return isUndefined(this, mUndefined, reason) ? 0 : LeafOutput::checkValue(reason);
 }
 
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::FrameDutyCycle, param::LeafOutput<datatype::Percent>)
-
 // --- encoded file size ---
 
 Inspection::EncodedFileSize::EncodedFileSize(Inspection* inspection, const QString& name)

@@ -104,7 +104,7 @@ public:
 
     void notifyDependencyAffected(const param::Param* dependency) override;
 
-    ZEL_PARAM_CLASS_IDENTITY
+    // No identity of its own: documents name it as the percent output.
 
 protected:
     bool recalculate() override;

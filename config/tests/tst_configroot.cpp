@@ -277,6 +277,31 @@ TEST_F(ConfigRoot, ClassesAreRegisteredUnderTheirNamesAndOlderOnes)
     config::registerClasses(); // a second call registers nothing twice
 }
 
+// The two summary outputs are named without their namespace: so a debug
+// document, the form drag data carries, writes them.
+TEST_F(ConfigRoot, SummaryOutputsAnswerTheirOwnClassNames)
+{
+    File* file = addFile(QStringLiteral("outputs.utcfg"));
+    Transaction guard;
+    config::Config* config = file->config();
+    const struct {
+        param::Param* output;
+        const char* name;
+        QString baseTag;
+    } cases[] = {
+        {config->paut(), "PAUT", param::LeafOutput<enums::PAUT::Value>::staticClassTag()},
+        {config->fullAperturePrAvailable(), "FullAperturePrAvailable",
+         param::LeafOutput<BaseType<bool>>::staticClassTag()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.output->className(), QLatin1String(c.name));
+        EXPECT_EQ(c.output->classTag(), c.baseTag + QLatin1Char('[') + QLatin1String(c.name) + QLatin1Char(']'));
+        const param::ParamDoc doc(c.output, param::ParamDoc::debug);
+        EXPECT_EQ(doc.documentElement().attribute(QStringLiteral("class")), QLatin1String(c.name));
+    }
+}
+
 TEST_F(ConfigRoot, ShutDownClosesTheFilesLastFirst)
 {
     QStringList order;

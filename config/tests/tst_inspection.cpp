@@ -1189,6 +1189,10 @@ TEST_F(InspectionTest, ClassNamesAreTheStoredOnes)
               param::LeafOutput<datatype::DataSize>::staticClassTag() + QStringLiteral("[config::Inspection::EncodedFileSize]"));
     EXPECT_EQ(i->voltagePA()->classTag(),
               Inspection::Voltage::staticClassTag() + QStringLiteral("[config::Inspection::VoltagePA]"));
+    // The duty cycle declares no identity: it answers as the percent output.
+    EXPECT_EQ(i->frameDutyCycle()->className(), param::LeafOutput<datatype::Percent>::staticClassName());
+    EXPECT_EQ(i->frameDutyCycle()->className(), QStringLiteral("param::LeafOutput<datatype::Percent>"));
+    EXPECT_EQ(i->frameDutyCycle()->classTag(), param::LeafOutput<datatype::Percent>::staticClassTag());
     EXPECT_EQ(i->deviceFeaturesSelections()->classTag(),
               device::FeaturesSelections::staticClassTag() + QStringLiteral("[InspectionDevFeatSel]"));
 }

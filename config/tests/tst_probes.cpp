@@ -121,6 +121,53 @@ TEST_F(Probes, KindsFixTheirElementCounts)
     EXPECT_TRUE(matrix->elementLayout()->isValidValue(enums::Probe::ElementLayout::TopRightColumn));
 }
 
+TEST_F(Probes, KindsHideTheChildrenThatDoNotApplyToThem)
+{
+    using Child = param::Param* (*)(const Probe*);
+    const struct {
+        const char* name;
+        Child child;
+    } children[] = {
+        {"nbElementsDim1", [](const Probe* p) -> param::Param* { return p->nbElementsDim1(); }},
+        {"nbElementsDim2", [](const Probe* p) -> param::Param* { return p->nbElementsDim2(); }},
+        {"elementPitchDim1", [](const Probe* p) -> param::Param* { return p->elementPitchDim1(); }},
+        {"elementPitchDim2", [](const Probe* p) -> param::Param* { return p->elementPitchDim2(); }},
+        {"elementLayout", [](const Probe* p) -> param::Param* { return p->elementLayout(); }},
+        {"firstElement", [](const Probe* p) -> param::Param* { return p->firstElement(); }},
+        {"elementOffsetDim1", [](const Probe* p) -> param::Param* { return p->elementOffsetDim1(); }},
+        {"elementOffsetDim2", [](const Probe* p) -> param::Param* { return p->elementOffsetDim2(); }},
+        {"elementSizeDim1", [](const Probe* p) -> param::Param* { return p->elementSizeDim1(); }},
+        {"elementSizeDim2", [](const Probe* p) -> param::Param* { return p->elementSizeDim2(); }},
+        {"shape", [](const Probe* p) -> param::Param* { return p->shape(); }},
+        {"isMonoDualCrystal", [](const Probe* p) -> param::Param* { return p->isMonoDualCrystal(); }},
+    };
+    const QStringList linearHidden{"nbElementsDim2", "elementPitchDim2", "isMonoDualCrystal"};
+    const QStringList monoHidden{"nbElementsDim2", "elementPitchDim2",  "nbElementsDim1",   "elementPitchDim1",
+                                 "elementLayout",  "firstElement",      "elementOffsetDim1", "elementOffsetDim2"};
+    // Two phased-array probes, so that the first element applies to both.
+    const struct {
+        Probe* probe;
+        QStringList hidden;
+    } kinds[] = {
+        {list()->at(0), linearHidden},
+        {add(config::Probe2d::staticClassName()), {"isMonoDualCrystal"}},
+        {add(mono()), monoHidden},
+        {add(dual()), monoHidden + QStringList{"elementSizeDim2", "shape"}},
+    };
+    Transaction guard;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.probe->className().toStdString());
+        for (const auto& c : children) {
+            SCOPED_TRACE(c.name);
+            const param::Param* child = c.child(kind.probe);
+            const bool applies = !kind.hidden.contains(QLatin1String(c.name));
+            EXPECT_EQ(kind.probe->isApplicable(child), applies);
+            EXPECT_EQ(child->isShown(), applies);
+            EXPECT_EQ(child->isUiEnabled(), applies);
+        }
+    }
+}
+
 TEST_F(Probes, UserTypeReplacesTheProbeAndKeepsItsChannel)
 {
     Probe* first = add(mono());

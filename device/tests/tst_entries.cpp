@@ -51,6 +51,46 @@ protected:
 
 } // namespace
 
+TEST_F(Entries, StorageDescribesItselfInItsOwnOrderAndWords)
+{
+    param::Transaction guard;
+    device::Storage storage(nullptr, QStringLiteral("usb"), QStringLiteral("USB"));
+    QStringList names;
+    for (const param::Param* child : storage.children())
+        names << child->objectName();
+    EXPECT_EQ(names, QStringList({"available", "size", "isReadOnly", "isMounted", "mountPoint", "lowDiskSpace"}));
+
+    EXPECT_EQ(storage.available()->value().value(), 0.0);
+    EXPECT_EQ(storage.size()->value().value(), 0.0);
+    EXPECT_FALSE(storage.isReadOnly()->value().value());
+    EXPECT_FALSE(storage.isMounted()->value().value());
+    EXPECT_EQ(storage.mountPoint()->value().value(), QString());
+    // Nothing free yet: low once computed.
+    EXPECT_TRUE(storage.lowDiskSpace()->value().value());
+
+    // The sizes are data sizes, shown through their companions in a unit
+    // that suits them.
+    for (param::LeafT<datatype::DataSize>* leaf : {storage.available(), storage.size()}) {
+        SCOPED_TRACE(leaf->objectName().toStdString());
+        EXPECT_EQ(leaf->className(), QStringLiteral("param::LeafT<datatype::DataSize>"));
+        const param::Leaf* companion = leaf->uiLeaf();
+        ASSERT_NE(companion, leaf);
+        EXPECT_EQ(companion->objectName(), leaf->objectName() + QStringLiteral("_ui"));
+        EXPECT_EQ(companion->parentParam(), leaf);
+        leaf->setValue(3.0 * 1024 * 1024 * 1024);
+        EXPECT_EQ(companion->contentsString(), QStringLiteral("3.00 GB"));
+    }
+
+    const device::Storage::LowDiskSpace* low = storage.lowDiskSpace();
+    EXPECT_EQ(low->uiNameShort(), QStringLiteral("Low Disk Space"));
+    EXPECT_EQ(low->uiNameLong(), QStringLiteral("Low Space"));
+    EXPECT_EQ(low->helpString(), QStringLiteral("Whether or not the storage device is running low on disk space."));
+    EXPECT_EQ(low->className(), QStringLiteral("device::Storage::LowDiskSpace"));
+    EXPECT_EQ(low->classTag(),
+              param::LeafOutput<BaseType<bool>>::staticClassTag() + QStringLiteral("[device::Storage::LowDiskSpace]"));
+    EXPECT_EQ(storage.uiNameShort(), QStringLiteral("USB"));
+}
+
 TEST_F(Entries, RecordingStorageJudgesMediaByTotalSize)
 {
     param::Transaction guard;

@@ -4902,6 +4902,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::LowDiskSpace</name>
+    <message>
+        <source>Low Disk Space</source>
+        <translation>Wenig Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Low Space</source>
+        <translation>Wenig Platz</translation>
+    </message>
+    <message>
+        <source>Whether or not the storage device is running low on disk space.</source>
+        <translation>Ob auf dem Speichergerät der Speicherplatz knapp wird.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::LwRemovalActive</name>
     <message>
         <source>Activate LW Removal</source>

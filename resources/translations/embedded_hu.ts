@@ -4902,6 +4902,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::LowDiskSpace</name>
+    <message>
+        <source>Low Disk Space</source>
+        <translation>Kevés a lemezterület</translation>
+    </message>
+    <message>
+        <source>Low Space</source>
+        <translation>Kevés hely</translation>
+    </message>
+    <message>
+        <source>Whether or not the storage device is running low on disk space.</source>
+        <translation>Fogy-e a lemezterület a tárolóeszközön.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::LwRemovalActive</name>
     <message>
         <source>Activate LW Removal</source>

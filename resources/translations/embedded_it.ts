@@ -4902,6 +4902,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::LowDiskSpace</name>
+    <message>
+        <source>Low Disk Space</source>
+        <translation>Spazio su disco scarso</translation>
+    </message>
+    <message>
+        <source>Low Space</source>
+        <translation>Spazio scarso</translation>
+    </message>
+    <message>
+        <source>Whether or not the storage device is running low on disk space.</source>
+        <translation>Indica se il dispositivo di memorizzazione sta esaurendo lo spazio su disco.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::LwRemovalActive</name>
     <message>
         <source>Activate LW Removal</source>

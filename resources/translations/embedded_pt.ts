@@ -4902,6 +4902,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::LowDiskSpace</name>
+    <message>
+        <source>Low Disk Space</source>
+        <translation>Pouco espaço em disco</translation>
+    </message>
+    <message>
+        <source>Low Space</source>
+        <translation>Pouco espaço</translation>
+    </message>
+    <message>
+        <source>Whether or not the storage device is running low on disk space.</source>
+        <translation>Indica se o dispositivo de armazenamento está ficando sem espaço em disco.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::LwRemovalActive</name>
     <message>
         <source>Activate LW Removal</source>

@@ -4902,6 +4902,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::LowDiskSpace</name>
+    <message>
+        <source>Low Disk Space</source>
+        <translation>Málo miesta na disku</translation>
+    </message>
+    <message>
+        <source>Low Space</source>
+        <translation>Málo miesta</translation>
+    </message>
+    <message>
+        <source>Whether or not the storage device is running low on disk space.</source>
+        <translation>Či na úložnom zariadení dochádza miesto na disku.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::LwRemovalActive</name>
     <message>
         <source>Activate LW Removal</source>

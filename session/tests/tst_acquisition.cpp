@@ -654,8 +654,8 @@ TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
         medium = new device::Storage(nullptr, QStringLiteral("medium"));
         storages->addChild(medium);
         medium->mountPoint()->setValue(mediumDir.path());
-        medium->size()->setValue(datatype::Double(1e10));
-        medium->available()->setValue(datatype::Double(5e9));
+        medium->size()->setValue(datatype::DataSize(1e10));
+        medium->available()->setValue(datatype::DataSize(5e9));
         medium->isMounted()->setValue(true);
     }
     // A second device of the product's hardware, owned by the library.
@@ -673,6 +673,8 @@ TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
         Transaction guard;
         full->config()->inspection()->device()->setValue(BaseType<QString>(QStringLiteral("emu-second")));
         full->config()->inspection()->recordingDevice()->setValue(BaseType<QString>(QStringLiteral("medium")));
+        // The large writable medium would be both files' choice.
+        kept->config()->inspection()->recordingDevice()->setValue(BaseType<QString>(QStringLiteral("Internal")));
     }
     QStringList errors;
     QObject::connect(sessionOf(full), &session::Session::error,
@@ -685,7 +687,7 @@ TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
     EXPECT_TRUE(full->tmpRecordingPath().startsWith(mediumDir.path()));
     {
         Transaction guard;
-        medium->available()->setValue(datatype::Double(1e6));
+        medium->available()->setValue(datatype::DataSize(1e6));
     }
     ASSERT_TRUE(waitUntil([&] { return sessionOf(full)->recorder()->isIdle() && sessionOf(full)->isDeviceIdle(); }));
     EXPECT_TRUE(errors.contains(QStringLiteral("Recording stopped because of very low disk space."))) << errors.join('|').toStdString();

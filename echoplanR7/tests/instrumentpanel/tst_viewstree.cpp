@@ -286,8 +286,10 @@ TEST_F(ViewsTreeTest, TheScanNodeFollowsAChangeOfScanKindAtOnce)
             static_cast<config::Scan*>((*cfg->scans())[scanName])->userType()->setValue(UserType::Value(c.type));
             if (c.secondMonoProbe) {
                 // The inspector gives the TOFD scan its receiving probe and
-                // both probes their wedges. A change of kind may replace a
-                // probe or a wedge: only names are kept.
+                // both probes a conventional crystal and their wedges (with
+                // the element size kept from a phased-array probe the
+                // calculator finds no beam on them). A change of kind may
+                // replace a probe or a wedge: only names are kept.
                 const QString probe = cfg->probes()->addChild()->objectName();
                 static_cast<config::Probe*>((*cfg->probes())[probe])
                     ->userType()
@@ -295,8 +297,10 @@ TEST_F(ViewsTreeTest, TheScanNodeFollowsAChangeOfScanKindAtOnce)
                 static_cast<config::Scan*>((*cfg->scans())[scanName])->probeNameRx()->setValue(probe);
                 for (const QString& name : namesOf(cfg->probes())) {
                     auto* each = static_cast<config::Probe*>((*cfg->probes())[name]);
-                    if (each->isMono())
+                    if (each->isMono()) {
+                        each->elementSizeDim1()->setValue(6.35);
                         each->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+                    }
                 }
                 // The angular wedges refract into the part in shear waves.
                 static_cast<config::Scan*>((*cfg->scans())[scanName])->waveMode()->setValue(enums::WaveMode::SWVelocity);

@@ -2334,3 +2334,11 @@ T.update({
     'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Eine aufgezeichnete Datei wird so wiedergegeben, wie sie aufgezeichnet wurde: Ihr Erfassungszustand kann sich nicht ändern, solange sie geöffnet ist.',
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Eine aus einer Datei geöffnete Konfiguration behält den Erfassungszustand, in dem sie geöffnet wurde, solange sie geöffnet ist.',
 })
+
+# The low-space flag of a storage device.
+T.update({
+    'Low Disk Space': 'Wenig Speicherplatz',
+    'Low Space': 'Wenig Platz',
+    'Whether or not the storage device is running low on disk space.':
+        'Ob auf dem Speichergerät der Speicherplatz knapp wird.',
+})

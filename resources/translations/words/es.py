@@ -2226,3 +2226,11 @@ T.update({
     'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Un archivo grabado se reproduce tal como se grabó: su estado de adquisición no puede cambiar mientras esté abierto.',
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Una configuración abierta desde un archivo conserva el estado de adquisición con el que se abrió mientras esté abierta.',
 })
+
+# The low-space flag of a storage device.
+T.update({
+    'Low Disk Space': 'Poco espacio en disco',
+    'Low Space': 'Poco espacio',
+    'Whether or not the storage device is running low on disk space.':
+        'Indica si el dispositivo de almacenamiento se está quedando sin espacio en disco.',
+})

@@ -2694,3 +2694,11 @@ T.update({
     'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': "Un fichier enregistré est relu tel qu'il a été enregistré : son état d'acquisition ne peut pas changer tant qu'il est ouvert.",
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': "Une configuration ouverte depuis un fichier garde l'état d'acquisition dans lequel elle a été ouverte tant qu'elle est ouverte.",
 })
+
+# The low-space flag of a storage device.
+T.update({
+    'Low Disk Space': 'Espace disque faible',
+    'Low Space': 'Espace faible',
+    'Whether or not the storage device is running low on disk space.':
+        "Indique si le support de stockage manque d'espace disque.",
+})

@@ -2991,3 +2991,11 @@ T.update({
     'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'A rögzített fájl úgy játszódik le, ahogyan rögzítették: a mérési állapota nem változhat, amíg nyitva van.',
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'A fájlból megnyitott konfiguráció megtartja azt a mérési állapotot, amelyben megnyitották, amíg nyitva van.',
 })
+
+# The low-space flag of a storage device.
+T.update({
+    'Low Disk Space': 'Kevés a lemezterület',
+    'Low Space': 'Kevés hely',
+    'Whether or not the storage device is running low on disk space.':
+        'Fogy-e a lemezterület a tárolóeszközön.',
+})

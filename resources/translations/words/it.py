@@ -2152,3 +2152,11 @@ T.update({
     'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Un file registrato viene riprodotto così come è stato registrato: il suo stato di acquisizione non può cambiare finché è aperto.',
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Una configurazione aperta da un file mantiene lo stato di acquisizione in cui è stata aperta finché è aperta.',
 })
+
+# The low-space flag of a storage device.
+T.update({
+    'Low Disk Space': 'Spazio su disco scarso',
+    'Low Space': 'Spazio scarso',
+    'Whether or not the storage device is running low on disk space.':
+        'Indica se il dispositivo di memorizzazione sta esaurendo lo spazio su disco.',
+})

@@ -1288,3 +1288,11 @@ T.update({
     'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Um arquivo gravado é reproduzido tal como foi gravado: o seu estado de aquisição não pode mudar enquanto estiver aberto.',
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Uma configuração aberta a partir de um arquivo mantém o estado de aquisição em que foi aberta enquanto estiver aberta.',
 })
+
+# The low-space flag of a storage device.
+T.update({
+    'Low Disk Space': 'Pouco espaço em disco',
+    'Low Space': 'Pouco espaço',
+    'Whether or not the storage device is running low on disk space.':
+        'Indica se o dispositivo de armazenamento está ficando sem espaço em disco.',
+})

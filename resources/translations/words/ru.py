@@ -2433,3 +2433,11 @@ T.update({
     'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Записанный файл воспроизводится так, как он был записан: его состояние сбора данных не может измениться, пока он открыт.',
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Конфигурация, открытая из файла, сохраняет состояние сбора данных, в котором она была открыта, пока она открыта.',
 })
+
+# The low-space flag of a storage device.
+T.update({
+    'Low Disk Space': 'Мало места на диске',
+    'Low Space': 'Мало места',
+    'Whether or not the storage device is running low on disk space.':
+        'Заканчивается ли место на устройстве хранения.',
+})

@@ -2943,3 +2943,11 @@ T.update({
     'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Zaznamenaný súbor sa prehráva tak, ako bol zaznamenaný: jeho stav zberu dát sa nemôže zmeniť, kým je otvorený.',
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Konfigurácia otvorená zo súboru si zachováva stav zberu dát, v ktorom bola otvorená, kým je otvorená.',
 })
+
+# The low-space flag of a storage device.
+T.update({
+    'Low Disk Space': 'Málo miesta na disku',
+    'Low Space': 'Málo miesta',
+    'Whether or not the storage device is running low on disk space.':
+        'Či na úložnom zariadení dochádza miesto na disku.',
+})

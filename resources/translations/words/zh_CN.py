@@ -2432,3 +2432,11 @@ T.update({
     'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': '已记录的文件按记录时的状态回放：打开期间其采集状态不能改变。',
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': '从文件打开的配置在打开期间保持其打开时的采集状态。',
 })
+
+# The low-space flag of a storage device.
+T.update({
+    'Low Disk Space': '磁盘空间不足',
+    'Low Space': '空间不足',
+    'Whether or not the storage device is running low on disk space.':
+        '存储设备的磁盘空间是否即将不足。',
+})
