@@ -71,6 +71,11 @@ public:
     bool copyTo(const QString& destination, QString* error,
                 const std::function<bool(qint64 done, qint64 total)>& progress = {}) const;
 
+    // The largest frame a container holds: a frame is handed out as one
+    // byte array, and Qt's hold a little less than 2 GiB. A stored file that
+    // asks for more is damaged.
+    static constexpr qint64 MaxFrameSize = 0x7FFFF000;
+
     // A copy of the frame's bytes (it stays valid whatever happens to the
     // container), or a null array for an unknown id.
     QByteArray frame(quint64 id) const;
