@@ -82,6 +82,13 @@ QString describe(const zel::Storage::RecoveryReport& report)
     return parts.join(QStringLiteral(", "));
 }
 
+// A leftover the user did not recover, out of the way of the next offer.
+void keepAside(const QString& leftover)
+{
+    const QString kept = zel::session::setAsideRecording(leftover);
+    zel::logger::info(QStringLiteral("RecordingRecovery: %1 kept as %2").arg(leftover, kept));
+}
+
 // A leftover that cannot be recovered is said once and set aside, kept as
 // it was found: asking again at every start would fail the same way.
 void failed(const QString& leftover, const QString& why)
@@ -159,18 +166,23 @@ int RecordingRecovery::offer(EchoplanMainWindow* window, const QStringList& fold
             tr("Recover recording"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QString(), window);
         try {
             if (answer != QMessageBox::Yes) {
-                const QString kept = zel::session::setAsideRecording(leftover);
-                zel::logger::info(QStringLiteral("RecordingRecovery: %1 kept as %2").arg(leftover, kept));
+                keepAside(leftover);
                 continue;
             }
-            // Reading a long journal takes long: off the GUI thread, not
-            // cancellable, since the recovery completes the file in place.
+            // Reading a long journal takes long: off the GUI thread. The
+            // recovery writes only once it has read everything, so a cancel
+            // finds the leftover as it was, and it is kept aside as if the
+            // user had declined.
             zel::session::RecoveredRecording result;
-            zel::LongWork::run(tr("Recovering %1...").arg(QFileInfo(leftover).fileName()), false,
-                               [&](const zel::LongWork::Progress&) {
-                                   result = zel::session::recoverRecording(leftover);
-                                   return true;
+            zel::LongWork::run(tr("Recovering %1...").arg(QFileInfo(leftover).fileName()), true,
+                               [&](const zel::LongWork::Progress& progress) {
+                                   result = zel::session::recoverRecording(leftover, progress);
+                                   return !result.report.cancelled;
                                });
+            if (result.report.cancelled) {
+                keepAside(leftover);
+                continue;
+            }
             zel::logger::info(QStringLiteral("RecordingRecovery: %1 recovered as %2 (%3)")
                                   .arg(leftover, result.path, describe(result.report)));
             if (window && window->openFile(result.path)) {

@@ -6,6 +6,7 @@
 #include "echoplanR7/shell/recordingrecovery.h"
 #include "session/recording/recovery.h"
 #include "config/fileismodified.h"
+#include "ylib/longwork.h"
 
 #include <QAction>
 #include <QDir>
@@ -122,6 +123,35 @@ TEST_F(RecordingRecoveryTest, RecordAsksFirstAndADeclinedLeftoverIsKeptAsideNotD
 
     // Not offered again.
     EXPECT_EQ(RecordingRecovery::offer(window, {RecordingRecovery::recordingFolderOf(QStringLiteral("pipe"))}), 0);
+    EXPECT_EQ(mQuestions.size(), 1);
+}
+
+TEST_F(RecordingRecoveryTest, ACancelledRecoveryKeepsTheLeftoverAsideAsADeclinedOne)
+{
+    EchoplanMainWindow* window = newWindow();
+    const QString left = leaveCrashedRecording(QStringLiteral("weld_0007.utdata.tmp"), 4);
+    // The progress dialog's Cancel, at the first report.
+    int reports = 0;
+    zel::LongWork::setObserver([&reports](const QString&, qint64, qint64) {
+        ++reports;
+        return false;
+    });
+    mReplies << QMessageBox::Yes;
+    EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 0);
+    zel::LongWork::setObserver({});
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(mQuestions.size(), 1);
+    // Not a failure: nothing is said of it.
+    EXPECT_TRUE(mPosted.filter(QStringLiteral("could not be recovered")).isEmpty())
+        << mPosted.join('\n').toStdString();
+    EXPECT_EQ(fileOf(window), nullptr);
+
+    const QString aside = QDir(zel::session::setAsideFolderOf(myFiles())).filePath(QFileInfo(left).fileName());
+    EXPECT_FALSE(QFile::exists(left));
+    ASSERT_TRUE(QFile::exists(aside));
+    EXPECT_TRUE(QFile::exists(Storage::journalPathOf(aside)));
+    EXPECT_EQ(zel::session::recoverRecording(aside).report.frames, 4);
+    EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 0);
     EXPECT_EQ(mQuestions.size(), 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -127,31 +129,58 @@ Folder folder()
 }
 #endif
 
+std::atomic<quint64> sBytesSummed { 0 };
+
+// zlib takes lengths of 32 bits.
+constexpr std::size_t kPiece = std::size_t(1) << 30;
+
 } // namespace
 
 quint32 crc32(const char* data, int length)
 {
+    return crc32Append(0, data, length);
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    return crc32Append(0, bytes.constData(), bytes.size());
+}
+
+quint32 crc32Append(quint32 crc, const char* data, qint64 length)
+{
     if (!data || length <= 0)
-        return 0;
+        return crc;
+    sBytesSummed.fetch_add(quint64(length), std::memory_order_relaxed);
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     std::size_t left = std::size_t(length);
-    uLong crc = 0;
+    uLong sum = crc;
 #if ZEL_CRC_FOLDING
     if (left >= 64) {
         if (const Folder f = folder()) {
             const std::size_t folded = left & ~std::size_t(15);
-            crc = ~f(bytes, folded, ~std::uint32_t(0)) & 0xFFFFFFFFu;
+            sum = ~f(bytes, folded, ~std::uint32_t(sum)) & 0xFFFFFFFFu;
             bytes += folded;
             left -= folded;
         }
     }
 #endif
-    return quint32(::crc32(crc, bytes, uInt(left)));
+    while (left > 0) {
+        const std::size_t piece = std::min(left, kPiece);
+        sum = ::crc32(sum, bytes, uInt(piece));
+        bytes += piece;
+        left -= piece;
+    }
+    return quint32(sum);
 }
 
-quint32 crc32(const QByteArray& bytes)
+quint32 crc32Combine(quint32 crcA, quint32 crcB, qint64 lengthB)
 {
-    return crc32(bytes.constData(), bytes.size());
+    return quint32(::crc32_combine(crcA, crcB, z_off_t(lengthB)));
+}
+
+quint64 crc32BytesSummed()
+{
+    return sBytesSummed.load(std::memory_order_relaxed);
 }
 
 } // namespace zel

@@ -252,7 +252,10 @@ void Storage::openLocked(OpenMode mode)
         // Looking the value up enters it (as an invalid variant) when the
         // file has none, as the value table always did.
         mFixedFrameSize = mValues[kFixedFrameSizeKey].toUInt();
-        if (!mFrameIds.isEmpty() && mFixedFrameSize > indexOffset - kHeaderSize)
+        // A frame is read into one byte array: a size beyond what one holds
+        // would be cut to a negative length.
+        if (!mFrameIds.isEmpty()
+            && (mFixedFrameSize > indexOffset - kHeaderSize || qint64(mFixedFrameSize) > MaxFrameSize))
             failAndClose(fileError("Invalid or corrupt file"));
         // An entry whose frame reaches into the index section would read the
         // index's bytes once a flush has put the index elsewhere: refused.
@@ -572,6 +575,10 @@ Storage::FrameRead Storage::readFrame(quint64 id, bool lend) const
     if (offset < kHeaderSize || offset >= mFrameEnd)
         return read;
     const qint64 length = std::min<qint64>(mFixedFrameSize, mFrameEnd - offset);
+    // An index edited in place may have entered frames into a container
+    // whose frame size no byte array holds.
+    if (length > MaxFrameSize)
+        return read;
     if (length == 0) {
         read.copy = QByteArray(0, '\0');
     } else if (mMap && offset + length <= mMapSize) {
@@ -613,6 +620,9 @@ void Storage::setFrame(quint64 id, const QByteArray& bytes)
     // Frames are found from their offset alone: they must all have one size.
     if (size == 0)
         fail(fileError("Could not write frame: %1").arg(fileError("the frame is empty")));
+    if (size > MaxFrameSize)
+        fail(fileError("Could not write frame: %1")
+                 .arg(fileError("the frame has %1 bytes, more than a container holds").arg(size)));
     if (mFixedFrameSize != 0 && size != qint64(mFixedFrameSize)) {
         fail(fileError("Could not write frame: %1")
                  .arg(fileError("the frame has %1 bytes, the container's frames have %2")

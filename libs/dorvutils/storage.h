@@ -71,6 +71,11 @@ public:
     bool copyTo(const QString& destination, QString* error,
                 const std::function<bool(qint64 done, qint64 total)>& progress = {}) const;
 
+    // The largest frame a container holds: a frame is handed out as one
+    // byte array, and Qt's hold a little less than 2 GiB. A stored file that
+    // asks for more is damaged.
+    static constexpr qint64 MaxFrameSize = 0x7FFFF000;
+
     // A copy of the frame's bytes (it stays valid whatever happens to the
     // container), or a null array for an unknown id.
     QByteArray frame(quint64 id) const;
@@ -163,20 +168,30 @@ public:
         int framesSuperseded = 0;
         qint64 damagedBytes = 0; // journal bytes after the header that hold no valid record
         bool stoppedEarly = false; // the journal ends inside a record (a torn last write)
-        // Neither copy of the header read: the frame size was found from the
-        // frames and the values are those that read before the damage.
+        // Neither copy of the header read, or its frame size is one the
+        // container cannot hold: the frame size was found from the frames
+        // and the values are those that read before the damage.
         bool headerDamaged = false;
+        // The progress answered false: nothing was written.
+        bool cancelled = false;
     };
+    // Tells how far a recovery is (done of total bytes: the journal's, then
+    // the container's it checks); answering false cancels it.
+    using RecoveryProgress = std::function<bool(qint64 done, qint64 total)>;
     // Writes the index and then the header of the container at
     // containerPath from its journal, so that it opens as any container.
     // Every record whose check holds is replayed, also past damaged ones.
+    // The work is linear in the sizes of both files, whatever they hold.
     // Throws Storage::Exception when no frame can be recovered (an empty or
-    // foreign journal) or the container cannot be read or written; both
-    // files are then left as they were.
-    static RecoveryReport recoverJournal(const QString& containerPath, const QString& journalPath);
+    // foreign journal, or one too large to read) or the container cannot be
+    // read or written; both files are then left as they were, as they are
+    // when `progress` cancels (the report says so, and holds nothing else).
+    static RecoveryReport recoverJournal(const QString& containerPath, const QString& journalPath,
+                                         const RecoveryProgress& progress = {});
 
 private:
-    static RecoveryReport recoverJournalFrom(const QString& containerPath, const QString& journalPath);
+    static RecoveryReport recoverJournalFrom(const QString& containerPath, const QString& journalPath,
+                                             const RecoveryProgress& progress);
     struct FrameRead
     {
         QByteArray copy;

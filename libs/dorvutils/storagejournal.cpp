@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 #include <mutex>
@@ -306,7 +307,144 @@ namespace {
 // Recovery reads a journal as it is found after a crash or a damaged disk:
 // the header may be torn or wrong, records may be torn or overwritten in the
 // middle. Each piece carries its own check, so the replay takes every piece
-// whose check holds and passes over the rest.
+// whose check holds and passes over the rest. Sizes stored in either file
+// are judged before anything is allocated or read for them, and checks that
+// claim the same bytes share one sum of them: the work stays linear in the
+// sizes of the files, whatever their bytes claim.
+
+// The journal is read whole into one byte array.
+constexpr qint64 kMaxJournalSize = Storage::MaxFrameSize;
+// Files are read and summed in pieces of this size.
+constexpr qint64 kPieceSize = 1 << 20;
+
+// Thrown when the caller's progress answers false; recoverJournal() turns it
+// into a report that says so. Nothing is written before the last report.
+struct RecoveryCancelled
+{
+};
+
+// The caller's progress, told bytes done of bytes to do.
+class ProgressTeller
+{
+public:
+    ProgressTeller(const Storage::RecoveryProgress& report, qint64 total)
+        : mReport(report)
+        , mTotal(total)
+    {
+    }
+    // From now on, `more` bytes are left to do.
+    void expect(qint64 more) { mTotal = mDone + more; }
+    // Counts `bytes` more as done and tells the caller.
+    void advance(qint64 bytes)
+    {
+        mDone += bytes;
+        if (mReport && !mReport(mDone, mTotal))
+            throw RecoveryCancelled();
+    }
+
+private:
+    const Storage::RecoveryProgress& mReport;
+    qint64 mDone = 0;
+    qint64 mTotal = 0;
+};
+
+// The CRC-32 of many stretches of one run of bytes from a single pass over
+// their union: the running sum is noted at each end of a stretch, and the
+// sum of a stretch follows from the sums at its two ends (crc32Combine).
+// Overlapping stretches, which a hostile file can ask for at every byte,
+// thus cost their union once instead of each its own length.
+class StretchSums
+{
+public:
+    // Gives `length` bytes from `at` on (never more than kPieceSize), or
+    // null when they cannot be read.
+    using Read = std::function<const char*(qint64 at, qint64 length)>;
+
+    void add(qint64 from, qint64 to)
+    {
+        if (to > from)
+            mStretches.append({from, to});
+    }
+    // The bytes the pass will read.
+    qint64 unionSize()
+    {
+        cluster();
+        qint64 size = 0;
+        for (const auto& c : mClusters)
+            size += c.second - c.first;
+        return size;
+    }
+    // One pass; a stretch whose bytes could not all be read has no sum.
+    void sum(const Read& read)
+    {
+        cluster();
+        QVector<qint64> marks;
+        marks.reserve(mStretches.size() * 2);
+        for (const auto& s : mStretches)
+            marks << s.first << s.second;
+        std::sort(marks.begin(), marks.end());
+        marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+        int m = 0;
+        for (const auto& c : mClusters) {
+            // Sums run from the cluster's start: marks of one cluster only
+            // ever pair with each other.
+            quint32 crc = 0;
+            qint64 at = c.first;
+            bool readable = true;
+            for (; m < marks.size() && marks.at(m) <= c.second; ++m) {
+                while (readable && at < marks.at(m)) {
+                    const qint64 piece = std::min(kPieceSize, marks.at(m) - at);
+                    const char* bytes = read(at, piece);
+                    readable = bytes != nullptr;
+                    if (readable)
+                        crc = crc32Append(crc, bytes, piece);
+                    at += piece;
+                }
+                if (readable) {
+                    mMarks.append(marks.at(m));
+                    mSums.append(crc);
+                }
+            }
+        }
+    }
+    // The sum of a stretch added before the pass; false without one.
+    bool sumOf(qint64 from, qint64 to, quint32* crc) const
+    {
+        quint32 atFrom = 0;
+        quint32 atTo = 0;
+        if (!sumAt(from, &atFrom) || !sumAt(to, &atTo))
+            return false;
+        *crc = crc32Combine(atFrom, 0, to - from) ^ atTo;
+        return true;
+    }
+
+private:
+    void cluster()
+    {
+        if (!mClusters.isEmpty() || mStretches.isEmpty())
+            return;
+        std::sort(mStretches.begin(), mStretches.end());
+        for (const auto& s : mStretches) {
+            if (!mClusters.isEmpty() && s.first <= mClusters.last().second)
+                mClusters.last().second = std::max(mClusters.last().second, s.second);
+            else
+                mClusters.append(s);
+        }
+    }
+    bool sumAt(qint64 mark, quint32* crc) const
+    {
+        const auto it = std::lower_bound(mMarks.cbegin(), mMarks.cend(), mark);
+        if (it == mMarks.cend() || *it != mark)
+            return false;
+        *crc = mSums.at(int(it - mMarks.cbegin()));
+        return true;
+    }
+
+    QVector<QPair<qint64, qint64>> mStretches;
+    QVector<QPair<qint64, qint64>> mClusters;
+    QVector<qint64> mMarks; // sorted
+    QVector<quint32> mSums; // the running sum at each mark
+};
 
 struct JournalHeader
 {
@@ -341,25 +479,62 @@ bool readHeaderValues(const QByteArray& blob, QHash<QString, QVariant>* values)
     return in.status() == QDataStream::Ok;
 }
 
-// The header at `at`, when it is whole and its check holds.
-bool readHeaderAt(const QByteArray& bytes, int at, JournalHeader* header)
+// Where a header beginning at `at` ends, when its magic is there and the
+// length of its values fits the bytes; -1 otherwise.
+int headerEndAt(const QByteArray& bytes, int at)
 {
     if (at < 0 || bytes.size() - at < 20 || std::memcmp(bytes.constData() + at, kJournalMagic, 8) != 0)
-        return false;
-    const uchar* p = reinterpret_cast<const uchar*>(bytes.constData()) + at;
-    const quint32 valuesLength = qFromBigEndian<quint32>(p + 12);
+        return -1;
+    const quint32 valuesLength = qFromBigEndian<quint32>(bytes.constData() + at + 12);
     if (valuesLength > quint32(bytes.size() - at - 20))
-        return false;
-    const int end = at + 20 + int(valuesLength);
-    if (crc32(bytes.constData() + at, end - at - 4) != qFromBigEndian<quint32>(bytes.constData() + end - 4))
+        return -1;
+    return at + 20 + int(valuesLength);
+}
+
+// The header from `at` to `end` when `crc`, the sum of all of it but its
+// check, matches that check and its values read.
+bool readHeader(const QByteArray& bytes, int at, int end, quint32 crc, JournalHeader* header)
+{
+    if (crc != qFromBigEndian<quint32>(bytes.constData() + end - 4))
         return false;
     JournalHeader read;
-    read.frameSize = qFromBigEndian<quint32>(p + 8);
+    read.frameSize = qFromBigEndian<quint32>(bytes.constData() + at + 8);
     read.end = end;
-    if (read.frameSize == 0 || !readHeaderValues(bytes.mid(at + 16, int(valuesLength)), &read.values))
+    if (read.frameSize == 0 || !readHeaderValues(bytes.mid(at + 16, end - at - 20), &read.values))
         return false;
     *header = std::move(read);
     return true;
+}
+
+// The header at `at`, when it is whole and its check holds.
+bool readHeaderAt(const QByteArray& bytes, int at, JournalHeader* header)
+{
+    const int end = headerEndAt(bytes, at);
+    return end >= 0 && readHeader(bytes, at, end, crc32(bytes.constData() + at, end - at - 4), header);
+}
+
+// The first copy of the header whose check holds. Copies are written only
+// where a block begins, but a damaged journal may hold the magic at every
+// block, each claiming values up to the end: their checks are summed in one
+// pass.
+bool findHeaderCopy(const QByteArray& bytes, JournalHeader* header)
+{
+    QVector<QPair<int, int>> candidates;
+    StretchSums sums;
+    for (int at = kHeaderCopyAlign; at < bytes.size(); at += kHeaderCopyAlign) {
+        const int end = headerEndAt(bytes, at);
+        if (end >= 0) {
+            candidates.append({at, end});
+            sums.add(at, end - 4);
+        }
+    }
+    sums.sum([&bytes](qint64 at, qint64) { return bytes.constData() + at; });
+    for (const auto& c : candidates) {
+        quint32 crc = 0;
+        if (sums.sumOf(c.first, c.second - 4, &crc) && readHeader(bytes, c.first, c.second, crc, header))
+            return true;
+    }
+    return false;
 }
 
 bool isRecordAt(const char* at)
@@ -391,19 +566,50 @@ QVector<JournalRecord> readRecords(const QByteArray& bytes, int from, Storage::R
     return records;
 }
 
-bool frameMatches(int fd, const JournalRecord& record, quint32 frameSize, qint64 fileSize, QByteArray* buffer)
+bool frameFits(const JournalRecord& record, quint32 frameSize, qint64 fileSize)
 {
-    if (record.offset > fileSize - qint64(frameSize))
-        return false;
-    buffer->resize(int(frameSize));
-    const ssize_t n = ::pread(fd, buffer->data(), frameSize, off_t(record.offset));
-    return n == ssize_t(frameSize) && crc32(*buffer) == record.frameCrc;
+    return record.offset <= fileSize - qint64(frameSize);
+}
+
+// The frames of those records that lie inside the container, summed in one
+// pass over the container's file, told to `progress` as what is left to do.
+StretchSums sumFrames(const QVector<JournalRecord>& records, quint32 frameSize, int fd, qint64 fileSize,
+                      ProgressTeller* progress)
+{
+    StretchSums sums;
+    for (const JournalRecord& r : records) {
+        if (frameFits(r, frameSize, fileSize))
+            sums.add(r.offset, r.offset + qint64(frameSize));
+    }
+    progress->expect(sums.unionSize());
+    QByteArray buffer(int(kPieceSize), Qt::Uninitialized);
+    sums.sum([&](qint64 at, qint64 length) -> const char* {
+        progress->advance(length);
+        qint64 done = 0;
+        while (done < length) {
+            const ssize_t n = ::pread(fd, buffer.data() + done, size_t(length - done), off_t(at + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return nullptr;
+            done += n;
+        }
+        return buffer.constData();
+    });
+    return sums;
+}
+
+bool frameMatches(const StretchSums& sums, const JournalRecord& record, quint32 frameSize, qint64 fileSize)
+{
+    quint32 crc = 0;
+    return frameFits(record, frameSize, fileSize)
+        && sums.sumOf(record.offset, record.offset + qint64(frameSize), &crc) && crc == record.frameCrc;
 }
 
 // The frame size of a journal whose header is lost: frames are written one
 // after another, so the gaps between their places are the candidates, and
 // the frames' own checks tell the right one.
-quint32 frameSizeOfRecords(const QVector<JournalRecord>& records, int fd, qint64 fileSize)
+quint32 frameSizeOfRecords(const QVector<JournalRecord>& records, int fd, qint64 fileSize, ProgressTeller* progress)
 {
     QVector<qint64> offsets;
     for (const JournalRecord& r : records)
@@ -417,40 +623,73 @@ quint32 frameSizeOfRecords(const QVector<JournalRecord>& records, int fd, qint64
         candidates.append(fileSize - offsets.last());
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-    QByteArray buffer;
+    // Sixteen records spread over the journal speak for a size.
+    QVector<JournalRecord> sample;
     const int step = std::max(1, records.size() / 16);
+    for (int i = 0; i < records.size(); i += step)
+        sample.append(records.at(i));
     for (int c = 0; c < std::min(candidates.size(), 16); ++c) {
         const qint64 size = candidates.at(c);
         if (size <= 0 || size > fileSize - kContainerHeaderSize || size > std::numeric_limits<int>::max() / 2)
             continue;
-        for (int i = 0; i < records.size(); i += step) {
-            if (frameMatches(fd, records.at(i), quint32(size), fileSize, &buffer))
+        const StretchSums sums = sumFrames(sample, quint32(size), fd, fileSize, progress);
+        for (const JournalRecord& r : sample) {
+            if (frameMatches(sums, r, quint32(size), fileSize))
                 return quint32(size);
         }
     }
     return 0;
 }
 
+// The journal's bytes, read in pieces so that a long one can be cancelled.
+QByteArray readJournal(const QString& journalPath, ProgressTeller* progress)
+{
+    QFile journal(journalPath);
+    if (!journal.open(QIODevice::ReadOnly))
+        throw Storage::Exception(journalPath, fileError("Could not read file: %1").arg(journal.errorString()));
+    const qint64 size = journal.size();
+    if (size > kMaxJournalSize)
+        throw Storage::Exception(journalPath, fileError("The file is too large to be read (%1 bytes)").arg(size));
+    QByteArray bytes(int(size), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = journal.read(bytes.data() + done, std::min(kPieceSize, size - done));
+        if (n < 0)
+            throw Storage::Exception(journalPath, fileError("Could not read file: %1").arg(journal.errorString()));
+        if (n == 0)
+            break;
+        done += n;
+        progress->advance(n);
+    }
+    bytes.resize(int(done));
+    return bytes;
+}
+
 } // namespace
 
-Storage::RecoveryReport Storage::recoverJournal(const QString& containerPath, const QString& journalPath)
+Storage::RecoveryReport Storage::recoverJournal(const QString& containerPath, const QString& journalPath,
+                                                const RecoveryProgress& progress)
 {
     // A damaged journal may ask for sizes the machine does not have; that is
     // a failed recovery like any other.
     try {
-        return recoverJournalFrom(containerPath, journalPath);
+        return recoverJournalFrom(containerPath, journalPath, progress);
     } catch (const std::bad_alloc&) {
         throw Exception(journalPath, fileError("Not enough memory to read the file"));
+    } catch (const RecoveryCancelled&) {
+        RecoveryReport cancelled;
+        cancelled.cancelled = true;
+        return cancelled;
     }
 }
 
-Storage::RecoveryReport Storage::recoverJournalFrom(const QString& containerPath, const QString& journalPath)
+Storage::RecoveryReport Storage::recoverJournalFrom(const QString& containerPath, const QString& journalPath,
+                                                    const RecoveryProgress& tell)
 {
-    QFile journal(journalPath);
-    if (!journal.open(QIODevice::ReadOnly))
-        throw Exception(journalPath, fileError("Could not read file: %1").arg(journal.errorString()));
-    const QByteArray bytes = journal.readAll();
-    journal.close();
+    // Told in bytes: the journal's, then those of the container's frames
+    // (at most the whole container, until the records tell).
+    ProgressTeller progress(tell, QFileInfo(journalPath).size() + QFileInfo(containerPath).size());
+    const QByteArray bytes = readJournal(journalPath, &progress);
     // A kill before the first checkpoint reached the disk.
     if (bytes.isEmpty())
         throw Exception(journalPath, fileError("The recording was interrupted before its first frames reached the disk"));
@@ -463,18 +702,15 @@ Storage::RecoveryReport Storage::recoverJournalFrom(const QString& containerPath
     if (readHeaderAt(bytes, 0, &header)) {
         JournalHeader copy;
         recordsFrom = readHeaderAt(bytes, journalHeaderCopyAt(header.end), &copy) ? copy.end : header.end;
+    } else if (findHeaderCopy(bytes, &header)) {
+        recordsFrom = header.end;
     } else {
-        const QByteArray magic(kJournalMagic, 8);
-        bool found = false;
-        for (int at = bytes.indexOf(magic, 1); at > 0 && !found; at = bytes.indexOf(magic, at + 1))
-            found = readHeaderAt(bytes, at, &header);
-        if (found) {
-            recordsFrom = header.end;
-        } else {
-            report.headerDamaged = true;
-            header = JournalHeader();
-            if (bytes.size() >= 20 && std::memcmp(bytes.constData(), kJournalMagic, 8) == 0)
-                readHeaderValues(bytes.mid(16, int(qFromBigEndian<quint32>(bytes.constData() + 12))), &header.values);
+        report.headerDamaged = true;
+        header = JournalHeader();
+        if (bytes.size() >= 20 && std::memcmp(bytes.constData(), kJournalMagic, 8) == 0) {
+            const quint32 valuesLength = qFromBigEndian<quint32>(bytes.constData() + 12);
+            readHeaderValues(bytes.mid(16, int(std::min<quint32>(valuesLength, quint32(bytes.size() - 16)))),
+                             &header.values);
         }
     }
     const QVector<JournalRecord> records = readRecords(bytes, recordsFrom, &report);
@@ -487,24 +723,26 @@ Storage::RecoveryReport Storage::recoverJournalFrom(const QString& containerPath
         throw Exception(containerPath, fileError("Could not read file: %1").arg(storage.mFile.errorString()));
     const qint64 fileSize = storage.mFile.size();
     const int fd = storage.mFile.handle();
+    // A frame size the container cannot hold, or that its file cannot, is
+    // as damaged as a header whose check fails: nothing is read for it.
     quint32 frameSize = header.frameSize;
-    if (frameSize == 0 || qint64(frameSize) > fileSize - kContainerHeaderSize) {
+    if (frameSize == 0 || qint64(frameSize) > fileSize - kContainerHeaderSize || qint64(frameSize) > MaxFrameSize) {
         report.headerDamaged = true;
-        frameSize = frameSizeOfRecords(records, fd, fileSize);
+        frameSize = frameSizeOfRecords(records, fd, fileSize, &progress);
     }
 
     // From the last record back: the first that matches its frame's bytes is
     // that frame's latest version, and the records before it of the same
     // frame are superseded (their place may hold newer bytes by now).
     qint64 frameEnd = kContainerHeaderSize;
-    QByteArray buffer;
+    const StretchSums frames = frameSize == 0 ? StretchSums() : sumFrames(records, frameSize, fd, fileSize, &progress);
     for (int i = records.size() - 1; i >= 0 && frameSize != 0; --i) {
         const JournalRecord& record = records.at(i);
         if (storage.mFrameIds.contains(record.id)) {
             ++report.framesSuperseded;
             continue;
         }
-        if (!frameMatches(fd, record, frameSize, fileSize, &buffer)) {
+        if (!frameMatches(frames, record, frameSize, fileSize)) {
             ++report.framesSkipped;
             continue;
         }

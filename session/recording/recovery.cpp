@@ -53,12 +53,14 @@ QStringList leftoverRecordings(const QString& folder)
     return found;
 }
 
-RecoveredRecording recoverRecording(const QString& tmpPath)
+RecoveredRecording recoverRecording(const QString& tmpPath, const Storage::RecoveryProgress& progress)
 {
     RecoveredRecording result;
     const QString journal = Storage::journalPathOf(tmpPath);
     if (QFileInfo::exists(journal)) {
-        result.report = Storage::recoverJournal(tmpPath, journal);
+        result.report = Storage::recoverJournal(tmpPath, journal, progress);
+        if (result.report.cancelled)
+            return result;
     } else {
         // Concluded, but the program ended before it was saved.
         Storage complete(tmpPath, Storage::ReadOnly);

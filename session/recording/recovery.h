@@ -27,8 +27,10 @@ QStringList leftoverRecordings(const QString& folder);
 // is taken); the journal is removed only once the data file is in place.
 // Throws Storage::Exception when the journal or the leftover cannot be read
 // or written; both files are then left as they were found, or completed
-// but not renamed.
-RecoveredRecording recoverRecording(const QString& tmpPath);
+// but not renamed. `progress` hears how far the journal's replay is; when
+// it answers false, both files stay as they were found and the result has
+// no path and a report that says it was cancelled.
+RecoveredRecording recoverRecording(const QString& tmpPath, const Storage::RecoveryProgress& progress = {});
 
 // The subfolder of a recording folder where leftovers the user did not
 // recover are kept, out of the way of the search and of new recordings.

@@ -112,6 +112,50 @@ TEST(Recovery, ATakenNameGivesARecoveredNameAndABrokenJournalKeepsBothFiles)
     EXPECT_TRUE(QFile::exists(Storage::journalPathOf(broken)));
 }
 
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+TEST(Recovery, ACancelledRecoveryKeepsTheLeftoverAndItsJournalAsFound)
+{
+    QTemporaryDir dir;
+    const QString tmp = dir.filePath(QStringLiteral("e_0000.utdata.tmp"));
+    const QString keep = dir.filePath(QStringLiteral("keep"));
+    {
+        Storage rec(tmp, Storage::ReadWriteTruncate);
+        rec.beginJournal({{QStringLiteral("frameVersion"), 1u}});
+        for (quint64 id = 0; id < 3; ++id)
+            rec.setFrame(id, QByteArray(64, char('e' + id)));
+        rec.checkpoint();
+        rec.waitForCheckpoints();
+        QFile::copy(tmp, keep);
+        QFile::copy(Storage::journalPathOf(tmp), Storage::journalPathOf(keep));
+        rec.endJournal(true);
+    }
+    QFile::remove(tmp);
+    QFile::rename(keep, tmp);
+    QFile::rename(Storage::journalPathOf(keep), Storage::journalPathOf(tmp));
+    const QByteArray leftover = contentsOf(tmp);
+    const QByteArray journal = contentsOf(Storage::journalPathOf(tmp));
+
+    int reports = 0;
+    const zel::session::RecoveredRecording cancelled
+        = zel::session::recoverRecording(tmp, [&](qint64, qint64) { return ++reports < 2; });
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(cancelled.report.cancelled);
+    EXPECT_TRUE(cancelled.path.isEmpty());
+    EXPECT_EQ(contentsOf(tmp), leftover);
+    EXPECT_EQ(contentsOf(Storage::journalPathOf(tmp)), journal);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("e_0000.utdata"))));
+
+    const zel::session::RecoveredRecording recovered = zel::session::recoverRecording(tmp);
+    EXPECT_FALSE(recovered.report.cancelled);
+    EXPECT_EQ(recovered.report.frames, 3);
+    EXPECT_EQ(Storage(recovered.path, Storage::ReadOnly).frame(2), QByteArray(64, 'g'));
+}
+
 TEST(Recovery, AConcludedRecordingNeverSavedIsALeftoverAndOneNeverFlushedWithoutJournalIsNot)
 {
     QTemporaryDir dir;

@@ -1,5 +1,6 @@
 // The crash journal of a recording: what a leftover container and its
 // journal give back after the writer died.
+#include "dorvutils/crc32.h"
 #include "dorvutils/storage.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -197,6 +199,109 @@ TEST_F(Journal, AJournalThatGivesNoFrameFailsWithAStorageErrorAndKeepsBothFiles)
         EXPECT_THROW(Storage::recoverJournal(path, Storage::journalPathOf(path)), Storage::Exception);
         EXPECT_EQ(contentsOf(path), container);
         EXPECT_EQ(contentsOf(Storage::journalPathOf(path)), journal);
+    }
+}
+
+// Frame sizes no container holds, in a header whose check holds, beside a
+// leftover large enough for them (sparse: none of its bytes is written).
+TEST_F(Journal, AFrameSizeNoContainerHoldsIsRefusedWithoutReadingTheFrame)
+{
+    const struct
+    {
+        const char* journal;
+        qint64 containerSize;
+    } cases[] = {
+        {"journal-frame-size-80000000.journal", (qint64(1) << 31) + 4096},
+        {"journal-frame-size-ffffffff.journal", (qint64(1) << 32) + 4096},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.journal);
+        const QString path = leftoverFromFixture(mDir, QString(), QString::fromLatin1(c.journal));
+        {
+            QFile container(path);
+            ASSERT_TRUE(container.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(container.resize(c.containerSize));
+        }
+        const QByteArray journal = contentsOf(Storage::journalPathOf(path));
+        const quint64 summed = zel::crc32BytesSummed();
+        EXPECT_THROW(Storage::recoverJournal(path, Storage::journalPathOf(path)), Storage::Exception);
+        // The journal's own checks, none of the frame's bytes.
+        EXPECT_LE(zel::crc32BytesSummed() - summed, quint64(24 * journal.size()));
+        EXPECT_EQ(QFileInfo(path).size(), c.containerSize);
+        QFile container(path);
+        ASSERT_TRUE(container.open(QIODevice::ReadOnly));
+        EXPECT_EQ(container.read(4096), QByteArray(4096, '\0'));
+        EXPECT_EQ(contentsOf(Storage::journalPathOf(path)), journal);
+    }
+}
+
+// The damaged journal of journal-magic-every-16-bytes.journal at any size:
+// the magic at every 16 bytes, each with a frame size of 1 and values that
+// reach up to the end, and no check that holds.
+QByteArray magicEvery16Bytes(int size)
+{
+    QByteArray bytes;
+    for (int at = 0; at < size; at += 16) {
+        uchar claim[8];
+        qToBigEndian(quint32(1), claim);
+        qToBigEndian(quint32(std::max(0, size - at - 20)), claim + 4);
+        bytes.append("EPJRNL01", 8).append(reinterpret_cast<const char*>(claim), 8);
+    }
+    return bytes;
+}
+
+// Each byte is summed a bounded number of times: once for all the headers
+// that claim it, and once for each record that could begin at it.
+TEST_F(Journal, AJournalOfPlantedHeadersCostsWorkInProportionToItsSize)
+{
+    EXPECT_EQ(contentsOf(QStringLiteral(ECHOPLAN_TEST_DATA "/journal-magic-every-16-bytes.journal")),
+        magicEvery16Bytes(16384));
+    for (const int size : {16384, 1 << 20, 4 << 20}) {
+        SCOPED_TRACE(size);
+        const QString path = leftoverFromFixture(mDir, QString(), QStringLiteral("journal-empty.journal"));
+        QFile journal(Storage::journalPathOf(path));
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        journal.write(magicEvery16Bytes(size));
+        journal.close();
+        const quint64 summed = zel::crc32BytesSummed();
+        EXPECT_THROW(Storage::recoverJournal(path, Storage::journalPathOf(path)), Storage::Exception);
+        EXPECT_LE(zel::crc32BytesSummed() - summed, quint64(24) * quint64(size));
+    }
+}
+
+// Cancelled at each report in turn: both files stay as they were, and the
+// recovery after the last report completes with every frame.
+TEST_F(Journal, ACancelledRecoveryLeavesBothFilesAsTheyWere)
+{
+    recordAndCrash(30, 0);
+    const QString journal = Storage::journalPathOf(left());
+    const QByteArray containerBefore = contentsOf(left());
+    const QByteArray journalBefore = contentsOf(journal);
+    for (int cancelAt = 1;; ++cancelAt) {
+        SCOPED_TRACE(cancelAt);
+        QList<QPair<qint64, qint64>> told;
+        const Storage::RecoveryReport report = Storage::recoverJournal(left(), journal, [&](qint64 done, qint64 total) {
+            told.append({done, total});
+            return told.size() < cancelAt;
+        });
+        for (int i = 0; i < told.size(); ++i) {
+            EXPECT_LE(told.at(i).first, told.at(i).second) << i;
+            EXPECT_GE(told.at(i).first, i > 0 ? told.at(i - 1).first : 0) << i;
+        }
+        if (!report.cancelled) {
+            // The journal's bytes, then the frames': two reports at least.
+            EXPECT_GE(cancelAt, 3);
+            EXPECT_EQ(told.size(), cancelAt - 1);
+            EXPECT_EQ(told.last().first, told.last().second);
+            EXPECT_EQ(report.frames, 30);
+            expectFrames(left(), 30);
+            break;
+        }
+        EXPECT_EQ(told.size(), cancelAt);
+        EXPECT_EQ(report.frames, 0);
+        EXPECT_EQ(contentsOf(left()), containerBefore);
+        EXPECT_EQ(contentsOf(journal), journalBefore);
+        ASSERT_LT(cancelAt, 100);
     }
 }
 

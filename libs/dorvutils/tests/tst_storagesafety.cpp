@@ -10,6 +10,7 @@
 #include <QBitArray>
 #include <QColor>
 #include <QColorSpace>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QEasingCurve>
@@ -78,6 +79,33 @@ TEST(StorageSafety, HostileFixturesFailFastWithoutLargeAllocations)
         EXPECT_EQ(runInChild([&] { return openAndReadAll(fixture(name)); }, 1000), 0);
     }
     EXPECT_EQ(runInChild([&] { return openAndReadAll(fixture("legacy-v1.utdata")); }, 1000), 1);
+}
+
+// A container whose one frame has a size no byte array holds: the frame
+// area is sparse, the index after it names the frame and the size.
+TEST(StorageSafety, AFrameSizeNoByteArrayHoldsIsRefusedAsCorrupt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge-frame.utdata"));
+    for (const quint32 frameSize : {quint32(Storage::MaxFrameSize) + 1, 0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(frameSize);
+        const qint64 indexOffset = 32 + qint64(frameSize);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QDataStream out(&file);
+            out.setVersion(QDataStream::Qt_4_6);
+            out << quint64(0xA33DFA861E94E4D1ULL) << quint64(3) << quint64(0) << quint64(indexOffset);
+            file.write(QByteArray(4096, 'x'));
+            ASSERT_TRUE(file.seek(indexOffset));
+            out << quint32(1) << quint64(7) << qint64(32);
+            out << quint32(1) << QStringLiteral("fixedFrameSize") << QVariant::fromValue<quint32>(frameSize);
+        }
+        EXPECT_EQ(openAndReadAll(path), 0);
+    }
+    // Nor does a container take such a frame.
+    Storage storage(dir.filePath(QStringLiteral("new.utdata")), Storage::ReadWriteTruncate);
+    EXPECT_THROW(storage.setFrame(1, QByteArray(int(Storage::MaxFrameSize) + 1, Qt::Uninitialized)), Storage::Exception);
 }
 
 TEST(StorageSafety, EveryStoredTypeRoundTripsAndOthersAreRefused)

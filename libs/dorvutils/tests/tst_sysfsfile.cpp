@@ -107,3 +107,30 @@ TEST(Crc32, FoldedInputsGiveTheTableWalksValue)
     const QByteArray ones(1000, char(0xFF));
     EXPECT_EQ(zel::crc32(ones), quint32(::crc32(0L, reinterpret_cast<const Bytef*>(ones.constData()), 1000)));
 }
+
+// A sum taken in pieces, and the sum of a stretch from the sums of what
+// comes before it and of both: the values of the sum taken whole.
+TEST(Crc32, PiecesAndStretchesGiveTheWholeSum)
+{
+    QByteArray bytes(100000, Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 131) ^ (i >> 7));
+    const struct
+    {
+        int from;
+        int to;
+    } stretches[] = {{0, 1}, {0, 100000}, {1, 2}, {7, 70}, {64, 4160}, {33333, 99999}, {50000, 50001}};
+    for (const auto& s : stretches) {
+        SCOPED_TRACE(testing::Message() << s.from << ".." << s.to);
+        const quint32 whole = zel::crc32(bytes.constData() + s.from, s.to - s.from);
+        EXPECT_EQ(zel::crc32Append(zel::crc32(bytes.constData(), s.from), bytes.constData() + s.from, s.to - s.from),
+            zel::crc32(bytes.constData(), s.to));
+        const quint32 before = zel::crc32(bytes.constData(), s.from);
+        const quint32 upTo = zel::crc32(bytes.constData(), s.to);
+        EXPECT_EQ(zel::crc32Combine(before, 0, s.to - s.from) ^ upTo, whole);
+        EXPECT_EQ(zel::crc32Combine(before, whole, s.to - s.from), upTo);
+    }
+    const quint64 summed = zel::crc32BytesSummed();
+    zel::crc32(bytes);
+    EXPECT_EQ(zel::crc32BytesSummed() - summed, quint64(bytes.size()));
+}
