@@ -5,6 +5,7 @@
 #include "viewfixture.h"
 
 #include "views/class/bases/yncview.h"
+#include "views/class/kinds/projectionsupport.h"
 #include "views/process/squareboxprocess.h"
 #include "views/tests/teststripeviewenc.h"
 
@@ -39,6 +40,18 @@ public:
     }
     int mouseState() const { return mInput.mouseState(); }
     QStringList wheels;
+};
+
+// A view that follows its master cursor's focal law, as an A-scan does: its
+// cursors are linked to it on that axis.
+class LawFollowingView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    QList<ViewPositionAxis> positionAxes() const override
+    {
+        return projectionsupport::entries(*this, {enums::Axis::FocalLaw});
+    }
 };
 
 class ViewBases : public ViewFixture
@@ -339,6 +352,34 @@ TEST_F(ViewBases, UnlinkKeepsTheLinksOfACursorsOwnPoints)
         write(gate, 0, amplitude, 37.5);
         EXPECT_EQ(read(gate, 1, amplitude), 37.5);
     }
+}
+
+// A cursor unlinked on a view that follows the master cursor keeps
+// following it, as a new cursor of that view does.
+TEST_F(ViewBases, UnlinkKeepsACursorOnTheViewsPositionAxes)
+{
+    config::File* file = dataFile(QStringLiteral("unlinklaw"), 2);
+    auto* view = makeView<LawFollowingView>(file, 200, 100);
+    ASSERT_TRUE(waitForRenders(view));
+    const QString cartesian = view->cursors().addCartesianCursor(-1);
+    ASSERT_FALSE(cartesian.isEmpty());
+    const cursor::Axis law(enums::Axis::FocalLaw);
+    const auto lawOf = [&](const QString& name) {
+        Transaction guard(true);
+        auto* c = static_cast<session::Cursor*>((*view->session()->cursors())[name]);
+        return law.value(*(*c->points())[0]);
+    };
+    const auto setMasterLaw = [&](double v) {
+        Transaction guard;
+        law.setValue(*masterPoint(view), v);
+        Transaction::finish();
+    };
+    setMasterLaw(3.0);
+    ASSERT_EQ(lawOf(cartesian), 3.0);
+
+    EXPECT_TRUE(view->cursors().unlinkCursor(cartesian).isEmpty());
+    setMasterLaw(11.0);
+    EXPECT_EQ(lawOf(cartesian), 11.0);
 }
 
 TEST_F(ViewBases, TheSquareBoxOfAOnePointCursorGivesTheGateLevelAndNoStripes)
