@@ -10,6 +10,7 @@
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
 #include "session/session.h"
+#include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 
 #include <QCoreApplication>
@@ -212,6 +213,17 @@ QString YViewCursors::unlinkCursor(const QString& name)
             static_cast<zel::session::CursorPos*>(point)->unlinkAll();
     } catch (const zel::Exception& e) {
         return QStringLiteral("Cannot unlink cursor, cursor not found?: %1").arg(e.message());
+    }
+    // Unlinking cuts every link of the points, also those the cursor keeps
+    // for itself (a box's corners, the view's position axes): the drawn
+    // cursor makes them again, the newest of that name first.
+    for (int i = mManager.cursorCount() - 1; i >= 0; --i) {
+        YViewCursor* drawn = mManager.cursorAt(i);
+        if (drawn && drawn->name() == name) {
+            zel::logger::logExceptions(
+                QStringLiteral("YView::unlinkCursor"), [drawn] { drawn->createDefaultLinks(); });
+            break;
+        }
     }
     return QString();
 }

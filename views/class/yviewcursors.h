@@ -53,7 +53,8 @@ public:
     // Links cursor b to cursor a (this view's file; `other` is b's view, or
     // null); failures are logged.
     void linkCursors(YView* other, const QString& a, const QString& b);
-    // Empty on success, else the reason.
+    // Cuts the named cursor's links to other cursors; the drawn cursor then
+    // makes its own links again. Empty on success, else the reason.
     QString unlinkCursor(const QString& name);
 
 private:

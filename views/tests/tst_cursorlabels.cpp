@@ -257,19 +257,48 @@ TEST_F(CursorLabelTest, CrosshairStartsInTheMiddleAndIsNeverHit)
     EXPECT_FALSE(crosshair->positionDisplay(2)->showsName());
 }
 
-TEST_F(CursorLabelTest, CorrectedCursorLogsOncePerRefresh)
+// The corrected cursor stands on its session cursor's point (10-50 mm
+// across, laws 0-60 down on 400 x 300) and moves with it; it can be taken
+// by its target and by its line.
+TEST_F(CursorLabelTest, CorrectedCursorStandsOnItsSessionPoint)
 {
     FakeView* view = makeView();
     auto* corrected = add(view, new YCCursor(-1, view, view->cursorManager().axisPair()));
     ASSERT_TRUE(corrected);
     QCoreApplication::processEvents();
     const std::string log = logOf([&] { view->cursorManager().refreshCursors(); });
-    const std::string line = "TODO PARAMSYS virtual void YCCursor::setPosFromData()";
-    size_t n = 0;
-    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-        ++n;
-    EXPECT_EQ(n, 1u);
-    EXPECT_EQ(corrected->pixelPos(), QPoint(0, 0));
+    EXPECT_EQ(log.find("TODO"), std::string::npos) << log;
+    EXPECT_TRUE(corrected->hotZones().isEmpty()) << "nothing to take before it is placed";
+
+    struct Case
+    {
+        double path;
+        double law;
+        QPoint pixel;
+    };
+    const Case cases[] = {{20.0, 30.0, {100, 150}}, {45.0, 12.0, {350, 60}}, {32.0, 54.0, {220, 270}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << " mm, law " << c.law);
+        place(view, corrected, c.path, c.law);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(corrected->pixelPos(), c.pixel);
+        EXPECT_EQ(corrected->pixelLine(), QLine(c.pixel, c.pixel));
+        const QList<YViewCursor::HotZone> zones = corrected->hotZones();
+        ASSERT_EQ(zones.size(), 2);
+        EXPECT_EQ(zones[0].grabMode, YViewCursor::GrabPointUnderPointer);
+        EXPECT_TRUE(zones[0].polygon.containsPoint(c.pixel + QPoint(2, 2), Qt::OddEvenFill));
+        // The line runs across the view (orientation 0).
+        EXPECT_EQ(zones[1].grabMode, YViewCursor::GrabFirstVertically);
+        EXPECT_EQ(zones[1].polygon.boundingRect(), QRect(QPoint(0, c.pixel.y() - 3), QPoint(399, c.pixel.y() + 3)));
+    }
+    // Turned upright, the line runs down the view.
+    view->setOrientationValue(2);
+    view->cursorManager().refreshCursors();
+    const int x = corrected->pixelPos().x();
+    const QList<YViewCursor::HotZone> zones = corrected->hotZones();
+    ASSERT_EQ(zones.size(), 2);
+    EXPECT_EQ(zones[1].grabMode, YViewCursor::GrabLastHorizontally);
+    EXPECT_EQ(zones[1].polygon.boundingRect(), QRect(QPoint(x - 3, 0), QPoint(x + 3, 299)));
 }
 
 // A picture to look at: a current cursor with its three labels, a
@@ -291,6 +320,7 @@ TEST_F(CursorLabelTest, Screenshot)
         box->sessionCursor()->color()->setValue(enums::Color::Value(enums::Color::Pink));
         Transaction::finish();
     }
+    place(view, corrected, 25.0, 50.0);
     view->cursorManager().refreshCursors();
     crosshair->setVisible(true);
     crosshair->mouseMoveTo(YViewCursor::GrabWhole, 290, 220, 0);

@@ -9,6 +9,7 @@
 #include "views/class/kinds/registerviewkinds.h"
 #include "views/class/yview.h"
 #include "views/class/yviewframe.h"
+#include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/file.h"
@@ -431,6 +432,31 @@ TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
         SCOPED_TRACE(kind.what);
         const QString what = QLatin1String(kind.what);
         EXPECT_EQ(back.value(what), placed.value(what));
+    }
+
+    // The one-point cursors drawn as a cross or a target stand on the pixel
+    // of their point again, where the inspector can take them.
+    for (const Kind& kind : kinds()) {
+        if (kind.cursorType != CT::Cartesian && kind.cursorType != CT::Corrected)
+            continue;
+        SCOPED_TRACE(kind.what);
+        YView* view = viewFor(kind);
+        ASSERT_NE(view, nullptr);
+        zel::session::Cursor* cursor = cursorOf(view, kind.cursorType, ordinalOf(kind));
+        ASSERT_NE(cursor, nullptr);
+        YViewCursorManager& manager = view->cursorManager();
+        YViewCursor* drawn = manager.cursorAt(manager.indexOfCursor(cursor->objectName()));
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(int(drawn->cursorType()), kind.cursorType);
+        QPoint expected;
+        {
+            Transaction guard(true);
+            view->cursorPosToPixel(static_cast<zel::session::CursorPos*>(cursor->points()->children().at(0)),
+                expected.rx(), expected.ry());
+        }
+        EXPECT_EQ(drawn->pixelPos(), expected);
+        EXPECT_NE(expected, QPoint(0, 0));
+        EXPECT_FALSE(drawn->hotZones().isEmpty());
     }
 }
 

@@ -5,12 +5,15 @@
 #include "viewfixture.h"
 
 #include "views/class/bases/yncview.h"
+#include "views/class/kinds/projectionsupport.h"
 #include "views/process/squareboxprocess.h"
 #include "views/tests/teststripeviewenc.h"
 
+#include "session/cursors/axis.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
+#include "session/cursors/cursorposleaves.h"
 #include "session/session.h"
 #include "session/views/options/options2d.h"
 
@@ -37,6 +40,18 @@ public:
     }
     int mouseState() const { return mInput.mouseState(); }
     QStringList wheels;
+};
+
+// A view that follows its master cursor's focal law, as an A-scan does: its
+// cursors are linked to it on that axis.
+class LawFollowingView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    QList<ViewPositionAxis> positionAxes() const override
+    {
+        return projectionsupport::entries(*this, {enums::Axis::FocalLaw});
+    }
 };
 
 class ViewBases : public ViewFixture
@@ -265,6 +280,106 @@ TEST_F(ViewBases, CursorsFromLayoutsAndTheirLinks)
     const std::string errors =
         capturedErrors([&] { view->cursors().linkCursors(view, QStringLiteral("box"), QStringLiteral("gate")); });
     EXPECT_NE(errors.find("a gate needs 2 points and a box 4"), std::string::npos) << errors;
+}
+
+// Unlink cuts a cursor loose from the others, and only from them: the links
+// a cursor keeps among its own points (a box's corners, a gate's level) are
+// made again, whichever of two linked cursors is unlinked.
+TEST_F(ViewBases, UnlinkKeepsTheLinksOfACursorsOwnPoints)
+{
+    // 512 samples: sound paths up to about 15 mm.
+    config::File* file = dataFile(QStringLiteral("unlink"), 2, 16, 512);
+    TestNcView* view = makeView(file, 200, 100);
+    ASSERT_TRUE(waitForRenders(view));
+    const cursor::AxisPair axes = view->cursorManager().axisPair();
+    const auto pointOf = [&](const QString& name, int i) {
+        Transaction guard(true);
+        return (*static_cast<session::Cursor*>((*view->session()->cursors())[name])->points())[i];
+    };
+    const auto read = [&](const QString& name, int i, const cursor::Axis& axis) {
+        Transaction guard(true);
+        return axis.value(*pointOf(name, i));
+    };
+    const auto write = [&](const QString& name, int i, const cursor::Axis& axis, double v) {
+        Transaction guard;
+        axis.setValue(*pointOf(name, i), v);
+        QString reason;
+        EXPECT_TRUE(Transaction::Validate(reason)) << reason.toStdString();
+        Transaction::finish();
+    };
+    // Whether the gate's start and the box's first corner share one depth.
+    const auto gateOnBox = [&](const QString& gate, const QString& box) {
+        Transaction guard(true);
+        return pointOf(gate, 0)->zScan()->chain().contains(pointOf(box, 0)->zScan());
+    };
+    const cursor::Axis amplitude(enums::Axis::Amplitude);
+
+    struct Case
+    {
+        const char* what;
+        bool unlinkBox;
+    };
+    const Case cases[] = {{"the box unlinked", true}, {"the gate unlinked", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString box = view->cursors().addBoxCursor(-1, 0);
+        const QString gate = view->cursors().addGateCursor(-1);
+        ASSERT_FALSE(box.isEmpty());
+        ASSERT_FALSE(gate.isEmpty());
+        view->cursors().linkCursors(view, box, gate);
+        // The law first: a new law moves the sound path of a point that
+        // keeps its place in the part.
+        write(box, 0, axes.vertical, 4.0);
+        write(box, 0, axes.horizontal, 10.001);
+        ASSERT_TRUE(gateOnBox(gate, box));
+        ASSERT_NEAR(read(box, 1, axes.horizontal), 10.001, 0.05);
+
+        EXPECT_TRUE(view->cursors().unlinkCursor(c.unlinkBox ? box : gate).isEmpty());
+
+        // The corners still make a rectangle: P1 shares P0's sound path, P2
+        // its focal law.
+        write(box, 0, axes.vertical, 9.0);
+        write(box, 0, axes.horizontal, 12.007);
+        const double path = read(box, 0, axes.horizontal);
+        EXPECT_NEAR(path, 12.007, 0.05);
+        EXPECT_EQ(read(box, 1, axes.horizontal), path);
+        EXPECT_EQ(read(box, 2, axes.vertical), 9.0);
+        EXPECT_EQ(read(box, 3, axes.horizontal), read(box, 2, axes.horizontal));
+        EXPECT_EQ(read(box, 3, axes.vertical), read(box, 1, axes.vertical));
+        // The gate no longer follows the box, and its end keeps its start's
+        // level.
+        EXPECT_FALSE(gateOnBox(gate, box));
+        write(gate, 0, amplitude, 37.5);
+        EXPECT_EQ(read(gate, 1, amplitude), 37.5);
+    }
+}
+
+// A cursor unlinked on a view that follows the master cursor keeps
+// following it, as a new cursor of that view does.
+TEST_F(ViewBases, UnlinkKeepsACursorOnTheViewsPositionAxes)
+{
+    config::File* file = dataFile(QStringLiteral("unlinklaw"), 2);
+    auto* view = makeView<LawFollowingView>(file, 200, 100);
+    ASSERT_TRUE(waitForRenders(view));
+    const QString cartesian = view->cursors().addCartesianCursor(-1);
+    ASSERT_FALSE(cartesian.isEmpty());
+    const cursor::Axis law(enums::Axis::FocalLaw);
+    const auto lawOf = [&](const QString& name) {
+        Transaction guard(true);
+        auto* c = static_cast<session::Cursor*>((*view->session()->cursors())[name]);
+        return law.value(*(*c->points())[0]);
+    };
+    const auto setMasterLaw = [&](double v) {
+        Transaction guard;
+        law.setValue(*masterPoint(view), v);
+        Transaction::finish();
+    };
+    setMasterLaw(3.0);
+    ASSERT_EQ(lawOf(cartesian), 3.0);
+
+    EXPECT_TRUE(view->cursors().unlinkCursor(cartesian).isEmpty());
+    setMasterLaw(11.0);
+    EXPECT_EQ(lawOf(cartesian), 11.0);
 }
 
 TEST_F(ViewBases, TheSquareBoxOfAOnePointCursorGivesTheGateLevelAndNoStripes)

@@ -1,11 +1,19 @@
 #include "views/draw/cursors/yccursor.h"
 
 #include "views/draw/cursors/cursorhost.h"
+#include "views/draw/cursors/cursorzones.h"
 
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
 #include "ylib/appsetupvalues.h"
-#include "ylib/logger.h"
 
 #include <QPainter>
+
+using zel::param::Transaction;
+using zel::session::Cursor;
+using zel::session::CursorPos;
 
 YCCursor::YCCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes)
     : YViewCursor(layoutId, view, axes, zel::enums::CursorType::Corrected, 1, false, QStringLiteral("Cursor"), true)
@@ -18,8 +26,33 @@ void YCCursor::Minimize() {}
 
 void YCCursor::setPosFromData()
 {
-    zel::logger::errorf("thread:\"%s\" - TODO PARAMSYS %s", zel::logger::threadName(),
-        "virtual void YCCursor::setPosFromData()");
+    try {
+        Transaction guard;
+        QMutexLocker lock(&cursorMutex);
+        Cursor* cursor = sessionCursor();
+        if (!cursor->wasPositioned()->value().value())
+            return;
+        pixelPosition((*cursor->points())[0], mPixelPos[0], mPixelPos[1]);
+        const int x = mPixelPos[0];
+        const int y = mPixelPos[1];
+        // The hot zones may come before the first draw, which sets the size.
+        mTargetHalfSize = int(AppSetupValues::instance().cursorSetup.targetPixelSize);
+        // The segment has no second point of its own: it stays on the target.
+        mPixelLine[0] = x;
+        mPixelLine[1] = y;
+        mPixelLine[2] = x;
+        mPixelLine[3] = y;
+        const int d = mTargetHalfSize;
+        mHotZones.clear();
+        mHotZones.append(HotZone {GrabPointUnderPointer, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
+        if (mView->isHorizontalOrientation())
+            mHotZones.append(HotZone {GrabFirstVertically, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
+        else
+            mHotZones.append(HotZone {GrabLastHorizontally, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
+        mView->askForWidgetUpdate();
+    } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: the last position stays.
+    }
 }
 
 void YCCursor::draw(QPainter* painter)

@@ -3,8 +3,8 @@
 #include "views/draw/cursors/yviewcursor.h"
 
 // The drawn form of a corrected cursor, which only a stored layout restores:
-// a target square with a line through it and a second segment. It is not
-// linked to its session cursor's positions; every refresh says so in the log.
+// a target square on its session cursor's point, with a full-length line
+// through it and a second segment.
 class Q_DECL_EXPORT YCCursor : public YViewCursor
 {
     Q_OBJECT
