@@ -19,17 +19,17 @@ struct Window
     quint32 b = 0;
 };
 
-// strictLast: the window's unshifted last sample must lie inside the slice
-// (maximum and falling-flank searches); otherwise it may equal the count.
-bool window(quint32 count, quint32 first, quint32 last, quint32 offset, bool strictLast, Window* w)
+// The part of the shifted window [first + offset, last + offset] that lies
+// on the slice; false when nothing of it does, or the window is reversed.
+bool window(quint32 count, quint32 first, quint32 last, quint32 offset, Window* w)
 {
     if (first > last || count == 0)
         return false;
-    if (strictLast ? last >= count : last > count)
+    const quint64 a = quint64(first) + offset;
+    if (a >= count)
         return false;
-    const quint64 m = count - 1;
-    w->a = quint32(std::min<quint64>(quint64(first) + offset, m));
-    w->b = quint32(std::min<quint64>(quint64(last) + offset, m));
+    w->a = quint32(a);
+    w->b = quint32(std::min<quint64>(quint64(last) + offset, count - 1));
     return true;
 }
 
@@ -87,9 +87,8 @@ qint16 reduce(const qint16* s, quint32 a, quint32 b, qint16 start)
 qint32 maximumSearch(const qint16* s, quint32 count, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     Window w;
-    // Kept as it always was: an invalid window answers 0, not -1.
-    if (!window(count, first, last, offset, true, &w))
-        return 0;
+    if (!window(count, first, last, offset, &w))
+        return -1;
     qint16 best = -SAMPLE_MAX;
     quint32 index = 0;
     const qint16 top = reduce<Reduce::Max>(s, w.a, w.b, best);
@@ -103,7 +102,7 @@ qint32 maximumSearch(const qint16* s, quint32 count, quint32 first, quint32 last
 qint32 minimumSearch(const qint16* s, quint32 count, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     Window w;
-    if (!window(count, first, last, offset, false, &w))
+    if (!window(count, first, last, offset, &w))
         return -1;
     qint16 best = SAMPLE_MAX;
     quint32 index = 0;
@@ -119,7 +118,7 @@ qint32 absolutePeakSearch(
     const qint16* s, quint32 count, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     Window w;
-    if (!window(count, first, last, offset, false, &w))
+    if (!window(count, first, last, offset, &w))
         return -1;
     qint16 best = 0;
     quint32 index = w.a;
@@ -138,7 +137,7 @@ qint32 flankSearch(Flank kind, const qint16* s, quint32 count, quint32 first, qu
     quint32 offset)
 {
     Window w;
-    if (!window(count, first, last, offset, kind == Flank::Falling, &w) || w.b < w.a)
+    if (!window(count, first, last, offset, &w))
         return -1;
     const qint16 level = magnitude16(threshold);
     for (quint32 i = w.a; i <= w.b; ++i) {

@@ -10,7 +10,9 @@ class Slice;
 // The peak and flank searches behind every gate detection, in extractors
 // and view cursors alike. The window [first, last] is shifted by offset
 // before the search and results are given back unshifted; -1 means not
-// found. A threshold >= 0 looks for positive excursions, a negative one for
+// found. Only the part of the shifted window that lies on the samples is
+// searched: a reversed window, or one with no sample on them, finds
+// nothing. A threshold >= 0 looks for positive excursions, a negative one for
 // negative excursions; in absolute mode only its magnitude counts. The
 // searches work in place and allocate nothing.
 Q_DECL_EXPORT qint32 findPeak(const qint16* samples, quint32 count, bool absolute, quint32 first, quint32 last,
