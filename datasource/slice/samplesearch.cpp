@@ -4,6 +4,7 @@
 #include "datasource/slice/slice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -203,6 +204,21 @@ qint32 findPeakSigned(const Slice& slice, quint32 first, quint32 last, qint16 th
 qint32 findFlankSigned(const Slice& slice, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     return findFlankSigned(slice.samples(), slice.sampleQty(), first, last, threshold, offset);
+}
+
+SampleWindow windowOnBeam(double first, double last, quint32 count)
+{
+    SampleWindow w;
+    // Also refuses a number that is not one.
+    if (!(first <= last))
+        return w;
+    const double a = std::max(0.0, std::floor(first));
+    const double b = std::min(double(count) - 1.0, std::floor(last));
+    if (!(a <= b))
+        return w;
+    w.first = quint32(a);
+    w.last = quint32(b);
+    return w;
 }
 
 qint16 largestMagnitude(const qint16* samples, quint32 count)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace zel::datasource;
 
 namespace {
@@ -92,6 +95,45 @@ TEST(SampleSearch, TheWindowIsCutToTheBeamByEverySearch)
             SCOPED_TRACE(names[column]);
             EXPECT_EQ(search(column, r.first, r.last, r.offset, beam), r.expected[column]);
             EXPECT_EQ(search(column, r.first, r.last, r.offset, Slice()), -1);
+        }
+    }
+}
+
+TEST(SampleSearch, AGateWindowIsCutToTheBeamAsEveryGateReadsIt)
+{
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* what;
+        double first, last;
+        quint32 count;
+        bool empty;
+        quint32 a, b;
+    };
+    const Case cases[] = {
+        { "inside", 680, 1000, 1360, false, 680, 1000 },
+        { "ending past the last sample", 680, 1427, 1360, false, 680, 1359 },
+        { "ending at the count", 680, 1360, 1360, false, 680, 1359 },
+        { "starting before the beam", -20, 30, 1360, false, 0, 30 },
+        { "fractional samples", 2.7, 9.9, 1360, false, 2, 9 },
+        { "one sample", 1359, 1359, 1360, false, 1359, 1359 },
+        { "starting at the count", 1360, 1400, 1360, true, 0, 0 },
+        { "wholly before the beam", -9, -2, 1360, true, 0, 0 },
+        { "reversed", 900, 700, 1360, true, 0, 0 },
+        { "reversed past the beam", 1500, 1400, 1360, true, 0, 0 },
+        { "no samples", 0, 10, 0, true, 0, 0 },
+        { "not a number", nan, 10, 1360, true, 0, 0 },
+        { "an endless end", 100, inf, 1360, false, 100, 1359 },
+        { "an endless start", inf, inf, 1360, true, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SampleWindow w = windowOnBeam(c.first, c.last, c.count);
+        EXPECT_EQ(w.isEmpty(), c.empty);
+        if (!c.empty) {
+            EXPECT_EQ(w.first, c.a);
+            EXPECT_EQ(w.last, c.b);
         }
     }
 }
