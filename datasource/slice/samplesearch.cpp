@@ -4,6 +4,7 @@
 #include "datasource/slice/slice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,17 +20,17 @@ struct Window
     quint32 b = 0;
 };
 
-// strictLast: the window's unshifted last sample must lie inside the slice
-// (maximum and falling-flank searches); otherwise it may equal the count.
-bool window(quint32 count, quint32 first, quint32 last, quint32 offset, bool strictLast, Window* w)
+// The part of the shifted window [first + offset, last + offset] that lies
+// on the slice; false when nothing of it does, or the window is reversed.
+bool window(quint32 count, quint32 first, quint32 last, quint32 offset, Window* w)
 {
     if (first > last || count == 0)
         return false;
-    if (strictLast ? last >= count : last > count)
+    const quint64 a = quint64(first) + offset;
+    if (a >= count)
         return false;
-    const quint64 m = count - 1;
-    w->a = quint32(std::min<quint64>(quint64(first) + offset, m));
-    w->b = quint32(std::min<quint64>(quint64(last) + offset, m));
+    w->a = quint32(a);
+    w->b = quint32(std::min<quint64>(quint64(last) + offset, count - 1));
     return true;
 }
 
@@ -87,9 +88,8 @@ qint16 reduce(const qint16* s, quint32 a, quint32 b, qint16 start)
 qint32 maximumSearch(const qint16* s, quint32 count, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     Window w;
-    // Kept as it always was: an invalid window answers 0, not -1.
-    if (!window(count, first, last, offset, true, &w))
-        return 0;
+    if (!window(count, first, last, offset, &w))
+        return -1;
     qint16 best = -SAMPLE_MAX;
     quint32 index = 0;
     const qint16 top = reduce<Reduce::Max>(s, w.a, w.b, best);
@@ -103,7 +103,7 @@ qint32 maximumSearch(const qint16* s, quint32 count, quint32 first, quint32 last
 qint32 minimumSearch(const qint16* s, quint32 count, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     Window w;
-    if (!window(count, first, last, offset, false, &w))
+    if (!window(count, first, last, offset, &w))
         return -1;
     qint16 best = SAMPLE_MAX;
     quint32 index = 0;
@@ -119,7 +119,7 @@ qint32 absolutePeakSearch(
     const qint16* s, quint32 count, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     Window w;
-    if (!window(count, first, last, offset, false, &w))
+    if (!window(count, first, last, offset, &w))
         return -1;
     qint16 best = 0;
     quint32 index = w.a;
@@ -138,7 +138,7 @@ qint32 flankSearch(Flank kind, const qint16* s, quint32 count, quint32 first, qu
     quint32 offset)
 {
     Window w;
-    if (!window(count, first, last, offset, kind == Flank::Falling, &w) || w.b < w.a)
+    if (!window(count, first, last, offset, &w))
         return -1;
     const qint16 level = magnitude16(threshold);
     for (quint32 i = w.a; i <= w.b; ++i) {
@@ -204,6 +204,21 @@ qint32 findPeakSigned(const Slice& slice, quint32 first, quint32 last, qint16 th
 qint32 findFlankSigned(const Slice& slice, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     return findFlankSigned(slice.samples(), slice.sampleQty(), first, last, threshold, offset);
+}
+
+SampleWindow windowOnBeam(double first, double last, quint32 count)
+{
+    SampleWindow w;
+    // Also refuses a number that is not one.
+    if (!(first <= last))
+        return w;
+    const double a = std::max(0.0, std::floor(first));
+    const double b = std::min(double(count) - 1.0, std::floor(last));
+    if (!(a <= b))
+        return w;
+    w.first = quint32(a);
+    w.last = quint32(b);
+    return w;
 }
 
 qint16 largestMagnitude(const qint16* samples, quint32 count)

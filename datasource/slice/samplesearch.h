@@ -10,7 +10,9 @@ class Slice;
 // The peak and flank searches behind every gate detection, in extractors
 // and view cursors alike. The window [first, last] is shifted by offset
 // before the search and results are given back unshifted; -1 means not
-// found. A threshold >= 0 looks for positive excursions, a negative one for
+// found. Only the part of the shifted window that lies on the samples is
+// searched: a reversed window, or one with no sample on them, finds
+// nothing. A threshold >= 0 looks for positive excursions, a negative one for
 // negative excursions; in absolute mode only its magnitude counts. The
 // searches work in place and allocate nothing.
 Q_DECL_EXPORT qint32 findPeak(const qint16* samples, quint32 count, bool absolute, quint32 first, quint32 last,
@@ -30,6 +32,18 @@ Q_DECL_EXPORT qint32 findPeakSigned(const Slice& slice, quint32 first, quint32 l
     quint32 offset);
 Q_DECL_EXPORT qint32 findFlankSigned(const Slice& slice, quint32 first, quint32 last, qint16 threshold,
     quint32 offset);
+
+// A gate's window in samples cut to a beam of count samples, as every gate
+// reads it (the A-scan's and the extraction's): a start before the beam
+// begins at its first sample, an end past it stops at its last. Empty when
+// no sample of the window lies on the beam or the window is reversed.
+struct SampleWindow
+{
+    quint32 first = 1;
+    quint32 last = 0;
+    bool isEmpty() const { return first > last; }
+};
+Q_DECL_EXPORT SampleWindow windowOnBeam(double first, double last, quint32 count);
 
 // The largest magnitude16 of count samples, 0 when none is positive.
 Q_DECL_EXPORT qint16 largestMagnitude(const qint16* samples, quint32 count);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace zel::datasource;
 
 namespace {
@@ -29,13 +32,6 @@ TEST(SampleSearch, PeakAndFlankTable)
         { "maximum below threshold", Peak, false, { 0, 500, 1200, 1200, 800 }, 0, 4, 1300, 0, -1 },
         { "minimum", Peak, false, { 0, -500, -1200, 300 }, 0, 3, -1000, 0, 2 },
         { "minimum above threshold", Peak, false, { 0, -500, -1200, 300 }, 0, 3, -1300, 0, -1 },
-        { "reversed window, maximum answers 0", Peak, false, { 1, 2, 3 }, 2, 1, 0, 0, 0 },
-        { "reversed window, minimum", Peak, false, { 1, 2, 3 }, 2, 1, -5, 0, -1 },
-        { "last = count, maximum", Peak, false, { 1, 2, 3 }, 0, 3, 0, 0, 0 },
-        { "last = count, minimum clamps", Peak, false, { 1, -2, -3 }, 0, 3, -1, 0, 2 },
-        { "last = count, absolute clamps", Peak, true, { 1, -2, -3 }, 0, 3, 1, 0, 2 },
-        { "last = count, falling flank", Flank, false, { 1, -2, -3 }, 0, 3, -1, 0, -1 },
-        { "last = count, rising flank clamps", Flank, false, { 1, 2, 3 }, 0, 3, 3, 0, 2 },
         { "rising flank", Flank, false, { 0, 999, 1000, 2000 }, 0, 3, 1000, 0, 2 },
         { "falling flank", Flank, false, { 0, -999, -1000 }, 0, 2, -1000, 0, 2 },
         { "absolute flank", Flank, true, { 0, -1500 }, 0, 1, -1000, 0, 1 },
@@ -51,6 +47,94 @@ TEST(SampleSearch, PeakAndFlankTable)
         const qint32 got = c.search == Peak ? findPeak(s, c.absolute, c.first, c.last, c.threshold, c.offset)
                                             : findFlank(s, c.absolute, c.first, c.last, c.threshold, c.offset);
         EXPECT_EQ(got, c.expected);
+    }
+}
+
+// Every search reads the part of the shifted window that lies on the beam,
+// and finds nothing where no sample of it does: a gate whose end lies past
+// the last sample still finds the echo before it.
+TEST(SampleSearch, TheWindowIsCutToTheBeamByEverySearch)
+{
+    const Slice beam = dstest::sliceOf({ 0, 300, -300, 50, 800, -900 });
+    enum Column { Maximum, Minimum, AbsolutePeak, Rising, Falling, AbsoluteFlank };
+    // Each search by its own call: peak or flank, absolute or signed, and the
+    // threshold's sign.
+    const auto search = [&](int column, quint32 first, quint32 last, quint32 offset, const Slice& s) {
+        switch (column) {
+        case Maximum: return findPeak(s, false, first, last, 200, offset);
+        case Minimum: return findPeak(s, false, first, last, -200, offset);
+        case AbsolutePeak: return findPeak(s, true, first, last, 200, offset);
+        case Rising: return findFlank(s, false, first, last, 200, offset);
+        case Falling: return findFlank(s, false, first, last, -200, offset);
+        default: return findFlank(s, true, first, last, 200, offset);
+        }
+    };
+    struct Row
+    {
+        const char* what;
+        quint32 first, last, offset;
+        qint32 expected[6]; // maximum, minimum, absolute peak, rising, falling, absolute flank
+    };
+    const Row rows[] = {
+        { "inside the beam", 1, 3, 0, { 1, 2, 1, 1, 2, 1 } },
+        { "ending at the count", 2, 6, 0, { 4, 5, 5, 4, 2, 2 } },
+        { "ending past the count", 3, 40, 0, { 4, 5, 5, 4, 5, 4 } },
+        { "ending at the largest sample number", 3, 0xFFFFFFFFu, 0, { 4, 5, 5, 4, 5, 4 } },
+        { "shifted past the count", 0, 3, 3, { 1, 2, 2, 1, 2, 1 } },
+        { "starting at the count", 6, 9, 0, { -1, -1, -1, -1, -1, -1 } },
+        { "wholly past the beam", 10, 12, 0, { -1, -1, -1, -1, -1, -1 } },
+        { "shifted wholly past the beam", 0, 2, 6, { -1, -1, -1, -1, -1, -1 } },
+        { "reversed inside the beam", 4, 2, 0, { -1, -1, -1, -1, -1, -1 } },
+        { "reversed past the beam", 9, 7, 0, { -1, -1, -1, -1, -1, -1 } },
+    };
+    const char* names[] = { "maximum", "minimum", "absolute peak", "rising flank", "falling flank",
+        "absolute flank" };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (int column = Maximum; column <= AbsoluteFlank; ++column) {
+            SCOPED_TRACE(names[column]);
+            EXPECT_EQ(search(column, r.first, r.last, r.offset, beam), r.expected[column]);
+            EXPECT_EQ(search(column, r.first, r.last, r.offset, Slice()), -1);
+        }
+    }
+}
+
+TEST(SampleSearch, AGateWindowIsCutToTheBeamAsEveryGateReadsIt)
+{
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* what;
+        double first, last;
+        quint32 count;
+        bool empty;
+        quint32 a, b;
+    };
+    const Case cases[] = {
+        { "inside", 680, 1000, 1360, false, 680, 1000 },
+        { "ending past the last sample", 680, 1427, 1360, false, 680, 1359 },
+        { "ending at the count", 680, 1360, 1360, false, 680, 1359 },
+        { "starting before the beam", -20, 30, 1360, false, 0, 30 },
+        { "fractional samples", 2.7, 9.9, 1360, false, 2, 9 },
+        { "one sample", 1359, 1359, 1360, false, 1359, 1359 },
+        { "starting at the count", 1360, 1400, 1360, true, 0, 0 },
+        { "wholly before the beam", -9, -2, 1360, true, 0, 0 },
+        { "reversed", 900, 700, 1360, true, 0, 0 },
+        { "reversed past the beam", 1500, 1400, 1360, true, 0, 0 },
+        { "no samples", 0, 10, 0, true, 0, 0 },
+        { "not a number", nan, 10, 1360, true, 0, 0 },
+        { "an endless end", 100, inf, 1360, false, 100, 1359 },
+        { "an endless start", inf, inf, 1360, true, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SampleWindow w = windowOnBeam(c.first, c.last, c.count);
+        EXPECT_EQ(w.isEmpty(), c.empty);
+        if (!c.empty) {
+            EXPECT_EQ(w.first, c.a);
+            EXPECT_EQ(w.last, c.b);
+        }
     }
 }
 

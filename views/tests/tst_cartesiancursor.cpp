@@ -7,12 +7,16 @@
 #include "views/draw/cursors/yframeextractor.h"
 #include "views/tests/yviewtestaccess.h"
 
+#include "config/config.h"
+#include "config/geometry/part.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderstart.h"
 #include "config/inspection/encoderstop.h"
 #include "config/inspection/materiallossvalue.h"
 #include "config/inspection/measvalue.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "datasource/slice/slice.h"
 
 #include <cmath>
@@ -62,6 +66,26 @@ protected:
         auto* leaf = dynamic_cast<param::Leaf*>(mFile->measurementsPool()->findChild(name, 0));
         return leaf ? leaf->variantValue().toDouble() : std::nan("");
     }
+    // The view's scan digitised at `clock`, one sample kept of `ratio`, over
+    // [start, start + range] mm, with no delay offset, at 5.9 mm/µs: a clock
+    // period of T µs is 2.95 x T mm of path.
+    void sample(enums::ClockFrequency::E clock, enums::Scan::SubSampling::E ratio, double start, double range)
+    {
+        Transaction guard;
+        config::Scan* s = mFile->config()->scans()->at(0);
+        config::Config::configOf(s)->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+        s->acquisitionFreqSelect()->setValue(enums::ClockFrequency::Value(clock));
+        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Value(ratio));
+        s->startPath()->setValue(datatype::TravelLength(start));
+        s->rangePath()->setValue(datatype::TravelLength(range));
+        s->delayOffset()->setValue(datatype::Lapse(0.0));
+        ASSERT_EQ(s->velocity()->value().value(), 5.9);
+    }
+    unsigned buckets() const
+    {
+        Transaction guard(true);
+        return mFile->config()->scans()->at(0)->bucketsPerBeam()->value().value();
+    }
     bool noData(const QString& name) const
     {
         Transaction guard(true);
@@ -106,6 +130,9 @@ TEST_F(CartesianCursorTest, ThicknessLeavesOnlyOnThicknessBScans)
 
 TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
 {
+    // 100 MHz from 2.95 mm, which the device starts at exactly (1 µs, 100
+    // periods): sample w lies at (100 + w) x 0.0295 mm.
+    sample(enums::ClockFrequency::Freq100MHz, enums::Scan::SubSampling::Ratio1_1, 2.95, 40.0);
     FakeView* view = makeView(4);
     view->setStepTypes(2, 2);
     const QString name = view->cursorManager().addCartesianCursor(-1);
@@ -116,8 +143,8 @@ TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
         Transaction guard(true);
         return c->sessionCursor()->shortName()->value().value();
     }();
-    // Sound path 10 + 40 x word / count; a part 30 mm thick.
-    YViewTestAccess::scanData(view).mPartThickness = 30.0;
+    // A part as thick as sample 50's path: 150 x 0.0295 = 4.425 mm.
+    YViewTestAccess::scanData(view).mPartThickness = 4.425;
     struct Case
     {
         const char* what;
@@ -127,14 +154,17 @@ TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
         bool minNoData, curNoData, lossNoData;
     };
     const double kept = std::nan("");
+    // Sample 25 at 125 x 0.0295 = 3.6875 mm, a loss of 25 / 150 of the
+    // part; sample 75 at 175 x 0.0295 = 5.1625 mm, 25 / 150 more than it;
+    // sample 10 at 110 x 0.0295 = 3.245 mm.
     const Case cases[] = {
-        {"plain", {25, 50, 40, 25, 100}, false, 20.0, 20.0, 100.0 / 3.0, false, false, false},
-        {"C = P", {25, 50, 40, 50, 100}, false, 20.0, 30.0, 0.0, false, false, false},
-        {"C > P", {25, 50, 40, 75, 100}, false, 20.0, 40.0, -100.0 / 3.0, false, false, false},
+        {"plain", {25, 50, 40, 25, 1360}, false, 3.6875, 3.6875, 100.0 / 6.0, false, false, false},
+        {"C = P", {25, 50, 40, 50, 1360}, false, 3.6875, 4.425, 0.0, false, false, false},
+        {"C > P", {25, 50, 40, 75, 1360}, false, 3.6875, 5.1625, -100.0 / 6.0, false, false, false},
         {"no samples", {25, 50, 40, 75, 0}, false, kept, kept, kept, true, true, true},
-        {"negative words", {-1, 50, 40, -5, 100}, false, kept, kept, kept, true, true, true},
+        {"negative words", {-1, 50, 40, -5, 1360}, false, kept, kept, kept, true, true, true},
         {"no data", {0, 0, 0, 0, 0}, true, kept, kept, kept, true, true, true},
-        {"minimum with no data", {10, 0, 0, 0, 100}, true, 14.0, kept, kept, false, true, true},
+        {"minimum with no data", {10, 0, 0, 0, 1360}, true, 3.245, kept, kept, false, true, true},
     };
     double lastMin = 0.0;
     double lastCur = 0.0;
@@ -156,15 +186,85 @@ TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
         lastLoss = expectLoss;
     }
     // A part of no thickness gives no loss; a gate reference neither, and
-    // measures from 0.
+    // measures from the reference echo: 25 x 0.0295 = 0.7375 mm.
     YViewTestAccess::scanData(view).mPartThickness = 0.0;
-    view->feed(thicknessSlice(25, 50, 40, 25, 100, false));
+    view->feed(thicknessSlice(25, 50, 40, 25, 1360, false));
     EXPECT_TRUE(noData(s + QStringLiteral("ML")));
-    YViewTestAccess::scanData(view).mPartThickness = 30.0;
+    YViewTestAccess::scanData(view).mPartThickness = 4.425;
     YViewTestAccess::scanData(view).mThicknessReferenced = true;
-    view->feed(thicknessSlice(25, 50, 40, 25, 100, false));
+    view->feed(thicknessSlice(25, 50, 40, 25, 1360, false));
     EXPECT_TRUE(noData(s + QStringLiteral("ML")));
-    EXPECT_NEAR(leafValue(s + QStringLiteral("Cur")), 10.0, 1e-9);
+    EXPECT_NEAR(leafValue(s + QStringLiteral("Cur")), 0.7375, 1e-9);
+}
+
+// The thickness values read the samples where the digitiser took them, as
+// every other reading does, not the range over the sample count (which
+// holds one sample more, rounded up to a multiple of 4, and so is short of
+// the spacing). At 5.9 mm/µs a 100 MHz period is 0.0295 mm of path, 1:8
+// keeps every eighth: 0.236 mm. The device starts at whole periods: 10 mm
+// is 2 x 10 / 5.9 = 3.3898 µs, 339 periods, 339 x 0.0295 = 10.0005 mm; 1 mm
+// is 33.898, 34 periods, 1.003 mm.
+TEST_F(CartesianCursorTest, ThicknessReadsThePathsOfTheSamples)
+{
+    using F = enums::ClockFrequency;
+    using R = enums::Scan::SubSampling;
+    struct Case
+    {
+        const char* what;
+        F::E clock;
+        R::E ratio;
+        double start, range;
+        unsigned buckets; // the scan's count, so that the old quotient differs
+        qint32 words[4]; // min, max, mean, current
+        double part;
+        double fromStart[4]; // the sample's path
+        double loss;
+        double betweenGates[4]; // the samples' length
+    };
+    const Case cases[] = {
+        // 40 mm: 1356 samples, one more, to 1360; 40 / 1360 = 0.02941.
+        // Loss (40 - 39.5005) / 40 = 1.24875 %.
+        {"100 MHz over 40 mm", F::Freq100MHz, R::Ratio1_1, 10.0, 40.0, 1360, {400, 1200, 800, 1000}, 40.0,
+            {10.0005 + 11.8, 10.0005 + 35.4, 10.0005 + 23.6, 10.0005 + 29.5}, 1.24875, {11.8, 35.4, 23.6, 29.5}},
+        // 1356 / 8 + 1 = 170, to 172; 40 / 172 = 0.2326.
+        {"1:8 over 40 mm", F::Freq100MHz, R::Ratio1_8, 10.0, 40.0, 172, {40, 160, 100, 125}, 40.0,
+            {10.0005 + 9.44, 10.0005 + 37.76, 10.0005 + 23.6, 10.0005 + 29.5}, 1.24875, {9.44, 37.76, 23.6, 29.5}},
+        // 1 to 2 mm: 34 samples, one more, to 36; 1 / 36 = 0.02778.
+        // Loss (2 - 1.7405) / 2 = 12.975 %.
+        {"1 to 2 mm", F::Freq100MHz, R::Ratio1_1, 1.0, 1.0, 36, {10, 30, 20, 25}, 2.0,
+            {1.003 + 0.295, 1.003 + 0.885, 1.003 + 0.59, 1.003 + 0.7375}, 12.975, {0.295, 0.885, 0.59, 0.7375}},
+    };
+    const char* stems[] = {"Min", "Max", "Avg", "Cur"};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        sample(k.clock, k.ratio, k.start, k.range);
+        ASSERT_EQ(buckets(), k.buckets);
+        FakeView* view = makeView(4);
+        view->setStepTypes(2, 2);
+        const QString name = view->cursorManager().addCartesianCursor(-1);
+        YViewCursor* c = view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name));
+        ASSERT_TRUE(c);
+        place(view, c, 20.0, 30.0);
+        const QString s = [&] {
+            Transaction guard(true);
+            return c->sessionCursor()->shortName()->value().value();
+        }();
+        YViewTestAccess::scanData(view).mPartThickness = k.part;
+        for (bool referenced : {false, true}) {
+            SCOPED_TRACE(referenced ? "between two gates" : "from the start");
+            YViewTestAccess::scanData(view).mThicknessReferenced = referenced;
+            view->feed(thicknessSlice(k.words[0], k.words[1], k.words[2], k.words[3], qint32(k.buckets), false));
+            for (int i = 0; i < 4; ++i) {
+                const QString leaf = s + QLatin1String(stems[i]);
+                EXPECT_NEAR(leafValue(leaf), referenced ? k.betweenGates[i] : k.fromStart[i], 1e-9) << stems[i];
+                EXPECT_FALSE(noData(leaf)) << stems[i];
+            }
+            EXPECT_EQ(noData(s + QStringLiteral("ML")), referenced);
+            if (!referenced)
+                EXPECT_NEAR(leafValue(s + QStringLiteral("ML")), k.loss, 1e-9);
+        }
+        mViews.clear();
+    }
 }
 
 TEST_F(CartesianCursorTest, ZonesAndPlacement)

@@ -14,6 +14,7 @@
 #include "config/geometry/part.h"
 #include "config/filemeasurementspool.h"
 #include "config/inspection/measvalue.h"
+#include "config/scans/sampleaxis.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "layout/items/layoutitemfactory.h"
@@ -444,8 +445,8 @@ protected:
     // maximum, mean and current readings are the plate's thickness.
     void expectReadsThickness(config::File* file, YViewFrame* frame, double expected, double sample);
     // A raster over a plate whose back wall is at sample kBackWall, the
-    // part's thickness set to it: the expected reading, and one sample's
-    // share of the range.
+    // part's thickness set to it: the expected reading, and the spacing of
+    // two samples.
     config::File* plate(const QString& name, double& expected, double& sample);
     // Every index position's echo height of indexedSample among the values
     // the view shows, once its list has come.
@@ -511,8 +512,9 @@ config::File* RasterLayouts::plate(const QString& name, double& expected, double
     // The part is the plate the data shows.
     Transaction guard;
     auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
-    sample = scan->rangePath()->value().value() / 64;
-    expected = scan->startPath()->value().value() + kBackWall * sample;
+    const config::SampleAxis axis = config::SampleAxis::of(scan);
+    sample = axis.spacing();
+    expected = axis.pathOf(kBackWall);
     file->config()->part()->thickness()->setValue(datatype::Length(expected));
     return file;
 }

@@ -3,6 +3,7 @@
 // switch, the reference fractions of the depth axis and the export.
 #include "viewfixture.h"
 
+#include "views/class/kinds/ycscan.h"
 #include "views/class/kinds/ythicknessbscan.h"
 #include "views/class/kinds/ythicknessbscanenc.h"
 #include "views/class/kinds/ythicknessbscanscrolling.h"
@@ -13,6 +14,8 @@
 #include "views/draw/curvestages.h"
 #include "views/draw/depthstages.h"
 
+#include "config/scans/sampleaxis.h"
+#include "config/scans/scan_sampling.h"
 #include "session/views/options/options2d.h"
 
 #include <QApplication>
@@ -242,6 +245,79 @@ TEST_F(ThicknessBScans, TheExtractorMeasuresBetweenTheGatesAndColoursTheCurves)
     ASSERT_TRUE(waitUntil([&] { return view->renderData().mThicknessColors[1] == -1; }, 3000));
     EXPECT_TRUE(rendersAfter(view, [&] { view->refreshData(); }));
     EXPECT_EQ(countPixels(grabbed(view), 0xff3333), 0);
+}
+
+// A gate whose end is typed past the last sample reads the echo on the beam,
+// as the A-scan's gate does: 1,360 samples, a gate from 680 to 2 mm past the
+// last sample, an echo at 1,210. The C-scan and the thickness B-scan cut the
+// gate to sample 1,359 and find 1,210, not sample 0.
+TEST_F(ThicknessBScans, AGateEndingPastTheBeamReadsTheEchoOnIt)
+{
+    constexpr quint32 kLong = 1360;
+    constexpr quint32 kEcho = 1210;
+    constexpr int kLongFrames = 3;
+    constexpr quint32 kLongBeams = 4;
+    config::File* file = rasterFile(QStringLiteral("long"), kLongFrames, kLongBeams, kLong,
+        [](int, quint32, quint32 sample) { return qint16(sample == kEcho ? 12000 : sample == 0 ? 9000 : 200); });
+    YView* views[] = {makeView<YCScan>(file, 200, 160), makeView<Counted<YThicknessBScan>>(file, 240, 256)};
+    using Trigger = enums::GateTriggerReferenceType;
+    for (YView* view : views) {
+        SCOPED_TRACE(view->metaObject()->className());
+        session::Gate* gate = addGate(view, QStringLiteral("late_") + view->viewName(), 680, int(kLong) - 1, 25.0);
+        {
+            Transaction guard;
+            ASSERT_EQ(view->scan()->bucketsPerBeam()->value().value(), kLong);
+            const config::SampleAxis axis = config::SampleAxis::of(view->scan());
+            gate->endPoint()->metalPath()->setValue(datatype::TravelLength(axis.pathOf(kLong - 1) + 2.0));
+            ASSERT_GT(gate->endPoint()->sample()->value().value(), int(kLong) - 1);
+        }
+        const bool thickness = dynamic_cast<YThicknessBScan*>(view) != nullptr;
+        // Every beam of every frame: the C-scan's gated position, the
+        // thickness B-scan's depth from sample 0.
+        const auto readsTheEcho = [&] {
+            const zel::datasource::SliceList list = view->lastSliceList();
+            if (list.slices.size() != kLongFrames)
+                return false;
+            for (const zel::datasource::Slice& slice : list.slices) {
+                if (thickness) {
+                    const zel::datasource::DepthStats stats = slice.depthStats();
+                    if (stats.missing || stats.windowLength != qint32(kEcho) || stats.minDepth != qint32(kEcho)
+                        || stats.maxDepth != qint32(kEcho))
+                        return false;
+                } else if (slice.secondGateIndices() != QVector<qint32>(int(kLongBeams), qint32(kEcho))) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        // The signed peak first, the search that read sample 0: before the
+        // gate is chosen nothing reads the echo.
+        const std::pair<Trigger::E, bool> triggers[]
+            = {{Trigger::Peak, false}, {Trigger::Peak, true}, {Trigger::LeadingFlank, false}};
+        for (const auto& [trigger, absolute] : triggers) {
+            SCOPED_TRACE(testing::Message() << (trigger == Trigger::Peak ? "peak" : "leading flank")
+                                            << (absolute ? ", absolute" : ", signed"));
+            {
+                Transaction guard;
+                gate->triggeredBy()->setValue(Trigger::Value(trigger));
+                gate->isAbsoluteTriggered()->setValue(BaseType<bool>(absolute));
+                view->viewEntry()->masterCursor()->setVariantValue(gate->objectName());
+            }
+            settle(view);
+            zel::datasource::ExtractorSettings settings;
+            {
+                session::DatafeedMutexLocker lock(view);
+                Transaction guard(true);
+                view->extractorSettings(guard, settings);
+            }
+            // The C-scan in amplitude mode takes the peak whatever the trigger.
+            EXPECT_EQ(settings.secondGate.mode, thickness ? quint32(trigger) : 0u);
+            EXPECT_EQ(settings.secondGate.absolute, absolute);
+            EXPECT_EQ(settings.secondGate.first, 680u);
+            EXPECT_EQ(settings.secondGate.last, kLong - 1);
+            EXPECT_TRUE(waitUntil(readsTheEcho, 10000));
+        }
+    }
 }
 
 TEST_F(ThicknessBScans, ShowBScanOffLeavesOnlyWhatEachClassDrawsWithout)

@@ -5,6 +5,8 @@
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scan_sampling.h"
+#include "datasource/slice/samplesearch.h"
 #include "datasource/steps/extractorsettings.h"
 #include "enums/catalogue.h"
 #include "paramsys/transaction.h"
@@ -44,8 +46,19 @@ ChosenGates chosenGates(YView* view)
     return gates;
 }
 
-// The gate's window; false (nothing written) when a point is missing.
-bool readWindow(zel::session::Gate* gate, zel::datasource::GateWindow& window)
+// The samples of one beam of the view's scan; none without a scan.
+quint32 beamSamples(YView* view)
+{
+    try {
+        return view->scan()->bucketsPerBeam()->value().value();
+    } catch (const zel::Exception&) {
+        return 0;
+    }
+}
+
+// The gate's window, cut to a beam of `samples` samples as the A-scan's
+// gate reads it; false (nothing written) when a point is missing.
+bool readWindow(zel::session::Gate* gate, quint32 samples, zel::datasource::GateWindow& window)
 {
     try {
         const zel::session::CursorPos* start = gate->startPoint();
@@ -55,8 +68,9 @@ bool readWindow(zel::session::Gate* gate, zel::datasource::GateWindow& window)
         const qint16 level = pointAmplitudeLevel(start);
         const bool absolute = gate->isAbsoluteTriggered()->value().value();
         const int trigger = int(gate->triggeredBy()->variantValue().toInt());
-        window.first = quint32(qMax(0.0, first));
-        window.last = quint32(qMax(0.0, last));
+        const zel::datasource::SampleWindow onBeam = zel::datasource::windowOnBeam(first, last, samples);
+        window.first = onBeam.first;
+        window.last = onBeam.last;
         window.threshold = level;
         window.absolute = absolute;
         // Only the peak and the leading flank are triggers.
@@ -169,12 +183,13 @@ void YCScanExtractionSettingsHandler::fillExtractorSettings(zel::datasource::Ext
 {
     Transaction guard(true);
     const ChosenGates gates = chosenGates(mView);
+    const quint32 samples = beamSamples(mView);
 
-    settings.firstGate.enabled = gates.reference && readWindow(gates.reference, settings.firstGate);
+    settings.firstGate.enabled = gates.reference && readWindow(gates.reference, samples, settings.firstGate);
     if (!settings.firstGate.enabled)
         setAbsent(settings.firstGate);
 
-    if (!gates.master || !readWindow(gates.master, settings.secondGate)) {
+    if (!gates.master || !readWindow(gates.master, samples, settings.secondGate)) {
         setAbsent(settings.secondGate);
     } else {
         int depthMode = zel::enums::viewoptions::DepthAmplitude::DepthMode;

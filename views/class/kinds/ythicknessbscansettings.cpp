@@ -8,6 +8,8 @@
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "datasource/slice/samplesearch.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/extractorsettings.h"
 #include "enums/catalogue.h"
@@ -40,15 +42,18 @@ int lastPointIndex(zel::session::Cursor* cursor)
     return qMax(0, int(cursor->points()->count()) - 1);
 }
 
-// The gate's window: its first and last point's samples, its trigger and
-// level; a gate without points leaves the window as it is.
-void readGateWindow(zel::session::Gate* gate, zel::datasource::GateWindow& window)
+// The gate's window: its first and last point's samples, cut to a beam of
+// `samples` samples as the A-scan's gate reads them, its trigger and level;
+// a gate without points leaves the window as it is.
+void readGateWindow(zel::session::Gate* gate, quint32 samples, zel::datasource::GateWindow& window)
 {
     try {
         const zel::session::CursorPos* start = gate->startPoint();
         const zel::session::CursorPos* end = cursorPoint(gate, lastPointIndex(gate));
-        window.first = quint32(qMax(0.0, pointValue(start->sample())));
-        window.last = quint32(qMax(0.0, pointValue(end->sample())));
+        const zel::datasource::SampleWindow onBeam
+            = zel::datasource::windowOnBeam(pointValue(start->sample()), pointValue(end->sample()), samples);
+        window.first = onBeam.first;
+        window.last = onBeam.last;
         window.threshold = pointAmplitudeLevel(start);
     } catch (const zel::Exception&) {
         return;
@@ -193,14 +198,15 @@ void YThicknessBScanSettings::fillExtractorSettings(zel::datasource::ExtractorSe
     settings.beamIndex = projectionsupport::cursorBeam(*mView, settings.beamIndex);
     Transaction guard(true);
     zel::session::View2dData* entry = mView->viewEntry();
+    const quint32 samples = mView->scan()->bucketsPerBeam()->value().value();
     if (zel::session::Gate* master = selectedGate(entry, entry->masterCursor())) {
         settings.secondGate.enabled = true;
-        readGateWindow(master, settings.secondGate);
+        readGateWindow(master, samples, settings.secondGate);
     }
     zel::session::Gate* reference = selectedGate(entry, entry->referenceCursor());
     settings.firstGate.enabled = reference != nullptr;
     if (reference)
-        readGateWindow(reference, settings.firstGate);
+        readGateWindow(reference, samples, settings.firstGate);
     zel::session::ViewOptions2dData* options = entry->options();
     settings.depthAsAmplitude
         = options->depthPathMode()->value().toInt() == zel::enums::viewoptions::DepthAmplitude::AmplitudeMode;

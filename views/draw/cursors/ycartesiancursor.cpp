@@ -9,8 +9,8 @@
 #include "config/filemeasurementspool.h"
 #include "config/inspection/materiallossvalue.h"
 #include "config/inspection/measvalue.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
 #include "datasource/slice/slicelist.h"
 #include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
@@ -177,9 +177,12 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
     if (!loss)
         return;
 
-    const double range = cursor->scan()->rangePath()->value().value();
+    const zel::config::SampleAxis axis = zel::config::SampleAxis::of(cursor->scan());
     const bool gateReferenced = mView->scanData().mThicknessReferenced;
-    const double origin = gateReferenced ? 0.0 : cursor->scan()->startPath()->value().value();
+    // Between two gates a thickness is a number of samples; from the start of
+    // the A-scan it is the path of the sample the echo lies at.
+    const auto thicknessOf
+        = [&](qint32 word) { return gateReferenced ? word * axis.spacing() : axis.pathOf(word); };
     const zel::datasource::DepthStats t = slices.slices.at(index).depthStats();
     // A window of no samples or a negative word gives no thickness; the
     // value shown before stays.
@@ -189,7 +192,7 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
             return false;
         }
         leaf->setNoData(noData);
-        leaf->setValue(zel::datatype::Length(double(word) / t.beamSamples * range + origin));
+        leaf->setValue(zel::datatype::Length(thicknessOf(word)));
         return true;
     };
     write(values[0], t.minDepth, t.minDepth == 0 && t.missing);
@@ -203,7 +206,7 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
         loss->setNoData(true);
         return;
     }
-    const double current = range * (double(t.windowLength) / t.beamSamples) + origin;
+    const double current = thicknessOf(t.windowLength);
     const double part = mView->scanData().mPartThickness;
     if (gateReferenced || part <= 0.0)
         loss->setNoData(true);

@@ -319,14 +319,11 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
             first = 0;
             last = buckets;
         }
-        // The maximum search answers 0 for a window it cannot search: only
-        // windows inside the slice are searched.
-        first = qMax(0, first);
-        last = qMin(last, count - 1);
-        const bool searchable = first <= last && offset >= 0;
+        const zel::datasource::SampleWindow window = zel::datasource::windowOnBeam(first, last, quint32(count));
+        const bool searchable = !window.isEmpty() && offset >= 0;
         const qint16 threshold = levelToSample(level);
         const qint32 peak = searchable
-            ? zel::datasource::findPeak(slice, absolute, quint32(first), quint32(last), threshold, quint32(offset))
+            ? zel::datasource::findPeak(slice, absolute, window.first, window.last, threshold, quint32(offset))
             : -1;
         const bool found = peak != -1;
         const int p = found ? peak : 0;
@@ -342,7 +339,7 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
         setPeakIndexed(false, found, nullptr, p, focalLaw, indexFrame, scanFrame, amplitude, reference);
 
         const qint32 flank = searchable
-            ? zel::datasource::findFlank(slice, absolute, quint32(first), quint32(last), threshold, quint32(offset))
+            ? zel::datasource::findFlank(slice, absolute, window.first, window.last, threshold, quint32(offset))
             : -1;
         if (flank == -1 || flank + offset >= count)
             setPeakIndexed(true, false, nullptr, 0, 0, 0, 0, 0.0, 0.0);

@@ -15,6 +15,7 @@
 #include "config/inspection/encoderstart.h"
 #include "config/inspection/encoderstep.h"
 #include "config/scans/lscan.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
@@ -155,7 +156,7 @@ bool YViewCursor::searchPeak(
         // A window of no samples gives no depth.
         if (stats.beamSamples == 0)
             return false;
-        z = cursor->scan()->rangePath()->value().value() * (double(stats.windowLength) / stats.beamSamples);
+        z = stats.windowLength * zel::config::SampleAxis::of(cursor->scan()).spacing();
     }
     setPeakPositional(false, true, nullptr, p->xScan()->value().value(), p->yScan()->value().value(), z,
         p->indexFrame()->value().value(), p->scanFrame()->value().value(), amplitudeOf(s), 0.0);
