@@ -583,9 +583,7 @@ void Master::encoderTriggerLoop()
         checkStop();
         try {
             completeFrame(timeoutMs);
-        } catch (int value) {
-            if (value != 11)
-                throw;
+        } catch (const TriggerTimeout&) {
             if (!isPaused())
                 acquireFrame();
         }
