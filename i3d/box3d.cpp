@@ -6,6 +6,7 @@
 #include "config/geometry/weld.h"
 #include "config/geometry/weldasymetricaldoubleu.h"
 #include "config/geometry/weldasymetricaldoublev.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encoderdistance.h"
@@ -101,7 +102,11 @@ void Box3d::refreshView()
 void Box3d::logFailure(const char* operation, const std::exception& e)
 {
     const auto* z = dynamic_cast<const Exception*>(&e);
-    const QString message = z ? z->message() : QString::fromLocal8Bit(e.what());
+    logFailure(operation, z ? z->message() : QString::fromLocal8Bit(e.what()));
+}
+
+void Box3d::logFailure(const char* operation, const QString& message)
+{
     logger::error(QStringLiteral("Box3d::") + QLatin1String(operation) + QStringLiteral(" failed... ") + message);
 }
 
@@ -147,8 +152,10 @@ void Box3d::connetToConfig(const QString& fileName)
         }
         unitSystemPreference()->connectAffectedTo(this, SLOT(refreshLegend()));
         d->connected = true;
-    } catch (const std::exception& e) {
-        logFailure("connetToConfig", e);
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            logFailure("connetToConfig", message);
+        });
     }
 }
 
@@ -384,8 +391,10 @@ QImage Box3d::grabScene()
             for (int x = 0; x < w; ++x)
                 line[x] = qRgb(src[3 * x], src[3 * x + 1], src[3 * x + 2]);
         }
-    } catch (const std::exception& e) {
-        logFailure("grabScene", e);
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            logFailure("grabScene", message);
+        });
     }
     d->painting = false;
     return image;
@@ -423,8 +432,10 @@ void Box3d::requestRepaint(const char* slot)
     // leave them. The request stays for the next paint.
     try {
         applyTransformation();
-    } catch (const std::exception& e) {
-        logFailure(slot, e);
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            logFailure(slot, message);
+        });
     }
 }
 
@@ -460,8 +471,10 @@ bool Box3d::event(QEvent* event)
             break;
         }
         return QVTKOpenGLNativeWidget::event(event);
-    } catch (const std::exception& e) {
-        logFailure("event", e);
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            logFailure("event", message);
+        });
         return true;
     }
 }
@@ -472,13 +485,15 @@ void Box3d::paintGL()
     d->painting = true;
     try {
         paint();
-    } catch (const std::exception& e) {
-        // Keep the previous scene; the failed requests are not made again,
-        // so one failure gives one line and no repaint loop.
-        logFailure("paint", e);
-        d->partRequested = false;
-        d->probesRequested = false;
-        d->legendRequested = false;
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            // Keep the previous scene; the failed requests are not made again,
+            // so one failure gives one line and no repaint loop.
+            logFailure("paint", message);
+            d->partRequested = false;
+            d->probesRequested = false;
+            d->legendRequested = false;
+        });
     }
     QVTKOpenGLNativeWidget::paintGL();
     d->painting = false;
@@ -495,8 +510,10 @@ void Box3d::paintGL()
             try {
                 if (isVisible())
                     renderWindow()->Render();
-            } catch (const std::exception& e) {
-                logFailure("paintGL", e);
+            } catch (...) {
+                zel::reportCaught([&](const QString& message) {
+                    logFailure("paintGL", message);
+                });
             }
         });
     }
@@ -510,8 +527,10 @@ void Box3d::changeEvent(QEvent* event)
             renderLegendImage();
             applyTransformation();
         }
-    } catch (const std::exception& e) {
-        logFailure("changeEvent", e);
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            logFailure("changeEvent", message);
+        });
     }
     QVTKOpenGLNativeWidget::changeEvent(event);
 }

@@ -79,6 +79,7 @@ protected:
     void changeEvent(QEvent* event) override;
     // The failure line, "Box3d::<operation> failed... " and the message.
     static void logFailure(const char* operation, const std::exception& e);
+    static void logFailure(const char* operation, const QString& message);
 
 private:
     void requestRepaint(const char* slot);

@@ -1,5 +1,6 @@
 #include "i3d/objectvtk.h"
 
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "ylib/logger.h"
 
@@ -111,8 +112,10 @@ void ObjectVTK::slotLightRefresh()
     // A slot: nothing may leave it under Qt 5.
     try {
         lightRefresh();
-    } catch (const std::exception& e) {
-        logFailure(className() + QStringLiteral("::slotLightRefresh"), e);
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            logFailure(className() + QStringLiteral("::slotLightRefresh"), message);
+        });
     }
 }
 
@@ -123,8 +126,10 @@ bool ObjectVTK::prePaint()
     mRefreshRequested = false;
     try {
         refresh();
-    } catch (const std::exception& e) {
-        logFailure(className() + QStringLiteral("::prePaint"), e);
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            logFailure(className() + QStringLiteral("::prePaint"), message);
+        });
     }
     return true;
 }

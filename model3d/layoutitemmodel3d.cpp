@@ -1,5 +1,6 @@
 #include "model3d/layoutitemmodel3d.h"
 
+#include "dorvutils/catchall.h"
 #include "model3d/model3dvtkbox.h"
 
 #include "config/config.h"
@@ -428,8 +429,10 @@ void LayoutItemModel3D::keyPressEvent(QKeyEvent* event)
         event->accept();
         me->requestPaint();
         in->requestPaint();
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("LayoutItemModel3D::keyPressEvent: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("LayoutItemModel3D::keyPressEvent: ") + message);
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include "dorvutils/catchall.h"
 #include "session/cursors/cursorlist.h"
 #include "session/device/devicesetup.h"
 #include "session/device/scaninputs.h"
@@ -355,8 +356,10 @@ bool Session::eventFilter(QObject* watched, QEvent* event)
     }
     try {
         QMetaObject::invokeMethod(watched, slot.constData(), Qt::AutoConnection, Q_ARG(zel::session::Frame, frame));
-    } catch (const std::exception& e) {
-        logger::error(path() + QStringLiteral(" frame receiver failed: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            logger::error(path() + QStringLiteral(" frame receiver failed: ") + message);
+        });
     }
     return true;
 }
@@ -559,20 +562,13 @@ void Session::syncState(bool)
         throw Exception(path() + QStringLiteral(".parent<>() ") + objectName() + QStringLiteral(" has no parent"), 3);
     try {
         syncStateLocked();
-    } catch (const Exception& e) {
-        connectRecordingCheck(false);
-        logger::warn(QLatin1String(kSyncSignature) + QStringLiteral(" exception:") + e.message());
-        emit error(tr("An error occured while configuring the acquisition hardware.\nContact support for help."),
-                   e.message());
-    } catch (const QString& text) {
-        logger::warn(QLatin1String(kSyncSignature) + QStringLiteral(" exception:") + text);
-        emit error(tr("An error occured while configuring the acquisition hardware.\nContact support for help."),
-                   text);
-    } catch (const std::exception& e) {
-        const QString text = QString::fromLocal8Bit(e.what());
-        logger::warn(QLatin1String(kSyncSignature) + QStringLiteral(" exception:") + text);
-        emit error(tr("An error occured while configuring the acquisition hardware.\nContact support for help."),
-                   text);
+    } catch (...) {
+        zel::reportCaught([this](const QString& message) {
+            connectRecordingCheck(false);
+            logger::warn(QLatin1String(kSyncSignature) + QStringLiteral(" exception:") + message);
+            emit error(tr("An error occured while configuring the acquisition hardware.\nContact support for help."),
+                       message);
+        });
     }
     acknowledge(mMajorParamsWatcher);
 }

@@ -1,5 +1,6 @@
 #include "echoplanR7/platform/singleinstance.h"
 
+#include "dorvutils/catchall.h"
 #include "ylib/logger.h"
 
 #include <QDir>
@@ -131,8 +132,10 @@ void SingleInstance::listen()
     connect(mServer, &QLocalServer::newConnection, this, [this] {
         try {
             acceptConnections();
-        } catch (const std::exception& e) {
-            logWarning(QStringLiteral("single instance: %1").arg(QString::fromLocal8Bit(e.what())));
+        } catch (...) {
+            zel::reportCaught([&](const QString& message) {
+                logWarning(QStringLiteral("single instance: %1").arg(message));
+            });
         }
     });
 }
@@ -163,8 +166,10 @@ void SingleInstance::acceptConnections()
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             try {
                 readFrom(socket);
-            } catch (const std::exception& e) {
-                drop(socket, QString::fromLocal8Bit(e.what()));
+            } catch (...) {
+                zel::reportCaught([&](const QString& message) {
+                    drop(socket, message);
+                });
             }
         });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {

@@ -1,5 +1,6 @@
 #include "echoplanR7/shell/startup.h"
 
+#include "dorvutils/catchall.h"
 #include "echoplanR7/echoplanmainwindow.h"
 #include "echoplanR7/platform/commandline.h"
 #include "echoplanR7/platform/helpresource.h"
@@ -221,8 +222,10 @@ int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWind
             try {
                 if (window)
                     onFirstWindow(window);
-            } catch (const std::exception& e) {
-                logger::error(QStringLiteral("runEchoplan: ") + QString::fromLocal8Bit(e.what()));
+            } catch (...) {
+                zel::reportCaught([&](const QString& message) {
+                    logger::error(QStringLiteral("runEchoplan: ") + message);
+                });
             }
         });
     }

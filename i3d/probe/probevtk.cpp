@@ -15,6 +15,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "i3d/measurementsvtk.h"
 #include "i3d/probe/elementsvtk.h"
@@ -603,8 +604,10 @@ bool ProbeVTK::prePaint()
         mRefreshRequested = false;
         try {
             refresh();
-        } catch (const std::exception& e) {
-            logFailure(QStringLiteral("ProbeVTK::prePaint"), e);
+        } catch (...) {
+            zel::reportCaught([&](const QString& message) {
+                logFailure(QStringLiteral("ProbeVTK::prePaint"), message);
+            });
         }
         return true;
     }
@@ -615,8 +618,10 @@ bool ProbeVTK::prePaint()
             d->elements->prePaint();
         for (const auto& entry : d->scans)
             entry.scan->prePaint();
-    } catch (const std::exception& e) {
-        logFailure(QStringLiteral("ProbeVTK::prePaint"), e);
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            logFailure(QStringLiteral("ProbeVTK::prePaint"), message);
+        });
     }
     return false;
 }

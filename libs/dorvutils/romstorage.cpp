@@ -1,5 +1,6 @@
 #include "dorvutils/romstorage.h"
 
+#include "dorvutils/exception.h"
 #include "dorvutils/storedvariant.h"
 
 #include <QBuffer>
@@ -107,14 +108,16 @@ ROMStorage& ROMStorage::fromByteArray(const QByteArray& image)
 void ROMStorage::saveTo(QIODevice& device, int expectedSize)
 {
     if (expectedSize > 0 && expectedSize < size())
-        throw QStringLiteral("Expected size (%1) too big (max:%2)").arg(size()).arg(expectedSize);
+        throw zel::Exception(QStringLiteral("Expected size (%1) too big (max:%2)").arg(size()).arg(expectedSize),
+                             zel::Exception::SeverityError);
     d->checksum = QCryptographicHash::hash(d->payload, QCryptographicHash::Sha1);
     QDataStream out(&device);
     zel::useStoredFormat(out);
     out << kImageMagic << kImageVersion << qint8(0) << d->checksum << QByteArray() << d->payload;
     // A short write into the memory must not pass for a saved image.
     if (out.status() != QDataStream::Ok)
-        throw QStringLiteral("Could not write image: %1").arg(device.errorString());
+        throw zel::Exception(QStringLiteral("Could not write image: %1").arg(device.errorString()),
+                             zel::Exception::SeverityError);
 }
 
 void ROMStorage::saveToPath(const QString& path, int offset, int expectedSize)

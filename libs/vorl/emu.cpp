@@ -373,7 +373,7 @@ void Emu::completeFrame(int timeoutMs)
         if (local.elapsed() < timeoutMs)
             sleepFor(std::chrono::milliseconds(timeoutMs - local.elapsed()));
         mPendingEncoderFrame = true;
-        throw 11;
+        throw TriggerTimeout();
     }
     if (mode == 5)
         acquireFrame();

@@ -1,5 +1,6 @@
 #include "vorl/master.h"
 
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 
 #include <QDebug>
@@ -509,9 +510,11 @@ void* Master::ScanThread()
         mTrig.post();
     try {
         scanThreadCleanup();
-    } catch (const std::exception& e) {
-        logScanThreadFailure(QStringLiteral("%1 clean-up: %2").arg(signature, QString::fromLocal8Bit(e.what())));
-        setStatus(Idle);
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            logScanThreadFailure(QStringLiteral("%1 clean-up: %2").arg(signature, message));
+            setStatus(Idle);
+        });
     }
     return nullptr;
 }
@@ -583,9 +586,7 @@ void Master::encoderTriggerLoop()
         checkStop();
         try {
             completeFrame(timeoutMs);
-        } catch (int value) {
-            if (value != 11)
-                throw;
+        } catch (const TriggerTimeout&) {
             if (!isPaused())
                 acquireFrame();
         }

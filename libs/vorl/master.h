@@ -90,6 +90,11 @@ protected:
     struct StopRequest
     {
     };
+    /// Thrown by completeFrame in the encoder modes when no trigger came in
+    /// time; the encoder loop then acquires the next frame itself.
+    struct TriggerTimeout
+    {
+    };
 
     virtual void* ScanThread();
     virtual void scanThreadCleanup();
@@ -99,8 +104,8 @@ protected:
     /// Acquires frame latestCompletedFrameId + 1 into its ring slot; false
     /// when the slot stayed held by the reader (the frame is skipped).
     virtual bool acquireFrame() = 0;
-    /// Ends the frame and publishes it; may raise the int 11 in the encoder
-    /// modes when no trigger came within timeoutMs.
+    /// Ends the frame and publishes it; may raise TriggerTimeout in the
+    /// encoder modes when no trigger came within timeoutMs.
     virtual void completeFrame(int timeoutMs) = 0;
     /// Returns when seconds have passed since the frame's acquisition began.
     virtual void waitPeriod(double seconds) = 0;

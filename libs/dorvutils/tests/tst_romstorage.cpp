@@ -1,5 +1,7 @@
 #include "dorvutils/romstorage.h"
 
+#include "dorvutils/exception.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -15,8 +17,8 @@ template <typename F> QString thrownText(F&& f)
 {
     try {
         f();
-    } catch (const QString& text) {
-        return text;
+    } catch (const zel::Exception& e) {
+        return e.message();
     }
     ADD_FAILURE() << "nothing thrown";
     return QString();

@@ -1,5 +1,6 @@
 #include "views/class/yslscan/centeredtextitem.h"
 
+#include "dorvutils/catchall.h"
 #include "ylib/logger.h"
 
 #include <QFontMetrics>
@@ -93,7 +94,9 @@ void CenteredTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
         painter->setFont(mFont);
         painter->setPen(pen());
         painter->drawText(mTextRect, mText, QTextOption());
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("CenteredTextItem::paint: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("CenteredTextItem::paint: %1").arg(message));
+        });
     }
 }

@@ -110,8 +110,10 @@ void WeldItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         painter->drawLines(d->lines);
         for (const WeldArc& arc : qAsConst(d->arcs))
             painter->drawArc(arc.rect, arc.startAngle, arc.spanAngle);
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("WeldItem::paint: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("WeldItem::paint: %1").arg(message));
+        });
     }
 }
 
