@@ -83,15 +83,10 @@ void YCartesianCursor::setPosFromData()
     try {
         Transaction guard;
         QMutexLocker lock(&cursorMutex);
-        Cursor* cursor = sessionCursor();
-        if (!cursor->wasPositioned()->value().value())
+        if (!placeOnFirstPoint(sessionCursor()))
             return;
-        pixelPosition((*cursor->points())[0], mPixelPos[0], mPixelPos[1]);
         const int x = mPixelPos[0];
         const int y = mPixelPos[1];
-        const int d = mTargetHalfSize;
-        mHotZones.clear();
-        mHotZones.append(HotZone {GrabPointUnderPointer, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
         mHotZones.append(HotZone {GrabLastHorizontally, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
         mHotZones.append(HotZone {GrabFirstVertically, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
         mView->askForWidgetUpdate();

@@ -29,22 +29,17 @@ void YCCursor::setPosFromData()
     try {
         Transaction guard;
         QMutexLocker lock(&cursorMutex);
-        Cursor* cursor = sessionCursor();
-        if (!cursor->wasPositioned()->value().value())
-            return;
-        pixelPosition((*cursor->points())[0], mPixelPos[0], mPixelPos[1]);
-        const int x = mPixelPos[0];
-        const int y = mPixelPos[1];
         // The hot zones may come before the first draw, which sets the size.
         mTargetHalfSize = int(AppSetupValues::instance().cursorSetup.targetPixelSize);
+        if (!placeOnFirstPoint(sessionCursor()))
+            return;
+        const int x = mPixelPos[0];
+        const int y = mPixelPos[1];
         // The segment has no second point of its own: it stays on the target.
         mPixelLine[0] = x;
         mPixelLine[1] = y;
         mPixelLine[2] = x;
         mPixelLine[3] = y;
-        const int d = mTargetHalfSize;
-        mHotZones.clear();
-        mHotZones.append(HotZone {GrabPointUnderPointer, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
         if (mView->isHorizontalOrientation())
             mHotZones.append(HotZone {GrabFirstVertically, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
         else

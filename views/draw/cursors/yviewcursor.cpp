@@ -1,6 +1,7 @@
 #include "views/draw/cursors/yviewcursor.h"
 
 #include "views/draw/cursors/cursorhost.h"
+#include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/sessioncursorfactory.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 #include "views/draw/viewdatapoint.h"
@@ -429,6 +430,19 @@ void YViewCursor::draw(QPainter* painter)
     if (mIsCurrent && setup.autoShowCurPos)
         drawPositionLabels(painter);
     painter->restore();
+}
+
+bool YViewCursor::placeOnFirstPoint(zel::session::Cursor* cursor)
+{
+    if (!cursor->wasPositioned()->value().value())
+        return false;
+    pixelPosition((*cursor->points())[0], mPixelPos[0], mPixelPos[1]);
+    const int x = mPixelPos[0];
+    const int y = mPixelPos[1];
+    const int d = mTargetHalfSize;
+    mHotZones.clear();
+    mHotZones.append(HotZone {GrabPointUnderPointer, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
+    return true;
 }
 
 void YViewCursor::drawTarget(QPainter* painter, int x, int y) const

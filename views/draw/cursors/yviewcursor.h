@@ -214,6 +214,10 @@ protected:
     QPoint samplePixel(int sample, int focalLaw);
     // The target square centred on (x, y), mTargetHalfSize wide each way.
     void drawTarget(QPainter* painter, int x, int y) const;
+    // Puts the cursor on its session cursor's first point, with the target's
+    // hot zone alone; false, and nothing moved, while it was never placed.
+    // Called under the cursor mutex.
+    bool placeOnFirstPoint(zel::session::Cursor* cursor);
 
     zel::enums::CursorType::E mCursorType;
     bool mIsCurrent = false;
