@@ -35,6 +35,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMetaObject>
 #include <QPaintDevice>
 #include <QPainter>
@@ -193,15 +194,38 @@ bool YViewFrame::layoutFrame(int width, int height)
         // interface theme: they take the light-on-black theme's colours
         // there, and the frame's own above it.
         mInfoBar->setPalette(onFrame ? QPalette() : zel::gui::uiPaletteNormal);
-        // The bar gets its place for this size before its tags are laid out.
-        mLayout->activate();
     }
+    // The bar and the view get their places for this size before the tags
+    // are laid out and the notice is decided.
+    mLayout->activate();
     if (!mLoading) {
         UpdateViewTagsBar();
         AdjustRulers();
     }
+    updateTooSmallNotice();
     setUpdatesEnabled(true);
     return true;
+}
+
+void YViewFrame::updateTooSmallNotice()
+{
+    const int least = YViewTag::tagHeight();
+    const bool tooSmall = mView && mWidget && (mWidget->width() < least || mWidget->height() < least);
+    if (!tooSmall && !mTooSmallNotice)
+        return;
+    if (!mTooSmallNotice) {
+        mTooSmallNotice = new QLabel(tr("Too small to show the view"), this);
+        mTooSmallNotice->setObjectName(QStringLiteral("tooSmallNotice"));
+        mTooSmallNotice->setAlignment(Qt::AlignCenter);
+        mTooSmallNotice->setFont(YViewTag::valueFont());
+        mTooSmallNotice->setAutoFillBackground(true);
+        mTooSmallNotice->hide();
+    }
+    mTooSmallNotice->setGeometry(rect());
+    mTooSmallNotice->setToolTip(mViewTitle);
+    if (tooSmall)
+        mTooSmallNotice->raise();
+    mTooSmallNotice->setVisible(tooSmall);
 }
 
 void YViewFrame::runQueuedLayout()

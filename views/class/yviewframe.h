@@ -18,6 +18,7 @@
 #include <bitset>
 
 class PaletteRuler;
+class QLabel;
 class QGridLayout;
 class YViewCursor;
 class YViewInfoBar;
@@ -174,6 +175,9 @@ private:
     // Puts the bar above the view or over it, with the size policy of that
     // place.
     void placeInfoBar(bool onFrame);
+    // Covers the frame with a notice while the view has less room than one
+    // line of tags either way, and uncovers it when the view has room.
+    void updateTooSmallNotice();
     void placePaletteRuler(int position);
     void hidePaletteRuler();
     // The status of the scan's curve of the type chosen now, its indicator's
@@ -201,6 +205,9 @@ private:
     bool mInfoBarVisible = true;
     QGridLayout* mLayout = nullptr;
     PaletteRuler* mPaletteRuler = nullptr;
+    // Made the first time the frame is too small for its view; outside the
+    // layout, so that it never changes what the frame asks of its pane.
+    QLabel* mTooSmallNotice = nullptr;
     QTimer mRulerIndicatorTimer;
     int mFrameSlot = -1;
 

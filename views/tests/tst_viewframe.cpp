@@ -38,6 +38,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QRegion>
 #include <QSet>
@@ -1279,6 +1280,39 @@ TEST_F(ViewFrameTest, ALayoutPassSettlesAtEverySizeAroundTheTagBarsWrap)
             }
         }
         frame->removeEventFilter(&resizes);
+    }
+}
+
+TEST_F(ViewFrameTest, AFrameTooSmallForItsViewSaysSo)
+{
+    config::File* file = dataFile(QStringLiteral("small"), 2);
+    YViewFrame* frame = load(record(file, 1));
+    ASSERT_NE(frame->view(), nullptr);
+    const auto notice = [frame] { return frame->findChild<QLabel*>(QStringLiteral("tooSmallNotice")); };
+    EXPECT_EQ(notice(), nullptr);
+    struct Case
+    {
+        int width;
+        int height;
+        bool tooSmall;
+    };
+    // A few pixels of picture either way, then room again.
+    const Case cases[] = { { 400, 300, false }, { 400, 24, true }, { 400, 80, false }, { 20, 300, true },
+        { 400, 300, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        frame->resize(c.width, c.height);
+        QCoreApplication::processEvents();
+        const QSize view = frame->viewWidget()->size();
+        EXPECT_EQ(view.width() < YViewTag::tagHeight() || view.height() < YViewTag::tagHeight(), c.tooSmall);
+        if (!c.tooSmall) {
+            EXPECT_TRUE(!notice() || !notice()->isVisible());
+            continue;
+        }
+        ASSERT_NE(notice(), nullptr);
+        EXPECT_TRUE(notice()->isVisible());
+        EXPECT_EQ(notice()->text(), QStringLiteral("Too small to show the view"));
+        EXPECT_EQ(notice()->geometry(), frame->rect());
     }
 }
 

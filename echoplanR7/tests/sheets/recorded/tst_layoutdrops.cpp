@@ -12,9 +12,11 @@
 #include "echoplanR7/sheets/sheet.h"
 #include "echoplanR7/sheets/sheetclasses.h"
 #include "echoplanR7/sheets/sheetdrag.h"
+#include "views/class/frame/yviewtag.h"
 #include "views/class/kinds/registerviewkinds.h"
 #include "views/class/yview.h"
 #include "views/class/yviewframe.h"
+#include "views/class/yviewwidget.h"
 #include "views/tests/support/recordeddata.h"
 #include "views/tests/support/recordingrecipe.h"
 
@@ -34,6 +36,7 @@
 #include <QDirIterator>
 #include <QDropEvent>
 #include <QHash>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -232,6 +235,15 @@ TEST_F(LayoutDrops, ThicknessDroppedOverTheAScanSettlesAtEveryPaneSize)
             drain();
             // The sheet resizes each frame once; laying it out resizes it no more.
             ASSERT_LE(resizes.most(), 1);
+            // A pane without room for its picture says so.
+            for (const YViewFrame* frame : mWindow->findChildren<YViewFrame*>()) {
+                const QSize view = frame->viewWidget()->size();
+                if (!frame->view() || !frame->isVisible()
+                    || (view.width() >= YViewTag::tagHeight() && view.height() >= YViewTag::tagHeight()))
+                    continue;
+                const auto* notice = frame->findChild<QLabel*>(QStringLiteral("tooSmallNotice"));
+                ASSERT_TRUE(notice && notice->isVisible()) << frame->viewTitle().toStdString();
+            }
         }
     }
     qApp->removeEventFilter(&resizes);
