@@ -32,17 +32,21 @@
 
 #include <QCoreApplication>
 
-#include <array>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QPalette>
-#include <QPainter>
+#include <QLabel>
+#include <QMetaObject>
 #include <QPaintDevice>
+#include <QPainter>
+#include <QPalette>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QSizePolicy>
 
 #include <algorithm>
+#include <array>
 
 using zel::param::Param;
 using zel::param::Transaction;
@@ -162,6 +166,14 @@ bool YViewFrame::layoutFrame(int width, int height)
 {
     if (width < 2 || height < 2)
         return false;
+    if (mLayingOut) {
+        if (!mLayoutQueued) {
+            mLayoutQueued = true;
+            QMetaObject::invokeMethod(this, "runQueuedLayout", Qt::QueuedConnection);
+        }
+        return true;
+    }
+    const QScopedValueRollback<bool> pass(mLayingOut, true);
     setUpdatesEnabled(false);
     Ruler* rulers[] = {mTopRuler, mBottomRuler, mLeftRuler, mRightRuler};
     for (int bit = 0; bit < kRulerBits; ++bit) {
@@ -175,24 +187,79 @@ bool YViewFrame::layoutFrame(int width, int height)
     }
     if (mInfoBar) {
         const int code = mInfoBar->arrange(mWidget->width(), height, 0);
-        mLayout->removeWidget(mInfoBar);
         const bool onFrame
             = mView && mView->viewType() != zel::enums::View2dType::BScan && (code == 4 || code == 7 || code == 8);
-        if (onFrame)
-            mLayout->addWidget(mInfoBar, 0, 0, 1, 6);
-        else
-            mLayout->addWidget(mInfoBar, 3, 3);
+        placeInfoBar(onFrame);
         // Over the view the tags stand on its dark picture whatever the
         // interface theme: they take the light-on-black theme's colours
         // there, and the frame's own above it.
         mInfoBar->setPalette(onFrame ? QPalette() : zel::gui::uiPaletteNormal);
     }
+    // The bar and the view get their places for this size before the tags
+    // are laid out and the notice is decided.
+    mLayout->activate();
     if (!mLoading) {
         UpdateViewTagsBar();
         AdjustRulers();
     }
+    updateTooSmallNotice();
     setUpdatesEnabled(true);
     return true;
+}
+
+void YViewFrame::updateTooSmallNotice()
+{
+    const int least = YViewTag::tagHeight();
+    const bool tooSmall = mView && mWidget && (mWidget->width() < least || mWidget->height() < least);
+    if (!tooSmall && !mTooSmallNotice)
+        return;
+    if (!mTooSmallNotice) {
+        mTooSmallNotice = new QLabel(tr("Too small to show the view"), this);
+        mTooSmallNotice->setObjectName(QStringLiteral("tooSmallNotice"));
+        mTooSmallNotice->setAlignment(Qt::AlignCenter);
+        mTooSmallNotice->setFont(YViewTag::valueFont());
+        mTooSmallNotice->setAutoFillBackground(true);
+        mTooSmallNotice->hide();
+    }
+    mTooSmallNotice->setGeometry(rect());
+    mTooSmallNotice->setToolTip(mViewTitle);
+    if (tooSmall)
+        mTooSmallNotice->raise();
+    mTooSmallNotice->setVisible(tooSmall);
+}
+
+void YViewFrame::runQueuedLayout()
+{
+    mLayoutQueued = false;
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::runQueuedLayout"), [this] {
+        if (mView)
+            layoutFrame(width(), height());
+    });
+}
+
+// Above the view the bar spans the frame, as high as its rows of tags for
+// the frame's width; over the view it takes the view's cell. Either way the
+// bar fills its cell across and asks nothing of the frame's height: the
+// frame's size hints then depend on its width alone, never on its height
+// or on which tags a pass has shown yet, so laying the frame out never
+// makes its parent give it another size.
+void YViewFrame::placeInfoBar(bool onFrame)
+{
+    const int row = onFrame ? 0 : 3;
+    const int column = onFrame ? 0 : 3;
+    const int columns = onFrame ? 6 : 1;
+    const int index = mLayout->indexOf(mInfoBar);
+    int atRow = -1;
+    int atColumn = -1;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    if (index >= 0)
+        mLayout->getItemPosition(index, &atRow, &atColumn, &rowSpan, &columnSpan);
+    if (atRow != row || atColumn != column || rowSpan != 1 || columnSpan != columns) {
+        mLayout->removeWidget(mInfoBar);
+        mLayout->addWidget(mInfoBar, row, column, 1, columns);
+    }
+    mInfoBar->setSizePolicy(QSizePolicy::Ignored, onFrame ? QSizePolicy::Maximum : QSizePolicy::Ignored);
 }
 
 bool YViewFrame::eventFilter(QObject* watched, QEvent* event)

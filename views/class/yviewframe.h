@@ -18,6 +18,7 @@
 #include <bitset>
 
 class PaletteRuler;
+class QLabel;
 class QGridLayout;
 class YViewCursor;
 class YViewInfoBar;
@@ -78,7 +79,10 @@ public:
     // the ruler keeps its indicators in pixels.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Shows or hides the rulers by the mask, places the bar, refreshes tags
-    // and rulers; false (nothing done) below 2 pixels either way.
+    // and rulers; false (nothing done) below 2 pixels either way. A pass
+    // never runs inside another: a call or a resize that comes while one
+    // runs (Qt lays the ancestors out at once when the pass shows a tag) is
+    // laid out once after it, at the frame's size then.
     virtual bool layoutFrame(int width, int height);
 
     // The stored type adapted to analysis, live time-based or live encoded.
@@ -149,6 +153,7 @@ protected:
 
 private slots:
     void refreshPaintColor();
+    void runQueuedLayout();
 
 private:
     enum PendingRulers { PendingLeft = 1, PendingTop = 2 };
@@ -167,6 +172,12 @@ private:
     void adjustRulerPair(bool horizontal);
     // The mask of the eight ruler and grid options now.
     int maskFromOptions() const;
+    // Puts the bar above the view or over it, with the size policy of that
+    // place.
+    void placeInfoBar(bool onFrame);
+    // Covers the frame with a notice while the view has less room than one
+    // line of tags either way, and uncovers it when the view has room.
+    void updateTooSmallNotice();
     void placePaletteRuler(int position);
     void hidePaletteRuler();
     // The status of the scan's curve of the type chosen now, its indicator's
@@ -194,6 +205,9 @@ private:
     bool mInfoBarVisible = true;
     QGridLayout* mLayout = nullptr;
     PaletteRuler* mPaletteRuler = nullptr;
+    // Made the first time the frame is too small for its view; outside the
+    // layout, so that it never changes what the frame asks of its pane.
+    QLabel* mTooSmallNotice = nullptr;
     QTimer mRulerIndicatorTimer;
     int mFrameSlot = -1;
 
@@ -212,4 +226,7 @@ private:
     bool mHasLoadedRecord = false;
     // loadViewInfo is running: the tags and rulers are built once at its end.
     bool mLoading = false;
+    // A layout pass is running; another was asked for meanwhile and is queued.
+    bool mLayingOut = false;
+    bool mLayoutQueued = false;
 };

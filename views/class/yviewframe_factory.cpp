@@ -484,7 +484,7 @@ void YViewFrame::createFrameWidgets()
     mInfoBar = new YViewInfoBar(this);
     mInfoBar->setViewInfo(mView->viewType(), mFileId, mScanName, mViewId);
     mInfoBar->installEventFilter(this);
-    mLayout->addWidget(mInfoBar, 0, 0, 1, 6);
+    placeInfoBar(true);
     mInfoBar->hide();
     createTags(mView->cursors().ownsMasterCursor());
 }

@@ -38,16 +38,24 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QRegion>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
+
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << " x " << size.height();
+}
 
 namespace viewtest {
 namespace {
@@ -1121,6 +1129,190 @@ TEST_F(ViewFrameTest, TagGroupsByViewKindCursorAndScan)
         for (const QString& label : c.absent)
             EXPECT_FALSE(labels.contains(label)) << label.toStdString();
         close(frame);
+    }
+}
+
+// Counts the resizes of a frame and, past a ceiling, swallows them: a
+// frame that resized itself from its own layout pass would otherwise recurse
+// until the stack runs out instead of failing the test.
+class ResizeCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Resize)
+            return false;
+        ++count;
+        return count > kCeiling;
+    }
+    static constexpr int kCeiling = 50;
+    int count = 0;
+};
+
+TEST_F(ViewFrameTest, ALayoutPassSettlesAtEverySizeAroundTheTagBarsWrap)
+{
+    config::File* file = dataFile(QStringLiteral("settle"), 2);
+    // The thickness entries of the pool for every cursor, as the extractors
+    // publish them.
+    const auto publishThickness = [file] {
+        Transaction guard;
+        param::ParamList* pool = file->measurementsPool();
+        for (param::Param* child : static_cast<session::Session*>(file->session())->cursors()->children()) {
+            const QString name = static_cast<session::Cursor*>(child)->shortName()->variantValue().toString();
+            for (const char* suffix : { "Min", "Max", "Avg", "Cur" })
+                if (!pool->hasChild(name + QLatin1String(suffix)))
+                    new param::LeafRTInput<datatype::Length>(pool, name + QLatin1String(suffix));
+            if (!pool->hasChild(name + QStringLiteral("ML")))
+                new param::LeafRTInput<datatype::Percent>(pool, name + QStringLiteral("ML"));
+        }
+    };
+    struct Case
+    {
+        const char* name;
+        int type;
+        enums::CursorType::E cursor;
+        const char* cursorClass;
+    };
+    const Case cases[] = {
+        { "A-scan with a gate", VT::AScan, enums::CursorType::Gate, "Gate" },
+        { "thickness B-scan with an extractor", VT::ThicknessBScan, enums::CursorType::CartesianExtractor,
+            "Cursor" },
+    };
+    // Several passes of the event loop: a layout that kept queueing itself
+    // would show in the counts.
+    const auto drain = [] {
+        for (int i = 0; i < 6; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A pane as the sheets make it: a title strip above the frame, the
+        // frame taking what is left, however little. The sheet gives the
+        // pane its size: the pane is no window that its content may grow.
+        QWidget window;
+        window.resize(1000, 400);
+        auto* paneWidget = new QWidget(&window);
+        QWidget& pane = *paneWidget;
+        auto* column = new QVBoxLayout(&pane);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* title = new QWidget;
+        title->setFixedHeight(20);
+        column->addWidget(title);
+        auto* frame = new YViewFrame;
+        column->addWidget(frame, 1);
+        StViewInfo info = record(file, c.type);
+        frame->loadViewInfo(&info, context(false));
+        ASSERT_NE(frame->view(), nullptr);
+        auto* stub = new StubCursor(frame->view(), c.cursor, QLatin1String(c.cursorClass));
+        const QString name = frame->view()->cursorManager().initCursor(stub);
+        ASSERT_FALSE(name.isEmpty());
+        {
+            Transaction guard;
+            auto* cursor = static_cast<session::Cursor*>((*frame->view()->session()->cursors())[name]);
+            cursor->shortName()->setVariantValue(QStringLiteral("T"));
+            if (auto* gate = dynamic_cast<session::Gate*>(cursor))
+                gate->triggeredBy()->setVariantValue(0u);
+        }
+        publishThickness();
+        pane.resize(700, 300);
+        window.show();
+        frame->UpdateViewTagsBar();
+        drain();
+        settle(frame->view());
+        drain();
+
+        // The widths at which one more column of tags fits on the bar's
+        // rows, from one tag a row to the whole group on one row, and the
+        // heights from a sliver to a few rows of tags.
+        YViewInfoBar* bar = frame->infoBar();
+        int cellWidth = 0;
+        int cellHeight = 0;
+        int largest = 0;
+        bar->measureCells(&cellWidth, &cellHeight, &largest);
+        ASSERT_GT(cellWidth, 1);
+        ASSERT_GT(largest, 1);
+        const QMargins margins = frame->gridLayout()->contentsMargins();
+        const int around = bar->fixedWidth() + margins.left() + margins.right() + 2 * frame->frameWidth();
+        ResizeCounter resizes;
+        frame->installEventFilter(&resizes);
+        for (int columns = 1; columns <= largest + 1; ++columns) {
+            for (int width = around + columns * cellWidth - 1; width <= around + columns * cellWidth + 1;
+                 ++width) {
+                QSize hint;
+                QSize minimum;
+                for (int height = 2; height <= 4 * cellHeight + 30; height += 3) {
+                    SCOPED_TRACE(testing::Message() << width << " x " << height);
+                    resizes.count = 0;
+                    const int passes = bar->layoutPasses();
+                    pane.resize(width, title->height() + height);
+                    drain();
+                    // One resize from the pane, at most one more from the
+                    // bar choosing its height for the new width.
+                    ASSERT_LE(resizes.count, 2);
+                    EXPECT_LE(bar->layoutPasses() - passes, 4);
+                    // What the frame asks of its pane follows its width
+                    // alone, not its height nor the tags a pass has shown.
+                    if (!hint.isValid()) {
+                        hint = frame->sizeHint();
+                        minimum = frame->minimumSizeHint();
+                    }
+                    EXPECT_EQ(frame->sizeHint(), hint);
+                    EXPECT_EQ(frame->minimumSizeHint(), minimum);
+                    // Given the height it asks for, the bar holds every tag
+                    // it shows: the rows it counted are the rows it filled.
+                    if (bar->height() >= bar->sizeHint().height()) {
+                        for (const YViewTag* tag : bar->findChildren<YViewTag*>())
+                            if (tag->isVisible())
+                                EXPECT_TRUE(bar->rect().contains(tag->geometry()))
+                                    << tag->label().toStdString();
+                    }
+                    // Laid out again at the size it came to, the frame keeps it.
+                    const QSize settled = frame->size();
+                    const int before = resizes.count;
+                    frame->layoutFrame(settled.width(), settled.height());
+                    drain();
+                    ASSERT_EQ(resizes.count, before);
+                    ASSERT_EQ(frame->size(), settled);
+                }
+            }
+        }
+        frame->removeEventFilter(&resizes);
+    }
+}
+
+TEST_F(ViewFrameTest, AFrameTooSmallForItsViewSaysSo)
+{
+    config::File* file = dataFile(QStringLiteral("small"), 2);
+    YViewFrame* frame = load(record(file, 1));
+    ASSERT_NE(frame->view(), nullptr);
+    const auto notice = [frame] { return frame->findChild<QLabel*>(QStringLiteral("tooSmallNotice")); };
+    EXPECT_EQ(notice(), nullptr);
+    struct Case
+    {
+        int width;
+        int height;
+        bool tooSmall;
+    };
+    // A few pixels of picture either way, then room again.
+    const Case cases[] = { { 400, 300, false }, { 400, 24, true }, { 400, 80, false }, { 20, 300, true },
+        { 400, 300, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        frame->resize(c.width, c.height);
+        QCoreApplication::processEvents();
+        const QSize view = frame->viewWidget()->size();
+        EXPECT_EQ(view.width() < YViewTag::tagHeight() || view.height() < YViewTag::tagHeight(), c.tooSmall);
+        if (!c.tooSmall) {
+            EXPECT_TRUE(!notice() || !notice()->isVisible());
+            continue;
+        }
+        ASSERT_NE(notice(), nullptr);
+        EXPECT_TRUE(notice()->isVisible());
+        EXPECT_EQ(notice()->text(), QStringLiteral("Too small to show the view"));
+        EXPECT_EQ(notice()->geometry(), frame->rect());
     }
 }
 

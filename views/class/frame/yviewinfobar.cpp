@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -295,9 +296,46 @@ void YViewInfoBar::createLayout()
 
 void YViewInfoBar::placeGroups(int startRow, int startColumn, int cellWidth, int cellHeight, int largestGroup)
 {
+    arrangeGroups(startRow, startColumn, cellWidth, cellHeight, largestGroup, width(), height(),
+        [this](QWidget* widget, const Placement& at) {
+            if (!at.shown) {
+                widget->hide();
+                return;
+            }
+            mGrid->addWidget(widget, at.row, at.column, 1, at.columnSpan, at.alignment);
+            widget->show();
+        });
+}
+
+int YViewInfoBar::rowsNeeded(int width) const
+{
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int largestGroup = 0;
+    measureCells(&cellWidth, &cellHeight, &largestGroup);
+    const bool frameLeft = mLayoutType == 0 || mLayoutType == 3 || mLayoutType == 5;
+    const int startColumn = int(mGridWidgets.size()) + (frameLeft && !mFrameWidgets.isEmpty() ? 1 : 0);
+    int lastRow = mGridWidgets.isEmpty() && mFrameWidgets.isEmpty() ? -1 : 0;
+    // As high as the rows can go: only the width decides where they wrap.
+    arrangeGroups(0, startColumn, cellWidth, cellHeight, largestGroup, width,
+        std::numeric_limits<int>::max() / 2, [&lastRow](QWidget*, const Placement& at) {
+            if (at.shown)
+                lastRow = std::max(lastRow, at.row);
+        });
+    return lastRow + 1;
+}
+
+void YViewInfoBar::arrangeGroups(int startRow, int startColumn, int cellWidth, int cellHeight,
+    int largestGroup, int width, int height,
+    const std::function<void(QWidget*, const Placement&)>& place) const
+{
     const int type = mLayoutType;
-    const int rowsAvailable = cellHeight > 0 ? height() / cellHeight : 0;
-    const int columnsAvailable = cellWidth > 0 ? (width() - fixedWidth()) / cellWidth : 0;
+    const int rowsAvailable = cellHeight > 0 ? height / cellHeight : 0;
+    const int columnsAvailable = cellWidth > 0 ? (width - fixedWidth()) / cellWidth : 0;
+    const auto put = [&place](QWidget* widget, int row, int column, int columnSpan, Qt::Alignment alignment) {
+        place(widget, Placement { true, row, column, columnSpan, alignment });
+    };
+    const auto hide = [&place](QWidget* widget) { place(widget, Placement {}); };
 
     int row = startRow;
     int column = startColumn;
@@ -326,8 +364,7 @@ void YViewInfoBar::placeGroups(int startRow, int startColumn, int cellWidth, int
         if (startColumn > 0) {
             if (mGroups.isEmpty())
                 return;
-            const bool fits
-                = (mGridWidgets.size() + largestGroup) * cellWidth + fixedWidth() <= width();
+            const bool fits = (mGridWidgets.size() + largestGroup) * cellWidth + fixedWidth() <= width;
             row = fits ? 0 : 1;
             column = fits ? 1 : 0;
         }
@@ -358,66 +395,63 @@ void YViewInfoBar::placeGroups(int startRow, int startColumn, int cellWidth, int
         }
         if (rowsAvailable < row) {
             for (int k = 0; k < group.size() && cleared == mGroupsCleared; ++k)
-                group.at(k)->hide();
+                hide(group.at(k));
             continue;
         }
         for (int k = 0; k < group.size() && cleared == mGroupsCleared; ++k) {
             QWidget* widget = group.at(k);
             switch (type) {
             case 0:
-                mGrid->addWidget(widget, row++, column, Qt::AlignLeft);
+                put(widget, row++, column, 1, Qt::AlignLeft);
                 break;
             case 1:
-                mGrid->addWidget(widget, row++, kFarCell, 1, 4, Qt::AlignRight);
+                put(widget, row++, kFarCell, 4, Qt::AlignRight);
                 break;
             case 2:
-                mGrid->addWidget(widget, kFarCell + row++, column, Qt::AlignLeft);
+                put(widget, kFarCell + row++, column, 1, Qt::AlignLeft);
                 break;
             case 3:
-                mGrid->addWidget(widget, kFarCell + row++, kFarCell, 1, 4, Qt::AlignRight);
+                put(widget, kFarCell + row++, kFarCell, 4, Qt::AlignRight);
                 break;
             case 5:
                 if (i < half)
-                    mGrid->addWidget(widget, row, 0, Qt::AlignLeft);
+                    put(widget, row, 0, 1, Qt::AlignLeft);
                 else
-                    mGrid->addWidget(widget, row + kFarCell - half, kFarCell, 1, 4, Qt::AlignLeft);
+                    put(widget, row + kFarCell - half, kFarCell, 4, Qt::AlignLeft);
                 ++row;
                 break;
             case 6:
                 if (i < half)
-                    mGrid->addWidget(widget, row, kFarCell, 1, 4, Qt::AlignLeft);
+                    put(widget, row, kFarCell, 4, Qt::AlignLeft);
                 else
-                    mGrid->addWidget(widget, row + kFarCell - half, 0, Qt::AlignLeft);
+                    put(widget, row + kFarCell - half, 0, 1, Qt::AlignLeft);
                 ++row;
                 break;
             case 7: {
                 const bool room = column < columnsAvailable;
                 if (room)
-                    mGrid->addWidget(widget, row, column, 1, 1, Qt::AlignLeft);
+                    put(widget, row, column, 1, Qt::AlignLeft);
                 else
-                    widget->hide();
+                    hide(widget);
                 // Columns of four rows.
                 if (++row > firstRow + 3) {
                     row = firstRow;
                     ++column;
                 }
-                if (!room)
-                    continue;
-                break;
+                continue;
             }
             default: // 4 and 8: rows that wrap when the columns run out
                 if (column >= columnsAvailable) {
                     ++row;
                     if (rowsAvailable < row) {
-                        widget->hide();
+                        hide(widget);
                         continue;
                     }
                     column = 0;
                 }
-                mGrid->addWidget(widget, row, column++, 1, 1, Qt::AlignLeft);
+                put(widget, row, column++, 1, Qt::AlignLeft);
                 break;
             }
-            widget->show();
         }
     }
 }
@@ -451,8 +485,22 @@ QSize YViewInfoBar::sizeHint() const
     const QWidget* parent = parentWidget();
     if (!parent)
         return QWidget::sizeHint();
-    const int w = parent->width();
-    if (mLayoutType == 4 || mLayoutType == 7 || mLayoutType == 8)
-        return QSize(w, heightForWidth(w));
+    // The rows are counted for the width the bar is laid out at, inside the
+    // parent's frame and its layout's margins: counted for the parent's
+    // whole width, a group that wraps there would get a row too few.
+    QRect across = parent->contentsRect();
+    if (const QLayout* layout = parent->layout())
+        across = across.marginsRemoved(layout->contentsMargins());
+    const int w = std::max(0, across.width());
+    if (mLayoutType == 4 || mLayoutType == 7 || mLayoutType == 8) {
+        int cellHeight = 0;
+        measureCells(nullptr, &cellHeight, nullptr);
+        return QSize(w, rowsNeeded(w) * cellHeight);
+    }
     return QSize(w, parent->height());
+}
+
+QSize YViewInfoBar::minimumSizeHint() const
+{
+    return QSize(0, 0);
 }

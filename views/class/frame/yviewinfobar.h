@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QGridLayout;
 class YViewTag;
 
@@ -37,7 +39,13 @@ public:
     // The layout type for the view and its scan now; 0 when a look-up fails.
     int evaluateScanProportion(int width, int height, int cellWidth);
     int heightForWidth(int width) const override;
+    // Across the width the bar has when it spans its parent's layout; see
+    // minimumSizeHint.
     QSize sizeHint() const override;
+    // None: the bar never holds its frame open, the tags that find no room
+    // are hidden. A minimum from the tags shown would change while a layout
+    // pass shows them, and the frame would be resized under that pass.
+    QSize minimumSizeHint() const override;
     int fixedWidth() const;
     void measureCells(int* cellWidth, int* cellHeight, int* largestGroup) const;
     // The number of layout passes run so far.
@@ -62,6 +70,21 @@ private:
     void adopt(QWidget* widget, QList<QWidget*>& list);
     int lookUpLayoutType(int width, int cellWidth);
     void placeGroups(int row, int column, int cellWidth, int cellHeight, int largestGroup);
+    // Where a layout pass at that width and height puts each widget of the
+    // groups: the pass itself and the rows the size hint asks for are one
+    // computation, so the height asked for is the height the tags fill.
+    struct Placement
+    {
+        bool shown = false;
+        int row = 0;
+        int column = 0;
+        int columnSpan = 1;
+        Qt::Alignment alignment;
+    };
+    void arrangeGroups(int row, int column, int cellWidth, int cellHeight, int largestGroup, int width,
+        int height, const std::function<void(QWidget*, const Placement&)>& place) const;
+    // The rows of tags a layout pass fills at that width, however high.
+    int rowsNeeded(int width) const;
     int nonEmptyGroups() const;
     void queueLayout();
 

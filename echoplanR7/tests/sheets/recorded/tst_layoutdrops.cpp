@@ -12,8 +12,11 @@
 #include "echoplanR7/sheets/sheet.h"
 #include "echoplanR7/sheets/sheetclasses.h"
 #include "echoplanR7/sheets/sheetdrag.h"
+#include "views/class/frame/yviewtag.h"
 #include "views/class/kinds/registerviewkinds.h"
 #include "views/class/yview.h"
+#include "views/class/yviewframe.h"
+#include "views/class/yviewwidget.h"
 #include "views/tests/support/recordeddata.h"
 #include "views/tests/support/recordingrecipe.h"
 
@@ -32,6 +35,8 @@
 
 #include <QDirIterator>
 #include <QDropEvent>
+#include <QHash>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -160,6 +165,90 @@ protected:
 
     QObject mSource;
 };
+
+// Counts the resizes of every view frame and, past a ceiling for one frame,
+// swallows them: a frame that resized itself from its own layout pass would
+// otherwise recurse until the stack runs out instead of failing the test.
+class FrameResizes : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Resize || !qobject_cast<YViewFrame*>(watched))
+            return false;
+        const int count = ++mCounts[watched];
+        mMost = std::max(mMost, count);
+        return count > kCeiling;
+    }
+    void reset()
+    {
+        mCounts.clear();
+        mMost = 0;
+    }
+    // The most resizes one frame took since the reset.
+    int most() const { return mMost; }
+    static constexpr int kCeiling = 40;
+
+private:
+    QHash<QObject*, int> mCounts;
+    int mMost = 0;
+};
+
+TEST_F(LayoutDrops, ThicknessDroppedOverTheAScanSettlesAtEveryPaneSize)
+{
+    const QString thickness = builtInLayout(QStringLiteral("thickness"));
+    const QString sabc = builtInLayout(QStringLiteral("sabc"));
+    ASSERT_FALSE(thickness.isEmpty());
+    ASSERT_FALSE(sabc.isEmpty());
+    QFile sabcFile(sabc);
+    ASSERT_TRUE(sabcFile.open(QIODevice::ReadOnly));
+    const QByteArray sabcXml = sabcFile.readAll();
+    openWithLayout(
+        viewtest::RecordingRecipe::linearOnVWeld(), QStringLiteral("lin1.utdata"), sabcXml.constData());
+    YLayoutDoc startDoc;
+    startDoc.load(mDir.filePath(QStringLiteral("lin1.utdata.xml")));
+    FrameResizes resizes;
+    qApp->installEventFilter(&resizes);
+    const auto drain = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+    // The nested panes are a few tags high. The drop at two window sizes,
+    // then window sizes a pixel apart: through them the panes' tag bars
+    // wrap and their frames pass the heights of one and two rows of tags.
+    for (const QSize& window : { QSize(1200, 900), QSize(1500, 885) }) {
+        SCOPED_TRACE(testing::Message() << "drop at " << window.width() << " x " << window.height());
+        mWindow->resize(window);
+        sheet()->loadSheetLayout(startDoc, 0);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return paneOf(VT::AScan) && paneOf(VT::SLScan); }, 10000));
+        drain();
+        resizes.reset();
+        ASSERT_TRUE(drop(paneOf(VT::AScan), thickness));
+        ASSERT_TRUE(loaded());
+        drain();
+        ASSERT_LE(resizes.most(), FrameResizes::kCeiling);
+        for (int step = 0; step < 120; ++step) {
+            const QSize size(window.width() - 3 * step, window.height() - step);
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+            resizes.reset();
+            mWindow->resize(size);
+            drain();
+            // The sheet resizes each frame once; laying it out resizes it no more.
+            ASSERT_LE(resizes.most(), 1);
+            // A pane without room for its picture says so.
+            for (const YViewFrame* frame : mWindow->findChildren<YViewFrame*>()) {
+                const QSize view = frame->viewWidget()->size();
+                if (!frame->view() || !frame->isVisible()
+                    || (view.width() >= YViewTag::tagHeight() && view.height() >= YViewTag::tagHeight()))
+                    continue;
+                const auto* notice = frame->findChild<QLabel*>(QStringLiteral("tooSmallNotice"));
+                ASSERT_TRUE(notice && notice->isVisible()) << frame->viewTitle().toStdString();
+            }
+        }
+    }
+    qApp->removeEventFilter(&resizes);
+    mWindow->setSaveQuestionAsked(true);
+}
 
 TEST_F(LayoutDrops, ThicknessDroppedOverAViewAndOntoNewSheetsRoundAfterRound)
 {
