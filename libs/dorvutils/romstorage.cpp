@@ -14,9 +14,9 @@ constexpr qint64 kImageMagic = qint64(Q_UINT64_C(0x58F04ABFA766E411));
 constexpr qint8 kImageVersion = 1;
 constexpr int kHeaderSize = 42;
 
-QString deviceError(const QString& path, const QFile& file)
+zel::Exception deviceError(const QString& path, const QFile& file)
 {
-    return path + QStringLiteral(": ") + file.errorString();
+    return zel::Exception(path + QStringLiteral(": ") + file.errorString(), zel::Exception::SeverityError);
 }
 
 } // namespace
