@@ -69,7 +69,12 @@ public:
     // Refused: logs one error line and gives false.
     bool setValue(const T& value) override;
 
-    // Dirty, a new change stamp, affected, and every dependent notified.
+    // Dirty, a new change stamp, affected, and every dependent notified,
+    // on every call: however dirty the leaf is already, the change is told
+    // on. That is what guarantees that each change reaches every dependent
+    // below (a watcher acknowledged, a value read or a dependent that acts
+    // since the last change would otherwise miss it); only a notification
+    // that comes back round a cycle of dependencies ends here.
     void markDirty();
     bool isDirty() const;
     Watcher& inputWatcher() { return mInputWatcher; }
@@ -85,12 +90,7 @@ protected:
     // Computes mValue from the inputs; true on success. Called only by
     // value(), while dirty, with the transaction held.
     virtual bool recalculate() = 0;
-    void setDirty(bool dirty)
-    {
-        mDirty = dirty;
-        if (!dirty)
-            Param::newPropagationRound();
-    }
+    void setDirty(bool dirty) { mDirty = dirty; }
 
 private:
     mutable bool mDirty = true;
@@ -143,15 +143,9 @@ template <class T> void LeafOutput<T>::notifyDependencyAffected(const Param*)
 template <class T> void LeafOutput<T>::markDirty()
 {
     Transaction guard(false);
-    const bool wasDirty = mDirty;
     mDirty = true;
     this->setChangeStamp(nextChangeStamp());
     if (mMarkingDirty)
-        return;
-    // Still dirty from a change told in this commit and nobody read since:
-    // every dependent is marked already. A frame's peak writes reach the
-    // same computed leaves through several coordinates.
-    if (wasDirty && this->dependentsStillTold())
         return;
     struct Marking
     {
@@ -201,11 +195,8 @@ template <class T> typename Leaf::TypeE LeafOutput<T>::leafType() const
 template <class T> T LeafOutput<T>::value() const
 {
     Transaction guard(true);
-    if (mDirty) {
-        if (const_cast<LeafOutput*>(this)->recalculate())
-            mDirty = false;
-        Param::newPropagationRound();
-    }
+    if (mDirty && const_cast<LeafOutput*>(this)->recalculate())
+        mDirty = false;
     return LeafT<T>::value();
 }
 

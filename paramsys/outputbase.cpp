@@ -46,7 +46,6 @@ void OutputBase::recalculateIfDirty() const
         mInputWatcher.acknowledge(nextChangeStamp());
         mDirty = false;
     }
-    Param::newPropagationRound();
 }
 
 bool OutputBase::isApplicable(const Param*) const
@@ -61,13 +60,10 @@ Param::TypeE OutputBase::type() const
 
 void OutputBase::notifyDependencyAffected(const Param* dependency)
 {
-    const bool wasDirty = mDirty;
+    // As a computed leaf: told on every time, dirty already or not, so that
+    // each change reaches every dependent below.
     mDirty = true;
     setChangeStamp(nextChangeStamp());
-    // As a computed leaf: still dirty from a change told in this commit,
-    // and nobody read since, every dependent is marked already.
-    if (wasDirty && dependentsStillTold())
-        return;
     Param::notifyDependencyAffected(dependency);
 }
 

@@ -46,12 +46,7 @@ public:
     const Watcher& inputWatcher() const { return mInputWatcher; }
 
 protected:
-    void setDirty(bool dirty)
-    {
-        mDirty = dirty;
-        if (!dirty)
-            Param::newPropagationRound();
-    }
+    void setDirty(bool dirty) { mDirty = dirty; }
     // Why the last recalculation failed; reported by validation while dirty.
     void setFailureText(const QString& text) const { mFailureText = text; }
     const QString& failureText() const { return mFailureText; }

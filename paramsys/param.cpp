@@ -104,11 +104,6 @@ LiveRegistry& liveRegistry()
 
 std::atomic<quint64> gChangeCounter{0};
 
-// The round of change propagation (see Param::dependentsStillTold). Moved
-// and read under the transaction; atomic for a computed value that a class
-// marks clean while it is built, before anyone else can see it.
-std::atomic<quint64> gPropagationRound{1};
-
 // The parameters whose dependents this thread is telling, outermost first;
 // one deleted meanwhile leaves a null, so that the walk over its dependents
 // ends. Deeper chains than the room fall back on a guarded pointer.
@@ -179,11 +174,6 @@ struct ParamPrivate
     OrderedParamSet dependencies;
     mutable LookupCache cache;
     quint64 affectedMark = 0;
-    // The propagation round in which this parameter last told its dependents,
-    // and the round and answer of the last dependentsStillTold.
-    quint64 toldRound = 0;
-    quint64 checkedRound = 0;
-    bool stillTold = false;
     quint64 recursiveMark = 0;
     // How many receivers the two commit signals may have: a commit of a
     // frame's cursors touches hundreds of parameters that nobody listens
@@ -627,8 +617,6 @@ void Param::addDependency(Param* dependency)
                         5);
     d->dependencies.insert(dependency);
     dependency->d->dependents.insert(this);
-    // A new dependent has not been told of what its dependency told before.
-    newPropagationRound();
 }
 
 void Param::removeDependency(Param* dependency)
@@ -797,40 +785,7 @@ void Param::markAffected(bool selfOnly)
     }
     if (selfOnly)
         return;
-    // Noted before the dependents are told: one that works out a value
-    // while it is told opens a new round, and the next change is told again.
-    d->toldRound = gPropagationRound.load(std::memory_order_relaxed);
     notifyDependents(this);
-}
-
-bool Param::dependentsStillTold() const
-{
-    const quint64 round = gPropagationRound.load(std::memory_order_relaxed);
-    if (!d->affected || d->toldRound != round)
-        return false;
-    if (d->checkedRound == round)
-        return d->stillTold;
-    // Only a cone of computed values, each told in this round, is known to
-    // hold nothing but marks: a dependent that acts when it is told (sets a
-    // value, moves a point) must hear every change. Asked once a round;
-    // a cycle answers no.
-    d->checkedRound = round;
-    d->stillTold = false;
-    bool all = true;
-    for (const Param* dependent : d->dependents) {
-        const bool computed = dependent->rollbackPass() == 2 || dynamic_cast<const Watcher*>(dependent);
-        if (!computed || !dependent->dependentsStillTold()) {
-            all = false;
-            break;
-        }
-    }
-    d->stillTold = all;
-    return all;
-}
-
-void Param::newPropagationRound()
-{
-    gPropagationRound.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool Param::isAffected() const

@@ -225,18 +225,6 @@ public:
     void keepSubtreeStamp();
     void markAffected(bool selfOnly = false);
     bool isAffected() const;
-    // A change reaches each dependent once per commit: a computed parameter
-    // that is told again while still dirty tells its dependents again only
-    // when something may have read them since. This answers whether this
-    // parameter told its dependents of a change in the open commit with no
-    // computed value worked out anywhere since, so that all of them are
-    // still marked (their own dependents too) and telling them again would
-    // change nothing.
-    bool dependentsStillTold() const;
-    // Said whenever a computed value is worked out (a dependent may then
-    // hold a value read since it was told), at every commit and rollback,
-    // and when a dependency is added: the next change is told in full.
-    static void newPropagationRound();
     bool isDying() const;
     bool isOnDeathRow() const;
     void clearAffected();

@@ -409,14 +409,12 @@ void Transaction::commit()
         }
     }
     set.clear();
-    Param::newPropagationRound();
     gState.store(2);
 }
 
 void Transaction::rollback()
 {
     gState.store(5);
-    Param::newPropagationRound();
     OrderedParamSet& set = affectedSet();
     // Lists first, shallowest first: a list's rollback brings items back or
     // sends them away, which changes the set.
@@ -447,7 +445,6 @@ void Transaction::rollback()
         p->rollback();
         set.remove(p);
     }
-    Param::newPropagationRound();
     gState.store(2);
 }
 

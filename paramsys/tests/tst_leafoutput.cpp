@@ -16,6 +16,7 @@
 #include <chrono>
 #include <limits>
 #include <thread>
+#include <vector>
 
 using namespace zel::param;
 using zel::BaseType;
@@ -306,14 +307,14 @@ TEST_F(LeafOutputTest, NotificationsPassOnThroughChainsAndStopOnReentry)
         EXPECT_TRUE(second->isDirty());
         EXPECT_GT(second->changeStamp(), out->changeStamp());
         const quint64 stamp = second->changeStamp();
-        // A second notification in the same transaction, with nothing read
-        // since the first, finds the dependent marked already...
-        out->markDirty();
-        EXPECT_EQ(second->changeStamp(), stamp);
-        // ... and once the dependent was read, it passes on again.
-        EXPECT_EQ(second->value().value(), 7.0);
+        // A second notification in the same transaction passes on again,
+        // with nothing read since the first as after a read.
         out->markDirty();
         EXPECT_GT(second->changeStamp(), stamp);
+        const quint64 again = second->changeStamp();
+        EXPECT_EQ(second->value().value(), 7.0);
+        out->markDirty();
+        EXPECT_GT(second->changeStamp(), again);
         EXPECT_TRUE(second->isDirty());
     }
 
@@ -403,12 +404,12 @@ private:
 };
 } // namespace
 
-// A change reaches each computed dependent of a computed leaf once per
-// commit however many of its inputs change, as the coordinates of a written
-// peak do; a read in between, a commit or a rollback lets the next change
-// reach them again, and a dependent that acts when told hears every change.
-// The values read are those of the inputs at the time of the read.
-TEST_F(LeafOutputTest, AChangeReachesEachDependentOncePerCommit)
+// Each change of an input reaches each dependent of a computed leaf, however
+// many of the inputs change in one commit (as the coordinates of a written
+// peak do), and the commit signals the dependent once; so do the next commit
+// and the change after a rollback. The values read are those of the inputs
+// at the time of the read.
+TEST_F(LeafOutputTest, EachChangeReachesEachDependentAndACommitSignalsOnce)
 {
     struct Case
     {
@@ -417,8 +418,8 @@ TEST_F(LeafOutputTest, AChangeReachesEachDependentOncePerCommit)
         bool readBetween;
         int toldInTheCommit;
     };
-    for (const Case& c : {Case {"computed, no read between", false, false, 1},
-             Case {"computed, a read between", false, true, 2}, Case {"acting", true, false, 3}}) {
+    for (const Case& c : {Case {"computed, no read between", false, false, 3},
+             Case {"computed, a read between", false, true, 3}, Case {"acting", true, false, 3}}) {
         SCOPED_TRACE(c.name);
         Sum* sum = nullptr;
         Twice* twice = nullptr;
@@ -483,6 +484,146 @@ TEST_F(LeafOutputTest, AChangeReachesEachDependentOncePerCommit)
         delete sum;
         delete other;
         input->setValue(datatype::Length(1.0));
+    }
+}
+
+namespace {
+// A computed leaf that depends on nothing but what it is given.
+class Computed : public LeafOutput<datatype::Length>
+{
+public:
+    using LeafOutput::LeafOutput;
+
+protected:
+    bool recalculate() override
+    {
+        mValue = datatype::Length(0.0);
+        return true;
+    }
+};
+
+// A dependent that acts when it is told, as a gate's width or a shown
+// coordinate does: each time, it notes the value of the plain leaf at the
+// source of the change. On a plain parameter or on a computed leaf.
+template <class Base> class Acting : public Base
+{
+public:
+    Acting(Param* parent, Param* reached, const LeafT<datatype::Length>* source)
+        : Base(parent, QStringLiteral("acting"))
+        , mSource(source)
+    {
+        this->addDependency(reached);
+        this->setValidationMode(2);
+        QObject::connect(this, &Param::affected, this, [this] { ++signalled; });
+    }
+    void notifyDependencyAffected(const Param* dependency) override
+    {
+        heard.push_back(mSource->value().value());
+        Base::notifyDependencyAffected(dependency);
+    }
+    std::vector<double> heard;
+    int signalled = 0;
+
+private:
+    const LeafT<datatype::Length>* mSource;
+};
+} // namespace
+
+// Every change of an input reaches every dependent below a computed leaf,
+// whatever happened since the change before it in the same transaction: a
+// watcher acknowledged in between is modified again, and every watcher
+// signals the commit once; a dependent that acts when told hears each change
+// with that change's value; a read in between sees the value of the moment.
+// Below a computed copy and below a copy of the copy.
+TEST_F(LeafOutputTest, EveryChangeReachesEveryDependentBelowAComputedLeaf)
+{
+    enum class Acts { Nobody, Computed, Plain };
+    struct Between
+    {
+        const char* name;
+        bool read;
+        bool acknowledge;
+    };
+    const Between betweens[] = {{"nothing between", false, false}, {"a read between", true, false},
+        {"an acknowledgement between", false, true}, {"a read and an acknowledgement between", true, true}};
+    for (const bool chain : {false, true}) {
+        for (const Acts acts : {Acts::Nobody, Acts::Computed, Acts::Plain}) {
+            for (const Between& between : betweens) {
+                SCOPED_TRACE(testing::Message() << (chain ? "copy of a copy, " : "copy, ")
+                                                << (acts == Acts::Nobody       ? "a watcher alone, "
+                                                           : acts == Acts::Computed ? "a watcher and an acting computed leaf, "
+                                                                                    : "a watcher and an acting parameter, ")
+                                                << between.name);
+                Twice* second = nullptr;
+                Watcher* watcher = nullptr;
+                Acting<Computed>* actingComputed = nullptr;
+                Acting<Param>* actingPlain = nullptr;
+                LeafT<datatype::Length>* reached = out;
+                int signalled = 0;
+                {
+                    Transaction guard;
+                    out->setValidationMode(2);
+                    if (chain) {
+                        second = new Twice(root.get(), QStringLiteral("second"), out);
+                        second->setValidationMode(2);
+                        reached = second;
+                    }
+                    watcher = new Watcher(root.get(), QStringLiteral("watcher"));
+                    watcher->addDependency(reached);
+                    QObject::connect(watcher, &Param::affected, watcher, [&signalled] { ++signalled; });
+                    if (acts == Acts::Computed)
+                        actingComputed = new Acting<Computed>(root.get(), reached, input);
+                    else if (acts == Acts::Plain)
+                        actingPlain = new Acting<Param>(root.get(), reached, input);
+                }
+                const double factor = chain ? 4.0 : 2.0;
+                EXPECT_EQ(reached->value().value(), factor * 1.0);
+                {
+                    Transaction guard;
+                    watcher->acknowledge(nextChangeStamp());
+                }
+                signalled = 0;
+                if (actingComputed)
+                    actingComputed->signalled = 0;
+                if (actingPlain)
+                    actingPlain->signalled = 0;
+                {
+                    Transaction guard;
+                    input->setValue(datatype::Length(2.0));
+                    EXPECT_TRUE(watcher->isModified());
+                    if (between.read) {
+                        EXPECT_EQ(reached->value().value(), factor * 2.0);
+                    }
+                    if (between.acknowledge)
+                        watcher->acknowledge(nextChangeStamp());
+                    input->setValue(datatype::Length(3.0));
+                    EXPECT_TRUE(watcher->isModified());
+                    EXPECT_GT(watcher->changeStamp(), reached->changeStamp());
+                    if (actingComputed) {
+                        EXPECT_EQ(actingComputed->heard, (std::vector<double> {2.0, 3.0}));
+                    }
+                    if (actingPlain) {
+                        EXPECT_EQ(actingPlain->heard, (std::vector<double> {2.0, 3.0}));
+                    }
+                }
+                EXPECT_EQ(signalled, 1) << "the watcher signals the commit once";
+                if (actingComputed) {
+                    EXPECT_EQ(actingComputed->signalled, 1);
+                }
+                if (actingPlain) {
+                    EXPECT_EQ(actingPlain->signalled, 1);
+                }
+                EXPECT_TRUE(watcher->isModified());
+                EXPECT_EQ(reached->value().value(), factor * 3.0);
+
+                Transaction guard;
+                delete actingPlain;
+                delete actingComputed;
+                delete watcher;
+                delete second;
+                input->setValue(datatype::Length(1.0));
+            }
+        }
     }
 }
 
