@@ -16,6 +16,8 @@
 #include "commonUI/trees/paramtreeview.h"
 #include "config/config.h"
 #include "config/file.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/scans/scanlist.h"
 #include "config/inspection/inspection.h"
@@ -202,6 +204,13 @@ struct Drive
         expectClear(probes, QStringLiteral("userType"));
         probes->addButton()->click();
         check(waitFor([&] { return probes->names().size() == 2; }), QStringLiteral("no probe added"));
+        // Both keep the array's element size, no crystal's: the inspector
+        // gives them a conventional probe's 6.35 mm crystal.
+        {
+            Transaction guard;
+            for (zel::param::Param* each : fileOf(window)->config()->probes()->children())
+                static_cast<zel::config::Probe*>(each)->elementSizeDim1()->setValue(6.35);
+        }
 
         // The scan becomes TOFD: it takes the two probes, which stand on no
         // wedge, and the Scan page says so on both selections.
