@@ -12,6 +12,9 @@
 #include "layout/items/layoutitemfactory.h"
 
 #include <QFileInfo>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -88,6 +91,41 @@ TEST_F(SessionsTest, SavedSessionLoadsTheSameFilesWindowsAndSheets)
     // The next save proposes the session just loaded.
     window->saveSession();
     EXPECT_EQ(mAnswers.mAsked.last()[1], session);
+}
+
+// The stored recent sessions show in every new window's File menu, those
+// that still exist, and open from there.
+TEST_F(SessionsTest, StoredRecentSessionsShowInTheFileMenuAndOpen)
+{
+    QString first;
+    QString second;
+    const QString session = savedSession(QStringLiteral("recent"), &first, &second);
+    const QString gone = mDir.filePath(QStringLiteral("gone.utsession"));
+    QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"))
+        .setValue(QStringLiteral("recentSessionList"), QStringList({gone, session}));
+    closeAllButFirst();
+    windows()[0]->closeCurrentFile();
+    EchoplanMainWindow* window = newWindow();
+    QAction* holder = nullptr;
+    for (QAction* a : window->menuBar()->actions().value(0)->menu()->actions()) {
+        if (a->objectName() == QLatin1String("file_openRecentSession"))
+            holder = a;
+    }
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->menu(), nullptr);
+    QStringList entries;
+    QAction* entry = nullptr;
+    for (QAction* a : holder->menu()->actions()) {
+        if (a->isVisible() && !a->isSeparator() && a->objectName().isEmpty()) {
+            entries << a->text();
+            entry = a;
+        }
+    }
+    EXPECT_EQ(entries, QStringList(QStringLiteral("&1 recent.utsession")));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(fileCount(), 2);
+    EXPECT_EQ(window->sessionFile(), session);
 }
 
 TEST_F(SessionsTest, TheSavedNameGetsTheSuffixUnlessItHasOne)
