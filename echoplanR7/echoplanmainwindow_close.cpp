@@ -130,10 +130,16 @@ void EchoplanMainWindow::closeFile()
             if (auto* session = file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr)
                 session->stopAcquisition(true);
         });
-        // The sheets drop the file's views while the file is still listed.
+        // The sheets drop the file's views while the file is still listed:
+        // those of every window, since a session's sheets may show a file
+        // that another window holds.
         closingStep(fileId, [this, &fileId] {
-            QMetaObject::invokeMethod(this, "signalFileAboutToBeClosed", Qt::DirectConnection,
-                                      Q_ARG(QString, fileId));
+            QList<EchoplanMainWindow*> windows = EchoplanMainWindowContainer::instance()->mainWindows();
+            windows.removeAll(this);
+            windows.prepend(this);
+            for (EchoplanMainWindow* window : qAsConst(windows))
+                QMetaObject::invokeMethod(window, "signalFileAboutToBeClosed", Qt::DirectConnection,
+                                          Q_ARG(QString, fileId));
         });
         closingStep(fileId, [&fileId] {
             Transaction guard;
