@@ -4,6 +4,7 @@
 #include "echoplanR7/shell/actiontable.h"
 
 #include <QDockWidget>
+#include <QHash>
 #include <QMainWindow>
 #include <QPair>
 #include <QPointer>
@@ -24,6 +25,8 @@ class HelpDisplayDock;
 class PropertiesDock;
 class BridgeParamAndAction;
 class SheetsChangeWatch;
+class MainTabWidget;
+class YLayoutDoc;
 
 // A main window: one per open file, with the window's registry of named
 // commands. Widgets of other subsystems find their window, and through it the
@@ -155,10 +158,12 @@ public:
     // (display name, product identifier) of every product description.
     static const QList<QPair<QString, QString>>& productChoices();
 
-    // Sessions: every open file and this window's sheets.
+    // Sessions: every open file and the sheets of the windows showing them.
     bool saveSession();
     void loadSession(const QString& path);
     void restoreSessionLayout(const QByteArray& bytes);
+    // The sheet tab widget of every window that shows a file, by file id.
+    QHash<QString, MainTabWidget*> sheetsByFile();
     QString sessionFile() const { return mSessionFile; }
 
     // The recent files and sessions of the settings store.
@@ -237,6 +242,9 @@ private:
     // Calls a sheet-tab command by name, when the tab widget has it.
     void callSheets(const char* method);
     void closeFileSteps();
+    // Gives the windows of a session's files the session's sheets, bound
+    // to the open files.
+    void restoreSessionSheets(const YLayoutDoc& doc);
     // What the file would store of the sheets, without its path (Save As
     // changes it) and without the entries of other windows' files; empty
     // without a file.
