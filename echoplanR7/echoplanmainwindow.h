@@ -100,8 +100,10 @@ public:
 
     // Asks whether to save the files with unsaved work among `fileIds`
     // (one question for all) and saves the chosen ones. False when the user
-    // cancelled or a save failed: the caller then stops closing.
-    static bool askToSaveFiles(const QStringList& fileIds, QWidget* parent);
+    // cancelled or a save failed: the caller then stops closing. The
+    // recordings of the files not saved are discarded when
+    // `discardUnsaved`, as they go with their closing file.
+    static bool askToSaveFiles(const QStringList& fileIds, QWidget* parent, bool discardUnsaved = true);
     // Saves one file: to its own path, or through the save-as question when
     // `askPath`, when it has none or when it holds a live recording (then
     // `savedRecording` is set). False when nothing was saved.
@@ -164,6 +166,8 @@ public:
     void restoreSessionLayout(const QByteArray& bytes);
     // The sheet tab widget of every window that shows a file, by file id.
     QHash<QString, MainTabWidget*> sheetsByFile();
+    // The ids of every open file, in list order.
+    static QStringList openFileIds();
     QString sessionFile() const { return mSessionFile; }
 
     // The recent files and sessions of the settings store.

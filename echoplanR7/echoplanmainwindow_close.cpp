@@ -247,7 +247,7 @@ void discardRecordingsOf(const QStringList& fileIds)
 
 } // namespace
 
-bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* parent)
+bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* parent, bool discardUnsaved)
 {
     // A change the user just made to the sheets counts, even before its
     // comparison came due.
@@ -277,7 +277,8 @@ bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* par
         chosen = dialog.filesToSave();
     }
     if (answer == QMessageBox::Ignore) {
-        discardRecordingsOf(pending);
+        if (discardUnsaved)
+            discardRecordingsOf(pending);
         return true;
     }
     if (answer != QMessageBox::Save)
@@ -289,7 +290,8 @@ bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* par
     QStringList notChosen = pending;
     for (const QString& id : qAsConst(chosen))
         notChosen.removeAll(id);
-    discardRecordingsOf(notChosen);
+    if (discardUnsaved)
+        discardRecordingsOf(notChosen);
     return true;
 }
 

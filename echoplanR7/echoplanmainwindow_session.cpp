@@ -81,6 +81,11 @@ bool EchoplanMainWindow::saveSession()
                 }
             }
         }
+        // The session names the files as they are stored: what the user
+        // changed in them since is asked about first, or it would not come
+        // back with the session. "Do not Save" keeps the changes open.
+        if (!askToSaveFiles(openFileIds(), this, false))
+            return false;
         QString start = lastDirectory();
         if (!mSessionFile.isEmpty() && QFileInfo::exists(mSessionFile))
             start = mSessionFile;
@@ -228,6 +233,15 @@ QHash<QString, MainTabWidget*> EchoplanMainWindow::sheetsByFile()
         if (!fileId().isEmpty())
             byFile.insert(fileId(), tabs);
     return byFile;
+}
+
+QStringList EchoplanMainWindow::openFileIds()
+{
+    QStringList ids;
+    Transaction guard(true);
+    for (zel::param::Param* child : zel::param::System::instance()->files()->children())
+        ids << child->objectName();
+    return ids;
 }
 
 void EchoplanMainWindow::restoreSessionSheets(const YLayoutDoc& doc)
