@@ -138,6 +138,7 @@ EchoplanMainWindow::EchoplanMainWindow(QWidget* parent, const QString& name, con
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::VerticalTabs);
     restoreWindowSettings();
     updateRecentFileActions();
+    updateRecentSessionActions();
     if (!path.isEmpty())
         handleMessageReceived(path);
 

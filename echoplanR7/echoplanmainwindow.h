@@ -4,6 +4,7 @@
 #include "echoplanR7/shell/actiontable.h"
 
 #include <QDockWidget>
+#include <QHash>
 #include <QMainWindow>
 #include <QPair>
 #include <QPointer>
@@ -24,6 +25,8 @@ class HelpDisplayDock;
 class PropertiesDock;
 class BridgeParamAndAction;
 class SheetsChangeWatch;
+class MainTabWidget;
+class YLayoutDoc;
 
 // A main window: one per open file, with the window's registry of named
 // commands. Widgets of other subsystems find their window, and through it the
@@ -97,8 +100,10 @@ public:
 
     // Asks whether to save the files with unsaved work among `fileIds`
     // (one question for all) and saves the chosen ones. False when the user
-    // cancelled or a save failed: the caller then stops closing.
-    static bool askToSaveFiles(const QStringList& fileIds, QWidget* parent);
+    // cancelled or a save failed: the caller then stops closing. The
+    // recordings of the files not saved are discarded when
+    // `discardUnsaved`, as they go with their closing file.
+    static bool askToSaveFiles(const QStringList& fileIds, QWidget* parent, bool discardUnsaved = true);
     // Saves one file: to its own path, or through the save-as question when
     // `askPath`, when it has none or when it holds a live recording (then
     // `savedRecording` is set). False when nothing was saved.
@@ -155,10 +160,14 @@ public:
     // (display name, product identifier) of every product description.
     static const QList<QPair<QString, QString>>& productChoices();
 
-    // Sessions: every open file and this window's sheets.
+    // Sessions: every open file and the sheets of the windows showing them.
     bool saveSession();
     void loadSession(const QString& path);
     void restoreSessionLayout(const QByteArray& bytes);
+    // The sheet tab widget of every window that shows a file, by file id.
+    QHash<QString, MainTabWidget*> sheetsByFile();
+    // The ids of every open file, in list order.
+    static QStringList openFileIds();
     QString sessionFile() const { return mSessionFile; }
 
     // The recent files and sessions of the settings store.
@@ -237,6 +246,9 @@ private:
     // Calls a sheet-tab command by name, when the tab widget has it.
     void callSheets(const char* method);
     void closeFileSteps();
+    // Gives the windows of a session's files the session's sheets, bound
+    // to the open files.
+    void restoreSessionSheets(const YLayoutDoc& doc);
     // What the file would store of the sheets, without its path (Save As
     // changes it) and without the entries of other windows' files; empty
     // without a file.

@@ -130,10 +130,16 @@ void EchoplanMainWindow::closeFile()
             if (auto* session = file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr)
                 session->stopAcquisition(true);
         });
-        // The sheets drop the file's views while the file is still listed.
+        // The sheets drop the file's views while the file is still listed:
+        // those of every window, since a session's sheets may show a file
+        // that another window holds.
         closingStep(fileId, [this, &fileId] {
-            QMetaObject::invokeMethod(this, "signalFileAboutToBeClosed", Qt::DirectConnection,
-                                      Q_ARG(QString, fileId));
+            QList<EchoplanMainWindow*> windows = EchoplanMainWindowContainer::instance()->mainWindows();
+            windows.removeAll(this);
+            windows.prepend(this);
+            for (EchoplanMainWindow* window : qAsConst(windows))
+                QMetaObject::invokeMethod(window, "signalFileAboutToBeClosed", Qt::DirectConnection,
+                                          Q_ARG(QString, fileId));
         });
         closingStep(fileId, [&fileId] {
             Transaction guard;
@@ -241,7 +247,7 @@ void discardRecordingsOf(const QStringList& fileIds)
 
 } // namespace
 
-bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* parent)
+bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* parent, bool discardUnsaved)
 {
     // A change the user just made to the sheets counts, even before its
     // comparison came due.
@@ -271,7 +277,8 @@ bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* par
         chosen = dialog.filesToSave();
     }
     if (answer == QMessageBox::Ignore) {
-        discardRecordingsOf(pending);
+        if (discardUnsaved)
+            discardRecordingsOf(pending);
         return true;
     }
     if (answer != QMessageBox::Save)
@@ -283,7 +290,8 @@ bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* par
     QStringList notChosen = pending;
     for (const QString& id : qAsConst(chosen))
         notChosen.removeAll(id);
-    discardRecordingsOf(notChosen);
+    if (discardUnsaved)
+        discardRecordingsOf(notChosen);
     return true;
 }
 

@@ -108,7 +108,8 @@ void EchoplanMainWindow::slotOpenFile()
         const QString start =
             settings.value(QStringLiteral("lastdirectory"), qApp->property("MyFilesPath").toString()).toString();
         const QString filter = tr("Orvane files (*.utcfg *.utdata)") + QStringLiteral(";;") + tr("Config files (*.utcfg)")
-                               + QStringLiteral(";;") + tr("Data files (*.utdata)");
+                               + QStringLiteral(";;") + tr("Data files (*.utdata)") + QStringLiteral(";;")
+                               + tr("Session files (*.utsession)");
         const QString answer = askOpenFileName(tr("Open File"), start, filter);
         if (answer.isEmpty())
             return;

@@ -96,10 +96,13 @@ void EchoplanMainWindow::createMenus()
     mFileMenu->addSeparator();
     mFileMenu->addAction(action("file_openFile"));
     mFileMenu->addAction(action("file_openRecentFile"));
+    mFileMenu->addAction(action("file_openSession"));
+    mFileMenu->addAction(action("file_openRecentSession"));
     mFileMenu->addAction(action("file_openReferenceAScan"));
     mFileMenu->addSeparator();
     mFileMenu->addAction(action("file_saveFile"));
     mFileMenu->addAction(action("file_saveAsFile"));
+    mFileMenu->addAction(action("file_savesession"));
     mFileMenu->addAction(action("export_generate"));
     mFileMenu->addSeparator();
     mFileMenu->addAction(action("file_selectProduct"));

@@ -81,6 +81,11 @@ bool EchoplanMainWindow::saveSession()
                 }
             }
         }
+        // The session names the files as they are stored: what the user
+        // changed in them since is asked about first, or it would not come
+        // back with the session. "Do not Save" keeps the changes open.
+        if (!askToSaveFiles(openFileIds(), this, false))
+            return false;
         QString start = lastDirectory();
         if (!mSessionFile.isEmpty() && QFileInfo::exists(mSessionFile))
             start = mSessionFile;
@@ -102,7 +107,7 @@ bool EchoplanMainWindow::saveSession()
         auto* tabs = qobject_cast<MainTabWidget*>(tabWidget());
         if (!tabs)
             throw zel::Exception(tr("the window has no sheets"), 3);
-        YLayoutDoc doc = tabs->workspaceLayoutDoc();
+        YLayoutDoc doc = tabs->sessionDocument(sheetsByFile());
         doc.save(path);
         addRecentSession(path);
         mSessionFile = path;
@@ -208,13 +213,58 @@ void EchoplanMainWindow::loadSession(const QString& path)
             }
         }
         doc.bindConfigFiles();
-        if (auto* tabs = qobject_cast<MainTabWidget*>(tabWidget()))
-            tabs->loadLayoutDoc(doc, true);
-        markSheetsStored();
+        restoreSessionSheets(doc);
         addRecentSession(path);
         mSessionFile = path;
     } catch (const zel::Exception& e) {
         postCritical(tr("Error loading session: %1").arg(e.message()), tr("Error loading session"));
+    }
+}
+
+QHash<QString, MainTabWidget*> EchoplanMainWindow::sheetsByFile()
+{
+    QHash<QString, MainTabWidget*> byFile;
+    for (EchoplanMainWindow* window : EchoplanMainWindowContainer::instance()->mainWindows()) {
+        if (auto* tabs = qobject_cast<MainTabWidget*>(window->tabWidget()))
+            if (!window->fileId().isEmpty())
+                byFile.insert(window->fileId(), tabs);
+    }
+    if (auto* tabs = qobject_cast<MainTabWidget*>(tabWidget()))
+        if (!fileId().isEmpty())
+            byFile.insert(fileId(), tabs);
+    return byFile;
+}
+
+QStringList EchoplanMainWindow::openFileIds()
+{
+    QStringList ids;
+    Transaction guard(true);
+    for (zel::param::Param* child : zel::param::System::instance()->files()->children())
+        ids << child->objectName();
+    return ids;
+}
+
+void EchoplanMainWindow::restoreSessionSheets(const YLayoutDoc& doc)
+{
+    // A session of one window record per file gives each file's window its
+    // sheets; one of a single record gives them to this window.
+    const bool perFile = doc.mWindows.size() > 1 && doc.mWindows.size() == doc.mConfigs.size();
+    const QHash<QString, MainTabWidget*> byFile = sheetsByFile();
+    for (int k = 0; k < (perFile ? doc.mWindows.size() : 1); ++k) {
+        MainTabWidget* tabs = perFile ? byFile.value(doc.mConfigs[k].fileName)
+                                      : qobject_cast<MainTabWidget*>(tabWidget());
+        if (!tabs)
+            continue;
+        YLayoutDoc one = doc;
+        one.mWindows = {doc.mWindows[k]};
+        EchoplanMainWindow* window = mainWindowOf(tabs);
+        QWidget* painted = window ? static_cast<QWidget*>(window) : tabs;
+        PaintingOn painting(painted);
+        painted->setUpdatesEnabled(false);
+        tabs->loadLayoutDoc(one, true);
+        // The sheets are as the session holds them: nothing to ask about.
+        if (window)
+            window->markSheetsStored();
     }
 }
 

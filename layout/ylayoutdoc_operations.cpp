@@ -106,22 +106,25 @@ void YLayoutDoc::endSave()
     {
         zel::param::Transaction guard;
         zel::param::Param* files = zel::param::System::instance()->files();
-        for (const StSheetInfo& sheet : mWindows.first()) {
-            for (const StViewInfo* view : sheet.views) {
-                for (const bool annotations : { false, true }) {
-                    for (const StCursorInfo* entry : annotations ? view->annotations : view->cursors) {
-                        try {
-                            auto* file = static_cast<zel::config::File*>((*files)[view->fileName]);
-                            auto* session = static_cast<zel::session::Session*>(file->session());
-                            const zel::session::CursorList* list
-                                = annotations ? session->annotations() : session->cursors();
-                            const zel::session::Cursor* cursor = list->cursorByLayoutId(entry->id);
-                            if (linkCollector())
-                                linkCollector()(*cursor, mCursorLinks);
-                            else
-                                cursor->appendCursorLinks(mCursorLinks);
-                        } catch (const zel::param::ChildNotFoundException& e) {
-                            zel::logger::error(e.message());
+        // Every window: a session holds the sheets of each of its windows.
+        for (const QVector<StSheetInfo>& window : qAsConst(mWindows)) {
+            for (const StSheetInfo& sheet : window) {
+                for (const StViewInfo* view : sheet.views) {
+                    for (const bool annotations : { false, true }) {
+                        for (const StCursorInfo* entry : annotations ? view->annotations : view->cursors) {
+                            try {
+                                auto* file = static_cast<zel::config::File*>((*files)[view->fileName]);
+                                auto* session = static_cast<zel::session::Session*>(file->session());
+                                const zel::session::CursorList* list
+                                    = annotations ? session->annotations() : session->cursors();
+                                const zel::session::Cursor* cursor = list->cursorByLayoutId(entry->id);
+                                if (linkCollector())
+                                    linkCollector()(*cursor, mCursorLinks);
+                                else
+                                    cursor->appendCursorLinks(mCursorLinks);
+                            } catch (const zel::param::ChildNotFoundException& e) {
+                                zel::logger::error(e.message());
+                            }
                         }
                     }
                 }

@@ -288,6 +288,24 @@ void MainTabWidget::loadSheets(const YLayoutDoc& doc)
 
 YLayoutDoc MainTabWidget::workspaceDocument()
 {
+    return sessionDocument({});
+}
+
+QVector<StSheetInfo> MainTabWidget::sheetRecords() const
+{
+    QVector<StSheetInfo> records;
+    for (int i = 0; i < count(); ++i) {
+        if (Sheet* s = sheet(i)) {
+            StSheetInfo record = s->layoutRecord();
+            record.name = tabText(i);
+            records.append(std::move(record));
+        }
+    }
+    return records;
+}
+
+YLayoutDoc MainTabWidget::sessionDocument(const QHash<QString, MainTabWidget*>& tabsByFile)
+{
     zel::param::Transaction guard;
     YLayoutDoc doc;
     doc.mKind = WorkspaceLayout;
@@ -307,13 +325,14 @@ YLayoutDoc MainTabWidget::workspaceDocument()
             doc.mConfigs.append(entry);
         }
     }
-    doc.mWindows.append(QVector<StSheetInfo>());
-    for (int i = 0; i < count(); ++i) {
-        if (Sheet* s = sheet(i)) {
-            StSheetInfo record = s->layoutRecord();
-            record.name = tabText(i);
-            doc.mWindows[0].append(std::move(record));
-        }
+    bool everyFileShown = !doc.mConfigs.isEmpty();
+    for (const StConfigFile& entry : qAsConst(doc.mConfigs))
+        everyFileShown = everyFileShown && tabsByFile.value(entry.fileName);
+    if (everyFileShown && tabsByFile.size() > 1) {
+        for (const StConfigFile& entry : qAsConst(doc.mConfigs))
+            doc.mWindows.append(tabsByFile.value(entry.fileName)->sheetRecords());
+    } else {
+        doc.mWindows.append(sheetRecords());
     }
     doc.endSave();
     return doc;

@@ -2,6 +2,7 @@
 
 #include "layout/ylayoutdoc.h"
 
+#include <QHash>
 #include <QTabWidget>
 
 class Sheet;
@@ -28,8 +29,18 @@ public:
     void removeAllSheets();
     // The first 16 sheet records of the first window, in order.
     void loadSheets(const YLayoutDoc& doc);
-    // Throws when the document fails its checks.
+    // Every open file and this widget's sheets. Throws when the document
+    // fails its checks.
     YLayoutDoc workspaceDocument();
+    // A session of every open file, each with the sheets of the window
+    // showing it: window record k holds the sheets of the tab widget that
+    // `tabsByFile` gives for file k, so that a load gives each window its own
+    // sheets back. With a file that no tab widget shows, or only one file,
+    // the one window record holds this widget's sheets. Throws when the
+    // document fails its checks.
+    YLayoutDoc sessionDocument(const QHash<QString, MainTabWidget*>& tabsByFile);
+    // The sheets in tab order, each named after its tab.
+    QVector<StSheetInfo> sheetRecords() const;
 
     // The names the shell calls.
     Q_INVOKABLE void clearSheets() { removeAllSheets(); }

@@ -489,12 +489,26 @@ void Sheet::loadSheetLayout(const YLayoutDoc& doc, int sheetIndex)
         StLayoutContext context;
         context.encoderSetup = 0;
         context.live = false;
-        context.fileName = windowFileId();
+        const QString windowFile = windowFileId();
+        // A view that a session bound to its file shows that file, whatever
+        // file the window shows; only the views that name none show the
+        // window's file.
+        bool bound = false;
+        for (const StViewInfo* view : sheet->views)
+            bound = bound || !view->fileName.isEmpty();
+        if (bound) {
+            for (StViewInfo* view : sheet->views) {
+                if (view->fileName.isEmpty())
+                    view->fileName = windowFile;
+            }
+        } else {
+            context.fileName = windowFile;
+        }
         // A copied sheet of a live file shows its views live, as the panel's
         // drops do.
         try {
             Transaction guard(true);
-            zel::config::File* file = fileOf(context.fileName);
+            zel::config::File* file = fileOf(windowFile);
             context.live = !file->isAnalysis();
             context.encoderSetup = file->config()->encoders()->setup()->variantValue().toInt();
         } catch (const zel::Exception&) {

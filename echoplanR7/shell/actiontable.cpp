@@ -60,6 +60,8 @@ const std::vector<ActionTable::Row>& ActionTable::rows()
         {"file_newFile", TR_("&New File"), "crystalsvg/22x22/filenew.png", Key::New, 0, Kind::Plain, SLOT(slotNewFile()), nullptr},
         {"file_openFile", TR_("&Open File ..."), "22x22/File/file_openinspection22.png", Key::Open, 0, Kind::Plain, SLOT(slotOpenFile()), nullptr},
         {"file_openRecentFile", TR_("&Recents Files"), "22x22/File/file_openrecent.png", Key::None, 0, Kind::Plain, nullptr, nullptr},
+        {"file_openSession", TR_("Load session..."), "", Key::None, 0, Kind::Plain, SLOT(slotLoadSession()), nullptr},
+        {"file_openRecentSession", TR_("Recent Sessions"), "22x22/File/file_openrecent.png", Key::None, 0, Kind::Plain, nullptr, nullptr},
         {"file_openReferenceAScan", TR_("&Import Reference A-Scan..."), "22x22/File/file_openrefascan22.png", Key::None, 1, Kind::Plain, SLOT(slotOpenRefAScanFile()), nullptr},
         {"file_clearfilehistory", TR_("Clear &history"), "", Key::None, 0, Kind::Plain, SLOT(slotClearHistoryRecentFile()), TR_("Clear history")},
         {"file_clearsessionhistory", TR_("Clear &history"), "", Key::None, 0, Kind::Plain, SLOT(slotClearHistoryRecentSession()), TR_("Clear history")},
@@ -280,6 +282,15 @@ void ActionTable::create(zel::gui::Actions& registry, QWidget* window, QObject* 
     mRecentFilesMenu->addSeparator();
     mRecentFilesMenu->addAction(named("file_clearfilehistory"));
     named("file_openRecentFile")->setMenu(mRecentFilesMenu);
+
+    // The recent sessions the same way, beside the recent files.
+    mRecentSessionsMenu = new QMenu(window);
+    mRecentSessionsMenu->setObjectName(QStringLiteral("mptrRecentSessionsMenu"));
+    for (QAction* recent : qAsConst(mRecentSessionActions))
+        mRecentSessionsMenu->addAction(recent);
+    mRecentSessionsMenu->addSeparator();
+    mRecentSessionsMenu->addAction(named("file_clearsessionhistory"));
+    named("file_openRecentSession")->setMenu(mRecentSessionsMenu);
 
     mView3dOptionsMenu = new QMenu(window);
     mView3dOptionsMenu->setObjectName(QStringLiteral("view3dOptionsMenu"));

@@ -19,7 +19,7 @@ class Actions;
 
 // The program's command vocabulary: every named action of a main window with
 // its text, icon, shortcut, status tip, group flags and handler, and the
-// window's recent-file entries, submenus and cursor group. Each window fills
+// window's recent entries, submenus and cursor group. Each window fills
 // its own registry once, while it is built; menus, toolbars and the widgets of
 // other subsystems take the actions from the registry by name.
 class ActionTable
@@ -58,14 +58,15 @@ public:
     ActionTable& operator=(const ActionTable&) = delete;
 
     // Registers every row in the registry, connects the window's handlers
-    // (queued) and the container's quit, builds the recent-file entries, the
-    // submenus and the cursor group as children of the window, and leaves
-    // only the actions of flags 0 enabled.
+    // (queued) and the container's quit, builds the recent file and session
+    // entries, the submenus and the cursor group as children of the window,
+    // and leaves only the actions of flags 0 enabled.
     void create(zel::gui::Actions& registry, QWidget* window, QObject* container);
 
     const QList<QAction*>& recentFileActions() const { return mRecentFileActions; }
     const QList<QAction*>& recentSessionActions() const { return mRecentSessionActions; }
     QMenu* recentFilesMenu() const { return mRecentFilesMenu; }
+    QMenu* recentSessionsMenu() const { return mRecentSessionsMenu; }
     QMenu* view3dOptionsMenu() const { return mView3dOptionsMenu; }
     QMenu* rulersMenu() const { return mRulersMenu; }
     QMenu* cursorKindMenu() const { return mCursorKindMenu; }
@@ -75,6 +76,7 @@ private:
     QList<QAction*> mRecentFileActions;
     QList<QAction*> mRecentSessionActions;
     QPointer<QMenu> mRecentFilesMenu;
+    QPointer<QMenu> mRecentSessionsMenu;
     QPointer<QMenu> mView3dOptionsMenu;
     QPointer<QMenu> mRulersMenu;
     QPointer<QMenu> mCursorKindMenu;

@@ -66,29 +66,42 @@ protected:
     QString openWithLayout(
         const viewtest::RecordingRecipe& recipe, const QString& name, const char* layoutXml)
     {
+        const QString path = openRecording(recipe, name);
+        loadLayout(mWindow, name, layoutXml);
+        return path;
+    }
+    // A copy of the recording, opened through mWindow (made and shown
+    // first): in it while it shows no file, else in a new window.
+    QString openRecording(const viewtest::RecordingRecipe& recipe, const QString& name)
+    {
         const viewtest::RecordedData& data = viewtest::RecordedData::of(recipe);
         EXPECT_TRUE(data.isValid()) << data.error().toStdString();
         const QString path = mDir.filePath(name);
         EXPECT_TRUE(QFile::copy(data.path(), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        const QString layoutPath = mDir.filePath(name + QStringLiteral(".xml"));
-        {
-            QFile out(layoutPath);
-            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(layoutXml);
-        }
         if (!mWindow) {
             mWindow = newWindow();
             mWindow->resize(1200, 900);
             mWindow->show();
         }
         EXPECT_TRUE(mWindow->openFile(path));
+        return path;
+    }
+    // The layout on the window's current sheet, aimed at the window's file.
+    void loadLayout(EchoplanMainWindow* window, const QString& name, const char* layoutXml)
+    {
+        const QString layoutPath = mDir.filePath(name + QStringLiteral(".xml"));
+        {
+            QFile out(layoutPath);
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(layoutXml);
+        }
         StLayoutContext context;
-        context.fileName = mWindow->fileId();
+        context.fileName = window->fileId();
         context.live = false;
         {
             zel::param::Transaction guard(true);
-            context.encoderSetup = fileOf(mWindow)->config()->encoders()->setup()->value().toInt();
+            context.encoderSetup = fileOf(window)->config()->encoders()->setup()->value().toInt();
         }
         {
             // The layout names the kinds of the file's scans, as a layout saved
@@ -98,15 +111,14 @@ protected:
             if (layout.mConfigs.isEmpty())
                 layout.mConfigs.append(StConfigFile());
             zel::param::Transaction guard(true);
-            const QList<zel::param::Param*> scans = fileOf(mWindow)->config()->scans()->children();
+            const QList<zel::param::Param*> scans = fileOf(window)->config()->scans()->children();
             layout.mConfigs[0].scanCount = scans.size();
             for (int i = 0; i < scans.size(); ++i)
                 layout.mConfigs[0].scanTypes.insert(
                     i, scans[i]->findChild(QStringLiteral("type"), 0)->variantValue().toInt());
             layout.save(layoutPath);
         }
-        sheet()->slotLoadLayout(sheet()->tree().rootSheet(), layoutPath, context, 0);
-        return path;
+        sheet(window)->slotLoadLayout(sheet(window)->tree().rootSheet(), layoutPath, context, 0);
     }
 
     EchoplanMainWindow* mWindow = nullptr;

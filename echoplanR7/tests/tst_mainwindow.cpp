@@ -53,6 +53,8 @@ const ActionCase kActions[] = {
     {"file_newFile", "&New File", 0, '-', "slotNewFile"},
     {"file_openFile", "&Open File ...", 0, '-', "slotOpenFile"},
     {"file_openRecentFile", "&Recents Files", 0, '-', ""},
+    {"file_openSession", "Load session...", 0, '-', "slotLoadSession"},
+    {"file_openRecentSession", "Recent Sessions", 0, '-', ""},
     {"file_openReferenceAScan", "&Import Reference A-Scan...", 1, '-', "slotOpenRefAScanFile"},
     {"file_clearfilehistory", "Clear &history", 0, '-', "slotClearHistoryRecentFile"},
     {"file_clearsessionhistory", "Clear &history", 0, '-', "slotClearHistoryRecentSession"},
@@ -207,7 +209,7 @@ TEST_F(MainWindowTest, TableHoldsEveryCommandWithItsTextFlagsKindAndHandler)
             EXPECT_FALSE(QObject::disconnect(a, SIGNAL(triggered()), window, nullptr)
                          || QObject::disconnect(a, SIGNAL(triggered()), EchoplanMainWindowContainer::instance(), nullptr));
     }
-    EXPECT_EQ(count, 98);
+    EXPECT_EQ(count, 100);
     EXPECT_EQ(int(ActionTable::rows().size()), count);
 }
 
@@ -242,7 +244,8 @@ TEST_F(MainWindowTest, StatusTipsShortcutsAndTheNineteenUsableCommands)
         if (registry->action(QString::fromLatin1(c.name))->isEnabled())
             enabled << QString::fromLatin1(c.name);
     }
-    EXPECT_EQ(enabled, QStringList({"file_newFile", "file_openFile", "file_openRecentFile", "file_clearfilehistory",
+    EXPECT_EQ(enabled, QStringList({"file_newFile", "file_openFile", "file_openRecentFile", "file_openSession",
+                                    "file_openRecentSession", "file_clearfilehistory",
                                     "file_clearsessionhistory", "file_closeApp", "edit_preference",
                                     "edit_annotpreference", "edit_palettes", "layout_splitHor", "layout_splitVert",
                                     "layout_deleteArea", "layout_addTabSheet", "layout_copyTabSheet",
@@ -282,7 +285,15 @@ TEST_F(MainWindowTest, SubmenusRecentEntriesAndTheCursorGroup)
     }
     EXPECT_TRUE(recentMenu[10]->isSeparator());
     EXPECT_EQ(recentMenu[11], named("file_clearfilehistory"));
-    EXPECT_EQ(table.recentSessionActions().size(), 10);
+    EXPECT_EQ(named("file_openRecentSession")->menu(), table.recentSessionsMenu());
+    const QList<QAction*> sessionsMenu = table.recentSessionsMenu()->actions();
+    ASSERT_EQ(sessionsMenu.size(), 12);
+    for (int i = 0; i < ActionTable::recentCount; ++i) {
+        EXPECT_EQ(sessionsMenu[i], table.recentSessionActions()[i]);
+        EXPECT_FALSE(sessionsMenu[i]->isVisible());
+    }
+    EXPECT_TRUE(sessionsMenu[10]->isSeparator());
+    EXPECT_EQ(sessionsMenu[11], named("file_clearsessionhistory"));
 
     QStringList group;
     for (QAction* a : table.cursorGroup()->actions()) {
@@ -332,7 +343,8 @@ TEST_F(MainWindowTest, ToolbarsAndMenusInTheirOrder)
     }
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Layout", "&View", "&Report", "&Help"}));
     EXPECT_EQ(menus["&File"], QStringList({"file_newFile", "|", "file_openFile", "file_openRecentFile",
-                                           "file_openReferenceAScan", "|", "file_saveFile", "file_saveAsFile",
+                                           "file_openSession", "file_openRecentSession", "file_openReferenceAScan",
+                                           "|", "file_saveFile", "file_saveAsFile", "file_savesession",
                                            "export_generate", "|", "file_selectProduct", "|", "file_closeFile",
                                            "file_closeApp"}));
     EXPECT_EQ(menus["&Edit"], QStringList({"edit_palettes", "|", "&Toolbars", "|", "Properties", "Annotations", "|",
@@ -357,7 +369,8 @@ TEST_F(MainWindowTest, ToolbarsAndMenusInTheirOrder)
             shown.insert(a->objectName());
             if (a->menu() && !a->objectName().startsWith(QLatin1String("view3d_"))
                 && a->objectName() != QLatin1String("view_rulers") && a->objectName() != QLatin1String("cursor_all")
-                && a->objectName() != QLatin1String("file_openRecentFile"))
+                && a->objectName() != QLatin1String("file_openRecentFile")
+                && a->objectName() != QLatin1String("file_openRecentSession"))
                 walk(a->menu()->actions());
         }
     };
@@ -368,7 +381,7 @@ TEST_F(MainWindowTest, ToolbarsAndMenusInTheirOrder)
                              "view_viewproperties", "view_cursorproperties", "cursorprop_lock", "cursorprop_color",
                              "cursorprop_triggeredby", "cursor_frameextractor", "cursor_angularbox",
                              "layout_renameFile", "layout_deleteFile", "export_annotation_csv",
-                             "edit_annotproperties", "file_savesession", "file_clearsessionhistory"})
+                             "edit_annotproperties"})
         EXPECT_EQ(shown.count(QString::fromLatin1(name)), 0u) << name;
 }
 
@@ -438,7 +451,7 @@ TEST_F(MainWindowTest, EveryIconPathLoadsAnIconOfItsSize)
     for (const ActionCase& c : kActions) {
         QAction* a = window->actions()->action(QString::fromLatin1(c.name));
         const bool iconless = QString::fromLatin1(c.name).startsWith(QLatin1String("acquisition_"))
-            || QStringList({"file_clearfilehistory", "file_clearsessionhistory", "file_savesession",
+            || QStringList({"file_clearfilehistory", "file_clearsessionhistory", "file_savesession", "file_openSession",
                             "layout_clearTabSheet", "view3d_type", "cursorprop_lock", "help_about"})
                    .contains(QString::fromLatin1(c.name));
         EXPECT_EQ(a->icon().isNull(), iconless) << c.name;

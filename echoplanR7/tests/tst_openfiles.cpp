@@ -177,7 +177,7 @@ TEST_F(OpenFilesTest, OpenFileDialogRemembersTheFolderAndTakesSessionsByExactSuf
     ASSERT_EQ(mAnswers.mAsked.size(), 1);
     EXPECT_EQ(mAnswers.mAsked[0], QStringList({QStringLiteral("Open File"), qApp->property("MyFilesPath").toString(),
                                                QStringLiteral("Orvane files (*.utcfg *.utdata);;Config files (*.utcfg);;"
-                                                              "Data files (*.utdata)")}));
+                                                              "Data files (*.utdata);;Session files (*.utsession)")}));
     EXPECT_TRUE(mPosted.isEmpty());
     const QString capitals = mDir.filePath(QStringLiteral("notasession.UTSESSION"));
     ASSERT_TRUE(QFile::rename(writeConfig(QStringLiteral("notasession.utcfg")), capitals));

@@ -12,6 +12,9 @@
 #include "layout/items/layoutitemfactory.h"
 
 #include <QFileInfo>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -88,6 +91,89 @@ TEST_F(SessionsTest, SavedSessionLoadsTheSameFilesWindowsAndSheets)
     // The next save proposes the session just loaded.
     window->saveSession();
     EXPECT_EQ(mAnswers.mAsked.last()[1], session);
+}
+
+// Each window comes back as it was saved: its file and its own sheets,
+// whichever window saved the session.
+TEST_F(SessionsTest, EveryWindowGetsItsOwnFileAndSheetsBack)
+{
+    const QString first = writeConfig(QStringLiteral("w1.utcfg"));
+    const QString second = writeConfig(QStringLiteral("w2.utcfg"));
+    EchoplanMainWindow* window = newWindow();
+    ASSERT_TRUE(window->openFile(first));
+    ASSERT_TRUE(window->openFile(second));
+    ASSERT_EQ(windows().size(), 2);
+    const QMap<QString, QStringList> named = {{first, {"Root", "Cap"}}, {second, {"Scan A", "Scan B", "Scan C"}}};
+    const auto sheetsOf = [](EchoplanMainWindow* w) {
+        QStringList names;
+        for (int i = 0; i < w->tabWidget()->count(); ++i)
+            names << w->tabWidget()->tabText(i);
+        return names;
+    };
+    const auto shownBy = [this] {
+        QMap<QString, EchoplanMainWindow*> shown;
+        for (EchoplanMainWindow* w : windows()) {
+            if (zel::config::File* file = fileOf(w))
+                shown.insert(file->filePath(), w);
+        }
+        return shown;
+    };
+    for (auto it = named.cbegin(); it != named.cend(); ++it) {
+        QTabWidget* tabs = shownBy().value(it.key())->tabWidget();
+        while (tabs->count() < it.value().size())
+            QMetaObject::invokeMethod(tabs, "slotAddTab");
+        for (int i = 0; i < it.value().size(); ++i)
+            tabs->setTabText(i, it.value()[i]);
+    }
+    // Saved from the second window, loaded in the first.
+    mAnswers.mFiles << mDir.filePath(QStringLiteral("both"));
+    ASSERT_TRUE(shownBy().value(second)->saveSession());
+    closeAllButFirst();
+    window = windows()[0];
+    mReplies << QMessageBox::Yes;
+    window->loadSession(mDir.filePath(QStringLiteral("both.utsession")));
+    ASSERT_EQ(windows().size(), 2);
+    const QMap<QString, EchoplanMainWindow*> shown = shownBy();
+    ASSERT_EQ(shown.keys(), named.keys());
+    EXPECT_EQ(shown.value(first), window);
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        EXPECT_EQ(sheetsOf(shown.value(it.key())), it.value()) << it.key().toStdString();
+    EXPECT_TRUE(mPosted.filter(QStringLiteral("Error")).isEmpty()) << qPrintable(mPosted.join('\n'));
+}
+
+// The stored recent sessions show in every new window's File menu, those
+// that still exist, and open from there.
+TEST_F(SessionsTest, StoredRecentSessionsShowInTheFileMenuAndOpen)
+{
+    QString first;
+    QString second;
+    const QString session = savedSession(QStringLiteral("recent"), &first, &second);
+    const QString gone = mDir.filePath(QStringLiteral("gone.utsession"));
+    QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"))
+        .setValue(QStringLiteral("recentSessionList"), QStringList({gone, session}));
+    closeAllButFirst();
+    windows()[0]->closeCurrentFile();
+    EchoplanMainWindow* window = newWindow();
+    QAction* holder = nullptr;
+    for (QAction* a : window->menuBar()->actions().value(0)->menu()->actions()) {
+        if (a->objectName() == QLatin1String("file_openRecentSession"))
+            holder = a;
+    }
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->menu(), nullptr);
+    QStringList entries;
+    QAction* entry = nullptr;
+    for (QAction* a : holder->menu()->actions()) {
+        if (a->isVisible() && !a->isSeparator() && a->objectName().isEmpty()) {
+            entries << a->text();
+            entry = a;
+        }
+    }
+    EXPECT_EQ(entries, QStringList(QStringLiteral("&1 recent.utsession")));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(fileCount(), 2);
+    EXPECT_EQ(window->sessionFile(), session);
 }
 
 TEST_F(SessionsTest, TheSavedNameGetsTheSuffixUnlessItHasOne)

@@ -952,6 +952,10 @@ Möchten Sie es ersetzen?</translation>
         <translation>&amp;Zuletzt geöffnete Dateien</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Zuletzt geöffnete Sitzungen</translation>
+    </message>
+    <message>
         <source>&amp;Record</source>
         <translation>&amp;Aufnehmen</translation>
     </message>

@@ -952,6 +952,10 @@ Do you want to replace it?</translation>
         <translation>&amp;Recents Files</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Recent Sessions</translation>
+    </message>
+    <message>
         <source>&amp;Record</source>
         <translation>&amp;Record</translation>
     </message>

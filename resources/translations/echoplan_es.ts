@@ -952,6 +952,10 @@ Do you want to replace it?</source>
         <translation>Archivos &amp;recientes</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Sesiones recientes</translation>
+    </message>
+    <message>
         <source>&amp;Record</source>
         <translation>&amp;Grabar</translation>
     </message>

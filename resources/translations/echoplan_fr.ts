@@ -952,6 +952,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Sessions récentes</translation>
+    </message>
+    <message>
         <source>&amp;Record</source>
         <translation>&amp;Enregistrer</translation>
     </message>

@@ -952,6 +952,10 @@ Le szeretné cserélni?</translation>
         <translation>&amp;Legutóbbi fájlok</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Legutóbbi munkamenetek</translation>
+    </message>
+    <message>
         <source>&amp;Record</source>
         <translation>&amp;Felvétel</translation>
     </message>

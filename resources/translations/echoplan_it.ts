@@ -952,6 +952,10 @@ Sostituirlo?</translation>
         <translation>File &amp;recenti</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Sessioni recenti</translation>
+    </message>
+    <message>
         <source>&amp;Record</source>
         <translation>&amp;Registra</translation>
     </message>

@@ -952,6 +952,10 @@ Deseja substituí-lo?</translation>
         <translation>Arquivos &amp;recentes</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Sessões recentes</translation>
+    </message>
+    <message>
         <source>&amp;Record</source>
         <translation>&amp;Gravar</translation>
     </message>

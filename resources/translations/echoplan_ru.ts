@@ -952,6 +952,10 @@ Do you want to replace it?</source>
         <translation>&amp;Недавние файлы</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Недавние сеансы</translation>
+    </message>
+    <message>
         <source>&amp;Record</source>
         <translation>&amp;Запись</translation>
     </message>

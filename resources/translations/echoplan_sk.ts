@@ -952,6 +952,10 @@ Chcete ho nahradiť?</translation>
         <translation>Ne&amp;dávne súbory</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Nedávne relácie</translation>
+    </message>
+    <message>
         <source>&amp;Record</source>
         <translation>&amp;Záznam</translation>
     </message>

@@ -952,6 +952,10 @@ Do you want to replace it?</source>
         <translation>最近的文件(&amp;R)</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>最近的会话</translation>
+    </message>
+    <message>
         <source>&amp;Record</source>
         <translation>记录(&amp;R)</translation>
     </message>

@@ -5,9 +5,12 @@
 #include "echoplanR7/bridgeparamandaction.h"
 #include "echoplanR7/echoplanmainwindow.h"
 #include "echoplanR7/palettes/palettesdialog.h"
+#include "config/file.h"
 #include "config/prefs.h"
+#include "paramsys/paramlist.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
 #include "session/session.h"
 #include "session/views/options/options2d.h"
 #include "session/views/view2ddata.h"
@@ -62,26 +65,50 @@ protected:
     std::unique_ptr<EchoplanMainWindow> mWindow;
 };
 
+// A session's sheet may show views of a file that another window holds: the
+// focused cursor binds in the file its view names, not the window's.
 TEST_F(WindowBindingsTest, AGateBindsThreePropertiesACursorTwoAndNoCursorNone)
 {
+    openFile(QStringLiteral("beside"));
     struct Case
     {
+        QString file;
         QString cursor;
         int bridges;
         bool triggeredBy;
     };
     const Case cases[] = {
-        {cursorName(zel::enums::CursorType::Gate), 3, true},
-        {cursorName(zel::enums::CursorType::Cartesian), 2, false},
-        {QString(), 0, false},
-        {QStringLiteral("nosuchcursor"), 0, false},
+        {QStringLiteral("bound"), cursorName(zel::enums::CursorType::Gate), 3, true},
+        {QStringLiteral("bound"), cursorName(zel::enums::CursorType::Cartesian), 2, false},
+        {QStringLiteral("bound"), QString(), 0, false},
+        {QStringLiteral("bound"), QStringLiteral("nosuchcursor"), 0, false},
+        {QStringLiteral("beside"), cursorName(zel::enums::CursorType::Gate), 3, true},
+        {QStringLiteral("beside"), cursorName(zel::enums::CursorType::Cartesian), 2, false},
+    };
+    const auto locked = [](const QString& file, const QString& cursor) {
+        Transaction guard(true);
+        auto* session = static_cast<zel::session::Session*>(
+            static_cast<zel::config::File*>(zel::param::System::instance()->files()->findChild(file, 0))->session());
+        auto* found = dynamic_cast<zel::session::Cursor*>(session->findCursorOrAnnotation(cursor));
+        return found && found->locked()->value().value();
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.cursor.toStdString());
-        mWindow->slotCursorChanged(QStringLiteral("bound"), c.cursor);
+        SCOPED_TRACE((c.file + QLatin1Char(' ') + c.cursor).toStdString());
+        mWindow->slotCursorChanged(c.file, c.cursor);
         EXPECT_EQ(mWindow->cursorPropertyBridges().size(), c.bridges);
         EXPECT_EQ(action("cursorprop_lock")->isEnabled(), c.bridges > 0);
         EXPECT_EQ(action("cursorprop_triggeredby")->isEnabled(), c.triggeredBy);
+        if (c.bridges == 0)
+            continue;
+        // Lock reaches the cursor of the named file, and that one alone.
+        const QString other = c.file == QLatin1String("bound") ? QStringLiteral("beside") : QStringLiteral("bound");
+        const bool before = locked(c.file, c.cursor);
+        const bool otherBefore = locked(other, c.cursor);
+        action("cursorprop_lock")->trigger();
+        EXPECT_NE(locked(c.file, c.cursor), before);
+        EXPECT_EQ(locked(other, c.cursor), otherBefore);
+        action("cursorprop_lock")->trigger();
+        EXPECT_EQ(locked(c.file, c.cursor), before);
     }
 }
 

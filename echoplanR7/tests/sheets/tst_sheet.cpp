@@ -5,6 +5,7 @@
 #include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/sheets/sheet.h"
 
+#include "layout/items/layoutcontainer.h"
 #include "paramsys/leaft.h"
 #include "paramsys/paramlist.h"
 #include "paramsys/system.h"
@@ -359,6 +360,55 @@ TEST_F(SheetTest, LoadSheetsKeepsTheRecordsUpToSixteen)
     const std::string log = logOf([&] { mTabs->loadSheets(docOf(17)); });
     EXPECT_EQ(mTabs->count(), 16);
     EXPECT_NE(log.find("1 sheet records beyond the 16th were left out"), std::string::npos) << log;
+}
+
+// A session binds each view to the file its entry names: that view shows
+// that file whatever file the window shows; a view that names none shows
+// the window's file, as a file's own stored sheets do.
+TEST_F(SheetTest, EveryViewShowsTheFileItIsBoundTo)
+{
+    struct Case
+    {
+        const char* what;
+        QString first;
+        QString second;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"a session's views of two files", QStringLiteral("f2"), QStringLiteral("f1"), {"f2", "f1"}},
+        {"bound to the other file, and one unbound", QStringLiteral("f2"), QString(), {"f2", "f1"}},
+        {"unbound, as a file stores them", QString(), QString(), {"f1", "f1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        YLayoutDoc doc;
+        doc.mKind = WorkspaceLayout;
+        StSheetInfo record;
+        record.name = QStringLiteral("Two files");
+        record.root.direction = COLUMNS_DIR;
+        for (const QString& file : {c.first, c.second}) {
+            StSplitChild child;
+            child.size = 50;
+            auto* view = new StViewInfo;
+            view->uuid = child.node.uuid;
+            view->className = QStringLiteral("TestItem");
+            view->fileName = file;
+            record.views.append(view);
+            record.root.children.push_back(child);
+        }
+        doc.mWindows.append({record});
+        mTabs->loadSheets(doc);
+        deliverDeletes();
+        QStringList shown;
+        for (LayoutTree<EpChildSheet>::LeafIterator it(&sheet()->tree()); !it.atEnd(); it.step())
+        {
+            LayoutItem* item = it.current()->content();
+            if (item && item->isContainer())
+                item = static_cast<LayoutContainer*>(item)->item();
+            shown << (item ? item->fileId() : QStringLiteral("none"));
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 // Answers the sheet names of one language.

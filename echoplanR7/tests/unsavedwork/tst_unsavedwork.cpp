@@ -2,8 +2,8 @@
 // views: every kind of change the inspector makes to what the file keeps of
 // its sheets (cursors, gates, annotations, sheets), made as the inspector
 // makes it, is asked about at Close File and at Exit; once saved, nothing
-// is. (Curves and calibrations live in the configuration, whose changes
-// count through its undo stack.)
+// is; Save Session asks about it too. (Curves and calibrations live in the
+// configuration, whose changes count through its undo stack.)
 #include "echoplanR7/tests/recordedviewsfixture.h"
 
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
@@ -159,6 +159,15 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
     ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
     QTest::qWait(200);
     ASSERT_FALSE(unsaved());
+    // Saved as a session and loaded again: nothing unsaved either.
+    mAnswers.mFiles << mDir.filePath(QStringLiteral("work.utsession"));
+    ASSERT_TRUE(mWindow->saveSession());
+    mReplies << QMessageBox::Yes;
+    mWindow->loadSession(mDir.filePath(QStringLiteral("work.utsession")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
+    QTest::qWait(200);
+    ASSERT_FALSE(unsaved());
+    ASSERT_EQ(mAsked, 0);
 
     struct Change
     {
@@ -222,6 +231,10 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
         EchoplanMainWindowContainer::instance()->quit();
         EXPECT_EQ(mAsked, asked + 2) << "Exit did not ask";
         ASSERT_FALSE(mWindow->currentFileId().isEmpty());
+        // A session names the file as stored: its unsaved work is asked
+        // about first, and Cancel writes no session.
+        EXPECT_FALSE(mWindow->saveSession());
+        EXPECT_EQ(mAsked, asked + 3) << "Save Session did not ask";
         mWindow->slotSaveCurrentFile();
         EXPECT_FALSE(unsaved()) << "still unsaved once saved";
     }

@@ -1749,6 +1749,7 @@ T.update({
     "&Play": "&Wiedergabe",
     "&Preferences...": "&Einstellungen...",
     "&Recents Files": "&Zuletzt geöffnete Dateien",
+    "Recent Sessions": "Zuletzt geöffnete Sitzungen",
     "&Record": "&Aufnehmen",
     "&Rename this sheet": "Dieses Blatt &umbenennen",
     "&Right Ruler": "&Rechtes Lineal",

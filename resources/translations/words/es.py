@@ -1648,6 +1648,7 @@ T.update({
     "&Play": "&Reproducir",
     "&Preferences...": "&Preferencias...",
     "&Recents Files": "Archivos &recientes",
+    "Recent Sessions": "Sesiones recientes",
     "&Record": "&Grabar",
     "&Rename this sheet": "&Renombrar esta hoja",
     "&Right Ruler": "Regla &derecha",

@@ -2106,6 +2106,7 @@ T.update({
     "&Play": "&Lecture",
     "&Preferences...": "&Préférences...",
     "&Recents Files": "Fichiers &récents",
+    "Recent Sessions": "Sessions récentes",
     "&Record": "&Enregistrer",
     "&Rename this sheet": "&Renommer cette feuille",
     "&Right Ruler": "Règle de &droite",

@@ -1957,6 +1957,7 @@ T.update({
     '&Preferences...': '&Beállítások...',
     '&Properties': '&Tulajdonságok',
     '&Recents Files': '&Legutóbbi fájlok',
+    'Recent Sessions': 'Legutóbbi munkamenetek',
     '&Record': '&Felvétel',
     '&Rename this sheet': 'Lap át&nevezése',
     '&Right Ruler': '&Jobb vonalzó',

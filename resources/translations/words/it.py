@@ -1577,6 +1577,7 @@ T.update({
     "&Play": "&Riproduci",
     "&Preferences...": "&Preferenze...",
     "&Recents Files": "File &recenti",
+    "Recent Sessions": "Sessioni recenti",
     "&Record": "&Registra",
     "&Rename this sheet": "&Rinomina questo foglio",
     "&Right Ruler": "Righello a &destra",

@@ -822,6 +822,7 @@ T.update({
     "&Keep Aspect Ratio": "&Manter proporção", "&Left Ruler": "Régua &esquerda", "&Link to...": "&Vincular a...", "&Lock": "&Bloquear", "&Measure": "&Medir",
     "&New File": "&Novo arquivo", "&Open File ...": "&Abrir arquivo...", "&Overlay": "&Sobreposição", "&Palettes...": "&Paletas...", "&Part": "&Peça",
     "&Play": "&Reproduzir", "&Preferences...": "&Preferências...", "&Recents Files": "Arquivos &recentes", "&Record": "&Gravar",
+    "Recent Sessions": "Sessões recentes",
     "&Rename this sheet": "&Renomear esta folha", "&Right Ruler": "Régua &direita", "&Save Envelope To Ref. A-Scan": "&Salvar a envoltória como A-Scan de ref.",
     "&Save File": "&Salvar arquivo", "&Save Reference A-Scan...": "&Salvar A-Scan de referência...", "&Scan Axis": "Eixo de &varredura", "&Stop": "&Parar",
     "&TCG Curve": "Curva &TCG", "&Top Ruler": "Régua &superior", "&Unlink": "&Desvincular", "&Velocity Calibration": "Calibração de &velocidade",

@@ -210,6 +210,7 @@ T.update({
     "&Preferences...": "&Настройки...",
     "&Properties": "&Свойства",
     "&Recents Files": "&Недавние файлы",
+    "Recent Sessions": "Недавние сеансы",
     "&Record": "&Запись",
     "&Rename this sheet": "&Переименовать этот лист",
     "&Right Ruler": "&Правая линейка",

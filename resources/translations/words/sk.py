@@ -1938,6 +1938,7 @@ T.update({
     '&Preferences...': 'P&redvoľby...',
     '&Properties': '&Vlastnosti',
     '&Recents Files': 'Ne&dávne súbory',
+    'Recent Sessions': 'Nedávne relácie',
     '&Record': '&Záznam',
     '&Rename this sheet': '&Premenovať tento hárok',
     '&Right Ruler': '&Pravé pravítko',

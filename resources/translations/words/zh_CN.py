@@ -212,6 +212,7 @@ T.update({
     "&Preferences...": "首选项(&P)...",
     "&Properties": "属性(&P)",
     "&Recents Files": "最近的文件(&R)",
+    "Recent Sessions": "最近的会话",
     "&Record": "记录(&R)",
     "&Rename this sheet": "重命名此工作表(&R)",
     "&Right Ruler": "右侧标尺(&R)",
