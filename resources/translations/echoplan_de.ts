@@ -586,6 +586,10 @@ Unter einem Namen Ihrer Wahl speichern?</translation>
         <translation>Konfigurationsdateien (*.utcfg)</translation>
     </message>
     <message>
+        <source>Session files (*.utsession)</source>
+        <translation>Sitzungsdateien (*.utsession)</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
@@ -728,10 +732,6 @@ Grund: %1</translation>
     <message>
         <source>Save session as...</source>
         <translation>Sitzung speichern unter...</translation>
-    </message>
-    <message>
-        <source>Session files (*.utsession)</source>
-        <translation>Sitzungsdateien (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -952,10 +952,6 @@ Möchten Sie es ersetzen?</translation>
         <translation>&amp;Zuletzt geöffnete Dateien</translation>
     </message>
     <message>
-        <source>Recent Sessions</source>
-        <translation>Zuletzt geöffnete Sitzungen</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Aufnehmen</translation>
     </message>
@@ -1124,6 +1120,10 @@ Möchten Sie es ersetzen?</translation>
         <translation>Lage der Palette</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Zuletzt geöffnete Sitzungen</translation>
+    </message>
+    <message>
         <source>Rename...</source>
         <translation>Umbenennen...</translation>
     </message>
@@ -1270,6 +1270,10 @@ Möchten Sie es ersetzen?</translation>
         <translation>der Frame ist leer</translation>
     </message>
     <message>
+        <source>the frame has %1 bytes, more than a container holds</source>
+        <translation>das Bild hat %1 Bytes, mehr als ein Container fasst</translation>
+    </message>
+    <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
         <translation>der Frame hat %1 Bytes, die Frames des Containers %2</translation>
     </message>
@@ -1296,6 +1300,10 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Ein Journal kann nicht in einem Container mit Frames begonnen werden</translation>
+    </message>
+    <message>
+        <source>The file is too large to be read (%1 bytes)</source>
+        <translation>Die Datei ist zu groß, um gelesen zu werden (%1 Bytes)</translation>
     </message>
     <message>
         <source>Not enough memory to read the file</source>
@@ -3528,6 +3536,10 @@ Möchten Sie es ersetzen?</translation>
 </context>
 <context>
     <name>YViewFrame</name>
+    <message>
+        <source>Too small to show the view</source>
+        <translation>Zu klein, um die Ansicht zu zeigen</translation>
+    </message>
     <message>
         <source>S-Scan View</source>
         <translation>S-Scan-Ansicht</translation>

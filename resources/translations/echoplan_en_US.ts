@@ -586,6 +586,10 @@ Save it under a name of your choice?</translation>
         <translation>Config files (*.utcfg)</translation>
     </message>
     <message>
+        <source>Session files (*.utsession)</source>
+        <translation>Session files (*.utsession)</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Open File</translation>
     </message>
@@ -728,10 +732,6 @@ Reason: %1</translation>
     <message>
         <source>Save session as...</source>
         <translation>Save session as...</translation>
-    </message>
-    <message>
-        <source>Session files (*.utsession)</source>
-        <translation>Session files (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -952,10 +952,6 @@ Do you want to replace it?</translation>
         <translation>&amp;Recents Files</translation>
     </message>
     <message>
-        <source>Recent Sessions</source>
-        <translation>Recent Sessions</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Record</translation>
     </message>
@@ -1124,6 +1120,10 @@ Do you want to replace it?</translation>
         <translation>Palette position</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Recent Sessions</translation>
+    </message>
+    <message>
         <source>Rename...</source>
         <translation>Rename...</translation>
     </message>
@@ -1270,6 +1270,10 @@ Do you want to replace it?</translation>
         <translation>the frame is empty</translation>
     </message>
     <message>
+        <source>the frame has %1 bytes, more than a container holds</source>
+        <translation>the frame has %1 bytes, more than a container holds</translation>
+    </message>
+    <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
         <translation>the frame has %1 bytes, the container's frames have %2</translation>
     </message>
@@ -1296,6 +1300,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Cannot begin a journal on a container that holds frames</translation>
+    </message>
+    <message>
+        <source>The file is too large to be read (%1 bytes)</source>
+        <translation>The file is too large to be read (%1 bytes)</translation>
     </message>
     <message>
         <source>Not enough memory to read the file</source>
@@ -3528,6 +3536,10 @@ Do you want to replace it?</translation>
 </context>
 <context>
     <name>YViewFrame</name>
+    <message>
+        <source>Too small to show the view</source>
+        <translation>Too small to show the view</translation>
+    </message>
     <message>
         <source>S-Scan View</source>
         <translation>S-Scan View</translation>

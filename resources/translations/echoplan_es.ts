@@ -586,6 +586,10 @@ Save it under a name of your choice?</source>
         <translation>Archivos de configuración (*.utcfg)</translation>
     </message>
     <message>
+        <source>Session files (*.utsession)</source>
+        <translation>Archivos de sesión (*.utsession)</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
@@ -728,10 +732,6 @@ Motivo: %1</translation>
     <message>
         <source>Save session as...</source>
         <translation>Guardar sesión como...</translation>
-    </message>
-    <message>
-        <source>Session files (*.utsession)</source>
-        <translation>Archivos de sesión (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -952,10 +952,6 @@ Do you want to replace it?</source>
         <translation>Archivos &amp;recientes</translation>
     </message>
     <message>
-        <source>Recent Sessions</source>
-        <translation>Sesiones recientes</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Grabar</translation>
     </message>
@@ -1124,6 +1120,10 @@ Do you want to replace it?</source>
         <translation>Posición de la paleta</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Sesiones recientes</translation>
+    </message>
+    <message>
         <source>Rename...</source>
         <translation>Renombrar...</translation>
     </message>
@@ -1270,6 +1270,10 @@ Do you want to replace it?</source>
         <translation>la trama está vacía</translation>
     </message>
     <message>
+        <source>the frame has %1 bytes, more than a container holds</source>
+        <translation>el fotograma tiene %1 bytes, más de lo que cabe en un contenedor</translation>
+    </message>
+    <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
         <translation>la trama tiene %1 bytes, las del contenedor %2</translation>
     </message>
@@ -1296,6 +1300,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>No se puede iniciar un diario en un contenedor que tiene tramas</translation>
+    </message>
+    <message>
+        <source>The file is too large to be read (%1 bytes)</source>
+        <translation>El archivo es demasiado grande para leerlo (%1 bytes)</translation>
     </message>
     <message>
         <source>Not enough memory to read the file</source>
@@ -3528,6 +3536,10 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>YViewFrame</name>
+    <message>
+        <source>Too small to show the view</source>
+        <translation>Demasiado pequeño para mostrar la vista</translation>
+    </message>
     <message>
         <source>S-Scan View</source>
         <translation>Vista S-Scan</translation>

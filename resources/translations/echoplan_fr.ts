@@ -586,6 +586,10 @@ L'enregistrer sous un nom de votre choix ?</translation>
         <translation>Fichiers de configuration (*.utcfg)</translation>
     </message>
     <message>
+        <source>Session files (*.utsession)</source>
+        <translation>Fichiers de session (*.utsession)</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Ouvrir un fichier</translation>
     </message>
@@ -728,10 +732,6 @@ Raison : %1</translation>
     <message>
         <source>Save session as...</source>
         <translation>Enregistrer la session sous...</translation>
-    </message>
-    <message>
-        <source>Session files (*.utsession)</source>
-        <translation>Fichiers de session (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -952,10 +952,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
-        <source>Recent Sessions</source>
-        <translation>Sessions récentes</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Enregistrer</translation>
     </message>
@@ -1124,6 +1120,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>Position de la palette</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Sessions récentes</translation>
+    </message>
+    <message>
         <source>Rename...</source>
         <translation>Renommer...</translation>
     </message>
@@ -1270,6 +1270,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>la trame est vide</translation>
     </message>
     <message>
+        <source>the frame has %1 bytes, more than a container holds</source>
+        <translation>la trame a %1 octets, plus qu'un conteneur n'en contient</translation>
+    </message>
+    <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
         <translation>la trame a %1 octets, celles du conteneur en ont %2</translation>
     </message>
@@ -1296,6 +1300,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Impossible de commencer un journal sur un conteneur qui contient des trames</translation>
+    </message>
+    <message>
+        <source>The file is too large to be read (%1 bytes)</source>
+        <translation>Le fichier est trop volumineux pour être lu (%1 octets)</translation>
     </message>
     <message>
         <source>Not enough memory to read the file</source>
@@ -3528,6 +3536,10 @@ Voulez-vous le remplacer ?</translation>
 </context>
 <context>
     <name>YViewFrame</name>
+    <message>
+        <source>Too small to show the view</source>
+        <translation>Trop petit pour afficher la vue</translation>
+    </message>
     <message>
         <source>S-Scan View</source>
         <translation>Vue S-Scan</translation>

@@ -586,6 +586,10 @@ Menti egy választott néven?</translation>
         <translation>Konfigurációs fájlok (*.utcfg)</translation>
     </message>
     <message>
+        <source>Session files (*.utsession)</source>
+        <translation>Munkamenetfájlok (*.utsession)</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Fájl megnyitása</translation>
     </message>
@@ -728,10 +732,6 @@ Ok: %1</translation>
     <message>
         <source>Save session as...</source>
         <translation>Munkamenet mentése másként...</translation>
-    </message>
-    <message>
-        <source>Session files (*.utsession)</source>
-        <translation>Munkamenetfájlok (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -952,10 +952,6 @@ Le szeretné cserélni?</translation>
         <translation>&amp;Legutóbbi fájlok</translation>
     </message>
     <message>
-        <source>Recent Sessions</source>
-        <translation>Legutóbbi munkamenetek</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Felvétel</translation>
     </message>
@@ -1124,6 +1120,10 @@ Le szeretné cserélni?</translation>
         <translation>Paletta helyzete</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Legutóbbi munkamenetek</translation>
+    </message>
+    <message>
         <source>Rename...</source>
         <translation>Átnevezés...</translation>
     </message>
@@ -1270,6 +1270,10 @@ Le szeretné cserélni?</translation>
         <translation>a keret üres</translation>
     </message>
     <message>
+        <source>the frame has %1 bytes, more than a container holds</source>
+        <translation>a keret %1 bájtos, több, mint amit egy tároló befogad</translation>
+    </message>
+    <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
         <translation>a keret %1 bájtos, a tároló keretei %2 bájtosak</translation>
     </message>
@@ -1296,6 +1300,10 @@ Le szeretné cserélni?</translation>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Napló nem kezdhető olyan tárolón, amely kereteket tartalmaz</translation>
+    </message>
+    <message>
+        <source>The file is too large to be read (%1 bytes)</source>
+        <translation>A fájl túl nagy ahhoz, hogy beolvasható legyen (%1 bájt)</translation>
     </message>
     <message>
         <source>Not enough memory to read the file</source>
@@ -3528,6 +3536,10 @@ Le szeretné cserélni?</translation>
 </context>
 <context>
     <name>YViewFrame</name>
+    <message>
+        <source>Too small to show the view</source>
+        <translation>Túl kicsi a nézet megjelenítéséhez</translation>
+    </message>
     <message>
         <source>S-Scan View</source>
         <translation>S-Scan nézet</translation>

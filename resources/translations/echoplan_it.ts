@@ -586,6 +586,10 @@ Salvarlo con un nome a scelta?</translation>
         <translation>File di configurazione (*.utcfg)</translation>
     </message>
     <message>
+        <source>Session files (*.utsession)</source>
+        <translation>File di sessione (*.utsession)</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Apri file</translation>
     </message>
@@ -728,10 +732,6 @@ Motivo: %1</translation>
     <message>
         <source>Save session as...</source>
         <translation>Salva sessione con nome...</translation>
-    </message>
-    <message>
-        <source>Session files (*.utsession)</source>
-        <translation>File di sessione (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -952,10 +952,6 @@ Sostituirlo?</translation>
         <translation>File &amp;recenti</translation>
     </message>
     <message>
-        <source>Recent Sessions</source>
-        <translation>Sessioni recenti</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Registra</translation>
     </message>
@@ -1124,6 +1120,10 @@ Sostituirlo?</translation>
         <translation>Posizione della tavolozza</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Sessioni recenti</translation>
+    </message>
+    <message>
         <source>Rename...</source>
         <translation>Rinomina...</translation>
     </message>
@@ -1270,6 +1270,10 @@ Sostituirlo?</translation>
         <translation>il frame è vuoto</translation>
     </message>
     <message>
+        <source>the frame has %1 bytes, more than a container holds</source>
+        <translation>il fotogramma ha %1 byte, più di quanti un contenitore ne contenga</translation>
+    </message>
+    <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
         <translation>il frame ha %1 byte, quelli del contenitore %2</translation>
     </message>
@@ -1296,6 +1300,10 @@ Sostituirlo?</translation>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Impossibile iniziare un giornale su un contenitore che contiene frame</translation>
+    </message>
+    <message>
+        <source>The file is too large to be read (%1 bytes)</source>
+        <translation>Il file è troppo grande per essere letto (%1 byte)</translation>
     </message>
     <message>
         <source>Not enough memory to read the file</source>
@@ -3528,6 +3536,10 @@ Sostituirlo?</translation>
 </context>
 <context>
     <name>YViewFrame</name>
+    <message>
+        <source>Too small to show the view</source>
+        <translation>Troppo piccolo per mostrare la vista</translation>
+    </message>
     <message>
         <source>S-Scan View</source>
         <translation>Vista S-Scan</translation>

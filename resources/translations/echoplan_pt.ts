@@ -586,6 +586,10 @@ Salvá-lo com um nome de sua escolha?</translation>
         <translation>Arquivos de configuração (*.utcfg)</translation>
     </message>
     <message>
+        <source>Session files (*.utsession)</source>
+        <translation>Arquivos de sessão (*.utsession)</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Abrir arquivo</translation>
     </message>
@@ -728,10 +732,6 @@ Motivo: %1</translation>
     <message>
         <source>Save session as...</source>
         <translation>Salvar sessão como...</translation>
-    </message>
-    <message>
-        <source>Session files (*.utsession)</source>
-        <translation>Arquivos de sessão (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -952,10 +952,6 @@ Deseja substituí-lo?</translation>
         <translation>Arquivos &amp;recentes</translation>
     </message>
     <message>
-        <source>Recent Sessions</source>
-        <translation>Sessões recentes</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Gravar</translation>
     </message>
@@ -1124,6 +1120,10 @@ Deseja substituí-lo?</translation>
         <translation>Posição da paleta</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Sessões recentes</translation>
+    </message>
+    <message>
         <source>Rename...</source>
         <translation>Renomear...</translation>
     </message>
@@ -1270,6 +1270,10 @@ Deseja substituí-lo?</translation>
         <translation>o quadro está vazio</translation>
     </message>
     <message>
+        <source>the frame has %1 bytes, more than a container holds</source>
+        <translation>o quadro tem %1 bytes, mais do que um contêiner comporta</translation>
+    </message>
+    <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
         <translation>o quadro tem %1 bytes, os do contêiner têm %2</translation>
     </message>
@@ -1296,6 +1300,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Não é possível iniciar um diário num contêiner que contém quadros</translation>
+    </message>
+    <message>
+        <source>The file is too large to be read (%1 bytes)</source>
+        <translation>O arquivo é grande demais para ser lido (%1 bytes)</translation>
     </message>
     <message>
         <source>Not enough memory to read the file</source>
@@ -3528,6 +3536,10 @@ Deseja substituí-lo?</translation>
 </context>
 <context>
     <name>YViewFrame</name>
+    <message>
+        <source>Too small to show the view</source>
+        <translation>Pequeno demais para mostrar a vista</translation>
+    </message>
     <message>
         <source>S-Scan View</source>
         <translation>Vista S-Scan</translation>

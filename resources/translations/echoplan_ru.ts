@@ -586,6 +586,10 @@ Save it under a name of your choice?</source>
         <translation>Файлы конфигурации (*.utcfg)</translation>
     </message>
     <message>
+        <source>Session files (*.utsession)</source>
+        <translation>Файлы сеансов (*.utsession)</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
@@ -728,10 +732,6 @@ Reason: %1</source>
     <message>
         <source>Save session as...</source>
         <translation>Сохранить сеанс как...</translation>
-    </message>
-    <message>
-        <source>Session files (*.utsession)</source>
-        <translation>Файлы сеансов (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -952,10 +952,6 @@ Do you want to replace it?</source>
         <translation>&amp;Недавние файлы</translation>
     </message>
     <message>
-        <source>Recent Sessions</source>
-        <translation>Недавние сеансы</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Запись</translation>
     </message>
@@ -1124,6 +1120,10 @@ Do you want to replace it?</source>
         <translation>Положение палитры</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Недавние сеансы</translation>
+    </message>
+    <message>
         <source>Rename...</source>
         <translation>Переименовать...</translation>
     </message>
@@ -1270,6 +1270,10 @@ Do you want to replace it?</source>
         <translation>кадр пуст</translation>
     </message>
     <message>
+        <source>the frame has %1 bytes, more than a container holds</source>
+        <translation>кадр занимает %1 байт, больше, чем вмещает контейнер</translation>
+    </message>
+    <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
         <translation>в кадре %1 байт, а в кадрах контейнера — %2</translation>
     </message>
@@ -1296,6 +1300,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Невозможно начать журнал в контейнере, содержащем кадры</translation>
+    </message>
+    <message>
+        <source>The file is too large to be read (%1 bytes)</source>
+        <translation>Файл слишком велик для чтения (%1 байт)</translation>
     </message>
     <message>
         <source>Not enough memory to read the file</source>
@@ -3528,6 +3536,10 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>YViewFrame</name>
+    <message>
+        <source>Too small to show the view</source>
+        <translation>Слишком мало места для показа вида</translation>
+    </message>
     <message>
         <source>S-Scan View</source>
         <translation>Вид S-Scan</translation>

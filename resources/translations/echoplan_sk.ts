@@ -586,6 +586,10 @@ Uložiť ho pod názvom podľa vášho výberu?</translation>
         <translation>Konfiguračné súbory (*.utcfg)</translation>
     </message>
     <message>
+        <source>Session files (*.utsession)</source>
+        <translation>Súbory relácií (*.utsession)</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Otvoriť súbor</translation>
     </message>
@@ -728,10 +732,6 @@ Dôvod: %1</translation>
     <message>
         <source>Save session as...</source>
         <translation>Uložiť reláciu ako...</translation>
-    </message>
-    <message>
-        <source>Session files (*.utsession)</source>
-        <translation>Súbory relácií (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -952,10 +952,6 @@ Chcete ho nahradiť?</translation>
         <translation>Ne&amp;dávne súbory</translation>
     </message>
     <message>
-        <source>Recent Sessions</source>
-        <translation>Nedávne relácie</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Záznam</translation>
     </message>
@@ -1124,6 +1120,10 @@ Chcete ho nahradiť?</translation>
         <translation>Poloha palety</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>Nedávne relácie</translation>
+    </message>
+    <message>
         <source>Rename...</source>
         <translation>Premenovať...</translation>
     </message>
@@ -1270,6 +1270,10 @@ Chcete ho nahradiť?</translation>
         <translation>rámec je prázdny</translation>
     </message>
     <message>
+        <source>the frame has %1 bytes, more than a container holds</source>
+        <translation>snímka má %1 bajtov, viac, než pojme kontajner</translation>
+    </message>
+    <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
         <translation>rámec má %1 bajtov, rámce kontajnera majú %2</translation>
     </message>
@@ -1296,6 +1300,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Nemožno začať žurnál v kontajneri, ktorý obsahuje rámce</translation>
+    </message>
+    <message>
+        <source>The file is too large to be read (%1 bytes)</source>
+        <translation>Súbor je príliš veľký na načítanie (%1 bajtov)</translation>
     </message>
     <message>
         <source>Not enough memory to read the file</source>
@@ -3528,6 +3536,10 @@ Chcete ho nahradiť?</translation>
 </context>
 <context>
     <name>YViewFrame</name>
+    <message>
+        <source>Too small to show the view</source>
+        <translation>Príliš malé na zobrazenie pohľadu</translation>
+    </message>
     <message>
         <source>S-Scan View</source>
         <translation>Pohľad S-Scan</translation>

@@ -586,6 +586,10 @@ Save it under a name of your choice?</source>
         <translation>配置文件 (*.utcfg)</translation>
     </message>
     <message>
+        <source>Session files (*.utsession)</source>
+        <translation>会话文件 (*.utsession)</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>打开文件</translation>
     </message>
@@ -728,10 +732,6 @@ Reason: %1</source>
     <message>
         <source>Save session as...</source>
         <translation>会话另存为...</translation>
-    </message>
-    <message>
-        <source>Session files (*.utsession)</source>
-        <translation>会话文件 (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -952,10 +952,6 @@ Do you want to replace it?</source>
         <translation>最近的文件(&amp;R)</translation>
     </message>
     <message>
-        <source>Recent Sessions</source>
-        <translation>最近的会话</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>记录(&amp;R)</translation>
     </message>
@@ -1124,6 +1120,10 @@ Do you want to replace it?</source>
         <translation>调色板位置</translation>
     </message>
     <message>
+        <source>Recent Sessions</source>
+        <translation>最近的会话</translation>
+    </message>
+    <message>
         <source>Rename...</source>
         <translation>重命名...</translation>
     </message>
@@ -1270,6 +1270,10 @@ Do you want to replace it?</source>
         <translation>该帧为空</translation>
     </message>
     <message>
+        <source>the frame has %1 bytes, more than a container holds</source>
+        <translation>该帧有 %1 字节，超过容器所能容纳的大小</translation>
+    </message>
+    <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
         <translation>该帧有 %1 字节，而容器的帧有 %2 字节</translation>
     </message>
@@ -1296,6 +1300,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>无法在包含帧的容器上开始日志</translation>
+    </message>
+    <message>
+        <source>The file is too large to be read (%1 bytes)</source>
+        <translation>文件太大，无法读取（%1 字节）</translation>
     </message>
     <message>
         <source>Not enough memory to read the file</source>
@@ -3528,6 +3536,10 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>YViewFrame</name>
+    <message>
+        <source>Too small to show the view</source>
+        <translation>太小，无法显示视图</translation>
+    </message>
     <message>
         <source>S-Scan View</source>
         <translation>S-Scan 视图</translation>

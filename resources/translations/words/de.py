@@ -2343,3 +2343,9 @@ T.update({
     'Whether or not the storage device is running low on disk space.':
         'Ob auf dem Speichergerät der Speicherplatz knapp wird.',
 })
+
+T.update({
+    'Too small to show the view': 'Zu klein, um die Ansicht zu zeigen',
+    'the frame has %1 bytes, more than a container holds': 'das Bild hat %1 Bytes, mehr als ein Container fasst',
+    'The file is too large to be read (%1 bytes)': 'Die Datei ist zu groß, um gelesen zu werden (%1 Bytes)',
+})

@@ -2235,3 +2235,9 @@ T.update({
     'Whether or not the storage device is running low on disk space.':
         'Indica si el dispositivo de almacenamiento se está quedando sin espacio en disco.',
 })
+
+T.update({
+    'Too small to show the view': 'Demasiado pequeño para mostrar la vista',
+    'the frame has %1 bytes, more than a container holds': 'el fotograma tiene %1 bytes, más de lo que cabe en un contenedor',
+    'The file is too large to be read (%1 bytes)': 'El archivo es demasiado grande para leerlo (%1 bytes)',
+})

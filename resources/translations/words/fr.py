@@ -2703,3 +2703,9 @@ T.update({
     'Whether or not the storage device is running low on disk space.':
         "Indique si le support de stockage manque d'espace disque.",
 })
+
+T.update({
+    'Too small to show the view': 'Trop petit pour afficher la vue',
+    'the frame has %1 bytes, more than a container holds': "la trame a %1 octets, plus qu'un conteneur n'en contient",
+    'The file is too large to be read (%1 bytes)': 'Le fichier est trop volumineux pour être lu (%1 octets)',
+})

@@ -3000,3 +3000,9 @@ T.update({
     'Whether or not the storage device is running low on disk space.':
         'Fogy-e a lemezterület a tárolóeszközön.',
 })
+
+T.update({
+    'Too small to show the view': 'Túl kicsi a nézet megjelenítéséhez',
+    'the frame has %1 bytes, more than a container holds': 'a keret %1 bájtos, több, mint amit egy tároló befogad',
+    'The file is too large to be read (%1 bytes)': 'A fájl túl nagy ahhoz, hogy beolvasható legyen (%1 bájt)',
+})

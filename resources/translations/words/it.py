@@ -2161,3 +2161,9 @@ T.update({
     'Whether or not the storage device is running low on disk space.':
         'Indica se il dispositivo di memorizzazione sta esaurendo lo spazio su disco.',
 })
+
+T.update({
+    'Too small to show the view': 'Troppo piccolo per mostrare la vista',
+    'the frame has %1 bytes, more than a container holds': 'il fotogramma ha %1 byte, più di quanti un contenitore ne contenga',
+    'The file is too large to be read (%1 bytes)': 'Il file è troppo grande per essere letto (%1 byte)',
+})

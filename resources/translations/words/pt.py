@@ -1297,3 +1297,9 @@ T.update({
     'Whether or not the storage device is running low on disk space.':
         'Indica se o dispositivo de armazenamento está ficando sem espaço em disco.',
 })
+
+T.update({
+    'Too small to show the view': 'Pequeno demais para mostrar a vista',
+    'the frame has %1 bytes, more than a container holds': 'o quadro tem %1 bytes, mais do que um contêiner comporta',
+    'The file is too large to be read (%1 bytes)': 'O arquivo é grande demais para ser lido (%1 bytes)',
+})

@@ -2442,3 +2442,9 @@ T.update({
     'Whether or not the storage device is running low on disk space.':
         'Заканчивается ли место на устройстве хранения.',
 })
+
+T.update({
+    'Too small to show the view': 'Слишком мало места для показа вида',
+    'the frame has %1 bytes, more than a container holds': 'кадр занимает %1 байт, больше, чем вмещает контейнер',
+    'The file is too large to be read (%1 bytes)': 'Файл слишком велик для чтения (%1 байт)',
+})

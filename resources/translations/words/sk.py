@@ -2952,3 +2952,9 @@ T.update({
     'Whether or not the storage device is running low on disk space.':
         'Či na úložnom zariadení dochádza miesto na disku.',
 })
+
+T.update({
+    'Too small to show the view': 'Príliš malé na zobrazenie pohľadu',
+    'the frame has %1 bytes, more than a container holds': 'snímka má %1 bajtov, viac, než pojme kontajner',
+    'The file is too large to be read (%1 bytes)': 'Súbor je príliš veľký na načítanie (%1 bajtov)',
+})

@@ -2441,3 +2441,9 @@ T.update({
     'Whether or not the storage device is running low on disk space.':
         '存储设备的磁盘空间是否即将不足。',
 })
+
+T.update({
+    'Too small to show the view': '太小，无法显示视图',
+    'the frame has %1 bytes, more than a container holds': '该帧有 %1 字节，超过容器所能容纳的大小',
+    'The file is too large to be read (%1 bytes)': '文件太大，无法读取（%1 字节）',
+})
