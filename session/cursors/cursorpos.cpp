@@ -530,7 +530,11 @@ void CursorPos::notifyDependencyAffected(const param::Param* dependency)
             config::Scan* s = scan();
             const int type = s->scanType()->value().toInt();
             const bool onLaws = type == enums::Scan::Type::Sectorial || type == enums::Scan::Type::Linear;
-            if (onLaws && mState.geometry.valid && mState.geometry == lawGeometry(s, mState.focalLaw)) {
+            if (mState.physicalPending) {
+                // Placed before its scan had laws: the place it was given
+                // is converted now, not the law it stood on meanwhile.
+                calculateFromPhysPos(mState.x, mState.y, mState.z);
+            } else if (onLaws && mState.geometry.valid && mState.geometry == lawGeometry(s, mState.focalLaw)) {
                 // The scan told of a change (another file's unit joined the
                 // device list, say) that left the point's law as it was: a
                 // point between two beams stays where it was put.

@@ -221,6 +221,9 @@ private:
         double metalPath = 0.0;
         double angle = 0.0;
         bool inScanArea = false;
+        // A physical place that could not be converted yet (its scan had
+        // no laws): the place holds, and is converted once the laws exist.
+        bool physicalPending = false;
         LawGeometry geometry;
     };
     // The fields a conversion compares before and after.

@@ -199,6 +199,7 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
             mState.z = at.z();
         }
         mIsComputed = true;
+        mState.physicalPending = false;
     } catch (const Exception& e) {
         logFailure("calculateFromUTPos", e);
     }
@@ -223,7 +224,10 @@ void CursorPos::calculateFromPhysPos(double x, double y, double z, int apexLaw)
             searchTofd(s);
         else
             searchSector(s, apexLaw);
+        mState.physicalPending = false;
     } catch (const Exception& e) {
+        // The place stays what was asked for until the scan can convert it.
+        mState.physicalPending = true;
         logFailure("calculateFromPhysPos", e);
     }
     publishConversion(before, true);

@@ -660,8 +660,9 @@ TEST_F(CursorPositions, FramesFollowTheEncoderGridAndTheFrameCount)
 // A point that must stay on a law (locked in the scan area, or on an
 // A-scan) placed between two beams: a scan that tells its dependents of a
 // change and stays the same (another file's unit joining and leaving the
-// device list) moves it not at all, and a real change moves it with its
-// law.
+// device list) moves it not at all, a real change moves it with its law,
+// and a place given while the scan has no laws is the place it takes once
+// they exist, not the beam it stood on before.
 TEST_F(CursorPositions, APointBetweenTwoBeamsStaysUntilItsLawChanges)
 {
     struct Case
@@ -708,6 +709,30 @@ TEST_F(CursorPositions, APointBetweenTwoBeamsStaysUntilItsLawChanges)
         EXPECT_EQ(p->cachedZ(), z);
         EXPECT_EQ(p->cachedFocalLaw(), law);
         EXPECT_EQ(p->cachedSample(), sample);
+
+        // A twin of the linear scan whose probes are still to be chosen: a
+        // point given its place there, as a document gives it, takes that
+        // place once the laws exist, not the beam it stood on meanwhile.
+        if (!c.sectorialScan) {
+            config::Scan* twin = linear(name + QStringLiteral(" twin"), false);
+            const QString tx = twin->probeNameTx()->value().value();
+            twin->probeNameTx()->setValue(QStringLiteral("none yet"));
+            twin->probeNameRx()->setValue(QStringLiteral("none yet"));
+            ASSERT_TRUE(twin->interExitPointList()->value().isEmpty());
+            const QString twinName = name + QStringLiteral("twin");
+            Cursor* waiting = addCursor(twinName, CT::Cartesian, addView(twinName, c.view, twin)->objectName(), 1);
+            waiting->lockInScanArea()->setValue(BaseType<bool>(c.lockedInScanArea));
+            CursorPos* q = point(waiting, 0);
+            q->calculateFromUTPos(0, 0);
+            q->calculateFromPhysPos(x, 0.0, z);
+            twin->probeNameTx()->setValue(tx);
+            twin->probeNameRx()->setValue(tx);
+            ASSERT_FALSE(twin->interExitPointList()->value().isEmpty());
+            EXPECT_EQ(q->cachedX(), x) << "the laws came";
+            EXPECT_EQ(q->cachedZ(), z);
+            EXPECT_EQ(q->cachedFocalLaw(), law);
+            EXPECT_EQ(q->cachedSample(), sample);
+        }
 
         // A start path further on moves the beams: the point stays on its
         // law and sample and goes where they are now.
