@@ -1,5 +1,6 @@
 // Files open side by side share nothing: opening, showing and closing a
-// second file changes no stored value of the first.
+// second file changes no stored value of the first, and a cursor that
+// other views follow comes back from the file on the law it was saved on.
 #include "views/tests/support/recordedfixture.h"
 
 #include "views/class/kinds/registerviewkinds.h"
@@ -231,6 +232,87 @@ TEST_F(FilesSideBySide, OpeningShowingAndClosingAnotherFileChangesNothingOfTheFi
     EXPECT_EQ(storedOf(first).toStdString(), before.toStdString()) << "the second file closed";
 }
 
+
+// The merged C-scan's extractor, which the A-scan's follows, placed between
+// two laws of the linear scan and saved with the sheet: the file opened
+// again puts it where it was, on the law it was on, and its follower with it.
+TEST_F(FilesSideBySide, AFollowedCursorBetweenTwoLawsReopensWhereItWasSaved)
+{
+    const RecordedData& raster = recording(linearRaster());
+    ASSERT_TRUE(raster.isValid());
+    config::File* file = raster.open(QStringLiteral("rast1"));
+    ASSERT_NE(file, nullptr);
+    YLayoutDoc merged = layoutOf(kMergedSheet, QStringLiteral("merged.xml"));
+    Tree* sheet = showSheet(merged, file);
+    YView* mergedView = viewOf(sheet, "mergedcscan");
+    ASSERT_NE(mergedView, nullptr);
+    zel::session::Cursor* extractor = cursorOf(mergedView, CT::CartesianExtractor);
+    ASSERT_NE(extractor, nullptr);
+    // Near the end of the probe, well away from law 0.
+    {
+        Transaction guard;
+        auto* p = static_cast<zel::session::CursorPos*>(extractor->points()->children().at(0));
+        const QVector<config::Scan::InterExitPoint>& laws = p->scan()->interExitPointList()->value();
+        ASSERT_GT(laws.size(), 8);
+        const int n = laws.size();
+        const double between = 0.7 * laws[n - 3].startPathPoint.x() + 0.3 * laws[n - 2].startPathPoint.x();
+        p->xScan()->setValue(zel::datatype::Position(between));
+    }
+    settleAll();
+    const auto standing = [](zel::session::Cursor* cursor) {
+        Transaction guard(true);
+        auto* p = static_cast<zel::session::CursorPos*>(cursor->points()->children().at(0));
+        return QStringLiteral("law %1 x %2").arg(p->cachedFocalLaw()).arg(p->cachedX(), 0, 'g', 12).toStdString();
+    };
+    const std::string placed = standing(extractor);
+    zel::session::Cursor* follower = cursorOf(viewOf(sheet, "ascan"), CT::CartesianExtractor);
+    ASSERT_NE(follower, nullptr);
+    ASSERT_EQ(standing(follower), placed) << "the A-scan's extractor does not follow";
+
+    // As Save does: the sheet goes into the file, which is written, closed
+    // and opened again.
+    YLayoutDoc workspace;
+    workspace.mKind = WorkspaceLayout;
+    StConfigFile entry;
+    entry.fileName = file->objectName();
+    entry.file = file->filePath();
+    workspace.mConfigs.append(entry);
+    workspace.mWindows.append({sheet->toSheetInfo()});
+    workspace.endSave();
+    const QString path = file->filePath();
+    {
+        Transaction guard;
+        file->setSessionLayout(workspace.toByteArray());
+        file->save();
+    }
+    dropSheet(sheet);
+    {
+        Transaction guard;
+        files()->removeChild(file);
+    }
+    {
+        Transaction guard;
+        file = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("rast1")));
+        file->load(path);
+    }
+    QByteArray stored;
+    {
+        Transaction guard(true);
+        stored = file->sessionLayout()->value();
+    }
+    YLayoutDoc reopened;
+    reopened.loadFromByteArray(stored);
+    ASSERT_EQ(reopened.mWindows.size(), 1);
+    sheet = showSheet(reopened, file);
+    mergedView = viewOf(sheet, "mergedcscan");
+    ASSERT_NE(mergedView, nullptr);
+    extractor = cursorOf(mergedView, CT::CartesianExtractor);
+    ASSERT_NE(extractor, nullptr);
+    EXPECT_EQ(standing(extractor), placed);
+    follower = cursorOf(viewOf(sheet, "ascan"), CT::CartesianExtractor);
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(standing(follower), placed);
+}
 
 } // namespace
 } // namespace viewtest
