@@ -48,6 +48,13 @@ const char kOtherSheet[] = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=
                            "<view type=\"tofd\" scanid=\"1\" width=\"33\"/>"
                            "</row></sheet></window></ViewLayout>";
 
+// The sheet of a second file with one linear scan.
+const char kLinearSheet[] = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Linear\"><window>"
+                            "<sheet name=\"Linear\"><row height=\"100\">"
+                            "<view type=\"sscan\" scanid=\"0\" width=\"50\"><cursor type=\"angular\" id=\"1\"/></view>"
+                            "<view type=\"ascan\" scanid=\"0\" width=\"50\" datacursor=\"1\"/>"
+                            "</row></sheet></window></ViewLayout>";
+
 // The linear scan of the weld recordings on a raster of both encoders,
 // index lines 0.4 mm apart.
 RecordingRecipe linearRaster()
@@ -211,25 +218,46 @@ TEST_F(FilesSideBySide, OpeningShowingAndClosingAnotherFileChangesNothingOfTheFi
         p->xScan()->setValue(zel::datatype::Position(between));
     }
     settleAll();
+    {
+        Transaction guard(true);
+        auto* p = static_cast<zel::session::CursorPos*>(extractor->points()->children().at(0));
+        const QVector<config::Scan::InterExitPoint>& laws = p->scan()->interExitPointList()->value();
+        ASSERT_GT(p->cachedX(), laws[5].startPathPoint.x());
+        ASSERT_LT(p->cachedX(), laws[6].startPathPoint.x());
+    }
     const QString before = storedOf(first);
 
-
-    const RecordedData& otherData = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
-    ASSERT_TRUE(otherData.isValid());
-    config::File* second = otherData.open(QStringLiteral("tofd1"));
-    ASSERT_NE(second, nullptr);
-    settleAll();
-    EXPECT_EQ(storedOf(first).toStdString(), before.toStdString()) << "the second file opened";
-    YLayoutDoc other = layoutOf(kOtherSheet, QStringLiteral("other.xml"));
-    Tree* otherSheet = showSheet(other, second);
-    EXPECT_EQ(storedOf(first).toStdString(), before.toStdString()) << "the second file shown";
-    dropSheet(otherSheet);
+    // Second files of other kinds, one after the other beside the first.
+    struct Second
     {
-        Transaction guard;
-        files()->removeChild(second);
+        const char* name;
+        RecordingRecipe (*recipe)();
+        const char* sheet;
+    };
+    const Second seconds[] = {
+        {"tofd1", &RecordingRecipe::sectorialAndTofdOnVWeld, kOtherSheet},
+        {"lin1", &RecordingRecipe::linearOnVWeld, kLinearSheet},
+        {"raster2", &RecordingRecipe::sectorialAndTofdRaster, kOtherSheet},
+    };
+    for (const Second& c : seconds) {
+        SCOPED_TRACE(c.name);
+        const RecordedData& data = recording(c.recipe());
+        ASSERT_TRUE(data.isValid());
+        config::File* second = data.open(QLatin1String(c.name));
+        ASSERT_NE(second, nullptr);
+        settleAll();
+        EXPECT_EQ(storedOf(first).toStdString(), before.toStdString()) << "the second file opened";
+        YLayoutDoc other = layoutOf(c.sheet, QLatin1String(c.name) + QStringLiteral(".xml"));
+        Tree* otherSheet = showSheet(other, second);
+        EXPECT_EQ(storedOf(first).toStdString(), before.toStdString()) << "the second file shown";
+        dropSheet(otherSheet);
+        {
+            Transaction guard;
+            files()->removeChild(second);
+        }
+        settleAll();
+        EXPECT_EQ(storedOf(first).toStdString(), before.toStdString()) << "the second file closed";
     }
-    settleAll();
-    EXPECT_EQ(storedOf(first).toStdString(), before.toStdString()) << "the second file closed";
 }
 
 
