@@ -529,7 +529,16 @@ void CursorPos::notifyDependencyAffected(const param::Param* dependency)
         } else if (cursor) {
             config::Scan* s = scan();
             const int type = s->scanType()->value().toInt();
-            if (isLockedInScanArea() || cursor->requiresValidFocalLaw()) {
+            const bool onLaws = type == enums::Scan::Type::Sectorial || type == enums::Scan::Type::Linear;
+            if (mState.physicalPending) {
+                // Placed before its scan had laws: the place it was given
+                // is converted now, not the law it stood on meanwhile.
+                calculateFromPhysPos(mState.x, mState.y, mState.z);
+            } else if (onLaws && mState.geometry.valid && mState.geometry == lawGeometry(s, mState.focalLaw)) {
+                // The scan told of a change (another file's unit joined the
+                // device list, say) that left the point's law as it was: a
+                // point between two beams stays where it was put.
+            } else if (isLockedInScanArea() || cursor->requiresValidFocalLaw()) {
                 if (type == enums::Scan::Type::Sectorial) {
                     auto* sectorial = static_cast<config::SScan*>(s);
                     const double start = sectorial->startAngle()->value().value();

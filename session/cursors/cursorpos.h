@@ -193,6 +193,21 @@ protected:
     friend class Angle;
 
 private:
+    // What of its scan a point on a law was placed on: the law's beam and
+    // zone, the law and sample counts and the sample axis. A scan that
+    // tells its dependents of a change and still gives the same moves no
+    // such point.
+    struct LawGeometry
+    {
+        bool valid = false;
+        int focalLaw = -1;
+        int laws = 0;
+        int buckets = 0;
+        double axisStart = 0.0;
+        double axisSpacing = 0.0;
+        double beam[12] = {};
+        bool operator==(const LawGeometry& o) const;
+    };
     struct State
     {
         int focalLaw = -1;
@@ -206,6 +221,10 @@ private:
         double metalPath = 0.0;
         double angle = 0.0;
         bool inScanArea = false;
+        // A physical place that could not be converted yet (its scan had
+        // no laws): the place holds, and is converted once the laws exist.
+        bool physicalPending = false;
+        LawGeometry geometry;
     };
     // The fields a conversion compares before and after.
     struct Snapshot
@@ -221,6 +240,9 @@ private:
     void publishConversion(const Snapshot& before, bool withY);
     // The sector search and the TOFD path of calculateFromPhysPos.
     void searchSector(config::Scan* scan, int apexLaw);
+    // The geometry of the scan under the point's law now; invalid off a law,
+    // on a TOFD scan or without laws.
+    LawGeometry lawGeometry(const config::Scan* scan, int focalLaw) const;
     void searchTofd(config::Scan* scan);
     // Logs an exception of a recalculation with its prefix by severity, once
     // per scan state: a recalculation runs on every move and every frame.

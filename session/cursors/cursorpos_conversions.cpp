@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zel::session {
@@ -198,6 +199,7 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
             mState.z = at.z();
         }
         mIsComputed = true;
+        mState.physicalPending = false;
     } catch (const Exception& e) {
         logFailure("calculateFromUTPos", e);
     }
@@ -222,7 +224,10 @@ void CursorPos::calculateFromPhysPos(double x, double y, double z, int apexLaw)
             searchTofd(s);
         else
             searchSector(s, apexLaw);
+        mState.physicalPending = false;
     } catch (const Exception& e) {
+        // The place stays what was asked for until the scan can convert it.
+        mState.physicalPending = true;
         logFailure("calculateFromPhysPos", e);
     }
     publishConversion(before, true);
@@ -374,6 +379,37 @@ void CursorPos::searchTofd(config::Scan* s)
     mIsComputed = true;
 }
 
+bool CursorPos::LawGeometry::operator==(const LawGeometry& o) const
+{
+    return valid == o.valid && focalLaw == o.focalLaw && laws == o.laws && buckets == o.buckets
+        && axisStart == o.axisStart && axisSpacing == o.axisSpacing && std::equal(beam, beam + 12, o.beam);
+}
+
+CursorPos::LawGeometry CursorPos::lawGeometry(const config::Scan* scan, int focalLaw) const
+{
+    LawGeometry g;
+    if (!scan || dynamic_cast<const config::TOFD*>(scan))
+        return g;
+    const QVector<config::Scan::InterExitPoint>& points = scan->interExitPointList()->value();
+    if (focalLaw < 0 || focalLaw >= points.size())
+        return g;
+    const config::Scan::InterExitPoint& r = points[focalLaw];
+    g.valid = true;
+    g.focalLaw = focalLaw;
+    g.laws = points.size();
+    g.buckets = int(scan->bucketsPerBeam()->value().value());
+    const config::SampleAxis axis = config::SampleAxis::of(scan);
+    g.axisStart = axis.start();
+    g.axisSpacing = axis.spacing();
+    int k = 0;
+    for (const datatype::Point3d* q : {&r.zoneStart, &r.zoneStop, &r.startPathPoint, &r.stopPathPoint}) {
+        g.beam[k++] = q->x();
+        g.beam[k++] = q->y();
+        g.beam[k++] = q->z();
+    }
+    return g;
+}
+
 void CursorPos::recalculateSecondaryMeasures()
 {
     param::Transaction guard(false);
@@ -383,6 +419,7 @@ void CursorPos::recalculateSecondaryMeasures()
     const bool oldInArea = mState.inScanArea;
     mState.angle = 0.0;
     mState.metalPath = 0.0;
+    mState.geometry = LawGeometry();
     if (mState.focalLaw == -1 || mState.sample == -1) {
         mState.inScanArea = false;
     } else {
@@ -397,6 +434,7 @@ void CursorPos::recalculateSecondaryMeasures()
                 if (points.isEmpty())
                     throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
                 mState.angle = exitPointOf(points, mState.focalLaw).exitAngle * kDegreesPerRadian;
+                mState.geometry = lawGeometry(s, mState.focalLaw);
             }
             mState.metalPath = config::SampleAxis::of(s).pathOf(mState.sample);
         } catch (const Exception& e) {

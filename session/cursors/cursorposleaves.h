@@ -102,8 +102,10 @@ public:
     virtual bool isCrossScanLinkable() const { return false; }
 
     // Puts other's chain before this leaf's chain and gives this leaf
-    // other's value; refused (one error line) across scans on a coordinate
-    // of one scan's geometry.
+    // other's value, or, when only this leaf's cursor was ever placed (its
+    // place restored from a file while other's is still to come), gives
+    // other this leaf's value; refused (one error line) across scans on a
+    // coordinate of one scan's geometry.
     void linkTo(LeafLinkableAxis* other)
     {
         if (!other || other == this)
@@ -128,6 +130,12 @@ public:
         tail->mNextLink = head;
         head->mPreviousLink = tail;
         const bool wasPositioned = mPosition->cursorWasPositioned();
+        const bool otherWasPositioned = other->mPosition->cursorWasPositioned();
+        if (wasPositioned && !otherWasPositioned) {
+            other->setValue(this->value());
+            other->mPosition->setCursorWasPositioned(false);
+            return;
+        }
         setValue(other->value());
         if (!wasPositioned)
             mPosition->setCursorWasPositioned(false);

@@ -252,7 +252,14 @@ Peak::RefDb::RefDb(Peak* peak, const QString& name)
 
 bool Peak::RefDb::recalculate()
 {
-    mValue = datatype::Gain(20.0 * std::log10(std::fabs(mPeak->refAmplitude()->value().value()) * 0.01));
+    // No echo against the reference (none found, or none reached the
+    // curve) has no level in dB: no value, not minus infinity.
+    const double amplitude = std::fabs(mPeak->refAmplitude()->value().value());
+    if (!(amplitude > 0.0) || !std::isfinite(amplitude)) {
+        mValue = datatype::Gain(0.0);
+        return false;
+    }
+    mValue = datatype::Gain(20.0 * std::log10(amplitude * 0.01));
     return true;
 }
 
@@ -260,6 +267,14 @@ int Peak::RefDb::checkValue(QString& reason) const
 {
     if (mPeak->refAmplitude()->checkValue(reason) == 0)
         return 0;
+    {
+        param::Transaction guard(true);
+        if (!(std::fabs(mPeak->refAmplitude()->value().value()) > 0.0)) {
+            if (!reason.isNull())
+                reason = QCoreApplication::translate("Parameter::RefDb", "No echo to compare with the reference.");
+            return 0;
+        }
+    }
     return checkWithPosition(reason);
 }
 

@@ -25,6 +25,8 @@
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/tofd.h"
+#include "device/list.h"
+#include "device/utlist.h"
 
 #include <QDomDocument>
 #include <QLocale>
@@ -653,6 +655,92 @@ TEST_F(CursorPositions, FramesFollowTheEncoderGridAndTheFrameCount)
     config()->inspection()->frameQty()->setValue(0u);
     EXPECT_EQ(p->scanFrame()->max().value(), 0);
     EXPECT_EQ(p->scanFrame()->min().value(), 0);
+}
+
+// A point that must stay on a law (locked in the scan area, or on an
+// A-scan) placed between two beams: a scan that tells its dependents of a
+// change and stays the same (another file's unit joining and leaving the
+// device list) moves it not at all, a real change moves it with its law,
+// and a place given while the scan has no laws is the place it takes once
+// they exist, not the beam it stood on before.
+TEST_F(CursorPositions, APointBetweenTwoBeamsStaysUntilItsLawChanges)
+{
+    struct Case
+    {
+        const char* what;
+        bool sectorialScan;
+        VT::E view;
+        bool lockedInScanArea;
+    };
+    const Case cases[] = {
+        {"sectorial, locked in the scan area", true, VT::CScan, true},
+        {"linear, locked in the scan area", false, VT::CScan, true},
+        {"linear, on an A-scan", false, VT::AScan, false},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("between%1").arg(++made);
+        config::Scan* s = c.sectorialScan ? static_cast<config::Scan*>(sectorial()) : linear(name, false);
+        Cursor* cursor = addCursor(name, CT::Cartesian, addView(name, c.view, s)->objectName(), 1);
+        CursorPos* p = point(cursor, 0);
+        std::string why;
+        ASSERT_GT(lawsOf(s, why), 8) << why;
+        Transaction guard;
+        cursor->lockInScanArea()->setValue(BaseType<bool>(c.lockedInScanArea));
+        double x5 = 0, z5 = 0, x6 = 0, z6 = 0;
+        beamPoint(s, 5, 0.5, x5, z5);
+        beamPoint(s, 6, 0.5, x6, z6);
+        const double x = 0.7 * x5 + 0.3 * x6;
+        const double z = 0.7 * z5 + 0.3 * z6;
+        p->calculateFromPhysPos(x, 0.0, z);
+        const int law = p->cachedFocalLaw();
+        const int sample = p->cachedSample();
+        ASSERT_GE(law, 0);
+        ASSERT_EQ(p->cachedX(), x);
+        ASSERT_EQ(p->cachedZ(), z);
+
+        device::UtList* units = device::List::local()->ut();
+        param::Param* other = units->addUniquelyNamedChild(QStringLiteral("file_other_"));
+        EXPECT_EQ(p->cachedX(), x) << "another unit joined";
+        EXPECT_EQ(p->cachedZ(), z);
+        units->removeChild(other);
+        EXPECT_EQ(p->cachedX(), x) << "another unit left";
+        EXPECT_EQ(p->cachedZ(), z);
+        EXPECT_EQ(p->cachedFocalLaw(), law);
+        EXPECT_EQ(p->cachedSample(), sample);
+
+        // A twin of the linear scan whose probes are still to be chosen: a
+        // point given its place there, as a document gives it, takes that
+        // place once the laws exist, not the beam it stood on meanwhile.
+        if (!c.sectorialScan) {
+            config::Scan* twin = linear(name + QStringLiteral(" twin"), false);
+            const QString tx = twin->probeNameTx()->value().value();
+            twin->probeNameTx()->setValue(QStringLiteral("none yet"));
+            twin->probeNameRx()->setValue(QStringLiteral("none yet"));
+            ASSERT_TRUE(twin->interExitPointList()->value().isEmpty());
+            const QString twinName = name + QStringLiteral("twin");
+            Cursor* waiting = addCursor(twinName, CT::Cartesian, addView(twinName, c.view, twin)->objectName(), 1);
+            waiting->lockInScanArea()->setValue(BaseType<bool>(c.lockedInScanArea));
+            CursorPos* q = point(waiting, 0);
+            q->calculateFromUTPos(0, 0);
+            q->calculateFromPhysPos(x, 0.0, z);
+            twin->probeNameTx()->setValue(tx);
+            twin->probeNameRx()->setValue(tx);
+            ASSERT_FALSE(twin->interExitPointList()->value().isEmpty());
+            EXPECT_EQ(q->cachedX(), x) << "the laws came";
+            EXPECT_EQ(q->cachedZ(), z);
+            EXPECT_EQ(q->cachedFocalLaw(), law);
+            EXPECT_EQ(q->cachedSample(), sample);
+        }
+
+        // A start path further on moves the beams: the point stays on its
+        // law and sample and goes where they are now.
+        s->startPath()->setValue(datatype::TravelLength(12.0));
+        EXPECT_EQ(p->cachedFocalLaw(), law);
+        EXPECT_EQ(p->cachedSample(), sample);
+        EXPECT_NE(p->cachedZ(), z);
+    }
 }
 
 TEST_F(CursorPositions, ALockedCursorRefusesEverySetterOnItsPointsOnly)

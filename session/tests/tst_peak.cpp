@@ -137,6 +137,13 @@ TEST_F(Peaks, TheReferenceAmplitudeInDecibels)
     EXPECT_FALSE(valid(peak()->refDb()));
     EXPECT_EQ(peak()->refAmplitude()->max().value(), 10000.0);
     EXPECT_EQ(peak()->refAmplitude()->min().value(), -10000.0);
+    // No echo against the reference (none found, none reaching a curve):
+    // no level, and never minus infinity.
+    peak()->amplitude()->setValue(datatype::Amplitude(30.0));
+    peak()->refAmplitude()->setValue(datatype::Percent(0.0));
+    EXPECT_TRUE(std::isfinite(peak()->refDb()->value().value()));
+    EXPECT_TRUE(peak()->refDb()->hasNoValue());
+    EXPECT_FALSE(valid(peak()->refDb()));
 }
 
 // A DGS diagram with a 10 mm effective diameter and a 21.1 mm near field, the

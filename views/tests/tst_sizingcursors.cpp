@@ -1,6 +1,6 @@
 // The DAC and DGS curve cursors: recording DAC points from the reference
-// gate, deleting them, and bringing a DGS reference echo to 90 % by gain
-// steps.
+// gate, deleting them, bringing a DGS reference echo to 90 % by gain steps,
+// and the DGS curve and its reading at other gains.
 #include "views/tests/curvecursorfixture.h"
 
 #include "config/prefs.h"
@@ -353,4 +353,87 @@ TEST_F(SizingCursorTest, DgsAttemptFailsWhenTheGainCannotFollowOrNoEchoIsThere)
     EXPECT_DOUBLE_EQ(gainOf(view), 20.0);
     EXPECT_EQ(dgs->tries(), 0u);
     EXPECT_FALSE(dgs->isRetryPending());
+}
+
+// A DGS calibration, then the gain taken down in three steps as the
+// inspector does: the drawn curve goes down with the gain, an echo that
+// stands 9.3 dB over the curve at the reference gain stands as much over the
+// drawn curve at every gain, the reading says so, and it stays a number
+// where the echo is far below the curve as the reference gain drew it.
+TEST_F(SizingCursorTest, TheDgsCurveDrawnAndItsReadingAgreeAtEveryGain)
+{
+    FakeView* view = makeAScan();
+    YCurveCursorDGS* dgs = activeDgs(view);
+    ASSERT_TRUE(dgs);
+    TestCursor* gate = addReferenceGate(view);
+    setGains(view, 20.0, 20.0);
+    setRawPeak(gate, 400, 90.5);
+    dgs->setReferenceFromGate();
+    ASSERT_TRUE(sessiontest::waitUntil([&] { return statusOf(view) == int(enums::CalibrationStatus::Partial); }));
+    const double reference = gainOf(view);
+    ASSERT_EQ(gainOf(view, true), reference);
+    int k = 0;
+    double curveAt = 0.0;
+    {
+        Transaction guard(true);
+        config::DGSCurve* curve = view->scan()->dgsCurveList()->curveForFocalLaw(0);
+        ASSERT_TRUE(curve);
+        // The middle one of the curve's points on the A-scan.
+        QList<int> onScreen;
+        for (const config::Curve::Point& p : curve->points())
+            if (p.sample > 10 && p.sample < SampleQty - 10)
+                onScreen << p.sample;
+        ASSERT_GT(onScreen.size(), 2);
+        k = onScreen.at(onScreen.size() / 2);
+        curveAt = curve->amplitudeTable()[k] * curve->offsetCurveFactor(k);
+        ASSERT_GT(curveAt, 0.0);
+    }
+    const double over = 9.3;
+    const double full = view->scanData().mAmplitudeLevels * 0.01;
+    view->setStepTypes(1, 2);
+    for (const double down : {8.4, 14.4, 18.4}) {
+        SCOPED_TRACE(down);
+        editScan(view, [&](config::Scan* s) { s->gain()->setValue(datatype::Gain(reference - down)); });
+        // The echo as the acquisition gives it at this gain, flat over a few
+        // samples around k.
+        const double shown = curveAt * std::pow(10.0, (over - down) / 20.0);
+        // Past 9.3 dB down it stands below the curve as the reference gain
+        // drew it.
+        EXPECT_EQ(shown < curveAt, down > over);
+        datasource::Slice slice(SampleQty, 0, 0);
+        for (int s = k - 2; s <= k + 2; ++s)
+            slice.setSample(quint32(s), qint16(qRound(shown * 32752 * 0.005)));
+        datasource::SliceList frame;
+        frame.slices.append(slice);
+        view->feed(frame);
+        ASSERT_TRUE(rawFound(dgs));
+        EXPECT_NEAR(rawSample(dgs), k, 2);
+        double reading = 0.0;
+        {
+            Transaction guard(true);
+            session::Peak* peak = gateOf(dgs)->rawPeak();
+            QString reason = QStringLiteral("");
+            EXPECT_TRUE(peak->refDb()->isValid(reason)) << reason.toStdString();
+            reading = peak->refDb()->value().value();
+        }
+        ASSERT_TRUE(std::isfinite(reading));
+        EXPECT_NEAR(reading, over, 0.1);
+        // The drawn curve at k is the curve taken down by the gain: the
+        // echo stands over it by the reading.
+        {
+            session::DatafeedMutexLocker lock(view);
+            dgs->setPosFromData();
+        }
+        const double drawn = curveAt * std::pow(10.0, -down / 20.0);
+        ViewDataPoint at;
+        at.sample = k;
+        at.value = int(std::trunc(drawn * full));
+        view->dataPointToPixel(at);
+        ASSERT_NE(at.x, -1);
+        const QVector<QPoint>& polyline = dgs->curvePolyline();
+        const auto it = std::find_if(polyline.begin(), polyline.end(), [&](const QPoint& p) { return p.x() == at.x; });
+        ASSERT_NE(it, polyline.end());
+        EXPECT_NEAR(it->y(), at.y, 1);
+        EXPECT_NEAR(20.0 * std::log10(shown / drawn), reading, 0.1);
+    }
 }

@@ -9,8 +9,9 @@
 // of the curve: the level of the lowest curve a sample must reach and the
 // curve it is measured against, both with the split sections' factors
 // applied. Worked out once for a state of the curve (its revision), the row
-// that is lowest and the number of samples, so that a frame is one pass
-// over its samples that passes most of them eight at a time.
+// that is lowest, the number of samples and the scale of the level, so that
+// a frame is one pass over its samples that passes most of them eight at a
+// time.
 class CurveReachTable
 {
 public:
@@ -23,15 +24,18 @@ public:
         double ratio = 0.0;
     };
 
-    bool holds(quint64 revision, int lowestRow, int bound) const
+    bool holds(quint64 revision, int lowestRow, int bound, double levelScale = 1.0) const
     {
-        return mRevision == revision && mLowestRow == lowestRow && mBound == bound;
+        return mRevision == revision && mLowestRow == lowestRow && mBound == bound && mLevelScale == levelScale;
     }
     // row0 is the curve, lowRow the lowest of it and its sub-curves (it may
     // be row0), both `bound` samples long; a negative value has no curve.
-    // From each section start on, both are raised by one more factor.
+    // From each section start on, both are raised by one more factor. The
+    // level a sample must reach is lowRow's times levelScale (a curve drawn
+    // at another gain than its own); the curve a sample is measured against
+    // stays row0.
     void build(quint64 revision, int lowestRow, int bound, const double* row0, const double* lowRow,
-        const QList<int>& sections, double sectionFactor);
+        const QList<int>& sections, double sectionFactor, double levelScale = 1.0);
     // The sample that stands highest over the curve among those from
     // `first` to before `last` that reach the lowest curve, the first of
     // them on a tie, and the start of the run of reaching samples it is in.
@@ -47,4 +51,5 @@ private:
     quint64 mRevision = 0;
     int mLowestRow = -1;
     int mBound = -1;
+    double mLevelScale = 1.0;
 };

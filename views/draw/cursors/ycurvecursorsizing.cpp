@@ -73,7 +73,7 @@ template <class T> YCurveCursorSizing<T>::~YCurveCursorSizing() = default;
 template <class T> double YCurveCursorSizing<T>::amplitudeScale(zel::config::Scan* scan) const
 {
     double scale = mView->scanData().mAmplitudeLevels * 0.01;
-    if (mRefCorrection.load())
+    if (followsGain())
         scale *= std::pow(10.0, (scan->gain()->value().value() - scan->gainRef()->value().value()) / 20.0);
     return scale;
 }
@@ -325,11 +325,15 @@ void YCurveCursorSizing<T>::calculatePeaks(
     }
     const zel::datasource::Slice& slice = slices.slices.first();
     const int bound = int(qMin<quint32>(list->sampleQty(), quint32(kTableSamples)));
-    if (!mReach.holds(curve->revision(), lowest, bound)) {
+    // A curve that follows the gain stands where it is drawn: an echo
+    // reaches it there. Its readings are taken against the reference gain
+    // (the value below), which is the same ratio.
+    const double levelScale = followsGain() ? std::pow(10.0, frame.gainOffset / 20.0) : 1.0;
+    if (!mReach.holds(curve->revision(), lowest, bound, levelScale)) {
         const double* row0 = curve->amplitudeTable();
         mReach.build(curve->revision(), lowest, bound, row0,
             lowest == 0 ? row0 : curve->subCurveTable(quint8(lowest - 1)), curve->offsetCurvePositions(),
-            T::sectionFactor);
+            T::sectionFactor, levelScale);
     }
     const int from = qMax(0, firstVisible);
     const int to = qMin(lastVisible, bound);

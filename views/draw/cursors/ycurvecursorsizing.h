@@ -56,6 +56,9 @@ public:
     void setSubCurveQuantity(quint8 quantity) { mSubCurveQty.store(quantity); }
     bool referenceCorrection() const { return mRefCorrection.load(); }
     void setReferenceCorrection(bool on) { mRefCorrection.store(on); }
+    // Whether the curve is drawn and searched at the gain of now instead of
+    // the gain of its reference: with the reference correction on.
+    virtual bool followsGain() const { return mRefCorrection.load(); }
     const QVector<QPoint>& curvePolyline() const { return mCurvePolyline; }
     const QVector<QPoint>& subCurvePolyline(int i) const { return mSubPolylines[std::size_t(qBound(0, i, 2))]; }
     const QVector<QPoint>& subCurveVertices(int i) const { return mSubVertices[std::size_t(qBound(0, i, 2))]; }
@@ -69,7 +72,7 @@ protected:
     // `scale` (full scale in percent, times the reference correction).
     QPoint mapValue(const T& curve, int sample, double amplitude, double scale) const;
     // The factor of percent to amplitude codes of the view, with the gain
-    // change since the reference when the correction is on.
+    // change since the reference when the curve follows the gain.
     double amplitudeScale(zel::config::Scan* scan) const;
     void chooseSubCurveColors(const T& curve);
     void storeNoPeak();
