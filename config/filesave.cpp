@@ -43,7 +43,6 @@ Exception copyFailure(const QString& path, const QString& cause = QString())
 }
 
 using partialcopy::besideTarget;
-using partialcopy::isPartialCopyName;
 using partialcopy::renameOver;
 
 // Copies the bytes of `source` into the new file `destination` and puts them
@@ -285,17 +284,7 @@ void File::saveAsConfiguration(const QFileInfo& target)
 
 int File::removeInterruptedCopies(const QString& folder)
 {
-    int removed = 0;
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return 0;
-    for (const QString& name : dir.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden)) {
-        if (isPartialCopyName(name) && QFile::remove(dir.filePath(name))) {
-            logger::info(QStringLiteral("Removed the partial copy %1 of an interrupted save").arg(dir.filePath(name)));
-            ++removed;
-        }
-    }
-    return removed;
+    return partialcopy::removeInterruptedCopies(folder);
 }
 
 QString File::nextTmpRecordingPath(const QFileInfo& fileInfo) const

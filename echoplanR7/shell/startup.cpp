@@ -26,6 +26,7 @@
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
 #include "ylib/myfilespath.h"
+#include "ylib/partialcopy.h"
 #include "ylib/translators.h"
 #include "ylib/uipalettes.h"
 #include "ylib/yxmlappsetup.h"
@@ -105,6 +106,9 @@ void removeInterruptedSaves()
     folders.removeDuplicates();
     for (const QString& folder : qAsConst(folders))
         config::File::removeInterruptedCopies(folder);
+    // Saved layouts and palettes, and the temporary files of older saves.
+    for (const char* folder : {"/db/layouts", "/db/palettes"})
+        partialcopy::removeInterruptedXmlSaves(myFilesPath() + QLatin1String(folder));
 }
 
 } // namespace
