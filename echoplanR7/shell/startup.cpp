@@ -144,7 +144,9 @@ int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWind
         gui::MessageBox::postMessage(QMessageBox::Critical,
                                      QStringLiteral("Could not find help.rcc in application directory."));
 
-    // The file argument is made absolute before the working folder changes.
+    // The file argument is made absolute before the working folder changes,
+    // and keeps its bytes when its name is not UTF-8.
+    platform::keepFileNameBytes();
     const platform::CommandLine commandLine = platform::parseCommandLine(QCoreApplication::arguments(), startFolder);
     const QString userFolder = myFilesPath();
     QDir::setCurrent(userFolder);

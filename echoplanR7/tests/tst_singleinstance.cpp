@@ -14,10 +14,15 @@
 #include <QEventLoop>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTextDecoder>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -274,6 +279,55 @@ TEST(CommandLine, ForceGoesWhereverItStandsAndTheFileBecomesAbsolute)
         EXPECT_EQ(line.force, c.force) << qPrintable(c.args.join(' '));
         EXPECT_EQ(line.file, c.file) << qPrintable(c.args.join(' '));
     }
+}
+
+// A name that is not UTF-8 keeps its bytes from the arguments to the file
+// system: it opens rather than being "not found". Valid text reads as ever.
+TEST(CommandLine, AFileNameThatIsNotUtf8KeepsItsBytes)
+{
+    QTextCodec* previous = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    zel::platform::keepFileNameBytes();
+    QTextCodec* codec = QTextCodec::codecForLocale();
+    EXPECT_NE(codec, QTextCodec::codecForName("UTF-8"));
+
+    const QByteArray names[] = {
+        "plate.utcfg",          "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\xa7.utcfg", // valid UTF-8
+        "caf\xe9.utcfg",        "\xff\xfe\x80.utdata",                                 // Latin-1, stray bytes
+        "over\xc0\xaflong.utcfg", "sur\xed\xa0\x80rogate.utcfg",                          // not UTF-8
+        "cut\xe2\x82",          "high\xf4\x90\x80\x80.utcfg",                           // cut, beyond U+10FFFF
+    };
+    // Removed while the names still read back as they were written.
+    auto dir = std::make_unique<QTemporaryDir>();
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        const QString text = QString::fromLocal8Bit(name);
+        EXPECT_EQ(text.toLocal8Bit(), name);
+        if (name.startsWith("caf\xc3"))
+            EXPECT_EQ(text, QString::fromUtf8(name));
+        // Decoded in pieces, as a text stream does, cut at every byte (a
+        // sequence cut at the very end waits for more there).
+        for (int cut = 1; cut < name.size() && !name.startsWith("cut"); ++cut) {
+            QTextDecoder decoder(codec);
+            QString pieces = decoder.toUnicode(name.left(cut));
+            pieces += decoder.toUnicode(name.mid(cut));
+            EXPECT_EQ(pieces, text) << cut;
+        }
+
+        const QByteArray path = QFile::encodeName(dir->path()) + "/" + name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "bytes", 5), 5);
+        ::close(fd);
+        const auto line = zel::platform::parseCommandLine({QStringLiteral("echoplan"), QString::fromLocal8Bit(path)},
+                                                          QStringLiteral("/start/here"));
+        QFile file(line.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("bytes"));
+        EXPECT_TRUE(QDir(dir->path()).entryList(QDir::Files).contains(QFileInfo(line.file).fileName()));
+    }
+    dir.reset();
+    QTextCodec::setCodecForLocale(previous);
 }
 
 TEST(UserFolder, LiesBelowTheDocumentsFolder)
