@@ -414,6 +414,51 @@ TEST(HelpResource, OnlyFilesConfinedToHelpAreRegisteredFromTheProgramsFolder)
     EXPECT_EQ(zel::platform::registerHelpResource(empty.path()), QString());
 }
 
+// A damaged help file beside the program (a tree, name or data offset
+// outside the file, a truncated copy) is refused before Qt reads it, which
+// once crashed the start; the sound one still registers.
+TEST(HelpResource, ADamagedHelpFileIsRefusedAndTheStartGoesOn)
+{
+    QTemporaryDir dir;
+    const QString sound = makeRcc(dir.path(), QStringLiteral("help.rcc"),
+                                  {QStringLiteral("help/en/index.html"), QStringLiteral("help/en/gain.html")});
+    ASSERT_FALSE(sound.isEmpty());
+    QFile file(sound);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const quint32 tree = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData()) + 8);
+    auto withWord = [&bytes](int at, quint32 value) {
+        QByteArray damaged = bytes;
+        qToBigEndian(value, reinterpret_cast<uchar*>(damaged.data()) + at);
+        return damaged;
+    };
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"tree beyond the end", withWord(8, quint32(bytes.size() + 100))},
+        {"names beyond the end", withWord(16, 0x7fffff00u)},
+        {"root's children beyond the tree", withWord(int(tree) + 10, 0x00ffffffu)},
+        {"root's child count beyond the tree", withWord(int(tree) + 6, 0x00ffffffu)},
+        {"truncated", bytes.left(bytes.size() / 2)},
+        {"a header alone", bytes.left(20)},
+    };
+    const QString program = dir.filePath(QStringLiteral("bin"));
+    QDir().mkpath(program);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile damaged(QDir(program).filePath(QStringLiteral("help.rcc")));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(c.bytes);
+        damaged.close();
+        EXPECT_FALSE(zel::platform::helpResourceIsConfined(damaged.fileName()));
+        EXPECT_EQ(zel::platform::registerHelpResource(program), QString());
+    }
+    EXPECT_TRUE(zel::platform::helpResourceIsConfined(sound));
+}
+
 } // namespace
 
 namespace {
