@@ -30,6 +30,7 @@ seeds() {
         fuzz_hwprofile) echo libs/vorl/hwprofiles ;;
         fuzz_dropdata) echo paramsys/fuzz/corpus/dropdata ;;
         fuzz_helptext) echo paramsys/fuzz/corpus/helptext resources/help/en ;;
+        fuzz_storagenames) echo device/fuzz/corpus/storagenames ;;
     esac
 }
 
