@@ -31,6 +31,7 @@ seeds() {
         fuzz_dropdata) echo paramsys/fuzz/corpus/dropdata ;;
         fuzz_helptext) echo paramsys/fuzz/corpus/helptext resources/help/en ;;
         fuzz_storagenames) echo device/fuzz/corpus/storagenames ;;
+        fuzz_helpfiles) echo echoplanR7/fuzz/corpus/helpfiles ;;
     esac
 }
 
