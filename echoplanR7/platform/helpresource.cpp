@@ -91,9 +91,19 @@ bool isSoundResourceFile(const QByteArray& bytes)
         seen.insert(node);
         const qint64 at = tree + node * nodeSize;
         const qint64 name = names + be32(bytes, at);
-        // The root's name is not read.
-        if (node != 0 && (!fits(name, 6) || !fits(name + 6, 2 * qint64(be16(bytes, name)))))
-            return false;
+        // The root's name is not read. A name that is empty, "." or ".." or
+        // holds "/" would make a folder its own descendant for whoever walks
+        // the paths (the help dock's listing never ended).
+        if (node != 0) {
+            if (!fits(name, 6) || !fits(name + 6, 2 * qint64(be16(bytes, name))))
+                return false;
+            QString text;
+            for (qint64 c = 0; c < be16(bytes, name); ++c)
+                text.append(QChar(be16(bytes, name + 6 + 2 * c)));
+            if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("..")
+                || text.contains(QLatin1Char('/')))
+                return false;
+        }
         const quint16 flags = be16(bytes, at + 4);
         if (flags & 0x02) {
             const qint64 count = be32(bytes, at + 6);

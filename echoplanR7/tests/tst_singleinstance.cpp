@@ -415,8 +415,9 @@ TEST(HelpResource, OnlyFilesConfinedToHelpAreRegisteredFromTheProgramsFolder)
 }
 
 // A damaged help file beside the program (a tree, name or data offset
-// outside the file, a truncated copy) is refused before Qt reads it, which
-// once crashed the start; the sound one still registers.
+// outside the file, a folder named ".", a truncated copy) is refused before
+// Qt reads it, which once crashed the start or made the help listing
+// endless; the sound one still registers.
 TEST(HelpResource, ADamagedHelpFileIsRefusedAndTheStartGoesOn)
 {
     QTemporaryDir dir;
@@ -433,6 +434,20 @@ TEST(HelpResource, ADamagedHelpFileIsRefusedAndTheStartGoesOn)
         qToBigEndian(value, reinterpret_cast<uchar*>(damaged.data()) + at);
         return damaged;
     };
+    // The name's record: length, hash, then its UTF-16 characters.
+    auto dotNamed = [&bytes](const QString& name) {
+        QByteArray utf16;
+        for (const QChar c : name)
+            utf16 += char(c.unicode() >> 8), utf16 += char(c.unicode() & 0xff);
+        QByteArray damaged = bytes;
+        const int at = damaged.indexOf(utf16);
+        if (at >= 6) {
+            qToBigEndian(quint16(1), reinterpret_cast<uchar*>(damaged.data()) + at - 6);
+            damaged[at] = 0;
+            damaged[at + 1] = '.';
+        }
+        return damaged;
+    };
     const struct
     {
         const char* what;
@@ -442,6 +457,7 @@ TEST(HelpResource, ADamagedHelpFileIsRefusedAndTheStartGoesOn)
         {"names beyond the end", withWord(16, 0x7fffff00u)},
         {"root's children beyond the tree", withWord(int(tree) + 10, 0x00ffffffu)},
         {"root's child count beyond the tree", withWord(int(tree) + 6, 0x00ffffffu)},
+        {"a folder named \".\"", dotNamed(QStringLiteral("en"))},
         {"truncated", bytes.left(bytes.size() / 2)},
         {"a header alone", bytes.left(20)},
     };
