@@ -39,17 +39,20 @@ QStringList rootEntries()
 
 void readHelp()
 {
-    // What the help dock does with a page: open and read it.
-    QDirIterator pages(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
+    // What the help dock does with a page: open and read it. Only the help
+    // folders: walking every built-in resource would take most of the time.
+    QStringList folders{QStringLiteral(":/help")};
+    for (const QString& family : zel::platform::productFamilies())
+        folders << QStringLiteral(":/") + family + QStringLiteral("/help");
     int read = 0;
-    while (pages.hasNext() && read < 2000) {
-        const QString path = pages.next();
-        if (!path.contains(QLatin1String("/help/")))
-            continue;
-        QFile page(path);
-        if (page.open(QIODevice::ReadOnly))
-            page.readAll();
-        ++read;
+    for (const QString& folder : qAsConst(folders)) {
+        QDirIterator pages(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (pages.hasNext() && read < 2000) {
+            QFile page(pages.next());
+            if (page.open(QIODevice::ReadOnly))
+                page.readAll();
+            ++read;
+        }
     }
 }
 
