@@ -14,6 +14,7 @@
 #include "device/storage.h"
 #include "device/ut.h"
 #include "device/utlist.h"
+#include "dorvutils/writefailure.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/paramdoc.h"
 #include "ylib/logger.h"
@@ -33,7 +34,8 @@ namespace zel::config {
 
 namespace {
 
-// The disk is blamed only when it is the cause.
+// Each failure names the cause the system gave; the disk is blamed only
+// when none is known.
 Exception copyFailure(const QString& path, const QString& cause = QString())
 {
     if (!cause.isEmpty())
@@ -42,35 +44,57 @@ Exception copyFailure(const QString& path, const QString& cause = QString())
         QStringLiteral("Could not copy recording to %1. Disk might be write-protected or full.").arg(path), 4);
 }
 
+Exception overwriteFailure(const QString& path, const QString& cause)
+{
+    return Exception(QStringLiteral("Could not overwrite file %1: %2").arg(path, cause), 4);
+}
+
 using partialcopy::besideTarget;
-using partialcopy::isPartialCopyName;
 using partialcopy::renameOver;
 
 // Copies the bytes of `source` into the new file `destination` and puts them
-// on disk, telling `progress` after each piece; false on any failure and
-// when `progress` answers false.
-bool copyFile(const QString& source, const QString& destination, const LongWork::Progress& progress = {})
+// on disk, telling `progress` after each piece; false on any failure, with
+// its cause, and when `progress` answers false.
+bool copyFile(const QString& source, const QString& destination, QString* cause,
+              const LongWork::Progress& progress = {})
 {
     QFile in(source);
+    // Unbuffered: a write that fails records the system's error.
     QFile out(destination);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        *cause = in.errorString();
         return false;
+    }
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        *cause = writeFailureCause(out);
+        return false;
+    }
     const qint64 total = in.size();
     qint64 done = 0;
     QByteArray buffer;
     while (!in.atEnd()) {
         buffer = in.read(LongWork::pieceSize);
-        if (buffer.isEmpty() && in.error() != QFileDevice::NoError)
+        if (buffer.isEmpty() && in.error() != QFileDevice::NoError) {
+            *cause = in.errorString();
             return false;
-        if (out.write(buffer) != buffer.size())
+        }
+        if (!writeFully(out, buffer.constData(), buffer.size())) {
+            *cause = writeFailureCause(out);
             return false;
+        }
         done += buffer.size();
         if (progress && !progress(done, total))
             return false;
     }
-    if (!out.flush() || ::fsync(out.handle()) != 0)
+    if (::fsync(out.handle()) != 0) {
+        *cause = writeFailureCause(errno);
         return false;
-    return in.error() == QFileDevice::NoError;
+    }
+    if (in.error() != QFileDevice::NoError) {
+        *cause = in.errorString();
+        return false;
+    }
+    return true;
 }
 
 // Runs `copy` into `part` off the GUI thread under a progress dialog that
@@ -190,7 +214,9 @@ void File::saveAsAnalysedData(const QFileInfo& target)
         const bool fromOpen = d->storage.isOpen();
         const Storage& open = d->storage;
         const bool copied = copyShowingProgress(target, part, [&](const LongWork::Progress& progress) {
-            return fromOpen ? open.copyTo(part, &cause, progress) : !source.isEmpty() && copyFile(source, part, progress);
+            if (fromOpen)
+                return open.copyTo(part, &cause, progress);
+            return !source.isEmpty() && copyFile(source, part, &cause, progress);
         });
         if (!copied)
             throw copyFailure(target.filePath(), cause);
@@ -204,11 +230,10 @@ void File::saveAsAnalysedData(const QFileInfo& target)
             copy.close(true);
         }
         if (!renameOver(part, target.absoluteFilePath())) {
+            const QString renameCause = writeFailureCause(errno);
             if (target.exists())
-                throw Exception(QStringLiteral("Could not overwrite file %1. File might be write-protected or in use.")
-                                    .arg(target.filePath()),
-                                4);
-            throw copyFailure(target.filePath());
+                throw overwriteFailure(target.filePath(), renameCause);
+            throw copyFailure(target.filePath(), renameCause);
         }
     } catch (...) {
         QFile::remove(part);
@@ -238,15 +263,20 @@ void File::saveAsLiveRecording(const QFileInfo& target)
         container.close(true);
     }
     if (recording != destination && !renameOver(recording, destination)) {
-        if (errno != EXDEV)
-            throw copyFailure(target.filePath());
+        const int renameError = errno;
+        if (renameError != EXDEV)
+            throw copyFailure(target.filePath(), writeFailureCause(renameError));
         // Another file system: a complete copy beside the target first.
         const QString part = besideTarget(target);
-        const bool copied = copyShowingProgress(
-            target, part, [&](const LongWork::Progress& progress) { return copyFile(recording, part, progress); });
-        if (!copied || !renameOver(part, destination)) {
+        QString cause;
+        const bool copied = copyShowingProgress(target, part, [&](const LongWork::Progress& progress) {
+            return copyFile(recording, part, &cause, progress);
+        });
+        if (copied && !renameOver(part, destination))
+            cause = writeFailureCause(errno);
+        if (!copied || !cause.isEmpty()) {
             QFile::remove(part);
-            throw copyFailure(target.filePath());
+            throw copyFailure(target.filePath(), cause);
         }
         QFile::remove(recording);
     }
@@ -262,10 +292,9 @@ void File::saveAsConfiguration(const QFileInfo& target)
     const QString part = besideTarget(target);
     try {
         // An existing container keeps its other values.
-        if (target.isFile() && !copyFile(target.absoluteFilePath(), part))
-            throw Exception(QStringLiteral("Could not overwrite file %1. File might be write-protected or in use.")
-                                .arg(target.filePath()),
-                            4);
+        QString cause;
+        if (target.isFile() && !copyFile(target.absoluteFilePath(), part, &cause))
+            throw overwriteFailure(target.filePath(), cause);
         {
             Storage container(part, Storage::ReadWrite);
             // The sheets go with the configuration too: the gates, cursors
@@ -274,9 +303,7 @@ void File::saveAsConfiguration(const QFileInfo& target)
             container.close(true);
         }
         if (!renameOver(part, target.absoluteFilePath()))
-            throw Exception(QStringLiteral("Could not overwrite file %1. File might be write-protected or in use.")
-                                .arg(target.filePath()),
-                            4);
+            throw overwriteFailure(target.filePath(), writeFailureCause(errno));
     } catch (...) {
         QFile::remove(part);
         throw;
@@ -285,17 +312,7 @@ void File::saveAsConfiguration(const QFileInfo& target)
 
 int File::removeInterruptedCopies(const QString& folder)
 {
-    int removed = 0;
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return 0;
-    for (const QString& name : dir.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden)) {
-        if (isPartialCopyName(name) && QFile::remove(dir.filePath(name))) {
-            logger::info(QStringLiteral("Removed the partial copy %1 of an interrupted save").arg(dir.filePath(name)));
-            ++removed;
-        }
-    }
-    return removed;
+    return partialcopy::removeInterruptedCopies(folder);
 }
 
 QString File::nextTmpRecordingPath(const QFileInfo& fileInfo) const

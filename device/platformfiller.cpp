@@ -8,7 +8,6 @@
 
 #include "paramsys/transaction.h"
 
-#include <QRegularExpression>
 
 namespace zel::device {
 
@@ -89,10 +88,21 @@ void fillBacklights(Device* local, const Platform& platform)
 
 } // namespace
 
+// One "_" per character that is no ASCII letter, digit or "_": a pair of
+// surrogates is one character, a lone one (a name's byte that is not UTF-8,
+// as the locale codec keeps it) is one too. (A regular expression leaves a
+// text that is not valid UTF-16 as it is.)
 QString PlatformFiller::elementName(const QString& text)
 {
-    QString name = text;
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+    QString name;
+    name.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool kept = c.unicode() < 0x80 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+        name.append(kept ? c : QLatin1Char('_'));
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    }
     if (name.isEmpty() || name.at(0).isDigit())
         name.prepend(QLatin1Char('_'));
     return name;

@@ -30,6 +30,10 @@ seeds() {
         fuzz_hwprofile) echo libs/vorl/hwprofiles ;;
         fuzz_dropdata) echo paramsys/fuzz/corpus/dropdata ;;
         fuzz_helptext) echo paramsys/fuzz/corpus/helptext resources/help/en ;;
+        fuzz_storagenames) echo device/fuzz/corpus/storagenames ;;
+        fuzz_sheets) echo echoplanR7/fuzz/corpus/sheets layout/fuzz/corpus layout/tests/data ${layouts:+"$layouts"} ;;
+        fuzz_reportlogo) echo echoplanR7/fuzz/corpus/reportlogo ;;
+        fuzz_helpfiles) echo echoplanR7/fuzz/corpus/helpfiles ;;
     esac
 }
 
@@ -50,8 +54,11 @@ run() {
         ECHOPLAN_FUZZ_SEED="$seed" ASAN_OPTIONS=detect_leaks=0 "$binary" -runs=0 "$build/seeds/$target" >/dev/null 2>&1
         dirs+=("$build/seeds/$target")
     fi
+    # Sheets may hold 3D items, which need an X server.
+    local display=()
+    [ "$target" = fuzz_sheets ] && [ -z "${DISPLAY:-}" ] && display=(xvfb-run -a -s "-screen 0 1280x1024x24")
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
-    nice -n 10 "$binary" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -malloc_limit_mb=2048 \
+    nice -n 10 "${display[@]}" "$binary" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -malloc_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
         "$build/corpus/$target" "${dirs[@]}" >"$build/$target.log" 2>&1
     echo "$target: exit $? $(grep -E '^stat::number_of_executed_units' "$build/$target.log" | tr -d '\n')"

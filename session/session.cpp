@@ -45,6 +45,7 @@
 #include "paramsys/watcher.h"
 #include "vorl/device.h"
 #include "ylib/demangledname.h"
+#include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 
 #include <QAbstractEventDispatcher>
@@ -128,6 +129,11 @@ Session::Session(param::Param* parent, const QString& name)
     mRecorder = new Recorder(this);
     mRecorder->moveToThread(mRecorderThread);
     connect(mRecorder, &Recorder::recordingFailed, this, &Session::reportRecordingFailure, Qt::QueuedConnection);
+    // A recording that failed to start or to write asks for the stop: the
+    // state leaves "Record", which the window's Record button follows.
+    connect(this, &Session::stopRequested, this, [this] {
+        logger::logExceptions(QStringLiteral("zel::session::Session stopping on request"), [this] { stopAcquisition(false); });
+    });
     connect(mRecorderThread, &QThread::finished, mRecorderThread,
             [this] { mRecorderThreadEnded.store(true, std::memory_order_release); }, Qt::DirectConnection);
     mRecorderThread->start();

@@ -45,6 +45,15 @@ public:
     // Why it is not mounted: the message of the test's skip.
     std::string why() const { return mWhy; }
 
+    // Mounts it again read-only, as a write-protected disk with room: every
+    // write then fails with EROFS, for root too.
+    bool makeReadOnly() const
+    {
+        return mMounted
+            && ::mount("tmpfs", mFolder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
+            == 0;
+    }
+
     // Writes a file of `name` until the disk is full; false when it never
     // filled.
     bool fill(const QString& name = QStringLiteral("filler")) const

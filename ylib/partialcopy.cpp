@@ -1,5 +1,7 @@
 #include "ylib/partialcopy.h"
 
+#include "ylib/logger.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -67,6 +69,39 @@ bool syncToDisk(const QString& path)
 bool renameOver(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+namespace {
+
+template <typename Match>
+int removeMatching(const QString& folder, const QStringList& globs, Match matches)
+{
+    int removed = 0;
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return 0;
+    for (const QString& name : dir.entryList(globs, QDir::Files | QDir::Hidden)) {
+        if (matches(name) && QFile::remove(dir.filePath(name))) {
+            logger::info(QStringLiteral("Removed the partial copy %1 of an interrupted save").arg(dir.filePath(name)));
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+} // namespace
+
+int removeInterruptedCopies(const QString& folder)
+{
+    return removeMatching(folder, {QStringLiteral(".*.part")}, isPartialCopyName);
+}
+
+int removeInterruptedXmlSaves(const QString& folder)
+{
+    static const QRegularExpression oldTemporary(QStringLiteral("^.+\\.xml\\.[A-Za-z0-9]{6}$"));
+    return removeInterruptedCopies(folder) + removeMatching(folder, {QStringLiteral("*.xml.??????")}, [](const QString& name) {
+               return oldTemporary.match(name).hasMatch();
+           });
 }
 
 } // namespace zel::partialcopy

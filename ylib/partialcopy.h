@@ -22,5 +22,12 @@ Q_DECL_EXPORT bool isPartialCopyName(const QString& name);
 Q_DECL_EXPORT bool syncToDisk(const QString& path);
 // One rename(2), replacing `to`; errno tells why it failed.
 Q_DECL_EXPORT bool renameOver(const QString& from, const QString& to);
+// Removes the partial copies of interrupted saves from `folder` (nothing
+// else), logging each; answers how many went.
+Q_DECL_EXPORT int removeInterruptedCopies(const QString& folder);
+// The same for a folder of the program's XML files (layouts, palettes),
+// where saves once went through a temporary file named after the file, a
+// "." and six letters or digits ("layout.xml.Xa3b9Q"): those go too.
+Q_DECL_EXPORT int removeInterruptedXmlSaves(const QString& folder);
 
 } // namespace zel::partialcopy

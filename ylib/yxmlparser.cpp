@@ -1,13 +1,19 @@
 #include "ylib/yxmlparser.h"
 
 #include "dorvutils/exception.h"
+#include "dorvutils/writefailure.h"
+#include "ylib/partialcopy.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QXmlStreamReader>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -95,25 +101,47 @@ void YXmlParser::loadFromByteArray(const QByteArray& bytes)
     mFileName = QLatin1String("");
 }
 
+// The whole document is written into a partial copy beside the file and
+// renamed over it: a failure at any point keeps the old file, a killed save
+// leaves a copy that the start removes, and a name up to the folder's limit
+// still has room for its copy's name.
 void YXmlParser::save(QFile& file)
 {
     const QString name = file.fileName();
-    QSaveFile out(name);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        throwWriteError(name, out.errorString());
-    QTextStream stream(&out);
-    stream.setCodec(QTextCodec::codecForName("UTF-8"));
-    // A declaration in the document may name another encoding; the stream then
-    // follows it, so the bytes always match what the file says.
-    mDocument.save(stream, 4);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        // Taken before cancelWriting(), which puts its own text in its place.
-        const QString cause = out.errorString();
-        out.cancelWriting();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly | QIODevice::Text);
+        QTextStream stream(&buffer);
+        stream.setCodec(QTextCodec::codecForName("UTF-8"));
+        // A declaration in the document may name another encoding; the stream
+        // then follows it, so the bytes always match what the file says.
+        mDocument.save(stream, 4);
+        stream.flush();
+    }
+    // A link is followed, as an editor would: the file it names is replaced.
+    const QFileInfo named(name);
+    const QFileInfo target(named.isSymLink() ? named.symLinkTarget() : named.absoluteFilePath());
+    const QString part = zel::partialcopy::besideTarget(target);
+    QString cause;
+    {
+        // Unbuffered: the write that fails records the system's error.
+        QFile out(part);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            throwWriteError(name, zel::writeFailureCause(out));
+        }
+        if (target.exists())
+            out.setPermissions(target.permissions());
+        if (!zel::writeFully(out, bytes.constData(), bytes.size()))
+            cause = zel::writeFailureCause(out);
+        else if (::fsync(out.handle()) != 0)
+            cause = zel::writeFailureCause(errno);
+    }
+    if (cause.isEmpty() && !zel::partialcopy::renameOver(part, target.absoluteFilePath()))
+        cause = zel::writeFailureCause(errno);
+    if (!cause.isEmpty()) {
+        QFile::remove(part);
         throwWriteError(name, cause);
     }
-    if (!out.commit())
-        throwWriteError(name, out.errorString());
     mFileName = name;
 }

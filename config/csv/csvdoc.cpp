@@ -5,6 +5,7 @@
 
 #include "dorvutils/catchall.h"
 #include "dorvutils/storage.h"
+#include "dorvutils/writefailure.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/leafrtinput.h"
@@ -157,7 +158,7 @@ bool CSVDoc::writeFile(const QString& path)
         return ok && !mDeviceFailed;
     if (keep)
         logger::error(QStringLiteral("CSVDoc::writeFile could not rename %1 to %2: %3")
-                          .arg(part, target.absoluteFilePath(), QString::fromLocal8Bit(std::strerror(errno))));
+                          .arg(part, target.absoluteFilePath(), writeFailureCause(errno)));
     QFile::remove(part);
     return false;
 }

@@ -3,9 +3,12 @@
 // the old target and the open file as they were.
 #include "filefixture.h"
 
+#include "testsupport/smallfilesystem.h"
+
 #include "config/inspection/inspectionframeqty.h"
 
 #include "device/storage.h"
+#include "dorvutils/writefailure.h"
 #include "paramsys/paramdoc.h"
 #include "ylib/longwork.h"
 #include "session/recording/recordingwriter.h"
@@ -15,6 +18,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <memory>
 #include <cstring>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -121,13 +125,24 @@ TEST_F(FileSave, FailingCopyLeavesSourceTargetAndOpenFile)
     const QString data = writeDataFile(QStringLiteral("d.utdata"), 4);
     const QByteArray sourceBytes = fileBytes(data);
     File* file = openData(data, QStringLiteral("d.utdata"));
-    const QString targets[] = {blockedTarget(QStringLiteral("blocked.utdata")),
-                               path(QStringLiteral("missing/x.utdata"))};
-    for (const QString& target : targets) {
+    // Each failure names the cause the system gave.
+    const struct
+    {
+        QString target;
+        int error;
+    } cases[] = {
+        {blockedTarget(QStringLiteral("blocked.utdata")), EISDIR},
+        {path(QStringLiteral("missing/x.utdata")), ENOENT},
+        {path(QString(250, QLatin1Char('n')) + QStringLiteral(".utdata")), ENAMETOOLONG},
+        {path(QString(250, QLatin1Char('n')) + QStringLiteral(".utcfg")), ENAMETOOLONG},
+    };
+    for (const auto& c : cases) {
+        const QString& target = c.target;
         SCOPED_TRACE(target.toStdString());
         {
             Transaction guard;
-            EXPECT_FALSE(messageOf([&] { file->saveAs(target, true); }).isEmpty());
+            const QString message = messageOf([&] { file->saveAs(target, true); });
+            EXPECT_TRUE(message.endsWith(writeFailureCause(c.error))) << message.toStdString();
         }
         EXPECT_EQ(fileBytes(data), sourceBytes);
         Transaction guard;
@@ -250,7 +265,7 @@ TEST_F(FileSave, FailingLiveSaveAsKeepsTheRecordingAndTheOldTarget)
     {
         Transaction guard;
         EXPECT_EQ(messageOf([&] { file->saveAs(blocked, true); }),
-                  QStringLiteral("Could not copy recording to %1. Disk might be write-protected or full.").arg(blocked));
+                  QStringLiteral("Could not copy recording to %1: %2").arg(blocked, writeFailureCause(EISDIR)));
     }
     EXPECT_TRUE(QFileInfo::exists(tmp));
     EXPECT_EQ(fileBytes(blocked + QStringLiteral("/keep")), QByteArray("keep"));
@@ -493,6 +508,62 @@ TEST_F(FullDisk, ANewRecordingLeavesTheUnsavedOneRecoverable)
     file->discardTmpRecording();
 }
 
+// A Save As onto the full disk, of a data file whose copy fills it and of a
+// configuration over a file there: each says the disk is full, and the file
+// it would have replaced stays whole.
+TEST_F(FullDisk, ASaveAsThatFillsTheDiskSaysSoAndKeepsTheOldTarget)
+{
+    const QString data = writeDataFile(QStringLiteral("d.utdata"), 4096);
+    File* analysed = openData(data, QStringLiteral("d.utdata"));
+    const QString oldData = QDir(myFiles()).filePath(QStringLiteral("old.utdata"));
+    {
+        QFile old(oldData);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old target");
+    }
+    const QString oldConfig = QDir(myFiles()).filePath(QStringLiteral("plate.utcfg"));
+    File* config = newFile(QStringLiteral("plate.utcfg"));
+    {
+        Transaction guard;
+        config->saveAs(oldConfig, false);
+    }
+    const QByteArray oldDataBytes = fileBytes(oldData);
+    const QByteArray oldConfigBytes = fileBytes(oldConfig);
+    // Room for a part of the copy only: the write is cut short.
+    QFile filler(QDir(myFiles()).filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    ASSERT_TRUE(filler.resize(filler.size() - 32 * 1024));
+    filler.close();
+
+    const QString dataMessage = [&] {
+        Transaction guard;
+        return messageOf([&] { analysed->saveAs(oldData, true); });
+    }();
+    EXPECT_EQ(dataMessage, QStringLiteral("Could not copy recording to %1: %2").arg(oldData, writeFailureCause(ENOSPC)));
+    EXPECT_EQ(fileBytes(oldData), oldDataBytes);
+
+    // Full to the last byte: the copy of the existing file cannot begin.
+    QFile rest(QDir(myFiles()).filePath(QStringLiteral("rest")));
+    ASSERT_TRUE(rest.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (rest.write(block) > 0) {
+    }
+    rest.close();
+    const QString configMessage = [&] {
+        Transaction guard;
+        return messageOf([&] { config->saveAs(oldConfig, false); });
+    }();
+    EXPECT_EQ(configMessage, QStringLiteral("Could not overwrite file %1: %2").arg(oldConfig, writeFailureCause(ENOSPC)));
+    EXPECT_EQ(fileBytes(oldConfig), oldConfigBytes);
+
+    EXPECT_TRUE(leftovers(myFiles()).isEmpty());
+    Transaction guard;
+    ASSERT_TRUE(analysed->storage().isOpen());
+    EXPECT_EQ(analysed->storage().frame(4095), frameBytes(4095));
+}
+
 TEST_F(FileSave, AFileWithoutPathRecordsUnderItsName)
 {
     File* file = addFile(QStringLiteral("config_File7"));
@@ -553,15 +624,22 @@ TEST_F(FileSave, ReadOnlyFolderRefusesTheCopyAndKeepsTheOpenFile)
     File* file = openData(data, QStringLiteral("d.utdata"));
     const QString folder = path(QStringLiteral("readonly"));
     QDir().mkpath(folder);
+    // Permissions do not bind root: a write-protected disk does.
+    std::unique_ptr<testsupport::SmallFileSystem> disk;
+    int error = EACCES;
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     if (QFileInfo(folder).isWritable()) {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "permissions do not bind this user (root)";
+        disk = std::make_unique<testsupport::SmallFileSystem>(folder, 256);
+        if (!disk->mounted() || !disk->makeReadOnly())
+            GTEST_SKIP() << "permissions do not bind this user, and " << disk->why();
+        error = EROFS;
     }
-    {
+    for (const char* name : {"x.utdata", "x.utcfg"}) {
+        SCOPED_TRACE(name);
         Transaction guard;
-        EXPECT_FALSE(messageOf([&] { file->saveAs(QDir(folder).filePath(QStringLiteral("x.utdata")), true); }).isEmpty());
-        EXPECT_FALSE(messageOf([&] { file->saveAs(QDir(folder).filePath(QStringLiteral("x.utcfg")), true); }).isEmpty());
+        const QString message = messageOf([&] { file->saveAs(QDir(folder).filePath(QLatin1String(name)), true); });
+        EXPECT_TRUE(message.endsWith(writeFailureCause(error))) << message.toStdString();
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());

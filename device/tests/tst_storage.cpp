@@ -2,6 +2,7 @@
 // storage on the user folder.
 #include "device/device.h"
 #include "device/list.h"
+#include "device/platformfiller.h"
 #include "device/storagelist.h"
 #include "device/storagelowdiskspace.h"
 #include "device/storagesource.h"
@@ -203,4 +204,27 @@ TEST_F(LocalDevice, MediaFromTheSource)
     const quint64 stamp = storages->lastChangeStamp(true, false);
     storages->refresh(source);
     EXPECT_EQ(storages->lastChangeStamp(true, false), stamp);
+}
+
+// A medium's label as an element name: each character outside ASCII
+// letters, digits and "_" is one "_", a lone surrogate (a label's byte that
+// is not UTF-8, as the locale codec keeps it) too, so that the stored tree
+// stays XML.
+TEST(MediumNames, EveryOtherCharacterIsOneUnderscore)
+{
+    const struct
+    {
+        QString label;
+        QString name;
+    } cases[] = {
+        {QStringLiteral("STICK_1"), QStringLiteral("STICK_1")},
+        {QStringLiteral("2 GB"), QStringLiteral("_2_GB")},
+        {QStringLiteral("Cl\u00e9 USB"), QStringLiteral("Cl__USB")},
+        {QString::fromUtf8("\xf0\x9f\x94\xa7x"), QStringLiteral("_x")},
+        {QString(QChar(0xdce9)) + QStringLiteral("A"), QStringLiteral("_A")},
+        {QString(QChar(0xd800)) + QString(QChar(0xd800)), QStringLiteral("__")},
+        {QString(), QStringLiteral("_")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(device::PlatformFiller::elementName(c.label), c.name) << c.label.toStdString();
 }

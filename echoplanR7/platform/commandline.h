@@ -20,5 +20,12 @@ struct CommandLine
 
 CommandLine parseCommandLine(const QStringList& arguments, const QString& startFolder);
 
+// In a UTF-8 locale, makes the locale's text codec keep every byte of a
+// name: a byte that is not part of valid UTF-8 becomes one of the lone
+// surrogates U+DC80 to U+DCFF and goes back to the same byte. Then a file
+// whose name is not UTF-8, named at start or found in a folder, opens
+// instead of being "not found". Called before the arguments are read.
+void keepFileNameBytes();
+
 } // namespace platform
 } // namespace zel

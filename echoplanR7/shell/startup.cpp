@@ -27,6 +27,7 @@
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
 #include "ylib/myfilespath.h"
+#include "ylib/partialcopy.h"
 #include "ylib/translators.h"
 #include "ylib/uipalettes.h"
 #include "ylib/yxmlappsetup.h"
@@ -106,6 +107,9 @@ void removeInterruptedSaves()
     folders.removeDuplicates();
     for (const QString& folder : qAsConst(folders))
         config::File::removeInterruptedCopies(folder);
+    // Saved layouts and palettes, and the temporary files of older saves.
+    for (const char* folder : {"/db/layouts", "/db/palettes"})
+        partialcopy::removeInterruptedXmlSaves(myFilesPath() + QLatin1String(folder));
 }
 
 } // namespace
@@ -141,7 +145,9 @@ int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWind
         gui::MessageBox::postMessage(QMessageBox::Critical,
                                      QStringLiteral("Could not find help.rcc in application directory."));
 
-    // The file argument is made absolute before the working folder changes.
+    // The file argument is made absolute before the working folder changes,
+    // and keeps its bytes when its name is not UTF-8.
+    platform::keepFileNameBytes();
     const platform::CommandLine commandLine = platform::parseCommandLine(QCoreApplication::arguments(), startFolder);
     const QString userFolder = myFilesPath();
     QDir::setCurrent(userFolder);

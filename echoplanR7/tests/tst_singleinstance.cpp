@@ -14,10 +14,15 @@
 #include <QEventLoop>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTextDecoder>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -276,6 +281,55 @@ TEST(CommandLine, ForceGoesWhereverItStandsAndTheFileBecomesAbsolute)
     }
 }
 
+// A name that is not UTF-8 keeps its bytes from the arguments to the file
+// system: it opens rather than being "not found". Valid text reads as ever.
+TEST(CommandLine, AFileNameThatIsNotUtf8KeepsItsBytes)
+{
+    QTextCodec* previous = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    zel::platform::keepFileNameBytes();
+    QTextCodec* codec = QTextCodec::codecForLocale();
+    EXPECT_NE(codec, QTextCodec::codecForName("UTF-8"));
+
+    const QByteArray names[] = {
+        "plate.utcfg",          "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\xa7.utcfg", // valid UTF-8
+        "caf\xe9.utcfg",        "\xff\xfe\x80.utdata",                                 // Latin-1, stray bytes
+        "over\xc0\xaflong.utcfg", "sur\xed\xa0\x80rogate.utcfg",                          // not UTF-8
+        "cut\xe2\x82",          "high\xf4\x90\x80\x80.utcfg",                           // cut, beyond U+10FFFF
+    };
+    // Removed while the names still read back as they were written.
+    auto dir = std::make_unique<QTemporaryDir>();
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        const QString text = QString::fromLocal8Bit(name);
+        EXPECT_EQ(text.toLocal8Bit(), name);
+        if (name.startsWith("caf\xc3"))
+            EXPECT_EQ(text, QString::fromUtf8(name));
+        // Decoded in pieces, as a text stream does, cut at every byte (a
+        // sequence cut at the very end waits for more there).
+        for (int cut = 1; cut < name.size() && !name.startsWith("cut"); ++cut) {
+            QTextDecoder decoder(codec);
+            QString pieces = decoder.toUnicode(name.left(cut));
+            pieces += decoder.toUnicode(name.mid(cut));
+            EXPECT_EQ(pieces, text) << cut;
+        }
+
+        const QByteArray path = QFile::encodeName(dir->path()) + "/" + name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "bytes", 5), 5);
+        ::close(fd);
+        const auto line = zel::platform::parseCommandLine({QStringLiteral("echoplan"), QString::fromLocal8Bit(path)},
+                                                          QStringLiteral("/start/here"));
+        QFile file(line.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("bytes"));
+        EXPECT_TRUE(QDir(dir->path()).entryList(QDir::Files).contains(QFileInfo(line.file).fileName()));
+    }
+    dir.reset();
+    QTextCodec::setCodecForLocale(previous);
+}
+
 TEST(UserFolder, LiesBelowTheDocumentsFolder)
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -358,6 +412,67 @@ TEST(HelpResource, OnlyFilesConfinedToHelpAreRegisteredFromTheProgramsFolder)
 
     QTemporaryDir empty;
     EXPECT_EQ(zel::platform::registerHelpResource(empty.path()), QString());
+}
+
+// A damaged help file beside the program (a tree, name or data offset
+// outside the file, a folder named ".", a truncated copy) is refused before
+// Qt reads it, which once crashed the start or made the help listing
+// endless; the sound one still registers.
+TEST(HelpResource, ADamagedHelpFileIsRefusedAndTheStartGoesOn)
+{
+    QTemporaryDir dir;
+    const QString sound = makeRcc(dir.path(), QStringLiteral("help.rcc"),
+                                  {QStringLiteral("help/en/index.html"), QStringLiteral("help/en/gain.html")});
+    ASSERT_FALSE(sound.isEmpty());
+    QFile file(sound);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const quint32 tree = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData()) + 8);
+    auto withWord = [&bytes](int at, quint32 value) {
+        QByteArray damaged = bytes;
+        qToBigEndian(value, reinterpret_cast<uchar*>(damaged.data()) + at);
+        return damaged;
+    };
+    // The name's record: length, hash, then its UTF-16 characters.
+    auto dotNamed = [&bytes](const QString& name) {
+        QByteArray utf16;
+        for (const QChar c : name)
+            utf16 += char(c.unicode() >> 8), utf16 += char(c.unicode() & 0xff);
+        QByteArray damaged = bytes;
+        const int at = damaged.indexOf(utf16);
+        if (at >= 6) {
+            qToBigEndian(quint16(1), reinterpret_cast<uchar*>(damaged.data()) + at - 6);
+            damaged[at] = 0;
+            damaged[at + 1] = '.';
+        }
+        return damaged;
+    };
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"tree beyond the end", withWord(8, quint32(bytes.size() + 100))},
+        {"names beyond the end", withWord(16, 0x7fffff00u)},
+        {"root's children beyond the tree", withWord(int(tree) + 10, 0x00ffffffu)},
+        {"root's child count beyond the tree", withWord(int(tree) + 6, 0x00ffffffu)},
+        {"a folder named \".\"", dotNamed(QStringLiteral("en"))},
+        {"truncated", bytes.left(bytes.size() / 2)},
+        {"a header alone", bytes.left(20)},
+    };
+    const QString program = dir.filePath(QStringLiteral("bin"));
+    QDir().mkpath(program);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile damaged(QDir(program).filePath(QStringLiteral("help.rcc")));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(c.bytes);
+        damaged.close();
+        EXPECT_FALSE(zel::platform::helpResourceIsConfined(damaged.fileName()));
+        EXPECT_EQ(zel::platform::registerHelpResource(program), QString());
+    }
+    EXPECT_TRUE(zel::platform::helpResourceIsConfined(sound));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "layouttestsupport.h"
 
 #include "enums/catalogue.h"
+#include "dorvutils/writefailure.h"
+#include "testsupport/smallfilesystem.h"
 
 #include <gmock/gmock.h>
 
@@ -8,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 
+#include <cerrno>
+#include <memory>
 #include <unistd.h>
 
 using namespace layouttest;
@@ -341,20 +345,49 @@ TEST(ViewLayoutWriter, FailingSavesKeepTheOldFile)
                                           .toStdString()));
     EXPECT_TRUE(QFileInfo(folder).isDir());
 
-    if (geteuid() != 0) {
-        const QString readOnly = dir.filePath(QStringLiteral("readonly"));
-        ASSERT_TRUE(QDir().mkpath(readOnly));
-        const QString target = readOnly + QStringLiteral("/layout.xml");
-        QFile old(target);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old bytes");
-        old.close();
-        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        EXPECT_THAT(messageOf([&] { doc.save(target); }).toStdString(),
-                    ::testing::StartsWith(QStringLiteral("Error saving layout file \"%1\"").arg(target).toStdString()));
-        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        EXPECT_EQ(fileBytes(target), QByteArray("old bytes"));
+    // A write-protected folder: by its permissions, or for root (whom
+    // they do not bind) a read-only disk.
+    const QString readOnly = dir.filePath(QStringLiteral("readonly"));
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    std::unique_ptr<testsupport::SmallFileSystem> disk;
+    if (geteuid() == 0) {
+        disk = std::make_unique<testsupport::SmallFileSystem>(readOnly, 256);
+        if (!disk->mounted())
+            GTEST_SKIP() << disk->why();
     }
+    const QString target = readOnly + QStringLiteral("/layout.xml");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old bytes");
+    old.close();
+    if (disk)
+        ASSERT_TRUE(disk->makeReadOnly());
+    else
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(messageOf([&] { doc.save(target); }),
+              QStringLiteral("Error saving layout file \"%1\":\n\nError writing to file %1:\n%2")
+                  .arg(target, zel::writeFailureCause(disk ? EROFS : EACCES)));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(fileBytes(target), QByteArray("old bytes"));
+}
+
+// The save beside the file once needed seven bytes more than its name: a
+// layout named up to the folder's limit saves, anew and over an old one.
+TEST(ViewLayoutWriter, LayoutsOfTheLongestLegalNamesSave)
+{
+    QTemporaryDir dir;
+    YLayoutDoc doc = withRoot(UNKNOWN_DIR, {});
+    for (const int bytes : {248, 249, 250, 254, 255}) {
+        SCOPED_TRACE(bytes);
+        const QString path = dir.filePath(QString(bytes - 4, QLatin1Char('l')) + QStringLiteral(".xml"));
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_TRUE(messageOf([&] { doc.save(path); }).isEmpty());
+            YLayoutDoc read;
+            read.load(path);
+            EXPECT_EQ(read.mWindows.size(), doc.mWindows.size());
+        }
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(ViewLayoutWriter, SheetNamesKeepTheirCharactersWhateverTheLocale)

@@ -3,6 +3,7 @@
 #include "dorvutils/catchall.h"
 #include "dorvutils/storagejournal_p.h"
 #include "dorvutils/storedvariant.h"
+#include "dorvutils/writefailure.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -116,7 +117,7 @@ bool Storage::writeAt(qint64 position, const char* data, qint64 size, QString* e
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            *error = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC));
+            *error = writeFailureCause(n < 0 ? errno : ENOSPC);
             return false;
         }
         done += n;
@@ -128,7 +129,7 @@ bool Storage::syncData(QString* error)
 {
     while (::fdatasync(mFile.handle()) != 0) {
         if (errno != EINTR) {
-            *error = QString::fromLocal8Bit(std::strerror(errno));
+            *error = writeFailureCause(errno);
             return false;
         }
     }
@@ -195,8 +196,14 @@ void Storage::openLocked(OpenMode mode)
         fail(fileError("Failed to open storage (no-create mode)"));
     // Unbuffered: each frame is one write, and the mapping never lags
     // behind bytes held in a buffer.
-    if (deviceMode == QIODevice::NotOpen || !mFile.open(deviceMode | QIODevice::Unbuffered))
+    if (deviceMode == QIODevice::NotOpen)
         fail(fileError("Failed to open storage (%1)").arg(int(deviceMode)));
+    if (!mFile.open(deviceMode | QIODevice::Unbuffered)) {
+        // The cause is what the user can act on: a read-only folder, a
+        // full disk, a name too long.
+        const QString cause = mode == ReadOnly ? mFile.errorString() : writeFailureCause(mFile);
+        fail(fileError("Failed to open storage (%1)").arg(int(deviceMode)) + QStringLiteral(": ") + cause);
+    }
     // A writer holds an advisory lock for as long as the file is open, so
     // that another process opening the file can tell: two writers would
     // overwrite each other's saves without a word. A reader only looks.
@@ -510,9 +517,10 @@ bool Storage::copyTo(const QString& destination, QString* error,
     };
     if (!mFile.isOpen())
         return failed(fileError("storage is not open"));
+    // Unbuffered, so that each failed write records the system's error.
     QFile out(destination);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return failed(out.errorString());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return failed(writeFailureCause(out));
     // From the open file, not its path: the path may name another file by
     // now, or none.
     QByteArray buffer(1 << 20, Qt::Uninitialized);
@@ -525,16 +533,14 @@ bool Storage::copyTo(const QString& destination, QString* error,
             return failed(QString::fromLocal8Bit(std::strerror(errno)));
         if (n == 0)
             break;
-        if (out.write(buffer.constData(), n) != n)
-            return failed(out.errorString());
+        if (!writeFully(out, buffer.constData(), n))
+            return failed(writeFailureCause(out));
         at += n;
         if (progress && !progress(qint64(at), total))
             return failed(QStringLiteral("cancelled"));
     }
-    if (!out.flush())
-        return failed(out.errorString());
     if (::fsync(out.handle()) != 0)
-        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+        return failed(writeFailureCause(errno));
     return true;
 }
 

@@ -1317,6 +1317,26 @@ Möchten Sie es ersetzen?</translation>
         <source>No frame of the recording could be recovered</source>
         <translation>Kein Frame der Aufzeichnung konnte wiederhergestellt werden</translation>
     </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>kein Speicherplatz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>keine Schreibberechtigung für diesen Ort</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
@@ -4354,6 +4374,10 @@ Die Standardwerte wurden wiederhergestellt.</translation>
 </context>
 <context>
     <name>zel::session::Recorder</name>
+    <message>
+        <source>The recording could not start: %1</source>
+        <translation>Die Aufnahme konnte nicht gestartet werden: %1</translation>
+    </message>
     <message>
         <source>Recording stopped because of a file error</source>
         <translation>Aufnahme wegen eines Dateifehlers angehalten</translation>

@@ -1317,6 +1317,26 @@ Do you want to replace it?</translation>
         <source>No frame of the recording could be recovered</source>
         <translation>No frame of the recording could be recovered</translation>
     </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
@@ -4354,6 +4374,10 @@ Default values were restored.</translation>
 </context>
 <context>
     <name>zel::session::Recorder</name>
+    <message>
+        <source>The recording could not start: %1</source>
+        <translation>The recording could not start: %1</translation>
+    </message>
     <message>
         <source>Recording stopped because of a file error</source>
         <translation>Recording stopped because of a file error</translation>

@@ -1317,6 +1317,26 @@ Do you want to replace it?</source>
         <source>No frame of the recording could be recovered</source>
         <translation>No se pudo recuperar ninguna trama de la grabación</translation>
     </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>sin permiso de escritura en esa ubicación</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
@@ -4354,6 +4374,10 @@ Se restablecieron los valores predeterminados.</translation>
 </context>
 <context>
     <name>zel::session::Recorder</name>
+    <message>
+        <source>The recording could not start: %1</source>
+        <translation>No se pudo iniciar la grabación: %1</translation>
+    </message>
     <message>
         <source>Recording stopped because of a file error</source>
         <translation>Grabación detenida por un error de archivo</translation>

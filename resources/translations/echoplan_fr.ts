@@ -1317,6 +1317,26 @@ Voulez-vous le remplacer ?</translation>
         <source>No frame of the recording could be recovered</source>
         <translation>Aucune trame de l'enregistrement n'a pu être récupérée</translation>
     </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>plus d'espace libre sur le disque</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>pas d'autorisation d'écriture à cet endroit</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n'existe pas</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
@@ -4354,6 +4374,10 @@ Les valeurs par défaut ont été rétablies.</translation>
 </context>
 <context>
     <name>zel::session::Recorder</name>
+    <message>
+        <source>The recording could not start: %1</source>
+        <translation>L'enregistrement n'a pas pu démarrer : %1</translation>
+    </message>
     <message>
         <source>Recording stopped because of a file error</source>
         <translation>Enregistrement arrêté à cause d'une erreur de fichier</translation>

@@ -1317,6 +1317,26 @@ Le szeretné cserélni?</translation>
         <source>No frame of the recording could be recovered</source>
         <translation>A felvétel egyetlen képkockája sem volt helyreállítható</translation>
     </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>nincs több szabad hely a lemezen</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>nincs írási jogosultság ezen a helyen</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>a lemez írásvédett</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>a név túl hosszú</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>a mappa nem létezik</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
@@ -4354,6 +4374,10 @@ Az alapértelmezett értékek vissza lettek állítva.</translation>
 </context>
 <context>
     <name>zel::session::Recorder</name>
+    <message>
+        <source>The recording could not start: %1</source>
+        <translation>A felvétel nem indítható el: %1</translation>
+    </message>
     <message>
         <source>Recording stopped because of a file error</source>
         <translation>A felvétel fájlhiba miatt leállt</translation>

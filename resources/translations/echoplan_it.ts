@@ -1317,6 +1317,26 @@ Sostituirlo?</translation>
         <source>No frame of the recording could be recovered</source>
         <translation>Nessun frame della registrazione è stato recuperato</translation>
     </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>spazio esaurito sul disco</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>nessun permesso di scrittura in quella posizione</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la cartella non esiste</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
@@ -4354,6 +4374,10 @@ Sono stati ripristinati i valori predefiniti.</translation>
 </context>
 <context>
     <name>zel::session::Recorder</name>
+    <message>
+        <source>The recording could not start: %1</source>
+        <translation>Impossibile avviare la registrazione: %1</translation>
+    </message>
     <message>
         <source>Recording stopped because of a file error</source>
         <translation>Registrazione interrotta per un errore di file</translation>

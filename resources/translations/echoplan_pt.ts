@@ -1317,6 +1317,26 @@ Deseja substituí-lo?</translation>
         <source>No frame of the recording could be recovered</source>
         <translation>Nenhum quadro da gravação pôde ser recuperado</translation>
     </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>não há espaço livre no disco</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>sem permissão de gravação nesse local</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>a pasta não existe</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
@@ -4354,6 +4374,10 @@ Os valores padrão foram restaurados.</translation>
 </context>
 <context>
     <name>zel::session::Recorder</name>
+    <message>
+        <source>The recording could not start: %1</source>
+        <translation>Não foi possível iniciar a gravação: %1</translation>
+    </message>
     <message>
         <source>Recording stopped because of a file error</source>
         <translation>Gravação interrompida por erro de arquivo</translation>

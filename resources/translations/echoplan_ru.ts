@@ -1317,6 +1317,26 @@ Do you want to replace it?</source>
         <source>No frame of the recording could be recovered</source>
         <translation>Не удалось восстановить ни одного кадра записи</translation>
     </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>на диске не осталось места</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>нет прав на запись в это место</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>слишком длинное имя</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>папка не существует</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
@@ -4354,6 +4374,10 @@ Default values were restored.</source>
 </context>
 <context>
     <name>zel::session::Recorder</name>
+    <message>
+        <source>The recording could not start: %1</source>
+        <translation>Не удалось начать запись: %1</translation>
+    </message>
     <message>
         <source>Recording stopped because of a file error</source>
         <translation>Запись остановлена из-за ошибки файла</translation>

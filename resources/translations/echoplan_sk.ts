@@ -1317,6 +1317,26 @@ Chcete ho nahradiť?</translation>
         <source>No frame of the recording could be recovered</source>
         <translation>Nepodarilo sa obnoviť žiadnu snímku záznamu</translation>
     </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>na disku nie je voľné miesto</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>chýba oprávnenie na zápis na toto miesto</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>disk je len na čítanie</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>názov je príliš dlhý</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>priečinok neexistuje</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
@@ -4354,6 +4374,10 @@ Obnovili sa predvolené hodnoty.</translation>
 </context>
 <context>
     <name>zel::session::Recorder</name>
+    <message>
+        <source>The recording could not start: %1</source>
+        <translation>Záznam sa nepodarilo spustiť: %1</translation>
+    </message>
     <message>
         <source>Recording stopped because of a file error</source>
         <translation>Záznam sa zastavil pre chybu súboru</translation>

@@ -1317,6 +1317,26 @@ Do you want to replace it?</source>
         <source>No frame of the recording could be recovered</source>
         <translation>未能恢复记录的任何帧</translation>
     </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>没有在该位置写入的权限</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>文件夹不存在</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
@@ -4354,6 +4374,10 @@ Default values were restored.</source>
 </context>
 <context>
     <name>zel::session::Recorder</name>
+    <message>
+        <source>The recording could not start: %1</source>
+        <translation>无法开始录制：%1</translation>
+    </message>
     <message>
         <source>Recording stopped because of a file error</source>
         <translation>由于文件错误，记录已停止</translation>

@@ -79,8 +79,14 @@ bool Recorder::beginNewRecording()
         } catch (const Exception& discard) {
             logger::warn(QStringLiteral("%1: the temporary recording stays: %2").arg(objectName(), discard.message()));
         }
-        emit recordingFailed(QCoreApplication::translate("zel::session::Recorder", "Recording stopped because of a file error"),
-                             e.message());
+        // The user pressed Record and looks at the window: it says why
+        // nothing records, and the state leaves "Record" so that the
+        // button does not claim otherwise.
+        const QString text
+            = QCoreApplication::translate("zel::session::Recorder", "The recording could not start: %1").arg(e.message());
+        gui::MessageBox::postMessage(QMessageBox::Critical, text, QString(), e.message());
+        mSession->requestStop();
+        emit recordingFailed(text, e.message());
         return false;
     }
     mSession->connectFrameReceiver(this, kStoreSlot);

@@ -15,11 +15,15 @@
 #include "device/storage.h"
 #include "device/storagelist.h"
 #include "vorl/emu.h"
+#include "dorvutils/writefailure.h"
+#include "testsupport/smallfilesystem.h"
+#include "ylib/messagebox.h"
 
 #include <algorithm>
 #include <QDir>
 #include <QSignalSpy>
 
+#include <cerrno>
 #include <cmath>
 
 #include <map>
@@ -765,6 +769,73 @@ TEST_F(Acquisition, RecordDuringARunOpensTheRecordingAtTheSwitchAndPlayRecordsOn
     for (int i = 0; i < stored.frameQty(); ++i)
         EXPECT_EQ(vorl::ScanHeader::read(stored.frame(quint64(i)).constData()).frameCounter,
                   counters[size_t(kPlayed) + size_t(i)]) << i;
+}
+
+// Record into a write-protected folder on a disk with room, from a stop
+// and during a run: a critical message says why nothing records, the state
+// leaves "Record" (the window's Record button follows it), and the folder
+// stays empty.
+TEST_F(Acquisition, ARecordingThatCannotStartSaysWhyAndLeavesRecord)
+{
+    QTemporaryDir mediumDir;
+    const QString folder = mediumDir.filePath(QStringLiteral("protected"));
+    testsupport::SmallFileSystem disk(folder, 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    ASSERT_TRUE(disk.makeReadOnly());
+    {
+        Transaction guard;
+        auto* medium = new device::Storage(nullptr, QStringLiteral("protected"));
+        device::List::local()->storage()->addChild(medium);
+        medium->mountPoint()->setValue(folder);
+        medium->size()->setValue(datatype::DataSize(1e10));
+        medium->available()->setValue(datatype::DataSize(5e9));
+        medium->isMounted()->setValue(true);
+    }
+    config::File* file = openFile(QStringLiteral("weld"));
+    {
+        Transaction guard;
+        file->config()->inspection()->recordingDevice()->setValue(BaseType<QString>(QStringLiteral("protected")));
+        ASSERT_TRUE(Transaction::finish());
+    }
+    std::mutex mutex;
+    std::vector<gui::MessageBox::Recorded> messages;
+    gui::MessageBox::setMessageRecorder([&](const gui::MessageBox::Recorded& m) {
+        std::lock_guard<std::mutex> lock(mutex);
+        messages.push_back(m);
+    });
+    auto state = [file] {
+        Transaction guard(true);
+        return int(file->config()->userState()->value().value());
+    };
+    session::Session* s = sessionOf(file);
+    for (const bool duringARun : {false, true}) {
+        SCOPED_TRACE(duringARun);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            messages.clear();
+        }
+        if (duringARun) {
+            ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+            ASSERT_TRUE(waitUntil([&] { return !s->isDeviceIdle(); }));
+        }
+        ASSERT_TRUE(setUserState(file, enums::UserState::Record));
+        ASSERT_TRUE(waitUntil([&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return !messages.empty() && state() == enums::UserState::Stop;
+        }, 10000));
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages.front().icon, QMessageBox::Critical);
+            EXPECT_TRUE(messages.front().text.startsWith(QStringLiteral("The recording could not start: ")));
+            EXPECT_TRUE(messages.front().text.endsWith(writeFailureCause(EROFS))) << messages.front().text.toStdString();
+        }
+        EXPECT_TRUE(waitUntil([&] { return s->isDeviceIdle() && s->recorder()->isIdle(); }));
+        EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
+        EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+    gui::MessageBox::setMessageRecorder({});
 }
 
 } // namespace

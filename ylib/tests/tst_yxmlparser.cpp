@@ -1,50 +1,151 @@
-// Saving the program's small XML files (layouts, sessions): a failed save
-// says why and keeps the old file.
+// Saving the program's small XML files (layouts, sessions, palettes): a
+// failed save names its cause and keeps the old file, every legal name
+// saves, and what a killed save leaves is removed at the next start.
 #include "testsupport/smallfilesystem.h"
 
 #include "dorvutils/exception.h"
+#include "dorvutils/writefailure.h"
+#include "ylib/colorpalette.h"
+#include "ylib/partialcopy.h"
+#include "ylib/yxmlcolorpalette.h"
 #include "ylib/yxmlparser.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
-TEST(YXmlParserSave, AFullDiskIsNamedAsTheCauseAndTheOldFileStays)
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString saveFailure(YXmlParser& parser, const QString& path)
+{
+    QFile file(path);
+    try {
+        parser.save(file);
+    } catch (const zel::Exception& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+// A full disk and a write-protected one: the old file stays whole, no
+// partial copy is left, and the message names the cause.
+TEST(YXmlParserSave, AFullOrReadOnlyDiskIsNamedAsTheCauseAndTheOldFileStays)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("small"));
     testsupport::SmallFileSystem disk(folder, 64);
     if (!disk.mounted())
         GTEST_SKIP() << disk.why();
-    QFile file(folder + QStringLiteral("/layout.xml"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<old/>");
-    file.close();
+    const QString path = folder + QStringLiteral("/layout.xml");
+    writeBytes(path, "<old/>");
     ASSERT_TRUE(disk.fill());
+    // Free a little, so that the save's write is cut short rather than
+    // refused outright: that once read "Unknown error".
+    {
+        QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.resize(filler.size() - 16 * 1024));
+    }
 
-    // Larger than the buffers before the disk: the failure comes while writing.
+    // Larger than the room left: the failure comes while writing.
     QByteArray big("<layout>");
     for (int i = 0; i < 4000; ++i)
         big += "<item name=\"" + QByteArray::number(i) + "\"/>";
     big += "</layout>";
     YXmlParser parser;
     parser.loadFromByteArray(big);
-    QString message;
-    try {
-        parser.save(file);
-    } catch (const zel::Exception& e) {
-        message = e.message();
+
+    const QString full = saveFailure(parser, path);
+    EXPECT_TRUE(full.endsWith(zel::writeFailureCause(ENOSPC))) << full.toStdString();
+    EXPECT_EQ(bytesOf(path), QByteArray("<old/>"));
+
+    ASSERT_TRUE(QFile::remove(QDir(folder).filePath(QStringLiteral("filler"))));
+    ASSERT_TRUE(disk.makeReadOnly());
+    const QString readOnly = saveFailure(parser, path);
+    EXPECT_TRUE(readOnly.endsWith(zel::writeFailureCause(EROFS))) << readOnly.toStdString();
+    EXPECT_EQ(bytesOf(path), QByteArray("<old/>"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("layout.xml")});
+}
+
+// A name of up to the folder's limit saves, over an old file or anew; one
+// beyond it, or in a folder that is gone, names that cause.
+TEST(YXmlParserSave, EveryLegalNameSavesAndAnIllegalOneSaysWhy)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        int bytes;
+        bool exists;
+        const char* folder;
+        int error; // 0: saved
+    };
+    const Case cases[] = {
+        {248, false, "", 0},  {249, false, "", 0}, {252, true, "", 0},
+        {255, false, "", 0},  {255, true, "", 0},  {256, false, "", ENAMETOOLONG},
+        {20, false, "gone/", ENOENT},
+    };
+    ColorPalette palette;
+    palette.name = QStringLiteral("Long");
+    palette.stops = {{0.0, Qt::black}, {1.0, Qt::white}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const QString name = QString(c.bytes - 4, QLatin1Char(c.exists ? 'e' : 'n')) + QStringLiteral(".xml");
+        const QString path = dir.filePath(QLatin1String(c.folder) + name);
+        if (c.exists)
+            writeBytes(path, "<old/>");
+        QString message;
+        try {
+            YXmlColorPalette().writeFile(palette, path);
+        } catch (const zel::Exception& e) {
+            message = e.message();
+        }
+        if (c.error == 0) {
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+            ColorPalette read;
+            YXmlColorPalette().readFile(path, read);
+            EXPECT_EQ(read.name, palette.name);
+        } else {
+            EXPECT_TRUE(message.endsWith(zel::writeFailureCause(c.error))) << message.toStdString();
+        }
+        EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
     }
-    EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << message.toStdString();
-    EXPECT_FALSE(message.contains(QStringLiteral("canceled"))) << message.toStdString();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("<old/>"));
+}
+
+// What a save killed half-way left, in this version's naming and in the
+// temporary names of older saves, goes; nothing else does.
+TEST(YXmlParserSave, WhatAKilledSaveLeftIsRemovedAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QStringList left = {QStringLiteral(".layout.xml.0123abcd.part"), QStringLiteral("layout.xml.Xa3b9Q"),
+                              QStringLiteral("Weld scan.xml.000000")};
+    const QStringList kept = {QStringLiteral("layout.xml"), QStringLiteral("layout.xml.bak"),
+                              QStringLiteral("notes.txt.Xa3b9Q"), QStringLiteral("layout.xml.Xa3b9Q7"),
+                              QStringLiteral(".layout.xml.part")};
+    for (const QString& name : left + kept)
+        writeBytes(dir.filePath(name), "x");
+    EXPECT_EQ(zel::partialcopy::removeInterruptedXmlSaves(dir.path()), left.size());
+    QStringList expected = kept;
+    expected.sort();
+    QStringList remaining = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    remaining.sort();
+    EXPECT_EQ(remaining, expected);
+    EXPECT_EQ(zel::partialcopy::removeInterruptedXmlSaves(dir.filePath(QStringLiteral("missing"))), 0);
 }
 
 } // namespace

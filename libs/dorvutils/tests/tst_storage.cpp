@@ -1,4 +1,5 @@
 #include "dorvutils/storage.h"
+#include "dorvutils/writefailure.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <cerrno>
 
 #include <atomic>
 #include <chrono>
@@ -271,13 +274,24 @@ TEST_F(StorageTest, RefusesBadFiles)
 TEST_F(StorageTest, RefusesMissingFilesAndPaths)
 {
     const QString missing = path(QStringLiteral("missing.utdata"));
+    // Each open failure names the cause the system gave.
+    const auto openCause = [](const QString& name, QIODevice::OpenMode mode) {
+        QFile file(name);
+        file.open(mode);
+        return file.errorString();
+    };
     Storage storage;
     EXPECT_EQ(failure([&] { storage.open(Storage::ReadWrite); }),
-        errorText(QString(), "Failed to open storage (3)"));
+        errorText(QString(), "Failed to open storage (3)") + QStringLiteral(": ")
+            + openCause(QString(), QIODevice::ReadWrite));
     EXPECT_EQ(failure([&] { storage.open(missing, Storage::ReadWriteNoCreate); }),
         errorText(missing, "Failed to open storage (no-create mode)"));
     EXPECT_EQ(failure([&] { storage.open(missing, Storage::ReadOnly); }),
-        errorText(missing, "Failed to open storage (1)"));
+        errorText(missing, "Failed to open storage (1)") + QStringLiteral(": ")
+            + openCause(missing, QIODevice::ReadOnly));
+    EXPECT_EQ(failure([&] { storage.open(path(QStringLiteral("gone/x.utdata")), Storage::ReadWrite); }),
+        errorText(path(QStringLiteral("gone/x.utdata")), "Failed to open storage (3)") + QStringLiteral(": ")
+            + zel::writeFailureCause(ENOENT));
     EXPECT_FALSE(QFile::exists(missing));
     // Caught as the system's exception type, from the path constructor too.
     EXPECT_THROW(Storage(missing, Storage::ReadOnly), zel::Exception);

@@ -1,5 +1,6 @@
 // The container under hostile files, kills at random moments and full disks.
 #include "dorvutils/storage.h"
+#include "dorvutils/writefailure.h"
 
 #include "boundedchild.h"
 #include "testsupport/otherwriter.h"
@@ -367,7 +368,7 @@ TEST(StorageSafety, FullDiskReportsTheSystemErrorAndKeepsTheContainer)
         }
         storage.close(false);
     }
-    EXPECT_TRUE(error.endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << qPrintable(error);
+    EXPECT_TRUE(error.endsWith(zel::writeFailureCause(ENOSPC))) << qPrintable(error);
     checkAfterKill(file, lastFlushed);
     Storage(file, Storage::ReadOnly).close(false);
 

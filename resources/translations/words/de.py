@@ -2336,6 +2336,16 @@ T.update({
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Eine aus einer Datei geöffnete Konfiguration behält den Erfassungszustand, in dem sie geöffnet wurde, solange sie geöffnet ist.',
 })
 
+# Why a write failed, and a recording that could not start.
+T.update({
+    "no space left on the disk": "kein Speicherplatz mehr auf dem Datenträger",
+    "no permission to write there": "keine Schreibberechtigung für diesen Ort",
+    "the disk is read-only": "der Datenträger ist schreibgeschützt",
+    "the name is too long": "der Name ist zu lang",
+    "the folder does not exist": "der Ordner existiert nicht",
+    "The recording could not start: %1": "Die Aufnahme konnte nicht gestartet werden: %1",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Wenig Speicherplatz',

@@ -2228,6 +2228,16 @@ T.update({
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Una configuración abierta desde un archivo conserva el estado de adquisición con el que se abrió mientras esté abierta.',
 })
 
+# Why a write failed, and a recording that could not start.
+T.update({
+    "no space left on the disk": "no queda espacio en el disco",
+    "no permission to write there": "sin permiso de escritura en esa ubicación",
+    "the disk is read-only": "el disco es de solo lectura",
+    "the name is too long": "el nombre es demasiado largo",
+    "the folder does not exist": "la carpeta no existe",
+    "The recording could not start: %1": "No se pudo iniciar la grabación: %1",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Poco espacio en disco',

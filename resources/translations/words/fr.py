@@ -2696,6 +2696,16 @@ T.update({
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': "Une configuration ouverte depuis un fichier garde l'état d'acquisition dans lequel elle a été ouverte tant qu'elle est ouverte.",
 })
 
+# Why a write failed, and a recording that could not start.
+T.update({
+    "no space left on the disk": "plus d'espace libre sur le disque",
+    "no permission to write there": "pas d'autorisation d'écriture à cet endroit",
+    "the disk is read-only": "le disque est en lecture seule",
+    "the name is too long": "le nom est trop long",
+    "the folder does not exist": "le dossier n'existe pas",
+    "The recording could not start: %1": "L'enregistrement n'a pas pu démarrer : %1",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Espace disque faible',

@@ -2993,6 +2993,16 @@ T.update({
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'A fájlból megnyitott konfiguráció megtartja azt a mérési állapotot, amelyben megnyitották, amíg nyitva van.',
 })
 
+# Why a write failed, and a recording that could not start.
+T.update({
+    "no space left on the disk": "nincs több szabad hely a lemezen",
+    "no permission to write there": "nincs írási jogosultság ezen a helyen",
+    "the disk is read-only": "a lemez írásvédett",
+    "the name is too long": "a név túl hosszú",
+    "the folder does not exist": "a mappa nem létezik",
+    "The recording could not start: %1": "A felvétel nem indítható el: %1",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Kevés a lemezterület',

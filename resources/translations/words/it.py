@@ -2154,6 +2154,16 @@ T.update({
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Una configurazione aperta da un file mantiene lo stato di acquisizione in cui è stata aperta finché è aperta.',
 })
 
+# Why a write failed, and a recording that could not start.
+T.update({
+    "no space left on the disk": "spazio esaurito sul disco",
+    "no permission to write there": "nessun permesso di scrittura in quella posizione",
+    "the disk is read-only": "il disco è di sola lettura",
+    "the name is too long": "il nome è troppo lungo",
+    "the folder does not exist": "la cartella non esiste",
+    "The recording could not start: %1": "Impossibile avviare la registrazione: %1",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Spazio su disco scarso',

@@ -1290,6 +1290,16 @@ T.update({
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Uma configuração aberta a partir de um arquivo mantém o estado de aquisição em que foi aberta enquanto estiver aberta.',
 })
 
+# Why a write failed, and a recording that could not start.
+T.update({
+    "no space left on the disk": "não há espaço livre no disco",
+    "no permission to write there": "sem permissão de gravação nesse local",
+    "the disk is read-only": "o disco é somente leitura",
+    "the name is too long": "o nome é longo demais",
+    "the folder does not exist": "a pasta não existe",
+    "The recording could not start: %1": "Não foi possível iniciar a gravação: %1",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Pouco espaço em disco',

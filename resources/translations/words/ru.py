@@ -2435,6 +2435,16 @@ T.update({
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Конфигурация, открытая из файла, сохраняет состояние сбора данных, в котором она была открыта, пока она открыта.',
 })
 
+# Why a write failed, and a recording that could not start.
+T.update({
+    "no space left on the disk": "на диске не осталось места",
+    "no permission to write there": "нет прав на запись в это место",
+    "the disk is read-only": "диск доступен только для чтения",
+    "the name is too long": "слишком длинное имя",
+    "the folder does not exist": "папка не существует",
+    "The recording could not start: %1": "Не удалось начать запись: %1",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Мало места на диске',

@@ -2945,6 +2945,16 @@ T.update({
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Konfigurácia otvorená zo súboru si zachováva stav zberu dát, v ktorom bola otvorená, kým je otvorená.',
 })
 
+# Why a write failed, and a recording that could not start.
+T.update({
+    "no space left on the disk": "na disku nie je voľné miesto",
+    "no permission to write there": "chýba oprávnenie na zápis na toto miesto",
+    "the disk is read-only": "disk je len na čítanie",
+    "the name is too long": "názov je príliš dlhý",
+    "the folder does not exist": "priečinok neexistuje",
+    "The recording could not start: %1": "Záznam sa nepodarilo spustiť: %1",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Málo miesta na disku',

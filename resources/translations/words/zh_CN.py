@@ -2434,6 +2434,16 @@ T.update({
     'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': '从文件打开的配置在打开期间保持其打开时的采集状态。',
 })
 
+# Why a write failed, and a recording that could not start.
+T.update({
+    "no space left on the disk": "磁盘空间不足",
+    "no permission to write there": "没有在该位置写入的权限",
+    "the disk is read-only": "磁盘为只读",
+    "the name is too long": "名称过长",
+    "the folder does not exist": "文件夹不存在",
+    "The recording could not start: %1": "无法开始录制：%1",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': '磁盘空间不足',

@@ -1,6 +1,7 @@
 // Every error and warning text of the setup files, compared as whole strings.
 #include "setupfilestest.h"
 
+#include "dorvutils/writefailure.h"
 #include "ylib/appsetupvalues.h"
 #include "ylib/colorpalette.h"
 #include "ylib/yparameterint.h"
@@ -8,8 +9,9 @@
 #include "ylib/yxmlcolorpalette.h"
 
 #include <QDomDocument>
-#include <QSaveFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <functional>
 
@@ -46,9 +48,8 @@ TEST(SetupFileTexts, AreExact)
     const QString broken = writeFile(d, "broken.xml", "<a><b></a>");
     const QString badPos = writeFile(d, "badpos.xml", "<colorpalette name=\"p\"><color pos=\"x\" value=\"red\"/>"
                                                       "</colorpalette>");
-    QSaveFile probe(noFolder);
-    probe.open(QIODevice::WriteOnly);
-    const QString noFolderReason = probe.errorString();
+    // A write names its cause in the user's words.
+    const QString noFolderReason = zel::writeFailureCause(ENOENT);
     const QString user = dir.filePath("user");
     QDir().mkpath(user);
     writeFile(QDir(user), "copy.xml", "<colorpalette name=\"Rainbow\"/>");

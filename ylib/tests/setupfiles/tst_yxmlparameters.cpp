@@ -192,17 +192,16 @@ TEST(YXmlParser, SaveWritesUtf8AndKeepsTheOldFileOnFailure)
     EXPECT_EQ(readFile(target.fileName()),
               QStringLiteral("<a t=\"\u00b5s \u00b0\">\n    <b/>\n</a>\n").toUtf8());
 
-    // The temporary file of a name at the system's length limit cannot be
-    // made, so the write fails before anything of the old file is touched.
+    // A name at the system's length limit saves over the old file: the copy
+    // written beside it takes a name that fits.
     const QString longName = dir.filePath(QString(255 - 4, QLatin1Char('x')) + QStringLiteral(".xml"));
     writeFile(QDir(dir.path()), QFileInfo(longName).fileName(), "old bytes");
     YXmlParser other;
     other.loadFromByteArray("<new/>");
     QFile longFile(longName);
-    EXPECT_THAT(thrownMessage([&] { other.save(longFile); }).toStdString(),
-                ::testing::StartsWith(QStringLiteral("Error writing to file %1:\n").arg(longName).toStdString()));
-    EXPECT_EQ(readFile(longName), QByteArray("old bytes"));
-    EXPECT_TRUE(other.fileName().isEmpty());
+    EXPECT_EQ(thrownMessage([&] { other.save(longFile); }), QString());
+    EXPECT_EQ(readFile(longName), QByteArray("<new/>\n"));
+    EXPECT_EQ(other.fileName(), longName);
 
     QFile noFolder(dir.filePath("missing/out.xml"));
     EXPECT_THROW(other.save(noFolder), zel::Exception);
