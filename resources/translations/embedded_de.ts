@@ -5760,6 +5760,10 @@
 <context>
     <name>Parameter::RefDb</name>
     <message>
+        <source>No echo to compare with the reference.</source>
+        <translation>Kein Echo zum Vergleich mit der Referenz.</translation>
+    </message>
+    <message>
         <source>Reference dB</source>
         <translation>Referenz-dB</translation>
     </message>

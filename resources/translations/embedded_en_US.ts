@@ -5760,6 +5760,10 @@
 <context>
     <name>Parameter::RefDb</name>
     <message>
+        <source>No echo to compare with the reference.</source>
+        <translation>No echo to compare with the reference.</translation>
+    </message>
+    <message>
         <source>Reference dB</source>
         <translation>Reference dB</translation>
     </message>

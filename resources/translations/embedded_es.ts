@@ -5760,6 +5760,10 @@
 <context>
     <name>Parameter::RefDb</name>
     <message>
+        <source>No echo to compare with the reference.</source>
+        <translation>No hay eco que comparar con la referencia.</translation>
+    </message>
+    <message>
         <source>Reference dB</source>
         <translation>dB de referencia</translation>
     </message>

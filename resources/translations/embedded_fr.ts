@@ -5760,6 +5760,10 @@
 <context>
     <name>Parameter::RefDb</name>
     <message>
+        <source>No echo to compare with the reference.</source>
+        <translation>Aucun écho à comparer avec la référence.</translation>
+    </message>
+    <message>
         <source>Reference dB</source>
         <translation>dB de référence</translation>
     </message>

@@ -5760,6 +5760,10 @@
 <context>
     <name>Parameter::RefDb</name>
     <message>
+        <source>No echo to compare with the reference.</source>
+        <translation>Nincs visszhang, amelyet a referenciával össze lehetne vetni.</translation>
+    </message>
+    <message>
         <source>Reference dB</source>
         <translation>Referencia dB</translation>
     </message>

@@ -5760,6 +5760,10 @@
 <context>
     <name>Parameter::RefDb</name>
     <message>
+        <source>No echo to compare with the reference.</source>
+        <translation>Nessun eco da confrontare con il riferimento.</translation>
+    </message>
+    <message>
         <source>Reference dB</source>
         <translation>dB di riferimento</translation>
     </message>

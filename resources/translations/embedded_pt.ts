@@ -5760,6 +5760,10 @@
 <context>
     <name>Parameter::RefDb</name>
     <message>
+        <source>No echo to compare with the reference.</source>
+        <translation>Nenhum eco para comparar com a referência.</translation>
+    </message>
+    <message>
         <source>Reference dB</source>
         <translation>dB de referência</translation>
     </message>

@@ -5760,6 +5760,10 @@
 <context>
     <name>Parameter::RefDb</name>
     <message>
+        <source>No echo to compare with the reference.</source>
+        <translation>Нет эха для сравнения с опорным сигналом.</translation>
+    </message>
+    <message>
         <source>Reference dB</source>
         <translation>Опорные дБ</translation>
     </message>

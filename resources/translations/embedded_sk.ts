@@ -5760,6 +5760,10 @@
 <context>
     <name>Parameter::RefDb</name>
     <message>
+        <source>No echo to compare with the reference.</source>
+        <translation>Žiadne echo na porovnanie s referenciou.</translation>
+    </message>
+    <message>
         <source>Reference dB</source>
         <translation>Referenčné dB</translation>
     </message>

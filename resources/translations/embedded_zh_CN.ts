@@ -5760,6 +5760,10 @@
 <context>
     <name>Parameter::RefDb</name>
     <message>
+        <source>No echo to compare with the reference.</source>
+        <translation>没有可与参考比较的回波。</translation>
+    </message>
+    <message>
         <source>Reference dB</source>
         <translation>参考 dB</translation>
     </message>

@@ -2359,3 +2359,7 @@ T.update({
     'the frame has %1 bytes, more than a container holds': 'das Bild hat %1 Bytes, mehr als ein Container fasst',
     'The file is too large to be read (%1 bytes)': 'Die Datei ist zu groß, um gelesen zu werden (%1 Bytes)',
 })
+
+T.update({
+    'No echo to compare with the reference.': 'Kein Echo zum Vergleich mit der Referenz.',
+})

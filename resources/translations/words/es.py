@@ -2251,3 +2251,7 @@ T.update({
     'the frame has %1 bytes, more than a container holds': 'el fotograma tiene %1 bytes, más de lo que cabe en un contenedor',
     'The file is too large to be read (%1 bytes)': 'El archivo es demasiado grande para leerlo (%1 bytes)',
 })
+
+T.update({
+    'No echo to compare with the reference.': 'No hay eco que comparar con la referencia.',
+})

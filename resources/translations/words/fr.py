@@ -2719,3 +2719,7 @@ T.update({
     'the frame has %1 bytes, more than a container holds': "la trame a %1 octets, plus qu'un conteneur n'en contient",
     'The file is too large to be read (%1 bytes)': 'Le fichier est trop volumineux pour être lu (%1 octets)',
 })
+
+T.update({
+    'No echo to compare with the reference.': 'Aucun écho à comparer avec la référence.',
+})

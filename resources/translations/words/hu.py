@@ -3016,3 +3016,7 @@ T.update({
     'the frame has %1 bytes, more than a container holds': 'a keret %1 bájtos, több, mint amit egy tároló befogad',
     'The file is too large to be read (%1 bytes)': 'A fájl túl nagy ahhoz, hogy beolvasható legyen (%1 bájt)',
 })
+
+T.update({
+    'No echo to compare with the reference.': 'Nincs visszhang, amelyet a referenciával össze lehetne vetni.',
+})

@@ -2177,3 +2177,7 @@ T.update({
     'the frame has %1 bytes, more than a container holds': 'il fotogramma ha %1 byte, più di quanti un contenitore ne contenga',
     'The file is too large to be read (%1 bytes)': 'Il file è troppo grande per essere letto (%1 byte)',
 })
+
+T.update({
+    'No echo to compare with the reference.': 'Nessun eco da confrontare con il riferimento.',
+})

@@ -1313,3 +1313,7 @@ T.update({
     'the frame has %1 bytes, more than a container holds': 'o quadro tem %1 bytes, mais do que um contêiner comporta',
     'The file is too large to be read (%1 bytes)': 'O arquivo é grande demais para ser lido (%1 bytes)',
 })
+
+T.update({
+    'No echo to compare with the reference.': 'Nenhum eco para comparar com a referência.',
+})

@@ -2458,3 +2458,7 @@ T.update({
     'the frame has %1 bytes, more than a container holds': 'кадр занимает %1 байт, больше, чем вмещает контейнер',
     'The file is too large to be read (%1 bytes)': 'Файл слишком велик для чтения (%1 байт)',
 })
+
+T.update({
+    'No echo to compare with the reference.': 'Нет эха для сравнения с опорным сигналом.',
+})

@@ -2968,3 +2968,7 @@ T.update({
     'the frame has %1 bytes, more than a container holds': 'snímka má %1 bajtov, viac, než pojme kontajner',
     'The file is too large to be read (%1 bytes)': 'Súbor je príliš veľký na načítanie (%1 bajtov)',
 })
+
+T.update({
+    'No echo to compare with the reference.': 'Žiadne echo na porovnanie s referenciou.',
+})

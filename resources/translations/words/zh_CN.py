@@ -2457,3 +2457,7 @@ T.update({
     'the frame has %1 bytes, more than a container holds': '该帧有 %1 字节，超过容器所能容纳的大小',
     'The file is too large to be read (%1 bytes)': '文件太大，无法读取（%1 字节）',
 })
+
+T.update({
+    'No echo to compare with the reference.': '没有可与参考比较的回波。',
+})
