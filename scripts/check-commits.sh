@@ -9,11 +9,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
+source "$root/scripts/common.sh"
 
-base="${1:-${ECHOPLAN_COMMIT_BASE:-}}"
-if [ -z "$base" ]; then
-    base="$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)"
-fi
+base="${1:-${ECHOPLAN_COMMIT_BASE:-$(echoplan_branch_base)}}"
 if [ -z "$base" ]; then
     echo "check-commits: no merge-base with main: nothing checked"
     exit 0

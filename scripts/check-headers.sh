@@ -27,10 +27,8 @@ if [ "${1:-}" = --all ]; then
 elif [ $# -gt 0 ]; then
     headers=("$@")
 else
-    base="${ECHOPLAN_HEADER_BASE:-}"
-    if [ -z "$base" ]; then
-        base="$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)"
-    fi
+    source "$root/scripts/common.sh"
+    base="${ECHOPLAN_HEADER_BASE:-$(echoplan_branch_base)}"
     if [ -z "$base" ]; then
         echo "check-headers: no merge-base with main: nothing checked"
         exit 0

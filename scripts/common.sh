@@ -61,3 +61,9 @@ cmake_list() {  # cmake_list FILE NAME-PATTERN
              n = split(line, w, /[[:space:]]+/); for (i = 1; i <= n; ++i) if (w[i] != "") print w[i]
              if (done) exit }' "$1"
 }
+
+# Where the branch left main: the merge-base of HEAD with main (or
+# origin/main); empty when there is none.
+echoplan_branch_base() {
+    git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true
+}

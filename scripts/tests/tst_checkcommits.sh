@@ -13,7 +13,7 @@ git_() { git -C "$tmp/tree" -c user.name=t -c user.email=t@t -c init.defaultBran
 make_tree() {  # main holds a long summary of old: it is not read
     rm -rf "$tmp/tree"
     mkdir -p "$tmp/tree/scripts"
-    cp "$script" "$tmp/tree/scripts/"
+    cp "$script" "$here/../common.sh" "$tmp/tree/scripts/"
     git_ init && git_ add -A && git_ commit -m "$(printf 'x%.0s' $(seq 1 90))" && git_ checkout -b work
 }
 commit() { echo "$RANDOM" >> "$tmp/tree/file"; git_ add -A; git_ commit -m "$1"; }
