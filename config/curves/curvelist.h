@@ -79,6 +79,10 @@ public:
     void notifyDependencyAffected(const Param* dependency) override;
     void rollback() override;
     void commit() override;
+    // The points are stored with the configuration: a point measured again
+    // changes nothing else (the status stays), and still is a change the
+    // undo stack, and so the unsaved-work question, must see.
+    bool isStorable() const override { return true; }
     QString className() const override { return staticClassName(); }
     QString classTag() const override { return staticClassTag(); }
     unsigned xmlVersion() const override { return 2; }

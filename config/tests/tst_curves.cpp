@@ -1434,6 +1434,17 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
     {
         const char* name;
         std::function<void(Scan*)> change;
+        // What the saved file already holds, if anything.
+        std::function<void(Scan*)> saved = {};
+    };
+    // The DAC point on the middle of the range, at that amplitude.
+    const auto dacPoint = [](double amplitude) {
+        return [amplitude](Scan* s) {
+            config::DACCurveList* dac = s->dacCurveList();
+            const double path = (dac->startPath() + dac->stopPath()) / 2;
+            edited(dac, 0)->addPoint(path, dac->sampleOfPath(path), amplitude);
+            dac->statusFollowsPoints();
+        };
     };
     const Case cases[] = {
         { "TCG point", [](Scan* s) {
@@ -1442,12 +1453,10 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
              edited(tcg, 0)->addPoint(path, tcg->sampleOfPath(path), 3.0);
              tcg->statusFollowsPoints();
          } },
-        { "DAC point", [](Scan* s) {
-             config::DACCurveList* dac = s->dacCurveList();
-             const double path = (dac->startPath() + dac->stopPath()) / 2;
-             edited(dac, 0)->addPoint(path, dac->sampleOfPath(path), 60.0);
-             dac->statusFollowsPoints();
-         } },
+        { "DAC point", dacPoint(60.0) },
+        // The same echo measured again: the point's amplitude changes, the
+        // number of points and the status do not.
+        { "DAC point measured again", dacPoint(78.108), dacPoint(78.615) },
         { "TCG accepted", [](Scan* s) { s->tcg()->calStatus()->setValue(Status::Value(Status::Accepted)); } },
         { "velocity calibrated", [](Scan* s) {
              s->velocityWizard()->velocityCalibrationStatus()->setValue(Status::Value(Status::Accepted));
@@ -1475,6 +1484,8 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
             s = static_cast<Scan*>(file->config()->scans()->children().value(0));
             s->tcgCurveList()->notifyDependencyAffected(nullptr);
             s->dacCurveList()->notifyDependencyAffected(nullptr);
+            if (c.saved)
+                c.saved(s);
             file->saveAs(path(name + QStringLiteral(".utcfg")), true);
         }
         {

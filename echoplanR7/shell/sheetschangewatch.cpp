@@ -137,7 +137,9 @@ void SheetsChangeWatch::check()
     mCheckDue = false;
     if (mFound || !mBaselineTaken)
         return;
-    if (mDocument() == mBefore)
+    // An input made while the window showed no file (the press that opens
+    // one from a menu) changed no file's sheets.
+    if (mBefore.isEmpty() || mDocument() == mBefore)
         return;
     mFound = true;
     mChanged();

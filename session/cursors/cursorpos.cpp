@@ -413,6 +413,10 @@ QDomElement CursorPos::saveXml(param::ParamDoc& doc) const
     element.setAttribute(QStringLiteral("y"), number(mState.y));
     element.setAttribute(QStringLiteral("z"), number(mState.z));
     element.setAttribute(QStringLiteral("amplitude"), number(mState.amplitude));
+    // At the start of its beam the point may stand where every law of a fan
+    // meets: there the physical point names no law, and the law is kept.
+    if (mState.sample == 0 && mState.focalLaw >= 0)
+        element.setAttribute(QStringLiteral("focalLaw"), mState.focalLaw);
     Cursor* cursor = cursorOrNull();
     if (cursor && !cursor->lockOnEncoder()->value().value()) {
         element.setAttribute(QStringLiteral("scanEncoder"), number(mState.scanEncoder));
@@ -435,8 +439,12 @@ void CursorPos::loadXml(const QDomElement& element)
     const QLocale c = QLocale::c();
     const auto number = [&](const char* name) { return c.toDouble(element.attribute(QLatin1String(name))); };
     if (element.hasAttribute(QStringLiteral("x")) && element.hasAttribute(QStringLiteral("y"))
-        && element.hasAttribute(QStringLiteral("z")))
-        calculateFromPhysPos(number("x"), number("y"), number("z"));
+        && element.hasAttribute(QStringLiteral("z"))) {
+        // The stored law decides only where the physical point cannot.
+        bool lawOk = false;
+        const int apexLaw = element.attribute(QStringLiteral("focalLaw")).toInt(&lawOk);
+        calculateFromPhysPos(number("x"), number("y"), number("z"), lawOk && apexLaw >= 0 ? apexLaw : -1);
+    }
     if (element.hasAttribute(QStringLiteral("amplitude")))
         mAmplitude->setValue(datatype::Amplitude(number("amplitude")));
     if (element.hasAttribute(QStringLiteral("scanEncoder")) || element.hasAttribute(QStringLiteral("indexEncoder")))

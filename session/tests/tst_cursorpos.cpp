@@ -823,6 +823,40 @@ TEST_F(CursorPositions, DocumentsKeepThePhysicalPointAndTheEncoderOnlyWhenUnlock
     EXPECT_EQ(p->amplitude()->value().value(), 42.5);
 }
 
+// At the start of its beam a point of a fan without wedge stands where every
+// law meets: the document keeps its law there, and a point read from it is
+// on that law again, where it was read before on whatever law it had. Down
+// the beam the physical point alone names the law.
+TEST_F(CursorPositions, APointAtTheFansCommonExitPointComesBackOnItsLaw)
+{
+    config::Scan* s = sectorial();
+    const config::Scan::InterExitPoint& first = exitPoint(s, 0);
+    ASSERT_NEAR(first.zoneStart.x(), first.zoneStop.x(), 1e-9) << "the fan has no common exit point";
+    struct Case
+    {
+        const char* what;
+        int sample;
+        bool keepsLaw;
+    };
+    const Case cases[] = {{"at the beam's start", 0, true}, {"down the beam", 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        param::ParamDoc doc;
+        QDomElement stored;
+        CursorPos* p = freePoint();
+        Transaction guard;
+        p->calculateFromUTPos(c.sample, 9);
+        ASSERT_EQ(p->cachedFocalLaw(), 9);
+        stored = p->saveXml(doc);
+        EXPECT_EQ(stored.hasAttribute(QStringLiteral("focalLaw")), c.keepsLaw);
+        // Read into a point that stands on another law.
+        p->calculateFromUTPos(c.sample, 2);
+        p->loadXml(stored);
+        EXPECT_EQ(p->cachedFocalLaw(), 9);
+        EXPECT_EQ(p->cachedSample(), c.sample);
+    }
+}
+
 TEST_F(CursorPositions, ARollbackRestoresThePointAndAnInvalidatedPointSaysWhy)
 {
     CursorPos* p = freePoint();

@@ -71,6 +71,25 @@ QString YViewCursors::createMasterCursor(const QString& name)
     return created;
 }
 
+namespace {
+
+// A cursor that keeps its own encoder positions stores the frame that the
+// views linked to it show; the restore moves no one else, so they are
+// pushed along its links as a move would push them (a cursor that follows
+// its view's encoder stores none).
+void pushStoredEncoderPositions(zel::session::Cursor* cursor)
+{
+    if (!cursor || cursor->lockOnEncoder()->value().value())
+        return;
+    for (zel::param::Param* child : cursor->points()->children()) {
+        auto* point = static_cast<zel::session::CursorPos*>(child);
+        point->scanEncoder()->notifyDependencyAffected(point);
+        point->indexEncoder()->notifyDependencyAffected(point);
+    }
+}
+
+} // namespace
+
 QString YViewCursors::addCursorFromLayout(int cursorType, const QDomNode& saved, int layoutId)
 {
     using zel::enums::CursorType;
@@ -99,6 +118,8 @@ QString YViewCursors::addCursorFromLayout(int cursorType, const QDomNode& saved,
     case CursorType::CorrectedBox: name = addCorrectedBox(layoutId); break;
     case CursorType::Hyperbolic: name = addHyperbolicCursor(layoutId); break;
     case CursorType::CartesianExtractor: name = addCartExtractorCursor(layoutId); break;
+    // The view's own, made here to take its stored place among the others.
+    case CursorType::CrossHair: name = mManager.addCrosshair(layoutId); break;
     // The inspector places frame extractors as any other cursor: they come
     // back with the sheets, and the views extracted from them find them.
     case CursorType::FrameExtractor: name = addFrameExtractorCursor(layoutId); break;
@@ -117,6 +138,7 @@ QString YViewCursors::addCursorFromLayout(int cursorType, const QDomNode& saved,
             QDomDocument document;
             document.appendChild(document.importNode(root, true));
             zel::param::ParamDoc(document, 0).restore(cursor);
+            pushStoredEncoderPositions(dynamic_cast<zel::session::Cursor*>(cursor));
         } catch (const zel::Exception& e) {
             zel::logger::error(QStringLiteral("YView::addCursorFromLayout: %1").arg(e.message()));
         }

@@ -566,12 +566,9 @@ void YViewFrame::restoreCursors(const StViewInfo& info)
             // The crosshair is the view's own, but it takes its place among
             // the cursors again: each cursor links to the one before it, and
             // one made after all of them would tie itself to the last, a
-            // gate or an annotation. It keeps its id: the layout's links
-            // name it.
-            if (item->type == zel::enums::CursorType::CrossHair)
-                mView->cursorManager().addCrosshair(item->id);
-            else
-                mView->cursors().addCursorFromLayout(item->type, item->content, item->id);
+            // gate or an annotation. It keeps its id (the layout's links
+            // name it) and its stored place: the frame the views show.
+            mView->cursors().addCursorFromLayout(item->type, item->content, item->id);
         });
     }
     for (const StCursorInfo* item : info.annotations) {

@@ -1,9 +1,10 @@
 // What the inspector places on the views of a recording comes back where it
-// was: every cursor kind a sheet can hold, placed away from where it starts,
-// then the sheets saved with the file and the file closed and opened again,
-// saved as a session and loaded again, or saved as a layout and dropped
-// again. Each cursor's stored form and the values its points show are
-// compared with what they were before.
+// was: every cursor kind a sheet can hold, on every sheet, placed away from
+// where it starts, then the sheets saved with the file and the file closed
+// and opened again (once, or twice with a cursor added between), saved as a
+// session and loaded again, or saved as a layout and dropped again. Each
+// cursor's stored form, the values its points show and the frame each view
+// shows are compared with what they were before.
 #include "views/tests/support/recordedfixture.h"
 
 #include "views/class/kinds/registerviewkinds.h"
@@ -28,8 +29,10 @@
 #include "ylib/interpolation.h"
 
 #include <QFile>
+#include <QDomNamedNodeMap>
 #include <QMap>
 
+#include <cmath>
 #include <functional>
 
 namespace viewtest {
@@ -38,14 +41,21 @@ namespace {
 using CT = zel::enums::CursorType;
 using Tree = LayoutTree<ChildSheet>;
 
-// The sheet the inspector works on: the S-scan and the A-scan of the
-// sectorial scan, the TOFD view of the TOFD scan and a B-scan.
+// The sheets the inspector works on: the S-scan and the A-scan of the
+// sectorial scan, the TOFD view of the TOFD scan and a B-scan; on the second
+// the A-scan and the C-scan of the sectorial scan.
 const char kLayout[] = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Round trip\"><window>"
                        "<sheet name=\"Round trip\">"
                        "<row height=\"50\"><view type=\"sscan\" scanid=\"0\" width=\"50\"/>"
                        "<view type=\"ascan\" scanid=\"0\" width=\"50\"/></row>"
                        "<row height=\"50\"><view type=\"tofd\" scanid=\"1\" width=\"50\"/>"
                        "<view type=\"bscan\" scanid=\"0\" width=\"50\"/></row>"
+                       "</sheet>"
+                       // The A-scan with its gate and the C-scan of that gate.
+                       "<sheet name=\"A/C\">"
+                       "<row height=\"50\"><view type=\"ascan\" scanid=\"0\" width=\"100\">"
+                       "<cursor type=\"gate\" id=\"50\"/></view></row>"
+                       "<row height=\"50\"><view type=\"cscan\" scanid=\"0\" width=\"100\" datacursor=\"50\"/></row>"
                        "</sheet></window></ViewLayout>";
 
 // The n-th cursor or annotation of that type the view owns.
@@ -87,7 +97,13 @@ struct Kind
     QVector<PointAt> points;
     // What the inspector sets besides the place (colour, lock), if anything.
     std::function<void(zel::session::Cursor*)> status = {};
+    // The sheet of the view.
+    int sheet = 0;
 };
+
+// The view's own cursor of that type: every view of a recording has a
+// Cartesian extractor and a crosshair from its start.
+QString ownCursor(YView* view, int type);
 
 const QVector<Kind>& kinds()
 {
@@ -122,12 +138,15 @@ const QVector<Kind>& kinds()
         {"annotation box", "sscan", 0, CT::Box, [](YView* v) { return v->cursors().addBoxCursor(-1, 1); },
             {{0, 0.6, 0.55}, {3, 0.8, 0.75}}},
         {"Cartesian extractor on the TOFD view", "tofd", 1, CT::CartesianExtractor,
-            [](YView* v) {
-                // Every view of a recording has one from its start.
-                zel::session::Cursor* own = cursorOf(v, CT::CartesianExtractor, 0);
-                return own ? own->objectName() : QString();
-            },
-            {{0, 0.45, 0.33}}},
+            [](YView* v) { return ownCursor(v, CT::CartesianExtractor); }, {{0, 0.45, 0.33}}},
+        // The second sheet: the A-scan's extractor at a depth, the C-scan's
+        // at a frame, which the A-scan follows, and the C-scan's crosshair.
+        {"Cartesian extractor on the second sheet's A-scan", "ascan", 0, CT::CartesianExtractor,
+            [](YView* v) { return ownCursor(v, CT::CartesianExtractor); }, {{0, 0.4, 0.55}}, {}, 1},
+        {"Cartesian extractor on the second sheet's C-scan", "cscan", 0, CT::CartesianExtractor,
+            [](YView* v) { return ownCursor(v, CT::CartesianExtractor); }, {{0, 0.6, 0.5}}, {}, 1},
+        {"crosshair on the second sheet's C-scan", "cscan", 0, CT::CrossHair,
+            [](YView* v) { return ownCursor(v, CT::CrossHair); }, {{0, 0.3, 0.5}}, {}, 1},
         {"frame extractor on the B-scan", "bscan", 0, CT::FrameExtractor,
             [](YView* v) { return v->cursors().addFrameExtractorCursor(-1); }, {{0, 0.58, 0.5}}},
         // The DAC, TCG and DGS curves with their points, and the calibration
@@ -136,6 +155,12 @@ const QVector<Kind>& kinds()
         // save and reopen.
     };
     return table;
+}
+
+QString ownCursor(YView* view, int type)
+{
+    zel::session::Cursor* own = cursorOf(view, type, 0);
+    return own ? own->objectName() : QString();
 }
 
 // How a placed cursor stands: what its stored form says and what each of
@@ -168,6 +193,17 @@ Standing standingOf(zel::session::Cursor* cursor)
     for (QDomElement p = points.firstChildElement(); !p.isNull(); p = p.nextSiblingElement(), ++index) {
         p.setTagName(QStringLiteral("p%1").arg(index));
         p.removeAttribute(QStringLiteral("y"));
+        // Coordinates to a millionth of a micrometre: a point at a beam's
+        // start is computed again from its beam, and lies as far from zero
+        // as the geometry's rounding puts it.
+        const QDomNamedNodeMap attributes = p.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            QDomAttr attribute = attributes.item(i).toAttr();
+            bool isNumber = false;
+            const double v = attribute.value().toDouble(&isNumber);
+            if (isNumber && std::isfinite(v))
+                attribute.setValue(QString::number(std::round(v * 1e9) / 1e9 + 0.0, 'f', 9));
+        }
     }
     s.stored = doc.toString();
     const auto number = [](double v) { return QString::number(v, 'f', 3); };
@@ -200,8 +236,22 @@ QMap<QString, int> followerLaws(zel::session::Cursor* followed)
     return laws;
 }
 
-// The roads by which the sheets leave and come back.
-enum class Road { FileSavedAndReopened, Session, LayoutDroppedAgain };
+// The roads by which the sheets leave and come back. Twice: the file saved
+// and opened again, a Cartesian cursor added to the S-scan, then saved and
+// opened again, as an inspector goes on with a reopened file.
+enum class Road { FileSavedAndReopened, FileSavedTwice, Session, LayoutDroppedAgain };
+
+// What a view shows: the beam and frame of its master cursor's first point,
+// by the view's sheet, type and scan.
+using Shown = QMap<QString, QString>;
+
+std::string describe(const Shown& shown)
+{
+    QStringList lines;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        lines << it.key() + QStringLiteral(": ") + it.value();
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
 
 class CursorRoundTrip : public RecordedFixture, public testing::WithParamInterface<Road>
 {
@@ -216,14 +266,17 @@ protected:
     }
     void TearDown() override
     {
-        mSheet.reset();
+        mSheets.clear();
         QCoreApplication::processEvents();
         LayoutItemFactory::DeInit();
         RecordedFixture::TearDown();
     }
 
-    void loadSheet(const YLayoutDoc& doc, StSheetInfo& sheet, config::File* file)
+    // Every sheet of the document's first window, each in a tree of its own.
+    void loadSheets(YLayoutDoc& doc, config::File* file)
     {
+        ASSERT_EQ(doc.mWindows.size(), 1);
+        ASSERT_FALSE(doc.mWindows[0].isEmpty());
         StLayoutContext context;
         context.live = false;
         context.fileName = file->objectName();
@@ -231,38 +284,69 @@ protected:
             Transaction guard(true);
             context.encoderSetup = file->config()->encoders()->setup()->value().toInt();
         }
-        mSheet = std::make_unique<Tree>(nullptr);
-        mSheet->rootSheet()->resize(1000, 800);
-        mSheet->rootSheet()->show();
-        mSheet->resetAndLoadLayout(doc, sheet, context);
+        mSheets.clear();
+        for (StSheetInfo& sheet : doc.mWindows[0]) {
+            auto tree = std::make_unique<Tree>(nullptr);
+            tree->rootSheet()->resize(1000, 800);
+            tree->rootSheet()->show();
+            tree->resetAndLoadLayout(doc, sheet, context);
+            mSheets.push_back(std::move(tree));
+        }
         QCoreApplication::processEvents();
         for (YView* view : views())
             RecordedViewHost::settle(view);
     }
-    QList<YView*> views() const
+    void loadLayout(const char* text, const char* name, config::File* file)
     {
-        QList<YView*> list;
-        for (Tree::LeafIterator it(mSheet.get()); !it.atEnd(); it.step()) {
-            auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
-            if (frame && frame->view())
-                list << frame->view();
+        const QString layoutPath = mDir.filePath(QLatin1String(name));
+        {
+            QFile out(layoutPath);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        YLayoutDoc layout;
+        layout.load(layoutPath);
+        ASSERT_NO_FATAL_FAILURE(loadSheets(layout, file));
+    }
+    // The view frames of one sheet, or of all (-1).
+    QList<YViewFrame*> frames(int sheet = -1) const
+    {
+        QList<YViewFrame*> list;
+        for (size_t i = 0; i < mSheets.size(); ++i) {
+            if (sheet >= 0 && size_t(sheet) != i)
+                continue;
+            for (Tree::LeafIterator it(mSheets[i].get()); !it.atEnd(); it.step()) {
+                auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
+                if (frame && frame->view())
+                    list << frame;
+            }
         }
         return list;
     }
-    // The view of the kind's view type and scan.
-    YView* viewFor(const Kind& kind) const
+    QList<YView*> views(int sheet = -1) const
     {
-        for (Tree::LeafIterator it(mSheet.get()); !it.atEnd(); it.step()) {
-            auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
-            if (!frame || !frame->view())
-                continue;
-            StViewInfo info;
-            frame->saveViewInfo(&info);
-            if (info.scanId == kind.scanId && xmlViewTypeKey(info.className, info.subType) == QLatin1String(kind.viewType))
+        QList<YView*> list;
+        for (YViewFrame* frame : frames(sheet))
+            list << frame->view();
+        return list;
+    }
+    // The view's type and scan.
+    static QString viewKey(YViewFrame* frame)
+    {
+        StViewInfo info;
+        frame->saveViewInfo(&info);
+        return QStringLiteral("%1 %2").arg(xmlViewTypeKey(info.className, info.subType)).arg(info.scanId);
+    }
+    // The view of that type and scan on the sheet.
+    YView* viewOn(int sheet, const char* viewType, int scanId) const
+    {
+        for (YViewFrame* frame : frames(sheet)) {
+            if (viewKey(frame) == QStringLiteral("%1 %2").arg(QLatin1String(viewType)).arg(scanId))
                 return frame->view();
         }
         return nullptr;
     }
+    YView* viewFor(const Kind& kind) const { return viewOn(kind.sheet, kind.viewType, kind.scanId); }
     // The kind's place among the kinds of its view and type.
     static int ordinalOf(const Kind& kind)
     {
@@ -271,7 +355,7 @@ protected:
             if (&other == &kind)
                 return n;
             if (QLatin1String(other.viewType) == QLatin1String(kind.viewType) && other.scanId == kind.scanId
-                && other.cursorType == kind.cursorType)
+                && other.sheet == kind.sheet && other.cursorType == kind.cursorType)
                 ++n;
         }
         return n;
@@ -295,79 +379,92 @@ protected:
         for (YView* view : views())
             RecordedViewHost::settle(view);
     }
+    // The document of every sheet, of one window.
+    YLayoutDoc sheetsDocument(LayoutKind kind, config::File* file) const
+    {
+        YLayoutDoc doc;
+        doc.mKind = kind;
+        StConfigFile entry;
+        entry.fileName = file->objectName();
+        entry.file = file->filePath();
+        doc.mConfigs.append(entry);
+        QVector<StSheetInfo> sheets;
+        for (const auto& tree : mSheets)
+            sheets.append(tree->toSheetInfo());
+        doc.mWindows.append(sheets);
+        doc.endSave();
+        return doc;
+    }
+    // As Save does: the sheets go into the file, which is written, closed
+    // and opened again.
+    void saveAndReopen(config::File*& file)
+    {
+        const YLayoutDoc workspace = sheetsDocument(WorkspaceLayout, file);
+        const QString path = file->filePath();
+        {
+            Transaction guard;
+            file->setSessionLayout(workspace.toByteArray());
+            file->save();
+        }
+        mSheets.clear();
+        QCoreApplication::processEvents();
+        {
+            Transaction guard;
+            files()->removeChild(file);
+        }
+        {
+            Transaction guard;
+            file = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("reopened")));
+            file->load(path);
+        }
+        QByteArray stored;
+        {
+            Transaction guard(true);
+            stored = file->sessionLayout()->value();
+        }
+        YLayoutDoc reopened;
+        reopened.loadFromByteArray(stored);
+        ASSERT_NO_FATAL_FAILURE(loadSheets(reopened, file));
+    }
     // The sheets leave by the road and come back: the file may be another
     // object afterwards.
     void sendAndBringBack(Road road, config::File*& file)
     {
         switch (road) {
-        case Road::FileSavedAndReopened: {
-            // As Save does: the sheets go into the file, which is written,
-            // closed and opened again.
-            YLayoutDoc workspace;
-            workspace.mKind = WorkspaceLayout;
-            StConfigFile entry;
-            entry.fileName = file->objectName();
-            entry.file = file->filePath();
-            workspace.mConfigs.append(entry);
-            workspace.mWindows.append({mSheet->toSheetInfo()});
-            workspace.endSave();
-            const QString path = file->filePath();
-            {
-                Transaction guard;
-                file->setSessionLayout(workspace.toByteArray());
-                file->save();
+        case Road::FileSavedAndReopened: saveAndReopen(file); break;
+        case Road::FileSavedTwice: {
+            ASSERT_NO_FATAL_FAILURE(saveAndReopen(file));
+            settleAll();
+            if (YView* sscan = viewOn(0, "sscan", 0)) {
+                ASSERT_FALSE(sscan->cursors().addCartesianCursor(-1).isEmpty());
+                settleAll();
             }
-            mSheet.reset();
-            QCoreApplication::processEvents();
-            {
-                Transaction guard;
-                files()->removeChild(file);
-            }
-            {
-                Transaction guard;
-                file = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("reopened")));
-                file->load(path);
-            }
-            QByteArray stored;
-            {
-                Transaction guard(true);
-                stored = file->sessionLayout()->value();
-            }
-            YLayoutDoc reopened;
-            reopened.loadFromByteArray(stored);
-            ASSERT_EQ(reopened.mWindows.size(), 1);
-            loadSheet(reopened, reopened.mWindows[0][0], file);
+            saveAndReopen(file);
             break;
         }
         case Road::Session: {
-            YLayoutDoc session;
-            session.mKind = WorkspaceLayout;
-            StConfigFile entry;
-            entry.fileName = file->objectName();
-            entry.file = file->filePath();
-            session.mConfigs.append(entry);
-            session.mWindows.append({mSheet->toSheetInfo()});
-            session.endSave();
             const QString path = mDir.filePath(QStringLiteral("placed.utsession"));
-            session.save(path);
-            mSheet.reset();
+            sheetsDocument(WorkspaceLayout, file).save(path);
+            mSheets.clear();
             QCoreApplication::processEvents();
             YLayoutDoc restored;
             restored.load(path);
             restored.bindConfigFiles();
-            ASSERT_EQ(restored.mWindows.size(), 1);
-            loadSheet(restored, restored.mWindows[0][0], file);
+            loadSheets(restored, file);
             break;
         }
         case Road::LayoutDroppedAgain: {
             const QString path = mDir.filePath(QStringLiteral("placed.xml"));
-            mSheet->toLayoutDoc().save(path);
-            mSheet.reset();
+            YLayoutDoc layout = mSheets.front()->toLayoutDocUnchecked();
+            for (size_t i = 1; i < mSheets.size(); ++i)
+                layout.mWindows[0].append(mSheets[i]->toSheetInfo());
+            layout.endSave();
+            layout.save(path);
+            mSheets.clear();
             QCoreApplication::processEvents();
             YLayoutDoc dropped;
             dropped.load(path);
-            ASSERT_EQ(dropped.mWindows.size(), 1);
-            loadSheet(dropped, dropped.mWindows[0][0], file);
+            loadSheets(dropped, file);
             break;
         }
         }
@@ -382,8 +479,56 @@ protected:
         }
         return all;
     }
+    // Every cursor of every view, by sheet, view, type and place among the
+    // view's cursors of its type.
+    QMap<QString, Standing> everyCursor() const
+    {
+        QMap<QString, Standing> all;
+        for (size_t sheet = 0; sheet < mSheets.size(); ++sheet) {
+            for (YViewFrame* frame : frames(int(sheet))) {
+                YView* view = frame->view();
+                QMap<int, int> ordinals;
+                Transaction guard(true);
+                for (zel::param::ParamList* list :
+                    {static_cast<zel::param::ParamList*>(view->session()->cursors()),
+                        static_cast<zel::param::ParamList*>(view->session()->annotations())}) {
+                    for (zel::param::Param* child : list->children()) {
+                        auto* cursor = dynamic_cast<zel::session::Cursor*>(child);
+                        if (!cursor || cursor->ownerView()->variantValue().toString() != view->viewName())
+                            continue;
+                        const int type = cursor->cursorType()->variantValue().toInt();
+                        all.insert(QStringLiteral("sheet %1 %2: %3 %4")
+                                       .arg(sheet)
+                                       .arg(viewKey(frame), CT::Value(CT::E(type)).toString())
+                                       .arg(ordinals[type]++),
+                            standingOf(cursor));
+                    }
+                }
+            }
+        }
+        return all;
+    }
+    // The beam and frame each view shows: those of its master cursor.
+    Shown shownByEveryView() const
+    {
+        Shown shown;
+        for (size_t sheet = 0; sheet < mSheets.size(); ++sheet) {
+            for (YViewFrame* frame : frames(int(sheet))) {
+                Transaction guard(true);
+                zel::session::Cursor* master = frame->view()->masterCursor();
+                auto* p = master ? static_cast<zel::session::CursorPos*>(master->points()->children().value(0)) : nullptr;
+                shown.insert(QStringLiteral("sheet %1 %2").arg(sheet).arg(viewKey(frame)),
+                    p ? QStringLiteral("law %1 scan %2 index %3")
+                            .arg(p->focalLaw()->value().value())
+                            .arg(p->scanEncoder()->value().value(), 0, 'f', 3)
+                            .arg(p->indexEncoder()->value().value(), 0, 'f', 3)
+                      : QStringLiteral("no master cursor"));
+            }
+        }
+        return shown;
+    }
 
-    std::unique_ptr<Tree> mSheet;
+    std::vector<std::unique_ptr<Tree>> mSheets;
 };
 
 TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
@@ -392,17 +537,9 @@ TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
     ASSERT_TRUE(data.isValid());
     config::File* file = data.open(QStringLiteral("placed"));
     ASSERT_NE(file, nullptr);
-    const QString layoutPath = mDir.filePath(QStringLiteral("roundtrip.xml"));
-    {
-        QFile out(layoutPath);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(kLayout);
-    }
-    YLayoutDoc layout;
-    layout.load(layoutPath);
-    ASSERT_EQ(layout.mWindows.size(), 1);
-    loadSheet(layout, layout.mWindows[0][0], file);
-    ASSERT_EQ(views().size(), 4);
+    ASSERT_NO_FATAL_FAILURE(loadLayout(kLayout, "roundtrip.xml", file));
+    ASSERT_EQ(views(0).size(), 4);
+    ASSERT_EQ(views(1).size(), 2);
 
     // Each kind added, then moved away from where it started.
     for (const Kind& kind : kinds()) {
@@ -424,6 +561,13 @@ TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
         EXPECT_FALSE(standingOf(cursor) == added) << "placing moved nothing";
     }
     const QMap<QString, Standing> placed = standings();
+    const Shown shown = shownByEveryView();
+    // The A-scan shows the frame the C-scan's extractor was put on.
+    const QString frameShown = shown.value(QStringLiteral("sheet 1 ascan 0")).section(QLatin1Char(' '), 3, 3);
+    const QString frameChosen = placed.value(QStringLiteral("Cartesian extractor on the second sheet's C-scan"))
+                                    .shown.value(0)
+                                    .section(QLatin1Char(' '), -1);
+    EXPECT_EQ(frameShown.toStdString(), frameChosen.toStdString());
 
     ASSERT_NO_FATAL_FAILURE(sendAndBringBack(GetParam(), file));
     settleAll();
@@ -433,6 +577,7 @@ TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
         const QString what = QLatin1String(kind.what);
         EXPECT_EQ(back.value(what), placed.value(what));
     }
+    EXPECT_EQ(describe(shownByEveryView()), describe(shown));
 
     // The one-point cursors drawn as a cross or a target stand on the pixel
     // of their point again, where the inspector can take them.
@@ -470,19 +615,12 @@ TEST_P(CursorRoundTrip, AFollowedCursorTheLayoutPlacedComesBackWhereItWas)
     ASSERT_TRUE(data.isValid());
     config::File* file = data.open(QStringLiteral("unmoved"));
     ASSERT_NE(file, nullptr);
-    const QString layoutPath = mDir.filePath(QStringLiteral("unmoved.xml"));
-    {
-        QFile out(layoutPath);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Unmoved\"><window><sheet name=\"Unmoved\">"
-                  "<row height=\"100\"><view type=\"sscan\" scanid=\"0\" width=\"50\"><cursor type=\"angular\" id=\"1\"/></view>"
-                  "<view type=\"ascan\" scanid=\"0\" width=\"50\" datacursor=\"1\"/></row>"
-                  "</sheet></window></ViewLayout>");
-    }
-    YLayoutDoc layout;
-    layout.load(layoutPath);
-    ASSERT_EQ(layout.mWindows.size(), 1);
-    loadSheet(layout, layout.mWindows[0][0], file);
+    ASSERT_NO_FATAL_FAILURE(loadLayout(
+        "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Unmoved\"><window><sheet name=\"Unmoved\">"
+        "<row height=\"100\"><view type=\"sscan\" scanid=\"0\" width=\"50\"><cursor type=\"angular\" id=\"1\"/></view>"
+        "<view type=\"ascan\" scanid=\"0\" width=\"50\" datacursor=\"1\"/></row>"
+        "</sheet></window></ViewLayout>",
+        "unmoved.xml", file));
     const Kind sscan{"the layout's angular cursor", "sscan", 0, CT::Angular, {}, {}};
     YView* view = viewFor(sscan);
     ASSERT_NE(view, nullptr);
@@ -526,11 +664,55 @@ TEST_P(CursorRoundTrip, AFollowedCursorTheLayoutPlacedComesBackWhereItWas)
     expectFollowersOnItsLaw("brought back");
 }
 
+
+// The calibration sheet of a phased-array scan as the built-in layout makes
+// it: the S-scan with its angular cursor, the A-scan that follows it with
+// two gates, the wedge delay and the sensitivity curves. Every view of the
+// recording places its own extractor and crosshair; nothing is moved, and
+// every cursor of every view, and what each view shows, comes back as it
+// was.
+TEST_P(CursorRoundTrip, TheCalibrationSheetsExtractorsAndCurveViewsComeBackAsTheyWere)
+{
+    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open(QStringLiteral("calibration"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_NO_FATAL_FAILURE(loadLayout(
+        "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Calibration\"><window><sheet name=\"Calibration\">"
+        "<row height=\"50\"><view type=\"sscan\" scanid=\"0\" width=\"50\"><cursor type=\"angular\" id=\"1\"/></view>"
+        "<view type=\"wedgedelaycurveview\" scanid=\"0\" width=\"50\"/></row>"
+        "<row height=\"50\"><view type=\"ascan\" scanid=\"0\" width=\"50\" datacursor=\"1\">"
+        "<cursor type=\"gate\" id=\"2\"/><cursor type=\"gate\" id=\"3\"/></view>"
+        "<view type=\"acgcurveview\" scanid=\"0\" width=\"50\"/></row>"
+        "</sheet></window></ViewLayout>",
+        "calibration.xml", file));
+    ASSERT_EQ(views().size(), 4);
+    settleAll();
+    const QMap<QString, Standing> placed = everyCursor();
+    const Shown shown = shownByEveryView();
+    // Each view's extractor names a place its stored form can bring back:
+    // the sensitivity curve's, placed on a beam, is not at the beams'
+    // common start, and the S-scan's stands where the A-scan's does.
+    const Standing sensitivity = placed.value(QStringLiteral("sheet 0 acgcurveview 0: Cartesian Extractor 0"));
+    ASSERT_EQ(sensitivity.shown.size(), 1) << sensitivity;
+    EXPECT_FALSE(sensitivity.shown[0].contains(QLatin1String("path 0.000"))) << sensitivity;
+
+    ASSERT_NO_FATAL_FAILURE(sendAndBringBack(GetParam(), file));
+    settleAll();
+    const QMap<QString, Standing> back = everyCursor();
+    for (auto it = placed.cbegin(); it != placed.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_EQ(back.value(it.key()), it.value());
+    }
+    EXPECT_EQ(describe(shownByEveryView()), describe(shown));
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, CursorRoundTrip,
-    testing::Values(Road::FileSavedAndReopened, Road::Session, Road::LayoutDroppedAgain),
+    testing::Values(Road::FileSavedAndReopened, Road::FileSavedTwice, Road::Session, Road::LayoutDroppedAgain),
     [](const testing::TestParamInfo<Road>& info) {
         switch (info.param) {
         case Road::FileSavedAndReopened: return std::string("FileSavedAndReopened");
+        case Road::FileSavedTwice: return std::string("FileSavedTwice");
         case Road::Session: return std::string("Session");
         case Road::LayoutDroppedAgain: return std::string("LayoutDroppedAgain");
         }

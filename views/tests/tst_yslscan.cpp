@@ -302,6 +302,49 @@ TEST_F(SLScanView, StoresItsZoomAndScrollAndReopensAtTheSameRelativeZoom)
     EXPECT_NEAR(std::fabs(reopened->sceneView()->transform().m11()), zoom * side, 1e-9);
 }
 
+// Fitted, the fan's scale, scroll and scene size follow the widget: laid
+// out at any size the view stores the options' "not zoomed" values, and a
+// view stored fitted at another size (as earlier versions stored it)
+// reopens fitted, not shifted by that size's scroll.
+TEST_F(SLScanView, AFittedViewStoresNoZoomAtAnySizeAndReopensFitted)
+{
+    config::File* file = dataFile(QStringLiteral("fitted"), 2);
+    auto* view = makeView<YSLScan>(file, 300, 200);
+    ASSERT_TRUE(waitUntil([&] { drain(); return view->stateRestored(); }));
+    // The scene size, which has no text of its own, the unsaved-work test
+    // reads in the stored sheets.
+    const char* saved[] = {"zoomFactor", "zoomAxisFactor", "hScrollBar", "vScrollBar"};
+    const auto stored = [&](YSLScan* v) {
+        Transaction guard(true);
+        QStringList values;
+        for (const char* name : saved)
+            values << option(v, name)->variantValue().toString();
+        return values.join(QLatin1Char(' ')).toStdString();
+    };
+    const std::string notZoomed = "-1 -1 0 0";
+    for (const QSize size : {QSize(300, 200), QSize(420, 260), QSize(260, 300)}) {
+        SCOPED_TRACE(size.width());
+        widgetOf(view)->resize(size);
+        drain();
+        view->refreshBoundingRect(true);
+        EXPECT_FALSE(view->sceneView()->isZoomed());
+        EXPECT_EQ(stored(view), notZoomed);
+    }
+    auto* reopened = makeView<YSLScan>(file, 300, 200, false);
+    {
+        Transaction guard;
+        const QVariant earlier[] = {0.0155888038880591, 87.0, 0.4898, 0.0};
+        for (int k = 0; k < 4; ++k)
+            option(reopened, saved[k])->setVariantValue(earlier[k]);
+    }
+    widgetOf(reopened)->show();
+    ASSERT_TRUE(waitUntil([&] { drain(); return reopened->stateRestored(); }));
+    drain();
+    EXPECT_FALSE(reopened->sceneView()->isZoomed());
+    EXPECT_NEAR(std::fabs(reopened->sceneView()->transform().m11()), reopened->sceneView()->fitScale(), 1e-9);
+    EXPECT_EQ(stored(reopened), notZoomed);
+}
+
 TEST_F(SLScanView, ASceneRectangleMovedByAtMostTheThresholdIsNotApplied)
 {
     config::File* file = dataFile(QStringLiteral("threshold"), 2);

@@ -19,6 +19,7 @@
 #include "views/class/yviewwidget.h"
 #include "views/draw/yviewcursormanager.h"
 #include "views/tests/support/recordeddata.h"
+#include "views/tests/support/recordedviewhost.h"
 #include "views/tests/support/recordingrecipe.h"
 
 #include "config/config.h"
@@ -40,9 +41,13 @@
 #include "session/cursors/cursorlist.h"
 #include "session/session.h"
 #include "paramsys/paramdoc.h"
+#include "dorvutils/storage.h"
+#include "ylib/dialogprovider.h"
 #include "session/views/registerviewclasses.h"
 
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTest>
@@ -140,6 +145,20 @@ protected:
         auto* session = static_cast<zel::session::Session*>(fileOf(window)->session());
         return zel::param::ParamDoc(session->cursors(), zel::param::ParamDoc::normal).toString()
             + zel::param::ParamDoc(session->annotations(), zel::param::ParamDoc::normal).toString();
+    }
+
+    // A stored sheets document without what each opening hands out anew:
+    // the cursors' ids and the names of their points.
+    static std::string sheetsOf(const QByteArray& document)
+    {
+        QString text = QString::fromUtf8(document);
+        text.replace(QRegularExpression(QStringLiteral(" (id|cursorid[AB])=\"\\d+\"")), QString());
+        text.replace(QRegularExpression(QStringLiteral("<session_CursorPos\\d+ ")), QStringLiteral("<point "));
+        // The y of a point is that of its beam plane, which only a
+        // conversion from a physical position sets (not yet on a sheet
+        // never shown); reading a point computes it again.
+        text.replace(QRegularExpression(QStringLiteral(" y=\"[^\"]*\"")), QString());
+        return text.toStdString();
     }
 
     int mAsked = 0;
@@ -242,6 +261,115 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
     mWindow->slotCloseCurrentFile();
     EXPECT_EQ(mAsked, asked);
     EXPECT_TRUE(mWindow->currentFileId().isEmpty());
+}
+
+// What the inspector only looks at is no work to save: a file opened and
+// closed again untouched, every sheet shown, the window laid out anew, a
+// report made. Neither Close
+// File nor the file itself says anything changed, and saved after them the
+// file stores the sheets it was opened with.
+TEST_F(UnsavedWork, OpeningShowingEverySheetAndReportingAskNothing)
+{
+    static const char twoSheets[] = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Work\"><window>"
+                                    "<sheet name=\"Work\">"
+                                    "<row height=\"50\"><view type=\"sscan\" scanid=\"0\" width=\"50\"/>"
+                                    "<view type=\"ascan\" scanid=\"0\" width=\"50\"/></row>"
+                                    "<row height=\"50\"><view type=\"tofd\" scanid=\"1\" width=\"100\"/></row>"
+                                    "</sheet></window></ViewLayout>";
+    const QString path =
+        openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), QStringLiteral("look.utdata"), twoSheets);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
+    // A second sheet: a copy of the first.
+    choose("layout_copyTabSheet");
+    auto* tabs = static_cast<MainTabWidget*>(mWindow->tabWidget());
+    ASSERT_EQ(tabs->count(), 2);
+    mWindow->slotSaveCurrentFile();
+    mWindow->slotCloseCurrentFile();
+    ASSERT_EQ(mAsked, 0);
+    const QByteArray stored = [&] {
+        zel::Storage storage(path, zel::Storage::ReadOnly);
+        return storage.value(QStringLiteral("sessionLayout")).toByteArray();
+    }();
+    ASSERT_FALSE(stored.isEmpty());
+
+    // The report's questions answered: the dialog accepted, the file named.
+    struct ReportAnswers : Answers
+    {
+        QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override
+        {
+            return mFiles.isEmpty() ? QString() : mFiles.takeFirst();
+        }
+    } answers;
+    answers.mExec = [](QDialog&) { return int(QDialog::Accepted); };
+    zel::gui::DialogProvider::setInstance(&answers);
+    struct Restore
+    {
+        Answers* answers;
+        ~Restore() { zel::gui::DialogProvider::setInstance(answers); }
+    } restore{&mAnswers};
+    struct Look
+    {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Look looks[] = {
+        {"opened and closed untouched", [] {}},
+        {"every sheet shown",
+            [&] {
+                QTabBar* bar = tabs->tabBar();
+                for (int i = bar->count() - 1; i >= 0; --i) {
+                    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+                    ASSERT_EQ(tabs->currentIndex(), i);
+                    for (LayoutContainerViewData2D* frame : sheet()->findChildren<LayoutContainerViewData2D*>())
+                        if (frame->view())
+                            viewtest::RecordedViewHost::settle(frame->view());
+                }
+            }},
+        {"the window laid out anew",
+            [&] {
+                const QSize size = mWindow->size();
+                mWindow->resize(size.width() * 3 / 4, size.height() * 3 / 4);
+                for (LayoutContainerViewData2D* frame : sheet()->findChildren<LayoutContainerViewData2D*>())
+                    if (frame->view())
+                        viewtest::RecordedViewHost::settle(frame->view());
+                mWindow->resize(size);
+            }},
+        {"a report made",
+            [&] {
+                answers.mFiles = QStringList{mDir.filePath(QStringLiteral("look.pdf"))};
+                choose("report_createreport");
+                EXPECT_TRUE(QFileInfo::exists(mDir.filePath(QStringLiteral("look.pdf"))));
+            }},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.what);
+        // As File > Recents does: a press on the menu, the file opened.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mWindow->menuBar(), &press);
+        ASSERT_TRUE(mWindow->openFile(path));
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mWindow->menuBar(), &release);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->count() == 2 && frameOf(0, "sscan") != nullptr; }, 10000));
+        for (LayoutContainerViewData2D* frame : sheet()->findChildren<LayoutContainerViewData2D*>())
+            if (frame->view())
+                viewtest::RecordedViewHost::settle(frame->view());
+        look.make();
+        EXPECT_FALSE(unsaved());
+        const int asked = mAsked;
+        choose("file_closeFile");
+        EXPECT_EQ(mAsked, asked) << "Close File asked";
+        ASSERT_TRUE(mWindow->currentFileId().isEmpty());
+    }
+    // Saved after a look, the file stores the sheets it was opened with.
+    ASSERT_TRUE(mWindow->openFile(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->count() == 2 && frameOf(0, "sscan") != nullptr; }, 10000));
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.what);
+        look.make();
+        mWindow->slotSaveCurrentFile();
+        zel::Storage storage(path, zel::Storage::ReadOnly);
+        EXPECT_EQ(sheetsOf(storage.value(QStringLiteral("sessionLayout")).toByteArray()), sheetsOf(stored));
+    }
 }
 
 // Two files open side by side share nothing: the second start's file,

@@ -590,8 +590,11 @@ void YSLScan::refreshBoundingRect(bool viewSizeHasChanged)
             if (mStateRestored) {
                 Transaction guard(true);
                 const zel::datatype::Size2d box = viewEntry()->options()->boundingBoxSize()->value();
-                boxChanged = std::fabs(box.first() - r.height()) > kBoxThreshold
-                    || std::fabs(box.second() - r.width()) > kBoxThreshold;
+                // A fitted view stores no box (0 by 0): nothing to compare.
+                const bool stored = box.first() > 0.0 || box.second() > 0.0;
+                boxChanged = stored
+                    && (std::fabs(box.first() - r.height()) > kBoxThreshold
+                        || std::fabs(box.second() - r.width()) > kBoxThreshold);
             }
             mSceneRect = r;
             mSceneView->setSceneRect(r);
@@ -624,12 +627,17 @@ void YSLScan::storeState(const QRectF& r)
 {
     Transaction guard;
     zel::session::ViewOptions2dData* o = viewEntry()->options();
-    writeOption(o->hScrollBar(), mHorizontalBar->position());
-    writeOption(o->vScrollBar(), mVerticalBar->position());
-    writeOption(o->zoomFactor(), mSceneView->relativeScale());
-    writeOption(o->zoomAxisFactor(), mSceneView->smallestSide());
+    // Only a zoom is the user's: the fitted fan's scale, scroll and scene
+    // size follow the widget's size, which showing, laying out and reporting
+    // the sheets change. Fitted, the view stores the options' own "not
+    // zoomed" values.
+    const bool zoomed = mSceneView->isZoomed();
+    writeOption(o->hScrollBar(), zoomed ? mHorizontalBar->position() : 0.0);
+    writeOption(o->vScrollBar(), zoomed ? mVerticalBar->position() : 0.0);
+    writeOption(o->zoomFactor(), zoomed ? mSceneView->relativeScale() : -1.0);
+    writeOption(o->zoomAxisFactor(), zoomed ? mSceneView->smallestSide() : -1.0);
     auto* box = o->boundingBoxSize();
-    const zel::datatype::Size2d size(r.height(), r.width());
+    const zel::datatype::Size2d size = zoomed ? zel::datatype::Size2d(r.height(), r.width()) : zel::datatype::Size2d(0.0, 0.0);
     if (!box->isLocked() && box->value() != size) {
         box->setValue(size);
         box->setChangeStamp(Param::nextChangeStamp());
@@ -648,7 +656,13 @@ void YSLScan::restoreState()
         h = o->hScrollBar()->value().value();
         v = o->vScrollBar()->value().value();
     }
+    // A view stored fitted (or by a version that stored the fitted scale
+    // and scroll of its own widget size) is fitted to this one.
+    if (!(zoom > 0.0))
+        return;
     mSceneView->setRelativeScale(zoom, side);
+    if (!mSceneView->isZoomed())
+        return;
     mHorizontalBar->setPosition(h);
     mVerticalBar->setPosition(v);
 }

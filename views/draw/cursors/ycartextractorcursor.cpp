@@ -5,6 +5,7 @@
 
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
 #include "dorvutils/catchall.h"
 #include "enums/viewenums.h"
 #include "paramsys/childnotfoundexception.h"
@@ -68,8 +69,11 @@ void YCartExtractorCursor::linkExtractors()
                 || other->points()->count() < 1)
                 continue;
             CursorPos* theirs = (*other->points())[0];
+            // The new extractor takes the place of the one it joins, as a
+            // new cursor takes its master's: one restored from a layout
+            // keeps its stored place, and this one is restored after.
             for (const zel::cursor::Axis& axis : along)
-                axis.link(*mine, *theirs);
+                axis.link(*theirs, *mine);
         }
     }
     const int type = mView->viewType();
@@ -137,6 +141,21 @@ void YCartExtractorCursor::updateGeometry()
             return axis.kind() == zel::enums::Axis::ScanEncoder || axis.kind() == zel::enums::Axis::IndexEncoder;
         };
         const zel::cursor::AxisPair& axes = cursor->axes();
+        // A view across the beams (a focal law against an amplitude) places
+        // no point along its beam: left at the beam's start, where the beams
+        // of a sector meet, the stored physical point would name no beam.
+        const auto alongTheBeam = [](const zel::cursor::Axis& axis) {
+            const int kind = axis.kind();
+            return kind == zel::enums::Axis::X || kind == zel::enums::Axis::Z || kind == zel::enums::Axis::MetalPath;
+        };
+        const bool acrossTheBeams = axes.horizontal.kind() == zel::enums::Axis::FocalLaw
+            || axes.vertical.kind() == zel::enums::Axis::FocalLaw;
+        if (acrossTheBeams && !alongTheBeam(axes.vertical) && !alongTheBeam(axes.horizontal)) {
+            zel::config::Scan* scan = cursor->scan();
+            const double start = scan->startPath()->value().value();
+            const double stop = scan->stopPath()->value().value();
+            zel::cursor::Axis(zel::enums::Axis::MetalPath).setValue(*p, (start + stop) / 2.0);
+        }
         if (!isEncoder(axes.vertical))
             axes.vertical.setValue(*p, verticalValueAt(0.5));
         if (!isEncoder(axes.horizontal))
