@@ -1,12 +1,13 @@
-// Arbitrary bytes as the files the program reads at start from its own
-// folder and resources: the help pages' resource file (help.rcc), taken only
-// when every entry lies under the help folders, and a translation catalogue
-// as the language preference loads it. A damaged file is refused or read
-// as far as it goes, never a crash; a help file that is taken adds nothing
-// outside the help folders.
+// Arbitrary bytes as the file the program reads at start from its own
+// folder: the help pages' resource file (help.rcc), taken only when every
+// entry lies under the help folders. A damaged file is refused or read as
+// far as it goes, never a crash; a help file that is taken adds nothing
+// outside the help folders, so the translation catalogues, which load from
+// the program's built-in resources only, cannot come from outside and are
+// not fuzzed.
 //
-// Input: the first byte picks the file (even: help.rcc, odd: a catalogue),
-// the rest is the file.
+// Input: one byte (kept so that the stored seeds keep their meaning), then
+// the file.
 #include "echoplanR7/platform/helpresource.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QResource>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <cstdint>
 #include <cstdlib>
@@ -74,31 +74,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), int(size - 1));
-    if (data[0] % 2 == 0) {
-        const QString rcc = gDir->filePath(QStringLiteral("bin/help.rcc"));
-        {
-            QFile file(rcc);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                std::abort();
-            file.write(bytes);
-        }
-        const QString registered = zel::platform::registerHelpResource(gDir->filePath(QStringLiteral("bin")));
-        if (!registered.isEmpty()) {
-            if (rootEntries() != gRootBefore)
-                std::abort();
-            readHelp();
-            QResource::unregisterResource(registered);
-        }
-        return 0;
+    const QString rcc = gDir->filePath(QStringLiteral("bin/help.rcc"));
+    {
+        QFile file(rcc);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        file.write(bytes);
     }
-    QTranslator catalogue;
-    if (catalogue.load(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size())) {
-        for (const char* context : {"File Handling Error", "zel::session::Recorder", "QApplication", ""})
-            for (const char* text : {"Could not write file: %1", "no space left on the disk", "&Record", ""}) {
-                catalogue.translate(context, text);
-                catalogue.translate(context, text, "", 2);
-            }
-        catalogue.isEmpty();
+    const QString registered = zel::platform::registerHelpResource(gDir->filePath(QStringLiteral("bin")));
+    if (!registered.isEmpty()) {
+        if (rootEntries() != gRootBefore)
+            std::abort();
+        readHelp();
+        QResource::unregisterResource(registered);
     }
     return 0;
 }
