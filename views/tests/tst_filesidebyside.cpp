@@ -59,22 +59,8 @@ const char kLinearSheet[] = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name
 // index lines 0.4 mm apart.
 RecordingRecipe linearRaster()
 {
-    RecordingRecipe recipe = RecordingRecipe::linearOnVWeld();
+    RecordingRecipe recipe = RecordingRecipe::linearRaster();
     recipe.name = QStringLiteral("sidebysideraster");
-    recipe.positions.clear();
-    for (int line = 0; line < 3; ++line)
-        for (int at = 0; at < 6; ++at)
-            recipe.positions.append({double(at), 0.4 * line});
-    const auto linearOnly = recipe.configure;
-    recipe.configure = [linearOnly](config::File* file) {
-        linearOnly(file);
-        config::EncodersConfig* encoders = file->config()->encoders();
-        encoders->setup()->setValue(zel::enums::Encoder::Setup::Value(zel::enums::Encoder::Setup::ScanAndIndexAxes));
-        encoders->scanAxis()->stop()->setValue(zel::datatype::Position(5.0));
-        encoders->indexAxis()->start()->setValue(zel::datatype::Position(0.0));
-        encoders->indexAxis()->stop()->setValue(zel::datatype::Position(0.8));
-        encoders->indexAxis()->step()->setValue(zel::datatype::Length(0.4));
-    };
     return recipe;
 }
 

@@ -95,23 +95,8 @@ TEST_F(HandOverBeside, AFileHandedOverOpensShowsAndClosesAndTheFirstKeepsEveryth
     ASSERT_TRUE(mWindow->fileId().isEmpty());
 
     // The linear scan on a raster of both encoders, index lines 0.4 mm apart.
-    viewtest::RecordingRecipe raster = viewtest::RecordingRecipe::linearOnVWeld();
+    viewtest::RecordingRecipe raster = viewtest::RecordingRecipe::linearRaster();
     raster.name = QStringLiteral("handoverraster");
-    raster.positions.clear();
-    for (int line = 0; line < 3; ++line)
-        for (int at = 0; at < 6; ++at)
-            raster.positions.append({double(at), 0.4 * line});
-    const auto linearOnly = raster.configure;
-    raster.configure = [linearOnly](zel::config::File* file) {
-        linearOnly(file);
-        zel::config::EncodersConfig* encoders = file->config()->encoders();
-        encoders->setup()->setValue(
-            zel::enums::Encoder::Setup::Value(zel::enums::Encoder::Setup::ScanAndIndexAxes));
-        encoders->scanAxis()->stop()->setValue(zel::datatype::Position(5.0));
-        encoders->indexAxis()->start()->setValue(zel::datatype::Position(0.0));
-        encoders->indexAxis()->stop()->setValue(zel::datatype::Position(0.8));
-        encoders->indexAxis()->step()->setValue(zel::datatype::Length(0.4));
-    };
     openWithLayout(raster, QStringLiteral("rast1.utdata"), kMergedSheet);
     ASSERT_TRUE(QTest::qWaitFor([this] { return viewOf(mWindow, "mergedcscan") && viewOf(mWindow, "ascan"); }, 10000));
     settle();

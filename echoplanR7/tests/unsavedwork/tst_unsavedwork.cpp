@@ -391,23 +391,7 @@ TEST_F(UnsavedWork, AFileHandedOverBesideAnotherChangesNothingOfEither)
                                        "</sheet></window></ViewLayout>";
     // The same linear scan on a raster of both encoders, index lines 0.4 mm
     // apart: both files name their scan, views and marks alike.
-    viewtest::RecordingRecipe linearRaster = viewtest::RecordingRecipe::linearOnVWeld();
-    linearRaster.name = QStringLiteral("lraster");
-    linearRaster.positions.clear();
-    for (int line = 0; line < 3; ++line)
-        for (int at = 0; at < 6; ++at)
-            linearRaster.positions.append({ double(at), 0.4 * line });
-    const auto linearOnly = linearRaster.configure;
-    linearRaster.configure = [linearOnly](zel::config::File* file) {
-        linearOnly(file);
-        zel::config::EncodersConfig* encoders = file->config()->encoders();
-        encoders->setup()->setValue(
-            zel::enums::Encoder::Setup::Value(zel::enums::Encoder::Setup::ScanAndIndexAxes));
-        encoders->scanAxis()->stop()->setValue(zel::datatype::Position(5.0));
-        encoders->indexAxis()->start()->setValue(zel::datatype::Position(0.0));
-        encoders->indexAxis()->stop()->setValue(zel::datatype::Position(0.8));
-        encoders->indexAxis()->step()->setValue(zel::datatype::Length(0.4));
-    };
+    viewtest::RecordingRecipe linearRaster = viewtest::RecordingRecipe::linearRaster();
     // The raster first, with marks of its own, saved and closed.
     const QString raster = openWithLayout(linearRaster, QStringLiteral("rast1.utdata"), linearLayout);
     ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));

@@ -129,6 +129,27 @@ RecordingRecipe RecordingRecipe::sectorialAndTofdRaster()
     return recipe;
 }
 
+RecordingRecipe RecordingRecipe::linearRaster()
+{
+    RecordingRecipe recipe = linearOnVWeld();
+    recipe.name = QStringLiteral("lraster");
+    recipe.positions.clear();
+    for (int line = 0; line < 3; ++line)
+        for (int at = 0; at < 6; ++at)
+            recipe.positions.append({double(at), 0.4 * line});
+    const auto linearOnly = recipe.configure;
+    recipe.configure = [linearOnly](config::File* file) {
+        linearOnly(file);
+        config::EncodersConfig* encoders = file->config()->encoders();
+        encoders->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::ScanAndIndexAxes));
+        encoders->scanAxis()->stop()->setValue(datatype::Position(5.0));
+        encoders->indexAxis()->start()->setValue(datatype::Position(0.0));
+        encoders->indexAxis()->stop()->setValue(datatype::Position(0.8));
+        encoders->indexAxis()->step()->setValue(datatype::Length(0.4));
+    };
+    return recipe;
+}
+
 int RecordingRecipe::skippedCell()
 {
     return kRasterSkippedCell;

@@ -51,6 +51,10 @@ struct RecordingRecipe
     /// The same plate, weld, encoder and frames with the file's scan made a
     /// linear pulse-echo scan (2048 samples) as its only scan.
     static RecordingRecipe linearOnVWeld();
+    /// The linear scan of linearOnVWeld() on a raster of both encoders: the
+    /// scan axis over 0 to 5 mm in 1 mm steps, three index lines 0.4 mm
+    /// apart, a frame on each of the 18 cells.
+    static RecordingRecipe linearRaster();
     /// The sectorial and TOFD scans of sectorialAndTofdOnVWeld() on a raster
     /// of both encoders: the scan axis over 0 to 5 mm and the index axis over
     /// 0 to 2 mm, 1 mm steps (6 x 3 cells). The probe sweeps each index line
