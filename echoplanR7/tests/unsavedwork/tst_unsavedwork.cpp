@@ -54,11 +54,21 @@
 
 #include <functional>
 
+#include <dlfcn.h>
+
 using namespace shelltest;
 using zel::param::Transaction;
 using CT = zel::enums::CursorType;
 
 namespace {
+
+// A report draws the part's 3D scene through Mesa, whose driver would be
+// unloaded before the leak check at exit and leave its allocations with no
+// module to suppress them by: keep it loaded, as the 3D tests' main does.
+[[maybe_unused]] const bool kDriverPinned = [] {
+    return dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE) != nullptr
+        || dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE) != nullptr;
+}();
 
 // The S-scan and the A-scan of the sectorial scan, the TOFD view of the
 // TOFD scan.
