@@ -21,9 +21,11 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -113,13 +115,56 @@ inline void waitForOtherThreadsToEnd()
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     threadsAtTheLeakCheck() = allThreadStates();
-#if defined(__SANITIZE_ADDRESS__)
-    // Left to itself the leak check runs from the sanitizer's own library
-    // destructor, while the libraries loaded before it (Mesa, VTK, GLib)
-    // are still tearing down; here no library has begun to.
-    __lsan_do_leak_check();
-#endif
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The exit status of a leak check that found leaks in its child.
+constexpr int kLeaksFound = 23;
+
+// The leak check, in a forked copy of the process: the same memory, one
+// thread. Its tracer has crashed at exit once in hundreds of runs with no
+// other thread left ("Tracer caught signal 11"); a sanitizer that gives up
+// has checked nothing, so the copy is checked again, up to three times.
+// The leaks found are the ones the process itself would report; the copy
+// prints them. Returns whether the check ran to its end, and its verdict.
+inline bool leakCheckInACopy(bool* leaked)
+{
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid < 0)
+            return false;
+        if (pid == 0)
+            ::_exit(__lsan_do_recoverable_leak_check() ? kLeaksFound : 0);
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == kLeaksFound)) {
+            *leaked = WEXITSTATUS(status) == kLeaksFound;
+            return true;
+        }
+        std::fprintf(stderr, "the leak check gave up (attempt %d of 3)\n", attempt);
+    }
+    return false;
+}
+
+// At exit, after the destructors of Qt's globals (registered later, they run
+// first) and before any library has begun to tear down: the wait, then the
+// leak check. The process ends here with its own status, or the leak
+// check's; the libraries' teardown after it would add nothing to check.
+inline void checkLeaksAtExit(int status, void*)
+{
+    waitForOtherThreadsToEnd();
+    bool leaked = false;
+    if (!leakCheckInACopy(&leaked)) {
+        // Checked here, as before, if no copy could finish.
+        __lsan_do_leak_check();
+        return;
+    }
+    std::fflush(nullptr);
+    ::_exit(leaked && status == 0 ? kLeaksFound : status);
+}
+#endif
 
 // The workers of TBB, where VTK runs its parallel loops: left alone they
 // are let go by TBB's own teardown at exit without a wait, and end after
@@ -146,13 +191,12 @@ private:
 #endif
 };
 
-// For main(), first: the wait, then the leak check, run at exit after the
-// destructors of Qt's globals (registered later, they run first) and before
-// the libraries' own destructors. Only where a leak check runs.
+// For main(), first: the wait and the leak check at exit. Only where a leak
+// check runs.
 inline void endThreadsBeforeTheLeakCheck()
 {
 #if defined(__SANITIZE_ADDRESS__)
-    std::atexit(waitForOtherThreadsToEnd);
+    ::on_exit(checkLeaksAtExit, nullptr);
     __sanitizer_set_death_callback(printWhatTheProcessHeldAtDeath);
 #endif
 }
