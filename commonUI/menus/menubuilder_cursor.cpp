@@ -18,8 +18,6 @@
 #include "session/views/view2ddata.h"
 #include "ylib/logger.h"
 
-#include <typeinfo>
-
 using namespace menubuilder;
 using zel::enums::CursorType;
 namespace axis = zel::enums;
@@ -95,10 +93,10 @@ QStringList MenuBuilder::menuCursor(const QString& fileId, const QString& cursor
         auto* file = static_cast<zel::config::File*>(openFile(fileId));
         auto* session = dynamic_cast<zel::session::Session*>(file->session());
         if (!session)
-            throw std::bad_cast();
+            throw zel::Exception(QStringLiteral("the file %1 has no session").arg(fileId), zel::Exception::SeverityLookup);
         auto* cursor = dynamic_cast<zel::session::Cursor*>(session->findCursorOrAnnotation(cursorName));
         if (!cursor)
-            throw std::bad_cast();
+            throw zel::Exception(QStringLiteral("no cursor named %1").arg(cursorName), zel::Exception::SeverityLookup);
         const int type = cursor->cursorType()->value().toInt();
 
         list << companionPath(cursor->longName()) << companionPath(cursor->cursorType());
@@ -138,7 +136,7 @@ QStringList MenuBuilder::menuCursor(const QString& fileId, const QString& cursor
             case CursorType::Gate: {
                 auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
                 if (!gate)
-                    throw std::bad_cast();
+                    throw zel::Exception(QStringLiteral("%1 is no gate").arg(cursorName), zel::Exception::SeverityLookup);
                 e.point(0, "metalPath");
                 e.point(1, "metalPath");
                 e.child(gate->cursorWidth());
@@ -192,8 +190,6 @@ QStringList MenuBuilder::menuCursor(const QString& fileId, const QString& cursor
         }
         list << filePrefix + QStringLiteral("/action/cursordelete/@");
     } catch (const zel::param::Param::BadCastException&) {
-        zel::logger::error(QStringLiteral("Bad cast in CursorContent"));
-    } catch (const std::bad_cast&) {
         zel::logger::error(QStringLiteral("Bad cast in CursorContent"));
     } catch (const zel::Exception& e) {
         zel::logger::warn(QStringLiteral("MenuBuilder::menuCursor: ") + e.message());
