@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QTextCodec>
 
+#include <algorithm>
+#include <limits>
+
 namespace zel {
 namespace platform {
 
@@ -103,7 +106,9 @@ protected:
     QByteArray convertFromUnicode(const QChar* in, int length, ConverterState* state) const override
     {
         QByteArray out;
-        out.reserve(length * 3);
+        // At most three bytes a UTF-16 unit; a reservation past what a byte
+        // array holds would overflow, and the appends grow it anyway.
+        out.reserve(int(std::min<qint64>(qint64(length) * 3, std::numeric_limits<int>::max() / 2)));
         auto append = [&out](uint cp) {
             if (cp < 0x80) {
                 out.append(char(cp));
