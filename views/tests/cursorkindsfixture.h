@@ -11,6 +11,8 @@
 #include "config/scans/scan_sampling.h"
 #include "ylib/interpolation.h"
 
+#include <atomic>
+
 namespace cursortest {
 
 class FakeAScan : public YAScan
@@ -95,9 +97,17 @@ public:
     }
     void computeLimits() override {}
     void clearBuffers() override {}
+    // Repaints asked for, from any thread.
+    void askForWidgetUpdate() override
+    {
+        ++mUpdatesAsked;
+        YAScan::askForWidgetUpdate();
+    }
+    int updatesAsked() const { return mUpdatesAsked.load(); }
 
 private:
     std::unique_ptr<QWidget> mGc;
+    std::atomic<int> mUpdatesAsked {0};
     double mStart = 0.0;
     double mRange = 1.0;
     int mBuckets = 1;

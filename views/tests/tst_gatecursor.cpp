@@ -328,6 +328,9 @@ TEST_F(GateCursorTest, EachFrameLeavesEveryGateItsOwnPeaksWhileOneFollows)
 // left the gate the reading follows the current frame at the next tick,
 // though no frame comes after it (the device idle, or the view drawn again
 // after the gate moved), and a later echo still outdoes a held "none".
+// Every tick that publishes has the view drawn again, so that the gate's
+// label, drawn from the published peak, says what the header says when no
+// frame follows (after Stop).
 TEST_F(GateCursorTest, DuringAcquisitionTheReadingEndsOnTheCurrentFrame)
 {
     ASSERT_TRUE(setConfigState(0, false));
@@ -357,22 +360,26 @@ TEST_F(GateCursorTest, DuringAcquisitionTheReadingEndsOnTheCurrentFrame)
         bool found;
         double amplitude;
         int sample;
+        bool drawnAgain;
     };
     const Step steps[] = {
-        {"an echo", {sliceWith(buckets, 50, percent(83.4))}, true, 83.4, 50},
+        {"an echo", {sliceWith(buckets, 50, percent(83.4))}, true, 83.4, 50, true},
         {"the echo, then noise: the period's strongest", {sliceWith(buckets, 50, percent(83.4)), noise()}, true,
-            83.4, 50},
-        {"no frame since: the current frame's none", {}, false, 0.0, 0},
-        {"nothing new: none stays", {}, false, 0.0, 0},
-        {"noise, then a weaker echo", {noise(), sliceWith(buckets, 40, percent(40.0))}, true, 40.0, 40},
-        {"noise, then an echo in the same period", {noise(), sliceWith(buckets, 60, percent(30.0))}, true, 30.0, 60},
-        {"noise, tick after tick", {noise()}, false, 0.0, 0},
+            83.4, 50, true},
+        {"no frame since: the current frame's none", {}, false, 0.0, 0, true},
+        {"nothing new: none stays", {}, false, 0.0, 0, false},
+        {"noise, then a weaker echo", {noise(), sliceWith(buckets, 40, percent(40.0))}, true, 40.0, 40, true},
+        {"noise, then an echo in the same period", {noise(), sliceWith(buckets, 60, percent(30.0))}, true, 30.0, 60,
+            true},
+        {"noise, tick after tick", {noise()}, false, 0.0, 0, true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         for (const datasource::SliceList& f : step.frames)
             view->feed(f);
+        const int asked = view->updatesAsked();
         g->updatePeakFlankPos();
+        EXPECT_EQ(view->updatesAsked() > asked, step.drawnAgain);
         double amplitude = -1.0;
         int sample = -1;
         EXPECT_EQ(shown(amplitude, sample), step.found);

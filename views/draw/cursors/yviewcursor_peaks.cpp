@@ -640,7 +640,12 @@ void YViewCursor::updatePeakFlankPos()
             zel::logger::error(QStringLiteral("Can't hold the newest peak: ") + e.message());
         }
     }
+    // The labels a paint drew show what was published then: a publication
+    // with no frame after it (the device stopped, the view idle) is drawn
+    // again, or the label keeps an older reading than the header.
+    bool published = false;
     if (mPeakPending.exchange(false)) {
+        published = true;
         try {
             Transaction guard;
             zel::config::Config* config = mView->config();
@@ -665,6 +670,7 @@ void YViewCursor::updatePeakFlankPos()
         }
     }
     if (mFlankPending.exchange(false)) {
+        published = true;
         try {
             Transaction guard;
             zel::config::Config* config = mView->config();
@@ -689,6 +695,8 @@ void YViewCursor::updatePeakFlankPos()
             zel::logger::error(QStringLiteral("Can't update Flank in paramsys, unknown exception"));
         }
     }
+    if (published)
+        mView->askForWidgetUpdate();
 }
 
 bool YViewCursor::peakFound() const
