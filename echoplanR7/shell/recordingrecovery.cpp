@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <exception>
@@ -56,14 +57,25 @@ QSet<QString> recordingsOfOpenFiles()
     return paths;
 }
 
+// The recovered files by id, with the change stamp of the unsaved mark the
+// recovery gave them: a save (or a load) resets the mark and so gives it a
+// new stamp, and a file that reuses the id has a mark of its own.
+QHash<QString, quint64>& recoveredMarks()
+{
+    static QHash<QString, quint64> marks;
+    return marks;
+}
+
 // The recovered file, now open, has to be saved by the user like a recording.
 void markUnsaved(const QString& path)
 {
     Transaction guard;
     for (zel::param::Param* child : zel::param::System::instance()->files()->children()) {
         auto* file = dynamic_cast<zel::config::File*>(child);
-        if (file && absolute(file->filePath()) == absolute(path))
+        if (file && absolute(file->filePath()) == absolute(path)) {
             file->layoutIsModified()->setValue(true);
+            recoveredMarks().insert(file->objectName(), file->layoutIsModified()->changeStamp());
+        }
     }
 }
 
@@ -137,6 +149,16 @@ QString RecordingRecovery::recordingFolderOf(const QString& fileId)
         return QString();
     auto* storage = dynamic_cast<zel::device::Storage*>(file->config()->inspection()->recordingDevice()->item());
     return storage ? absolute(storage->mountPoint()->value().value()) : QString();
+}
+
+bool RecordingRecovery::isRecoveredAndUnsaved(const QString& fileId)
+{
+    const auto mark = recoveredMarks().constFind(fileId);
+    if (mark == recoveredMarks().constEnd())
+        return false;
+    Transaction guard(true);
+    zel::config::File* file = SaveFilesDialog::fileById(fileId);
+    return file && file->layoutIsModified()->value().value() && file->layoutIsModified()->changeStamp() == *mark;
 }
 
 QStringList RecordingRecovery::leftovers(const QStringList& folders)

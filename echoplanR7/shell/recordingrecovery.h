@@ -18,6 +18,9 @@ public:
     static QStringList recordingFolders();
     // The folder the file's next recording goes to; empty when it has none.
     static QString recordingFolderOf(const QString& fileId);
+    // Whether the open file is a recording recovered by offer() and not
+    // saved since: a new file, though nothing in it was edited.
+    static bool isRecoveredAndUnsaved(const QString& fileId);
     // The leftovers in those folders, without the recordings of open files.
     static QStringList leftovers(const QStringList& folders);
     // Asks once per leftover whether to recover it; a recovered one opens

@@ -1,5 +1,7 @@
 #include "echoplanR7/shell/savefilesdialog.h"
 
+#include "echoplanR7/shell/recordingrecovery.h"
+
 #include "config/file.h"
 #include "config/fileconfigismodified.h"
 #include "config/fileismodified.h"
@@ -39,7 +41,7 @@ public:
         vboxLayout->addWidget(msgLabel);
         treeWidget = new QTreeWidget(dialog);
         treeWidget->setObjectName(QStringLiteral("treeWidget"));
-        treeWidget->setColumnCount(2);
+        treeWidget->setColumnCount(3);
         treeWidget->header()->setVisible(false);
         treeWidget->setIndentation(0);
         treeWidget->setRootIsDecorated(false);
@@ -126,6 +128,7 @@ void SaveFilesDialog::build(const QStringList* fileIds)
     save->setFocus();
     mUi->buttonBox->button(QDialogButtonBox::Ignore)->setText(tr("Do not Save"));
 
+    bool recovered = false;
     if (zel::param::System::exists()) {
         zel::param::Transaction guard(true);
         for (zel::param::Param* child : zel::param::System::instance()->files()->children()) {
@@ -139,10 +142,17 @@ void SaveFilesDialog::build(const QStringList* fileIds)
             item->setText(0, path.isEmpty() ? tr("<New File>") : info.fileName());
             item->setText(1, path.isEmpty() ? QString() : QDir::toNativeSeparators(info.absolutePath()));
             item->setData(0, Qt::UserRole, id);
+            // A recovered recording is a new file, not one with changes.
+            if (RecordingRecovery::isRecoveredAndUnsaved(id)) {
+                item->setText(2, tr("recovered, not yet saved"));
+                recovered = true;
+            }
         }
     }
-    mUi->treeWidget->resizeColumnToContents(0);
-    mUi->treeWidget->resizeColumnToContents(1);
+    if (recovered)
+        mUi->msgLabel->setText(tr("The following files are not saved yet or have unsaved changes.  Select files to save:"));
+    for (int column = 0; column < mUi->treeWidget->columnCount(); ++column)
+        mUi->treeWidget->resizeColumnToContents(column);
     mUi->treeWidget->selectAll();
 
     connect(save, &QPushButton::clicked, this, &SaveFilesDialog::saveClicked);

@@ -4,13 +4,17 @@
 #include "filesfixture.h"
 
 #include "echoplanR7/shell/recordingrecovery.h"
+#include "echoplanR7/shell/savefilesdialog.h"
 #include "session/recording/recovery.h"
 #include "config/fileismodified.h"
+#include "paramsys/breaker.h"
 #include "ylib/longwork.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTreeWidget>
 
 using namespace shelltest;
 using zel::Storage;
@@ -101,6 +105,57 @@ TEST_F(RecordingRecoveryTest, ALeftoverIsOfferedOnceAndOpensAsADataFileWithUnsav
     // Asked once: nothing is left to offer.
     EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 0);
     EXPECT_EQ(mQuestions.size(), 1);
+}
+
+// At exit a recovered recording is listed as the new file it is, not as one
+// with changes; once saved it is a file like any other.
+TEST_F(RecordingRecoveryTest, ARecoveredRecordingIsListedAtExitAsNotYetSaved)
+{
+    EchoplanMainWindow* window = newWindow();
+    leaveCrashedRecording(QStringLiteral("plate_0000.utdata.tmp"), 3);
+    mReplies << QMessageBox::Yes;
+    ASSERT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 1);
+    zel::config::File* file = fileOf(window);
+    ASSERT_NE(file, nullptr);
+    const QString id = window->fileId();
+    // Whether the list at exit holds the file, with the note of its row and
+    // the dialog's message.
+    const auto listed = [&id](QString& note, QString& message) -> bool {
+        SaveFilesDialog dialog(nullptr);
+        message = dialog.findChild<QLabel*>(QStringLiteral("msgLabel"))->text();
+        for (int i = 0; i < dialog.tree()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = dialog.tree()->topLevelItem(i);
+            if (item->data(0, Qt::UserRole).toString() == id) {
+                EXPECT_EQ(item->text(0), QStringLiteral("plate_0000.utdata"));
+                note = item->text(2);
+                return true;
+            }
+        }
+        return false;
+    };
+    QString note;
+    QString message;
+    ASSERT_TRUE(listed(note, message));
+    EXPECT_EQ(note, QStringLiteral("recovered, not yet saved"));
+    EXPECT_EQ(message, QStringLiteral("The following files are not saved yet or have unsaved changes.  Select files to "
+                                      "save:"));
+    EXPECT_TRUE(RecordingRecovery::isRecoveredAndUnsaved(id));
+
+    {
+        Transaction guard;
+        file->save();
+    }
+    EXPECT_FALSE(RecordingRecovery::isRecoveredAndUnsaved(id));
+    EXPECT_FALSE(listed(note, message));
+    // Changed after its save, it has changes like any file.
+    {
+        Transaction guard;
+        file->layoutIsModified()->setValue(true);
+    }
+    ASSERT_TRUE(listed(note, message));
+    EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+    EXPECT_EQ(message, QStringLiteral("The following files have unsaved changes.  Select files to save:"));
+    EXPECT_FALSE(RecordingRecovery::isRecoveredAndUnsaved(id));
 }
 
 TEST_F(RecordingRecoveryTest, RecordAsksFirstAndADeclinedLeftoverIsKeptAsideNotDeleted)

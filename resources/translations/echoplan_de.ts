@@ -2958,6 +2958,14 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
         <translation>&lt;Neue Datei&gt;</translation>
     </message>
     <message>
+        <source>recovered, not yet saved</source>
+        <translation>wiederhergestellt, noch nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The following files are not saved yet or have unsaved changes.  Select files to save:</source>
+        <translation>Die folgenden Dateien sind noch nicht gespeichert oder haben ungespeicherte Änderungen.  Wählen Sie die zu speichernden Dateien:</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>

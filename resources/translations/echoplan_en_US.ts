@@ -2958,6 +2958,14 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>&lt;New File&gt;</translation>
     </message>
     <message>
+        <source>recovered, not yet saved</source>
+        <translation>recovered, not yet saved</translation>
+    </message>
+    <message>
+        <source>The following files are not saved yet or have unsaved changes.  Select files to save:</source>
+        <translation>The following files are not saved yet or have unsaved changes.  Select files to save:</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Save</translation>
     </message>

@@ -2958,6 +2958,14 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>&lt;Archivo nuevo&gt;</translation>
     </message>
     <message>
+        <source>recovered, not yet saved</source>
+        <translation>recuperado, aún sin guardar</translation>
+    </message>
+    <message>
+        <source>The following files are not saved yet or have unsaved changes.  Select files to save:</source>
+        <translation>Los archivos siguientes aún no se han guardado o tienen cambios sin guardar.  Elija los archivos que desea guardar:</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>

@@ -2958,6 +2958,14 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
         <translation>&lt;Nouveau fichier&gt;</translation>
     </message>
     <message>
+        <source>recovered, not yet saved</source>
+        <translation>récupéré, pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>The following files are not saved yet or have unsaved changes.  Select files to save:</source>
+        <translation>Les fichiers suivants ne sont pas encore enregistrés ou ont des modifications non enregistrées.  Choisissez les fichiers à enregistrer :</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>

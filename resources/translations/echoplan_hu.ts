@@ -2958,6 +2958,14 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
         <translation>&lt;Új fájl&gt;</translation>
     </message>
     <message>
+        <source>recovered, not yet saved</source>
+        <translation>helyreállítva, még nincs mentve</translation>
+    </message>
+    <message>
+        <source>The following files are not saved yet or have unsaved changes.  Select files to save:</source>
+        <translation>A következő fájlok még nincsenek mentve, vagy nem mentett változásokat tartalmaznak.  Válassza ki a mentendő fájlokat:</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Mentés</translation>
     </message>

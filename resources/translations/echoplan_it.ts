@@ -2958,6 +2958,14 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
         <translation>&lt;Nuovo file&gt;</translation>
     </message>
     <message>
+        <source>recovered, not yet saved</source>
+        <translation>recuperato, non ancora salvato</translation>
+    </message>
+    <message>
+        <source>The following files are not saved yet or have unsaved changes.  Select files to save:</source>
+        <translation>I file seguenti non sono ancora stati salvati o hanno modifiche non salvate.  Scegliere i file da salvare:</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Salva</translation>
     </message>

@@ -2958,6 +2958,14 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
         <translation>&lt;Novo arquivo&gt;</translation>
     </message>
     <message>
+        <source>recovered, not yet saved</source>
+        <translation>recuperado, ainda não salvo</translation>
+    </message>
+    <message>
+        <source>The following files are not saved yet or have unsaved changes.  Select files to save:</source>
+        <translation>Os arquivos a seguir ainda não foram salvos ou têm alterações não salvas.  Escolha os arquivos a salvar:</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Salvar</translation>
     </message>

@@ -2958,6 +2958,14 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>&lt;Новый файл&gt;</translation>
     </message>
     <message>
+        <source>recovered, not yet saved</source>
+        <translation>восстановлен, ещё не сохранён</translation>
+    </message>
+    <message>
+        <source>The following files are not saved yet or have unsaved changes.  Select files to save:</source>
+        <translation>Следующие файлы ещё не сохранены или содержат несохранённые изменения. Выберите файлы для сохранения:</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>

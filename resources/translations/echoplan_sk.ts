@@ -2958,6 +2958,14 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
         <translation>&lt;Nový súbor&gt;</translation>
     </message>
     <message>
+        <source>recovered, not yet saved</source>
+        <translation>obnovený, zatiaľ neuložený</translation>
+    </message>
+    <message>
+        <source>The following files are not saved yet or have unsaved changes.  Select files to save:</source>
+        <translation>Nasledujúce súbory ešte nie sú uložené alebo majú neuložené zmeny.  Vyberte súbory na uloženie:</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Uložiť</translation>
     </message>

@@ -2958,6 +2958,14 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>&lt;新文件&gt;</translation>
     </message>
     <message>
+        <source>recovered, not yet saved</source>
+        <translation>已恢复，尚未保存</translation>
+    </message>
+    <message>
+        <source>The following files are not saved yet or have unsaved changes.  Select files to save:</source>
+        <translation>以下文件尚未保存或有未保存的更改。请选择要保存的文件:</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>

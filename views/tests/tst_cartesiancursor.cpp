@@ -5,6 +5,7 @@
 #include "views/draw/cursors/ycartesiancursor.h"
 #include "views/draw/cursors/ycartextractorcursor.h"
 #include "views/draw/cursors/yframeextractor.h"
+#include "views/class/frame/yviewtag.h"
 #include "views/tests/yviewtestaccess.h"
 
 #include "config/config.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace cursortest;
 
@@ -122,6 +124,24 @@ TEST_F(CartesianCursorTest, ThicknessLeavesOnlyOnThicknessBScans)
         if (c.leaves) {
             EXPECT_EQ(poolDisplay(s + QStringLiteral("Min")), s + QStringLiteral(" Min ") + QChar(0x21D3));
             EXPECT_EQ(poolDisplay(s + QStringLiteral("ML")), s + QStringLiteral(" Mat Loss"));
+            // Nothing measured yet: the readings of the view's tags say so
+            // rather than 0.
+            for (const char* stem : {"Min", "Max", "Avg", "Cur", "ML"}) {
+                SCOPED_TRACE(stem);
+                const QString leaf = s + QLatin1String(stem);
+                EXPECT_TRUE(noData(leaf));
+                Transaction guard(true);
+                param::Param* p = mFile->measurementsPool()->findChild(leaf, 0);
+                std::unique_ptr<YViewTag> tag;
+                if (auto* length = dynamic_cast<config::MeasValue*>(p))
+                    tag = std::make_unique<YViewTag>(nullptr, leaf, length, nullptr);
+                else if (auto* percent = dynamic_cast<config::MaterialLossValue*>(p))
+                    tag = std::make_unique<YViewTag>(nullptr, leaf, percent, nullptr);
+                ASSERT_TRUE(tag);
+                const QString shown = tag->displayText();
+                EXPECT_TRUE(shown.contains(QStringLiteral("--"))) << shown.toStdString();
+                EXPECT_FALSE(shown.contains(QStringLiteral("0.0"))) << shown.toStdString();
+            }
         }
         view->cursorManager().deleteAllCursors();
         EXPECT_TRUE(namesStartingWith(s).isEmpty());

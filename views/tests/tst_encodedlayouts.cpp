@@ -23,6 +23,8 @@
 #include "layout/ylayoutdoc.h"
 #include "layout/ylayoutfilter.h"
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
 
 #include <QHash>
 #include <QMap>
@@ -445,9 +447,10 @@ protected:
     // maximum, mean and current readings are the plate's thickness.
     void expectReadsThickness(config::File* file, YViewFrame* frame, double expected, double sample);
     // A raster over a plate whose back wall is at sample kBackWall, the
-    // part's thickness set to it: the expected reading, and the spacing of
-    // two samples.
-    config::File* plate(const QString& name, double& expected, double& sample);
+    // part's thickness set to its depth over `wallOverThickness` (above 1, a
+    // part thinner than the data shows): the expected reading, and the
+    // spacing of two samples.
+    config::File* plate(const QString& name, double& expected, double& sample, double wallOverThickness = 1.0);
     // Every index position's echo height of indexedSample among the values
     // the view shows, once its list has come.
     static void expectShowsEveryPositionsEcho(YView* view, const Raster& r);
@@ -506,17 +509,48 @@ TEST_F(RasterLayouts, TheThicknessLayoutNestedInAPaneReadsThePlatesThickness)
     expectReadsThickness(file, frame, expected, sample);
 }
 
-config::File* RasterLayouts::plate(const QString& name, double& expected, double& sample)
+config::File* RasterLayouts::plate(const QString& name, double& expected, double& sample, double wallOverThickness)
 {
     config::File* file = encodedRaster(name, linearRaster(), plateSample);
-    // The part is the plate the data shows.
     Transaction guard;
     auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
     const config::SampleAxis axis = config::SampleAxis::of(scan);
     sample = axis.spacing();
     expected = axis.pathOf(kBackWall);
-    file->config()->part()->thickness()->setValue(datatype::Length(expected));
+    file->config()->part()->thickness()->setValue(datatype::Length(expected / wallOverThickness));
     return file;
+}
+
+// The gate the Thickness layout places covers the part's thickness with a
+// margin: from half of it to twice it. A back wall as deep as the part is
+// thick, one 1.6 times as deep (a 10 mm plate whose echo comes at 16 mm) and
+// one 1.85 times as deep (the emulator's back wall below a 20 mm part) lie
+// inside, and the cursor reads the back wall, not the gate's end.
+TEST_F(RasterLayouts, TheThicknessLayoutsGateCoversThePartsThicknessWithAMargin)
+{
+    for (double wallOverThickness : {1.0, 1.6, 1.85}) {
+        SCOPED_TRACE(wallOverThickness);
+        double expected = 0.0;
+        double sample = 0.0;
+        config::File* file = plate(QStringLiteral("margin%1").arg(int(wallOverThickness * 100)), expected, sample,
+            wallOverThickness);
+        YViewFrame* frame = sheetOf(file, QStringLiteral("1 PA \u2013 Thickness"), VT::ThicknessBScan);
+        ASSERT_NE(frame, nullptr);
+        expectReadsThickness(file, frame, expected, sample);
+        {
+            Transaction guard(true);
+            auto* gate = dynamic_cast<zel::session::Gate*>(frame->view()->masterCursor());
+            ASSERT_NE(gate, nullptr);
+            const double thickness = file->config()->part()->thickness()->value().value();
+            const double start = gate->startPoint()->metalPath()->value().value();
+            const double end = gate->points()->last()->metalPath()->value().value();
+            EXPECT_NEAR(start, 0.5 * thickness, sample);
+            EXPECT_NEAR(end, 2.0 * thickness, sample);
+            EXPECT_LT(start, expected - sample);
+            EXPECT_GT(end, expected + sample);
+        }
+        dropSheets();
+    }
 }
 
 void RasterLayouts::expectReadsThickness(config::File* file, YViewFrame* frame, double expected, double sample)

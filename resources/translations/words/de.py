@@ -2363,3 +2363,10 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Kein Echo zum Vergleich mit der Referenz.',
 })
+
+# A recovered recording in the list of files to save at exit.
+T.update({
+    'recovered, not yet saved': 'wiederhergestellt, noch nicht gespeichert',
+    'The following files are not saved yet or have unsaved changes.  Select files to save:':
+        'Die folgenden Dateien sind noch nicht gespeichert oder haben ungespeicherte Änderungen.  Wählen Sie die zu speichernden Dateien:',
+})

@@ -2255,3 +2255,10 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'No hay eco que comparar con la referencia.',
 })
+
+# A recovered recording in the list of files to save at exit.
+T.update({
+    'recovered, not yet saved': 'recuperado, aún sin guardar',
+    'The following files are not saved yet or have unsaved changes.  Select files to save:':
+        'Los archivos siguientes aún no se han guardado o tienen cambios sin guardar.  Elija los archivos que desea guardar:',
+})

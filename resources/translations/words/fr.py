@@ -2723,3 +2723,10 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Aucun écho à comparer avec la référence.',
 })
+
+# A recovered recording in the list of files to save at exit.
+T.update({
+    'recovered, not yet saved': 'récupéré, pas encore enregistré',
+    'The following files are not saved yet or have unsaved changes.  Select files to save:':
+        'Les fichiers suivants ne sont pas encore enregistrés ou ont des modifications non enregistrées.  Choisissez les fichiers à enregistrer :',
+})

@@ -3020,3 +3020,10 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Nincs visszhang, amelyet a referenciával össze lehetne vetni.',
 })
+
+# A recovered recording in the list of files to save at exit.
+T.update({
+    'recovered, not yet saved': 'helyreállítva, még nincs mentve',
+    'The following files are not saved yet or have unsaved changes.  Select files to save:':
+        'A következő fájlok még nincsenek mentve, vagy nem mentett változásokat tartalmaznak.  Válassza ki a mentendő fájlokat:',
+})

@@ -2181,3 +2181,10 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Nessun eco da confrontare con il riferimento.',
 })
+
+# A recovered recording in the list of files to save at exit.
+T.update({
+    'recovered, not yet saved': 'recuperato, non ancora salvato',
+    'The following files are not saved yet or have unsaved changes.  Select files to save:':
+        'I file seguenti non sono ancora stati salvati o hanno modifiche non salvate.  Scegliere i file da salvare:',
+})

@@ -1317,3 +1317,10 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Nenhum eco para comparar com a referência.',
 })
+
+# A recovered recording in the list of files to save at exit.
+T.update({
+    'recovered, not yet saved': 'recuperado, ainda não salvo',
+    'The following files are not saved yet or have unsaved changes.  Select files to save:':
+        'Os arquivos a seguir ainda não foram salvos ou têm alterações não salvas.  Escolha os arquivos a salvar:',
+})

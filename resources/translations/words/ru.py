@@ -2462,3 +2462,10 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Нет эха для сравнения с опорным сигналом.',
 })
+
+# A recovered recording in the list of files to save at exit.
+T.update({
+    'recovered, not yet saved': 'восстановлен, ещё не сохранён',
+    'The following files are not saved yet or have unsaved changes.  Select files to save:':
+        'Следующие файлы ещё не сохранены или содержат несохранённые изменения. Выберите файлы для сохранения:',
+})

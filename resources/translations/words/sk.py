@@ -2972,3 +2972,10 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Žiadne echo na porovnanie s referenciou.',
 })
+
+# A recovered recording in the list of files to save at exit.
+T.update({
+    'recovered, not yet saved': 'obnovený, zatiaľ neuložený',
+    'The following files are not saved yet or have unsaved changes.  Select files to save:':
+        'Nasledujúce súbory ešte nie sú uložené alebo majú neuložené zmeny.  Vyberte súbory na uloženie:',
+})

@@ -2461,3 +2461,10 @@ T.update({
 T.update({
     'No echo to compare with the reference.': '没有可与参考比较的回波。',
 })
+
+# A recovered recording in the list of files to save at exit.
+T.update({
+    'recovered, not yet saved': '已恢复，尚未保存',
+    'The following files are not saved yet or have unsaved changes.  Select files to save:':
+        '以下文件尚未保存或有未保存的更改。请选择要保存的文件:',
+})

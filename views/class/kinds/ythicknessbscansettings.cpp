@@ -64,9 +64,16 @@ void readGateWindow(zel::session::Gate* gate, quint32 samples, zel::datasource::
 }
 
 // A data gate nobody has placed yet is put around the part's back wall, from
-// half to one and a half times its thickness: a plate seen at 0 degrees then
-// reads its thickness at once, where the A-scan's own first placement (from
-// a quarter of the range on) lies beyond the back wall of a thin plate.
+// half its thickness (past the echoes of the surface) to twice it: a plate
+// seen at 0 degrees then reads its thickness at once, also when its echo
+// comes well past the nominal thickness. The second back-wall echo, which
+// begins at twice the thickness, is weaker and later than the first: the
+// peak or the flank in the gate stays the first's. The A-scan's own first
+// placement (from a quarter of the range on) lies beyond the back wall of a
+// thin plate.
+constexpr double kGateStartOverThickness = 0.5;
+constexpr double kGateEndOverThickness = 2.0;
+
 void placeAroundBackWall(YView& view, zel::session::Gate* gate)
 {
     if (gate->wasPositioned()->value().value() || gate->points()->count() < 2)
@@ -77,8 +84,8 @@ void placeAroundBackWall(YView& view, zel::session::Gate* gate)
     const double thickness = view.config()->part()->thickness()->value().value();
     if (!(thickness > 0.0) || !(stop > start))
         return;
-    const double first = qBound(start, 0.5 * thickness, stop);
-    const double last = qBound(start, 1.5 * thickness, stop);
+    const double first = qBound(start, kGateStartOverThickness * thickness, stop);
+    const double last = qBound(start, kGateEndOverThickness * thickness, stop);
     if (!(last > first))
         return;
     zel::session::CursorPos* a = gate->startPoint();

@@ -110,13 +110,17 @@ void YCartesianCursor::rebuildMeasurementList()
             pool->beginChildrenChange();
             open = true;
             const QString depth = QString(QChar(0x21D3));
+            // Nothing is measured before the first slice: a reading of 0
+            // would pass for a measured one.
             for (const char* stem : kStems) {
                 auto* leaf = new zel::config::MeasValue(pool, s + QLatin1String(stem));
                 leaf->setUiNameShortKey(s + QLatin1Char(' ') + QLatin1String(stem) + QLatin1Char(' ') + depth);
+                leaf->setNoData(true);
                 mMeasurements.append(leaf);
             }
             auto* loss = new zel::config::MaterialLossValue(pool, s + QStringLiteral("ML"));
             loss->setUiNameShortKey(s + QStringLiteral(" Mat Loss"));
+            loss->setNoData(true);
             mMeasurements.append(loss);
             open = false;
             pool->endChildrenChange();
@@ -157,8 +161,6 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
         index = (*cursor->points())[0]->scanFrame()->value().value() - mView->scanData().mFirstFrame;
     else if (cumulatorType != 2)
         return;
-    if (index < 0 || index >= slices.slices.size())
-        return;
     const QString s = cursor->shortName()->value().value();
     zel::param::ParamList* pool = file()->measurementsPool();
     zel::config::MeasValue* values[4] = {};
@@ -171,6 +173,13 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
         file()->measurementsPool()->entry(s, zel::config::File::MeasurementsPool::CursorEntry::MaterialLoss));
     if (!loss)
         return;
+    // The cursor on a frame the list does not hold: no data there.
+    if (index < 0 || index >= slices.slices.size()) {
+        for (zel::config::MeasValue* value : values)
+            value->setNoData(true);
+        loss->setNoData(true);
+        return;
+    }
 
     const zel::config::SampleAxis axis = zel::config::SampleAxis::of(cursor->scan());
     const bool gateReferenced = mView->scanData().mThicknessReferenced;
