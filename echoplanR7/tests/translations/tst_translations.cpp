@@ -30,9 +30,12 @@
 #include <QMenu>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QPaintEngine>
+#include <QToolBox>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -497,6 +500,231 @@ TEST_F(TranslationsTest, TheFocalLawRefusalNamesTheAnglesAndThePage)
     Transaction guard;
     files()->removeChild(file);
 }
+
+// A paint device that keeps the texts painted on it and the rectangles
+// they cover, in the painted widget's coordinates.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Painted
+    {
+        QRectF rect;
+        QString text;
+    };
+
+    explicit TextRecorder(const QWidget* widget)
+        : mEngine(this)
+        , mWidget(widget)
+    {
+    }
+    QPaintEngine* paintEngine() const override { return const_cast<Engine*>(&mEngine); }
+
+    std::vector<Painted> texts;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return mWidget->width();
+        case PdmHeight:
+            return mWidget->height();
+        case PdmWidthMM:
+            return mWidget->widthMM();
+        case PdmHeightMM:
+            return mWidget->heightMM();
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        // The widget's own font resolution, so that the names measure as on
+        // the screen.
+        case PdmDpiX:
+            return mWidget->logicalDpiX();
+        case PdmDpiY:
+            return mWidget->logicalDpiY();
+        case PdmPhysicalDpiX:
+            return mWidget->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return mWidget->physicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextRecorder* device)
+            : QPaintEngine(QPaintEngine::AllFeatures)
+            , mDevice(device)
+        {
+        }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                mTransform = state.transform();
+        }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            const QRectF rect(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            mDevice->texts.push_back({ mTransform.mapRect(rect), item.text() });
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        QPaintEngine::Type type() const override { return QPaintEngine::User; }
+
+    private:
+        TextRecorder* mDevice;
+        QTransform mTransform;
+    };
+
+    Engine mEngine;
+    const QWidget* mWidget;
+};
+
+// The names of a tree, expanded, that it does not paint whole inside their
+// cells, each with what it painted: a cut name paints short or with an
+// ellipsis, a name past the panel's right edge paints out of sight.
+QStringList cutNames(ParamTreeView& tree)
+{
+    tree.expandAll();
+    QWidget* viewport = tree.viewport();
+    std::vector<TextRecorder::Painted> painted;
+    // What the viewport paints, scrolled so that the row shows from its top
+    // where it is not whole on the viewport already.
+    auto paintedAround = [&](const QModelIndex& index) {
+        const QRect cell = tree.visualRect(index);
+        if (!painted.empty() && cell.top() >= 0 && cell.bottom() < viewport->height())
+            return;
+        tree.scrollTo(index, QAbstractItemView::PositionAtTop);
+        TextRecorder recorder(viewport);
+        viewport->render(&recorder);
+        painted = recorder.texts;
+    };
+    QStringList cut;
+    const QAbstractItemModel* model = tree.model();
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            paintedAround(index);
+            const QString name = index.data().toString();
+            const QRect cell = tree.visualRect(index);
+            const QRectF shown = QRectF(cell).intersected(QRectF(viewport->rect()));
+            QString texts;
+            bool inside = true;
+            for (const TextRecorder::Painted& text : painted)
+                if (cell.contains(text.rect.center().toPoint())) {
+                    texts += text.text;
+                    inside = inside && shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.rect);
+                }
+            auto bare = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+            if (bare(texts) != bare(name) || !inside)
+                cut << QStringLiteral("\"%1\" painted \"%2\"%3 in %4 px")
+                           .arg(name, texts, inside ? QString() : QStringLiteral(" out of its cell"))
+                           .arg(cell.width());
+            walk(index);
+        }
+    };
+    walk(QModelIndex());
+    tree.scrollToTop();
+    return cut;
+}
+
+// The trees of a widget, itself included.
+QList<ParamTreeView*> treesOf(QWidget* widget)
+{
+    QList<ParamTreeView*> trees = widget->findChildren<ParamTreeView*>();
+    if (auto* tree = qobject_cast<ParamTreeView*>(widget))
+        trees.prepend(tree);
+    return trees;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// One run per language of the enumeration; those not offered are skipped.
+class PanelNames : public TranslationsTest, public ::testing::WithParamInterface<int>
+{
+};
+
+// Every name of the instrument panel's pages, of a new file of each product,
+// shows whole at the width the window gives the panel at first (its own
+// preferred width), and so do the preferences: names that tell two rows
+// apart ("... Wedge 1", "... Wedge 2") are never cut where they differ.
+TEST_P(PanelNames, ShowWholeAtThePanelsDefaultWidth)
+{
+    const int language = GetParam();
+    const QString code = zel::param::Prefs::Language::localeCode(language);
+    if (!zel::param::Prefs::Language::isOffered(language))
+        GTEST_SKIP() << code.toStdString() << " is not offered";
+    setLanguage(language);
+
+    auto check = [](ParamTreeView* tree, const QString& where) {
+        tree->expandAll();
+        settle();
+        const QStringList cut = cutNames(*tree);
+        EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << " " << tree->objectName().toStdString() << ", "
+                                   << tree->width() << " px wide:\n"
+                                   << cut.join(QLatin1Char('\n')).toStdString();
+        return tree->model()->rowCount() > 0;
+    };
+
+    QStringList reached;
+    for (const auto& product : zel::config::Config::ProductId::productList()) {
+        const QString id = QStringLiteral("names_") + product.value.toString();
+        SCOPED_TRACE(id.toStdString());
+        {
+            Transaction guard;
+            auto* file = static_cast<zel::config::File*>(files()->addNamedChild(id));
+            file->startAsNewFile(mDir.filePath(id + QStringLiteral(".utcfg")));
+            file->config()->productId()->setValue(product.value.toString());
+        }
+        EchoplanMainWindow* window = newWindow();
+        window->attachFile(id);
+        window->resize(1280, 900);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        auto* panel = qobject_cast<QToolBox*>(window->instrumentDock()->widget());
+        ASSERT_NE(panel, nullptr);
+        for (int page = 0; page < panel->count(); ++page) {
+            panel->setCurrentIndex(page);
+            settle();
+            for (ParamTreeView* tree : treesOf(panel->widget(page)))
+                if (tree->isVisible() && check(tree, panel->itemText(page)))
+                    reached << panel->itemText(page);
+        }
+        window->setSaveQuestionAsked(true);
+        EchoplanMainWindowContainer::instance()->closeMainWindow(window, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The pages of every file the walk must reach, so that none passes empty.
+    for (const char* page : { "Inspection", "Part", "Probe", "Wedge", "Scan", "Geometry", "Encoder" }) {
+        const QString title = QCoreApplication::translate("YInstrumentToolbarWidget", page);
+        EXPECT_EQ(reached.count(title), int(zel::config::Config::ProductId::productList().size()))
+            << title.toStdString() << " in " << reached.join(QLatin1Char(' ')).toStdString();
+    }
+
+    PreferenceDialog dialog(nullptr, QStringLiteral("preferenceDialog"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(check(dialog.treeView(), QStringLiteral("preferences")));
+    dialog.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, PanelNames, ::testing::Range(0, kLanguages),
+    [](const ::testing::TestParamInfo<int>& info) {
+        return zel::param::Prefs::Language::localeCode(info.param).toStdString();
+    });
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageSwitch, ::testing::Range(0, kLanguages),
     [](const ::testing::TestParamInfo<int>& info) {
