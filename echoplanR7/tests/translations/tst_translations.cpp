@@ -6,6 +6,7 @@
 //
 // With ECHOPLAN_RUNTIME_TEXTS set to a path, the harvest writes there the
 // extraction input that scripts/update-translations.sh gives lupdate.
+#include "../panelnames.h"
 #include "../shellfixture.h"
 
 #include "echoplanR7/shell/preferencedialog.h"
@@ -30,12 +31,10 @@
 #include <QMenu>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QPaintEngine>
 #include <QToolBox>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include <functional>
 #include <set>
 #include <tuple>
 
@@ -501,151 +500,6 @@ TEST_F(TranslationsTest, TheFocalLawRefusalNamesTheAnglesAndThePage)
     files()->removeChild(file);
 }
 
-// A paint device that keeps the texts painted on it and the rectangles
-// they cover, in the painted widget's coordinates.
-class TextRecorder : public QPaintDevice
-{
-public:
-    struct Painted
-    {
-        QRectF rect;
-        QString text;
-    };
-
-    explicit TextRecorder(const QWidget* widget)
-        : mEngine(this)
-        , mWidget(widget)
-    {
-    }
-    QPaintEngine* paintEngine() const override { return const_cast<Engine*>(&mEngine); }
-
-    std::vector<Painted> texts;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return mWidget->width();
-        case PdmHeight:
-            return mWidget->height();
-        case PdmWidthMM:
-            return mWidget->widthMM();
-        case PdmHeightMM:
-            return mWidget->heightMM();
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDepth:
-            return 32;
-        // The widget's own font resolution, so that the names measure as on
-        // the screen.
-        case PdmDpiX:
-            return mWidget->logicalDpiX();
-        case PdmDpiY:
-            return mWidget->logicalDpiY();
-        case PdmPhysicalDpiX:
-            return mWidget->physicalDpiX();
-        case PdmPhysicalDpiY:
-            return mWidget->physicalDpiY();
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        explicit Engine(TextRecorder* device)
-            : QPaintEngine(QPaintEngine::AllFeatures)
-            , mDevice(device)
-        {
-        }
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState& state) override
-        {
-            if (state.state() & QPaintEngine::DirtyTransform)
-                mTransform = state.transform();
-        }
-        void drawTextItem(const QPointF& p, const QTextItem& item) override
-        {
-            const QRectF rect(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-            mDevice->texts.push_back({ mTransform.mapRect(rect), item.text() });
-        }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        QPaintEngine::Type type() const override { return QPaintEngine::User; }
-
-    private:
-        TextRecorder* mDevice;
-        QTransform mTransform;
-    };
-
-    Engine mEngine;
-    const QWidget* mWidget;
-};
-
-// The names of a tree, expanded, that it does not paint whole inside their
-// cells, each with what it painted: a cut name paints short or with an
-// ellipsis, a name past the panel's right edge paints out of sight.
-QStringList cutNames(ParamTreeView& tree)
-{
-    tree.expandAll();
-    QWidget* viewport = tree.viewport();
-    std::vector<TextRecorder::Painted> painted;
-    // What the viewport paints, scrolled so that the row shows from its top
-    // where it is not whole on the viewport already.
-    auto paintedAround = [&](const QModelIndex& index) {
-        const QRect cell = tree.visualRect(index);
-        if (!painted.empty() && cell.top() >= 0 && cell.bottom() < viewport->height())
-            return;
-        tree.scrollTo(index, QAbstractItemView::PositionAtTop);
-        TextRecorder recorder(viewport);
-        viewport->render(&recorder);
-        painted = recorder.texts;
-    };
-    QStringList cut;
-    const QAbstractItemModel* model = tree.model();
-    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
-        for (int row = 0; row < model->rowCount(parent); ++row) {
-            const QModelIndex index = model->index(row, 0, parent);
-            paintedAround(index);
-            const QString name = index.data().toString();
-            const QRect cell = tree.visualRect(index);
-            const QRectF shown = QRectF(cell).intersected(QRectF(viewport->rect()));
-            QString texts;
-            bool inside = true;
-            for (const TextRecorder::Painted& text : painted)
-                if (cell.contains(text.rect.center().toPoint())) {
-                    texts += text.text;
-                    inside = inside && shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.rect);
-                }
-            auto bare = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
-            if (bare(texts) != bare(name) || !inside)
-                cut << QStringLiteral("\"%1\" painted \"%2\"%3 in %4 px")
-                           .arg(name, texts, inside ? QString() : QStringLiteral(" out of its cell"))
-                           .arg(cell.width());
-            walk(index);
-        }
-    };
-    walk(QModelIndex());
-    tree.scrollToTop();
-    return cut;
-}
-
-// The trees of a widget, itself included.
-QList<ParamTreeView*> treesOf(QWidget* widget)
-{
-    QList<ParamTreeView*> trees = widget->findChildren<ParamTreeView*>();
-    if (auto* tree = qobject_cast<ParamTreeView*>(widget))
-        trees.prepend(tree);
-    return trees;
-}
-
 void settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -672,7 +526,7 @@ TEST_P(PanelNames, ShowWholeAtThePanelsDefaultWidth)
     auto check = [](ParamTreeView* tree, const QString& where) {
         tree->expandAll();
         settle();
-        const QStringList cut = cutNames(*tree);
+        const QStringList cut = panelnames::cutNames(*tree);
         EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << " " << tree->objectName().toStdString() << ", "
                                    << tree->width() << " px wide:\n"
                                    << cut.join(QLatin1Char('\n')).toStdString();
@@ -699,7 +553,7 @@ TEST_P(PanelNames, ShowWholeAtThePanelsDefaultWidth)
         for (int page = 0; page < panel->count(); ++page) {
             panel->setCurrentIndex(page);
             settle();
-            for (ParamTreeView* tree : treesOf(panel->widget(page)))
+            for (ParamTreeView* tree : panelnames::treesOf(panel->widget(page)))
                 if (tree->isVisible() && check(tree, panel->itemText(page)))
                     reached << panel->itemText(page);
         }
