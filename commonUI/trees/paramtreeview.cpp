@@ -180,6 +180,7 @@ void ParamTreeView::fitColumns()
     const int width = contentsRect().width() - verticalScrollBar()->sizeHint().width();
     const int columns = model() ? model()->columnCount() : 0;
     const int oldName = columnWidth(0);
+    mFittedNames = shownNames(QModelIndex(), 0);
     if (columns == 1) {
         setColumnWidth(0, width);
     } else if (columns == 2) {
@@ -209,10 +210,27 @@ void ParamTreeView::scheduleFit()
         [this] {
             commonui::guardedCall("ParamTreeView::scheduleFit", [&] {
                 mFitPending = false;
-                fitColumns();
+                // Values change often, names seldom: the widths are measured
+                // again only when a name or a row's level has changed.
+                if (shownNames(QModelIndex(), 0) != mFittedNames)
+                    fitColumns();
             });
         },
         Qt::QueuedConnection);
+}
+
+QStringList ParamTreeView::shownNames(const QModelIndex& parent, int depth) const
+{
+    QStringList names;
+    const QAbstractItemModel* m = model();
+    if (!m)
+        return names;
+    for (int row = 0; row < m->rowCount(parent); ++row) {
+        const QModelIndex index = m->index(row, 0, parent);
+        names << QStringLiteral("%1 %2").arg(depth).arg(index.data(Qt::DisplayRole).toString());
+        names << shownNames(index, depth + 1);
+    }
+    return names;
 }
 
 ParamTreeView::NameWidths ParamTreeView::nameWidths(const QModelIndex& parent, int depth) const

@@ -9,6 +9,8 @@
 
 #include "commonUI/trees/basetreeview.h"
 
+#include <QStringList>
+
 class ParamTreeView : public BaseTreeView
 {
     Q_OBJECT
@@ -40,6 +42,9 @@ private:
         int word = 0;
     };
     NameWidths nameWidths(const QModelIndex& parent, int depth) const;
+    // Every row's level and name, depth first.
+    QStringList shownNames(const QModelIndex& parent, int depth) const;
 
     bool mFitPending = false;
+    QStringList mFittedNames;
 };
