@@ -514,14 +514,17 @@ class PanelNames : public TranslationsTest, public ::testing::WithParamInterface
 // Every name of the instrument panel's pages, of a new file of each product,
 // shows whole at the width the window gives the panel at first (its own
 // preferred width), and so do the preferences: names that tell two rows
-// apart ("... Wedge 1", "... Wedge 2") are never cut where they differ.
+// apart ("... Wedge 1", "... Wedge 2") are never cut where they differ. The
+// panels open in English and the language changes under them: their names
+// are read again and measured again. (The view container tests open a
+// recording's panel in each language.)
 TEST_P(PanelNames, ShowWholeAtThePanelsDefaultWidth)
 {
     const int language = GetParam();
     const QString code = zel::param::Prefs::Language::localeCode(language);
     if (!zel::param::Prefs::Language::isOffered(language))
         GTEST_SKIP() << code.toStdString() << " is not offered";
-    setLanguage(language);
+    setLanguage(0);
 
     auto check = [](ParamTreeView* tree, const QString& where) {
         tree->expandAll();
@@ -550,6 +553,8 @@ TEST_P(PanelNames, ShowWholeAtThePanelsDefaultWidth)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         auto* panel = qobject_cast<QToolBox*>(window->instrumentDock()->widget());
         ASSERT_NE(panel, nullptr);
+        settle();
+        setLanguage(language);
         for (int page = 0; page < panel->count(); ++page) {
             panel->setCurrentIndex(page);
             settle();
@@ -560,18 +565,23 @@ TEST_P(PanelNames, ShowWholeAtThePanelsDefaultWidth)
         window->setSaveQuestionAsked(true);
         EchoplanMainWindowContainer::instance()->closeMainWindow(window, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setLanguage(0);
     }
     // The pages of every file the walk must reach, so that none passes empty.
-    for (const char* page : { "Inspection", "Part", "Probe", "Wedge", "Scan", "Geometry", "Encoder" }) {
-        const QString title = QCoreApplication::translate("YInstrumentToolbarWidget", page);
-        EXPECT_EQ(reached.count(title), int(zel::config::Config::ProductId::productList().size()))
-            << title.toStdString() << " in " << reached.join(QLatin1Char(' ')).toStdString();
-    }
+    // The pages keep the titles they were made with.
+    for (const char* page : { "Inspection", "Part", "Probe", "Wedge", "Scan", "Geometry", "Encoder" })
+        EXPECT_EQ(reached.count(QLatin1String(page)), int(zel::config::Config::ProductId::productList().size()))
+            << page << " in " << reached.join(QLatin1Char(' ')).toStdString();
 
     PreferenceDialog dialog(nullptr, QStringLiteral("preferenceDialog"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    settle();
+    setLanguage(language);
     EXPECT_TRUE(check(dialog.treeView(), QStringLiteral("preferences")));
+    // The names were read again in the language.
+    EXPECT_EQ(dialog.treeView()->model()->index(0, 0).data().toString(),
+              QCoreApplication::translate("Parameter::Language", "Language"));
     dialog.hide();
 }
 
