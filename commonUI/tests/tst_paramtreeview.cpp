@@ -256,13 +256,53 @@ TEST_F(ParamTreeViewTest, TheColumnsShareTheWidthLeftBesideTheScrollBar)
         int first;
         int second;
     };
-    for (const Case& c : { Case { 200, 92, 92 }, Case { 201, 92, 93 } }) {
+    // Half each where the names fit in half; where they do not, the names
+    // take up to three fifths of what is left beside the bar.
+    for (const Case& c : { Case { 600, 292, 292 }, Case { 601, 292, 293 }, Case { 200, 111, 73 } }) {
         view.resize(c.contents + frame, 300);
         view.show();
         settle();
         ASSERT_EQ(view.contentsRect().width(), c.contents);
         EXPECT_EQ(view.columnWidth(0), c.first);
         EXPECT_EQ(view.columnWidth(1), c.second);
+    }
+}
+
+// A name longer than its column wraps onto a taller row, and the row
+// follows the panel's width back and forth.
+TEST_F(ParamTreeViewTest, ANameWiderThanItsColumnWrapsOntoATallerRow)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    auto view = scanPanel(file, ST::Sectorial);
+    view->expandAll();
+    // The row of the longest name.
+    QModelIndex longest;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, parent);
+            if (!longest.isValid() || index.data().toString().size() > longest.data().toString().size())
+                longest = index;
+            walk(index);
+        }
+    };
+    walk(QModelIndex());
+    ASSERT_TRUE(longest.isValid());
+    const QString name = longest.data().toString();
+    const int wide = view->fontMetrics().horizontalAdvance(name) * 3;
+    struct Case
+    {
+        int width;
+        bool taller;
+    };
+    for (const Case& c : { Case { wide, false }, Case { 150, true }, Case { wide, false } }) {
+        SCOPED_TRACE(c.width);
+        view->resize(c.width, 600);
+        view->show();
+        settle();
+        const QRect cell = view->visualRect(longest);
+        EXPECT_EQ(cell.height() > 28, c.taller) << name.toStdString() << " in " << cell.width() << " px";
+        EXPECT_EQ(view->columnWidth(0) + view->columnWidth(1),
+                  view->contentsRect().width() - view->verticalScrollBar()->sizeHint().width());
     }
 }
 

@@ -1,10 +1,15 @@
 // The parameter panel of the program: a BaseTreeView over the configuration
 // item model, with two columns (long name, value), the cell editor on the
 // value column, the panels' font and row height, and the current row's help
-// page forwarded towards the help dock.
+// page forwarded towards the help dock. No name is cut short: the name
+// column takes the width its longest name needs, up to three fifths of the
+// panel (two thirds for a long word), and a longer name wraps onto more
+// lines of a taller row.
 #pragma once
 
 #include "commonUI/trees/basetreeview.h"
+
+#include <QStringList>
 
 class ParamTreeView : public BaseTreeView
 {
@@ -23,4 +28,23 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void requestHelp(const QModelIndex& index) override;
+
+private:
+    // Sets the column widths from the panel's width and the names shown.
+    void fitColumns();
+    // A fit after the model's changes, once however many come.
+    void scheduleFit();
+    // The widths the name column needs for its longest name on one line
+    // and for its longest word, indentation included.
+    struct NameWidths
+    {
+        int line = 0;
+        int word = 0;
+    };
+    NameWidths nameWidths(const QModelIndex& parent, int depth) const;
+    // Every row's level and name, depth first.
+    QStringList shownNames(const QModelIndex& parent, int depth) const;
+
+    bool mFitPending = false;
+    QStringList mFittedNames;
 };

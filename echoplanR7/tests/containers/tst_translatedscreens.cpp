@@ -3,8 +3,10 @@
 // S-scan, the view frame titles and the 3D legend, read in English and then
 // in French, differ wherever the French inspector's word differs.
 #include "containerfixture.h"
+#include "../panelnames.h"
 
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
+#include "echoplanR7/instrumentpanel/yinstrumenttoolbar.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/propertiesdock.h"
 
@@ -33,6 +35,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBox>
 #include <QTest>
 
 #include <memory>
@@ -236,6 +239,59 @@ TEST_F(TranslatedScreensTest, ThePropertiesTabsShowWholeInGerman)
     }
     window->setSaveQuestionAsked(true);
     windows->closeMainWindow(window, true);
+}
+
+// The names of a recorded file's instrument panel and of an S-scan's
+// Properties dock show whole at the widths a window gives the docks at
+// first, in every offered language.
+TEST_F(TranslatedScreensTest, PanelNamesOfARecordingShowWholeInEveryLanguage)
+{
+    std::unique_ptr<LayoutContainerViewData2D> sscan(container(0));
+    ASSERT_TRUE(sscan->view());
+    const QString viewId = sscan->item()->viewId();
+    const QString fileId = mFile->objectName();
+    auto* windows = EchoplanMainWindowContainer::instance();
+    QStringList reached;
+    for (int language = 0; language < 10; ++language) {
+        if (!zel::param::Prefs::Language::isOffered(language))
+            continue;
+        SCOPED_TRACE(zel::param::Prefs::Language::localeCode(language).toStdString());
+        setLanguage(language);
+        EchoplanMainWindow* window = windows->createMainWindow(QString());
+        // The panel of the fixture's file without handing the file to the
+        // window, which would close it with the window.
+        auto* dock = new YInstrumentToolbar(fileId, window, QStringLiteral("YInstrumentToolbar"));
+        window->addDockWidget(Qt::LeftDockWidgetArea, dock);
+        window->propertiesDock()->slotViewChanged(fileId, viewId);
+        window->resize(1280, 900);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        auto check = [&](ParamTreeView* tree, const QString& where) {
+            tree->expandAll();
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            const QStringList cut = panelnames::cutNames(*tree);
+            EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << ", " << tree->width() << " px wide:\n"
+                                       << cut.join(QLatin1Char('\n')).toStdString();
+            if (tree->model()->rowCount() > 0)
+                reached << where;
+        };
+        auto* panel = qobject_cast<QToolBox*>(dock->widget());
+        ASSERT_NE(panel, nullptr);
+        for (int page = 0; page < panel->count(); ++page) {
+            panel->setCurrentIndex(page);
+            for (ParamTreeView* tree : panelnames::treesOf(panel->widget(page)))
+                if (tree->isVisible())
+                    check(tree, QStringLiteral("page %1").arg(page));
+        }
+        check(window->propertiesDock()->viewTree(), QStringLiteral("properties"));
+        window->setSaveQuestionAsked(true);
+        windows->closeMainWindow(window, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The walk reached the pages with parameters and the dock's tree.
+    for (const char* where : { "page 1", "page 3", "page 4", "page 5", "page 6", "properties" })
+        EXPECT_TRUE(reached.contains(QLatin1String(where))) << where;
 }
 
 // Grabs, for a look, of a main window, the Scan page, an S-scan frame and

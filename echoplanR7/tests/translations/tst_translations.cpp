@@ -6,6 +6,7 @@
 //
 // With ECHOPLAN_RUNTIME_TEXTS set to a path, the harvest writes there the
 // extraction input that scripts/update-translations.sh gives lupdate.
+#include "../panelnames.h"
 #include "../shellfixture.h"
 
 #include "echoplanR7/shell/preferencedialog.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QToolBox>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -497,6 +499,96 @@ TEST_F(TranslationsTest, TheFocalLawRefusalNamesTheAnglesAndThePage)
     Transaction guard;
     files()->removeChild(file);
 }
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// One run per language of the enumeration; those not offered are skipped.
+class PanelNames : public TranslationsTest, public ::testing::WithParamInterface<int>
+{
+};
+
+// Every name of the instrument panel's pages, of a new file of each product,
+// shows whole at the width the window gives the panel at first (its own
+// preferred width), and so do the preferences: names that tell two rows
+// apart ("... Wedge 1", "... Wedge 2") are never cut where they differ. The
+// panels open in English and the language changes under them: their names
+// are read again and measured again. (The view container tests open a
+// recording's panel in each language.)
+TEST_P(PanelNames, ShowWholeAtThePanelsDefaultWidth)
+{
+    const int language = GetParam();
+    const QString code = zel::param::Prefs::Language::localeCode(language);
+    if (!zel::param::Prefs::Language::isOffered(language))
+        GTEST_SKIP() << code.toStdString() << " is not offered";
+    setLanguage(0);
+
+    auto check = [](ParamTreeView* tree, const QString& where) {
+        tree->expandAll();
+        settle();
+        const QStringList cut = panelnames::cutNames(*tree);
+        EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << " " << tree->objectName().toStdString() << ", "
+                                   << tree->width() << " px wide:\n"
+                                   << cut.join(QLatin1Char('\n')).toStdString();
+        return tree->model()->rowCount() > 0;
+    };
+
+    QStringList reached;
+    for (const auto& product : zel::config::Config::ProductId::productList()) {
+        const QString id = QStringLiteral("names_") + product.value.toString();
+        SCOPED_TRACE(id.toStdString());
+        {
+            Transaction guard;
+            auto* file = static_cast<zel::config::File*>(files()->addNamedChild(id));
+            file->startAsNewFile(mDir.filePath(id + QStringLiteral(".utcfg")));
+            file->config()->productId()->setValue(product.value.toString());
+        }
+        EchoplanMainWindow* window = newWindow();
+        window->attachFile(id);
+        window->resize(1280, 900);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        auto* panel = qobject_cast<QToolBox*>(window->instrumentDock()->widget());
+        ASSERT_NE(panel, nullptr);
+        settle();
+        setLanguage(language);
+        for (int page = 0; page < panel->count(); ++page) {
+            panel->setCurrentIndex(page);
+            settle();
+            for (ParamTreeView* tree : panelnames::treesOf(panel->widget(page)))
+                if (tree->isVisible() && check(tree, panel->itemText(page)))
+                    reached << panel->itemText(page);
+        }
+        window->setSaveQuestionAsked(true);
+        EchoplanMainWindowContainer::instance()->closeMainWindow(window, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setLanguage(0);
+    }
+    // The pages of every file the walk must reach, so that none passes empty.
+    // The pages keep the titles they were made with.
+    for (const char* page : { "Inspection", "Part", "Probe", "Wedge", "Scan", "Geometry", "Encoder" })
+        EXPECT_EQ(reached.count(QLatin1String(page)), int(zel::config::Config::ProductId::productList().size()))
+            << page << " in " << reached.join(QLatin1Char(' ')).toStdString();
+
+    PreferenceDialog dialog(nullptr, QStringLiteral("preferenceDialog"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    settle();
+    setLanguage(language);
+    EXPECT_TRUE(check(dialog.treeView(), QStringLiteral("preferences")));
+    // The names were read again in the language.
+    EXPECT_EQ(dialog.treeView()->model()->index(0, 0).data().toString(),
+              QCoreApplication::translate("Parameter::Language", "Language"));
+    dialog.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, PanelNames, ::testing::Range(0, kLanguages),
+    [](const ::testing::TestParamInfo<int>& info) {
+        return zel::param::Prefs::Language::localeCode(info.param).toStdString();
+    });
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageSwitch, ::testing::Range(0, kLanguages),
     [](const ::testing::TestParamInfo<int>& info) {

@@ -1,0 +1,170 @@
+// What a parameter tree paints of its names: the names it does not show
+// whole, read from the texts it paints, for the tests of every language's
+// panels.
+#pragma once
+
+#include "commonUI/trees/paramtreeview.h"
+
+#include <QAbstractItemModel>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTextItem>
+#include <QTransform>
+#include <QWidget>
+
+#include <climits>
+#include <functional>
+#include <vector>
+
+namespace panelnames {
+
+// A paint device that keeps the texts painted on it and the rectangles
+// they cover, in the painted widget's coordinates.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Painted
+    {
+        QRectF rect;
+        QString text;
+    };
+
+    explicit TextRecorder(const QWidget* widget)
+        : mEngine(this)
+        , mWidget(widget)
+    {
+    }
+    QPaintEngine* paintEngine() const override { return const_cast<Engine*>(&mEngine); }
+
+    std::vector<Painted> texts;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return mWidget->width();
+        case PdmHeight:
+            return mWidget->height();
+        case PdmWidthMM:
+            return mWidget->widthMM();
+        case PdmHeightMM:
+            return mWidget->heightMM();
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        // The widget's own font resolution, so that the names measure as on
+        // the screen.
+        case PdmDpiX:
+            return mWidget->logicalDpiX();
+        case PdmDpiY:
+            return mWidget->logicalDpiY();
+        case PdmPhysicalDpiX:
+            return mWidget->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return mWidget->physicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextRecorder* device)
+            : QPaintEngine(QPaintEngine::AllFeatures)
+            , mDevice(device)
+        {
+        }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                mTransform = state.transform();
+        }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            const QRectF rect(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            mDevice->texts.push_back({ mTransform.mapRect(rect), item.text() });
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        QPaintEngine::Type type() const override { return QPaintEngine::User; }
+
+    private:
+        TextRecorder* mDevice;
+        QTransform mTransform;
+    };
+
+    Engine mEngine;
+    const QWidget* mWidget;
+};
+
+// The names of a tree, expanded, that it does not paint whole inside their
+// cells, each with what it painted: a cut name paints short or with an
+// ellipsis, a name past the panel's right edge paints out of sight.
+inline QStringList cutNames(ParamTreeView& tree)
+{
+    tree.expandAll();
+    QWidget* viewport = tree.viewport();
+    std::vector<TextRecorder::Painted> painted;
+    // What the viewport paints, scrolled so that the row shows from its top
+    // where it is not whole on the viewport already.
+    auto paintedAround = [&](const QModelIndex& index) {
+        const QRect cell = tree.visualRect(index);
+        if (!painted.empty() && cell.top() >= 0 && cell.bottom() < viewport->height())
+            return;
+        tree.scrollTo(index, QAbstractItemView::PositionAtTop);
+        TextRecorder recorder(viewport);
+        viewport->render(&recorder);
+        painted = recorder.texts;
+    };
+    QStringList cut;
+    const QAbstractItemModel* model = tree.model();
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            paintedAround(index);
+            const QString name = index.data().toString();
+            const QRect cell = tree.visualRect(index);
+            const QRectF shown = QRectF(cell).intersected(QRectF(viewport->rect()));
+            QString texts;
+            bool inside = true;
+            for (const TextRecorder::Painted& text : painted)
+                if (cell.contains(text.rect.center().toPoint())) {
+                    texts += text.text;
+                    inside = inside && shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.rect);
+                }
+            auto bare = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+            if (bare(texts) != bare(name) || !inside)
+                cut << QStringLiteral("\"%1\" painted \"%2\"%3 in %4 px")
+                           .arg(name, texts, inside ? QString() : QStringLiteral(" out of its cell"))
+                           .arg(cell.width());
+            walk(index);
+        }
+    };
+    walk(QModelIndex());
+    tree.scrollToTop();
+    return cut;
+}
+
+// The trees of a widget, itself included.
+inline QList<ParamTreeView*> treesOf(QWidget* widget)
+{
+    QList<ParamTreeView*> trees = widget->findChildren<ParamTreeView*>();
+    if (auto* tree = qobject_cast<ParamTreeView*>(widget))
+        trees.prepend(tree);
+    return trees;
+}
+
+} // namespace panelnames
