@@ -74,6 +74,9 @@ public:
         void loadTranslations();
         // "en_US", "zh_CN", "fr", ...; empty for a value outside the table.
         static QString localeCode(int language);
+        // The language's name in itself ("Deutsch", "Русский"); empty for a
+        // value outside the table.
+        static QString ownName(int language);
         // English, and each language whose catalogues the build found
         // finished enough to show; the others stay values of the leaf (a
         // stored one still loads) but are not offered as choices.

@@ -106,7 +106,7 @@ void askTexts(const zel::param::Param* p)
         p->helpString();
         if (const auto* leaf = dynamic_cast<const zel::param::Leaf*>(p))
             for (const auto& choice : leaf->choices(false))
-                QCoreApplication::translate("List_Member", choice.name.toUtf8().constData());
+                choice.text();
     } catch (const std::exception&) {
         // A leaf that cannot answer in a bare file shows nothing either.
     }
@@ -434,6 +434,41 @@ TEST_F(TranslationsTest, CataloguesReadAsAnInspectorExpects)
     const QStringList menus = menuTitles(newWindow());
     for (const char* text : { "&Fichier", "&Affichage", "&Aide", "&Règles" })
         EXPECT_TRUE(menus.contains(QString::fromUtf8(text))) << text;
+}
+
+// The language list names each language in itself, so that it can be found
+// from a language one cannot read, and in the interface's language beside.
+TEST_F(TranslationsTest, TheLanguageListNamesEachLanguageInItsOwnWords)
+{
+    using L = zel::enums::Prefs::Language;
+    struct Row
+    {
+        int shownIn;
+        L::E language;
+        const char* text;
+    };
+    const Row rows[] = {
+        { L::English, L::German, "Deutsch (German)" },
+        { L::English, L::Russian, "Русский (Russian)" },
+        { L::English, L::English, "English" },
+        { L::French, L::German, "Deutsch (Allemand)" },
+        { L::French, L::French, "Français" },
+        { L::Chinese, L::Russian, "Русский (俄语)" },
+        { L::German, L::German, "Deutsch" },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        if (!zel::param::Prefs::Language::isOffered(r.shownIn))
+            continue;
+        setLanguage(r.shownIn);
+        Transaction guard(true);
+        const zel::param::Leaf::ChoiceList choices = prefs()->language().choices(false);
+        EXPECT_EQ(choices.nameOf(QVariant::fromValue(r.language)), QString::fromUtf8(r.text));
+        // The offered list, as the preference's chooser shows it.
+        if (zel::param::Prefs::Language::isOffered(r.language))
+            EXPECT_EQ(prefs()->language().choices(true).nameOf(QVariant::fromValue(r.language)),
+                      QString::fromUtf8(r.text));
+    }
 }
 
 // The tree names the first wedge and the first scan side by side: no
