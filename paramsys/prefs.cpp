@@ -14,6 +14,7 @@
 #include "ylib/translators.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QSettings>
 #include <QTranslator>
@@ -465,6 +466,17 @@ bool Prefs::isImperial()
     Transaction guard(true);
     const Prefs* prefs = systemPrefs();
     return prefs && prefs->mUnitSystem.value().toInt() == enums::Prefs::UnitSystem::Imperial;
+}
+
+QString Prefs::dateTimeText(const QDateTime& when, const QString& timePattern)
+{
+    if (!when.isValid())
+        return QString();
+    Transaction guard(true);
+    const Prefs* prefs = systemPrefs();
+    const QString day = prefs ? prefs->mDateFormat.datePattern()
+                              : DateFormat::datePattern(enums::Prefs::DateFormat::YYMMDD);
+    return when.toString(day + QLatin1Char(' ') + timePattern);
 }
 
 Param::TypeE Prefs::type() const

@@ -17,6 +17,8 @@
 
 #include <QRgb>
 
+class QDateTime;
+
 namespace zel {
 namespace param {
 
@@ -190,6 +192,11 @@ public:
     // Read inside the transaction; "Normal" and metric without preferences.
     static int currentUiPalette();
     static bool isImperial();
+    // A date and time as the pages show it: the date in the order of the
+    // "dateFormat" preference (year first without preferences), a blank,
+    // then the time by `timePattern` (QDateTime::toString); empty for an
+    // invalid date. Read inside the transaction.
+    static QString dateTimeText(const QDateTime& when, const QString& timePattern);
 
     Param::TypeE type() const override;
     QString className() const override;

@@ -67,6 +67,7 @@ LayoutItemSummary::LayoutItemSummary(QWidget* parent)
     if (zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs()) {
         prefs->unitSystem().connectAffectedTo(this, SLOT(callUpdate()));
         prefs->language().connectAffectedTo(this, SLOT(callUpdate()));
+        prefs->dateFormat().connectAffectedTo(this, SLOT(callUpdate()));
     }
 }
 
@@ -229,7 +230,8 @@ void LayoutItemSummary::appendSections(QString& page) const
     page += headingLine(tr("Inspection"));
     page += treeLine(!analysis, tr("%1 per frame").arg(contentsText(inspection->frameSize())));
     if (analysis)
-        page += treeLine(true, tr("Date: %1").arg(contentsText(file->dateOfRecording())));
+        page += treeLine(true, tr("Date: %1").arg(zel::param::Prefs::dateTimeText(
+                                   file->dateOfRecording()->value().value(), QStringLiteral("hh:mm:ss"))));
 
     zel::config::Part* part = config->part();
     page += headingLine(tr("Part"));
