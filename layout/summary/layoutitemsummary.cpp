@@ -23,7 +23,6 @@
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QImage>
@@ -235,12 +234,11 @@ void LayoutItemSummary::appendSections(QString& page) const
 
     zel::config::Part* part = config->part();
     page += headingLine(tr("Part"));
-    const QString lw = QCoreApplication::translate("Parameter::LongWaveVelocity", "Velocity LW")
-                           .section(QLatin1Char(' '), 1, 1);
-    const QString sw = QCoreApplication::translate("Parameter::ShearWaveVelocity", "Velocity SW")
-                           .section(QLatin1Char(' '), 1, 1);
+    // The wave names are words of their own: a language that writes the
+    // velocity's name as one word has no second word to take from it.
     page += treeLine(true, tr("Velocity ( %1: %2, %3: %4 )")
-                               .arg(lw, contentsText(part->longWaveVelocity()), sw, contentsText(part->shearWaveVelocity())));
+                               .arg(tr("LW"), contentsText(part->longWaveVelocity()), tr("SW"),
+                                    contentsText(part->shearWaveVelocity())));
 
     zel::config::EncodersConfig* encoders = config->encoders();
     if (encoders->setup()->isEncoded()) {
