@@ -282,9 +282,11 @@ TEST_F(TranslationsTest, OfferedLanguagesAreTheFinishedOnes)
     EXPECT_TRUE(listed.contains(QLatin1String("French")));
 }
 
-// A translation that drops or adds a %1 shows a wrong or a raw value: every
-// finished message of every catalogue keeps the placeholders of its source.
-TEST_F(TranslationsTest, FinishedTranslationsKeepThePlaceholders)
+// A translation that drops or adds a %1 shows a wrong or a raw value, and
+// one that writes "2,25" for "2.25" shows a number unlike every value beside
+// it: every finished message of every catalogue keeps the placeholders and
+// the decimal numbers of its source.
+TEST_F(TranslationsTest, FinishedTranslationsKeepThePlaceholdersAndTheNumbers)
 {
     const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
     auto placeholders = [&](const QString& text) {
@@ -292,6 +294,14 @@ TEST_F(TranslationsTest, FinishedTranslationsKeepThePlaceholders)
         for (auto it = placeholder.globalMatch(text); it.hasNext();)
             found << it.next().captured(0);
         found.removeDuplicates();
+        found.sort();
+        return found;
+    };
+    const QRegularExpression decimal(QStringLiteral("\\d+[.,]\\d+"));
+    auto numbers = [&](const QString& text) {
+        QStringList found;
+        for (auto it = decimal.globalMatch(text); it.hasNext();)
+            found << it.next().captured(0);
         found.sort();
         return found;
     };
@@ -312,6 +322,8 @@ TEST_F(TranslationsTest, FinishedTranslationsKeepThePlaceholders)
                         continue;
                     const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                     EXPECT_EQ(placeholders(text), placeholders(source))
+                        << code.toStdString() << ": " << source.toStdString() << " -> " << text.toStdString();
+                    EXPECT_EQ(numbers(text), numbers(source))
                         << code.toStdString() << ": " << source.toStdString() << " -> " << text.toStdString();
                 }
             }
