@@ -11,7 +11,6 @@
 #include "ylib/logger.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMetaType>
 
 #include <utility>
@@ -132,7 +131,7 @@ void BridgeParamAndAction::refresh()
             int currentIndex = -1;
             for (int i = 0; i < choices.size(); ++i) {
                 const zel::param::Leaf::Choice& choice = choices.at(i);
-                names.append(QCoreApplication::translate("List_Member", choice.name.toUtf8().constData()));
+                names.append(choice.text());
                 values.append(choice.value);
                 if (isCurrent(current, choice.value))
                     currentIndex = i;

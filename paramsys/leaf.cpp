@@ -38,12 +38,19 @@ int Leaf::ChoiceList::indexOf(const QVariant& value) const
     return -1;
 }
 
+QString Leaf::Choice::text() const
+{
+    if (!shown.isEmpty())
+        return shown;
+    return QCoreApplication::translate("List_Member", name.toUtf8().constData());
+}
+
 QString Leaf::ChoiceList::nameOf(const QVariant& value) const
 {
     const int index = indexOf(value);
     if (index < 0)
         return QString();
-    return QCoreApplication::translate("List_Member", at(index).name.toUtf8().constData());
+    return at(index).text();
 }
 
 QVariant Leaf::ChoiceList::valueOf(const QString& name, const QVariant& fallback) const

@@ -42,16 +42,28 @@ public:
     // "Basic", "Input", "RunTime-Input", "Output", "Ref", "UI".
     static QStringList typeStrings;
 
-    // One selectable value of a leaf: the text shown (untranslated) and the
-    // value that choosing it gives the leaf, in the leaf's own value type.
+    // One selectable value of a leaf: its name (untranslated), the value
+    // that choosing it gives the leaf, in the leaf's own value type, and,
+    // for a choice whose text the leaf forms itself (a value in it, or two
+    // names), that text, already in the interface's language.
     class Choice
     {
     public:
         Choice() = default;
         Choice(const QString& name, const QVariant& value) : name(name), value(value) {}
+        Choice(const QString& name, const QVariant& value, const QString& shown)
+            : name(name), value(value), shown(shown)
+        {
+        }
+
+        // What a list or a menu shows: `shown` when set, else the name
+        // translated in "List_Member". A formed text is never looked up
+        // again: a catalogue entry for it would show its number another way.
+        QString text() const;
 
         QString name;
         QVariant value;
+        QString shown;
     };
 
     // The choices of a leaf in display order; empty when it offers none.
@@ -68,7 +80,7 @@ public:
         // the built-in types, identical data-stream bytes for user types
         // (enumerations and other registered metatypes); -1 when none does.
         int indexOf(const QVariant& value) const;
-        // The name of that choice translated in "List_Member"; null when none.
+        // The text of that choice (Choice::text); null when none.
         QString nameOf(const QVariant& value) const;
         // The value of the first choice named exactly `name`, else `fallback`.
         QVariant valueOf(const QString& name, const QVariant& fallback = QVariant()) const;

@@ -80,7 +80,7 @@ bool isEditable(const QModelIndex& index)
 
 QString choiceText(const Leaf::Choice& choice)
 {
-    return QCoreApplication::translate("List_Member", choice.name.toUtf8().constData());
+    return choice.text();
 }
 
 bool isTypingKey(int key)

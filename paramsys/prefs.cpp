@@ -14,6 +14,7 @@
 #include "ylib/translators.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QSettings>
 #include <QTranslator>
@@ -141,6 +142,15 @@ QString Prefs::Language::localeCode(int language)
     return QString::fromLatin1(codes[language]);
 }
 
+QString Prefs::Language::ownName(int language)
+{
+    static const char* const names[] = {"English", "中文",      "Français",   "Deutsch", "Magyar",
+                                        "Italiano", "Português", "Slovenčina", "Español", "Русский"};
+    if (language < 0 || language >= int(sizeof(names) / sizeof(names[0])))
+        return QString();
+    return QString::fromUtf8(names[language]);
+}
+
 bool Prefs::Language::isOffered(int language)
 {
     static const QStringList offered = [] {
@@ -156,7 +166,16 @@ bool Prefs::Language::isOffered(int language)
 
 Leaf::ChoiceList Prefs::Language::choices(bool validOnly) const
 {
-    const ChoiceList all = Base::choices(validOnly);
+    ChoiceList all = Base::choices(validOnly);
+    // Each language in its own name, so that one can find it in a language
+    // one cannot read, and in the interface's language beside it.
+    for (Choice& choice : all) {
+        const QString own = ownName(Value::fromVariant(choice.value).toInt());
+        const QString translated = choice.text();
+        choice.shown = own.isEmpty() || own == translated
+                           ? translated
+                           : QCoreApplication::translate("Parameter::Language", "%1 (%2)").arg(own, translated);
+    }
     if (!validOnly)
         return all;
     ChoiceList shown;
@@ -447,6 +466,17 @@ bool Prefs::isImperial()
     Transaction guard(true);
     const Prefs* prefs = systemPrefs();
     return prefs && prefs->mUnitSystem.value().toInt() == enums::Prefs::UnitSystem::Imperial;
+}
+
+QString Prefs::dateTimeText(const QDateTime& when, const QString& timePattern)
+{
+    if (!when.isValid())
+        return QString();
+    Transaction guard(true);
+    const Prefs* prefs = systemPrefs();
+    const QString day = prefs ? prefs->mDateFormat.datePattern()
+                              : DateFormat::datePattern(enums::Prefs::DateFormat::YYMMDD);
+    return when.toString(day + QLatin1Char(' ') + timePattern);
 }
 
 Param::TypeE Prefs::type() const

@@ -17,6 +17,8 @@
 
 #include <QRgb>
 
+class QDateTime;
+
 namespace zel {
 namespace param {
 
@@ -74,6 +76,9 @@ public:
         void loadTranslations();
         // "en_US", "zh_CN", "fr", ...; empty for a value outside the table.
         static QString localeCode(int language);
+        // The language's name in itself ("Deutsch", "Русский"); empty for a
+        // value outside the table.
+        static QString ownName(int language);
         // English, and each language whose catalogues the build found
         // finished enough to show; the others stay values of the leaf (a
         // stored one still loads) but are not offered as choices.
@@ -187,6 +192,11 @@ public:
     // Read inside the transaction; "Normal" and metric without preferences.
     static int currentUiPalette();
     static bool isImperial();
+    // A date and time as the pages show it: the date in the order of the
+    // "dateFormat" preference (year first without preferences), a blank,
+    // then the time by `timePattern` (QDateTime::toString); empty for an
+    // invalid date. Read inside the transaction.
+    static QString dateTimeText(const QDateTime& when, const QString& timePattern);
 
     Param::TypeE type() const override;
     QString className() const override;

@@ -18,7 +18,6 @@
 #include "dorvutils/storage.h"
 #include "paramsys/leaf.h"
 #include "paramsys/prefs.h"
-#include "paramsys/system.h"
 #include "paramsys/transaction.h"
 
 #include <QCoreApplication>
@@ -58,18 +57,10 @@ bool YReportMaker::drawFileInfo()
             table.append({QCoreApplication::translate("ReportMsg", "Data File Vers."), dataVersion});
         labelled(reports::uiLeafOf(cfg->inspection()->operatorName()));
         labelled(reports::uiLeafOf(cfg->inspection()->procedureRef()));
-        // The date in the order the preferences choose for reports.
-        const auto* prefs = dynamic_cast<const param::Prefs*>(param::System::instance()->prefs());
-        const QString day = prefs ? prefs->dateFormat().datePattern()
-                                  : param::Prefs::DateFormat::datePattern(enums::Prefs::DateFormat::YYMMDD);
-        QString date;
-        if (analysis) {
-            const QDateTime recorded = reports::valueOf(f->dateOfRecording()).toDateTime();
-            if (recorded.isValid())
-                date = recorded.toString(day + QStringLiteral(" hh:mm:ss"));
-        } else {
-            date = QDateTime::currentDateTime().toString(day + QStringLiteral(" h:mm"));
-        }
+        // The date in the order the preferences choose.
+        const QString date = analysis
+            ? param::Prefs::dateTimeText(reports::valueOf(f->dateOfRecording()).toDateTime(), QStringLiteral("hh:mm:ss"))
+            : param::Prefs::dateTimeText(QDateTime::currentDateTime(), QStringLiteral("h:mm"));
         table.append({QCoreApplication::translate("ReportMsg", "Inspection Date"), date});
     }
     int height = 0;

@@ -406,6 +406,19 @@ unsigned LScan::getBeamQty(bool& ok) const
     return unsigned(count);
 }
 
+QString LScan::beamQtyProblem(unsigned max) const
+{
+    Transaction read(true);
+    return QCoreApplication::translate("Parameter::BeamQty",
+                                       "the active elements %1 to %2, %3 to a beam, make %4 beams, more than the "
+                                       "%5 the device takes. Use fewer active elements or more to a beam on the "
+                                       "Scan page.")
+        .arg(firstActiveElementTx()->contentsString(), lastActiveElementTx()->contentsString(),
+             activatedElements()->contentsString())
+        .arg(beamQty()->value().value())
+        .arg(max);
+}
+
 bool LScan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,
     flc::ProbeWedgeInput& receiving, bool applyCorrection) const
 {

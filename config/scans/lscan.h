@@ -107,6 +107,7 @@ public:
     // resolution; 1 for a range the aperture does not fit, `ok` false while
     // an element leaf is invalid.
     unsigned getBeamQty(bool& ok) const override;
+    QString beamQtyProblem(unsigned max) const override;
     // Constant-depth focusing at the one angle, with the aperture, double
     // resolution and the tandem settings.
     bool fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,

@@ -187,6 +187,10 @@ public:
 
     // The number of beams; `ok` false when it cannot be computed.
     virtual unsigned getBeamQty(bool& ok) const;
+    // Why the scan makes more than `max` beams, as a translated sentence
+    // that names the inputs that make them, with their values, and the page
+    // to correct them on.
+    virtual QString beamQtyProblem(unsigned max) const;
     // Whether the transmit (receive) selection resolves to a probe; a failure
     // replaces a non-null reason.
     virtual bool checkProbeTx(QString& reason) const;

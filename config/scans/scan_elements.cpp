@@ -597,6 +597,27 @@ BaseType<unsigned int> Scan::BeamQty::max() const
     return unsigned(ProductReadings::limit(this, QStringLiteral("limits/beamQtyMax"), 1024));
 }
 
+int Scan::BeamQty::checkValue(QString& reason) const
+{
+    Transaction read(true);
+    const int r = LeafOutput::checkValue(reason);
+    const unsigned most = max().value();
+    if (r != 0 || reason.isNull() || value().value() <= most)
+        return r;
+    reason = QStringLiteral("%1: %2").arg(uiNameShort(), parent<Scan>()->beamQtyProblem(most));
+    return 0;
+}
+
+QString Scan::beamQtyProblem(unsigned max) const
+{
+    Transaction read(true);
+    return QCoreApplication::translate("Parameter::BeamQty",
+                                       "the scan makes %1 beams, more than the %2 the device takes. Lower the "
+                                       "number of beams on the Scan page.")
+        .arg(mBeamQty->value().value())
+        .arg(max);
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::BeamQty, LeafOutput)
 ZEL_PARAM_VOCABULARY_DEFINE(Scan::BeamQty, LeafOutput, "BeamQty", "Beam Qty.", "Number of Beams",
     "help/en/scan_beams_qty.html",

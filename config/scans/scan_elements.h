@@ -210,6 +210,9 @@ class Scan::BeamQty : public param::LeafOutput<BaseType<unsigned int>>
 public:
     BeamQty(Scan* scan, const QString& name);
     BaseType<unsigned int> max() const override;
+    // Too many beams name what makes them and where to correct it
+    // (Scan::beamQtyProblem), not only the count that no one enters.
+    int checkValue(QString& reason) const override;
     BaseType<unsigned int> min() const override { return 1u; }
     ZEL_PARAM_CLASS_IDENTITY
     ZEL_PARAM_VOCABULARY

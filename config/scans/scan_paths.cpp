@@ -110,6 +110,8 @@ param::Leaf::ChoiceList Scan::WaveMode::choices(bool) const
         else
             choice.name = QCoreApplication::translate("List_Member", "SW %1")
                               .arg(part->shearWaveVelocity()->uiLeaf()->contentsString());
+        // Formed with the velocity: shown as it is, with the value's own number.
+        choice.shown = choice.name;
     }
     return list;
 }

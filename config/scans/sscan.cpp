@@ -109,7 +109,7 @@ unsigned SScan::getBeamQty(bool& ok) const
 {
     param::Transaction read(true);
     ok = false;
-    if (!mStopAngleAdj->isValid() || !mStartAngle->isValid() || !mAngularResolution->isValid())
+    if (!mStopAngleAdj->isValid() || !mStartAngle->isValid() || !mAngularResolution->withinLimits())
         return 1;
     if (!mStopAngleAdj->refresh())
         return 1;
@@ -138,7 +138,7 @@ bool SScan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitt
     if (!mStopAngleUser->isValid())
         return false;
     scan.stopAngle = mStopAngleAdj->value().toRadians();
-    if (!mAngularResolution->isValid())
+    if (!mAngularResolution->withinLimits())
         return false;
     scan.angularResolution = mAngularResolution->value().toRadians();
     if (!mSkewAngle->isValid())
@@ -157,13 +157,25 @@ QString SScan::flcInputProblem() const
             .arg(mStartAngle->contentsString(), mStopAngleUser->contentsString());
     bool ok = false;
     getBeamQty(ok);
-    if (mStartAngle->isValid() && (!ok || !mAngularResolution->isValid()))
+    if (mStartAngle->isValid() && (!ok || !mAngularResolution->withinLimits()))
         return QCoreApplication::translate("Parameter::FocalLawList",
                                            "the angular resolution (%1) makes no steps from the start angle (%2) "
                                            "to the stop angle (%3). Correct it on the Scan page.")
             .arg(mAngularResolution->contentsString(), mStartAngle->contentsString(),
                  mStopAngleUser->contentsString());
     return ScanPA::flcInputProblem();
+}
+
+QString SScan::beamQtyProblem(unsigned max) const
+{
+    param::Transaction read(true);
+    return QCoreApplication::translate("Parameter::BeamQty",
+                                       "the angles from %1 to %2 at a resolution of %3 make %4 beams, more than "
+                                       "the %5 the device takes. Raise the angular resolution or narrow the "
+                                       "angles on the Scan page.")
+        .arg(mStartAngle->contentsString(), mStopAngleUser->contentsString(), mAngularResolution->contentsString())
+        .arg(beamQty()->value().value())
+        .arg(max);
 }
 
 // --- focalisation and the fan ---
@@ -196,6 +208,23 @@ bool SScan::AngularResolution::setValue(const datatype::Angle& v)
 param::Param::WidgetProps SScan::AngularResolution::widgetProperties() const
 {
     return WP_PLAYMODE_ENABLED;
+}
+
+int SScan::AngularResolution::checkValue(QString& reason) const
+{
+    Transaction read(true);
+    const int r = LeafInput::checkValue(reason);
+    if (r == 0)
+        return 0;
+    const auto* scan = static_cast<const SScan*>(parentParam());
+    bool ok = false;
+    const unsigned beams = scan->getBeamQty(ok);
+    const unsigned most = scan->beamQty()->max().value();
+    if (!ok || beams <= most)
+        return r;
+    if (!reason.isNull())
+        reason = QStringLiteral("%1: %2").arg(uiNameShort(), scan->beamQtyProblem(most));
+    return 0;
 }
 
 SScan::StartAngle::StartAngle(SScan* scan, const QString& name)

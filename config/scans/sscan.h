@@ -35,6 +35,7 @@ public:
         flc::ProbeWedgeInput& receiving, bool applyCorrection) const override;
     // The fan's angles first: a start above the stop, a resolution without steps.
     QString flcInputProblem() const override;
+    QString beamQtyProblem(unsigned max) const override;
 
     Focalisation* focalisation() const { return mFocalisation; }
     AngularResolution* angularResolution() const { return mAngularResolution; }
@@ -88,6 +89,11 @@ public:
     datatype::Angle min() const override { return 0.05; }
     datatype::Angle max() const override { return 5.0; }
     datatype::Angle step() const override { return 0.1; }
+    // Also refused, and so marked where the fix is, while the fan it
+    // steps makes more beams than the device takes.
+    int checkValue(QString& reason) const override;
+    // Within its own limits, whatever the beams: what the fan is made of.
+    bool withinLimits() const { return isValidValue(value()); }
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 };

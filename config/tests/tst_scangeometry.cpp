@@ -266,6 +266,55 @@ TEST_F(ScanGeometry, AnUnusableInputIsNamedWithThePageToCorrectItOn)
     }
 }
 
+// More beams than the device takes name the angles and the resolution that
+// make them, with their values, and the page to correct them on, down to
+// the refusal of the configuration that a Play shows; the resolution, the
+// field to correct, is marked as well as the count.
+TEST_F(ScanGeometry, TooManyBeamsNameTheAnglesTheResolutionAndThePage)
+{
+    SScan* s = sectorial();
+    {
+        Transaction guard;
+        s->startAngle()->setValue(10.0);
+        s->stopAngleUser()->setValue(80.0);
+        s->angularResolution()->setValue(0.05);
+    }
+    unsigned most = 0;
+    {
+        Transaction guard(true);
+        EXPECT_EQ(s->beamQty()->value().value(), 1401u);
+        most = s->beamQty()->max().value();
+    }
+    ASSERT_LT(most, 1401u);
+    const QString said = QStringLiteral("the angles from 10.00° to 80.00° at a resolution of 0.05° make 1401 beams, "
+                                        "more than the %1 the device takes. Raise the angular resolution or narrow "
+                                        "the angles on the Scan page.")
+                             .arg(most);
+    EXPECT_EQ(reasonOf(s->beamQty()), QStringLiteral("Beam Qty.: ") + said);
+    for (const param::Param* field : { static_cast<const param::Param*>(s->angularResolution()),
+             static_cast<const param::Param*>(s->angularResolution()->uiLeaf()) }) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(reasonOf(field), QStringLiteral("Resolution: ") + said);
+    }
+    QString reason(QLatin1String(""));
+    {
+        Transaction guard(true);
+        EXPECT_FALSE(config()->isValid(reason));
+    }
+    EXPECT_THAT(reason.toStdString(), testing::HasSubstr(said.toStdString()));
+
+    // Within the device's count nothing is refused, and the fan is made.
+    {
+        Transaction guard;
+        s->angularResolution()->setValue(1.0);
+    }
+    EXPECT_TRUE(reasonOf(s->beamQty()).isEmpty());
+    EXPECT_TRUE(reasonOf(s->angularResolution()).isEmpty());
+    Transaction guard(true);
+    EXPECT_EQ(s->beamQty()->value().value(), 71u);
+    EXPECT_EQ(s->focalLawList()->value().size(), 71);
+}
+
 TEST_F(ScanGeometry, AVelocityThatIsNotAboveZeroIsNeverHandedToTheCalculator)
 {
     SScan* s = sectorial();

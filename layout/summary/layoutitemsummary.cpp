@@ -23,7 +23,6 @@
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QImage>
@@ -67,6 +66,7 @@ LayoutItemSummary::LayoutItemSummary(QWidget* parent)
     if (zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs()) {
         prefs->unitSystem().connectAffectedTo(this, SLOT(callUpdate()));
         prefs->language().connectAffectedTo(this, SLOT(callUpdate()));
+        prefs->dateFormat().connectAffectedTo(this, SLOT(callUpdate()));
     }
 }
 
@@ -229,16 +229,16 @@ void LayoutItemSummary::appendSections(QString& page) const
     page += headingLine(tr("Inspection"));
     page += treeLine(!analysis, tr("%1 per frame").arg(contentsText(inspection->frameSize())));
     if (analysis)
-        page += treeLine(true, tr("Date: %1").arg(contentsText(file->dateOfRecording())));
+        page += treeLine(true, tr("Date: %1").arg(zel::param::Prefs::dateTimeText(
+                                   file->dateOfRecording()->value().value(), QStringLiteral("hh:mm:ss"))));
 
     zel::config::Part* part = config->part();
     page += headingLine(tr("Part"));
-    const QString lw = QCoreApplication::translate("Parameter::LongWaveVelocity", "Velocity LW")
-                           .section(QLatin1Char(' '), 1, 1);
-    const QString sw = QCoreApplication::translate("Parameter::ShearWaveVelocity", "Velocity SW")
-                           .section(QLatin1Char(' '), 1, 1);
+    // The wave names are words of their own: a language that writes the
+    // velocity's name as one word has no second word to take from it.
     page += treeLine(true, tr("Velocity ( %1: %2, %3: %4 )")
-                               .arg(lw, contentsText(part->longWaveVelocity()), sw, contentsText(part->shearWaveVelocity())));
+                               .arg(tr("LW"), contentsText(part->longWaveVelocity()), tr("SW"),
+                                    contentsText(part->shearWaveVelocity())));
 
     zel::config::EncodersConfig* encoders = config->encoders();
     if (encoders->setup()->isEncoded()) {

@@ -4,6 +4,8 @@
 
 #include "config/tests/filefixture.h"
 
+#include "config/configanalysis.h"
+#include "config/inspection/dateofrecording.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemono.h"
@@ -331,6 +333,41 @@ TEST_F(Summary, ScanBlocks)
     }
     EXPECT_FALSE(tblock.contains(QStringLiteral("Angle (")));
     EXPECT_FALSE(tblock.contains(QStringLiteral("Used (")));
+}
+
+// A recorded file's date reads in the order the preferences choose, as the
+// report's header does, and a change of the order rebuilds the page.
+TEST_F(Summary, TheRecordingDateFollowsTheDateFormat)
+{
+    zel::config::File* file = newFile(QStringLiteral("recorded.utcfg"));
+    const QDateTime recorded(QDate(2026, 3, 4), QTime(5, 6, 7));
+    {
+        Transaction guard;
+        file->config()->analysis()->setValue(true);
+        file->dateOfRecording()->setValue(zel::datatype::DateTime(recorded));
+    }
+    mItem->setFile(file);
+    using Format = zel::enums::Prefs::DateFormat;
+    const struct
+    {
+        Format::E format;
+        const char* date;
+    } orders[] = {
+        { Format::DDMMYY, "04-03-2026 05:06:07" },
+        { Format::MMDDYY, "03-04-2026 05:06:07" },
+        { Format::YYMMDD, "2026-03-04 05:06:07" },
+    };
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.date);
+        {
+            Transaction guard;
+            zel::param::Prefs::systemPrefs()->dateFormat().setValue(Format::Value(o.format));
+        }
+        const QStringList page = lines();
+        const int inspection = page.indexOf(QStringLiteral("Inspection"), page.indexOf(QStringLiteral("File Name")));
+        ASSERT_GT(inspection, 0) << page.join('\n').toStdString();
+        EXPECT_EQ(page.value(inspection + 2), tree(last, QStringLiteral("Date: ") + QLatin1String(o.date)));
+    }
 }
 
 } // namespace

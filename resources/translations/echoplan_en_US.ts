@@ -1780,6 +1780,14 @@ Do you want to replace it?</translation>
         <translation>Velocity ( %1: %2, %3: %4 )</translation>
     </message>
     <message>
+        <source>LW</source>
+        <translation>LW</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
         <source>%1D Encoded</source>
         <translation>%1D Encoded</translation>
     </message>

@@ -1780,6 +1780,14 @@ Le szeretné cserélni?</translation>
         <translation>Hangsebesség ( %1: %2, %3: %4 )</translation>
     </message>
     <message>
+        <source>LW</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>T</translation>
+    </message>
+    <message>
         <source>%1D Encoded</source>
         <translation>%1D útadós</translation>
     </message>

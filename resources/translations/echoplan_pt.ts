@@ -465,7 +465,7 @@
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>
-        <translation>O diâmetro efetivo do cabeçote (PED) é pequeno demais (&lt; 0,01)</translation>
+        <translation>O diâmetro efetivo do cabeçote (PED) é pequeno demais (&lt; 0.01)</translation>
     </message>
     <message>
         <source>Reference reflector is out of range.</source>
@@ -473,15 +473,15 @@
     </message>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01).</source>
-        <translation>O diâmetro efetivo do cabeçote (PED) é pequeno demais (&lt; 0,01).</translation>
+        <translation>O diâmetro efetivo do cabeçote (PED) é pequeno demais (&lt; 0.01).</translation>
     </message>
     <message>
         <source>Near Field (NFL) is too small (&lt; 0.01).</source>
-        <translation>O campo próximo (NFL) é pequeno demais (&lt; 0,01).</translation>
+        <translation>O campo próximo (NFL) é pequeno demais (&lt; 0.01).</translation>
     </message>
     <message>
         <source>Reference echo is out of range (0.7 - 100 Nearfields).</source>
-        <translation>O eco de referência está fora da faixa (0,7 a 100 campos próximos).</translation>
+        <translation>O eco de referência está fora da faixa (0.7 a 100 campos próximos).</translation>
     </message>
     <message>
         <source>Reference echo is outside the range of the DGS Curve.</source>
@@ -1778,6 +1778,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Velocity ( %1: %2, %3: %4 )</source>
         <translation>Velocidade ( %1: %2, %3: %4 )</translation>
+    </message>
+    <message>
+        <source>LW</source>
+        <translation>OL</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>OT</translation>
     </message>
     <message>
         <source>%1D Encoded</source>
@@ -3893,7 +3901,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Broad (0.2-20.0 MHz)</source>
-        <translation>Larga (0,2-20,0 MHz)</translation>
+        <translation>Larga (0.2-20.0 MHz)</translation>
     </message>
     <message>
         <source>Center Depth</source>
@@ -3993,7 +4001,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>High (4.25-19.0 MHz)</source>
-        <translation>Alta (4,25-19,0 MHz)</translation>
+        <translation>Alta (4.25-19.0 MHz)</translation>
     </message>
     <message>
         <source>Index 1</source>
@@ -4033,7 +4041,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Low (0.24-7.3 MHz)</source>
-        <translation>Baixa (0,24-7,3 MHz)</translation>
+        <translation>Baixa (0.24-7.3 MHz)</translation>
     </message>
     <message>
         <source>Max</source>
@@ -4069,7 +4077,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
-        <translation>Média (2,1-9,1 MHz)</translation>
+        <translation>Média (2.1-9.1 MHz)</translation>
     </message>
     <message>
         <source>Min</source>

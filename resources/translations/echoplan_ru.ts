@@ -1780,6 +1780,14 @@ Do you want to replace it?</source>
         <translation>Скорость ( %1: %2, %3: %4 )</translation>
     </message>
     <message>
+        <source>LW</source>
+        <translation>L-волна</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>T-волна</translation>
+    </message>
+    <message>
         <source>%1D Encoded</source>
         <translation>Кодирование %1D</translation>
     </message>

@@ -1780,6 +1780,14 @@ Chcete ho nahradiť?</translation>
         <translation>Rýchlosť ( %1: %2, %3: %4 )</translation>
     </message>
     <message>
+        <source>LW</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>T</translation>
+    </message>
+    <message>
         <source>%1D Encoded</source>
         <translation>%1D snímané</translation>
     </message>

@@ -1780,6 +1780,14 @@ Do you want to replace it?</source>
         <translation>声速 ( %1: %2, %3: %4 )</translation>
     </message>
     <message>
+        <source>LW</source>
+        <translation>纵波</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>横波</translation>
+    </message>
+    <message>
         <source>%1D Encoded</source>
         <translation>%1D 编码</translation>
     </message>

@@ -1036,10 +1036,6 @@
         <translation>L-scan</translation>
     </message>
     <message>
-        <source>LW 5.890 mm/µs</source>
-        <translation>LW 5.890 mm/µs</translation>
-    </message>
-    <message>
         <source>LW Velocity</source>
         <translation>LW Velocity</translation>
     </message>
@@ -1574,10 +1570,6 @@
     <message>
         <source>SC</source>
         <translation>SC</translation>
-    </message>
-    <message>
-        <source>SW 3.240 mm/µs</source>
-        <translation>SW 3.240 mm/µs</translation>
     </message>
     <message>
         <source>SW Velocity</source>
@@ -2533,6 +2525,18 @@
 </context>
 <context>
     <name>Parameter::BeamQty</name>
+    <message>
+        <source>the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.</source>
+        <translation>the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.</translation>
+    </message>
+    <message>
+        <source>the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.</source>
+        <translation>the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.</translation>
+    </message>
+    <message>
+        <source>the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.</source>
+        <translation>the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.</translation>
+    </message>
     <message>
         <source>Beam Qty.</source>
         <translation>Beam Qty.</translation>
@@ -4893,12 +4897,12 @@
 <context>
     <name>Parameter::LongWaveVelocity</name>
     <message>
-        <source>Velocity LW</source>
-        <translation>Velocity LW</translation>
-    </message>
-    <message>
         <source>Longitudinal wave velocity (mm/µs or in/µs).</source>
         <translation>Longitudinal wave velocity (mm/µs or in/µs).</translation>
+    </message>
+    <message>
+        <source>Velocity LW</source>
+        <translation>Velocity LW</translation>
     </message>
 </context>
 <context>
@@ -6332,12 +6336,12 @@
 <context>
     <name>Parameter::ShearWaveVelocity</name>
     <message>
-        <source>Velocity SW</source>
-        <translation>Velocity SW</translation>
-    </message>
-    <message>
         <source>Shear or transverse wave velocity (mm/µs or in/µs).</source>
         <translation>Shear or transverse wave velocity (mm/µs or in/µs).</translation>
+    </message>
+    <message>
+        <source>Velocity SW</source>
+        <translation>Velocity SW</translation>
     </message>
 </context>
 <context>

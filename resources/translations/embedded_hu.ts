@@ -1036,10 +1036,6 @@
         <translation>L-scan</translation>
     </message>
     <message>
-        <source>LW 5.890 mm/µs</source>
-        <translation>L 5.890 mm/µs</translation>
-    </message>
-    <message>
         <source>LW Velocity</source>
         <translation>L-hangsebesség</translation>
     </message>
@@ -1574,10 +1570,6 @@
     <message>
         <source>SC</source>
         <translation>SC</translation>
-    </message>
-    <message>
-        <source>SW 3.240 mm/µs</source>
-        <translation>T 3.240 mm/µs</translation>
     </message>
     <message>
         <source>SW Velocity</source>
@@ -2533,6 +2525,18 @@
 </context>
 <context>
     <name>Parameter::BeamQty</name>
+    <message>
+        <source>the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.</source>
+        <translation>a(z) %1 – %2 aktív elemek, nyalábonként %3, %4 nyalábot adnak, többet, mint a készülék által megengedett %5. Használjon kevesebb aktív elemet vagy nyalábonként többet a Letapogatás lapon.</translation>
+    </message>
+    <message>
+        <source>the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.</source>
+        <translation>a letapogatás %1 nyalábot ad, többet, mint a készülék által megengedett %2. Csökkentse a nyalábok számát a Letapogatás lapon.</translation>
+    </message>
+    <message>
+        <source>the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.</source>
+        <translation>a %1 és %2 közötti szögek %3 felbontással %4 nyalábot adnak, többet, mint a készülék által megengedett %5. Növelje a szögfelbontást vagy szűkítse a szögeket a Letapogatás lapon.</translation>
+    </message>
     <message>
         <source>Beam Qty.</source>
         <translation>Nyalábok sz.</translation>
@@ -4893,12 +4897,12 @@
 <context>
     <name>Parameter::LongWaveVelocity</name>
     <message>
-        <source>Velocity LW</source>
-        <translation>L-hangsebesség</translation>
-    </message>
-    <message>
         <source>Longitudinal wave velocity (mm/µs or in/µs).</source>
         <translation>Longitudinális hullám hangsebessége (mm/µs vagy in/µs).</translation>
+    </message>
+    <message>
+        <source>Velocity LW</source>
+        <translation>L-hangsebesség</translation>
     </message>
 </context>
 <context>
@@ -6332,12 +6336,12 @@
 <context>
     <name>Parameter::ShearWaveVelocity</name>
     <message>
-        <source>Velocity SW</source>
-        <translation>T-hangsebesség</translation>
-    </message>
-    <message>
         <source>Shear or transverse wave velocity (mm/µs or in/µs).</source>
         <translation>Transzverzális hullám hangsebessége (mm/µs vagy in/µs).</translation>
+    </message>
+    <message>
+        <source>Velocity SW</source>
+        <translation>T-hangsebesség</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>-1.5 dB</source>
-        <translation>-1,5 dB</translation>
+        <translation>-1.5 dB</translation>
     </message>
     <message>
         <source>-12 dB</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>0.5 MHz</source>
-        <translation>0,5 MHz</translation>
+        <translation>0.5 MHz</translation>
     </message>
     <message>
         <source>1.0 MHz</source>
-        <translation>1,0 MHz</translation>
+        <translation>1.0 MHz</translation>
     </message>
     <message>
         <source>10-Step</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>10.0 MHz</source>
-        <translation>10,0 MHz</translation>
+        <translation>10.0 MHz</translation>
     </message>
     <message>
         <source>100 MHz</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>15.0 MHz</source>
-        <translation>15,0 MHz</translation>
+        <translation>15.0 MHz</translation>
     </message>
     <message>
         <source>16 bits</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>2.25 MHz</source>
-        <translation>2,25 MHz</translation>
+        <translation>2.25 MHz</translation>
     </message>
     <message>
         <source>200 MHz</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>5.0 MHz</source>
-        <translation>5,0 MHz</translation>
+        <translation>5.0 MHz</translation>
     </message>
     <message>
         <source>50 MHz</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>62.5 MHz</source>
-        <translation>62,5 MHz</translation>
+        <translation>62.5 MHz</translation>
     </message>
     <message>
         <source>65 MHz</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>7.5 MHz</source>
-        <translation>7,5 MHz</translation>
+        <translation>7.5 MHz</translation>
     </message>
     <message>
         <source>8 bits</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>Auto: 5.0 MHz</source>
-        <translation>Auto: 5,0 MHz</translation>
+        <translation>Auto: 5.0 MHz</translation>
     </message>
     <message>
         <source>Auto: Mid (2.1-9.1 MHz)</source>
-        <translation>Auto: médio (2,1-9,1 MHz)</translation>
+        <translation>Auto: médio (2.1-9.1 MHz)</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Broad (0.2-20.0 MHz)</source>
-        <translation>Larga (0,2-20,0 MHz)</translation>
+        <translation>Larga (0.2-20.0 MHz)</translation>
     </message>
     <message>
         <source>Bronze</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>High (4.25-19.0 MHz)</source>
-        <translation>Alta (4,25-19,0 MHz)</translation>
+        <translation>Alta (4.25-19.0 MHz)</translation>
     </message>
     <message>
         <source>High Contrast</source>
@@ -1036,10 +1036,6 @@
         <translation>L-Scan</translation>
     </message>
     <message>
-        <source>LW 5.890 mm/µs</source>
-        <translation>OL 5,890 mm/µs</translation>
-    </message>
-    <message>
         <source>LW Velocity</source>
         <translation>Velocidade OL</translation>
     </message>
@@ -1125,7 +1121,7 @@
     </message>
     <message>
         <source>Low (0.24-7.3 MHz)</source>
-        <translation>Baixa (0,24-7,3 MHz)</translation>
+        <translation>Baixa (0.24-7.3 MHz)</translation>
     </message>
     <message>
         <source>MM-DD-YY</source>
@@ -1185,7 +1181,7 @@
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
-        <translation>Média (2,1-9,1 MHz)</translation>
+        <translation>Média (2.1-9.1 MHz)</translation>
     </message>
     <message>
         <source>Mini IIW-2</source>
@@ -1574,10 +1570,6 @@
     <message>
         <source>SC</source>
         <translation>SC</translation>
-    </message>
-    <message>
-        <source>SW 3.240 mm/µs</source>
-        <translation>OT 3,240 mm/µs</translation>
     </message>
     <message>
         <source>SW Velocity</source>
@@ -2533,6 +2525,18 @@
 </context>
 <context>
     <name>Parameter::BeamQty</name>
+    <message>
+        <source>the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.</source>
+        <translation>os elementos ativos %1 a %2, %3 por feixe, dão %4 feixes, mais que os %5 que o equipamento aceita. Use menos elementos ativos ou mais por feixe na página Varredura.</translation>
+    </message>
+    <message>
+        <source>the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.</source>
+        <translation>a varredura dá %1 feixes, mais que os %2 que o equipamento aceita. Reduza o número de feixes na página Varredura.</translation>
+    </message>
+    <message>
+        <source>the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.</source>
+        <translation>os ângulos de %1 a %2 com resolução de %3 dão %4 feixes, mais que os %5 que o equipamento aceita. Aumente a resolução angular ou estreite os ângulos na página Varredura.</translation>
+    </message>
     <message>
         <source>Beam Qty.</source>
         <translation>Qtd. feixes</translation>
@@ -4682,7 +4686,7 @@
     <name>Parameter::LWVelocity</name>
     <message>
         <source>Adjusts LW velocity of the wedge material. Typical perspex, plexiglas, and ultem : 2.2 to 2.8 mm/µs. Water is 1.48 mm/µs.</source>
-        <translation>Ajusta a velocidade OL do material da sapata. Valores típicos de perspex, plexiglas e ultem: 2,2 a 2,8 mm/µs. Água: 1,48 mm/µs.</translation>
+        <translation>Ajusta a velocidade OL do material da sapata. Valores típicos de perspex, plexiglas e ultem: 2.2 a 2.8 mm/µs. Água: 1.48 mm/µs.</translation>
     </message>
     <message>
         <source>Wedge Velocity LW</source>
@@ -4893,12 +4897,12 @@
 <context>
     <name>Parameter::LongWaveVelocity</name>
     <message>
-        <source>Velocity LW</source>
-        <translation>Velocidade OL</translation>
-    </message>
-    <message>
         <source>Longitudinal wave velocity (mm/µs or in/µs).</source>
         <translation>Velocidade da onda longitudinal (mm/µs ou pol/µs).</translation>
+    </message>
+    <message>
+        <source>Velocity LW</source>
+        <translation>Velocidade OL</translation>
     </message>
 </context>
 <context>
@@ -6332,12 +6336,12 @@
 <context>
     <name>Parameter::ShearWaveVelocity</name>
     <message>
-        <source>Velocity SW</source>
-        <translation>Velocidade OT</translation>
-    </message>
-    <message>
         <source>Shear or transverse wave velocity (mm/µs or in/µs).</source>
         <translation>Velocidade da onda transversal (mm/µs ou pol/µs).</translation>
+    </message>
+    <message>
+        <source>Velocity SW</source>
+        <translation>Velocidade OT</translation>
     </message>
 </context>
 <context>

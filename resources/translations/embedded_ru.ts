@@ -1036,10 +1036,6 @@
         <translation>L-Scan</translation>
     </message>
     <message>
-        <source>LW 5.890 mm/µs</source>
-        <translation>L-волна 5.890 мм/мкс</translation>
-    </message>
-    <message>
         <source>LW Velocity</source>
         <translation>Скорость L-волны</translation>
     </message>
@@ -1574,10 +1570,6 @@
     <message>
         <source>SC</source>
         <translation>SC</translation>
-    </message>
-    <message>
-        <source>SW 3.240 mm/µs</source>
-        <translation>T-волна 3.240 мм/мкс</translation>
     </message>
     <message>
         <source>SW Velocity</source>
@@ -2533,6 +2525,18 @@
 </context>
 <context>
     <name>Parameter::BeamQty</name>
+    <message>
+        <source>the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.</source>
+        <translation>активные элементы с %1 по %2, по %3 на луч, дают %4 лучей, больше допустимых для прибора %5. Используйте меньше активных элементов или больше на луч на странице «Сканирование».</translation>
+    </message>
+    <message>
+        <source>the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.</source>
+        <translation>сканирование даёт %1 лучей, больше допустимых для прибора %2. Уменьшите число лучей на странице «Сканирование».</translation>
+    </message>
+    <message>
+        <source>the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.</source>
+        <translation>углы от %1 до %2 при разрешении %3 дают %4 лучей, больше допустимых для прибора %5. Увеличьте угловое разрешение или сузьте диапазон углов на странице «Сканирование».</translation>
+    </message>
     <message>
         <source>Beam Qty.</source>
         <translation>Кол-во лучей</translation>
@@ -4893,12 +4897,12 @@
 <context>
     <name>Parameter::LongWaveVelocity</name>
     <message>
-        <source>Velocity LW</source>
-        <translation>Скорость L-волны</translation>
-    </message>
-    <message>
         <source>Longitudinal wave velocity (mm/µs or in/µs).</source>
         <translation>Скорость продольной волны (мм/мкс или дюйм/мкс).</translation>
+    </message>
+    <message>
+        <source>Velocity LW</source>
+        <translation>Скорость L-волны</translation>
     </message>
 </context>
 <context>
@@ -6332,12 +6336,12 @@
 <context>
     <name>Parameter::ShearWaveVelocity</name>
     <message>
-        <source>Velocity SW</source>
-        <translation>Скорость T-волны</translation>
-    </message>
-    <message>
         <source>Shear or transverse wave velocity (mm/µs or in/µs).</source>
         <translation>Скорость поперечной (сдвиговой) волны (мм/мкс или дюйм/мкс).</translation>
+    </message>
+    <message>
+        <source>Velocity SW</source>
+        <translation>Скорость T-волны</translation>
     </message>
 </context>
 <context>

@@ -1036,10 +1036,6 @@
         <translation>L-scan</translation>
     </message>
     <message>
-        <source>LW 5.890 mm/µs</source>
-        <translation>L 5.890 mm/µs</translation>
-    </message>
-    <message>
         <source>LW Velocity</source>
         <translation>Rýchlosť L</translation>
     </message>
@@ -1574,10 +1570,6 @@
     <message>
         <source>SC</source>
         <translation>SC</translation>
-    </message>
-    <message>
-        <source>SW 3.240 mm/µs</source>
-        <translation>T 3.240 mm/µs</translation>
     </message>
     <message>
         <source>SW Velocity</source>
@@ -2533,6 +2525,18 @@
 </context>
 <context>
     <name>Parameter::BeamQty</name>
+    <message>
+        <source>the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.</source>
+        <translation>aktívne prvky %1 až %2, %3 na zväzok, dávajú %4 zväzkov, viac ako %5, ktoré prístroj pripúšťa. Použite menej aktívnych prvkov alebo viac na zväzok na stránke Skenovanie.</translation>
+    </message>
+    <message>
+        <source>the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.</source>
+        <translation>skenovanie dáva %1 zväzkov, viac ako %2, ktoré prístroj pripúšťa. Znížte počet zväzkov na stránke Skenovanie.</translation>
+    </message>
+    <message>
+        <source>the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.</source>
+        <translation>uhly od %1 po %2 pri rozlíšení %3 dávajú %4 zväzkov, viac ako %5, ktoré prístroj pripúšťa. Zväčšite uhlové rozlíšenie alebo zúžte uhly na stránke Skenovanie.</translation>
+    </message>
     <message>
         <source>Beam Qty.</source>
         <translation>Poč. zväzkov</translation>
@@ -4893,12 +4897,12 @@
 <context>
     <name>Parameter::LongWaveVelocity</name>
     <message>
-        <source>Velocity LW</source>
-        <translation>Rýchlosť L</translation>
-    </message>
-    <message>
         <source>Longitudinal wave velocity (mm/µs or in/µs).</source>
         <translation>Rýchlosť pozdĺžnej vlny (mm/µs alebo in/µs).</translation>
+    </message>
+    <message>
+        <source>Velocity LW</source>
+        <translation>Rýchlosť L</translation>
     </message>
 </context>
 <context>
@@ -6332,12 +6336,12 @@
 <context>
     <name>Parameter::ShearWaveVelocity</name>
     <message>
-        <source>Velocity SW</source>
-        <translation>Rýchlosť T</translation>
-    </message>
-    <message>
         <source>Shear or transverse wave velocity (mm/µs or in/µs).</source>
         <translation>Rýchlosť priečnej (transverzálnej) vlny (mm/µs alebo in/µs).</translation>
+    </message>
+    <message>
+        <source>Velocity SW</source>
+        <translation>Rýchlosť T</translation>
     </message>
 </context>
 <context>

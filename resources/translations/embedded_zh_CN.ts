@@ -1036,10 +1036,6 @@
         <translation>L-Scan</translation>
     </message>
     <message>
-        <source>LW 5.890 mm/µs</source>
-        <translation>纵波 5.890 mm/µs</translation>
-    </message>
-    <message>
         <source>LW Velocity</source>
         <translation>纵波声速</translation>
     </message>
@@ -1574,10 +1570,6 @@
     <message>
         <source>SC</source>
         <translation>SC</translation>
-    </message>
-    <message>
-        <source>SW 3.240 mm/µs</source>
-        <translation>横波 3.240 mm/µs</translation>
     </message>
     <message>
         <source>SW Velocity</source>
@@ -2533,6 +2525,18 @@
 </context>
 <context>
     <name>Parameter::BeamQty</name>
+    <message>
+        <source>the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.</source>
+        <translation>激活阵元 %1 至 %2、每个波束 %3 个，产生 %4 个波束，超过设备允许的 %5 个。请在扫查页面减少激活阵元或增加每个波束的阵元数。</translation>
+    </message>
+    <message>
+        <source>the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.</source>
+        <translation>扫查产生 %1 个波束，超过设备允许的 %2 个。请在扫查页面减少波束数量。</translation>
+    </message>
+    <message>
+        <source>the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.</source>
+        <translation>从 %1 到 %2、分辨率为 %3 的角度产生 %4 个波束，超过设备允许的 %5 个。请在扫查页面增大角度分辨率或缩小角度范围。</translation>
+    </message>
     <message>
         <source>Beam Qty.</source>
         <translation>波束数</translation>
@@ -4893,12 +4897,12 @@
 <context>
     <name>Parameter::LongWaveVelocity</name>
     <message>
-        <source>Velocity LW</source>
-        <translation>纵波声速</translation>
-    </message>
-    <message>
         <source>Longitudinal wave velocity (mm/µs or in/µs).</source>
         <translation>纵波声速（mm/µs 或 in/µs）。</translation>
+    </message>
+    <message>
+        <source>Velocity LW</source>
+        <translation>纵波声速</translation>
     </message>
 </context>
 <context>
@@ -6332,12 +6336,12 @@
 <context>
     <name>Parameter::ShearWaveVelocity</name>
     <message>
-        <source>Velocity SW</source>
-        <translation>横波声速</translation>
-    </message>
-    <message>
         <source>Shear or transverse wave velocity (mm/µs or in/µs).</source>
         <translation>横波（剪切波）声速（mm/µs 或 in/µs）。</translation>
+    </message>
+    <message>
+        <source>Velocity SW</source>
+        <translation>横波声速</translation>
     </message>
 </context>
 <context>

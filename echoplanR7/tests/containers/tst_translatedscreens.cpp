@@ -13,12 +13,15 @@
 #include "commonUI/menus/menubuilder.h"
 #include "commonUI/trees/paramtreeview.h"
 #include "config/config.h"
+#include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
 #include "i3d/inspectionboxvtk.h"
 #include "i3d/legendbox.h"
+#include "layout/summary/layoutitemsummary.h"
+#include "paramsys/leaf.h"
 #include "paramsys/menucategory.h"
 #include "paramsys/paramlist.h"
 #include "paramsys/prefs.h"
@@ -37,6 +40,7 @@
 #include <QTabWidget>
 #include <QToolBox>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 #include <utility>
@@ -292,6 +296,52 @@ TEST_F(TranslatedScreensTest, PanelNamesOfARecordingShowWholeInEveryLanguage)
     // The walk reached the pages with parameters and the dock's tree.
     for (const char* where : { "page 1", "page 3", "page 4", "page 5", "page 6", "properties" })
         EXPECT_TRUE(reached.contains(QLatin1String(where))) << where;
+}
+
+// The Summary's velocity line names both waves in each language's own
+// words, whole: a language that writes the velocity's name as one word
+// (Chinese, Hungarian) still shows its two wave names.
+TEST_F(TranslatedScreensTest, TheSummaryNamesBothWavesInEveryLanguage)
+{
+    struct Row
+    {
+        int language;
+        const char* longWave;
+        const char* shearWave;
+    };
+    const Row rows[] = {
+        { 0, "LW", "SW" }, { 1, "纵波", "横波" }, { 2, "OL", "OT" }, { 3, "LW", "TW" }, { 4, "L", "T" },
+        { 5, "OL", "OT" }, { 6, "OL", "OT" }, { 7, "L", "T" }, { 8, "OL", "OT" }, { 9, "L-волна", "T-волна" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(zel::param::Prefs::Language::localeCode(row.language).toStdString());
+        if (!zel::param::Prefs::Language::isOffered(row.language))
+            continue;
+        setLanguage(row.language);
+        QString longWave;
+        QString shearWave;
+        {
+            Transaction guard(true);
+            longWave = mFile->config()->part()->longWaveVelocity()->uiLeaf()->contentsString();
+            shearWave = mFile->config()->part()->shearWaveVelocity()->uiLeaf()->contentsString();
+        }
+        LayoutItemSummary summary;
+        summary.resize(500, 700);
+        summary.setFile(mFile);
+        QCoreApplication::processEvents();
+        summary.grab();
+        const QStringList page = summary.textEdit()->toPlainText().split(QLatin1Char('\n'));
+        const int part = page.indexOf(QCoreApplication::translate("LayoutItemSummary", "Part"));
+        ASSERT_GE(part, 0) << page.join(QLatin1Char('\n')).toStdString();
+        const QString line = page.value(part + 1);
+        const QRegularExpression velocity(QStringLiteral("\\( (\\S+) ?: (.+), (\\S+) ?: (.+) \\)$"));
+        const QRegularExpressionMatch match = velocity.match(line);
+        ASSERT_TRUE(match.hasMatch()) << line.toStdString();
+        EXPECT_EQ(match.captured(1), QString::fromUtf8(row.longWave)) << line.toStdString();
+        EXPECT_EQ(match.captured(2), longWave);
+        EXPECT_EQ(match.captured(3), QString::fromUtf8(row.shearWave)) << line.toStdString();
+        EXPECT_EQ(match.captured(4), shearWave);
+    }
 }
 
 // Grabs, for a look, of a main window, the Scan page, an S-scan frame and

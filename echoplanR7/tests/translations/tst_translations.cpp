@@ -108,7 +108,7 @@ void askTexts(const zel::param::Param* p)
         p->helpString();
         if (const auto* leaf = dynamic_cast<const zel::param::Leaf*>(p))
             for (const auto& choice : leaf->choices(false))
-                QCoreApplication::translate("List_Member", choice.name.toUtf8().constData());
+                choice.text();
     } catch (const std::exception&) {
         // A leaf that cannot answer in a bare file shows nothing either.
     }
@@ -284,9 +284,11 @@ TEST_F(TranslationsTest, OfferedLanguagesAreTheFinishedOnes)
     EXPECT_TRUE(listed.contains(QLatin1String("French")));
 }
 
-// A translation that drops or adds a %1 shows a wrong or a raw value: every
-// finished message of every catalogue keeps the placeholders of its source.
-TEST_F(TranslationsTest, FinishedTranslationsKeepThePlaceholders)
+// A translation that drops or adds a %1 shows a wrong or a raw value, and
+// one that writes "2,25" for "2.25" shows a number unlike every value beside
+// it: every finished message of every catalogue keeps the placeholders and
+// the decimal numbers of its source.
+TEST_F(TranslationsTest, FinishedTranslationsKeepThePlaceholdersAndTheNumbers)
 {
     const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
     auto placeholders = [&](const QString& text) {
@@ -294,6 +296,14 @@ TEST_F(TranslationsTest, FinishedTranslationsKeepThePlaceholders)
         for (auto it = placeholder.globalMatch(text); it.hasNext();)
             found << it.next().captured(0);
         found.removeDuplicates();
+        found.sort();
+        return found;
+    };
+    const QRegularExpression decimal(QStringLiteral("\\d+[.,]\\d+"));
+    auto numbers = [&](const QString& text) {
+        QStringList found;
+        for (auto it = decimal.globalMatch(text); it.hasNext();)
+            found << it.next().captured(0);
         found.sort();
         return found;
     };
@@ -314,6 +324,8 @@ TEST_F(TranslationsTest, FinishedTranslationsKeepThePlaceholders)
                         continue;
                     const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                     EXPECT_EQ(placeholders(text), placeholders(source))
+                        << code.toStdString() << ": " << source.toStdString() << " -> " << text.toStdString();
+                    EXPECT_EQ(numbers(text), numbers(source))
                         << code.toStdString() << ": " << source.toStdString() << " -> " << text.toStdString();
                 }
             }
@@ -436,6 +448,41 @@ TEST_F(TranslationsTest, CataloguesReadAsAnInspectorExpects)
     const QStringList menus = menuTitles(newWindow());
     for (const char* text : { "&Fichier", "&Affichage", "&Aide", "&Règles" })
         EXPECT_TRUE(menus.contains(QString::fromUtf8(text))) << text;
+}
+
+// The language list names each language in itself, so that it can be found
+// from a language one cannot read, and in the interface's language beside.
+TEST_F(TranslationsTest, TheLanguageListNamesEachLanguageInItsOwnWords)
+{
+    using L = zel::enums::Prefs::Language;
+    struct Row
+    {
+        int shownIn;
+        L::E language;
+        const char* text;
+    };
+    const Row rows[] = {
+        { L::English, L::German, "Deutsch (German)" },
+        { L::English, L::Russian, "Русский (Russian)" },
+        { L::English, L::English, "English" },
+        { L::French, L::German, "Deutsch (Allemand)" },
+        { L::French, L::French, "Français" },
+        { L::Chinese, L::Russian, "Русский (俄语)" },
+        { L::German, L::German, "Deutsch" },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        if (!zel::param::Prefs::Language::isOffered(r.shownIn))
+            continue;
+        setLanguage(r.shownIn);
+        Transaction guard(true);
+        const zel::param::Leaf::ChoiceList choices = prefs()->language().choices(false);
+        EXPECT_EQ(choices.nameOf(QVariant::fromValue(r.language)), QString::fromUtf8(r.text));
+        // The offered list, as the preference's chooser shows it.
+        if (zel::param::Prefs::Language::isOffered(r.language))
+            EXPECT_EQ(prefs()->language().choices(true).nameOf(QVariant::fromValue(r.language)),
+                      QString::fromUtf8(r.text));
+    }
 }
 
 // The tree names the first wedge and the first scan side by side: no

@@ -277,13 +277,13 @@ T.update({
     "Not a sectorial scan, impossible to set a different angle than what the scan requires.":
         "Kein Sektorscan: ein anderer Winkel als der des Scans ist nicht möglich.",
     "Probe Effective Diameter (PED) is too small (< 0.01)":
-        "Der wirksame Schwingerdurchmesser (PED) ist zu klein (< 0,01)",
+        "Der wirksame Schwingerdurchmesser (PED) ist zu klein (< 0.01)",
     "Reference reflector is out of range.": "Der Referenzreflektor liegt außerhalb des Bereichs.",
     "Probe Effective Diameter (PED) is too small (< 0.01).":
-        "Der wirksame Schwingerdurchmesser (PED) ist zu klein (< 0,01).",
-    "Near Field (NFL) is too small (< 0.01).": "Die Nahfeldlänge (NFL) ist zu klein (< 0,01).",
+        "Der wirksame Schwingerdurchmesser (PED) ist zu klein (< 0.01).",
+    "Near Field (NFL) is too small (< 0.01).": "Die Nahfeldlänge (NFL) ist zu klein (< 0.01).",
     "Reference echo is out of range (0.7 - 100 Nearfields).":
-        "Das Referenzecho liegt außerhalb des Bereichs (0,7 bis 100 Nahfeldlängen).",
+        "Das Referenzecho liegt außerhalb des Bereichs (0.7 bis 100 Nahfeldlängen).",
     "Reference echo is outside the range of the DGS Curve.":
         "Das Referenzecho liegt außerhalb des Bereichs der AVG-Kurve.",
     "Unable to calculate DSR from reference; check the calibration, reference type and size.":
@@ -804,17 +804,17 @@ T.update({
 
 # Values of the enumerations and lists.
 T.update({
-    "-1.5 dB": "-1,5 dB", "-12 dB": "-12 dB", "-3 dB": "-3 dB", "-6 dB": "-6 dB", "0 dB": "0 dB",
-    "0.5 MHz": "0,5 MHz", "1.0 MHz": "1,0 MHz", "10-Step": "10 Stufen", "10.0 MHz": "10,0 MHz",
-    "100 MHz": "100 MHz", "15.0 MHz": "15,0 MHz", "16 bits": "16 Bit",
+    "-1.5 dB": "-1.5 dB", "-12 dB": "-12 dB", "-3 dB": "-3 dB", "-6 dB": "-6 dB", "0 dB": "0 dB",
+    "0.5 MHz": "0.5 MHz", "1.0 MHz": "1.0 MHz", "10-Step": "10 Stufen", "10.0 MHz": "10.0 MHz",
+    "100 MHz": "100 MHz", "15.0 MHz": "15.0 MHz", "16 bits": "16 Bit",
     "1D probe with 2D element.": "1D-Prüfkopf mit 2D-Element.",
     "1D rotation angle not supported.": "1D-Drehwinkel nicht unterstützt.",
     "1D skew angle not supported.": "1D-Schielwinkel nicht unterstützt.",
-    "2.25 MHz": "2,25 MHz", "200 MHz": "200 MHz",
+    "2.25 MHz": "2.25 MHz", "200 MHz": "200 MHz",
     "2D linear scanning not supported.": "2D-Linearscan nicht unterstützt.",
     "30 FBH Resolution Block": "Auflösungskörper 30 FBB",
-    "3D View": "3D-Ansicht", "4-Step": "4 Stufen", "5-Step": "5 Stufen", "5.0 MHz": "5,0 MHz", "50 MHz": "50 MHz",
-    "62.5 MHz": "62,5 MHz", "65 MHz": "65 MHz", "7.5 MHz": "7,5 MHz", "8 bits": "8 Bit",
+    "3D View": "3D-Ansicht", "4-Step": "4 Stufen", "5-Step": "5 Stufen", "5.0 MHz": "5.0 MHz", "50 MHz": "50 MHz",
+    "62.5 MHz": "62.5 MHz", "65 MHz": "65 MHz", "7.5 MHz": "7.5 MHz", "8 bits": "8 Bit",
     "A-scan": "A-Scan", "ACCP Level II": "ACCP Stufe II", "ACCP Level III": "ACCP Stufe III",
     "AL 1100-0": "AL 1100-0", "AL 2014": "AL 2014", "AL 2024-T4": "AL 2024-T4", "AL 2117-T4": "AL 2117-T4",
     "ASNT NDT Level III": "ASNT ZfP Stufe III",
@@ -830,7 +830,7 @@ T.update({
     "Amplitude Mode": "Amplitudenmodus", "Analysis": "Auswertung",
     "Angles not in same quadrant.": "Winkel nicht im selben Quadranten.",
     "Angular": "Winkel", "Angular Box": "Winkelbox", "Auto": "Auto", "Auto: 1:2": "Auto: 1:2",
-    "Auto: 5.0 MHz": "Auto: 5,0 MHz", "Auto: Mid (2.1-9.1 MHz)": "Auto: Mittel (2,1-9,1 MHz)",
+    "Auto: 5.0 MHz": "Auto: 5.0 MHz", "Auto: Mid (2.1-9.1 MHz)": "Auto: Mittel (2.1-9.1 MHz)",
     "Automated": "Automatisiert", "Automatic": "Automatisch", "Averaging": "Mittelung",
     "Axial": "Axial", "Axial Concave": "Axial konkav", "Axial Convex": "Axial konvex",
     "B-scan": "B-Scan", "B-scan Corrected": "B-Scan korrigiert", "Back Wall": "Rückwand",
@@ -841,7 +841,7 @@ T.update({
     "Bottom Left": "Unten links", "Bottom Left Column": "Spalte unten links", "Bottom Left Row": "Zeile unten links",
     "Bottom Right": "Unten rechts", "Bottom Right Column": "Spalte unten rechts", "Bottom Right Row": "Zeile unten rechts",
     "Bottom-Left": "Unten-links", "Bottom-Right": "Unten-rechts", "Box": "Box", "Brass": "Messing",
-    "Broad (0.2-20.0 MHz)": "Breit (0,2-20,0 MHz)", "Bronze": "Bronze", "Brown": "Braun", "C-scan": "C-Scan",
+    "Broad (0.2-20.0 MHz)": "Breit (0.2-20.0 MHz)", "Bronze": "Bronze", "Brown": "Braun", "C-scan": "C-Scan",
     "CGSB": "CGSB", "CNSC": "CNSC", "CSV File": "CSV-Datei", "CSWIP": "CSWIP", "Cadmium": "Cadmium",
     "Calden": "Calden", "Cartesian": "Kartesisch", "Cartesian Extractor": "Kartesischer Extraktor",
     "Ch. A RX": "Kan. A E", "Ch. A TX/RX": "Kan. A S/E", "Ch. B RX": "Kan. B E", "Ch. B TX/RX": "Kan. B S/E",
@@ -876,7 +876,7 @@ T.update({
     "Geometry View": "Geometrieansicht", "German": "Deutsch", "Glass (plate)": "Glas (Platte)",
     "Glycerine": "Glyzerin", "Gold": "Gold", "Graphite/Epoxy": "Graphit/Epoxid", "Gray": "Grau", "Green": "Grün",
     "Grid Position": "Rasterposition", "Half Path": "Halber Schallweg", "Half Time": "Halbe Zeit",
-    "Hardware": "Hardware", "Hidden": "Verborgen", "High (4.25-19.0 MHz)": "Hoch (4,25-19,0 MHz)",
+    "Hardware": "Hardware", "Hidden": "Verborgen", "High (4.25-19.0 MHz)": "Hoch (4.25-19.0 MHz)",
     "High Contrast": "Hoher Kontrast", "Horizontal": "Horizontal", "Horizontal Left": "Horizontal links",
     "Horizontal Right": "Horizontal rechts", "Hungarian": "Ungarisch", "Hyperbolic": "Hyperbolisch",
     "IFT Gate": "IFT-Blende", "IIW A2": "IIW A2", "IIW-Type 1": "IIW Typ 1", "IIW-Type 2": "IIW Typ 2",
@@ -886,19 +886,19 @@ T.update({
     "Invalid focalisation for scan.": "Ungültige Fokussierung für den Scan.", "Invalid scan type.": "Ungültiger Scantyp.",
     "Iron": "Eisen", "Iron, cast": "Gusseisen", "Italian": "Italienisch", "JSNDI": "JSNDI",
     "K1 EN12223": "K1 EN12223", "K2 EN 27963/ISO 7963": "K2 EN 27963/ISO 7963", "Keep Max": "Max. halten",
-    "L-scan": "L-Scan", "LW 5.890 mm/µs": "LW 5,890 mm/µs", "LW Velocity": "LW-Schallgeschwindigkeit",
+    "L-scan": "L-Scan", "LW Velocity": "LW-Schallgeschwindigkeit",
     "Large": "Groß", "Latitude": "Breite", "Lead": "Blei", "Leading Flank": "Vorderflanke", "Leaf": "Blatt",
     "Left": "Links", "Level I": "Stufe I", "Level II": "Stufe II", "Level III": "Stufe III",
     "Light Blue": "Hellblau", "Linear": "Linear", "Linear Fast": "Linear schnell", "Linear Medium": "Linear mittel",
     "Linear P&C": "Linear S-E", "Linear PE": "Linear IE", "Linear Slow": "Linear langsam",
     "Linear element mismatch.": "Lineare Elemente passen nicht zusammen.", "Long": "Lang", "Longitude": "Länge",
-    "Low (0.24-7.3 MHz)": "Niedrig (0,24-7,3 MHz)", "MM-DD-YY": "MM-TT-JJ", "Magnesium": "Magnesium",
+    "Low (0.24-7.3 MHz)": "Niedrig (0.24-7.3 MHz)", "MM-DD-YY": "MM-TT-JJ", "Magnesium": "Magnesium",
     "Manual": "Manuell", "Master": "Master", "Medium": "Mittel",
     "Merged C-Scan Encoded": "Zusammengeführter C-Scan weggebergesteuert",
     "Merged End": "Zusammengeführte Stirnansicht", "Merged End Encoded": "Zusammengeführte Stirnansicht weggebergesteuert",
     "Merged Side": "Zusammengeführte Seitenansicht", "Merged Top": "Zusammengeführte Draufsicht",
     "Merged Top Encoded": "Zusammengeführte Draufsicht weggebergesteuert", "Metal Path": "Schallweg im Metall",
-    "Metric": "Metrisch", "Mid (2.1-9.1 MHz)": "Mittel (2,1-9,1 MHz)", "Mini IIW-2": "Mini IIW-2",
+    "Metric": "Metrisch", "Mid (2.1-9.1 MHz)": "Mittel (2.1-9.1 MHz)", "Mini IIW-2": "Mini IIW-2",
     "Mini Resolution": "Mini-Auflösung", "Mirel 16:128": "Mirel 16:128", "Mirel 16:64": "Mirel 16:64",
     "Mismatch between focus point and beam exit point.": "Fokuspunkt und Schallaustrittspunkt passen nicht zusammen.",
     "Mono": "Einzel", "Mono Circular": "Einzel rund", "Mono P&C": "Einzel S-E", "Mono PE": "Einzel IE",
@@ -928,7 +928,6 @@ T.update({
     "Red": "Rot", "Ref": "Ref.", "Ref. A-Scan": "Ref.-A-Scan", "Reject State": "Ablehnungszustand",
     "Remote": "Fern", "Right": "Rechts", "RunTime-Input": "Laufzeiteingabe", "Runtime": "Laufzeit",
     "Russian": "Russisch", "S/L-scan": "S/L-Scan", "S1 - Sectorial PE Gain": "S1 - Sektor IE Gain", "SC": "SC",
-    "SW 3.240 mm/µs": "TW 3,240 mm/µs", "SW Velocity": "TW-Schallgeschwindigkeit",
     "Scan & Index Axes": "Scan- und Indexachse", "Scan Axis Only": "Nur Scanachse", "Scan Encoder": "Scan-Weggeber",
     "Scan Trig": "Scantrigger", "Screenshot": "Bildschirmfoto", "Scroll": "Laufend",
     "Scrolling B-scan": "Laufender B-Scan", "Scrolling C-scan": "Laufender C-Scan", "Scrolling D-scan": "Laufender D-Scan",
@@ -1339,7 +1338,7 @@ T.update({
     "Lateral Wave Removal Factor": "Faktor der Lateralwellen-Entfernung",
     "The factor used to remove the lateral wave.": "Der Faktor zur Entfernung der Lateralwelle.",
     "Adjusts LW velocity of the wedge material. Typical perspex, plexiglas, and ultem : 2.2 to 2.8 mm/µs. Water is 1.48 mm/µs.":
-        "Stellt die LW-Schallgeschwindigkeit des Keilwerkstoffs ein. Typisch für Perspex, Plexiglas und Ultem: 2,2 bis 2,8 mm/µs. Wasser: 1,48 mm/µs.",
+        "Stellt die LW-Schallgeschwindigkeit des Keilwerkstoffs ein. Typisch für Perspex, Plexiglas und Ultem: 2.2 bis 2.8 mm/µs. Wasser: 1.48 mm/µs.",
     "Wedge Velocity LW": "Keil-Schallgeschw. LW",
     "Language": "Sprache",
     "Language used by the user interface.": "Sprache der Benutzeroberfläche.",
@@ -2369,4 +2368,20 @@ T.update({
     'recovered, not yet saved': 'wiederhergestellt, noch nicht gespeichert',
     'The following files are not saved yet or have unsaved changes.  Select files to save:':
         'Die folgenden Dateien sind noch nicht gespeichert oder haben ungespeicherte Änderungen.  Wählen Sie die zu speichernden Dateien:',
+})
+
+# The Summary's wave names, each language's name beside its own, and too
+# many beams.
+BY_CONTEXT.update({
+    ('LayoutItemSummary', 'LW'): 'LW',
+    ('LayoutItemSummary', 'SW'): 'TW',
+    ('Parameter::Language', '%1 (%2)'): '%1 (%2)',
+})
+T.update({
+    'the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.':
+        'der Scan ergibt %1 Schallbündel, mehr als die %2, die das Gerät zulässt. Verringern Sie die Anzahl der Schallbündel auf der Seite Scan.',
+    'the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.':
+        'die Winkel von %1 bis %2 mit einer Auflösung von %3 ergeben %4 Schallbündel, mehr als die %5, die das Gerät zulässt. Vergrößern Sie die Winkelauflösung oder verengen Sie die Winkel auf der Seite Scan.',
+    'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
+        'die aktiven Elemente %1 bis %2, %3 je Schallbündel, ergeben %4 Schallbündel, mehr als die %5, die das Gerät zulässt. Verwenden Sie weniger aktive Elemente oder mehr je Schallbündel auf der Seite Scan.',
 })

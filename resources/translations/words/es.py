@@ -265,11 +265,11 @@ T.update({
     "Not enough exit points": "No hay suficientes puntos de salida",
     "Not a sectorial scan, impossible to set a different angle than what the scan requires.":
         "No es un barrido sectorial: no se puede fijar otro ángulo que el que requiere el barrido.",
-    "Probe Effective Diameter (PED) is too small (< 0.01)": "El diámetro efectivo del palpador (PED) es demasiado pequeño (< 0,01)",
+    "Probe Effective Diameter (PED) is too small (< 0.01)": "El diámetro efectivo del palpador (PED) es demasiado pequeño (< 0.01)",
     "Reference reflector is out of range.": "El reflector de referencia está fuera de rango.",
-    "Probe Effective Diameter (PED) is too small (< 0.01).": "El diámetro efectivo del palpador (PED) es demasiado pequeño (< 0,01).",
-    "Near Field (NFL) is too small (< 0.01).": "El campo cercano (NFL) es demasiado pequeño (< 0,01).",
-    "Reference echo is out of range (0.7 - 100 Nearfields).": "El eco de referencia está fuera de rango (0,7 a 100 campos cercanos).",
+    "Probe Effective Diameter (PED) is too small (< 0.01).": "El diámetro efectivo del palpador (PED) es demasiado pequeño (< 0.01).",
+    "Near Field (NFL) is too small (< 0.01).": "El campo cercano (NFL) es demasiado pequeño (< 0.01).",
+    "Reference echo is out of range (0.7 - 100 Nearfields).": "El eco de referencia está fuera de rango (0.7 a 100 campos cercanos).",
     "Reference echo is outside the range of the DGS Curve.": "El eco de referencia está fuera del rango de la curva DGS.",
     "Unable to calculate DSR from reference; check the calibration, reference type and size.":
         "No se puede calcular el DSR a partir de la referencia; compruebe la calibración, el tipo y el tamaño de la referencia.",
@@ -766,17 +766,17 @@ T.update({
 
 # Values of the enumerations and lists.
 T.update({
-    "-1.5 dB": "-1,5 dB", "-12 dB": "-12 dB", "-3 dB": "-3 dB", "-6 dB": "-6 dB", "0 dB": "0 dB",
-    "0.5 MHz": "0,5 MHz", "1.0 MHz": "1,0 MHz", "10-Step": "10 pasos", "10.0 MHz": "10,0 MHz",
-    "100 MHz": "100 MHz", "15.0 MHz": "15,0 MHz", "16 bits": "16 bits",
+    "-1.5 dB": "-1.5 dB", "-12 dB": "-12 dB", "-3 dB": "-3 dB", "-6 dB": "-6 dB", "0 dB": "0 dB",
+    "0.5 MHz": "0.5 MHz", "1.0 MHz": "1.0 MHz", "10-Step": "10 pasos", "10.0 MHz": "10.0 MHz",
+    "100 MHz": "100 MHz", "15.0 MHz": "15.0 MHz", "16 bits": "16 bits",
     "1D probe with 2D element.": "Palpador 1D con elemento 2D.",
     "1D rotation angle not supported.": "Ángulo de rotación 1D no admitido.",
     "1D skew angle not supported.": "Ángulo de sesgo 1D no admitido.",
-    "2.25 MHz": "2,25 MHz", "200 MHz": "200 MHz",
+    "2.25 MHz": "2.25 MHz", "200 MHz": "200 MHz",
     "2D linear scanning not supported.": "Barrido lineal 2D no admitido.",
     "30 FBH Resolution Block": "Bloque de resolución 30 FBH",
-    "3D View": "Vista 3D", "4-Step": "4 pasos", "5-Step": "5 pasos", "5.0 MHz": "5,0 MHz", "50 MHz": "50 MHz",
-    "62.5 MHz": "62,5 MHz", "65 MHz": "65 MHz", "7.5 MHz": "7,5 MHz", "8 bits": "8 bits",
+    "3D View": "Vista 3D", "4-Step": "4 pasos", "5-Step": "5 pasos", "5.0 MHz": "5.0 MHz", "50 MHz": "50 MHz",
+    "62.5 MHz": "62.5 MHz", "65 MHz": "65 MHz", "7.5 MHz": "7.5 MHz", "8 bits": "8 bits",
     "A-scan": "A-Scan", "ACCP Level II": "ACCP nivel II", "ACCP Level III": "ACCP nivel III",
     "AL 1100-0": "AL 1100-0", "AL 2014": "AL 2014", "AL 2024-T4": "AL 2024-T4", "AL 2117-T4": "AL 2117-T4",
     "ASNT NDT Level III": "ASNT END nivel III",
@@ -792,7 +792,7 @@ T.update({
     "Amplitude Mode": "Modo amplitud", "Analysis": "Análisis",
     "Angles not in same quadrant.": "Ángulos en cuadrantes distintos.",
     "Angular": "Angular", "Angular Box": "Caja angular", "Auto": "Auto", "Auto: 1:2": "Auto: 1:2",
-    "Auto: 5.0 MHz": "Auto: 5,0 MHz", "Auto: Mid (2.1-9.1 MHz)": "Auto: medio (2,1-9,1 MHz)",
+    "Auto: 5.0 MHz": "Auto: 5.0 MHz", "Auto: Mid (2.1-9.1 MHz)": "Auto: medio (2.1-9.1 MHz)",
     "Automated": "Automatizado", "Automatic": "Automático", "Averaging": "Promediado",
     "Axial": "Axial", "Axial Concave": "Axial cóncavo", "Axial Convex": "Axial convexo",
     "B-scan": "B-Scan", "B-scan Corrected": "B-Scan corregido", "Back Wall": "Pared de fondo",
@@ -804,7 +804,7 @@ T.update({
     "Bottom Left Row": "Fila abajo a la izquierda", "Bottom Right": "Abajo a la derecha",
     "Bottom Right Column": "Columna abajo a la derecha", "Bottom Right Row": "Fila abajo a la derecha",
     "Bottom-Left": "Abajo-izquierda", "Bottom-Right": "Abajo-derecha", "Box": "Caja", "Brass": "Latón",
-    "Broad (0.2-20.0 MHz)": "Ancho (0,2-20,0 MHz)", "Bronze": "Bronce", "Brown": "Marrón", "C-scan": "C-Scan",
+    "Broad (0.2-20.0 MHz)": "Ancho (0.2-20.0 MHz)", "Bronze": "Bronce", "Brown": "Marrón", "C-scan": "C-Scan",
     "CGSB": "CGSB", "CNSC": "CNSC", "CSV File": "Archivo CSV", "CSWIP": "CSWIP", "Cadmium": "Cadmio",
     "Calden": "Calden", "Cartesian": "Cartesiano", "Cartesian Extractor": "Extractor cartesiano",
     "Ch. A RX": "Can. A R", "Ch. A TX/RX": "Can. A E/R", "Ch. B RX": "Can. B R", "Ch. B TX/RX": "Can. B E/R",
@@ -838,7 +838,7 @@ T.update({
     "Geometry View": "Vista de geometría", "German": "Alemán", "Glass (plate)": "Vidrio (placa)",
     "Glycerine": "Glicerina", "Gold": "Oro", "Graphite/Epoxy": "Grafito/epoxi", "Gray": "Gris", "Green": "Verde",
     "Grid Position": "Posición de rejilla", "Half Path": "Medio recorrido", "Half Time": "Medio tiempo",
-    "Hardware": "Hardware", "Hidden": "Oculto", "High (4.25-19.0 MHz)": "Alto (4,25-19,0 MHz)",
+    "Hardware": "Hardware", "Hidden": "Oculto", "High (4.25-19.0 MHz)": "Alto (4.25-19.0 MHz)",
     "High Contrast": "Alto contraste", "Horizontal": "Horizontal", "Horizontal Left": "Horizontal izquierda",
     "Horizontal Right": "Horizontal derecha", "Hungarian": "Húngaro", "Hyperbolic": "Hiperbólico",
     "IFT Gate": "Puerta IFT", "IIW A2": "IIW A2", "IIW-Type 1": "IIW tipo 1", "IIW-Type 2": "IIW tipo 2",
@@ -848,17 +848,17 @@ T.update({
     "Invalid focalisation for scan.": "Focalización no válida para el barrido.", "Invalid scan type.": "Tipo de barrido no válido.",
     "Iron": "Hierro", "Iron, cast": "Hierro fundido", "Italian": "Italiano", "JSNDI": "JSNDI",
     "K1 EN12223": "K1 EN12223", "K2 EN 27963/ISO 7963": "K2 EN 27963/ISO 7963", "Keep Max": "Mantener máx.",
-    "L-scan": "L-Scan", "LW 5.890 mm/µs": "OL 5,890 mm/µs", "LW Velocity": "Velocidad OL", "Large": "Grande",
+    "L-scan": "L-Scan", "LW Velocity": "Velocidad OL", "Large": "Grande",
     "Latitude": "Latitud", "Lead": "Plomo", "Leading Flank": "Flanco delantero", "Leaf": "Hoja", "Left": "Izquierda",
     "Level I": "Nivel I", "Level II": "Nivel II", "Level III": "Nivel III", "Light Blue": "Azul claro",
     "Linear": "Lineal", "Linear Fast": "Lineal rápido", "Linear Medium": "Lineal medio", "Linear P&C": "Lineal E-R",
     "Linear PE": "Lineal PE", "Linear Slow": "Lineal lento", "Linear element mismatch.": "Elementos lineales incoherentes.",
-    "Long": "Largo", "Longitude": "Longitud", "Low (0.24-7.3 MHz)": "Bajo (0,24-7,3 MHz)", "MM-DD-YY": "MM-DD-AA",
+    "Long": "Largo", "Longitude": "Longitud", "Low (0.24-7.3 MHz)": "Bajo (0.24-7.3 MHz)", "MM-DD-YY": "MM-DD-AA",
     "Magnesium": "Magnesio", "Manual": "Manual", "Master": "Maestro", "Medium": "Medio",
     "Merged C-Scan Encoded": "C-Scan fusionado codificado", "Merged End": "Vista frontal fusionada",
     "Merged End Encoded": "Vista frontal fusionada codificada", "Merged Side": "Vista lateral fusionada",
     "Merged Top": "Vista superior fusionada", "Merged Top Encoded": "Vista superior fusionada codificada",
-    "Metal Path": "Recorrido en el metal", "Metric": "Métrico", "Mid (2.1-9.1 MHz)": "Medio (2,1-9,1 MHz)",
+    "Metal Path": "Recorrido en el metal", "Metric": "Métrico", "Mid (2.1-9.1 MHz)": "Medio (2.1-9.1 MHz)",
     "Mini IIW-2": "Mini IIW-2", "Mini Resolution": "Mini resolución", "Mirel 16:128": "Mirel 16:128",
     "Mirel 16:64": "Mirel 16:64",
     "Mismatch between focus point and beam exit point.": "El punto focal y el punto de salida del haz no coinciden.",
@@ -888,7 +888,7 @@ T.update({
     "Record State": "Estado de grabación", "Rectangular": "Rectangular", "Red": "Rojo", "Ref": "Ref.",
     "Ref. A-Scan": "A-Scan de ref.", "Reject State": "Estado de rechazo", "Remote": "Remoto", "Right": "Derecha",
     "RunTime-Input": "Entrada en ejecución", "Runtime": "Ejecución", "Russian": "Ruso", "S/L-scan": "S/L-Scan",
-    "S1 - Sectorial PE Gain": "S1 - Sectorial PE Gain", "SC": "SC", "SW 3.240 mm/µs": "OT 3,240 mm/µs",
+    "S1 - Sectorial PE Gain": "S1 - Sectorial PE Gain", "SC": "SC", 
     "SW Velocity": "Velocidad OT", "Scan & Index Axes": "Ejes de barrido e índice", "Scan Axis Only": "Solo eje de barrido",
     "Scan Encoder": "Codificador de barrido", "Scan Trig": "Disparo por barrido", "Screenshot": "Captura de pantalla",
     "Scroll": "Desplazamiento", "Scrolling B-scan": "B-Scan desplazable", "Scrolling C-scan": "C-Scan desplazable",
@@ -1264,7 +1264,7 @@ T.update({
     "Lateral Wave Removal Factor": "Factor de eliminación de la onda lateral",
     "The factor used to remove the lateral wave.": "El factor usado para eliminar la onda lateral.",
     "Adjusts LW velocity of the wedge material. Typical perspex, plexiglas, and ultem : 2.2 to 2.8 mm/µs. Water is 1.48 mm/µs.":
-        "Ajusta la velocidad OL del material de la zapata. Valores típicos del perspex, plexiglás y ultem: 2,2 a 2,8 mm/µs. Agua: 1,48 mm/µs.",
+        "Ajusta la velocidad OL del material de la zapata. Valores típicos del perspex, plexiglás y ultem: 2.2 a 2.8 mm/µs. Agua: 1.48 mm/µs.",
     "Wedge Velocity LW": "Velocidad OL de la zapata",
     "Language": "Idioma",
     "Language used by the user interface.": "Idioma de la interfaz de usuario.",
@@ -2261,4 +2261,20 @@ T.update({
     'recovered, not yet saved': 'recuperado, aún sin guardar',
     'The following files are not saved yet or have unsaved changes.  Select files to save:':
         'Los archivos siguientes aún no se han guardado o tienen cambios sin guardar.  Elija los archivos que desea guardar:',
+})
+
+# The Summary's wave names, each language's name beside its own, and too
+# many beams.
+BY_CONTEXT.update({
+    ('LayoutItemSummary', 'LW'): 'OL',
+    ('LayoutItemSummary', 'SW'): 'OT',
+    ('Parameter::Language', '%1 (%2)'): '%1 (%2)',
+})
+T.update({
+    'the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.':
+        'el barrido da %1 haces, más que los %2 que admite el equipo. Reduzca el número de haces en la página Barrido.',
+    'the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.':
+        'los ángulos de %1 a %2 con una resolución de %3 dan %4 haces, más que los %5 que admite el equipo. Aumente la resolución angular o estreche los ángulos en la página Barrido.',
+    'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
+        'los elementos activos %1 a %2, %3 por haz, dan %4 haces, más que los %5 que admite el equipo. Use menos elementos activos o más por haz en la página Barrido.',
 })

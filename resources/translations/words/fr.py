@@ -277,13 +277,13 @@ T.update({
     "Not a sectorial scan, impossible to set a different angle than what the scan requires.":
         "Ce n'est pas un balayage sectoriel : impossible de fixer un autre angle que celui du scan.",
     "Probe Effective Diameter (PED) is too small (< 0.01)":
-        "Le diamètre effectif du traducteur (PED) est trop petit (< 0,01)",
+        "Le diamètre effectif du traducteur (PED) est trop petit (< 0.01)",
     "Reference reflector is out of range.": "Le réflecteur de référence est hors plage.",
     "Probe Effective Diameter (PED) is too small (< 0.01).":
-        "Le diamètre effectif du traducteur (PED) est trop petit (< 0,01).",
-    "Near Field (NFL) is too small (< 0.01).": "Le champ proche (NFL) est trop petit (< 0,01).",
+        "Le diamètre effectif du traducteur (PED) est trop petit (< 0.01).",
+    "Near Field (NFL) is too small (< 0.01).": "Le champ proche (NFL) est trop petit (< 0.01).",
     "Reference echo is out of range (0.7 - 100 Nearfields).":
-        "L'écho de référence est hors plage (0,7 à 100 champs proches).",
+        "L'écho de référence est hors plage (0.7 à 100 champs proches).",
     "Reference echo is outside the range of the DGS Curve.":
         "L'écho de référence est hors de la plage de la courbe DGS.",
     "Unable to calculate DSR from reference; check the calibration, reference type and size.":
@@ -804,33 +804,33 @@ T.update({
 
 # Values of the enumerations and lists.
 T.update({
-    "-1.5 dB": "-1,5 dB",
+    "-1.5 dB": "-1.5 dB",
     "-12 dB": "-12 dB",
     "-3 dB": "-3 dB",
     "-6 dB": "-6 dB",
     "0 dB": "0 dB",
-    "0.5 MHz": "0,5 MHz",
-    "1.0 MHz": "1,0 MHz",
+    "0.5 MHz": "0.5 MHz",
+    "1.0 MHz": "1.0 MHz",
     "10-Step": "10 paliers",
-    "10.0 MHz": "10,0 MHz",
+    "10.0 MHz": "10.0 MHz",
     "100 MHz": "100 MHz",
-    "15.0 MHz": "15,0 MHz",
+    "15.0 MHz": "15.0 MHz",
     "16 bits": "16 bits",
     "1D probe with 2D element.": "Traducteur 1D avec élément 2D.",
     "1D rotation angle not supported.": "Angle de rotation 1D non pris en charge.",
     "1D skew angle not supported.": "Angle de biais 1D non pris en charge.",
-    "2.25 MHz": "2,25 MHz",
+    "2.25 MHz": "2.25 MHz",
     "200 MHz": "200 MHz",
     "2D linear scanning not supported.": "Balayage linéaire 2D non pris en charge.",
     "30 FBH Resolution Block": "Bloc de résolution 30 FBH",
     "3D View": "Vue 3D",
     "4-Step": "4 paliers",
     "5-Step": "5 paliers",
-    "5.0 MHz": "5,0 MHz",
+    "5.0 MHz": "5.0 MHz",
     "50 MHz": "50 MHz",
-    "62.5 MHz": "62,5 MHz",
+    "62.5 MHz": "62.5 MHz",
     "65 MHz": "65 MHz",
-    "7.5 MHz": "7,5 MHz",
+    "7.5 MHz": "7.5 MHz",
     "8 bits": "8 bits",
     "A-scan": "A-Scan",
     "ACCP Level II": "ACCP niveau II",
@@ -865,8 +865,8 @@ T.update({
     "Angular Box": "Boîte angulaire",
     "Auto": "Auto",
     "Auto: 1:2": "Auto : 1:2",
-    "Auto: 5.0 MHz": "Auto : 5,0 MHz",
-    "Auto: Mid (2.1-9.1 MHz)": "Auto : moyen (2,1-9,1 MHz)",
+    "Auto: 5.0 MHz": "Auto : 5.0 MHz",
+    "Auto: Mid (2.1-9.1 MHz)": "Auto : moyen (2.1-9.1 MHz)",
     "Automated": "Automatisé",
     "Automatic": "Automatique",
     "Averaging": "Moyennage",
@@ -895,7 +895,7 @@ T.update({
     "Bottom-Right": "Bas-droite",
     "Box": "Boîte",
     "Brass": "Laiton",
-    "Broad (0.2-20.0 MHz)": "Large (0,2-20,0 MHz)",
+    "Broad (0.2-20.0 MHz)": "Large (0.2-20.0 MHz)",
     "Bronze": "Bronze",
     "Brown": "Marron",
     "C-scan": "C-Scan",
@@ -1014,7 +1014,7 @@ T.update({
     "Half Time": "Demi-temps",
     "Hardware": "Matériel",
     "Hidden": "Masqué",
-    "High (4.25-19.0 MHz)": "Haut (4,25-19,0 MHz)",
+    "High (4.25-19.0 MHz)": "Haut (4.25-19.0 MHz)",
     "High Contrast": "Contraste élevé",
     "Horizontal": "Horizontal",
     "Horizontal Left": "Horizontal gauche",
@@ -1045,7 +1045,6 @@ T.update({
     "K2 EN 27963/ISO 7963": "K2 EN 27963/ISO 7963",
     "Keep Max": "Garder le max.",
     "L-scan": "L-Scan",
-    "LW 5.890 mm/µs": "OL 5,890 mm/µs",
     "LW Velocity": "Vitesse OL",
     "Large": "Grand",
     "Latitude": "Latitude",
@@ -1066,7 +1065,7 @@ T.update({
     "Linear element mismatch.": "Éléments linéaires incohérents.",
     "Long": "Long",
     "Longitude": "Longitude",
-    "Low (0.24-7.3 MHz)": "Bas (0,24-7,3 MHz)",
+    "Low (0.24-7.3 MHz)": "Bas (0.24-7.3 MHz)",
     "MM-DD-YY": "MM-JJ-AA",
     "Magnesium": "Magnésium",
     "Manual": "Manuel",
@@ -1080,7 +1079,7 @@ T.update({
     "Merged Top Encoded": "Vue de dessus fusionnée codée",
     "Metal Path": "Parcours dans le métal",
     "Metric": "Métrique",
-    "Mid (2.1-9.1 MHz)": "Moyen (2,1-9,1 MHz)",
+    "Mid (2.1-9.1 MHz)": "Moyen (2.1-9.1 MHz)",
     "Mini IIW-2": "Mini IIW-2",
     "Mini Resolution": "Mini résolution",
     "Mirel 16:128": "Mirel 16:128",
@@ -1175,7 +1174,6 @@ T.update({
     "S/L-scan": "S/L-Scan",
     "S1 - Sectorial PE Gain": "S1 - Sectoriel PE Gain",
     "SC": "SC",
-    "SW 3.240 mm/µs": "OT 3,240 mm/µs",
     "SW Velocity": "Vitesse OT",
     "Scan & Index Axes": "Axes de balayage et d'indexation",
     "Scan Axis Only": "Axe de balayage seul",
@@ -1682,7 +1680,7 @@ T.update({
     "Lateral Wave Removal Factor": "Facteur de suppression de l'onde latérale",
     "The factor used to remove the lateral wave.": "Le facteur utilisé pour supprimer l'onde latérale.",
     "Adjusts LW velocity of the wedge material. Typical perspex, plexiglas, and ultem : 2.2 to 2.8 mm/µs. Water is 1.48 mm/µs.":
-        "Règle la vitesse OL du matériau du sabot. Valeurs typiques du perspex, du plexiglas et de l'ultem : 2,2 à 2,8 mm/µs. L'eau : 1,48 mm/µs.",
+        "Règle la vitesse OL du matériau du sabot. Valeurs typiques du perspex, du plexiglas et de l'ultem : 2.2 à 2.8 mm/µs. L'eau : 1.48 mm/µs.",
     "Wedge Velocity LW": "Vitesse OL du sabot",
     "Language": "Langue",
     "Language used by the user interface.": "Langue de l'interface utilisateur.",
@@ -2729,4 +2727,20 @@ T.update({
     'recovered, not yet saved': 'récupéré, pas encore enregistré',
     'The following files are not saved yet or have unsaved changes.  Select files to save:':
         'Les fichiers suivants ne sont pas encore enregistrés ou ont des modifications non enregistrées.  Choisissez les fichiers à enregistrer :',
+})
+
+# The Summary's wave names, each language's name beside its own, and too
+# many beams.
+BY_CONTEXT.update({
+    ('LayoutItemSummary', 'LW'): 'OL',
+    ('LayoutItemSummary', 'SW'): 'OT',
+    ('Parameter::Language', '%1 (%2)'): '%1 (%2)',
+})
+T.update({
+    'the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.':
+        "le scan donne %1 faisceaux, plus que les %2 qu'accepte l'appareil. Réduisez le nombre de faisceaux dans la page Scan.",
+    'the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.':
+        "les angles de %1 à %2 avec une résolution de %3 donnent %4 faisceaux, plus que les %5 qu'accepte l'appareil. Augmentez la résolution angulaire ou resserrez les angles dans la page Scan.",
+    'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
+        "les éléments actifs %1 à %2, %3 par faisceau, donnent %4 faisceaux, plus que les %5 qu'accepte l'appareil. Utilisez moins d'éléments actifs ou plus par faisceau dans la page Scan.",
 })

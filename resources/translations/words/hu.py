@@ -280,7 +280,6 @@ T.update({
     'K2 EN 27963/ISO 7963': 'K2 EN 27963/ISO 7963',
     'Keep Max': 'Maximum megtartása',
     'L-scan': 'L-scan',
-    'LW 5.890 mm/µs': 'L 5.890 mm/µs',
     'LW Velocity': 'L-hangsebesség',
     'Large': 'Nagy',
     'Latitude': 'Földrajzi szélesség',
@@ -420,7 +419,6 @@ T.update({
     'S/L-scan': 'S/L-scan',
     'S1 - Sectorial PE Gain': 'S1 - Szektoriális PE erősítés',
     'SC': 'SC',
-    'SW 3.240 mm/µs': 'T 3.240 mm/µs',
     'SW Velocity': 'T-hangsebesség',
     'Save': 'Mentés',
     'Scan': 'Letapogatás',
@@ -3026,4 +3024,20 @@ T.update({
     'recovered, not yet saved': 'helyreállítva, még nincs mentve',
     'The following files are not saved yet or have unsaved changes.  Select files to save:':
         'A következő fájlok még nincsenek mentve, vagy nem mentett változásokat tartalmaznak.  Válassza ki a mentendő fájlokat:',
+})
+
+# The Summary's wave names, each language's name beside its own, and too
+# many beams.
+BY_CONTEXT.update({
+    ('LayoutItemSummary', 'LW'): 'L',
+    ('LayoutItemSummary', 'SW'): 'T',
+    ('Parameter::Language', '%1 (%2)'): '%1 (%2)',
+})
+T.update({
+    'the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.':
+        'a letapogatás %1 nyalábot ad, többet, mint a készülék által megengedett %2. Csökkentse a nyalábok számát a Letapogatás lapon.',
+    'the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.':
+        'a %1 és %2 közötti szögek %3 felbontással %4 nyalábot adnak, többet, mint a készülék által megengedett %5. Növelje a szögfelbontást vagy szűkítse a szögeket a Letapogatás lapon.',
+    'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
+        'a(z) %1 – %2 aktív elemek, nyalábonként %3, %4 nyalábot adnak, többet, mint a készülék által megengedett %5. Használjon kevesebb aktív elemet vagy nyalábonként többet a Letapogatás lapon.',
 })

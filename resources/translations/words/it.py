@@ -243,11 +243,11 @@ T.update({
     "Not enough exit points": "Punti di uscita insufficienti",
     "Not a sectorial scan, impossible to set a different angle than what the scan requires.":
         "Non è una scansione settoriale: impossibile impostare un angolo diverso da quello richiesto.",
-    "Probe Effective Diameter (PED) is too small (< 0.01)": "Il diametro efficace della sonda (PED) è troppo piccolo (< 0,01)",
+    "Probe Effective Diameter (PED) is too small (< 0.01)": "Il diametro efficace della sonda (PED) è troppo piccolo (< 0.01)",
     "Reference reflector is out of range.": "Il riflettore di riferimento è fuori intervallo.",
-    "Probe Effective Diameter (PED) is too small (< 0.01).": "Il diametro efficace della sonda (PED) è troppo piccolo (< 0,01).",
-    "Near Field (NFL) is too small (< 0.01).": "Il campo vicino (NFL) è troppo piccolo (< 0,01).",
-    "Reference echo is out of range (0.7 - 100 Nearfields).": "L'eco di riferimento è fuori intervallo (da 0,7 a 100 campi vicini).",
+    "Probe Effective Diameter (PED) is too small (< 0.01).": "Il diametro efficace della sonda (PED) è troppo piccolo (< 0.01).",
+    "Near Field (NFL) is too small (< 0.01).": "Il campo vicino (NFL) è troppo piccolo (< 0.01).",
+    "Reference echo is out of range (0.7 - 100 Nearfields).": "L'eco di riferimento è fuori intervallo (da 0.7 a 100 campi vicini).",
     "Reference echo is outside the range of the DGS Curve.": "L'eco di riferimento è fuori dall'intervallo della curva DGS.",
     "Unable to calculate DSR from reference; check the calibration, reference type and size.":
         "Impossibile calcolare il DSR dal riferimento; verificare calibrazione, tipo e dimensione del riferimento.",
@@ -720,17 +720,17 @@ T.update({
 
 # Values of the enumerations and lists.
 T.update({
-    "-1.5 dB": "-1,5 dB", "-12 dB": "-12 dB", "-3 dB": "-3 dB", "-6 dB": "-6 dB", "0 dB": "0 dB",
-    "0.5 MHz": "0,5 MHz", "1.0 MHz": "1,0 MHz", "10-Step": "10 passi", "10.0 MHz": "10,0 MHz",
-    "100 MHz": "100 MHz", "15.0 MHz": "15,0 MHz", "16 bits": "16 bit",
+    "-1.5 dB": "-1.5 dB", "-12 dB": "-12 dB", "-3 dB": "-3 dB", "-6 dB": "-6 dB", "0 dB": "0 dB",
+    "0.5 MHz": "0.5 MHz", "1.0 MHz": "1.0 MHz", "10-Step": "10 passi", "10.0 MHz": "10.0 MHz",
+    "100 MHz": "100 MHz", "15.0 MHz": "15.0 MHz", "16 bits": "16 bit",
     "1D probe with 2D element.": "Sonda 1D con elemento 2D.",
     "1D rotation angle not supported.": "Angolo di rotazione 1D non supportato.",
     "1D skew angle not supported.": "Angolo di skew 1D non supportato.",
-    "2.25 MHz": "2,25 MHz", "200 MHz": "200 MHz",
+    "2.25 MHz": "2.25 MHz", "200 MHz": "200 MHz",
     "2D linear scanning not supported.": "Scansione lineare 2D non supportata.",
     "30 FBH Resolution Block": "Blocco di risoluzione 30 FBH",
-    "3D View": "Vista 3D", "4-Step": "4 passi", "5-Step": "5 passi", "5.0 MHz": "5,0 MHz", "50 MHz": "50 MHz",
-    "62.5 MHz": "62,5 MHz", "65 MHz": "65 MHz", "7.5 MHz": "7,5 MHz", "8 bits": "8 bit",
+    "3D View": "Vista 3D", "4-Step": "4 passi", "5-Step": "5 passi", "5.0 MHz": "5.0 MHz", "50 MHz": "50 MHz",
+    "62.5 MHz": "62.5 MHz", "65 MHz": "65 MHz", "7.5 MHz": "7.5 MHz", "8 bits": "8 bit",
     "A-scan": "A-Scan", "ACCP Level II": "ACCP livello II", "ACCP Level III": "ACCP livello III",
     "AL 1100-0": "AL 1100-0", "AL 2014": "AL 2014", "AL 2024-T4": "AL 2024-T4", "AL 2117-T4": "AL 2117-T4",
     "ASNT NDT Level III": "ASNT PND livello III",
@@ -744,7 +744,7 @@ T.update({
     "All files": "Tutti i file", "Alphabetical": "Alfabetico", "Aluminum": "Alluminio",
     "Amplitude Mode": "Modo ampiezza", "Analysis": "Analisi", "Angles not in same quadrant.": "Angoli in quadranti diversi.",
     "Angular": "Angolare", "Angular Box": "Riquadro angolare", "Auto": "Auto", "Auto: 1:2": "Auto: 1:2",
-    "Auto: 5.0 MHz": "Auto: 5,0 MHz", "Auto: Mid (2.1-9.1 MHz)": "Auto: medio (2,1-9,1 MHz)",
+    "Auto: 5.0 MHz": "Auto: 5.0 MHz", "Auto: Mid (2.1-9.1 MHz)": "Auto: medio (2.1-9.1 MHz)",
     "Automated": "Automatizzato", "Automatic": "Automatico", "Averaging": "Media",
     "Axial": "Assiale", "Axial Concave": "Assiale concavo", "Axial Convex": "Assiale convesso",
     "B-scan": "B-Scan", "B-scan Corrected": "B-Scan corretto", "Back Wall": "Parete di fondo",
@@ -756,7 +756,7 @@ T.update({
     "Bottom Left Row": "Riga in basso a sinistra", "Bottom Right": "In basso a destra",
     "Bottom Right Column": "Colonna in basso a destra", "Bottom Right Row": "Riga in basso a destra",
     "Bottom-Left": "Basso-sinistra", "Bottom-Right": "Basso-destra", "Box": "Riquadro", "Brass": "Ottone",
-    "Broad (0.2-20.0 MHz)": "Ampio (0,2-20,0 MHz)", "Bronze": "Bronzo", "Brown": "Marrone", "C-scan": "C-Scan",
+    "Broad (0.2-20.0 MHz)": "Ampio (0.2-20.0 MHz)", "Bronze": "Bronzo", "Brown": "Marrone", "C-scan": "C-Scan",
     "CGSB": "CGSB", "CNSC": "CNSC", "CSV File": "File CSV", "CSWIP": "CSWIP", "Cadmium": "Cadmio",
     "Calden": "Calden", "Cartesian": "Cartesiano", "Cartesian Extractor": "Estrattore cartesiano",
     "Ch. A RX": "Can. A RX", "Ch. A TX/RX": "Can. A TX/RX", "Ch. B RX": "Can. B RX", "Ch. B TX/RX": "Can. B TX/RX",
@@ -787,7 +787,7 @@ T.update({
     "Gate Alarm 1": "Allarme gate 1", "Gate Alarm 2": "Allarme gate 2", "Geometry View": "Vista geometria", "German": "Tedesco",
     "Glass (plate)": "Vetro (lastra)", "Glycerine": "Glicerina", "Gold": "Oro", "Graphite/Epoxy": "Grafite/epossidica",
     "Gray": "Grigio", "Green": "Verde", "Grid Position": "Posizione della griglia", "Half Path": "Mezzo percorso",
-    "Half Time": "Mezzo tempo", "Hardware": "Hardware", "Hidden": "Nascosto", "High (4.25-19.0 MHz)": "Alto (4,25-19,0 MHz)",
+    "Half Time": "Mezzo tempo", "Hardware": "Hardware", "Hidden": "Nascosto", "High (4.25-19.0 MHz)": "Alto (4.25-19.0 MHz)",
     "High Contrast": "Contrasto elevato", "Horizontal": "Orizzontale", "Horizontal Left": "Orizzontale sinistra",
     "Horizontal Right": "Orizzontale destra", "Hungarian": "Ungherese", "Hyperbolic": "Iperbolico", "IFT Gate": "Gate IFT",
     "IIW A2": "IIW A2", "IIW-Type 1": "IIW tipo 1", "IIW-Type 2": "IIW tipo 2", "IOW Beam Profile": "Profilo del fascio IOW",
@@ -796,16 +796,16 @@ T.update({
     "Internal": "Interno", "Invalid focalisation for scan.": "Focalizzazione non valida per la scansione.",
     "Invalid scan type.": "Tipo di scansione non valido.", "Iron": "Ferro", "Iron, cast": "Ghisa", "Italian": "Italiano",
     "JSNDI": "JSNDI", "K1 EN12223": "K1 EN12223", "K2 EN 27963/ISO 7963": "K2 EN 27963/ISO 7963", "Keep Max": "Mantieni max",
-    "L-scan": "L-Scan", "LW 5.890 mm/µs": "OL 5,890 mm/µs", "LW Velocity": "Velocità OL", "Large": "Grande",
+    "L-scan": "L-Scan", "LW Velocity": "Velocità OL", "Large": "Grande",
     "Latitude": "Latitudine", "Lead": "Piombo", "Leading Flank": "Fianco anteriore", "Leaf": "Foglia", "Left": "Sinistra",
     "Level I": "Livello I", "Level II": "Livello II", "Level III": "Livello III", "Light Blue": "Azzurro", "Linear": "Lineare",
     "Linear Fast": "Lineare veloce", "Linear Medium": "Lineare medio", "Linear P&C": "Lineare TX-RX", "Linear PE": "Lineare PE",
     "Linear Slow": "Lineare lento", "Linear element mismatch.": "Elementi lineari incoerenti.", "Long": "Lungo",
-    "Longitude": "Longitudine", "Low (0.24-7.3 MHz)": "Basso (0,24-7,3 MHz)", "MM-DD-YY": "MM-GG-AA", "Magnesium": "Magnesio",
+    "Longitude": "Longitudine", "Low (0.24-7.3 MHz)": "Basso (0.24-7.3 MHz)", "MM-DD-YY": "MM-GG-AA", "Magnesium": "Magnesio",
     "Manual": "Manuale", "Master": "Master", "Medium": "Medio", "Merged C-Scan Encoded": "C-Scan unito codificato",
     "Merged End": "Vista frontale unita", "Merged End Encoded": "Vista frontale unita codificata", "Merged Side": "Vista laterale unita",
     "Merged Top": "Vista dall'alto unita", "Merged Top Encoded": "Vista dall'alto unita codificata", "Metal Path": "Percorso nel metallo",
-    "Metric": "Metrico", "Mid (2.1-9.1 MHz)": "Medio (2,1-9,1 MHz)", "Mini IIW-2": "Mini IIW-2", "Mini Resolution": "Mini risoluzione",
+    "Metric": "Metrico", "Mid (2.1-9.1 MHz)": "Medio (2.1-9.1 MHz)", "Mini IIW-2": "Mini IIW-2", "Mini Resolution": "Mini risoluzione",
     "Mirel 16:128": "Mirel 16:128", "Mirel 16:64": "Mirel 16:64",
     "Mismatch between focus point and beam exit point.": "Punto focale e punto di uscita del fascio non coerenti.",
     "Mono": "Mono", "Mono Circular": "Mono circolare", "Mono P&C": "Mono TX-RX", "Mono PE": "Mono PE", "Mono Square": "Mono quadrato",
@@ -830,7 +830,7 @@ T.update({
     "RX side": "Lato RX", "Radius": "Raggio", "Record": "Registrazione", "Record State": "Stato di registrazione",
     "Rectangular": "Rettangolare", "Red": "Rosso", "Ref": "Rif.", "Ref. A-Scan": "A-Scan di rif.", "Reject State": "Stato di rifiuto",
     "Remote": "Remoto", "Right": "Destra", "RunTime-Input": "Ingresso di esecuzione", "Runtime": "Esecuzione", "Russian": "Russo",
-    "S/L-scan": "S/L-Scan", "S1 - Sectorial PE Gain": "S1 - Settoriale PE Gain", "SC": "SC", "SW 3.240 mm/µs": "OT 3,240 mm/µs",
+    "S/L-scan": "S/L-Scan", "S1 - Sectorial PE Gain": "S1 - Settoriale PE Gain", "SC": "SC", 
     "SW Velocity": "Velocità OT", "Scan & Index Axes": "Assi di scansione e indice", "Scan Axis Only": "Solo asse di scansione",
     "Scan Encoder": "Encoder di scansione", "Scan Trig": "Trigger scansione", "Screenshot": "Schermata", "Scroll": "Scorrimento",
     "Scrolling B-scan": "B-Scan a scorrimento", "Scrolling C-scan": "C-Scan a scorrimento", "Scrolling D-scan": "D-Scan a scorrimento",
@@ -1196,7 +1196,7 @@ T.update({
     "Lateral Wave Removal Factor": "Fattore di rimozione dell'onda laterale",
     "The factor used to remove the lateral wave.": "Il fattore usato per rimuovere l'onda laterale.",
     "Adjusts LW velocity of the wedge material. Typical perspex, plexiglas, and ultem : 2.2 to 2.8 mm/µs. Water is 1.48 mm/µs.":
-        "Regola la velocità OL del materiale dello zoccolo. Valori tipici di perspex, plexiglas e ultem: da 2,2 a 2,8 mm/µs. Acqua: 1,48 mm/µs.",
+        "Regola la velocità OL del materiale dello zoccolo. Valori tipici di perspex, plexiglas e ultem: da 2.2 a 2.8 mm/µs. Acqua: 1.48 mm/µs.",
     "Wedge Velocity LW": "Velocità OL dello zoccolo",
     "Language": "Lingua",
     "Language used by the user interface.": "Lingua dell'interfaccia utente.",
@@ -2187,4 +2187,20 @@ T.update({
     'recovered, not yet saved': 'recuperato, non ancora salvato',
     'The following files are not saved yet or have unsaved changes.  Select files to save:':
         'I file seguenti non sono ancora stati salvati o hanno modifiche non salvate.  Scegliere i file da salvare:',
+})
+
+# The Summary's wave names, each language's name beside its own, and too
+# many beams.
+BY_CONTEXT.update({
+    ('LayoutItemSummary', 'LW'): 'OL',
+    ('LayoutItemSummary', 'SW'): 'OT',
+    ('Parameter::Language', '%1 (%2)'): '%1 (%2)',
+})
+T.update({
+    'the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.':
+        'la scansione dà %1 fasci, più dei %2 ammessi dallo strumento. Ridurre il numero di fasci nella pagina Scansione.',
+    'the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.':
+        'gli angoli da %1 a %2 con una risoluzione di %3 danno %4 fasci, più dei %5 ammessi dallo strumento. Aumentare la risoluzione angolare o restringere gli angoli nella pagina Scansione.',
+    'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
+        'gli elementi attivi da %1 a %2, %3 per fascio, danno %4 fasci, più dei %5 ammessi dallo strumento. Usare meno elementi attivi o più per fascio nella pagina Scansione.',
 })

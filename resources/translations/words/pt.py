@@ -136,11 +136,11 @@ T.update({
     "Focal law %1 is outside the %2 exit points": "A lei focal %1 está fora dos %2 pontos de saída", "The part has no true geometry": "A peça não tem geometria real",
     "Not enough exit points": "Pontos de saída insuficientes",
     "Not a sectorial scan, impossible to set a different angle than what the scan requires.": "Não é varredura setorial: impossível definir outro ângulo que o exigido pela varredura.",
-    "Probe Effective Diameter (PED) is too small (< 0.01)": "O diâmetro efetivo do cabeçote (PED) é pequeno demais (< 0,01)",
+    "Probe Effective Diameter (PED) is too small (< 0.01)": "O diâmetro efetivo do cabeçote (PED) é pequeno demais (< 0.01)",
     "Reference reflector is out of range.": "O refletor de referência está fora da faixa.",
-    "Probe Effective Diameter (PED) is too small (< 0.01).": "O diâmetro efetivo do cabeçote (PED) é pequeno demais (< 0,01).",
-    "Near Field (NFL) is too small (< 0.01).": "O campo próximo (NFL) é pequeno demais (< 0,01).",
-    "Reference echo is out of range (0.7 - 100 Nearfields).": "O eco de referência está fora da faixa (0,7 a 100 campos próximos).",
+    "Probe Effective Diameter (PED) is too small (< 0.01).": "O diâmetro efetivo do cabeçote (PED) é pequeno demais (< 0.01).",
+    "Near Field (NFL) is too small (< 0.01).": "O campo próximo (NFL) é pequeno demais (< 0.01).",
+    "Reference echo is out of range (0.7 - 100 Nearfields).": "O eco de referência está fora da faixa (0.7 a 100 campos próximos).",
     "Reference echo is outside the range of the DGS Curve.": "O eco de referência está fora da faixa da curva DGS.",
     "Unable to calculate DSR from reference; check the calibration, reference type and size.": "Não é possível calcular o DSR a partir da referência; verifique a calibração, o tipo e o tamanho da referência.",
     "The DGS reference echo accepted.": "Eco de referência DGS aceito.",
@@ -373,13 +373,13 @@ T.update({
 
 # Values of the enumerations and lists.
 T.update({
-    "-1.5 dB": "-1,5 dB", "-12 dB": "-12 dB", "-3 dB": "-3 dB", "-6 dB": "-6 dB", "0 dB": "0 dB", "0.5 MHz": "0,5 MHz",
-    "1.0 MHz": "1,0 MHz", "10-Step": "10 passos", "10.0 MHz": "10,0 MHz", "100 MHz": "100 MHz", "15.0 MHz": "15,0 MHz", "16 bits": "16 bits",
+    "-1.5 dB": "-1.5 dB", "-12 dB": "-12 dB", "-3 dB": "-3 dB", "-6 dB": "-6 dB", "0 dB": "0 dB", "0.5 MHz": "0.5 MHz",
+    "1.0 MHz": "1.0 MHz", "10-Step": "10 passos", "10.0 MHz": "10.0 MHz", "100 MHz": "100 MHz", "15.0 MHz": "15.0 MHz", "16 bits": "16 bits",
     "1D probe with 2D element.": "Cabeçote 1D com elemento 2D.", "1D rotation angle not supported.": "Ângulo de rotação 1D não suportado.",
-    "1D skew angle not supported.": "Ângulo de skew 1D não suportado.", "2.25 MHz": "2,25 MHz", "200 MHz": "200 MHz",
+    "1D skew angle not supported.": "Ângulo de skew 1D não suportado.", "2.25 MHz": "2.25 MHz", "200 MHz": "200 MHz",
     "2D linear scanning not supported.": "Varredura linear 2D não suportada.", "30 FBH Resolution Block": "Bloco de resolução 30 FBH",
-    "3D View": "Vista 3D", "4-Step": "4 passos", "5-Step": "5 passos", "5.0 MHz": "5,0 MHz", "50 MHz": "50 MHz", "62.5 MHz": "62,5 MHz",
-    "65 MHz": "65 MHz", "7.5 MHz": "7,5 MHz", "8 bits": "8 bits", "A-scan": "A-Scan", "ACCP Level II": "ACCP nível II", "ACCP Level III": "ACCP nível III",
+    "3D View": "Vista 3D", "4-Step": "4 passos", "5-Step": "5 passos", "5.0 MHz": "5.0 MHz", "50 MHz": "50 MHz", "62.5 MHz": "62.5 MHz",
+    "65 MHz": "65 MHz", "7.5 MHz": "7.5 MHz", "8 bits": "8 bits", "A-scan": "A-Scan", "ACCP Level II": "ACCP nível II", "ACCP Level III": "ACCP nível III",
     "AL 1100-0": "AL 1100-0", "AL 2014": "AL 2014", "AL 2024-T4": "AL 2024-T4", "AL 2117-T4": "AL 2117-T4", "ASNT NDT Level III": "ASNT END nível III",
     "ASTM E317, Hori & Verti. Lin.": "ASTM E317, lin. horiz. e vert.", "ASTM E317, Resolution": "ASTM E317, resolução", "AWS": "AWS",
     "AWS Resolution": "Resolução AWS", "Absent": "Ausente", "Absolute": "Absoluto", "Accepted": "Aceito", "Air": "Ar",
@@ -387,14 +387,14 @@ T.update({
     "All": "Todos", "All Probe": "Todo o cabeçote", "All elements are de-activated.": "Todos os elementos estão desativados.", "All files": "Todos os arquivos",
     "Alphabetical": "Alfabética", "Aluminum": "Alumínio", "Amplitude Mode": "Modo amplitude", "Analysis": "Análise",
     "Angles not in same quadrant.": "Ângulos em quadrantes diferentes.", "Angular": "Angular", "Angular Box": "Caixa angular", "Auto": "Auto",
-    "Auto: 1:2": "Auto: 1:2", "Auto: 5.0 MHz": "Auto: 5,0 MHz", "Auto: Mid (2.1-9.1 MHz)": "Auto: médio (2,1-9,1 MHz)", "Automated": "Automatizado",
+    "Auto: 1:2": "Auto: 1:2", "Auto: 5.0 MHz": "Auto: 5.0 MHz", "Auto: Mid (2.1-9.1 MHz)": "Auto: médio (2.1-9.1 MHz)", "Automated": "Automatizado",
     "Automatic": "Automático", "Averaging": "Média", "Axial": "Axial", "Axial Concave": "Axial côncavo", "Axial Convex": "Axial convexo",
     "B-scan": "B-Scan", "B-scan Corrected": "B-Scan corrigido", "Back Wall": "Parede de fundo", "Background": "Fundo", "Basic": "Básico",
     "Beam View": "Vista do feixe", "Beam exit point outside wedge.": "Ponto de saída do feixe fora da sapata.", "Beam reflected back into wedge.": "Feixe refletido de volta à sapata.",
     "Berylium": "Berílio", "Black": "Preto", "Blue": "Azul", "Bottom": "Inferior", "Bottom Left": "Inferior esquerdo", "Bottom Left Column": "Coluna inferior esquerda",
     "Bottom Left Row": "Linha inferior esquerda", "Bottom Right": "Inferior direito", "Bottom Right Column": "Coluna inferior direita",
     "Bottom Right Row": "Linha inferior direita", "Bottom-Left": "Inferior-esquerdo", "Bottom-Right": "Inferior-direito", "Box": "Caixa", "Brass": "Latão",
-    "Broad (0.2-20.0 MHz)": "Larga (0,2-20,0 MHz)", "Bronze": "Bronze", "Brown": "Marrom", "C-scan": "C-Scan", "CGSB": "CGSB", "CNSC": "CNSC",
+    "Broad (0.2-20.0 MHz)": "Larga (0.2-20.0 MHz)", "Bronze": "Bronze", "Brown": "Marrom", "C-scan": "C-Scan", "CGSB": "CGSB", "CNSC": "CNSC",
     "CSV File": "Arquivo CSV", "CSWIP": "CSWIP", "Cadmium": "Cádmio", "Calden": "Calden", "Cartesian": "Cartesiano", "Cartesian Extractor": "Extrator cartesiano",
     "Ch. A RX": "Can. A R", "Ch. A TX/RX": "Can. A E/R", "Ch. B RX": "Can. B R", "Ch. B TX/RX": "Can. B E/R", "Charging": "Carregando", "Chinese": "Chinês",
     "Circular": "Circular", "Circumference": "Circunferencial", "Circumference Concave": "Circunferencial côncavo", "Circumference Convex": "Circunferencial convexo",
@@ -418,22 +418,22 @@ T.update({
     "Function received invalid arguments.": "A função recebeu argumentos inválidos.", "Gate": "Gate", "Gate Alarm 1": "Alarme do gate 1",
     "Gate Alarm 2": "Alarme do gate 2", "Geometry View": "Vista da geometria", "German": "Alemão", "Glass (plate)": "Vidro (placa)", "Glycerine": "Glicerina",
     "Gold": "Ouro", "Graphite/Epoxy": "Grafite/epóxi", "Gray": "Cinza", "Green": "Verde", "Grid Position": "Posição da grade", "Half Path": "Meio percurso",
-    "Half Time": "Meio tempo", "Hardware": "Hardware", "Hidden": "Oculto", "High (4.25-19.0 MHz)": "Alta (4,25-19,0 MHz)", "High Contrast": "Alto contraste",
+    "Half Time": "Meio tempo", "Hardware": "Hardware", "Hidden": "Oculto", "High (4.25-19.0 MHz)": "Alta (4.25-19.0 MHz)", "High Contrast": "Alto contraste",
     "Horizontal": "Horizontal", "Horizontal Left": "Horizontal esquerda", "Horizontal Right": "Horizontal direita", "Hungarian": "Húngaro",
     "Hyperbolic": "Hiperbólico", "IFT Gate": "Gate IFT", "IIW A2": "IIW A2", "IIW-Type 1": "IIW tipo 1", "IIW-Type 2": "IIW tipo 2",
     "IOW Beam Profile": "Perfil de feixe IOW", "Image files": "Arquivos de imagem", "Imperial": "Imperial", "Inconel": "Inconel", "Incremental": "Incremental",
     "Index Encoder": "Encoder de índice", "Input": "Entrada", "Inside Pipe": "Interior do tubo", "Inspection3D": "Inspeção 3D", "Internal": "Interno",
     "Invalid focalisation for scan.": "Focalização inválida para a varredura.", "Invalid scan type.": "Tipo de varredura inválido.", "Iron": "Ferro",
     "Iron, cast": "Ferro fundido", "Italian": "Italiano", "JSNDI": "JSNDI", "K1 EN12223": "K1 EN12223", "K2 EN 27963/ISO 7963": "K2 EN 27963/ISO 7963",
-    "Keep Max": "Manter máx.", "L-scan": "L-Scan", "LW 5.890 mm/µs": "OL 5,890 mm/µs", "LW Velocity": "Velocidade OL", "Large": "Grande",
+    "Keep Max": "Manter máx.", "L-scan": "L-Scan", "LW Velocity": "Velocidade OL", "Large": "Grande",
     "Latitude": "Latitude", "Lead": "Chumbo", "Leading Flank": "Flanco dianteiro", "Leaf": "Folha", "Left": "Esquerda", "Level I": "Nível I",
     "Level II": "Nível II", "Level III": "Nível III", "Light Blue": "Azul-claro", "Linear": "Linear", "Linear Fast": "Linear rápido",
     "Linear Medium": "Linear médio", "Linear P&C": "Linear E-R", "Linear PE": "Linear PE", "Linear Slow": "Linear lento",
-    "Linear element mismatch.": "Elementos lineares incoerentes.", "Long": "Longo", "Longitude": "Longitude", "Low (0.24-7.3 MHz)": "Baixa (0,24-7,3 MHz)",
+    "Linear element mismatch.": "Elementos lineares incoerentes.", "Long": "Longo", "Longitude": "Longitude", "Low (0.24-7.3 MHz)": "Baixa (0.24-7.3 MHz)",
     "MM-DD-YY": "MM-DD-AA", "Magnesium": "Magnésio", "Manual": "Manual", "Master": "Mestre", "Medium": "Médio",
     "Merged C-Scan Encoded": "C-Scan mesclado codificado", "Merged End": "Vista frontal mesclada", "Merged End Encoded": "Vista frontal mesclada codificada",
     "Merged Side": "Vista lateral mesclada", "Merged Top": "Vista superior mesclada", "Merged Top Encoded": "Vista superior mesclada codificada",
-    "Metal Path": "Percurso no metal", "Metric": "Métrico", "Mid (2.1-9.1 MHz)": "Média (2,1-9,1 MHz)", "Mini IIW-2": "Mini IIW-2",
+    "Metal Path": "Percurso no metal", "Metric": "Métrico", "Mid (2.1-9.1 MHz)": "Média (2.1-9.1 MHz)", "Mini IIW-2": "Mini IIW-2",
     "Mini Resolution": "Mini resolução", "Mirel 16:128": "Mirel 16:128", "Mirel 16:64": "Mirel 16:64",
     "Mismatch between focus point and beam exit point.": "Ponto focal e ponto de saída do feixe incoerentes.", "Mono": "Mono", "Mono Circular": "Mono circular",
     "Mono P&C": "Mono E-R", "Mono PE": "Mono PE", "Mono Square": "Mono quadrado", "Mono, Full Rectified": "Mono, retificado completo", "Move To": "Mover para",
@@ -454,7 +454,7 @@ T.update({
     "Purple": "Roxo", "Quadrature": "Quadratura", "RX Delay Histogram": "Histograma de atrasos R", "RX side": "Lado R", "Radius": "Raio",
     "Record": "Gravação", "Record State": "Estado de gravação", "Rectangular": "Retangular", "Red": "Vermelho", "Ref": "Ref.", "Ref. A-Scan": "A-Scan de ref.",
     "Reject State": "Estado de rejeição", "Remote": "Remoto", "Right": "Direita", "RunTime-Input": "Entrada de execução", "Runtime": "Execução",
-    "Russian": "Russo", "S/L-scan": "S/L-Scan", "S1 - Sectorial PE Gain": "V1 - Setorial PE Gain", "SC": "SC", "SW 3.240 mm/µs": "OT 3,240 mm/µs",
+    "Russian": "Russo", "S/L-scan": "S/L-Scan", "S1 - Sectorial PE Gain": "V1 - Setorial PE Gain", "SC": "SC", 
     "SW Velocity": "Velocidade OT", "Scan & Index Axes": "Eixos de varredura e índice", "Scan Axis Only": "Só eixo de varredura",
     "Scan Encoder": "Encoder de varredura", "Scan Trig": "Disparo por varredura", "Screenshot": "Captura de tela", "Scroll": "Rolagem",
     "Scrolling B-scan": "B-Scan rolante", "Scrolling C-scan": "C-Scan rolante", "Scrolling D-scan": "D-Scan rolante", "Scrolling End": "Vista frontal rolante",
@@ -645,7 +645,7 @@ T.update({
     "Show the lateral wave removal indicators in the TOFD and A-SCAN view.": "Mostra os indicadores de remoção da onda lateral nas vistas TOFD e A-Scan.",
     "LW Removal Factor": "Fator remoção OL", "Lateral Wave Removal Factor": "Fator de remoção da onda lateral", "The factor used to remove the lateral wave.": "O fator usado para remover a onda lateral.",
     "Adjusts LW velocity of the wedge material. Typical perspex, plexiglas, and ultem : 2.2 to 2.8 mm/µs. Water is 1.48 mm/µs.":
-        "Ajusta a velocidade OL do material da sapata. Valores típicos de perspex, plexiglas e ultem: 2,2 a 2,8 mm/µs. Água: 1,48 mm/µs.",
+        "Ajusta a velocidade OL do material da sapata. Valores típicos de perspex, plexiglas e ultem: 2.2 a 2.8 mm/µs. Água: 1.48 mm/µs.",
     "Wedge Velocity LW": "Velocidade OL da sapata", "Language": "Idioma", "Language used by the user interface.": "Idioma da interface do usuário.",
     "Last Act Elmt %1": "Últ. elem. ativo %1", "Last Elmt %1": "Últ. elem. %1", "RX": "R", "Reception": "recepção", "TX": "E",
     "The Last element used in %1.": "O último elemento usado na %1.", "Transmission": "emissão", "Last Calib.": "Últ. cal.", "Last Calibration": "Última calibração",
@@ -1323,4 +1323,20 @@ T.update({
     'recovered, not yet saved': 'recuperado, ainda não salvo',
     'The following files are not saved yet or have unsaved changes.  Select files to save:':
         'Os arquivos a seguir ainda não foram salvos ou têm alterações não salvas.  Escolha os arquivos a salvar:',
+})
+
+# The Summary's wave names, each language's name beside its own, and too
+# many beams.
+BY_CONTEXT.update({
+    ('LayoutItemSummary', 'LW'): 'OL',
+    ('LayoutItemSummary', 'SW'): 'OT',
+    ('Parameter::Language', '%1 (%2)'): '%1 (%2)',
+})
+T.update({
+    'the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.':
+        'a varredura dá %1 feixes, mais que os %2 que o equipamento aceita. Reduza o número de feixes na página Varredura.',
+    'the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.':
+        'os ângulos de %1 a %2 com resolução de %3 dão %4 feixes, mais que os %5 que o equipamento aceita. Aumente a resolução angular ou estreite os ângulos na página Varredura.',
+    'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
+        'os elementos ativos %1 a %2, %3 por feixe, dão %4 feixes, mais que os %5 que o equipamento aceita. Use menos elementos ativos ou mais por feixe na página Varredura.',
 })

@@ -998,7 +998,6 @@ T.update({
     "K2 EN 27963/ISO 7963": "K2 EN 27963/ISO 7963",
     "Keep Max": "Удерживать максимум",
     "L-scan": "L-Scan",
-    "LW 5.890 mm/µs": "L-волна 5.890 мм/мкс",
     "LW Velocity": "Скорость L-волны",
     "Large": "Большой",
     "Latitude": "Широта",
@@ -1129,7 +1128,6 @@ T.update({
     "S/L-scan": "S/L-Scan",
     "S1 - Sectorial PE Gain": "S1 - секторное PE, усиление",
     "SC": "SC",
-    "SW 3.240 mm/µs": "T-волна 3.240 мм/мкс",
     "SW Velocity": "Скорость T-волны",
     "Scan & Index Axes": "Оси сканирования и индексации",
     "Scan Axis Only": "Только ось сканирования",
@@ -2468,4 +2466,20 @@ T.update({
     'recovered, not yet saved': 'восстановлен, ещё не сохранён',
     'The following files are not saved yet or have unsaved changes.  Select files to save:':
         'Следующие файлы ещё не сохранены или содержат несохранённые изменения. Выберите файлы для сохранения:',
+})
+
+# The Summary's wave names, each language's name beside its own, and too
+# many beams.
+BY_CONTEXT.update({
+    ('LayoutItemSummary', 'LW'): 'L-волна',
+    ('LayoutItemSummary', 'SW'): 'T-волна',
+    ('Parameter::Language', '%1 (%2)'): '%1 (%2)',
+})
+T.update({
+    'the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.':
+        'сканирование даёт %1 лучей, больше допустимых для прибора %2. Уменьшите число лучей на странице «Сканирование».',
+    'the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.':
+        'углы от %1 до %2 при разрешении %3 дают %4 лучей, больше допустимых для прибора %5. Увеличьте угловое разрешение или сузьте диапазон углов на странице «Сканирование».',
+    'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
+        'активные элементы с %1 по %2, по %3 на луч, дают %4 лучей, больше допустимых для прибора %5. Используйте меньше активных элементов или больше на луч на странице «Сканирование».',
 })

@@ -276,7 +276,6 @@ T.update({
     'K2 EN 27963/ISO 7963': 'K2 EN 27963/ISO 7963',
     'Keep Max': 'Držať maximum',
     'L-scan': 'L-scan',
-    'LW 5.890 mm/µs': 'L 5.890 mm/µs',
     'LW Velocity': 'Rýchlosť L',
     'Large': 'Veľké',
     'Latitude': 'Zemepisná šírka',
@@ -416,7 +415,6 @@ T.update({
     'S/L-scan': 'S/L-scan',
     'S1 - Sectorial PE Gain': 'S1 - Sektorové PE zosilnenie',
     'SC': 'SC',
-    'SW 3.240 mm/µs': 'T 3.240 mm/µs',
     'SW Velocity': 'Rýchlosť T',
     'Save': 'Uložiť',
     'Scan': 'Skenovanie',
@@ -2978,4 +2976,20 @@ T.update({
     'recovered, not yet saved': 'obnovený, zatiaľ neuložený',
     'The following files are not saved yet or have unsaved changes.  Select files to save:':
         'Nasledujúce súbory ešte nie sú uložené alebo majú neuložené zmeny.  Vyberte súbory na uloženie:',
+})
+
+# The Summary's wave names, each language's name beside its own, and too
+# many beams.
+BY_CONTEXT.update({
+    ('LayoutItemSummary', 'LW'): 'L',
+    ('LayoutItemSummary', 'SW'): 'T',
+    ('Parameter::Language', '%1 (%2)'): '%1 (%2)',
+})
+T.update({
+    'the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.':
+        'skenovanie dáva %1 zväzkov, viac ako %2, ktoré prístroj pripúšťa. Znížte počet zväzkov na stránke Skenovanie.',
+    'the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.':
+        'uhly od %1 po %2 pri rozlíšení %3 dávajú %4 zväzkov, viac ako %5, ktoré prístroj pripúšťa. Zväčšite uhlové rozlíšenie alebo zúžte uhly na stránke Skenovanie.',
+    'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
+        'aktívne prvky %1 až %2, %3 na zväzok, dávajú %4 zväzkov, viac ako %5, ktoré prístroj pripúšťa. Použite menej aktívnych prvkov alebo viac na zväzok na stránke Skenovanie.',
 })

@@ -1000,7 +1000,6 @@ T.update({
     "K2 EN 27963/ISO 7963": "K2 EN 27963/ISO 7963",
     "Keep Max": "保持最大值",
     "L-scan": "L-Scan",
-    "LW 5.890 mm/µs": "纵波 5.890 mm/µs",
     "LW Velocity": "纵波声速",
     "Large": "大",
     "Latitude": "纬度",
@@ -1131,7 +1130,6 @@ T.update({
     "S/L-scan": "S/L-Scan",
     "S1 - Sectorial PE Gain": "S1 - 扇形脉冲回波 增益",
     "SC": "SC",
-    "SW 3.240 mm/µs": "横波 3.240 mm/µs",
     "SW Velocity": "横波声速",
     "Scan & Index Axes": "扫查轴和步进轴",
     "Scan Axis Only": "仅扫查轴",
@@ -2467,4 +2465,20 @@ T.update({
     'recovered, not yet saved': '已恢复，尚未保存',
     'The following files are not saved yet or have unsaved changes.  Select files to save:':
         '以下文件尚未保存或有未保存的更改。请选择要保存的文件:',
+})
+
+# The Summary's wave names, each language's name beside its own, and too
+# many beams.
+BY_CONTEXT.update({
+    ('LayoutItemSummary', 'LW'): '纵波',
+    ('LayoutItemSummary', 'SW'): '横波',
+    ('Parameter::Language', '%1 (%2)'): '%1 (%2)',
+})
+T.update({
+    'the scan makes %1 beams, more than the %2 the device takes. Lower the number of beams on the Scan page.':
+        '扫查产生 %1 个波束，超过设备允许的 %2 个。请在扫查页面减少波束数量。',
+    'the angles from %1 to %2 at a resolution of %3 make %4 beams, more than the %5 the device takes. Raise the angular resolution or narrow the angles on the Scan page.':
+        '从 %1 到 %2、分辨率为 %3 的角度产生 %4 个波束，超过设备允许的 %5 个。请在扫查页面增大角度分辨率或缩小角度范围。',
+    'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
+        '激活阵元 %1 至 %2、每个波束 %3 个，产生 %4 个波束，超过设备允许的 %5 个。请在扫查页面减少激活阵元或增加每个波束的阵元数。',
 })

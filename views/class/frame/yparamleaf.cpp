@@ -23,11 +23,6 @@ template <class T> constexpr bool isCalibrationStatus()
     return std::is_same<T, CalibrationStatus>::value;
 }
 
-QString listMember(const QString& name)
-{
-    return QCoreApplication::translate("List_Member", name.toUtf8().constData());
-}
-
 } // namespace
 
 template <class T>
@@ -239,7 +234,7 @@ template <class T> QVariant YParamLeaf<T>::fromString(const QString& text) const
     Transaction guard;
     if (mLeaf) {
         for (const zel::param::Leaf::Choice& choice : mLeaf->choices(false)) {
-            if (listMember(choice.name) == text)
+            if (choice.text() == text)
                 return choice.value;
         }
     }
@@ -254,7 +249,7 @@ template <class T> QString YParamLeaf<T>::toString(const QVariant& value) const
         if (mLeaf) {
             for (const zel::param::Leaf::Choice& choice : mLeaf->choices(false)) {
                 if (choice.value == value)
-                    return listMember(choice.name);
+                    return choice.text();
             }
         }
     }
