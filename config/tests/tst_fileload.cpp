@@ -17,6 +17,7 @@
 #include "ylib/versionexception.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <functional>
 
@@ -141,6 +142,26 @@ TEST_F(FileLoad, FailedLoadRollsBackToTheOpenFile)
     ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
     corrupt.write("not a container at all, just bytes");
     corrupt.close();
+    // A recording whose copy stopped before its end, where the index of the
+    // frames is: it says how far it goes, and nothing of it is changed.
+    const QString cut = writeDataFile(QStringLiteral("cut.utdata"), 3);
+    QByteArray recorded;
+    {
+        QFile whole(cut);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        recorded = whole.readAll();
+    }
+    const quint64 indexAt = qFromBigEndian<quint64>(reinterpret_cast<const uchar*>(recorded.constData()) + 24);
+    ASSERT_LT(indexAt, quint64(recorded.size()));
+    const QByteArray cutBytes = recorded.left(int(indexAt) - 10);
+    {
+        QFile shortened(cut);
+        ASSERT_TRUE(shortened.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        shortened.write(cutBytes);
+    }
+    const auto storageError = [](const QString& file, const QString& error) {
+        return QStringLiteral("Storage file \"%1\" Error: %2").arg(QFileInfo(file).canonicalFilePath(), error);
+    };
 
     File* file = addFile(QStringLiteral("f.utcfg"));
     {
@@ -150,7 +171,12 @@ TEST_F(FileLoad, FailedLoadRollsBackToTheOpenFile)
     struct Case { QString path; QString message; };
     const Case cases[] = {
         {broken, QStringLiteral("Error when loading '%1' : cannot parse the file").arg(broken)},
-        {path(QStringLiteral("corrupt.utcfg")), QString()},
+        {path(QStringLiteral("corrupt.utcfg")),
+         storageError(path(QStringLiteral("corrupt.utcfg")), QStringLiteral("not an Echoplan file"))},
+        {cut, storageError(cut, QStringLiteral("the file is cut short at %1 of at least %2 bytes; the index of its "
+                                               "frames, at its end, is lost, so no frame can be shown")
+                                    .arg(cutBytes.size())
+                                    .arg(indexAt + 8))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -162,6 +188,11 @@ TEST_F(FileLoad, FailedLoadRollsBackToTheOpenFile)
                 EXPECT_EQ(message, c.message);
             }
             EXPECT_TRUE(file->loadFailed()->value().value());
+            if (c.path == cut) {
+                QFile unchanged(cut);
+                ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
+                EXPECT_EQ(unchanged.readAll(), cutBytes);
+            }
         }
         Transaction guard;
         EXPECT_FALSE(file->loadFailed()->value().value());

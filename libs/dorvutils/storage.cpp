@@ -43,6 +43,18 @@ QString fileError(const char* text)
     return QCoreApplication::translate("File Handling Error", text);
 }
 
+// An index holds at least its two counts, of frames and of values.
+constexpr qint64 kMinimumIndexSize = 8;
+
+// The size a file ends at, against the least size its header promises.
+QString cutShort(qint64 size, qint64 least)
+{
+    return fileError("the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is "
+                     "lost, so no frame can be shown")
+        .arg(size)
+        .arg(least);
+}
+
 QByteArray header(quint64 indexOffset)
 {
     uchar p[kHeaderSize];
@@ -234,19 +246,25 @@ void Storage::openLocked(OpenMode mode)
         const quint64 compression = qFromBigEndian<quint64>(p + 16);
         indexOffset = qFromBigEndian<quint64>(p + 24);
 
-        // Any magic but the legacy one is accepted; only version and
-        // offsets are judged.
-        bool usable = magic != kLegacyMagic || version == 1 || version == 2;
-        if (usable && indexOffset >= quint64(fileSize))
-            usable = false;
-        if (usable && version > kVersion)
+        // Any magic but the legacy one is accepted as long as the rest of
+        // the header holds up; a header that holds up nothing under a magic
+        // of neither kind is some other file given our name.
+        const bool ownMagic = magic == kMagic || magic == kLegacyMagic;
+        if (!ownMagic
+            && (version == 0 || version > kVersion || compression != 0 || indexOffset < quint64(kHeaderSize)
+                || indexOffset >= quint64(fileSize)))
+            failAndClose(fileError("not an Echoplan file"));
+        if (magic == kLegacyMagic && version != 1 && version != 2)
+            failAndClose(fileError("Invalid or corrupt file"));
+        if (version > kVersion)
             failAndClose(fileError("File version is from a future release of software"));
         if (compression != 0)
             failAndClose(fileError("unsupported compression format: %1").arg(compression));
-        if (!usable) {
-            mFile.close();
-            failAndClose(fileError("Could not read file: %1").arg(mFile.errorString()));
-        }
+        // The index is written after the frames: a file that ends before it
+        // was cut short (a copy or a download that stopped), and with the
+        // index went where the frames lie, so none can be shown.
+        if (indexOffset >= quint64(fileSize))
+            failAndClose(cutShort(fileSize, qint64(indexOffset) + kMinimumIndexSize));
         // The index section cannot lie inside the header.
         if (indexOffset < quint64(kHeaderSize))
             failAndClose(fileError("Invalid or corrupt file"));

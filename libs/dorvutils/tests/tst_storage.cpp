@@ -244,9 +244,21 @@ TEST_F(StorageTest, RefusesBadFiles)
         { "compression 1", headerBytes(kMagic, 3, 1, 40) + good.mid(32), Storage::ReadWrite,
             QStringLiteral("unsupported compression format: 1") },
         { "legacy version 3", smallContainer(kLegacyMagic, 3), Storage::ReadOnly,
-            QStringLiteral("Could not read file: Unknown error") },
-        { "index past the end", headerBytes(kMagic, 3, 0, 4000) + good.mid(32), Storage::ReadOnly,
-            QStringLiteral("Could not read file: Unknown error") },
+            QStringLiteral("Invalid or corrupt file") },
+        // A recording cut before its index: the frames cannot be found.
+        { "cut before the index", good.left(38), Storage::ReadOnly,
+            QStringLiteral("the file is cut short at 38 of at least 48 bytes; the index of its frames, at its end, "
+                           "is lost, so no frame can be shown") },
+        { "index past the end", headerBytes(kMagic, 3, 0, 4000) + good.mid(32), Storage::ReadWrite,
+            QStringLiteral("the file is cut short at %1 of at least 4008 bytes; the index of its frames, at its "
+                           "end, is lost, so no frame can be shown")
+                .arg(good.size()) },
+        // Other files given our name: some text, and bytes under a magic of
+        // neither kind that hold up no header.
+        { "text", QByteArray("Inspection notes, weld 12: nothing to report on the first pass.\n"),
+            Storage::ReadWrite, QStringLiteral("not an Echoplan file") },
+        { "foreign magic, index past the end", headerBytes(0x1122334455667788, 3, 0, 4000) + good.mid(32),
+            Storage::ReadOnly, QStringLiteral("not an Echoplan file") },
         { "index inside header", headerBytes(kMagic, 3, 0, 8) + good.mid(32), Storage::ReadWrite,
             QStringLiteral("Invalid or corrupt file") },
         { "truncated frame index", truncatedIndex, Storage::ReadWrite,
