@@ -558,6 +558,10 @@ Save it under a name of your choice?</source>
         <translation>Guardar</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>Ya se alcanzó el límite de archivos A-Scan de referencia importados (%1).</translation>
     </message>
@@ -572,6 +576,18 @@ Save it under a name of your choice?</source>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>Archivo de A-Scan de referencia importado; vea el panel de propiedades de la vista A-Scan.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>Archivo de A-Scan de referencia importado, vea el panel de propiedades de la vista A-Scan. Filas tomadas: %1; filas descartadas: %2 (líneas %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>El archivo %1 no tiene ninguna fila de datos utilizable: no se importó nada.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Filas descartadas: %1 (líneas %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -1198,6 +1214,10 @@ Do you want to replace it?</source>
         <translation>Versiones distintas para %1 (cargada: v%2, actual: v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>el archivo se corta en %1 de al menos %2 bytes; el índice de sus tramas, al final, se ha perdido, por lo que no se puede mostrar ninguna trama</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>Archivo de almacenamiento «%1», error: %2</translation>
     </message>
@@ -1228,6 +1248,10 @@ Do you want to replace it?</source>
     <message>
         <source>Could not read file: %1</source>
         <translation>No se pudo leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>not an Echoplan file</source>
+        <translation>no es un archivo de Echoplan</translation>
     </message>
     <message>
         <source>File version is from a future release of software</source>

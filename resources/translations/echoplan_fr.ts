@@ -558,6 +558,10 @@ L'enregistrer sous un nom de votre choix ?</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 de plus</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>La limite de fichiers A-Scan de référence importés (%1) est déjà atteinte.</translation>
     </message>
@@ -572,6 +576,18 @@ L'enregistrer sous un nom de votre choix ?</translation>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>Fichier d'A-Scan de référence importé ; voir le panneau des propriétés de la vue A-Scan.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>Fichier A-Scan de référence importé, voir le panneau des propriétés de la vue A-Scan. Lignes prises : %1 ; lignes écartées : %2 (lignes %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>Le fichier %1 n'a aucune ligne de données utilisable : rien n'a été importé.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Lignes écartées : %1 (lignes %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -1198,6 +1214,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>Versions différentes pour %1 (chargée : v%2, actuelle : v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>le fichier s'arrête à %1 sur au moins %2 octets ; l'index de ses trames, à sa fin, est perdu, aucune trame ne peut donc être affichée</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>Fichier de stockage « %1 », erreur : %2</translation>
     </message>
@@ -1228,6 +1248,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Could not read file: %1</source>
         <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>not an Echoplan file</source>
+        <translation>n'est pas un fichier Echoplan</translation>
     </message>
     <message>
         <source>File version is from a future release of software</source>

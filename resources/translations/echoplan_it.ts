@@ -558,6 +558,10 @@ Salvarlo con un nome a scelta?</translation>
         <translation>Salva</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e altri %2</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>Il limite di file A-Scan di riferimento importati (%1) è già raggiunto.</translation>
     </message>
@@ -572,6 +576,18 @@ Salvarlo con un nome a scelta?</translation>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>File A-Scan di riferimento importato; vedere il pannello delle proprietà della vista A-Scan.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>File A-Scan di riferimento importato, vedere il pannello delle proprietà della vista A-Scan. Righe prese: %1; righe scartate: %2 (righe %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>Il file %1 non ha alcuna riga di dati utilizzabile: non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Righe scartate: %1 (righe %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -1198,6 +1214,10 @@ Sostituirlo?</translation>
         <translation>Versioni diverse per %1 (caricata: v%2, attuale: v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>il file si interrompe a %1 di almeno %2 byte; l'indice dei suoi frame, alla fine, è perso, quindi nessun frame può essere mostrato</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>File di archivio «%1», errore: %2</translation>
     </message>
@@ -1228,6 +1248,10 @@ Sostituirlo?</translation>
     <message>
         <source>Could not read file: %1</source>
         <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>not an Echoplan file</source>
+        <translation>non è un file Echoplan</translation>
     </message>
     <message>
         <source>File version is from a future release of software</source>

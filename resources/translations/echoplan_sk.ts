@@ -558,6 +558,10 @@ Uložiť ho pod názvom podľa vášho výberu?</translation>
         <translation>Uložiť</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 a ďalších %2</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>Limit importovaných súborov referenčných A-Scan (%1) je už dosiahnutý.</translation>
     </message>
@@ -572,6 +576,18 @@ Uložiť ho pod názvom podľa vášho výberu?</translation>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>Súbor referenčného A-Scan bol úspešne importovaný, pozri panel vlastností pohľadu A-Scan.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>Súbor referenčného A-skenu importovaný, pozrite panel vlastností zobrazenia A-sken. Prevzaté riadky: %1; vyradené riadky: %2 (riadky %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>Súbor %1 nemá žiadny použiteľný dátový riadok: nič nebolo importované.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Vyradené riadky: %1 (riadky %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -1198,6 +1214,10 @@ Chcete ho nahradiť?</translation>
         <translation>Nezhoda verzií pre %1 (načítava sa: v%2, aktuálna: v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>súbor sa končí na %1 z najmenej %2 bajtov; index jeho snímok, na jeho konci, je stratený, takže nemožno zobraziť žiadnu snímku</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>Chyba súboru úložiska "%1": %2</translation>
     </message>
@@ -1228,6 +1248,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Could not read file: %1</source>
         <translation>Súbor nemožno prečítať: %1</translation>
+    </message>
+    <message>
+        <source>not an Echoplan file</source>
+        <translation>nie je súbor Echoplan</translation>
     </message>
     <message>
         <source>File version is from a future release of software</source>

@@ -558,6 +558,10 @@ Save it under a name of your choice?</source>
         <translation>保存</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 以及另外 %2 个</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>已达到参考 A-Scan 文件的导入上限（%1）。</translation>
     </message>
@@ -572,6 +576,18 @@ Save it under a name of your choice?</source>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>参考 A-Scan 文件导入成功，请查看 A-Scan 视图的属性面板。</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>参考 A 扫描文件已导入，请参见 A 扫描视图属性面板。采用的行：%1；丢弃的行：%2（行 %3）。</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>文件 %1 没有可用的数据行：未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>丢弃的行：%1（行 %2）。</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -1198,6 +1214,10 @@ Do you want to replace it?</source>
         <translation>%1 版本不匹配（加载：v%2，当前：v%3）</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>文件在 %1 字节处中断（至少应有 %2 字节）；位于文件末尾的帧索引已丢失，因此无法显示任何帧</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>存储文件“%1”错误：%2</translation>
     </message>
@@ -1228,6 +1248,10 @@ Do you want to replace it?</source>
     <message>
         <source>Could not read file: %1</source>
         <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>not an Echoplan file</source>
+        <translation>不是 Echoplan 文件</translation>
     </message>
     <message>
         <source>File version is from a future release of software</source>
