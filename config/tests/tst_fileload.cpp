@@ -16,6 +16,7 @@
 #include "ylib/versioncheckscope.h"
 #include "ylib/versionexception.h"
 
+#include <QDataStream>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -222,6 +223,74 @@ TEST_F(FileLoad, ReadOnlyFileStaysReadOnlyAfterARollback)
     Transaction guard;
     ASSERT_TRUE(file->storage().isOpen());
     EXPECT_FALSE(file->storage().isWritable());
+}
+
+// A recording whose copy stopped among the last values of its index still
+// holds every frame whole: it opens with them, for reading only, and is
+// never written. Cut inside its configuration, before the frame size, it
+// says so.
+TEST_F(FileLoad, ADataFileCutAmongItsValuesShowsItsFramesForReadingOnly)
+{
+    const QString whole = writeDataFile(QStringLiteral("whole.utdata"), 3);
+    QByteArray recorded;
+    {
+        QFile in(whole);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        recorded = in.readAll();
+    }
+    // The stored key "config": its length, then its UTF-16 characters.
+    QByteArray configKey;
+    {
+        QDataStream out(&configKey, QIODevice::WriteOnly);
+        out << QStringLiteral("config");
+    }
+    const int configAt = recorded.lastIndexOf(configKey);
+    ASSERT_GT(configAt, 0);
+    struct Case
+    {
+        const char* what;
+        int size;
+        bool opens;
+    };
+    const Case cases[] = {
+        { "in the last value", recorded.size() - 3, true },
+        { "in the configuration", configAt + configKey.size() + 10, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString cut = path(QStringLiteral("cut.utdata"));
+        const QByteArray bytes = recorded.left(c.size);
+        {
+            QFile out(cut);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(bytes);
+        }
+        File* file = addFile(QStringLiteral("cut.utdata"));
+        {
+            Transaction guard;
+            const QString message = messageOf([&] { file->load(cut); });
+            if (c.opens) {
+                EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+                EXPECT_FALSE(file->storage().isWritable());
+                EXPECT_EQ(file->storage().cutShortAt(), c.size);
+                EXPECT_EQ(file->storage().frameQty(), 3);
+                EXPECT_TRUE(file->isAnalysis());
+            } else {
+                EXPECT_EQ(message,
+                    QStringLiteral("Storage file \"%1\" Error: the file is cut short at %2 bytes, inside its index, "
+                                   "before the size of its frames: no frame can be shown")
+                        .arg(QFileInfo(cut).canonicalFilePath())
+                        .arg(c.size));
+            }
+        }
+        {
+            Transaction guard;
+            files()->removeChild(file);
+        }
+        QFile unchanged(cut);
+        ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
+        EXPECT_EQ(unchanged.readAll(), bytes);
+    }
 }
 
 TEST_F(FileLoad, DataFileGetsOneSelectedOfflineUnit)

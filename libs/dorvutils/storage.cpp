@@ -116,6 +116,7 @@ void Storage::resetState()
     mFixedFrameSize = 0;
     mWritable = false;
     mWrittenElsewhere = false;
+    mCutShortAt = -1;
 }
 
 bool Storage::writeAt(qint64 position, const char* data, qint64 size, QString* error)
@@ -316,7 +317,9 @@ void Storage::openLocked(OpenMode mode)
             }
         }
     }
-    mWritable = mode != ReadOnly;
+    // Nothing is ever written into a file cut short: a flush would put an
+    // index without the values lost over what is left of the old one.
+    mWritable = mode != ReadOnly && mCutShortAt < 0;
     mIndexOffset = qint64(indexOffset);
     mFrameEnd = kHeaderSize;
     mFreeRanges.clear();
@@ -353,6 +356,7 @@ void Storage::readIndexSection(qint64 indexOffset)
     // A damaged index must fail the open: opened as an empty container, a
     // later flush would overwrite the real index.
     bool ok = false;
+    qint64 cutAt = -1;
     try {
         // A buffered reader on the same open file: the index is read field
         // by field, and a damaged offset must not pull the frames into memory.
@@ -379,6 +383,7 @@ void Storage::readIndexSection(qint64 indexOffset)
             if (in.status() == QDataStream::Ok)
                 mFrameIds.insert(id, offset);
         }
+        const bool framesRead = in.status() == QDataStream::Ok;
         quint32 valueCount = 0;
         in >> valueCount;
         for (quint32 i = 0; i < valueCount && in.status() == QDataStream::Ok; ++i) {
@@ -389,10 +394,28 @@ void Storage::readIndexSection(qint64 indexOffset)
                 mValues.insert(key, value);
         }
         ok = in.status() == QDataStream::Ok;
+        // A file of frames that ends among the values, after every frame's
+        // entry and the frame size, still holds its frames whole: it opens,
+        // for reading only, with the values read before the end. Without
+        // frames there is nothing to offer, and a count larger than the
+        // file reads the same as a cut: refused.
+        if (!ok && framesRead && in.status() == QDataStream::ReadPastEnd && section.atEnd()
+            && !mFrameIds.isEmpty() && mValues.contains(kFixedFrameSizeKey)) {
+            ok = true;
+            mCutShortAt = section.size();
+        }
+        // Ended before the frame size, which the frames are read with.
+        if (!ok && framesRead && in.status() == QDataStream::ReadPastEnd && section.atEnd()
+            && !mFrameIds.isEmpty())
+            cutAt = section.size();
         mIndexEnd = section.pos();
     } catch (const std::bad_alloc&) {
         // A hostile count inside a stored list asks for more than there is.
     }
+    if (!ok && cutAt >= 0)
+        failAndClose(fileError("the file is cut short at %1 bytes, inside its index, before the size of its "
+                               "frames: no frame can be shown")
+                         .arg(cutAt));
     if (!ok)
         failAndClose(fileError("Invalid or corrupt file"));
 }
@@ -503,6 +526,12 @@ bool Storage::isOpen() const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mFile.isOpen();
+}
+
+qint64 Storage::cutShortAt() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    return mCutShortAt;
 }
 
 bool Storage::isWrittenElsewhere() const

@@ -227,7 +227,8 @@ TEST_F(StorageTest, RefusesBadFiles)
 {
     const QByteArray good = smallContainer();
     QByteArray truncatedIndex = good.left(40 + 4 + 16 + 3);
-    QByteArray truncatedValues = good.left(good.size() - 3);
+    // The values are stored in key order: "fixedFrameSize" comes first.
+    QByteArray truncatedBeforeFrameSize = good.left(40 + 4 + 32 + 4 + 10);
     QByteArray hugeFrameSize = headerBytes(kMagic, 3, 0, 40) + QByteArray("AAAABBBB")
         + indexSection(
             { { 7, 32 } }, { { QStringLiteral("fixedFrameSize"), QVariant::fromValue<quint32>(9) } });
@@ -263,8 +264,10 @@ TEST_F(StorageTest, RefusesBadFiles)
             QStringLiteral("Invalid or corrupt file") },
         { "truncated frame index", truncatedIndex, Storage::ReadWrite,
             QStringLiteral("Invalid or corrupt file") },
-        { "truncated values", truncatedValues, Storage::ReadWrite,
-            QStringLiteral("Invalid or corrupt file") },
+        // Cut among the values before the frame size: the frames' size is lost.
+        { "truncated before the frame size", truncatedBeforeFrameSize, Storage::ReadOnly,
+            QStringLiteral("the file is cut short at 90 bytes, inside its index, before the size of its frames: no "
+                           "frame can be shown") },
         { "frame size beyond frame area", hugeFrameSize, Storage::ReadOnly,
             QStringLiteral("Invalid or corrupt file") },
         { "empty, read-only", QByteArray(), Storage::ReadOnly, QStringLiteral("file is empty") },
@@ -281,6 +284,36 @@ TEST_F(StorageTest, RefusesBadFiles)
         EXPECT_FALSE(storage.isWritable());
         EXPECT_EQ(read(file), c.bytes); // nothing written
     }
+}
+
+// A copy that stopped among the last values of the index still holds every
+// frame whole: it opens, for reading only whatever the mode asked, and
+// nothing is ever written into it.
+TEST_F(StorageTest, AFileCutAmongItsValuesOpensForReadingOnly)
+{
+    const QByteArray good = smallContainer();
+    const QByteArray cut = good.left(good.size() - 3);
+    for (Storage::OpenMode mode : { Storage::ReadOnly, Storage::ReadWrite }) {
+        SCOPED_TRACE(int(mode));
+        const QString file = write(cut);
+        {
+            Storage storage(file, mode);
+            EXPECT_TRUE(storage.isOpen());
+            EXPECT_FALSE(storage.isWritable());
+            EXPECT_EQ(storage.cutShortAt(), cut.size());
+            EXPECT_EQ(storage.frameQty(), 2);
+            EXPECT_EQ(storage.frame(7), QByteArray("AAAA"));
+            EXPECT_EQ(storage.frame(9), QByteArray("BBBB"));
+            // The value the end cut into is lost, no other.
+            EXPECT_EQ(storage.value(QStringLiteral("fixedFrameSize")).toUInt(), 4u);
+            EXPECT_FALSE(storage.value(QStringLiteral("title")).isValid());
+            EXPECT_FALSE(failure([&] { storage.setValue(QStringLiteral("title"), 1); }).isEmpty());
+            storage.close(true);
+        }
+        EXPECT_EQ(read(file), cut);
+    }
+    Storage whole(write(good), Storage::ReadOnly);
+    EXPECT_EQ(whole.cutShortAt(), -1);
 }
 
 TEST_F(StorageTest, RefusesMissingFilesAndPaths)
