@@ -642,12 +642,16 @@ Reason: %1</source>
 Grund: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>Die Datei %1 ist in einem anderen Programm zum Schreiben geöffnet. Was dort oder hier gespeichert wird, ersetzt, was das andere gespeichert hat.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Die Datei %1 bricht bei %2 Bytes ab, innerhalb ihres Index: ihre %3 Bilder, alle vollständig, werden gezeigt, und sie wird nur zum Lesen geöffnet.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Die Datei %1 ist in einem anderen Programm zum Schreiben geöffnet. Was dort oder hier gespeichert wird, ersetzt, was das andere gespeichert hat.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1260,6 +1264,10 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>nicht unterstütztes Kompressionsformat: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>die Datei bricht bei %1 Bytes ab, innerhalb ihres Index, vor der Größe ihrer Bilder: kein Bild kann gezeigt werden</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

@@ -642,12 +642,16 @@ Reason: %1</source>
 Reason: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Open file</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1260,6 +1264,10 @@ Do you want to replace it?</translation>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>unsupported compression format: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

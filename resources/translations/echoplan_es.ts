@@ -642,12 +642,16 @@ Reason: %1</source>
 Motivo: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>El archivo %1 está abierto para escritura en otro programa. Lo que se guarde allí o aquí reemplaza lo que el otro guardó.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>El archivo %1 se corta en %2 bytes, dentro de su índice: se muestran sus %3 tramas, todas completas, y se abre solo para lectura.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>El archivo %1 está abierto para escritura en otro programa. Lo que se guarde allí o aquí reemplaza lo que el otro guardó.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1260,6 +1264,10 @@ Do you want to replace it?</source>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>formato de compresión no admitido: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>el archivo se corta en %1 bytes, dentro de su índice, antes del tamaño de sus tramas: no se puede mostrar ninguna trama</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

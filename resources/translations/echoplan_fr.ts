@@ -642,12 +642,16 @@ Reason: %1</source>
 Raison : %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>Le fichier %1 est ouvert en écriture dans un autre programme. Ce qui est enregistré là-bas ou ici remplace ce que l'autre a enregistré.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Le fichier %1 s'arrête à %2 octets, dans son index : ses %3 trames, toutes entières, sont affichées, et il s'ouvre en lecture seule.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Le fichier %1 est ouvert en écriture dans un autre programme. Ce qui est enregistré là-bas ou ici remplace ce que l'autre a enregistré.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1260,6 +1264,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>format de compression non pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>le fichier s'arrête à %1 octets, dans son index, avant la taille de ses trames : aucune trame ne peut être affichée</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

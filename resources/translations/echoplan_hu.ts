@@ -642,12 +642,16 @@ Reason: %1</source>
 Ok: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>A(z) %1 fájl írásra meg van nyitva egy másik programban. Amit ott vagy itt mentenek, felülírja, amit a másik mentett.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>A(z) %1 fájl %2 bájtnál megszakad, az indexén belül: a(z) %3 képkockája, mind teljes, megjelenik, és a fájl csak olvasásra nyílik meg.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>A(z) %1 fájl írásra meg van nyitva egy másik programban. Amit ott vagy itt mentenek, felülírja, amit a másik mentett.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1260,6 +1264,10 @@ Le szeretné cserélni?</translation>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>nem támogatott tömörítési formátum: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>a fájl %1 bájtnál megszakad, az indexén belül, a képkockák mérete előtt: egy képkocka sem jeleníthető meg</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

@@ -642,12 +642,16 @@ Reason: %1</source>
 Motivo: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>Il file %1 è aperto in scrittura in un altro programma. Ciò che viene salvato lì o qui sostituisce ciò che l'altro ha salvato.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Il file %1 si interrompe a %2 byte, nel suo indice: i suoi %3 frame, tutti interi, sono mostrati, e si apre in sola lettura.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Il file %1 è aperto in scrittura in un altro programma. Ciò che viene salvato lì o qui sostituisce ciò che l'altro ha salvato.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1260,6 +1264,10 @@ Sostituirlo?</translation>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>formato di compressione non supportato: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>il file si interrompe a %1 byte, nel suo indice, prima della dimensione dei suoi frame: nessun frame può essere mostrato</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

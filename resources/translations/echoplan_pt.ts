@@ -642,12 +642,16 @@ Reason: %1</source>
 Motivo: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>O arquivo %1 está aberto para gravação em outro programa. O que for salvo lá ou aqui substitui o que o outro salvou.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>O ficheiro %1 termina em %2 bytes, dentro do seu índice: os seus %3 quadros, todos completos, são mostrados, e abre apenas para leitura.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>O arquivo %1 está aberto para gravação em outro programa. O que for salvo lá ou aqui substitui o que o outro salvou.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1260,6 +1264,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>formato de compressão não suportado: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>o ficheiro termina em %1 bytes, dentro do seu índice, antes do tamanho dos seus quadros: nenhum quadro pode ser mostrado</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

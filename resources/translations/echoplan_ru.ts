@@ -642,12 +642,16 @@ Reason: %1</source>
 Причина: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>Файл %1 открыт для записи в другой программе. То, что сохранено там или здесь, заменяет сохранённое другой программой.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Файл %1 обрывается на %2 байтах, внутри своего индекса: показаны его %3 кадров, все целые, и он открыт только для чтения.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Файл %1 открыт для записи в другой программе. То, что сохранено там или здесь, заменяет сохранённое другой программой.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1260,6 +1264,10 @@ Do you want to replace it?</source>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>неподдерживаемый формат сжатия: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>файл обрывается на %1 байтах, внутри своего индекса, до размера своих кадров: ни один кадр не может быть показан</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

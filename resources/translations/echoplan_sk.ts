@@ -642,12 +642,16 @@ Reason: %1</source>
 Dôvod: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>Súbor %1 je otvorený na zápis v inom programe. Čo sa uloží tam alebo tu, nahradí to, čo uložil ten druhý.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Súbor %1 sa končí na %2 bajtoch, vnútri svojho indexu: jeho %3 snímok, všetky celé, je zobrazených a otvára sa iba na čítanie.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Súbor %1 je otvorený na zápis v inom programe. Čo sa uloží tam alebo tu, nahradí to, čo uložil ten druhý.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1260,6 +1264,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>nepodporovaný formát kompresie: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>súbor sa končí na %1 bajtoch, vnútri svojho indexu, pred veľkosťou svojich snímok: nemožno zobraziť žiadnu snímku</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

@@ -642,12 +642,16 @@ Reason: %1</source>
 原因：%1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>文件 %1 已在另一个程序中以写入方式打开。在那里或这里保存的内容会替换另一方保存的内容。</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>文件 %1 在 %2 字节处中断，位于其索引内：已显示其全部完整的 %3 帧，且该文件仅以只读方式打开。</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>文件 %1 已在另一个程序中以写入方式打开。在那里或这里保存的内容会替换另一方保存的内容。</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1260,6 +1264,10 @@ Do you want to replace it?</source>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>不支持的压缩格式：%1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>文件在 %1 字节处中断，位于其索引内、帧大小之前：无法显示任何帧</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

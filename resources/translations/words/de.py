@@ -2381,3 +2381,9 @@ T.update({
     "This cannot be changed while acquisition is paused: stop it first.": "Dies kann nicht geändert werden, solange die Erfassung pausiert ist: Halten Sie sie zuerst an.",
     "This cannot be changed while recording: stop it first.": "Dies kann während der Aufnahme nicht geändert werden: Halten Sie sie zuerst an.",
 })
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "die Datei bricht bei %1 Bytes ab, innerhalb ihres Index, vor der Größe ihrer Bilder: kein Bild kann gezeigt werden",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Die Datei %1 bricht bei %2 Bytes ab, innerhalb ihres Index: ihre %3 Bilder, alle vollständig, werden gezeigt, und sie wird nur zum Lesen geöffnet.",
+})

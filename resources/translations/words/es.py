@@ -2273,3 +2273,9 @@ T.update({
     "This cannot be changed while acquisition is paused: stop it first.": "Esto no se puede cambiar mientras la adquisición está en pausa: deténgala primero.",
     "This cannot be changed while recording: stop it first.": "Esto no se puede cambiar mientras se graba: deténgalo primero.",
 })
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "el archivo se corta en %1 bytes, dentro de su índice, antes del tamaño de sus tramas: no se puede mostrar ninguna trama",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "El archivo %1 se corta en %2 bytes, dentro de su índice: se muestran sus %3 tramas, todas completas, y se abre solo para lectura.",
+})

@@ -2741,3 +2741,9 @@ T.update({
     "This cannot be changed while acquisition is paused: stop it first.": "Ceci ne peut pas être modifié tant que l'acquisition est en pause : arrêtez-la d'abord.",
     "This cannot be changed while recording: stop it first.": "Ceci ne peut pas être modifié pendant l'enregistrement : arrêtez-le d'abord.",
 })
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "le fichier s'arrête à %1 octets, dans son index, avant la taille de ses trames : aucune trame ne peut être affichée",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Le fichier %1 s'arrête à %2 octets, dans son index : ses %3 trames, toutes entières, sont affichées, et il s'ouvre en lecture seule.",
+})

@@ -3038,3 +3038,9 @@ T.update({
     "This cannot be changed while acquisition is paused: stop it first.": "Ez nem módosítható, amíg az adatgyűjtés szünetel: először állítsa le.",
     "This cannot be changed while recording: stop it first.": "Ez rögzítés közben nem módosítható: először állítsa le.",
 })
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "a fájl %1 bájtnál megszakad, az indexén belül, a képkockák mérete előtt: egy képkocka sem jeleníthető meg",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "A(z) %1 fájl %2 bájtnál megszakad, az indexén belül: a(z) %3 képkockája, mind teljes, megjelenik, és a fájl csak olvasásra nyílik meg.",
+})

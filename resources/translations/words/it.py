@@ -2199,3 +2199,9 @@ T.update({
     "This cannot be changed while acquisition is paused: stop it first.": "Questo non può essere modificato mentre l'acquisizione è in pausa: fermarla prima.",
     "This cannot be changed while recording: stop it first.": "Questo non può essere modificato durante la registrazione: fermarla prima.",
 })
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "il file si interrompe a %1 byte, nel suo indice, prima della dimensione dei suoi frame: nessun frame può essere mostrato",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Il file %1 si interrompe a %2 byte, nel suo indice: i suoi %3 frame, tutti interi, sono mostrati, e si apre in sola lettura.",
+})

@@ -1335,3 +1335,9 @@ T.update({
     "This cannot be changed while acquisition is paused: stop it first.": "Isto não pode ser alterado enquanto a aquisição estiver em pausa: pare-a primeiro.",
     "This cannot be changed while recording: stop it first.": "Isto não pode ser alterado durante a gravação: pare-a primeiro.",
 })
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "o ficheiro termina em %1 bytes, dentro do seu índice, antes do tamanho dos seus quadros: nenhum quadro pode ser mostrado",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "O ficheiro %1 termina em %2 bytes, dentro do seu índice: os seus %3 quadros, todos completos, são mostrados, e abre apenas para leitura.",
+})

@@ -2480,3 +2480,9 @@ T.update({
     "This cannot be changed while acquisition is paused: stop it first.": "Это нельзя изменить, пока сбор данных приостановлен: сначала остановите его.",
     "This cannot be changed while recording: stop it first.": "Это нельзя изменить во время записи: сначала остановите её.",
 })
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "файл обрывается на %1 байтах, внутри своего индекса, до размера своих кадров: ни один кадр не может быть показан",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Файл %1 обрывается на %2 байтах, внутри своего индекса: показаны его %3 кадров, все целые, и он открыт только для чтения.",
+})

@@ -2990,3 +2990,9 @@ T.update({
     "This cannot be changed while acquisition is paused: stop it first.": "Toto nemožno zmeniť, kým je zber údajov pozastavený: najprv ho zastavte.",
     "This cannot be changed while recording: stop it first.": "Toto nemožno zmeniť počas záznamu: najprv ho zastavte.",
 })
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "súbor sa končí na %1 bajtoch, vnútri svojho indexu, pred veľkosťou svojich snímok: nemožno zobraziť žiadnu snímku",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Súbor %1 sa končí na %2 bajtoch, vnútri svojho indexu: jeho %3 snímok, všetky celé, je zobrazených a otvára sa iba na čítanie.",
+})

@@ -2479,3 +2479,9 @@ T.update({
     "This cannot be changed while acquisition is paused: stop it first.": "采集暂停时无法更改此项：请先停止采集。",
     "This cannot be changed while recording: stop it first.": "记录期间无法更改此项：请先停止记录。",
 })
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "文件在 %1 字节处中断，位于其索引内、帧大小之前：无法显示任何帧",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "文件 %1 在 %2 字节处中断，位于其索引内：已显示其全部完整的 %3 帧，且该文件仅以只读方式打开。",
+})
