@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <sys/file.h>
@@ -264,6 +265,9 @@ void Storage::openLocked(OpenMode mode)
         // The index is written after the frames: a file that ends before it
         // was cut short (a copy or a download that stopped), and with the
         // index went where the frames lie, so none can be shown.
+        // No file reaches an offset beyond the signed range: damaged.
+        if (indexOffset > quint64(std::numeric_limits<qint64>::max() - kMinimumIndexSize))
+            failAndClose(fileError("Invalid or corrupt file"));
         if (indexOffset >= quint64(fileSize))
             failAndClose(cutShort(fileSize, qint64(indexOffset) + kMinimumIndexSize));
         // The index section cannot lie inside the header.

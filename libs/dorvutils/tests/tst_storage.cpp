@@ -254,6 +254,8 @@ TEST_F(StorageTest, RefusesBadFiles)
             QStringLiteral("the file is cut short at %1 of at least 4008 bytes; the index of its frames, at its "
                            "end, is lost, so no frame can be shown")
                 .arg(good.size()) },
+        { "index offset beyond any size", headerBytes(kMagic, 3, 0, ~quint64(0)) + good.mid(32), Storage::ReadOnly,
+            QStringLiteral("Invalid or corrupt file") },
         // Other files given our name: some text, and bytes under a magic of
         // neither kind that hold up no header.
         { "text", QByteArray("Inspection notes, weld 12: nothing to report on the first pass.\n"),
