@@ -9,6 +9,8 @@
 #include "paramsys/leaft.h"
 #include "paramsys/transaction.h"
 
+#include <QCoreApplication>
+
 namespace zel::config {
 
 namespace {
@@ -86,6 +88,42 @@ void ConfigModel::setConfig(Config* config)
     emitRefreshAll();
 }
 
+QString ConfigModel::lockReason(const Param* target) const
+{
+    const Config* config = this->config();
+    if (!config)
+        return QString();
+    const auto said = [](const char* text) { return QCoreApplication::translate("ConfigModel", text); };
+    const Param::WidgetProps wp = target->widgetProperties();
+    // The most lasting cause first: a recorded file stays one whatever the
+    // lock and the acquisition state.
+    if (!wp.testFlag(Param::WP_ANALYSISMODE_ENABLED) && boolValue(childOf(config, "analysis")))
+        return said("This cannot be changed in a recorded data file.");
+    if (!wp.testFlag(Param::WP_UNLOCKED) && boolValue(inspectionChild(config, "lockSetup")))
+        return said("This cannot be changed while the setup is locked.");
+    switch (userStateOf(config)) {
+    case enums::UserState::Stop:
+        if (wp.testFlag(Param::WP_STOPMODE_DISABLED))
+            return said("This can only be changed during acquisition.");
+        break;
+    case enums::UserState::Play:
+        if (!wp.testFlag(Param::WP_PLAYMODE_ENABLED))
+            return said("This cannot be changed during acquisition: stop it first.");
+        break;
+    case enums::UserState::Pause:
+        if (!wp.testFlag(Param::WP_PAUSEMODE_ENABLED))
+            return said("This cannot be changed while acquisition is paused: stop it first.");
+        break;
+    case enums::UserState::Record:
+        if (!wp.testFlag(Param::WP_RECMODE_ENABLED))
+            return said("This cannot be changed while recording: stop it first.");
+        break;
+    default:
+        break;
+    }
+    return QString();
+}
+
 Qt::ItemFlags ConfigModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
@@ -95,33 +133,8 @@ Qt::ItemFlags ConfigModel::flags(const QModelIndex& index) const
     if (!isUsable(target))
         return Qt::NoItemFlags;
     Qt::ItemFlags base = param::Model::flags(index);
-    const Config* config = this->config();
-    if (!config)
-        return base;
-    const Param::WidgetProps wp = target->widgetProperties();
-    bool locked = false;
-    switch (userStateOf(config)) {
-    case enums::UserState::Stop:
-        locked = wp.testFlag(Param::WP_STOPMODE_DISABLED);
-        break;
-    case enums::UserState::Play:
-        locked = !wp.testFlag(Param::WP_PLAYMODE_ENABLED);
-        break;
-    case enums::UserState::Pause:
-        locked = !wp.testFlag(Param::WP_PAUSEMODE_ENABLED);
-        break;
-    case enums::UserState::Record:
-        locked = !wp.testFlag(Param::WP_RECMODE_ENABLED);
-        break;
-    default:
-        break;
-    }
-    if (!wp.testFlag(Param::WP_UNLOCKED) && boolValue(inspectionChild(config, "lockSetup")))
-        locked = true;
-    if (!wp.testFlag(Param::WP_ANALYSISMODE_ENABLED) && boolValue(childOf(config, "analysis")))
-        locked = true;
     // Only editing goes: a locked cell stays selectable and draggable.
-    if (locked)
+    if (base.testFlag(Qt::ItemIsEditable) && !lockReason(target).isEmpty())
         base &= ~Qt::ItemIsEditable;
     return base;
 }
@@ -131,6 +144,13 @@ QVariant ConfigModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return role == ParamRole ? param::Model::data(index, role) : QVariant();
     switch (role) {
+    case LockedReasonRole: {
+        param::Transaction guard(true);
+        const Param* target = targetOf(index);
+        if (!isUsable(target) || !param::Model::flags(index).testFlag(Qt::ItemIsEditable))
+            return QString();
+        return lockReason(target);
+    }
     case HiddenRole: {
         param::Transaction guard(true);
         const Param* target = targetOf(index);

@@ -31,6 +31,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    // Why the configuration's state locks the parameter's cells (analysis,
+    // the setup lock, the acquisition state); empty when it does not.
+    QString lockReason(const param::Param* target) const;
+
     // Guarded: null once the configuration is destroyed.
     QPointer<param::Param> mConfig;
     // What setConfig connected, so that exactly that is disconnected later.

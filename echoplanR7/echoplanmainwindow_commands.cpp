@@ -43,6 +43,20 @@ zel::session::Session* sessionOfFile(const QString& fileId)
     return file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr;
 }
 
+// The line numbers of dropped rows as a message lists them: the first few,
+// then how many more.
+QString droppedLinesText(const QVector<int>& lines)
+{
+    constexpr int shown = 10;
+    QStringList numbers;
+    for (int i = 0; i < lines.size() && i < shown; ++i)
+        numbers << QString::number(lines.at(i));
+    const QString text = numbers.join(QStringLiteral(", "));
+    if (lines.size() <= shown)
+        return text;
+    return QCoreApplication::translate("EchoplanMainWindow", "%1 and %2 more").arg(text).arg(lines.size() - shown);
+}
+
 // Every 2D data view of every open file.
 QList<zel::session::View2dData*> allDataViews()
 {
@@ -221,6 +235,8 @@ void EchoplanMainWindow::slotOpenRefAScanFile()
             return;
         bool read = false;
         bool committed = false;
+        int taken = 0;
+        QVector<int> dropped;
         {
             Transaction guard;
             zel::config::File* file = SaveFilesDialog::fileById(currentFileId());
@@ -230,15 +246,32 @@ void EchoplanMainWindow::slotOpenRefAScanFile()
             zel::session::DataCSVDoc doc(this, 0, 0, 1, 0, 1, false);
             doc.setSamples(&samples);
             read = doc.readFile(path);
-            if (read) {
+            taken = samples.size();
+            dropped = doc.skippedLines();
+            // A file of which no row could be used draws nothing: refused.
+            if (read && taken > 0) {
                 file->config()->referencesAScansList()->addReference(QFileInfo(path).baseName(), samples);
                 // Success shows only once the list took the reference.
                 committed = Transaction::finish();
             }
         }
-        if (committed) {
+        if (committed && dropped.isEmpty()) {
             statusBar()->showMessage(
                 tr("Reference A-Scan file imported successfully, see A-Scan view properties panel."));
+        } else if (committed) {
+            const QString said = tr("Reference A-Scan file imported, see A-Scan view properties panel. Rows "
+                                    "taken: %1; rows dropped: %2 (lines %3).")
+                                     .arg(taken)
+                                     .arg(dropped.size())
+                                     .arg(droppedLinesText(dropped));
+            statusBar()->showMessage(said);
+            zel::gui::MessageBox::postMessage(QMessageBox::Warning, said);
+        } else if (read && taken == 0) {
+            QString said = tr("File %1 has no usable data row: nothing was imported.").arg(path);
+            if (!dropped.isEmpty())
+                said += QLatin1Char(' ')
+                    + tr("Rows dropped: %1 (lines %2).").arg(dropped.size()).arg(droppedLinesText(dropped));
+            zel::gui::MessageBox::postMessage(QMessageBox::Critical, said);
         } else {
             zel::gui::MessageBox::postMessage(
                 QMessageBox::Critical,

@@ -244,11 +244,27 @@ bool EchoplanMainWindow::loadFile(const QString& path)
         addRecentFile(path);
         attachFile(currentFileId());
         bool writtenElsewhere = false;
+        qint64 cutShortAt = -1;
+        int frames = 0;
         {
             Transaction guard(true);
-            if (zel::config::File* file = SaveFilesDialog::fileById(currentFileId()))
+            if (zel::config::File* file = SaveFilesDialog::fileById(currentFileId())) {
                 writtenElsewhere = file->storage().isWrittenElsewhere();
+                cutShortAt = file->storage().cutShortAt();
+                frames = file->storage().frameQty();
+            }
         }
+        // What was read before the end is shown; the user must know that
+        // the rest is missing and that nothing is saved into it.
+        if (cutShortAt >= 0)
+            zel::gui::MessageBox::postMessage(
+                QMessageBox::Warning,
+                tr("The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, "
+                   "and it opens for reading only.")
+                    .arg(QDir::toNativeSeparators(path))
+                    .arg(cutShortAt)
+                    .arg(frames),
+                tr("Open file"));
         // Both saving would each overwrite what the other saved.
         if (writtenElsewhere)
             zel::gui::MessageBox::postMessage(

@@ -32,7 +32,10 @@ public:
         HelpStringRole = Qt::UserRole + 5,
         HelpFileRole = Qt::UserRole + 6,
         WidgetHintRole = Qt::UserRole + 7,
-        MenuCategoryRole = Qt::UserRole + 8
+        MenuCategoryRole = Qt::UserRole + 8,
+        // Why a cell that would be editable is locked (a QString), none
+        // for a cell that is editable or never is.
+        LockedReasonRole = Qt::UserRole + 9
     };
 
     // The editor a cell needs.

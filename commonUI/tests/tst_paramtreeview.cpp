@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <functional>
@@ -421,4 +423,58 @@ TEST_F(ParamTreeViewTest, FileIdsThatNameNoFile)
     // Rooted at the System root, which lies in no file.
     view.setRootParam(param::System::instance(), true);
     EXPECT_TRUE(view.fileId().isNull());
+}
+
+namespace {
+QStringList gLogged;
+void keepLogged(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    gLogged << text;
+}
+} // namespace
+
+// A click on a value opens its editor; on a value the file's state locks it
+// opens none, says why, and logs no failed edit.
+TEST_F(ParamTreeViewTest, AClickEditsAnEditableValueAndSaysWhyALockedOneIsNot)
+{
+    struct Case
+    {
+        const char* what;
+        bool recorded;
+        bool edits;
+        QString said;
+    };
+    const Case cases[] = {
+        { "a configuration", false, true, QString() },
+        { "a recorded data file", true, false, QStringLiteral("This cannot be changed in a recorded data file.") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        config::File* file = openFile(QLatin1String(c.recorded ? "recorded" : "live"), c.recorded);
+        ParamTreeView view(nullptr, QStringLiteral("partPanel"));
+        view.resize(400, 2000);
+        view.setParams(MenuBuilder::menuPart(file->objectName()));
+        view.setRootParam(file, true);
+        view.show();
+        view.expandAll();
+        settle();
+        const QModelIndex identifiers = topRow(view, QStringLiteral("Identifiers"));
+        ASSERT_TRUE(identifiers.isValid());
+        const QModelIndex component = view.model()->index(0, 1, identifiers);
+        ASSERT_EQ(component.sibling(component.row(), 0).data().toString(), QStringLiteral("Component"));
+        gLogged.clear();
+        QToolTip::hideText();
+        const QtMessageHandler before = qInstallMessageHandler(keepLogged);
+        // The name, then the value.
+        for (int column : { 0, 1 }) {
+            const QRect cell = view.visualRect(component.sibling(component.row(), column));
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        settle();
+        qInstallMessageHandler(before);
+        EXPECT_FALSE(gLogged.contains(QStringLiteral("edit: editing failed"))) << qPrintable(gLogged.join('\n'));
+        EXPECT_EQ(view.indexWidget(component) != nullptr, c.edits);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.said);
+        QToolTip::hideText();
+    }
 }

@@ -157,7 +157,8 @@ bool BaseTreeView::selectPrevious()
 bool BaseTreeView::editCurrent()
 {
     const bool items = hasItems();
-    if (items)
+    // A cell that opens no editor is not asked for one.
+    if (items && model()->flags(currentIndex()).testFlag(Qt::ItemIsEditable))
         edit(currentIndex());
     return items;
 }

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QtMath>
 
 namespace {
@@ -160,7 +161,7 @@ ParamTreeView::ParamTreeView(QWidget* parent, const QString& name)
     // the scroll bar's room.
     header()->setStretchLastSection(false);
     // One click on an editable cell opens its editor.
-    connect(this, &QAbstractItemView::clicked, this, qOverload<const QModelIndex&>(&QAbstractItemView::edit));
+    connect(this, &QAbstractItemView::clicked, this, &ParamTreeView::editClicked);
     setDragDropMode(QAbstractItemView::DragOnly);
     setDragEnabled(true);
 }
@@ -261,6 +262,24 @@ ParamTreeView::NameWidths ParamTreeView::nameWidths(const QModelIndex& parent, i
         widths.word = qMax(widths.word, below.word);
     }
     return widths;
+}
+
+void ParamTreeView::editClicked(const QModelIndex& index)
+{
+    commonui::guardedCall("ParamTreeView::editClicked", [&] {
+        if (!model())
+            return;
+        if (model()->flags(index).testFlag(Qt::ItemIsEditable)) {
+            edit(index);
+            return;
+        }
+        // A value the state of the file locks says why it opens no editor.
+        const QString reason = index.data(zel::param::Model::LockedReasonRole).toString();
+        if (reason.isEmpty())
+            return;
+        const QRect cell = visualRect(index);
+        QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), reason, viewport(), cell);
+    });
 }
 
 void ParamTreeView::requestHelp(const QModelIndex& index)

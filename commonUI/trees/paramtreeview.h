@@ -27,6 +27,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Opens the editor of an editable cell; on a cell the file's state locks,
+    // shows why instead.
+    void editClicked(const QModelIndex& index);
     void requestHelp(const QModelIndex& index) override;
 
 private:

@@ -153,15 +153,55 @@ const char* refusalHint(int code)
     }
 }
 
+// A TOFD scan has no angles or focalisation of its own: its beams are
+// focused where the two wedges' beams meet, so that a focus the calculator
+// cannot place comes from where the wedges stand. Null for the refusals
+// whose general hint holds for TOFD too.
+QString tofdRefusalHint(int code, const Scan* scan)
+{
+    using E = flc::Error;
+    if (code != E::NoSolutionFound && code != E::FocusExitPointMismatch && code != E::InvalidFocalisation
+        && code != E::AnglesNotInSameQuadrant && code != E::FocusBehindWedgeOffset)
+        return QString();
+    const WedgePosition* tx = scan->probeTx()->wedgePos();
+    const WedgePosition* rx = scan->probeRx()->wedgePos();
+    // Without following, the second wedge stays where it was put, often on
+    // the first one: no spacing for the beams to meet in.
+    if (rx->masterPosition() != tx && tx->masterPosition() != rx) {
+        const Probe* first = scan->probeTx();
+        QString name;
+        for (const param::Leaf::Choice& choice : rx->masterProbeName()->choices(true)) {
+            if (choice.value.toString() == first->objectName())
+                name = choice.name;
+        }
+        return lawText("The second wedge does not follow the first: choose %1 in \"%2\" on the Geometry page.")
+            .arg(name.isEmpty() ? first->uiNameShort() : name, rx->masterProbeName()->uiNameShort());
+    }
+    const WedgePosition* follower = rx->masterPosition() == tx ? rx : tx;
+    return lawText("The beams of the two wedges do not meet: widen \"%1\" on the Geometry page.")
+        .arg(follower->probeCenterSpacing()->uiNameShort());
+}
+
 // The calculator's own text of a result in the user's language, and where
 // to correct what it refused.
-QString resultText(int code)
+QString resultText(int code, const Scan* scan)
 {
     if (code < 0 || code >= flc::Error::Count)
         return QStringLiteral("flc::Error::E::%1(BAD)").arg(code);
     const QString text = QCoreApplication::translate("List_Member", flc::errorText(code).toUtf8().constData());
-    const char* hint = refusalHint(code);
-    return hint ? text + QLatin1Char(' ') + lawText(hint) : text;
+    QString hint;
+    if (scan->scanType()->value().toInt() == enums::Scan::Type::TOFD) {
+        try {
+            hint = tofdRefusalHint(code, scan);
+        } catch (const param::ChildNotFoundException&) {
+            // A probe gone since the calculation: the general hint.
+        }
+    }
+    if (hint.isEmpty()) {
+        if (const char* general = refusalHint(code))
+            hint = lawText(general);
+    }
+    return hint.isEmpty() ? text : text + QLatin1Char(' ') + hint;
 }
 
 } // namespace
@@ -171,7 +211,7 @@ QString Scan::FocalLawList::refusal(const Scan* scan) const
     if (mResult.code == flc::Error::NoProbesForScan)
         return lawText("no probe is selected for the scan. Choose one on the Scan page.");
     if (!mInputsRefused)
-        return resultText(mResult.code);
+        return resultText(mResult.code, scan);
     const QString problem = scan->flcInputProblem();
     if (!problem.isEmpty())
         return problem;

@@ -167,6 +167,52 @@ TEST_F(ConfigModelTest, EditabilityFollowsTheStateWithoutACall)
     EXPECT_EQ(editableCells(), (QStringList{"plain", "rec", "unlocked", "analysable", "short", "stopDisabled"}));
 }
 
+TEST_F(ConfigModelTest, ALockedCellSaysWhyAndOnlyALockedOne)
+{
+    const QString recorded = QStringLiteral("This cannot be changed in a recorded data file.");
+    const QString locked = QStringLiteral("This cannot be changed while the setup is locked.");
+    struct Case
+    {
+        const char* what;
+        enums::UserState::E state;
+        bool lockSetup;
+        bool analysis;
+        // The cell asked, and the reason it gives.
+        const char* name;
+        QString reason;
+    };
+    const Case cases[] = {
+        { "stopped", enums::UserState::Stop, false, false, "plain", QString() },
+        { "a recorded file", enums::UserState::Stop, false, true, "plain", recorded },
+        { "a recorded file, a value analysed", enums::UserState::Stop, false, true, "analysable", QString() },
+        { "a recorded file under the lock", enums::UserState::Stop, true, true, "plain", recorded },
+        { "the setup locked", enums::UserState::Stop, true, false, "plain", locked },
+        { "the setup locked, an unlocked value", enums::UserState::Stop, true, false, "unlocked", QString() },
+        { "stopped, a value of acquisition", enums::UserState::Stop, false, false, "stopDisabled",
+            QStringLiteral("This can only be changed during acquisition.") },
+        { "playing", enums::UserState::Play, false, false, "plain",
+            QStringLiteral("This cannot be changed during acquisition: stop it first.") },
+        { "paused", enums::UserState::Pause, false, false, "plain",
+            QStringLiteral("This cannot be changed while acquisition is paused: stop it first.") },
+        { "recording", enums::UserState::Record, false, false, "plain",
+            QStringLiteral("This cannot be changed while recording: stop it first.") },
+        { "recording, a value of recording", enums::UserState::Record, false, false, "rec", QString() },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        change([&] {
+            one.analysis->setValue(BaseType<bool>(c.analysis));
+            one.inspection->lockSetup()->setValue(BaseType<bool>(c.lockSetup));
+        });
+        setState(one, c.state);
+        const QModelIndex value = cell(QLatin1String(c.name));
+        EXPECT_EQ(value.data(Model::LockedReasonRole).toString(), c.reason);
+        EXPECT_EQ(editable(QLatin1String(c.name)), c.reason.isEmpty());
+        // The name beside it is never edited: it has nothing to say.
+        EXPECT_EQ(value.sibling(value.row(), 0).data(Model::LockedReasonRole).toString(), QString());
+    }
+}
+
 TEST_F(ConfigModelTest, TheShortMenuHidesThroughAFilter)
 {
     ModelSortFilter filter(nullptr, QStringLiteral("v proxyModel"), model.get());

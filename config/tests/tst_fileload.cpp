@@ -16,7 +16,9 @@
 #include "ylib/versioncheckscope.h"
 #include "ylib/versionexception.h"
 
+#include <QDataStream>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <functional>
 
@@ -141,6 +143,26 @@ TEST_F(FileLoad, FailedLoadRollsBackToTheOpenFile)
     ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
     corrupt.write("not a container at all, just bytes");
     corrupt.close();
+    // A recording whose copy stopped before its end, where the index of the
+    // frames is: it says how far it goes, and nothing of it is changed.
+    const QString cut = writeDataFile(QStringLiteral("cut.utdata"), 3);
+    QByteArray recorded;
+    {
+        QFile whole(cut);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        recorded = whole.readAll();
+    }
+    const quint64 indexAt = qFromBigEndian<quint64>(reinterpret_cast<const uchar*>(recorded.constData()) + 24);
+    ASSERT_LT(indexAt, quint64(recorded.size()));
+    const QByteArray cutBytes = recorded.left(int(indexAt) - 10);
+    {
+        QFile shortened(cut);
+        ASSERT_TRUE(shortened.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        shortened.write(cutBytes);
+    }
+    const auto storageError = [](const QString& file, const QString& error) {
+        return QStringLiteral("Storage file \"%1\" Error: %2").arg(QFileInfo(file).canonicalFilePath(), error);
+    };
 
     File* file = addFile(QStringLiteral("f.utcfg"));
     {
@@ -150,7 +172,12 @@ TEST_F(FileLoad, FailedLoadRollsBackToTheOpenFile)
     struct Case { QString path; QString message; };
     const Case cases[] = {
         {broken, QStringLiteral("Error when loading '%1' : cannot parse the file").arg(broken)},
-        {path(QStringLiteral("corrupt.utcfg")), QString()},
+        {path(QStringLiteral("corrupt.utcfg")),
+         storageError(path(QStringLiteral("corrupt.utcfg")), QStringLiteral("not an Echoplan file"))},
+        {cut, storageError(cut, QStringLiteral("the file is cut short at %1 of at least %2 bytes; the index of its "
+                                               "frames, at its end, is lost, so no frame can be shown")
+                                    .arg(cutBytes.size())
+                                    .arg(indexAt + 8))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -162,6 +189,11 @@ TEST_F(FileLoad, FailedLoadRollsBackToTheOpenFile)
                 EXPECT_EQ(message, c.message);
             }
             EXPECT_TRUE(file->loadFailed()->value().value());
+            if (c.path == cut) {
+                QFile unchanged(cut);
+                ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
+                EXPECT_EQ(unchanged.readAll(), cutBytes);
+            }
         }
         Transaction guard;
         EXPECT_FALSE(file->loadFailed()->value().value());
@@ -191,6 +223,74 @@ TEST_F(FileLoad, ReadOnlyFileStaysReadOnlyAfterARollback)
     Transaction guard;
     ASSERT_TRUE(file->storage().isOpen());
     EXPECT_FALSE(file->storage().isWritable());
+}
+
+// A recording whose copy stopped among the last values of its index still
+// holds every frame whole: it opens with them, for reading only, and is
+// never written. Cut inside its configuration, before the frame size, it
+// says so.
+TEST_F(FileLoad, ADataFileCutAmongItsValuesShowsItsFramesForReadingOnly)
+{
+    const QString whole = writeDataFile(QStringLiteral("whole.utdata"), 3);
+    QByteArray recorded;
+    {
+        QFile in(whole);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        recorded = in.readAll();
+    }
+    // The stored key "config": its length, then its UTF-16 characters.
+    QByteArray configKey;
+    {
+        QDataStream out(&configKey, QIODevice::WriteOnly);
+        out << QStringLiteral("config");
+    }
+    const int configAt = recorded.lastIndexOf(configKey);
+    ASSERT_GT(configAt, 0);
+    struct Case
+    {
+        const char* what;
+        int size;
+        bool opens;
+    };
+    const Case cases[] = {
+        { "in the last value", recorded.size() - 3, true },
+        { "in the configuration", configAt + configKey.size() + 10, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString cut = path(QStringLiteral("cut.utdata"));
+        const QByteArray bytes = recorded.left(c.size);
+        {
+            QFile out(cut);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(bytes);
+        }
+        File* file = addFile(QStringLiteral("cut.utdata"));
+        {
+            Transaction guard;
+            const QString message = messageOf([&] { file->load(cut); });
+            if (c.opens) {
+                EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+                EXPECT_FALSE(file->storage().isWritable());
+                EXPECT_EQ(file->storage().cutShortAt(), c.size);
+                EXPECT_EQ(file->storage().frameQty(), 3);
+                EXPECT_TRUE(file->isAnalysis());
+            } else {
+                EXPECT_EQ(message,
+                    QStringLiteral("Storage file \"%1\" Error: the file is cut short at %2 bytes, inside its index, "
+                                   "before the size of its frames: no frame can be shown")
+                        .arg(QFileInfo(cut).canonicalFilePath())
+                        .arg(c.size));
+            }
+        }
+        {
+            Transaction guard;
+            files()->removeChild(file);
+        }
+        QFile unchanged(cut);
+        ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
+        EXPECT_EQ(unchanged.readAll(), bytes);
+    }
 }
 
 TEST_F(FileLoad, DataFileGetsOneSelectedOfflineUnit)

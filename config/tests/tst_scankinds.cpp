@@ -638,6 +638,55 @@ TEST_F(ScanKinds, PlayNamesTheFirstRealCauseOfATofdSetUpAndItsRowIsMarked)
     }
 }
 
+TEST_F(ScanKinds, ATofdFocusThatCannotBePlacedNamesWhereTheWedgesStand)
+{
+    // Two 45 degree wedges put down one on the other: the beams have no
+    // spacing to meet in. A TOFD scan has no angles or focalisation of its
+    // own, so the refusal points to the Geometry page, where the second wedge
+    // is made to follow the first at a spacing. (The file's own probe is W1.)
+    probePair(0.0, 45.0);
+    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
+    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    config::WedgePosition* rx = probe(QStringLiteral("rx"))->wedgePos();
+    {
+        Transaction guard;
+        t->waveMode()->setValue(enums::WaveMode::SWVelocity);
+    }
+    struct Case
+    {
+        const char* what;
+        const char* follows;
+        double spacing;
+        QString said;
+    };
+    const QString noSolution = QStringLiteral("Focal Law calculation: No solution found. ");
+    const Case cases[] = {
+        { "on the first wedge", "", 0.0,
+            noSolution
+                + QStringLiteral("The second wedge does not follow the first: choose P2 - Mono Square Ch. A "
+                                 "TX/RX in \"W3 Follows\" on the Geometry page.") },
+        { "following without spacing", "tx", 0.0,
+            noSolution
+                + QStringLiteral("The beams of the two wedges do not meet: widen \"W3 Spacing/PCS\" on the "
+                                 "Geometry page.") },
+        { "following 60 mm apart", "tx", 60.0, QString() },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Transaction guard;
+            rx->masterProbeName()->setValue(QString::fromLatin1(c.follows));
+            if (rx->hasMaster())
+                rx->probeCenterSpacing()->setValue(c.spacing);
+        }
+        EXPECT_EQ(reasonOf(t->focalLawList()), c.said);
+        const QString play = reasonOf(config());
+        EXPECT_EQ(play.isEmpty(), c.said.isEmpty()) << play.toStdString();
+        EXPECT_TRUE(play.endsWith(c.said)) << play.toStdString();
+        EXPECT_FALSE(play.contains(QLatin1String("Scan page"))) << play.toStdString();
+    }
+}
+
 TEST_F(ScanKinds, PlayNamesAMissingTofdWedgeOnce)
 {
     // Both the wedge's type row and the scan's probe check know the cause;
@@ -1434,3 +1483,4 @@ TEST_F(LinearScans, AnApertureBeyondTheRangeGivesNoLawsAndIsNotCommitted)
         EXPECT_EQ(s->focalLawList()->value().size(), 1);
     }
 }
+

@@ -2,12 +2,18 @@
 // fail on the way, new files for a product and the recent-file entries.
 #include "filesfixture.h"
 
+#include "echoplanR7/shell/savefilesdialog.h"
 #include "config/configproductid.h"
+#include "device/list.h"
+#include "device/ut.h"
+#include "device/utlist.h"
+#include "dorvutils/storage.h"
 #include "testsupport/otherwriter.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QMenu>
 
@@ -357,6 +363,57 @@ TEST_F(OpenFilesTest, AFileOpenForWritingInAnotherProcessIsSaidSoOnOpening)
     EXPECT_TRUE(other.letGo());
     ASSERT_EQ(mPosted.size(), 1) << qPrintable(mPosted.join('\n'));
     EXPECT_TRUE(mPosted[0].contains(QStringLiteral("is open for writing in another program"))) << qPrintable(mPosted[0]);
+}
+
+// A recording whose copy stopped among the last values of its index shows
+// its frames, says what is missing, and is never written.
+TEST_F(OpenFilesTest, ARecordingCutShortOpensItsWholeFramesAndSaysSo)
+{
+    {
+        // The unit the recording names, so that it opens as a data file.
+        Transaction guard;
+        static_cast<zel::device::UT*>(zel::device::List::local()->ut()->addNamedChild(QStringLiteral("ut0")))
+            ->hwId()
+            ->setValue(QStringLiteral("testprobe"));
+    }
+    EchoplanMainWindow* window = newWindow();
+    const QString path = mDir.filePath(QStringLiteral("cut.utdata"));
+    {
+        zel::config::File* file = attachNewFile(window, QStringLiteral("config_File260"));
+        Transaction guard;
+        zel::Storage& storage = file->beginTempRecording();
+        for (quint64 id = 0; id < 2; ++id)
+            storage.setFrame(id, QByteArray(64, 'r'));
+        file->concludeTmpRecording();
+        storage.close(true);
+        file->saveAs(path, true);
+    }
+    window->closeFile();
+    QByteArray bytes;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        bytes = file.readAll();
+        bytes.chop(3);
+        ASSERT_TRUE(file.resize(bytes.size()));
+    }
+    mPosted.clear();
+    ASSERT_TRUE(window->openFile(path)) << qPrintable(mPosted.join('\n'));
+    EXPECT_EQ(mPosted,
+        QStringList(QStringLiteral("The file %1 is cut short at %2 bytes, inside its index: its 2 frames, all whole, "
+                                   "are shown, and it opens for reading only.")
+                        .arg(QDir::toNativeSeparators(path))
+                        .arg(bytes.size())));
+    {
+        Transaction guard(true);
+        zel::config::File* file = SaveFilesDialog::fileById(window->currentFileId());
+        ASSERT_TRUE(file);
+        EXPECT_FALSE(file->storage().isWritable());
+    }
+    window->closeFile();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
 }
 
 } // namespace

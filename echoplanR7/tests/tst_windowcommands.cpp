@@ -124,6 +124,60 @@ TEST_F(WindowCommandsTest, AnImportedReferenceIsNamedUpToTheFirstDot)
     EXPECT_EQ(static_cast<zel::config::ReferenceAScan*>(references[0])->value(), QVector<short>({5, -7, 9}));
 }
 
+TEST_F(WindowCommandsTest, AnImportSaysWhichRowsItTookAndWhichItDropped)
+{
+    EchoplanMainWindow* window = newWindow();
+    zel::config::File* file = attachNewFile(window, QStringLiteral("config_File953"));
+    const QByteArray header = "#CSV File Version,1.3\n#Data Type,Raw Amplitude Data\n";
+    QByteArray many = header;
+    for (int i = 0; i < 12; ++i)
+        many += "x\n";
+    many += "4\n";
+    struct Case
+    {
+        const char* name;
+        QByteArray text;
+        QVector<short> taken; // empty: nothing is imported
+        QString said;
+    };
+    const Case cases[] = {
+        { "dropped rows", header + "5\nabc\n-7\n40000\n9\n", { 5, -7, 9 },
+            QStringLiteral("Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: 3; rows "
+                           "dropped: 2 (lines 4, 6).") },
+        { "many dropped rows", many, { 4 },
+            QStringLiteral("Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: 1; rows "
+                           "dropped: 12 (lines 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 and 2 more).") },
+        { "no usable row", header + "abc\n99999\n", {},
+            QStringLiteral("File %1 has no usable data row: nothing was imported. Rows dropped: 2 (lines 3, 4).") },
+        { "no data row", header, {}, QStringLiteral("File %1 has no usable data row: nothing was imported.") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = mDir.filePath(QStringLiteral("rows.csv"));
+        QFile csv(path);
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        csv.write(c.text);
+        csv.close();
+        int before = 0;
+        {
+            Transaction guard(true);
+            before = file->config()->referencesAScansList()->children().size();
+        }
+        mPosted.clear();
+        mAnswers.mFiles << path;
+        window->slotOpenRefAScanFile();
+        const QString said = c.said.contains(QLatin1String("%1")) ? c.said.arg(path) : c.said;
+        EXPECT_EQ(mPosted, QStringList(said));
+        Transaction guard(true);
+        const QList<zel::param::Param*> references = file->config()->referencesAScansList()->children();
+        ASSERT_EQ(references.size(), before + (c.taken.isEmpty() ? 0 : 1));
+        if (!c.taken.isEmpty()) {
+            EXPECT_EQ(window->statusBar()->currentMessage(), said);
+            EXPECT_EQ(static_cast<zel::config::ReferenceAScan*>(references.last())->value(), c.taken);
+        }
+    }
+}
+
 TEST_F(WindowCommandsTest, DragImageNamesItsEscapedPrivateFile)
 {
     QTemporaryDir temp(mDir.filePath(QStringLiteral("a&b<XXXXXX")));

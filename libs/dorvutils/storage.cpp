@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <sys/file.h>
@@ -41,6 +42,18 @@ const QString kFixedFrameSizeKey = QStringLiteral("fixedFrameSize");
 QString fileError(const char* text)
 {
     return QCoreApplication::translate("File Handling Error", text);
+}
+
+// An index holds at least its two counts, of frames and of values.
+constexpr qint64 kMinimumIndexSize = 8;
+
+// The size a file ends at, against the least size its header promises.
+QString cutShort(qint64 size, qint64 least)
+{
+    return fileError("the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is "
+                     "lost, so no frame can be shown")
+        .arg(size)
+        .arg(least);
 }
 
 QByteArray header(quint64 indexOffset)
@@ -104,6 +117,7 @@ void Storage::resetState()
     mFixedFrameSize = 0;
     mWritable = false;
     mWrittenElsewhere = false;
+    mCutShortAt = -1;
 }
 
 bool Storage::writeAt(qint64 position, const char* data, qint64 size, QString* error)
@@ -234,19 +248,28 @@ void Storage::openLocked(OpenMode mode)
         const quint64 compression = qFromBigEndian<quint64>(p + 16);
         indexOffset = qFromBigEndian<quint64>(p + 24);
 
-        // Any magic but the legacy one is accepted; only version and
-        // offsets are judged.
-        bool usable = magic != kLegacyMagic || version == 1 || version == 2;
-        if (usable && indexOffset >= quint64(fileSize))
-            usable = false;
-        if (usable && version > kVersion)
+        // Any magic but the legacy one is accepted as long as the rest of
+        // the header holds up; a header that holds up nothing under a magic
+        // of neither kind is some other file given our name.
+        const bool ownMagic = magic == kMagic || magic == kLegacyMagic;
+        if (!ownMagic
+            && (version == 0 || version > kVersion || compression != 0 || indexOffset < quint64(kHeaderSize)
+                || indexOffset >= quint64(fileSize)))
+            failAndClose(fileError("not an Echoplan file"));
+        if (magic == kLegacyMagic && version != 1 && version != 2)
+            failAndClose(fileError("Invalid or corrupt file"));
+        if (version > kVersion)
             failAndClose(fileError("File version is from a future release of software"));
         if (compression != 0)
             failAndClose(fileError("unsupported compression format: %1").arg(compression));
-        if (!usable) {
-            mFile.close();
-            failAndClose(fileError("Could not read file: %1").arg(mFile.errorString()));
-        }
+        // The index is written after the frames: a file that ends before it
+        // was cut short (a copy or a download that stopped), and with the
+        // index went where the frames lie, so none can be shown.
+        // No file reaches an offset beyond the signed range: damaged.
+        if (indexOffset > quint64(std::numeric_limits<qint64>::max() - kMinimumIndexSize))
+            failAndClose(fileError("Invalid or corrupt file"));
+        if (indexOffset >= quint64(fileSize))
+            failAndClose(cutShort(fileSize, qint64(indexOffset) + kMinimumIndexSize));
         // The index section cannot lie inside the header.
         if (indexOffset < quint64(kHeaderSize))
             failAndClose(fileError("Invalid or corrupt file"));
@@ -298,7 +321,9 @@ void Storage::openLocked(OpenMode mode)
             }
         }
     }
-    mWritable = mode != ReadOnly;
+    // Nothing is ever written into a file cut short: a flush would put an
+    // index without the values lost over what is left of the old one.
+    mWritable = mode != ReadOnly && mCutShortAt < 0;
     mIndexOffset = qint64(indexOffset);
     mFrameEnd = kHeaderSize;
     mFreeRanges.clear();
@@ -335,6 +360,7 @@ void Storage::readIndexSection(qint64 indexOffset)
     // A damaged index must fail the open: opened as an empty container, a
     // later flush would overwrite the real index.
     bool ok = false;
+    qint64 cutAt = -1;
     try {
         // A buffered reader on the same open file: the index is read field
         // by field, and a damaged offset must not pull the frames into memory.
@@ -361,6 +387,7 @@ void Storage::readIndexSection(qint64 indexOffset)
             if (in.status() == QDataStream::Ok)
                 mFrameIds.insert(id, offset);
         }
+        const bool framesRead = in.status() == QDataStream::Ok;
         quint32 valueCount = 0;
         in >> valueCount;
         for (quint32 i = 0; i < valueCount && in.status() == QDataStream::Ok; ++i) {
@@ -371,10 +398,28 @@ void Storage::readIndexSection(qint64 indexOffset)
                 mValues.insert(key, value);
         }
         ok = in.status() == QDataStream::Ok;
+        // A file of frames that ends among the values, after every frame's
+        // entry and the frame size, still holds its frames whole: it opens,
+        // for reading only, with the values read before the end. Without
+        // frames there is nothing to offer, and a count larger than the
+        // file reads the same as a cut: refused.
+        if (!ok && framesRead && in.status() == QDataStream::ReadPastEnd && section.atEnd()
+            && !mFrameIds.isEmpty() && mValues.contains(kFixedFrameSizeKey)) {
+            ok = true;
+            mCutShortAt = section.size();
+        }
+        // Ended before the frame size, which the frames are read with.
+        if (!ok && framesRead && in.status() == QDataStream::ReadPastEnd && section.atEnd()
+            && !mFrameIds.isEmpty())
+            cutAt = section.size();
         mIndexEnd = section.pos();
     } catch (const std::bad_alloc&) {
         // A hostile count inside a stored list asks for more than there is.
     }
+    if (!ok && cutAt >= 0)
+        failAndClose(fileError("the file is cut short at %1 bytes, inside its index, before the size of its "
+                               "frames: no frame can be shown")
+                         .arg(cutAt));
     if (!ok)
         failAndClose(fileError("Invalid or corrupt file"));
 }
@@ -485,6 +530,12 @@ bool Storage::isOpen() const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mFile.isOpen();
+}
+
+qint64 Storage::cutShortAt() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    return mCutShortAt;
 }
 
 bool Storage::isWrittenElsewhere() const

@@ -60,6 +60,10 @@ public:
     // Whether another process had the file open for writing when this one
     // opened it (writers hold an advisory lock while they have it open).
     bool isWrittenElsewhere() const;
+    // The size of a file of frames that ends inside the values of its index
+    // (a copy that stopped short), or -1. Such a file opens for reading
+    // only, in any mode, with its frames and the values read before its end.
+    qint64 cutShortAt() const;
     // Whether filePath() still names the file that is open; false once that
     // file was deleted or renamed (or another took its name), when a flush
     // would reach no file at that path. True while nothing is open.
@@ -228,6 +232,7 @@ private:
     bool mWritable = false;
     bool mModified = false;
     bool mWrittenElsewhere = false;
+    qint64 mCutShortAt = -1;
     // A standard mutex, not Qt's: ThreadSanitizer sees through it.
     mutable std::recursive_mutex mMutex;
     quint32 mFixedFrameSize = 0;

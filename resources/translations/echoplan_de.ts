@@ -558,6 +558,10 @@ Unter einem Namen Ihrer Wahl speichern?</translation>
         <translation>Speichern</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>Die Höchstzahl importierter Referenz-A-Scan-Dateien (%1) ist bereits erreicht.</translation>
     </message>
@@ -572,6 +576,18 @@ Unter einem Namen Ihrer Wahl speichern?</translation>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>Referenz-A-Scan-Datei importiert, siehe Eigenschaften der A-Scan-Ansicht.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>Referenz-A-Bild-Datei importiert, siehe Eigenschaften der A-Bild-Ansicht. Übernommene Zeilen: %1; verworfene Zeilen: %2 (Zeilen %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>Datei %1 hat keine verwendbare Datenzeile: nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Verworfene Zeilen: %1 (Zeilen %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -626,12 +642,16 @@ Reason: %1</source>
 Grund: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>Die Datei %1 ist in einem anderen Programm zum Schreiben geöffnet. Was dort oder hier gespeichert wird, ersetzt, was das andere gespeichert hat.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Die Datei %1 bricht bei %2 Bytes ab, innerhalb ihres Index: ihre %3 Bilder, alle vollständig, werden gezeigt, und sie wird nur zum Lesen geöffnet.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Die Datei %1 ist in einem anderen Programm zum Schreiben geöffnet. Was dort oder hier gespeichert wird, ersetzt, was das andere gespeichert hat.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1198,6 +1218,10 @@ Möchten Sie es ersetzen?</translation>
         <translation>Versionskonflikt bei %1 (geladen: v%2, aktuell: v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>die Datei bricht bei %1 von mindestens %2 Bytes ab; der Index ihrer Bilder, an ihrem Ende, ist verloren, daher kann kein Bild gezeigt werden</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>Speicherdatei „%1“, Fehler: %2</translation>
     </message>
@@ -1230,12 +1254,20 @@ Möchten Sie es ersetzen?</translation>
         <translation>Datei konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
+        <source>not an Echoplan file</source>
+        <translation>keine Echoplan-Datei</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>Die Dateiversion stammt aus einer neueren Programmversion</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>nicht unterstütztes Kompressionsformat: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>die Datei bricht bei %1 Bytes ab, innerhalb ihres Index, vor der Größe ihrer Bilder: kein Bild kann gezeigt werden</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

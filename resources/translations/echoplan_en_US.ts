@@ -558,6 +558,10 @@ Save it under a name of your choice?</translation>
         <translation>Save</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>References A-Scan files imported limit (%1) is already reached.</translation>
     </message>
@@ -572,6 +576,18 @@ Save it under a name of your choice?</translation>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>Reference A-Scan file imported successfully, see A-Scan view properties panel.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>File %1 has no usable data row: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Rows dropped: %1 (lines %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -626,12 +642,16 @@ Reason: %1</source>
 Reason: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Open file</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1198,6 +1218,10 @@ Do you want to replace it?</translation>
         <translation>Version mismatch for %1 (loading: v%2, current: v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>Storage file "%1" Error: %2</translation>
     </message>
@@ -1230,12 +1254,20 @@ Do you want to replace it?</translation>
         <translation>Could not read file: %1</translation>
     </message>
     <message>
+        <source>not an Echoplan file</source>
+        <translation>not an Echoplan file</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>File version is from a future release of software</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>unsupported compression format: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

@@ -558,6 +558,10 @@ Save it under a name of your choice?</source>
         <translation>Guardar</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>Ya se alcanzó el límite de archivos A-Scan de referencia importados (%1).</translation>
     </message>
@@ -572,6 +576,18 @@ Save it under a name of your choice?</source>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>Archivo de A-Scan de referencia importado; vea el panel de propiedades de la vista A-Scan.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>Archivo de A-Scan de referencia importado, vea el panel de propiedades de la vista A-Scan. Filas tomadas: %1; filas descartadas: %2 (líneas %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>El archivo %1 no tiene ninguna fila de datos utilizable: no se importó nada.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Filas descartadas: %1 (líneas %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -626,12 +642,16 @@ Reason: %1</source>
 Motivo: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>El archivo %1 está abierto para escritura en otro programa. Lo que se guarde allí o aquí reemplaza lo que el otro guardó.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>El archivo %1 se corta en %2 bytes, dentro de su índice: se muestran sus %3 tramas, todas completas, y se abre solo para lectura.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>El archivo %1 está abierto para escritura en otro programa. Lo que se guarde allí o aquí reemplaza lo que el otro guardó.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1198,6 +1218,10 @@ Do you want to replace it?</source>
         <translation>Versiones distintas para %1 (cargada: v%2, actual: v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>el archivo se corta en %1 de al menos %2 bytes; el índice de sus tramas, al final, se ha perdido, por lo que no se puede mostrar ninguna trama</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>Archivo de almacenamiento «%1», error: %2</translation>
     </message>
@@ -1230,12 +1254,20 @@ Do you want to replace it?</source>
         <translation>No se pudo leer el archivo: %1</translation>
     </message>
     <message>
+        <source>not an Echoplan file</source>
+        <translation>no es un archivo de Echoplan</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>La versión del archivo es de una versión futura del programa</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>formato de compresión no admitido: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>el archivo se corta en %1 bytes, dentro de su índice, antes del tamaño de sus tramas: no se puede mostrar ninguna trama</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

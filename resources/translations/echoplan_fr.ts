@@ -558,6 +558,10 @@ L'enregistrer sous un nom de votre choix ?</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 de plus</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>La limite de fichiers A-Scan de référence importés (%1) est déjà atteinte.</translation>
     </message>
@@ -572,6 +576,18 @@ L'enregistrer sous un nom de votre choix ?</translation>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>Fichier d'A-Scan de référence importé ; voir le panneau des propriétés de la vue A-Scan.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>Fichier A-Scan de référence importé, voir le panneau des propriétés de la vue A-Scan. Lignes prises : %1 ; lignes écartées : %2 (lignes %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>Le fichier %1 n'a aucune ligne de données utilisable : rien n'a été importé.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Lignes écartées : %1 (lignes %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -626,12 +642,16 @@ Reason: %1</source>
 Raison : %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>Le fichier %1 est ouvert en écriture dans un autre programme. Ce qui est enregistré là-bas ou ici remplace ce que l'autre a enregistré.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Le fichier %1 s'arrête à %2 octets, dans son index : ses %3 trames, toutes entières, sont affichées, et il s'ouvre en lecture seule.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Le fichier %1 est ouvert en écriture dans un autre programme. Ce qui est enregistré là-bas ou ici remplace ce que l'autre a enregistré.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1198,6 +1218,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>Versions différentes pour %1 (chargée : v%2, actuelle : v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>le fichier s'arrête à %1 sur au moins %2 octets ; l'index de ses trames, à sa fin, est perdu, aucune trame ne peut donc être affichée</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>Fichier de stockage « %1 », erreur : %2</translation>
     </message>
@@ -1230,12 +1254,20 @@ Voulez-vous le remplacer ?</translation>
         <translation>Impossible de lire le fichier : %1</translation>
     </message>
     <message>
+        <source>not an Echoplan file</source>
+        <translation>n'est pas un fichier Echoplan</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>La version du fichier vient d'une version future du logiciel</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>format de compression non pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>le fichier s'arrête à %1 octets, dans son index, avant la taille de ses trames : aucune trame ne peut être affichée</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

@@ -558,6 +558,10 @@ Menti egy választott néven?</translation>
         <translation>Mentés</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 és további %2</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>Az importált referencia A-Scan fájlok korlátja (%1) már elérve.</translation>
     </message>
@@ -572,6 +576,18 @@ Menti egy választott néven?</translation>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>A referencia A-Scan fájl importálása sikerült, lásd az A-Scan nézet tulajdonságpanelét.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>A referencia A-kép fájl importálva, lásd az A-kép nézet tulajdonságpanelét. Átvett sorok: %1; elvetett sorok: %2 (sorok: %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>A(z) %1 fájlban nincs használható adatsor: semmi sem lett importálva.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Elvetett sorok: %1 (sorok: %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -626,12 +642,16 @@ Reason: %1</source>
 Ok: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>A(z) %1 fájl írásra meg van nyitva egy másik programban. Amit ott vagy itt mentenek, felülírja, amit a másik mentett.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>A(z) %1 fájl %2 bájtnál megszakad, az indexén belül: a(z) %3 képkockája, mind teljes, megjelenik, és a fájl csak olvasásra nyílik meg.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>A(z) %1 fájl írásra meg van nyitva egy másik programban. Amit ott vagy itt mentenek, felülírja, amit a másik mentett.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1198,6 +1218,10 @@ Le szeretné cserélni?</translation>
         <translation>Verzióeltérés: %1 (betöltött: v%2, jelenlegi: v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>a fájl %1 bájtnál megszakad a legalább %2 bájtból; a képkockák indexe, a fájl végén, elveszett, így egy képkocka sem jeleníthető meg</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>Tárolófájl "%1" hiba: %2</translation>
     </message>
@@ -1230,12 +1254,20 @@ Le szeretné cserélni?</translation>
         <translation>A fájl nem olvasható: %1</translation>
     </message>
     <message>
+        <source>not an Echoplan file</source>
+        <translation>nem Echoplan-fájl</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>A fájlverzió a szoftver egy jövőbeli kiadásából származik</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>nem támogatott tömörítési formátum: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>a fájl %1 bájtnál megszakad, az indexén belül, a képkockák mérete előtt: egy képkocka sem jeleníthető meg</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

@@ -558,6 +558,10 @@ Salvarlo con un nome a scelta?</translation>
         <translation>Salva</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e altri %2</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>Il limite di file A-Scan di riferimento importati (%1) è già raggiunto.</translation>
     </message>
@@ -572,6 +576,18 @@ Salvarlo con un nome a scelta?</translation>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>File A-Scan di riferimento importato; vedere il pannello delle proprietà della vista A-Scan.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>File A-Scan di riferimento importato, vedere il pannello delle proprietà della vista A-Scan. Righe prese: %1; righe scartate: %2 (righe %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>Il file %1 non ha alcuna riga di dati utilizzabile: non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Righe scartate: %1 (righe %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -626,12 +642,16 @@ Reason: %1</source>
 Motivo: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>Il file %1 è aperto in scrittura in un altro programma. Ciò che viene salvato lì o qui sostituisce ciò che l'altro ha salvato.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Il file %1 si interrompe a %2 byte, nel suo indice: i suoi %3 frame, tutti interi, sono mostrati, e si apre in sola lettura.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Il file %1 è aperto in scrittura in un altro programma. Ciò che viene salvato lì o qui sostituisce ciò che l'altro ha salvato.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1198,6 +1218,10 @@ Sostituirlo?</translation>
         <translation>Versioni diverse per %1 (caricata: v%2, attuale: v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>il file si interrompe a %1 di almeno %2 byte; l'indice dei suoi frame, alla fine, è perso, quindi nessun frame può essere mostrato</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>File di archivio «%1», errore: %2</translation>
     </message>
@@ -1230,12 +1254,20 @@ Sostituirlo?</translation>
         <translation>Impossibile leggere il file: %1</translation>
     </message>
     <message>
+        <source>not an Echoplan file</source>
+        <translation>non è un file Echoplan</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>La versione del file è di una versione futura del programma</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>formato di compressione non supportato: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>il file si interrompe a %1 byte, nel suo indice, prima della dimensione dei suoi frame: nessun frame può essere mostrato</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

@@ -558,6 +558,10 @@ Salvá-lo com um nome de sua escolha?</translation>
         <translation>Salvar</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>O limite de arquivos A-Scan de referência importados (%1) já foi atingido.</translation>
     </message>
@@ -572,6 +576,18 @@ Salvá-lo com um nome de sua escolha?</translation>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>Arquivo de A-Scan de referência importado; veja o painel de propriedades da vista A-Scan.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>Ficheiro A-Scan de referência importado, veja o painel de propriedades da vista A-Scan. Linhas aceites: %1; linhas rejeitadas: %2 (linhas %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>O ficheiro %1 não tem nenhuma linha de dados utilizável: nada foi importado.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Linhas rejeitadas: %1 (linhas %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -626,12 +642,16 @@ Reason: %1</source>
 Motivo: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>O arquivo %1 está aberto para gravação em outro programa. O que for salvo lá ou aqui substitui o que o outro salvou.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>O ficheiro %1 termina em %2 bytes, dentro do seu índice: os seus %3 quadros, todos completos, são mostrados, e abre apenas para leitura.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>O arquivo %1 está aberto para gravação em outro programa. O que for salvo lá ou aqui substitui o que o outro salvou.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1198,6 +1218,10 @@ Deseja substituí-lo?</translation>
         <translation>Versões diferentes para %1 (carregada: v%2, atual: v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>o ficheiro termina em %1 de pelo menos %2 bytes; o índice dos seus quadros, no fim, perdeu-se, pelo que nenhum quadro pode ser mostrado</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>Arquivo de armazenamento "%1", erro: %2</translation>
     </message>
@@ -1230,12 +1254,20 @@ Deseja substituí-lo?</translation>
         <translation>Não foi possível ler o arquivo: %1</translation>
     </message>
     <message>
+        <source>not an Echoplan file</source>
+        <translation>não é um ficheiro Echoplan</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>A versão do arquivo é de uma versão futura do programa</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>formato de compressão não suportado: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>o ficheiro termina em %1 bytes, dentro do seu índice, antes do tamanho dos seus quadros: nenhum quadro pode ser mostrado</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

@@ -558,6 +558,10 @@ Save it under a name of your choice?</source>
         <translation>Сохранить</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>Достигнут предел числа импортированных файлов опорных A-Scan (%1).</translation>
     </message>
@@ -572,6 +576,18 @@ Save it under a name of your choice?</source>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>Файл опорного A-Scan успешно импортирован, см. панель свойств вида A-Scan.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>Файл опорного A-скана импортирован, см. панель свойств вида A-скан. Принято строк: %1; отброшено строк: %2 (строки %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>В файле %1 нет пригодных строк данных: ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Отброшено строк: %1 (строки %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -626,12 +642,16 @@ Reason: %1</source>
 Причина: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>Файл %1 открыт для записи в другой программе. То, что сохранено там или здесь, заменяет сохранённое другой программой.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Файл %1 обрывается на %2 байтах, внутри своего индекса: показаны его %3 кадров, все целые, и он открыт только для чтения.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Файл %1 открыт для записи в другой программе. То, что сохранено там или здесь, заменяет сохранённое другой программой.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1198,6 +1218,10 @@ Do you want to replace it?</source>
         <translation>Несовпадение версий для %1 (загружается: v%2, текущая: v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>файл обрывается на %1 из не менее чем %2 байт; индекс его кадров, в конце файла, утрачен, поэтому ни один кадр не может быть показан</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>Файл хранилища «%1», ошибка: %2</translation>
     </message>
@@ -1230,12 +1254,20 @@ Do you want to replace it?</source>
         <translation>Не удалось прочитать файл: %1</translation>
     </message>
     <message>
+        <source>not an Echoplan file</source>
+        <translation>это не файл Echoplan</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>Версия файла относится к будущему выпуску программы</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>неподдерживаемый формат сжатия: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>файл обрывается на %1 байтах, внутри своего индекса, до размера своих кадров: ни один кадр не может быть показан</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

@@ -558,6 +558,10 @@ Uložiť ho pod názvom podľa vášho výberu?</translation>
         <translation>Uložiť</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 a ďalších %2</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>Limit importovaných súborov referenčných A-Scan (%1) je už dosiahnutý.</translation>
     </message>
@@ -572,6 +576,18 @@ Uložiť ho pod názvom podľa vášho výberu?</translation>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>Súbor referenčného A-Scan bol úspešne importovaný, pozri panel vlastností pohľadu A-Scan.</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>Súbor referenčného A-skenu importovaný, pozrite panel vlastností zobrazenia A-sken. Prevzaté riadky: %1; vyradené riadky: %2 (riadky %3).</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>Súbor %1 nemá žiadny použiteľný dátový riadok: nič nebolo importované.</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>Vyradené riadky: %1 (riadky %2).</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -626,12 +642,16 @@ Reason: %1</source>
 Dôvod: %1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>Súbor %1 je otvorený na zápis v inom programe. Čo sa uloží tam alebo tu, nahradí to, čo uložil ten druhý.</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Súbor %1 sa končí na %2 bajtoch, vnútri svojho indexu: jeho %3 snímok, všetky celé, je zobrazených a otvára sa iba na čítanie.</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Súbor %1 je otvorený na zápis v inom programe. Čo sa uloží tam alebo tu, nahradí to, čo uložil ten druhý.</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1198,6 +1218,10 @@ Chcete ho nahradiť?</translation>
         <translation>Nezhoda verzií pre %1 (načítava sa: v%2, aktuálna: v%3)</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>súbor sa končí na %1 z najmenej %2 bajtov; index jeho snímok, na jeho konci, je stratený, takže nemožno zobraziť žiadnu snímku</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>Chyba súboru úložiska "%1": %2</translation>
     </message>
@@ -1230,12 +1254,20 @@ Chcete ho nahradiť?</translation>
         <translation>Súbor nemožno prečítať: %1</translation>
     </message>
     <message>
+        <source>not an Echoplan file</source>
+        <translation>nie je súbor Echoplan</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>Verzia súboru pochádza z budúceho vydania softvéru</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>nepodporovaný formát kompresie: %1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>súbor sa končí na %1 bajtoch, vnútri svojho indexu, pred veľkosťou svojich snímok: nemožno zobraziť žiadnu snímku</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

@@ -558,6 +558,10 @@ Save it under a name of your choice?</source>
         <translation>保存</translation>
     </message>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 以及另外 %2 个</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>已达到参考 A-Scan 文件的导入上限（%1）。</translation>
     </message>
@@ -572,6 +576,18 @@ Save it under a name of your choice?</source>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
         <translation>参考 A-Scan 文件导入成功，请查看 A-Scan 视图的属性面板。</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).</source>
+        <translation>参考 A 扫描文件已导入，请参见 A 扫描视图属性面板。采用的行：%1；丢弃的行：%2（行 %3）。</translation>
+    </message>
+    <message>
+        <source>File %1 has no usable data row: nothing was imported.</source>
+        <translation>文件 %1 没有可用的数据行：未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Rows dropped: %1 (lines %2).</source>
+        <translation>丢弃的行：%1（行 %2）。</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
@@ -626,12 +642,16 @@ Reason: %1</source>
 原因：%1</translation>
     </message>
     <message>
-        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation>文件 %1 已在另一个程序中以写入方式打开。在那里或这里保存的内容会替换另一方保存的内容。</translation>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>文件 %1 在 %2 字节处中断，位于其索引内：已显示其全部完整的 %3 帧，且该文件仅以只读方式打开。</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>文件 %1 已在另一个程序中以写入方式打开。在那里或这里保存的内容会替换另一方保存的内容。</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
@@ -1198,6 +1218,10 @@ Do you want to replace it?</source>
         <translation>%1 版本不匹配（加载：v%2，当前：v%3）</translation>
     </message>
     <message>
+        <source>the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown</source>
+        <translation>文件在 %1 字节处中断（至少应有 %2 字节）；位于文件末尾的帧索引已丢失，因此无法显示任何帧</translation>
+    </message>
+    <message>
         <source>Storage file "%1" Error: %2</source>
         <translation>存储文件“%1”错误：%2</translation>
     </message>
@@ -1230,12 +1254,20 @@ Do you want to replace it?</source>
         <translation>无法读取文件：%1</translation>
     </message>
     <message>
+        <source>not an Echoplan file</source>
+        <translation>不是 Echoplan 文件</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>文件版本来自软件的未来版本</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
         <translation>不支持的压缩格式：%1</translation>
+    </message>
+    <message>
+        <source>the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown</source>
+        <translation>文件在 %1 字节处中断，位于其索引内、帧大小之前：无法显示任何帧</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>

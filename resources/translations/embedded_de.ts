@@ -4108,6 +4108,14 @@
         <translation>die Winkelauflösung (%1) ergibt keine Schritte vom Startwinkel (%2) zum Endwinkel (%3). Korrigieren Sie sie auf der Seite Scan.</translation>
     </message>
     <message>
+        <source>The second wedge does not follow the first: choose %1 in "%2" on the Geometry page.</source>
+        <translation>Der zweite Keil folgt nicht dem ersten: Wählen Sie %1 unter „%2“ auf der Seite Geometrie.</translation>
+    </message>
+    <message>
+        <source>The beams of the two wedges do not meet: widen "%1" on the Geometry page.</source>
+        <translation>Die Schallbündel der beiden Keile treffen sich nicht: Vergrößern Sie „%1“ auf der Seite Geometrie.</translation>
+    </message>
+    <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
         <translation>für den Scan ist kein Prüfkopf gewählt. Wählen Sie einen auf der Seite Scan.</translation>
     </message>

@@ -4108,6 +4108,14 @@
         <translation>the angular resolution (%1) makes no steps from the start angle (%2) to the stop angle (%3). Correct it on the Scan page.</translation>
     </message>
     <message>
+        <source>The second wedge does not follow the first: choose %1 in "%2" on the Geometry page.</source>
+        <translation>The second wedge does not follow the first: choose %1 in "%2" on the Geometry page.</translation>
+    </message>
+    <message>
+        <source>The beams of the two wedges do not meet: widen "%1" on the Geometry page.</source>
+        <translation>The beams of the two wedges do not meet: widen "%1" on the Geometry page.</translation>
+    </message>
+    <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
         <translation>no probe is selected for the scan. Choose one on the Scan page.</translation>
     </message>

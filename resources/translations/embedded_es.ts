@@ -4108,6 +4108,14 @@
         <translation>la resolución angular (%1) no da pasos del ángulo inicial (%2) al ángulo final (%3). Corríjala en la página Barrido.</translation>
     </message>
     <message>
+        <source>The second wedge does not follow the first: choose %1 in "%2" on the Geometry page.</source>
+        <translation>La segunda cuña no sigue a la primera: elija %1 en «%2» en la página Geometría.</translation>
+    </message>
+    <message>
+        <source>The beams of the two wedges do not meet: widen "%1" on the Geometry page.</source>
+        <translation>Los haces de las dos cuñas no se encuentran: aumente «%1» en la página Geometría.</translation>
+    </message>
+    <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
         <translation>no hay ningún palpador elegido para el barrido. Elija uno en la página Barrido.</translation>
     </message>

@@ -4108,6 +4108,14 @@
         <translation>la résolution angulaire (%1) ne fait aucun pas de l'angle de début (%2) à l'angle de fin (%3). Corrigez-la dans la page Scan.</translation>
     </message>
     <message>
+        <source>The second wedge does not follow the first: choose %1 in "%2" on the Geometry page.</source>
+        <translation>Le second sabot ne suit pas le premier : choisissez %1 dans « %2 » sur la page Géométrie.</translation>
+    </message>
+    <message>
+        <source>The beams of the two wedges do not meet: widen "%1" on the Geometry page.</source>
+        <translation>Les faisceaux des deux sabots ne se rencontrent pas : augmentez « %1 » sur la page Géométrie.</translation>
+    </message>
+    <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
         <translation>aucun traducteur n'est choisi pour le scan. Choisissez-en un dans la page Scan.</translation>
     </message>

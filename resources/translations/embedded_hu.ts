@@ -4108,6 +4108,14 @@
         <translation>a szögfelbontás (%1) mellett nincs lépés a kezdőszögtől (%2) a zárószögig (%3). Javítsa a Letapogatás lapon.</translation>
     </message>
     <message>
+        <source>The second wedge does not follow the first: choose %1 in "%2" on the Geometry page.</source>
+        <translation>A második ék nem követi az elsőt: válassza a(z) %1 elemet a(z) „%2” mezőben a Geometria oldalon.</translation>
+    </message>
+    <message>
+        <source>The beams of the two wedges do not meet: widen "%1" on the Geometry page.</source>
+        <translation>A két ék nyalábjai nem találkoznak: növelje a(z) „%1” értékét a Geometria oldalon.</translation>
+    </message>
+    <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
         <translation>a letapogatáshoz nincs vizsgálófej kiválasztva. Válasszon egyet a Letapogatás lapon.</translation>
     </message>

@@ -4108,6 +4108,14 @@
         <translation>la risoluzione angolare (%1) non fa passi dall'angolo iniziale (%2) all'angolo finale (%3). Correggerla nella pagina Scansione.</translation>
     </message>
     <message>
+        <source>The second wedge does not follow the first: choose %1 in "%2" on the Geometry page.</source>
+        <translation>Il secondo cuneo non segue il primo: scegliere %1 in «%2» nella pagina Geometria.</translation>
+    </message>
+    <message>
+        <source>The beams of the two wedges do not meet: widen "%1" on the Geometry page.</source>
+        <translation>I fasci dei due cunei non si incontrano: aumentare «%1» nella pagina Geometria.</translation>
+    </message>
+    <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
         <translation>nessuna sonda è scelta per la scansione. Sceglierne una nella pagina Scansione.</translation>
     </message>

@@ -4108,6 +4108,14 @@
         <translation>a resolução angular (%1) não dá passos do ângulo inicial (%2) ao ângulo final (%3). Corrija-a na página Varredura.</translation>
     </message>
     <message>
+        <source>The second wedge does not follow the first: choose %1 in "%2" on the Geometry page.</source>
+        <translation>A segunda sapata não segue a primeira: escolha %1 em "%2" na página Geometria.</translation>
+    </message>
+    <message>
+        <source>The beams of the two wedges do not meet: widen "%1" on the Geometry page.</source>
+        <translation>Os feixes das duas sapatas não se encontram: aumente "%1" na página Geometria.</translation>
+    </message>
+    <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
         <translation>nenhum cabeçote está escolhido para a varredura. Escolha um na página Varredura.</translation>
     </message>

@@ -4108,6 +4108,14 @@
         <translation>при угловом разрешении (%1) нет ни одного шага от начального угла (%2) до конечного (%3). Исправьте его на странице «Сканирование».</translation>
     </message>
     <message>
+        <source>The second wedge does not follow the first: choose %1 in "%2" on the Geometry page.</source>
+        <translation>Второй клин не следует за первым: выберите %1 в «%2» на странице «Геометрия».</translation>
+    </message>
+    <message>
+        <source>The beams of the two wedges do not meet: widen "%1" on the Geometry page.</source>
+        <translation>Лучи двух клиньев не встречаются: увеличьте «%1» на странице «Геометрия».</translation>
+    </message>
+    <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
         <translation>для сканирования не выбран ПЭП. Выберите его на странице «Сканирование».</translation>
     </message>

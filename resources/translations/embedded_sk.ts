@@ -4108,6 +4108,14 @@
         <translation>pri uhlovom rozlíšení (%1) nevzniká žiadny krok od počiatočného uhla (%2) po koncový uhol (%3). Opravte ho na stránke Skenovanie.</translation>
     </message>
     <message>
+        <source>The second wedge does not follow the first: choose %1 in "%2" on the Geometry page.</source>
+        <translation>Druhý klin nenasleduje prvý: vyberte %1 v „%2“ na stránke Geometria.</translation>
+    </message>
+    <message>
+        <source>The beams of the two wedges do not meet: widen "%1" on the Geometry page.</source>
+        <translation>Zväzky oboch klinov sa nestretávajú: zväčšite „%1“ na stránke Geometria.</translation>
+    </message>
+    <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
         <translation>pre skenovanie nie je vybraná žiadna sonda. Vyberte ju na stránke Skenovanie.</translation>
     </message>

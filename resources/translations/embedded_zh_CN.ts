@@ -4108,6 +4108,14 @@
         <translation>角度分辨率（%1）在起始角度（%2）与终止角度（%3）之间无法形成步距。请在扫查页面更正。</translation>
     </message>
     <message>
+        <source>The second wedge does not follow the first: choose %1 in "%2" on the Geometry page.</source>
+        <translation>第二个楔块未跟随第一个：请在“几何”页面的“%2”中选择 %1。</translation>
+    </message>
+    <message>
+        <source>The beams of the two wedges do not meet: widen "%1" on the Geometry page.</source>
+        <translation>两个楔块的声束不相交：请在“几何”页面上增大“%1”。</translation>
+    </message>
+    <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
         <translation>扫查未选择探头。请在扫查页面选择一个。</translation>
     </message>

@@ -192,9 +192,11 @@ bool DataCSVDoc::parse(QIODevice* device)
     startProgress(tr("Loading CSV Data File..."), tr("Cancel"), tr("Import"), 1, false);
     mSamples->clear();
     mVersionAccepted = false;
-    mSkippedRows = 0;
+    mSkippedLines.clear();
+    mLine = 0;
     while (!device->atEnd() && !mProgress->wasCanceled()) {
         QByteArray bytes = device->readLine();
+        ++mLine;
         const int nul = bytes.indexOf('\0');
         if (nul >= 0)
             bytes.truncate(nul);
@@ -255,8 +257,10 @@ void DataCSVDoc::readDataRow(const QString& line)
         skipRow(cells);
         return;
     }
-    if (mFirstFocalLaw < 0 || cells.size() <= mFirstFocalLaw)
+    if (mFirstFocalLaw < 0 || cells.size() <= mFirstFocalLaw) {
+        skipRow(cells);
         return;
+    }
     const QString& cell = cells.at(mFirstFocalLaw);
     bool ok = false;
     qint16 sample = 0;
@@ -277,7 +281,7 @@ void DataCSVDoc::readDataRow(const QString& line)
 
 void DataCSVDoc::skipRow(const QStringList& cells)
 {
-    ++mSkippedRows;
+    mSkippedLines.append(mLine);
     qDebug() << "Data row is not a number !! This row will be ignored:" << cells;
 }
 

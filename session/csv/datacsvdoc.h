@@ -39,8 +39,11 @@ public:
     bool rawMode() const { return mRawMode; }
     bool versionAccepted() const { return mVersionAccepted; }
     // Data rows of the last import that were skipped: rows that start with
-    // no number and cells that do not read as a sample.
-    int skippedRows() const { return mSkippedRows; }
+    // no number, rows without the column read and cells that do not read as
+    // a sample.
+    int skippedRows() const { return mSkippedLines.size(); }
+    // Their line numbers in the file, from 1, in file order.
+    const QVector<int>& skippedLines() const { return mSkippedLines; }
 
     // Percent of full screen height of a sample, and back (rounded, halves
     // upward; the percentage is held to the sample range of +-200 % first).
@@ -60,7 +63,9 @@ private:
     int mEndFocalLaw = -1;
     bool mRawMode = false;
     bool mVersionAccepted = false;
-    int mSkippedRows = 0;
+    // The line being read, from 1.
+    int mLine = 0;
+    QVector<int> mSkippedLines;
     QVector<short>* mSamples = nullptr;
 };
 

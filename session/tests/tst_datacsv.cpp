@@ -171,7 +171,8 @@ protected:
     }
 
     // Imports a text at one column; the samples read.
-    static QVector<short> import(const QByteArray& text, int column, bool* ok = nullptr, int* skipped = nullptr)
+    static QVector<short> import(const QByteArray& text, int column, bool* ok = nullptr,
+        QVector<int>* skipped = nullptr)
     {
         DataCSVDoc doc(nullptr, -1, 0, -1, column, -1, false);
         QVector<short> samples {99};
@@ -181,8 +182,10 @@ protected:
         const bool read = doc.read(&buffer);
         if (ok)
             *ok = read;
-        if (skipped)
-            *skipped = doc.skippedRows();
+        if (skipped) {
+            *skipped = doc.skippedLines();
+            EXPECT_EQ(doc.skippedRows(), skipped->size());
+        }
         return samples;
     }
 
@@ -308,25 +311,26 @@ TEST_F(DataCsv, CancellingRemovesTheFile)
 TEST_F(DataCsv, ImportReadsOneColumnAfterAnAcceptedVersion)
 {
     const QByteArray header = "#CSV File Version,1.3\n#Data Type,Amplitude\n";
-    struct Case { const char* what; QByteArray text; int column; bool ok; QVector<short> samples; int skipped; };
+    // Skipped: the line numbers of the data rows dropped.
+    struct Case { const char* what; QByteArray text; int column; bool ok; QVector<short> samples; QVector<int> skipped; };
     const Case cases[] = {
-        {"50 % in the second column", header + "12.5,50,100\n", 1, true, {8188}, 0},
-        {"an old version", "#CSV File Version,1.2\n#Data Type,Amplitude\n1,2\n", 0, false, {}, 0},
-        {"a row before the version", "7\n" + header + "100\n", 0, true, {16376}, 0},
+        {"50 % in the second column", header + "12.5,50,100\n", 1, true, {8188}, {}},
+        {"an old version", "#CSV File Version,1.2\n#Data Type,Amplitude\n1,2\n", 0, false, {}, {}},
+        {"a row before the version", "7\n" + header + "100\n", 0, true, {16376}, {}},
         {"no newline at the end", "#CSV File Version,1.3\n#Data Type,Raw Amplitude Data\n123\n45", 0, true,
-            {123, 45}, 0},
-        {"Windows line ends", "#CSV File Version,1.3\r\n#Data Type,Raw Amplitude Data\r\n-7,8\r\n", 1, true, {8}, 0},
-        {"beyond full scale", header + "250\n-300\n", 0, true, {32752, -32752}, 0},
-        {"cells that are no samples", header + "1,abc\nx,1\n1,2\n", 1, true, {328}, 2},
-        {"raw beyond 16 bits", "#CSV File Version,1.3\n#Data Type,Raw Amplitude Data\n40000\n-2\n", 0, true, {-2}, 1},
-        {"too few cells", header + "1\n", 1, true, {}, 0},
-        {"an unknown data type", "#CSV File Version,1.3\n#Data Type,Depth\n1\n", 0, false, {}, 0},
-        {"no version row", "#Data Type,Amplitude\n1\n", 0, false, {}, 0},
+            {123, 45}, {}},
+        {"Windows line ends", "#CSV File Version,1.3\r\n#Data Type,Raw Amplitude Data\r\n-7,8\r\n", 1, true, {8}, {}},
+        {"beyond full scale", header + "250\n-300\n", 0, true, {32752, -32752}, {}},
+        {"cells that are no samples", header + "1,abc\n\nx,1\n1,2\n", 1, true, {328}, {3, 5}},
+        {"raw beyond 16 bits", "#CSV File Version,1.3\n#Data Type,Raw Amplitude Data\n40000\n-2\n", 0, true, {-2}, {3}},
+        {"too few cells", header + "1\n1,2\n", 1, true, {328}, {3}},
+        {"an unknown data type", "#CSV File Version,1.3\n#Data Type,Depth\n1\n", 0, false, {}, {}},
+        {"no version row", "#Data Type,Amplitude\n1\n", 0, false, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bool ok = !c.ok;
-        int skipped = -1;
+        QVector<int> skipped {-1};
         EXPECT_EQ(import(c.text, c.column, &ok, &skipped), c.samples);
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(skipped, c.skipped);

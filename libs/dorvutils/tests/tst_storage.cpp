@@ -227,7 +227,8 @@ TEST_F(StorageTest, RefusesBadFiles)
 {
     const QByteArray good = smallContainer();
     QByteArray truncatedIndex = good.left(40 + 4 + 16 + 3);
-    QByteArray truncatedValues = good.left(good.size() - 3);
+    // The values are stored in key order: "fixedFrameSize" comes first.
+    QByteArray truncatedBeforeFrameSize = good.left(40 + 4 + 32 + 4 + 10);
     QByteArray hugeFrameSize = headerBytes(kMagic, 3, 0, 40) + QByteArray("AAAABBBB")
         + indexSection(
             { { 7, 32 } }, { { QStringLiteral("fixedFrameSize"), QVariant::fromValue<quint32>(9) } });
@@ -244,15 +245,31 @@ TEST_F(StorageTest, RefusesBadFiles)
         { "compression 1", headerBytes(kMagic, 3, 1, 40) + good.mid(32), Storage::ReadWrite,
             QStringLiteral("unsupported compression format: 1") },
         { "legacy version 3", smallContainer(kLegacyMagic, 3), Storage::ReadOnly,
-            QStringLiteral("Could not read file: Unknown error") },
-        { "index past the end", headerBytes(kMagic, 3, 0, 4000) + good.mid(32), Storage::ReadOnly,
-            QStringLiteral("Could not read file: Unknown error") },
+            QStringLiteral("Invalid or corrupt file") },
+        // A recording cut before its index: the frames cannot be found.
+        { "cut before the index", good.left(38), Storage::ReadOnly,
+            QStringLiteral("the file is cut short at 38 of at least 48 bytes; the index of its frames, at its end, "
+                           "is lost, so no frame can be shown") },
+        { "index past the end", headerBytes(kMagic, 3, 0, 4000) + good.mid(32), Storage::ReadWrite,
+            QStringLiteral("the file is cut short at %1 of at least 4008 bytes; the index of its frames, at its "
+                           "end, is lost, so no frame can be shown")
+                .arg(good.size()) },
+        { "index offset beyond any size", headerBytes(kMagic, 3, 0, ~quint64(0)) + good.mid(32), Storage::ReadOnly,
+            QStringLiteral("Invalid or corrupt file") },
+        // Other files given our name: some text, and bytes under a magic of
+        // neither kind that hold up no header.
+        { "text", QByteArray("Inspection notes, weld 12: nothing to report on the first pass.\n"),
+            Storage::ReadWrite, QStringLiteral("not an Echoplan file") },
+        { "foreign magic, index past the end", headerBytes(0x1122334455667788, 3, 0, 4000) + good.mid(32),
+            Storage::ReadOnly, QStringLiteral("not an Echoplan file") },
         { "index inside header", headerBytes(kMagic, 3, 0, 8) + good.mid(32), Storage::ReadWrite,
             QStringLiteral("Invalid or corrupt file") },
         { "truncated frame index", truncatedIndex, Storage::ReadWrite,
             QStringLiteral("Invalid or corrupt file") },
-        { "truncated values", truncatedValues, Storage::ReadWrite,
-            QStringLiteral("Invalid or corrupt file") },
+        // Cut among the values before the frame size: the frames' size is lost.
+        { "truncated before the frame size", truncatedBeforeFrameSize, Storage::ReadOnly,
+            QStringLiteral("the file is cut short at 90 bytes, inside its index, before the size of its frames: no "
+                           "frame can be shown") },
         { "frame size beyond frame area", hugeFrameSize, Storage::ReadOnly,
             QStringLiteral("Invalid or corrupt file") },
         { "empty, read-only", QByteArray(), Storage::ReadOnly, QStringLiteral("file is empty") },
@@ -269,6 +286,36 @@ TEST_F(StorageTest, RefusesBadFiles)
         EXPECT_FALSE(storage.isWritable());
         EXPECT_EQ(read(file), c.bytes); // nothing written
     }
+}
+
+// A copy that stopped among the last values of the index still holds every
+// frame whole: it opens, for reading only whatever the mode asked, and
+// nothing is ever written into it.
+TEST_F(StorageTest, AFileCutAmongItsValuesOpensForReadingOnly)
+{
+    const QByteArray good = smallContainer();
+    const QByteArray cut = good.left(good.size() - 3);
+    for (Storage::OpenMode mode : { Storage::ReadOnly, Storage::ReadWrite }) {
+        SCOPED_TRACE(int(mode));
+        const QString file = write(cut);
+        {
+            Storage storage(file, mode);
+            EXPECT_TRUE(storage.isOpen());
+            EXPECT_FALSE(storage.isWritable());
+            EXPECT_EQ(storage.cutShortAt(), cut.size());
+            EXPECT_EQ(storage.frameQty(), 2);
+            EXPECT_EQ(storage.frame(7), QByteArray("AAAA"));
+            EXPECT_EQ(storage.frame(9), QByteArray("BBBB"));
+            // The value the end cut into is lost, no other.
+            EXPECT_EQ(storage.value(QStringLiteral("fixedFrameSize")).toUInt(), 4u);
+            EXPECT_FALSE(storage.value(QStringLiteral("title")).isValid());
+            EXPECT_FALSE(failure([&] { storage.setValue(QStringLiteral("title"), 1); }).isEmpty());
+            storage.close(true);
+        }
+        EXPECT_EQ(read(file), cut);
+    }
+    Storage whole(write(good), Storage::ReadOnly);
+    EXPECT_EQ(whole.cutShortAt(), -1);
 }
 
 TEST_F(StorageTest, RefusesMissingFilesAndPaths)

@@ -2385,3 +2385,27 @@ T.update({
     'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
         'die aktiven Elemente %1 bis %2, %3 je Schallbündel, ergeben %4 Schallbündel, mehr als die %5, die das Gerät zulässt. Verwenden Sie weniger aktive Elemente oder mehr je Schallbündel auf der Seite Scan.',
 })
+
+# Why a focal law, a file open, a CSV import or a cell edit is refused.
+T.update({
+    "The second wedge does not follow the first: choose %1 in \"%2\" on the Geometry page.": "Der zweite Keil folgt nicht dem ersten: Wählen Sie %1 unter „%2“ auf der Seite Geometrie.",
+    "The beams of the two wedges do not meet: widen \"%1\" on the Geometry page.": "Die Schallbündel der beiden Keile treffen sich nicht: Vergrößern Sie „%1“ auf der Seite Geometrie.",
+    "not an Echoplan file": "keine Echoplan-Datei",
+    "the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown": "die Datei bricht bei %1 von mindestens %2 Bytes ab; der Index ihrer Bilder, an ihrem Ende, ist verloren, daher kann kein Bild gezeigt werden",
+    "%1 and %2 more": "%1 und %2 weitere",
+    "Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).": "Referenz-A-Bild-Datei importiert, siehe Eigenschaften der A-Bild-Ansicht. Übernommene Zeilen: %1; verworfene Zeilen: %2 (Zeilen %3).",
+    "File %1 has no usable data row: nothing was imported.": "Datei %1 hat keine verwendbare Datenzeile: nichts wurde importiert.",
+    "Rows dropped: %1 (lines %2).": "Verworfene Zeilen: %1 (Zeilen %2).",
+    "This cannot be changed in a recorded data file.": "Dies kann in einer aufgezeichneten Datendatei nicht geändert werden.",
+    "This cannot be changed while the setup is locked.": "Dies kann nicht geändert werden, solange das Setup gesperrt ist.",
+    "This can only be changed during acquisition.": "Dies kann nur während der Erfassung geändert werden.",
+    "This cannot be changed during acquisition: stop it first.": "Dies kann während der Erfassung nicht geändert werden: Halten Sie sie zuerst an.",
+    "This cannot be changed while acquisition is paused: stop it first.": "Dies kann nicht geändert werden, solange die Erfassung pausiert ist: Halten Sie sie zuerst an.",
+    "This cannot be changed while recording: stop it first.": "Dies kann während der Aufnahme nicht geändert werden: Halten Sie sie zuerst an.",
+})
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "die Datei bricht bei %1 Bytes ab, innerhalb ihres Index, vor der Größe ihrer Bilder: kein Bild kann gezeigt werden",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Die Datei %1 bricht bei %2 Bytes ab, innerhalb ihres Index: ihre %3 Bilder, alle vollständig, werden gezeigt, und sie wird nur zum Lesen geöffnet.",
+})

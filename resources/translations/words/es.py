@@ -2278,3 +2278,27 @@ T.update({
     'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
         'los elementos activos %1 a %2, %3 por haz, dan %4 haces, más que los %5 que admite el equipo. Use menos elementos activos o más por haz en la página Barrido.',
 })
+
+# Why a focal law, a file open, a CSV import or a cell edit is refused.
+T.update({
+    "The second wedge does not follow the first: choose %1 in \"%2\" on the Geometry page.": "La segunda cuña no sigue a la primera: elija %1 en «%2» en la página Geometría.",
+    "The beams of the two wedges do not meet: widen \"%1\" on the Geometry page.": "Los haces de las dos cuñas no se encuentran: aumente «%1» en la página Geometría.",
+    "not an Echoplan file": "no es un archivo de Echoplan",
+    "the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown": "el archivo se corta en %1 de al menos %2 bytes; el índice de sus tramas, al final, se ha perdido, por lo que no se puede mostrar ninguna trama",
+    "%1 and %2 more": "%1 y %2 más",
+    "Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).": "Archivo de A-Scan de referencia importado, vea el panel de propiedades de la vista A-Scan. Filas tomadas: %1; filas descartadas: %2 (líneas %3).",
+    "File %1 has no usable data row: nothing was imported.": "El archivo %1 no tiene ninguna fila de datos utilizable: no se importó nada.",
+    "Rows dropped: %1 (lines %2).": "Filas descartadas: %1 (líneas %2).",
+    "This cannot be changed in a recorded data file.": "Esto no se puede cambiar en un archivo de datos grabado.",
+    "This cannot be changed while the setup is locked.": "Esto no se puede cambiar mientras la configuración está bloqueada.",
+    "This can only be changed during acquisition.": "Esto solo se puede cambiar durante la adquisición.",
+    "This cannot be changed during acquisition: stop it first.": "Esto no se puede cambiar durante la adquisición: deténgala primero.",
+    "This cannot be changed while acquisition is paused: stop it first.": "Esto no se puede cambiar mientras la adquisición está en pausa: deténgala primero.",
+    "This cannot be changed while recording: stop it first.": "Esto no se puede cambiar mientras se graba: deténgalo primero.",
+})
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "el archivo se corta en %1 bytes, dentro de su índice, antes del tamaño de sus tramas: no se puede mostrar ninguna trama",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "El archivo %1 se corta en %2 bytes, dentro de su índice: se muestran sus %3 tramas, todas completas, y se abre solo para lectura.",
+})

@@ -2744,3 +2744,27 @@ T.update({
     'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
         "les éléments actifs %1 à %2, %3 par faisceau, donnent %4 faisceaux, plus que les %5 qu'accepte l'appareil. Utilisez moins d'éléments actifs ou plus par faisceau dans la page Scan.",
 })
+
+# Why a focal law, a file open, a CSV import or a cell edit is refused.
+T.update({
+    "The second wedge does not follow the first: choose %1 in \"%2\" on the Geometry page.": "Le second sabot ne suit pas le premier : choisissez %1 dans « %2 » sur la page Géométrie.",
+    "The beams of the two wedges do not meet: widen \"%1\" on the Geometry page.": "Les faisceaux des deux sabots ne se rencontrent pas : augmentez « %1 » sur la page Géométrie.",
+    "not an Echoplan file": "n'est pas un fichier Echoplan",
+    "the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown": "le fichier s'arrête à %1 sur au moins %2 octets ; l'index de ses trames, à sa fin, est perdu, aucune trame ne peut donc être affichée",
+    "%1 and %2 more": "%1 et %2 de plus",
+    "Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).": "Fichier A-Scan de référence importé, voir le panneau des propriétés de la vue A-Scan. Lignes prises : %1 ; lignes écartées : %2 (lignes %3).",
+    "File %1 has no usable data row: nothing was imported.": "Le fichier %1 n'a aucune ligne de données utilisable : rien n'a été importé.",
+    "Rows dropped: %1 (lines %2).": "Lignes écartées : %1 (lignes %2).",
+    "This cannot be changed in a recorded data file.": "Ceci ne peut pas être modifié dans un fichier de données enregistré.",
+    "This cannot be changed while the setup is locked.": "Ceci ne peut pas être modifié tant que la configuration est verrouillée.",
+    "This can only be changed during acquisition.": "Ceci ne peut être modifié que pendant l'acquisition.",
+    "This cannot be changed during acquisition: stop it first.": "Ceci ne peut pas être modifié pendant l'acquisition : arrêtez-la d'abord.",
+    "This cannot be changed while acquisition is paused: stop it first.": "Ceci ne peut pas être modifié tant que l'acquisition est en pause : arrêtez-la d'abord.",
+    "This cannot be changed while recording: stop it first.": "Ceci ne peut pas être modifié pendant l'enregistrement : arrêtez-le d'abord.",
+})
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "le fichier s'arrête à %1 octets, dans son index, avant la taille de ses trames : aucune trame ne peut être affichée",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Le fichier %1 s'arrête à %2 octets, dans son index : ses %3 trames, toutes entières, sont affichées, et il s'ouvre en lecture seule.",
+})

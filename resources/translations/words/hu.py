@@ -3041,3 +3041,27 @@ T.update({
     'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
         'a(z) %1 – %2 aktív elemek, nyalábonként %3, %4 nyalábot adnak, többet, mint a készülék által megengedett %5. Használjon kevesebb aktív elemet vagy nyalábonként többet a Letapogatás lapon.',
 })
+
+# Why a focal law, a file open, a CSV import or a cell edit is refused.
+T.update({
+    "The second wedge does not follow the first: choose %1 in \"%2\" on the Geometry page.": "A második ék nem követi az elsőt: válassza a(z) %1 elemet a(z) „%2” mezőben a Geometria oldalon.",
+    "The beams of the two wedges do not meet: widen \"%1\" on the Geometry page.": "A két ék nyalábjai nem találkoznak: növelje a(z) „%1” értékét a Geometria oldalon.",
+    "not an Echoplan file": "nem Echoplan-fájl",
+    "the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown": "a fájl %1 bájtnál megszakad a legalább %2 bájtból; a képkockák indexe, a fájl végén, elveszett, így egy képkocka sem jeleníthető meg",
+    "%1 and %2 more": "%1 és további %2",
+    "Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).": "A referencia A-kép fájl importálva, lásd az A-kép nézet tulajdonságpanelét. Átvett sorok: %1; elvetett sorok: %2 (sorok: %3).",
+    "File %1 has no usable data row: nothing was imported.": "A(z) %1 fájlban nincs használható adatsor: semmi sem lett importálva.",
+    "Rows dropped: %1 (lines %2).": "Elvetett sorok: %1 (sorok: %2).",
+    "This cannot be changed in a recorded data file.": "Ez egy rögzített adatfájlban nem módosítható.",
+    "This cannot be changed while the setup is locked.": "Ez nem módosítható, amíg a beállítás zárolva van.",
+    "This can only be changed during acquisition.": "Ez csak adatgyűjtés közben módosítható.",
+    "This cannot be changed during acquisition: stop it first.": "Ez adatgyűjtés közben nem módosítható: először állítsa le.",
+    "This cannot be changed while acquisition is paused: stop it first.": "Ez nem módosítható, amíg az adatgyűjtés szünetel: először állítsa le.",
+    "This cannot be changed while recording: stop it first.": "Ez rögzítés közben nem módosítható: először állítsa le.",
+})
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "a fájl %1 bájtnál megszakad, az indexén belül, a képkockák mérete előtt: egy képkocka sem jeleníthető meg",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "A(z) %1 fájl %2 bájtnál megszakad, az indexén belül: a(z) %3 képkockája, mind teljes, megjelenik, és a fájl csak olvasásra nyílik meg.",
+})

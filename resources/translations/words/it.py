@@ -2204,3 +2204,27 @@ T.update({
     'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
         'gli elementi attivi da %1 a %2, %3 per fascio, danno %4 fasci, più dei %5 ammessi dallo strumento. Usare meno elementi attivi o più per fascio nella pagina Scansione.',
 })
+
+# Why a focal law, a file open, a CSV import or a cell edit is refused.
+T.update({
+    "The second wedge does not follow the first: choose %1 in \"%2\" on the Geometry page.": "Il secondo cuneo non segue il primo: scegliere %1 in «%2» nella pagina Geometria.",
+    "The beams of the two wedges do not meet: widen \"%1\" on the Geometry page.": "I fasci dei due cunei non si incontrano: aumentare «%1» nella pagina Geometria.",
+    "not an Echoplan file": "non è un file Echoplan",
+    "the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown": "il file si interrompe a %1 di almeno %2 byte; l'indice dei suoi frame, alla fine, è perso, quindi nessun frame può essere mostrato",
+    "%1 and %2 more": "%1 e altri %2",
+    "Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).": "File A-Scan di riferimento importato, vedere il pannello delle proprietà della vista A-Scan. Righe prese: %1; righe scartate: %2 (righe %3).",
+    "File %1 has no usable data row: nothing was imported.": "Il file %1 non ha alcuna riga di dati utilizzabile: non è stato importato nulla.",
+    "Rows dropped: %1 (lines %2).": "Righe scartate: %1 (righe %2).",
+    "This cannot be changed in a recorded data file.": "Questo non può essere modificato in un file di dati registrato.",
+    "This cannot be changed while the setup is locked.": "Questo non può essere modificato mentre la configurazione è bloccata.",
+    "This can only be changed during acquisition.": "Questo può essere modificato solo durante l'acquisizione.",
+    "This cannot be changed during acquisition: stop it first.": "Questo non può essere modificato durante l'acquisizione: fermarla prima.",
+    "This cannot be changed while acquisition is paused: stop it first.": "Questo non può essere modificato mentre l'acquisizione è in pausa: fermarla prima.",
+    "This cannot be changed while recording: stop it first.": "Questo non può essere modificato durante la registrazione: fermarla prima.",
+})
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "il file si interrompe a %1 byte, nel suo indice, prima della dimensione dei suoi frame: nessun frame può essere mostrato",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Il file %1 si interrompe a %2 byte, nel suo indice: i suoi %3 frame, tutti interi, sono mostrati, e si apre in sola lettura.",
+})

@@ -1340,3 +1340,27 @@ T.update({
     'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
         'os elementos ativos %1 a %2, %3 por feixe, dão %4 feixes, mais que os %5 que o equipamento aceita. Use menos elementos ativos ou mais por feixe na página Varredura.',
 })
+
+# Why a focal law, a file open, a CSV import or a cell edit is refused.
+T.update({
+    "The second wedge does not follow the first: choose %1 in \"%2\" on the Geometry page.": "A segunda sapata não segue a primeira: escolha %1 em \"%2\" na página Geometria.",
+    "The beams of the two wedges do not meet: widen \"%1\" on the Geometry page.": "Os feixes das duas sapatas não se encontram: aumente \"%1\" na página Geometria.",
+    "not an Echoplan file": "não é um ficheiro Echoplan",
+    "the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown": "o ficheiro termina em %1 de pelo menos %2 bytes; o índice dos seus quadros, no fim, perdeu-se, pelo que nenhum quadro pode ser mostrado",
+    "%1 and %2 more": "%1 e mais %2",
+    "Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).": "Ficheiro A-Scan de referência importado, veja o painel de propriedades da vista A-Scan. Linhas aceites: %1; linhas rejeitadas: %2 (linhas %3).",
+    "File %1 has no usable data row: nothing was imported.": "O ficheiro %1 não tem nenhuma linha de dados utilizável: nada foi importado.",
+    "Rows dropped: %1 (lines %2).": "Linhas rejeitadas: %1 (linhas %2).",
+    "This cannot be changed in a recorded data file.": "Isto não pode ser alterado num ficheiro de dados gravado.",
+    "This cannot be changed while the setup is locked.": "Isto não pode ser alterado enquanto a configuração estiver bloqueada.",
+    "This can only be changed during acquisition.": "Isto só pode ser alterado durante a aquisição.",
+    "This cannot be changed during acquisition: stop it first.": "Isto não pode ser alterado durante a aquisição: pare-a primeiro.",
+    "This cannot be changed while acquisition is paused: stop it first.": "Isto não pode ser alterado enquanto a aquisição estiver em pausa: pare-a primeiro.",
+    "This cannot be changed while recording: stop it first.": "Isto não pode ser alterado durante a gravação: pare-a primeiro.",
+})
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "o ficheiro termina em %1 bytes, dentro do seu índice, antes do tamanho dos seus quadros: nenhum quadro pode ser mostrado",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "O ficheiro %1 termina em %2 bytes, dentro do seu índice: os seus %3 quadros, todos completos, são mostrados, e abre apenas para leitura.",
+})

@@ -2483,3 +2483,27 @@ T.update({
     'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
         'активные элементы с %1 по %2, по %3 на луч, дают %4 лучей, больше допустимых для прибора %5. Используйте меньше активных элементов или больше на луч на странице «Сканирование».',
 })
+
+# Why a focal law, a file open, a CSV import or a cell edit is refused.
+T.update({
+    "The second wedge does not follow the first: choose %1 in \"%2\" on the Geometry page.": "Второй клин не следует за первым: выберите %1 в «%2» на странице «Геометрия».",
+    "The beams of the two wedges do not meet: widen \"%1\" on the Geometry page.": "Лучи двух клиньев не встречаются: увеличьте «%1» на странице «Геометрия».",
+    "not an Echoplan file": "это не файл Echoplan",
+    "the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown": "файл обрывается на %1 из не менее чем %2 байт; индекс его кадров, в конце файла, утрачен, поэтому ни один кадр не может быть показан",
+    "%1 and %2 more": "%1 и ещё %2",
+    "Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).": "Файл опорного A-скана импортирован, см. панель свойств вида A-скан. Принято строк: %1; отброшено строк: %2 (строки %3).",
+    "File %1 has no usable data row: nothing was imported.": "В файле %1 нет пригодных строк данных: ничего не импортировано.",
+    "Rows dropped: %1 (lines %2).": "Отброшено строк: %1 (строки %2).",
+    "This cannot be changed in a recorded data file.": "Это нельзя изменить в записанном файле данных.",
+    "This cannot be changed while the setup is locked.": "Это нельзя изменить, пока настройка заблокирована.",
+    "This can only be changed during acquisition.": "Это можно изменить только во время сбора данных.",
+    "This cannot be changed during acquisition: stop it first.": "Это нельзя изменить во время сбора данных: сначала остановите его.",
+    "This cannot be changed while acquisition is paused: stop it first.": "Это нельзя изменить, пока сбор данных приостановлен: сначала остановите его.",
+    "This cannot be changed while recording: stop it first.": "Это нельзя изменить во время записи: сначала остановите её.",
+})
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "файл обрывается на %1 байтах, внутри своего индекса, до размера своих кадров: ни один кадр не может быть показан",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Файл %1 обрывается на %2 байтах, внутри своего индекса: показаны его %3 кадров, все целые, и он открыт только для чтения.",
+})

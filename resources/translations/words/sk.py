@@ -2993,3 +2993,27 @@ T.update({
     'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
         'aktívne prvky %1 až %2, %3 na zväzok, dávajú %4 zväzkov, viac ako %5, ktoré prístroj pripúšťa. Použite menej aktívnych prvkov alebo viac na zväzok na stránke Skenovanie.',
 })
+
+# Why a focal law, a file open, a CSV import or a cell edit is refused.
+T.update({
+    "The second wedge does not follow the first: choose %1 in \"%2\" on the Geometry page.": "Druhý klin nenasleduje prvý: vyberte %1 v „%2“ na stránke Geometria.",
+    "The beams of the two wedges do not meet: widen \"%1\" on the Geometry page.": "Zväzky oboch klinov sa nestretávajú: zväčšite „%1“ na stránke Geometria.",
+    "not an Echoplan file": "nie je súbor Echoplan",
+    "the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown": "súbor sa končí na %1 z najmenej %2 bajtov; index jeho snímok, na jeho konci, je stratený, takže nemožno zobraziť žiadnu snímku",
+    "%1 and %2 more": "%1 a ďalších %2",
+    "Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).": "Súbor referenčného A-skenu importovaný, pozrite panel vlastností zobrazenia A-sken. Prevzaté riadky: %1; vyradené riadky: %2 (riadky %3).",
+    "File %1 has no usable data row: nothing was imported.": "Súbor %1 nemá žiadny použiteľný dátový riadok: nič nebolo importované.",
+    "Rows dropped: %1 (lines %2).": "Vyradené riadky: %1 (riadky %2).",
+    "This cannot be changed in a recorded data file.": "Toto nemožno zmeniť v zaznamenanom dátovom súbore.",
+    "This cannot be changed while the setup is locked.": "Toto nemožno zmeniť, kým je nastavenie uzamknuté.",
+    "This can only be changed during acquisition.": "Toto možno zmeniť iba počas zberu údajov.",
+    "This cannot be changed during acquisition: stop it first.": "Toto nemožno zmeniť počas zberu údajov: najprv ho zastavte.",
+    "This cannot be changed while acquisition is paused: stop it first.": "Toto nemožno zmeniť, kým je zber údajov pozastavený: najprv ho zastavte.",
+    "This cannot be changed while recording: stop it first.": "Toto nemožno zmeniť počas záznamu: najprv ho zastavte.",
+})
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "súbor sa končí na %1 bajtoch, vnútri svojho indexu, pred veľkosťou svojich snímok: nemožno zobraziť žiadnu snímku",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Súbor %1 sa končí na %2 bajtoch, vnútri svojho indexu: jeho %3 snímok, všetky celé, je zobrazených a otvára sa iba na čítanie.",
+})

@@ -2482,3 +2482,27 @@ T.update({
     'the active elements %1 to %2, %3 to a beam, make %4 beams, more than the %5 the device takes. Use fewer active elements or more to a beam on the Scan page.':
         '激活阵元 %1 至 %2、每个波束 %3 个，产生 %4 个波束，超过设备允许的 %5 个。请在扫查页面减少激活阵元或增加每个波束的阵元数。',
 })
+
+# Why a focal law, a file open, a CSV import or a cell edit is refused.
+T.update({
+    "The second wedge does not follow the first: choose %1 in \"%2\" on the Geometry page.": "第二个楔块未跟随第一个：请在“几何”页面的“%2”中选择 %1。",
+    "The beams of the two wedges do not meet: widen \"%1\" on the Geometry page.": "两个楔块的声束不相交：请在“几何”页面上增大“%1”。",
+    "not an Echoplan file": "不是 Echoplan 文件",
+    "the file is cut short at %1 of at least %2 bytes; the index of its frames, at its end, is lost, so no frame can be shown": "文件在 %1 字节处中断（至少应有 %2 字节）；位于文件末尾的帧索引已丢失，因此无法显示任何帧",
+    "%1 and %2 more": "%1 以及另外 %2 个",
+    "Reference A-Scan file imported, see A-Scan view properties panel. Rows taken: %1; rows dropped: %2 (lines %3).": "参考 A 扫描文件已导入，请参见 A 扫描视图属性面板。采用的行：%1；丢弃的行：%2（行 %3）。",
+    "File %1 has no usable data row: nothing was imported.": "文件 %1 没有可用的数据行：未导入任何内容。",
+    "Rows dropped: %1 (lines %2).": "丢弃的行：%1（行 %2）。",
+    "This cannot be changed in a recorded data file.": "在已记录的数据文件中无法更改此项。",
+    "This cannot be changed while the setup is locked.": "设置已锁定时无法更改此项。",
+    "This can only be changed during acquisition.": "此项只能在采集期间更改。",
+    "This cannot be changed during acquisition: stop it first.": "采集期间无法更改此项：请先停止采集。",
+    "This cannot be changed while acquisition is paused: stop it first.": "采集暂停时无法更改此项：请先停止采集。",
+    "This cannot be changed while recording: stop it first.": "记录期间无法更改此项：请先停止记录。",
+})
+
+# A recording cut short inside its index.
+T.update({
+    "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "文件在 %1 字节处中断，位于其索引内、帧大小之前：无法显示任何帧",
+    "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "文件 %1 在 %2 字节处中断，位于其索引内：已显示其全部完整的 %3 帧，且该文件仅以只读方式打开。",
+})
