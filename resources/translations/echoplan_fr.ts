@@ -558,6 +558,10 @@ L'enregistrer sous un nom de votre choix ?</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Enregistrement annulé</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>La limite de fichiers A-Scan de référence importés (%1) est déjà atteinte.</translation>
     </message>
@@ -3369,7 +3373,86 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Dessus</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Résumé</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Fusionné</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Dessus fusionné</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 Conv.</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Conf.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Mes.</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>Plan</translation>
@@ -3541,6 +3624,13 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>Impossible de délier les extracteurs.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Annotation %1</translation>
     </message>
 </context>
 <context>
@@ -3748,6 +3838,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Saving %1...</source>
         <translation>Enregistrement de %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>L'enregistrement de %1 a été annulé ; le fichier est inchangé.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4274,6 +4368,10 @@ Les valeurs par défaut ont été rétablies.</translation>
     <message>
         <source>Export</source>
         <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>

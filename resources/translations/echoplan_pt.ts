@@ -558,6 +558,10 @@ Salvá-lo com um nome de sua escolha?</translation>
         <translation>Salvar</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Salvamento cancelado</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>O limite de arquivos A-Scan de referência importados (%1) já foi atingido.</translation>
     </message>
@@ -3369,7 +3373,86 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Superior</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Resumo</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Mesclado</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Vista superior mesclada</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 Conv.</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Conf.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Med.</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>Planta</translation>
@@ -3541,6 +3624,13 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>Não é possível desvincular os extratores.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Anotação %1</translation>
     </message>
 </context>
 <context>
@@ -3748,6 +3838,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Saving %1...</source>
         <translation>Salvando %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>O salvamento de %1 foi cancelado; o arquivo está como estava.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4274,6 +4368,10 @@ Os valores padrão foram restaurados.</translation>
     <message>
         <source>Export</source>
         <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,10 @@ Uložiť ho pod názvom podľa vášho výberu?</translation>
         <translation>Uložiť</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Ukladanie zrušené</translation>
+    </message>
+    <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
         <translation>Limit importovaných súborov referenčných A-Scan (%1) je už dosiahnutý.</translation>
     </message>
@@ -3369,7 +3373,86 @@ Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Horný pohľad</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Súhrn</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Hrúbka</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrácia</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Zlúčené</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Zlúčený horný pohľad</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 konv.</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Konf.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Mer.</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>Pôdorys</translation>
@@ -3541,6 +3624,13 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>Prepojenie extraktorov nemožno zrušiť.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Anotácia %1</translation>
     </message>
 </context>
 <context>
@@ -3748,6 +3838,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Saving %1...</source>
         <translation>Ukladá sa %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>Ukladanie %1 bolo zrušené; súbor zostal nezmenený.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4274,6 +4368,10 @@ Obnovili sa predvolené hodnoty.</translation>
     <message>
         <source>Export</source>
         <translation>Exportovať</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
     </message>
 </context>
 <context>
