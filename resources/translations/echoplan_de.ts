@@ -1372,8 +1372,16 @@ Möchten Sie es ersetzen?</translation>
         <translation>Grenzen: höchstens %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Einheit: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
     </message>
 </context>
 <context>

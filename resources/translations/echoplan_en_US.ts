@@ -1372,8 +1372,16 @@ Do you want to replace it?</translation>
         <translation>Limits: at most %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Unit: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
     </message>
 </context>
 <context>

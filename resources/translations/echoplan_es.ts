@@ -1372,8 +1372,16 @@ Do you want to replace it?</source>
         <translation>Límites: como máximo %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Unidad: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
     </message>
 </context>
 <context>

@@ -1372,8 +1372,16 @@ Voulez-vous le remplacer ?</translation>
         <translation>Limites : au plus %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Unité : %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
     </message>
 </context>
 <context>

@@ -1372,8 +1372,16 @@ Le szeretné cserélni?</translation>
         <translation>Határok: legfeljebb %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Mértékegység: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Tartalom</translation>
     </message>
 </context>
 <context>

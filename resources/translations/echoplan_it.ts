@@ -1372,8 +1372,16 @@ Sostituirlo?</translation>
         <translation>Limiti: al massimo %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Unità: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Indice</translation>
     </message>
 </context>
 <context>

@@ -1372,8 +1372,16 @@ Deseja substituí-lo?</translation>
         <translation>Limites: no máximo %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Unidade: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
     </message>
 </context>
 <context>

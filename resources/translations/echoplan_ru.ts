@@ -1372,8 +1372,16 @@ Do you want to replace it?</source>
         <translation>Пределы: не более %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Единица: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
     </message>
 </context>
 <context>

@@ -1372,8 +1372,16 @@ Chcete ho nahradiť?</translation>
         <translation>Limity: najviac %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Jednotka: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Obsah</translation>
     </message>
 </context>
 <context>

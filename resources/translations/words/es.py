@@ -2299,3 +2299,8 @@ BY_CONTEXT.update({
     ("YLayoutFilter", "%1 Conv"): "%1 Conv.",
     ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
 })
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Contenido",
+})

@@ -3064,3 +3064,8 @@ BY_CONTEXT.update({
     ("YLayoutFilter", "%1 Conv"): "%1 hagy.",
     ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
 })
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Tartalom",
+})

@@ -1356,3 +1356,8 @@ BY_CONTEXT.update({
     ("YLayoutFilter", "%1 Conv"): "%1 Conv.",
     ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
 })
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Conteúdo",
+})

@@ -2501,3 +2501,8 @@ BY_CONTEXT.update({
     ("YLayoutFilter", "%1 Conv"): "%1 обыч.",
     ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
 })
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Содержание",
+})

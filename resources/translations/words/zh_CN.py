@@ -2500,3 +2500,8 @@ BY_CONTEXT.update({
     ("YLayoutFilter", "%1 Conv"): "%1 常规",
     ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
 })
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "目录",
+})
