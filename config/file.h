@@ -46,6 +46,14 @@ public:
     class ConfigIsModified;
     class MeasurementsPool;
 
+    // Thrown by saveAs() when the user cancels the copy: the target and this
+    // file are as they were. A choice of the user, not a failure.
+    class SaveCancelled : public Exception
+    {
+    public:
+        explicit SaveCancelled(const QString& path);
+    };
+
     // The configuration format version this program writes.
     static constexpr quint64 currentConfigFileVersion = 8;
 

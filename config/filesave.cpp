@@ -104,10 +104,10 @@ bool copyShowingProgress(const QFileInfo& target, const QString& part, const Lon
 {
     bool cancelled = false;
     const bool copied = LongWork::run(
-        QCoreApplication::translate("File", "Saving %1...").arg(target.fileName()), true, copy, &cancelled);
+        File::tr("Saving %1...").arg(target.fileName()), true, copy, &cancelled);
     if (cancelled) {
         QFile::remove(part);
-        throw Exception(QStringLiteral("Saving %1 was cancelled; the file is as it was.").arg(target.filePath()), 2);
+        throw File::SaveCancelled(target.filePath());
     }
     return copied;
 }
@@ -123,6 +123,11 @@ void removeTmpRecordingFile(const QString& path)
 }
 
 } // namespace
+
+File::SaveCancelled::SaveCancelled(const QString& path)
+    : Exception(File::tr("Saving %1 was cancelled; the file is as it was.").arg(path), 2)
+{
+}
 
 void File::save()
 {

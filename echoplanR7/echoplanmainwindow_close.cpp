@@ -390,6 +390,11 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         if (EchoplanMainWindow* window = windowShowing(fileId))
             window->markSheetsStored();
         return true;
+    } catch (const zel::config::File::SaveCancelled& cancelled) {
+        // The user's own choice: told as a note, not as an error.
+        zel::gui::MessageBox::postMessage(QMessageBox::Information, cancelled.message(),
+                                          QCoreApplication::translate("EchoplanMainWindow", "Save cancelled"),
+                                          QString(), parent);
     } catch (...) {
         zel::reportCaught([&](const QString& message) { reportFailure(message, parent); });
     }

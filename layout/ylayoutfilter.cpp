@@ -17,10 +17,13 @@
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QMultiMap>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -66,6 +69,16 @@ bool isZero(double value)
 {
     return std::fabs(value) <= 1e-12;
 }
+
+// The titles the built-in layouts are made with, after their scan mix.
+const char* const kBuiltinTitles[] = {
+    QT_TRANSLATE_NOOP("YLayoutFilter", "S/A"), QT_TRANSLATE_NOOP("YLayoutFilter", "S/A/B"),
+    QT_TRANSLATE_NOOP("YLayoutFilter", "S/A/B/C"), QT_TRANSLATE_NOOP("YLayoutFilter", "S/A/Top"),
+    QT_TRANSLATE_NOOP("YLayoutFilter", "A/TOFD"), QT_TRANSLATE_NOOP("YLayoutFilter", "3D/Summary"),
+    QT_TRANSLATE_NOOP("YLayoutFilter", "S/A/D"), QT_TRANSLATE_NOOP("YLayoutFilter", "Thickness"),
+    QT_TRANSLATE_NOOP("YLayoutFilter", "A/C"), QT_TRANSLATE_NOOP("YLayoutFilter", "Calibration"),
+    QT_TRANSLATE_NOOP("YLayoutFilter", "S/Merged"), QT_TRANSLATE_NOOP("YLayoutFilter", "S/Merged Top"),
+};
 
 } // namespace
 
@@ -255,4 +268,29 @@ void YLayoutFilter::filterForFile(Filter& filter, const QString& fileName)
             filter.zeroDegreeBeam = !laws.isEmpty() && isZero(laws.first().tx.beamAngle);
         }
     }
+}
+
+QString YLayoutFilter::shownName(const QString& storedName)
+{
+    static const QRegularExpression builtin(
+        QStringLiteral("^(\\d+ (?:PA|Conv|TOFD)(?: \\+ \\d+ (?:PA|Conv|TOFD))*) \u2013 (.+)$"));
+    const QRegularExpressionMatch match = builtin.match(storedName);
+    if (!match.hasMatch())
+        return storedName;
+    const QString title = match.captured(2);
+    const char* const* known = std::find_if(std::begin(kBuiltinTitles), std::end(kBuiltinTitles),
+                                            [&](const char* t) { return title == QLatin1String(t); });
+    if (known == std::end(kBuiltinTitles))
+        return storedName;
+    QStringList parts;
+    for (const QString& part : match.captured(1).split(QStringLiteral(" + "))) {
+        const QString count = part.section(QLatin1Char(' '), 0, 0);
+        const QString kind = part.section(QLatin1Char(' '), 1);
+        const char* text = kind == QLatin1String("PA")     ? QT_TRANSLATE_NOOP("YLayoutFilter", "%1 PA")
+                           : kind == QLatin1String("Conv") ? QT_TRANSLATE_NOOP("YLayoutFilter", "%1 Conv")
+                                                           : QT_TRANSLATE_NOOP("YLayoutFilter", "%1 TOFD");
+        parts << QCoreApplication::translate("YLayoutFilter", text).arg(count);
+    }
+    return parts.join(QStringLiteral(" + ")) + QStringLiteral(" \u2013 ")
+        + QCoreApplication::translate("YLayoutFilter", *known);
 }

@@ -56,6 +56,10 @@ public:
     static void filterForFile(Filter& filter, const QString& fileName);
     // False for a document that cannot be previewed; else the match.
     static bool matchesDocument(const YLayoutDoc& document, const Filter& filter);
+    // The name of a built-in layout ("2 PA + 1 TOFD – S/A") as the interface's
+    // language writes it; any other name as it is. Only shown: the stored
+    // name is the one layouts are looked up by.
+    static QString shownName(const QString& storedName);
 
 private:
     static QList<LayoutEntry> loadFolder(const QString& folder);

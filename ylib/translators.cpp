@@ -3,7 +3,7 @@
 namespace zel {
 namespace gui {
 
-QTranslator qtTranslator;
+QtCatalogue qtTranslator;
 QTranslator appTranslator;
 QTranslator embeddedTranslator;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ylib/qtcatalogue.h"
+
 #include <QTranslator>
 #include <QtGlobal>
 
@@ -9,7 +11,7 @@
 namespace zel {
 namespace gui {
 
-extern Q_DECL_EXPORT QTranslator qtTranslator;
+extern Q_DECL_EXPORT QtCatalogue qtTranslator;
 extern Q_DECL_EXPORT QTranslator appTranslator;
 extern Q_DECL_EXPORT QTranslator embeddedTranslator;
 

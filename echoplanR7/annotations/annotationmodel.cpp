@@ -168,7 +168,8 @@ QVariant AnnotationModel::TypeColumn::data(Param* target, int role) const
     if (!cursor)
         return QVariant();
     Transaction guard(true);
-    return cursor->cursorType()->uiLeaf()->valueString();
+    // As the report and the CSV name it: in the interface's language.
+    return cursor->cursorType()->uiLeaf()->contentsString();
 }
 
 // --- CustomNumericColumn ----------------------------------------------------

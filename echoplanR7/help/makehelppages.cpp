@@ -4,10 +4,12 @@
 // product in every class of its probes, wedges, scans, parts and welds, and
 // of the preferences; and the .qrc that lists them all. Every page is written
 // under "help/" and under "<family>/help/" for each product family, the path
-// the configuration's item model asks for.
+// the configuration's item model asks for; the made pages once in English
+// ("help/en/") and once in each other offered language ("help/<code>/").
 //   makehelppages <hand-written folder> <output folder>
 #include "echoplanR7/shell/helppagecatalogue.h"
 
+#include "paramsys/prefs.h"
 #include "ylib/logger.h"
 
 #include <QApplication>
@@ -32,6 +34,57 @@ bool writeText(const QString& path, const QString& text)
     return true;
 }
 
+
+// Writes the pages of one language (a Prefs::Language value) under
+// "help/<folder>/" and under each family, adding their paths to entries;
+// false after a failure, told.
+bool writeLanguage(const QString& written, const QString& out, int language, const QString& folder,
+                   const QString& scratch, QStringList& entries)
+{
+    HelpPageCatalogue catalogue;
+    catalogue.collectFromEveryProduct(scratch, language);
+    const QString english = QStringLiteral("help/en/");
+    const QString own = QStringLiteral("help/") + folder + QLatin1Char('/');
+    QDirIterator it(written, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        QString page = QStringLiteral("help/") + QDir(written).relativeFilePath(source);
+        if (page.startsWith(english))
+            page = own + page.mid(english.size());
+        for (const QString& family : catalogue.families()) {
+            const QString prefix = family.isEmpty() ? QString() : family + QLatin1Char('/');
+            const QString relative = prefix + page;
+            if (entries.contains(relative))
+                continue;
+            const QString target = out + QLatin1Char('/') + relative;
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QFile::remove(target);
+            if (!QFile::copy(source, target)) {
+                std::fprintf(stderr, "makehelppages: cannot copy %s\n", qPrintable(source));
+                return false;
+            }
+            entries << relative;
+        }
+    }
+    const QMap<QString, QList<HelpPageCatalogue::Topic>> pages = catalogue.resourcePages();
+    for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
+        QString relative = page.key();
+        const int at = relative.indexOf(english);
+        if (at >= 0 && (at == 0 || relative.at(at - 1) == QLatin1Char('/')))
+            relative.replace(at, english.size(), own);
+        else if (folder != QLatin1String("en"))
+            continue;
+        if (entries.contains(relative))
+            continue;
+        if (!writeText(out + QLatin1Char('/') + relative, HelpPageCatalogue::pageHtml(page.value()))) {
+            std::fprintf(stderr, "makehelppages: cannot write %s\n", qPrintable(relative));
+            return false;
+        }
+        entries << relative;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,36 +103,19 @@ int main(int argc, char** argv)
     QTemporaryDir scratch;
     app.setProperty("MyFilesPath", scratch.path());
 
-    HelpPageCatalogue catalogue;
-    catalogue.collectFromEveryProduct(scratch.path());
-
     QStringList entries;
-    QDirIterator it(written, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        for (const QString& family : catalogue.families()) {
-            const QString prefix = family.isEmpty() ? QString() : family + QLatin1Char('/');
-            const QString relative
-                = prefix + QStringLiteral("help/") + QDir(written).relativeFilePath(source);
-            const QString target = out + QLatin1Char('/') + relative;
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::remove(target);
-            if (!QFile::copy(source, target)) {
-                std::fprintf(stderr, "makehelppages: cannot copy %s\n", qPrintable(source));
-                return 1;
-            }
-            entries << relative;
-        }
-    }
-    const QMap<QString, QList<HelpPageCatalogue::Topic>> pages = catalogue.resourcePages();
-    for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
-        if (entries.contains(page.key()))
+    // English first, then each offered language under "help/<code>/" with
+    // the program's catalogues of that language; the hand-written pages
+    // are in English and go under every language, so that links hold.
+    for (int language = 0;; ++language) {
+        const QString code = zel::param::Prefs::Language::localeCode(language);
+        if (code.isEmpty())
+            break;
+        if (language != 0 && !zel::param::Prefs::Language::isOffered(language))
             continue;
-        if (!writeText(out + QLatin1Char('/') + page.key(), HelpPageCatalogue::pageHtml(page.value()))) {
-            std::fprintf(stderr, "makehelppages: cannot write %s\n", qPrintable(page.key()));
+        const QString folder = language == 0 ? QStringLiteral("en") : code;
+        if (!writeLanguage(written, out, language, folder, scratch.path(), entries))
             return 1;
-        }
-        entries << page.key();
     }
     entries.sort();
     QString qrc = QStringLiteral("<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");

@@ -388,7 +388,10 @@ void ConfigTreeItem::addLayouts(QTreeWidgetItem* parent, const QList<YLayoutDoc>
 {
     QPixmap pixmap(16, 16);
     for (const YLayoutDoc& doc : docs) {
-        auto* item = new QTreeWidgetItem(QStringList { doc.mName, mFileId, column2, doc.mFileName },
+        // A built-in layout's name in the interface's language; a user's
+        // layout as named.
+        const QString name = doc.mFileName.startsWith(QLatin1Char(':')) ? YLayoutFilter::shownName(doc.mName) : doc.mName;
+        auto* item = new QTreeWidgetItem(QStringList { name, mFileId, column2, doc.mFileName },
                                          TreeItemStandardLayout);
         item->setData(0, Qt::ToolTipRole, doc.mDesc);
         YLayoutWidget::renderPreview(doc, config, &pixmap, zel::gui::uiPaletteNormal, false);

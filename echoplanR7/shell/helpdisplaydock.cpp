@@ -1,6 +1,7 @@
 #include "echoplanR7/shell/helpdisplaydock.h"
 
 #include "ylib/logexceptions.h"
+#include "ylib/translators.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,6 +29,16 @@ HelpDisplayDock::HelpDisplayDock(QWidget* parent, const QString& name)
 
 HelpDisplayDock::~HelpDisplayDock() = default;
 
+QString HelpDisplayDock::localisedPage(const QString& page)
+{
+    const QString code = zel::gui::appTranslator.language();
+    const QString english = QStringLiteral("help/en/");
+    const int at = page.indexOf(english);
+    if (code.isEmpty() || code == QLatin1String("en_US") || at < 0 || (at > 0 && page.at(at - 1) != QLatin1Char('/')))
+        return QString();
+    return QString(page).replace(at, english.size(), QStringLiteral("help/%1/").arg(code));
+}
+
 void HelpDisplayDock::setHtml(const QString& htmlPageURL)
 {
     zel::logger::logExceptions(QStringLiteral("HelpDisplayDock::setHtml"), [&] {
@@ -41,6 +52,10 @@ void HelpDisplayDock::setHtml(const QString& htmlPageURL)
         QString page = htmlPageURL;
         if (page.isEmpty() && QFile::exists(QStringLiteral(":/") + index))
             page = index;
+        // The interface language's page where the resource has one.
+        const QString language = localisedPage(page);
+        if (!language.isEmpty() && QFile::exists(QStringLiteral(":/") + language))
+            page = language;
         if (!page.isEmpty() && QFile::exists(QStringLiteral(":/") + page)) {
             mBrowser->setSource(QUrl(QStringLiteral("qrc:/") + page));
             return;

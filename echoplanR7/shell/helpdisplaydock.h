@@ -22,5 +22,9 @@ public slots:
     void setHtml(const QString& htmlPageURL);
 
 private:
+    // The page's path in the interface's language, its help/en/ folder
+    // become help/<code>/; empty in English or for a path of no language.
+    static QString localisedPage(const QString& page);
+
     QTextBrowser* mBrowser;
 };

@@ -98,7 +98,7 @@ QString HelpPageCatalogue::limitsOf(const zel::param::Param* param)
         if (leaf->isEnumerable()) {
             QStringList names;
             for (const auto& choice : leaf->choices(false))
-                names << choice.name;
+                names << QCoreApplication::translate("List_Member", choice.name.toUtf8().constData());
             return names.isEmpty() ? QString()
                                    : QCoreApplication::translate("HelpPageCatalogue", "Choices: %1")
                                          .arg(names.join(QStringLiteral(", ")));
@@ -163,7 +163,8 @@ QMap<QString, QList<HelpPageCatalogue::Topic>> HelpPageCatalogue::resourcePages(
 QString HelpPageCatalogue::pageHtml(const QList<Topic>& topics)
 {
     QStringList body;
-    const QString title = topics.isEmpty() ? QStringLiteral("Help") : topics.first().name.toHtmlEscaped();
+    const QString title = topics.isEmpty() ? QCoreApplication::translate("HelpPageCatalogue", "Help").toHtmlEscaped()
+                                           : topics.first().name.toHtmlEscaped();
     for (const Topic& topic : topics) {
         body << QStringLiteral("<h2>%1</h2>").arg(topic.name.toHtmlEscaped());
         if (!topic.shortName.isEmpty() && topic.shortName != topic.name)
@@ -185,8 +186,9 @@ QString HelpPageCatalogue::pageHtml(const QList<Topic>& topics)
     }
     return QStringLiteral(
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"/><title>%1</title></head>\n<body>\n%2\n"
-        "<p><a href=\"index.html\">Contents</a></p>\n</body></html>\n")
-        .arg(title, body.join(QLatin1Char('\n')));
+        "<p><a href=\"index.html\">%3</a></p>\n</body></html>\n")
+        .arg(title, body.join(QLatin1Char('\n')),
+             QCoreApplication::translate("HelpPageCatalogue", "Contents").toHtmlEscaped());
 }
 
 zel::config::File* HelpPageCatalogue::addProductFile(const QString& id, const QString& scratchFolder)
@@ -230,11 +232,17 @@ void HelpPageCatalogue::visitProductFile(
     zel::param::walkEveryClass(inspection->gpioOutput(), visit);
 }
 
-void HelpPageCatalogue::collectFromEveryProduct(const QString& scratchFolder)
+void HelpPageCatalogue::collectFromEveryProduct(const QString& scratchFolder, int language)
 {
     using zel::param::Transaction;
     zel::vorl::init();
     zel::param::System::init();
+    {
+        // In the language asked for, whatever the preferences held.
+        Transaction guard;
+        if (auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs()))
+            prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
+    }
     auto* files = static_cast<zel::param::ParamList*>(zel::param::System::instance()->files());
     for (const auto& choice : zel::config::Config::ProductId::productList()) {
         const QString id = choice.value.toString();

@@ -51,8 +51,10 @@ public:
     // Starts a parameter system, and for each product adds a new file of that
     // product walked through every class of its probes, wedges, scans, parts
     // and welds, to its family's pages and to the pages without a family;
-    // then the rest of the tree (preferences, devices). Stops the system again.
-    void collectFromEveryProduct(const QString& scratchFolder);
+    // then the rest of the tree (preferences, devices), with the interface in
+    // `language` (a Prefs::Language value). Stops the system again; the
+    // language's catalogues stay loaded.
+    void collectFromEveryProduct(const QString& scratchFolder, int language = 0);
 
     // A new file of product `id` in the system's file list, committed, with
     // a 2D and a 3D view, a cursor, a gate and an output signal, so that

@@ -13,6 +13,9 @@
 #include "config/fileismodified.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionmaxframerate.h"
+#include "paramsys/prefs.h"
+#include "ylib/longwork.h"
+#include "ylib/messagebox.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -262,6 +265,69 @@ TEST_F(ClosingTest, SaveAndSaveAsOfferTheFilesKindAndCompleteABareName)
     }
     for (const QString& box : qAsConst(mBoxes))
         EXPECT_FALSE(box.contains(QLatin1String("Unsupported file extension"))) << qPrintable(box);
+}
+
+// A Save As the user cancels during the copy is the user's choice: a note in
+// the interface's language, never a box titled "Error"; the target and the
+// open file are as they were.
+TEST_F(ClosingTest, ACancelledSaveAsIsANoteInTheUsersLanguage)
+{
+    {
+        Transaction guard;
+        static_cast<zel::device::UT*>(zel::device::List::local()->ut()->addNamedChild(QStringLiteral("ut0")))
+            ->hwId()
+            ->setValue(QStringLiteral("testprobe"));
+    }
+    EchoplanMainWindow* window = newWindow();
+    zel::config::File* file = attachNewFile(window, QStringLiteral("config_File301"));
+    const QString opened = mDir.filePath(QStringLiteral("opened.utdata"));
+    {
+        Transaction guard;
+        zel::Storage& storage = file->beginTempRecording();
+        storage.setFrame(0, QByteArray(64, 'r'));
+        file->concludeTmpRecording();
+        storage.close(true);
+        file->saveAs(opened, true);
+    }
+    const QString target = mDir.filePath(QStringLiteral("elsewhere.utdata"));
+    EchoplanMainWindow::setSavePathHook([&](const QString&) { return target; });
+    zel::LongWork::setObserver([](const QString&, qint64, qint64) { return false; });
+    QList<zel::gui::MessageBox::Recorded> shown;
+    zel::gui::MessageBox::setMessageRecorder([&](const zel::gui::MessageBox::Recorded& r) { shown << r; });
+    // English, then every other offered language (in Spanish the box once
+    // stayed English).
+    for (int language = 0; language < 10; ++language) {
+        if (!zel::param::Prefs::Language::isOffered(language))
+            continue;
+        SCOPED_TRACE(language);
+        {
+            Transaction guard;
+            auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
+            prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
+        }
+        shown.clear();
+        window->slotSaveAsCurrentFile();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].icon, QMessageBox::Information);
+        EXPECT_EQ(shown[0].text, zel::config::File::tr("Saving %1 was cancelled; the file is as it was.")
+                                     .arg(target));
+        EXPECT_EQ(shown[0].title, QCoreApplication::translate("EchoplanMainWindow", "Save cancelled"));
+        EXPECT_NE(shown[0].title, QCoreApplication::translate("EchoplanMainWindow", "Error"));
+        if (language != 0) {
+            EXPECT_NE(shown[0].title, QStringLiteral("Save cancelled"));
+            EXPECT_FALSE(shown[0].text.startsWith(QLatin1String("Saving"))) << qPrintable(shown[0].text);
+        }
+        EXPECT_FALSE(QFileInfo::exists(target));
+        Transaction guard(true);
+        EXPECT_EQ(file->filePath(), opened);
+    }
+    zel::gui::MessageBox::setMessageRecorder({});
+    zel::LongWork::setObserver({});
+    {
+        Transaction guard;
+        auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
+        prefs->language().setValue(zel::enums::Prefs::Language::Value(0));
+    }
 }
 
 TEST_F(ClosingTest, AFailingStepIsLoggedAndTheWindowEndsWithoutFile)

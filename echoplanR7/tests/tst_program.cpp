@@ -15,6 +15,7 @@
 #include "config/registerclasses.h"
 #include "session/views/registerviewclasses.h"
 #include "paramsys/paramlist.h"
+#include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "vorl/vorl.h"
@@ -280,6 +281,50 @@ TEST_F(HelpResourceTest, TheHelpDockShowsTheProbeLeafsOwnPage)
         }
         zel::param::Transaction guard;
         static_cast<zel::param::ParamList*>(zel::param::System::instance()->files())->removeChild(file);
+    }
+    zel::param::System::deInit();
+    zel::vorl::deInit();
+}
+
+// In every offered language the help dock shows the leaf's page in that
+// language, its names, help, choices and the link to the index included;
+// in English the English page.
+TEST_F(HelpResourceTest, TheHelpDockShowsThePageInTheInterfacesLanguage)
+{
+    QTemporaryDir scratch;
+    zel::vorl::init();
+    zel::param::System::init();
+    auto setLanguage = [](int language) {
+        zel::param::Transaction guard;
+        auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
+        prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
+    };
+    {
+        HelpDisplayDock dock(nullptr, QStringLiteral("HelpDisplayDock"));
+        const QString page = QStringLiteral("calden/help/en/probe_pulse_width.html");
+        for (int language = 0; language < 10; ++language) {
+            const QString code = zel::param::Prefs::Language::localeCode(language);
+            if (!zel::param::Prefs::Language::isOffered(language))
+                continue;
+            SCOPED_TRACE(code.toStdString());
+            setLanguage(language);
+            dock.setHtml(page);
+            const QString folder = language == 0 ? QStringLiteral("en") : code;
+            EXPECT_EQ(dock.browser()->source(),
+                      QUrl(QStringLiteral("qrc:/calden/help/%1/probe_pulse_width.html").arg(folder)));
+            const QString shown = dock.browser()->toPlainText();
+            for (const QString& text : { QCoreApplication::translate("Parameter::PulseWidth", "Pulse Width"),
+                                         QCoreApplication::translate("HelpPageCatalogue", "Contents") })
+                EXPECT_TRUE(shown.contains(text)) << qPrintable(text) << "\n" << qPrintable(shown);
+            if (language != 0)
+                EXPECT_FALSE(shown.contains(QLatin1String("Contents"))) << qPrintable(shown);
+            // The index and a page of no language's resource still show.
+            dock.setHtml(QString());
+            EXPECT_TRUE(dock.browser()->toPlainText().contains(QLatin1String("Echoplan help")));
+            dock.setHtml(QStringLiteral("help/en/no_such_page.html"));
+            EXPECT_FALSE(dock.browser()->toPlainText().isEmpty());
+        }
+        setLanguage(0);
     }
     zel::param::System::deInit();
     zel::vorl::deInit();

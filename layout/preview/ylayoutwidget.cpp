@@ -38,10 +38,10 @@ YLayoutWidget::~YLayoutWidget() = default;
 const QHash<QString, QString>& YLayoutWidget::classLabels()
 {
     static const QHash<QString, QString> labels {
-        { QStringLiteral("LayoutItemModel3D"), QStringLiteral("3D") },
-        { QStringLiteral("LayoutItemSummary"), QStringLiteral("Cfg") },
-        { QStringLiteral("LayoutItemHelpBrowser"), QStringLiteral("Help") },
-        { QStringLiteral("LayoutItemMeasurement"), QStringLiteral("Meas") },
+        { QStringLiteral("LayoutItemModel3D"), QString::fromLatin1(QT_TRANSLATE_NOOP("YLayoutWidget", "3D")) },
+        { QStringLiteral("LayoutItemSummary"), QString::fromLatin1(QT_TRANSLATE_NOOP("YLayoutWidget", "Cfg")) },
+        { QStringLiteral("LayoutItemHelpBrowser"), QString::fromLatin1(QT_TRANSLATE_NOOP("YLayoutWidget", "Help")) },
+        { QStringLiteral("LayoutItemMeasurement"), QString::fromLatin1(QT_TRANSLATE_NOOP("YLayoutWidget", "Meas")) },
         { QStringLiteral("LayoutItemDefault"), QString() },
     };
     return labels;

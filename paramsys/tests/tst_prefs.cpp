@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <memory>
 
 using namespace zel::param;
@@ -81,7 +82,8 @@ protected:
             prefs.reset();
         }
         // Later tests read Qt's texts in English.
-        for (QTranslator* t : {&zel::gui::qtTranslator, &zel::gui::appTranslator, &zel::gui::embeddedTranslator})
+        for (QTranslator* t : std::initializer_list<QTranslator*>{&zel::gui::qtTranslator, &zel::gui::appTranslator,
+                                                                  &zel::gui::embeddedTranslator})
             t->load(QString());
         QSettings().remove(Prefs::settingsKey());
         QSettings().remove(Prefs::backupKey());
@@ -423,8 +425,8 @@ TEST_F(PrefsTest, MissingCatalogueEmptiesEveryTranslator)
     {
         Transaction guard;
         prefs->language().setValue(zel::enums::Prefs::Language::Value(static_cast<zel::enums::Prefs::Language::E>(42)));
-        for (const QTranslator* t :
-             {&zel::gui::qtTranslator, &zel::gui::embeddedTranslator, &zel::gui::appTranslator}) {
+        for (const QTranslator* t : std::initializer_list<const QTranslator*>{
+                 &zel::gui::qtTranslator, &zel::gui::embeddedTranslator, &zel::gui::appTranslator}) {
             EXPECT_TRUE(t->isEmpty());
             EXPECT_TRUE(t->filePath().isEmpty()) << "no catalogue of the previous language stays";
         }

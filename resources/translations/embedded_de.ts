@@ -1333,7 +1333,7 @@
     </message>
     <message>
         <source>P1 - Phased-Array 1D</source>
-        <translation>P1 - Phased-Array 1D</translation>
+        <translation>P1 - Gruppenstrahler 1D</translation>
     </message>
     <message>
         <source>PA</source>
@@ -1413,19 +1413,19 @@
     </message>
     <message>
         <source>Phased Array</source>
-        <translation>Phased Array</translation>
+        <translation>Gruppenstrahler</translation>
     </message>
     <message>
         <source>Phased-Array</source>
-        <translation>Phased-Array</translation>
+        <translation>Gruppenstrahler</translation>
     </message>
     <message>
         <source>Phased-Array 1D</source>
-        <translation>Phased-Array 1D</translation>
+        <translation>Gruppenstrahler 1D</translation>
     </message>
     <message>
         <source>Phased-Array 2D</source>
-        <translation>Phased-Array 2D</translation>
+        <translation>Gruppenstrahler 2D</translation>
     </message>
     <message>
         <source>Pink</source>
@@ -2227,6 +2227,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AdaptFollowPeak</name>
+    <message>
+        <source>Gate Adaptative Follow Peak</source>
+        <translation>Blende folgt adaptiv der Spitze</translation>
+    </message>
+    <message>
+        <source>When enabled, the gate will attempt to reposition itself over a peak signal.</source>
+        <translation>Wenn aktiviert, versucht die Blende, sich über einem Spitzensignal neu auszurichten.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Amplitude</name>
     <message>
         <source>Level</source>
@@ -2771,6 +2782,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Color</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>The color of the cursor.</source>
+        <translation>Die Farbe des Cursors.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Component</name>
     <message>
         <source>Component</source>
@@ -2977,16 +2999,28 @@
         <source>Stop Angle</source>
         <translation>Endwinkel</translation>
     </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::CursorType</name>
     <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
         <source>The type of cursor.</source>
         <translation>Die Art des Cursors.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4194,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::FollowPeak</name>
+    <message>
+        <source>Gate Follow Peak</source>
+        <translation>Blende folgt der Spitze</translation>
+    </message>
+    <message>
+        <source>When enabled, the gate will attempt to reposition itself over a peak signal by changing position.</source>
+        <translation>Wenn aktiviert, versucht die Blende, sich durch Verschieben über einem Spitzensignal neu auszurichten.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::FrameQty</name>
     <message>
         <source>The grid holds %1 frames, more than the %2 a file can number.</source>
@@ -4606,6 +4651,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::IsBlinking</name>
+    <message>
+        <source>Blink</source>
+        <translation>Blinken</translation>
+    </message>
+    <message>
+        <source>When enabled, the cursor blinks.</source>
+        <translation>Wenn aktiviert, blinkt der Cursor.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::IsDualPolarity</name>
     <message>
         <source>Dual Polarity</source>
@@ -4900,6 +4956,28 @@
     <message>
         <source>Lock Setup</source>
         <translation>Konfig. sperren</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::Locked</name>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>When enabled, the cursor cannot be moved.</source>
+        <translation>Wenn aktiviert, kann der Cursor nicht verschoben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LongName</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>The unique identifier used for this cursor.</source>
+        <translation>Die eindeutige Kennung dieses Cursors.</translation>
     </message>
 </context>
 <context>
@@ -6364,6 +6442,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::ShortName</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>The unique identifier used for this cursor.</source>
+        <translation>Die eindeutige Kennung dieses Cursors.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::ShowBScan</name>
     <message>
         <source>Show B-Scan</source>
@@ -7151,16 +7240,16 @@
 <context>
     <name>Parameter::WedgeCoordinate</name>
     <message>
+        <source>D</source>
+        <translation>T</translation>
+    </message>
+    <message>
         <source>SD</source>
         <translation>OA</translation>
     </message>
     <message>
         <source>Y</source>
         <translation>Y</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>T</translation>
     </message>
 </context>
 <context>
@@ -7291,16 +7380,16 @@
 <context>
     <name>Parameter::WorldCoordinate</name>
     <message>
+        <source>D</source>
+        <translation>T</translation>
+    </message>
+    <message>
         <source>SD</source>
         <translation>OA</translation>
     </message>
     <message>
         <source>Y</source>
         <translation>Y</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>T</translation>
     </message>
 </context>
 <context>

@@ -2227,6 +2227,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AdaptFollowPeak</name>
+    <message>
+        <source>Gate Adaptative Follow Peak</source>
+        <translation>Inseguimento adattivo del picco del gate</translation>
+    </message>
+    <message>
+        <source>When enabled, the gate will attempt to reposition itself over a peak signal.</source>
+        <translation>Se attivo, il gate tenta di riposizionarsi su un segnale di picco.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Amplitude</name>
     <message>
         <source>Level</source>
@@ -2771,6 +2782,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Color</name>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>The color of the cursor.</source>
+        <translation>Il colore del cursore.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Component</name>
     <message>
         <source>Component</source>
@@ -2977,16 +2999,28 @@
         <source>Stop Angle</source>
         <translation>Angolo finale</translation>
     </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::CursorType</name>
     <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
         <source>The type of cursor.</source>
         <translation>Il tipo di cursore.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4194,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::FollowPeak</name>
+    <message>
+        <source>Gate Follow Peak</source>
+        <translation>Inseguimento del picco del gate</translation>
+    </message>
+    <message>
+        <source>When enabled, the gate will attempt to reposition itself over a peak signal by changing position.</source>
+        <translation>Se attivo, il gate tenta di riposizionarsi su un segnale di picco cambiando posizione.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::FrameQty</name>
     <message>
         <source>The grid holds %1 frames, more than the %2 a file can number.</source>
@@ -4606,6 +4651,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::IsBlinking</name>
+    <message>
+        <source>Blink</source>
+        <translation>Lampeggio</translation>
+    </message>
+    <message>
+        <source>When enabled, the cursor blinks.</source>
+        <translation>Se attivo, il cursore lampeggia.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::IsDualPolarity</name>
     <message>
         <source>Dual Polarity</source>
@@ -4900,6 +4956,28 @@
     <message>
         <source>Lock Setup</source>
         <translation>Blocca config.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::Locked</name>
+    <message>
+        <source>Locked</source>
+        <translation>Bloccato</translation>
+    </message>
+    <message>
+        <source>When enabled, the cursor cannot be moved.</source>
+        <translation>Se attivo, il cursore non può essere spostato.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LongName</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>The unique identifier used for this cursor.</source>
+        <translation>L'identificativo univoco di questo cursore.</translation>
     </message>
 </context>
 <context>
@@ -6364,6 +6442,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::ShortName</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>The unique identifier used for this cursor.</source>
+        <translation>L'identificativo univoco di questo cursore.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::ShowBScan</name>
     <message>
         <source>Show B-Scan</source>
@@ -7151,16 +7240,16 @@
 <context>
     <name>Parameter::WedgeCoordinate</name>
     <message>
+        <source>D</source>
+        <translation>P</translation>
+    </message>
+    <message>
         <source>SD</source>
         <translation>DS</translation>
     </message>
     <message>
         <source>Y</source>
         <translation>Y</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>P</translation>
     </message>
 </context>
 <context>
@@ -7291,16 +7380,16 @@
 <context>
     <name>Parameter::WorldCoordinate</name>
     <message>
+        <source>D</source>
+        <translation>P</translation>
+    </message>
+    <message>
         <source>SD</source>
         <translation>DS</translation>
     </message>
     <message>
         <source>Y</source>
         <translation>Y</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>P</translation>
     </message>
 </context>
 <context>

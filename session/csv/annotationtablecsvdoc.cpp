@@ -114,7 +114,7 @@ void AnnotationTableCSVDoc::build(QIODevice* device)
     const QVector<Column> columns = enabledColumns();
     {
         param::Transaction guard(true);
-        mWriter.addCell(QStringLiteral("Name"));
+        mWriter.addCell(tr("Name"));
         // Each heading names one column: the defect zone's extents and area
         // say so rather than repeat the box's.
         for (const Column& column : columns)

@@ -7,10 +7,12 @@
 
 #include "config/prefs.h"
 #include "config/scans/scan_paths.h"
+#include "paramsys/prefs.h"
 #include "paramsys/system.h"
 
 #include "testsupport/capturedstderr.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMetaObject>
 #include <QPainter>
@@ -115,6 +117,46 @@ TEST_F(ViewCursorTest, NamesFollowTheListAndTheKind)
     Transaction guard(true);
     EXPECT_EQ(first->sessionCursor()->shortName()->value().value(), QStringLiteral("C1"));
     EXPECT_EQ(first->sessionCursor()->longName()->value().value(), QStringLiteral("Cartesian 7"));
+}
+
+// A new cursor's and a new annotation's names are made in the interface's
+// language and kept as made: the report shows them, and a later switch of
+// language changes nothing stored.
+TEST_F(ViewCursorTest, DefaultNamesAreMadeInTheInterfacesLanguageAndKept)
+{
+    FakeView* view = makeView();
+    auto setLanguage = [](int language) {
+        Transaction guard;
+        auto* prefs = dynamic_cast<param::Prefs*>(param::System::instance()->prefs());
+        prefs->language().setValue(enums::Prefs::Language::Value(language));
+    };
+    for (int language = 0; language < 10; ++language) {
+        if (!param::Prefs::Language::isOffered(language))
+            continue;
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        auto note = std::make_unique<TestCursor>(view, CT::Box, 4, QStringLiteral("AnnotationBox"), true);
+        auto extractor = std::make_unique<TestCursor>(view, CT::CartesianExtractor, 1, QStringLiteral("Cursor"));
+        QString noteName;
+        QString extractorName;
+        {
+            Transaction guard(true);
+            noteName = note->sessionCursor()->longName()->value().value();
+            extractorName = extractor->sessionCursor()->longName()->value().value();
+        }
+        const QString noteNumber = noteName.section(QLatin1Char(' '), -1);
+        const QString extractorNumber = extractorName.section(QLatin1Char(' '), -1);
+        EXPECT_EQ(noteName, QCoreApplication::translate("YViewCursor", "Annotation %1").arg(noteNumber));
+        EXPECT_EQ(extractorName,
+            QCoreApplication::translate("List_Member", "Cartesian Extractor") + QLatin1Char(' ') + extractorNumber);
+        // The kind's name, unlike "Annotation" in French, differs everywhere.
+        if (language != 0)
+            EXPECT_FALSE(extractorName.startsWith(QLatin1String("Cartesian"))) << qPrintable(extractorName);
+        setLanguage(0);
+        Transaction guard(true);
+        EXPECT_EQ(note->sessionCursor()->longName()->value().value(), noteName);
+        EXPECT_EQ(extractor->sessionCursor()->longName()->value().value(), extractorName);
+    }
 }
 
 TEST_F(ViewCursorTest, RefusesAnUnknownSessionClassAndLeavesNothing)

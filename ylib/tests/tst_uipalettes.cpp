@@ -102,8 +102,9 @@ TEST(UiPalettes, ThumbnailPalettes)
 
 TEST(UiPalettes, TranslatorsAndPaletteRegistryStartEmpty)
 {
-    for (const QTranslator* t :
-        { &zel::gui::qtTranslator, &zel::gui::appTranslator, &zel::gui::embeddedTranslator }) {
+    const QTranslator* const translators[] = { &zel::gui::qtTranslator, &zel::gui::appTranslator,
+                                               &zel::gui::embeddedTranslator };
+    for (const QTranslator* t : translators) {
         EXPECT_TRUE(t->isEmpty());
         EXPECT_EQ(t->parent(), nullptr);
     }

@@ -4,7 +4,10 @@
 #include "echoplanR7/annotations/annotationtableview.h"
 #include "echoplanR7/annotations/annotationwidget.h"
 
+#include "commonUI/menus/menubuilder.h"
+#include "commonUI/trees/paramtreeview.h"
 #include "config/prefs.h"
+#include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/annotationbox.h"
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace annotationtest {
 namespace {
@@ -330,6 +334,84 @@ TEST_F(AnnotationTableTest, TheExportProposesTheTableNameAndTheMenuConnectsOnce)
     action(QStringLiteral("export_annotation_csv"))->trigger();
     EXPECT_EQ(proposed.size(), 1);
     answer.stop();
+}
+
+// What a catalogue of the program says for a text, read apart from the
+// application's translators; empty when it has no finished translation.
+QString catalogueText(const QString& code, const char* context, const char* source)
+{
+    for (const char* kind : { "embedded_", "echoplan_" }) {
+        QTranslator catalogue;
+        EXPECT_TRUE(catalogue.load(QStringLiteral(":/translations/") + QLatin1String(kind) + code));
+        const QString text = catalogue.translate(context, source);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString();
+}
+
+void setLanguage(int language)
+{
+    Transaction guard;
+    auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
+    prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
+}
+
+// In every offered language the table, its CSV export and the Properties
+// dock's cursor page say what the language's catalogue says, as the report
+// does: the type of a box, the name heading, the cursor's name and colour.
+TEST_F(AnnotationTableTest, EveryOfferedLanguageNamesTheTypeTheHeadingsAndTheCursorPage)
+{
+    addAnnotation(QStringLiteral("Box1"));
+    mDock->setAnnotationIds({ pathOf(QStringLiteral("Box1")) });
+    ASSERT_EQ(model()->rowCount(), 1);
+    const QString csv = mDir.filePath(QStringLiteral("table.csv"));
+    for (int language = 1; language < 10; ++language) {
+        const QString code = zel::param::Prefs::Language::localeCode(language);
+        if (!zel::param::Prefs::Language::isOffered(language))
+            continue;
+        SCOPED_TRACE(code.toStdString());
+        setLanguage(language);
+        struct Shown
+        {
+            const char* where;
+            QString text;
+            const char* context;
+            const char* source;
+        };
+        QString csvHeading;
+        mDock->exportAnnotCSV(csv);
+        {
+            QFile file(csv);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+                if (!line.startsWith(QLatin1Char('#')) && !line.isEmpty()) {
+                    csvHeading = line.section(QLatin1Char(','), 0, 0);
+                    break;
+                }
+        }
+        ParamTreeView page(nullptr, QStringLiteral("cursorPage"));
+        page.setRootParam(zel::param::System::instance(), true);
+        page.setFileId(QStringLiteral("f1"));
+        page.setParams(MenuBuilder::menuCursor(QStringLiteral("f1"), QStringLiteral("Box1")));
+        auto row = [&](int r) { return page.model()->index(r, 0).data().toString(); };
+        const Shown shown[] = {
+            { "table type", cell(0, 3), "List_Member", "Box" },
+            { "table heading", model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "AnnotationModel",
+              "Name" },
+            { "CSV heading", csvHeading, "zel::session::AnnotationTableCSVDoc", "Name" },
+            { "cursor page name", row(0), "Parameter::LongName", "Name" },
+            { "cursor page type", row(1), "Parameter::CursorType", "Type" },
+            { "cursor page colour", row(2), "Parameter::Color", "Color" },
+        };
+        for (const Shown& s : shown) {
+            SCOPED_TRACE(s.where);
+            const QString expected = catalogueText(code, s.context, s.source);
+            EXPECT_FALSE(expected.isEmpty()) << "the catalogue translates " << s.source;
+            EXPECT_EQ(s.text, expected);
+        }
+    }
+    setLanguage(0);
 }
 
 // The dock with three annotations under the grouped header.

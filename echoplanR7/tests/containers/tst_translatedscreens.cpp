@@ -8,6 +8,7 @@
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
 #include "echoplanR7/instrumentpanel/yinstrumenttoolbar.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
+#include "echoplanR7/shell/helpdisplaydock.h"
 #include "echoplanR7/shell/propertiesdock.h"
 
 #include "commonUI/menus/menubuilder.h"
@@ -20,7 +21,10 @@
 #include "config/scans/scanlist.h"
 #include "i3d/inspectionboxvtk.h"
 #include "i3d/legendbox.h"
+#include "layout/layoutrecords.h"
+#include "layout/preview/ylayoutwidget.h"
 #include "layout/summary/layoutitemsummary.h"
+#include "layout/ylayoutfilter.h"
 #include "paramsys/leaf.h"
 #include "paramsys/menucategory.h"
 #include "paramsys/paramlist.h"
@@ -30,6 +34,7 @@
 #include "yreports/yreportmaker.h"
 
 #include <QAbstractItemModel>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -38,9 +43,11 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QToolBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBox>
+#include <QTranslator>
 
 #include <memory>
 #include <utility>
@@ -220,6 +227,78 @@ TEST_F(TranslatedScreensTest, FrenchScreensShowNoEnglishSourceText)
     EXPECT_TRUE(has("heading geometry_wedge0", "Probe/Wedge 1"));
     EXPECT_TRUE(has("frame title", "S-Scan View"));
     EXPECT_TRUE(has("3D legend", "Part Datum"));
+}
+
+// What the program's catalogues of a locale say for a text, read apart from
+// the application's translators; empty when they have no finished one.
+QString catalogueText(const QString& code, const char* context, const char* source)
+{
+    for (const char* kind : { "embedded_", "echoplan_" }) {
+        QTranslator catalogue;
+        EXPECT_TRUE(catalogue.load(QStringLiteral(":/translations/") + QLatin1String(kind) + code));
+        const QString text = catalogue.translate(context, source);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString();
+}
+
+// In every offered language: Qt's own buttons, the help dock, the built-in
+// layouts' names and the abbreviations of the layout picture that the
+// report's legend shows speak the language, as a restart in it shows them.
+TEST_F(TranslatedScreensTest, EveryOfferedLanguageReachesQtsButtonsTheHelpDockAndTheLayouts)
+{
+    const QString stored = QStringLiteral("1 PA \u2013 3D/Summary");
+    const QString mixed = QStringLiteral("2 PA + 1 Conv + 1 TOFD \u2013 Calibration");
+    YLayoutFilter builtIn(QStringLiteral(":/layouts"));
+    ASSERT_FALSE(builtIn.entries().isEmpty());
+    for (int language = 1; language < 10; ++language) {
+        const QString code = zel::param::Prefs::Language::localeCode(language);
+        if (!zel::param::Prefs::Language::isOffered(language))
+            continue;
+        SCOPED_TRACE(code.toStdString());
+        setLanguage(language);
+
+        QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        for (const auto& [button, english] : { std::make_pair(QDialogButtonBox::Cancel, "Cancel"),
+                                               std::make_pair(QDialogButtonBox::Save, "Save") }) {
+            const QString text = buttons.button(button)->text().remove(QLatin1Char('&'));
+            EXPECT_FALSE(text.isEmpty());
+            EXPECT_NE(text, QLatin1String(english));
+        }
+
+        HelpDisplayDock help(nullptr, QStringLiteral("helpDock"));
+        EXPECT_EQ(help.windowTitle(), catalogueText(code, "HelpDisplayDock", "Help"));
+
+        const QString dash = QStringLiteral(" \u2013 ");
+        auto text = [&](const char* source) {
+            const QString t = catalogueText(code, "YLayoutFilter", source);
+            EXPECT_FALSE(t.isEmpty()) << source;
+            return t;
+        };
+        EXPECT_EQ(YLayoutFilter::shownName(stored), text("%1 PA").arg(1) + dash + text("3D/Summary"));
+        EXPECT_EQ(YLayoutFilter::shownName(mixed), text("%1 PA").arg(2) + QStringLiteral(" + ") + text("%1 Conv").arg(1)
+                      + QStringLiteral(" + ") + text("%1 TOFD").arg(1) + dash + text("Calibration"));
+        // A name of the user's, even one that looks built in, is shown as named.
+        for (const char* own : { "My weld layout", "1 PA \u2013 My own" })
+            EXPECT_EQ(YLayoutFilter::shownName(QString::fromUtf8(own)), QString::fromUtf8(own));
+        // Every built-in layout whose title holds words shows them translated.
+        for (const YLayoutFilter::LayoutEntry& entry : builtIn.entries()) {
+            const QString name = entry.document.mName;
+            if (name.contains(QRegularExpression(QStringLiteral("Summary|Thickness|Calibration|Merged|Top"))))
+                EXPECT_NE(YLayoutFilter::shownName(name), name);
+        }
+
+        YLayoutWidget picture;
+        for (const auto& [className, abbreviation] : { std::make_pair("LayoutItemSummary", "Cfg"),
+                                                       std::make_pair("LayoutItemMeasurement", "Meas") }) {
+            StViewInfo pane;
+            pane.className = QLatin1String(className);
+            const QString expected = catalogueText(code, "YLayoutWidget", abbreviation);
+            EXPECT_FALSE(expected.isEmpty()) << abbreviation;
+            EXPECT_EQ(picture.paneLabel(pane), expected);
+        }
+    }
 }
 
 // The Properties dock's two tabs show whole in German, whose names are the

@@ -23,6 +23,11 @@
 #include "paramsys/leaf.h"
 #include "paramsys/prefs.h"
 #include "paramsys/unit.h"
+#include "session/cursors/annotationbox.h"
+#include "session/cursors/box.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/gate.h"
+#include "session/session.h"
 
 #include <gmock/gmock.h>
 
@@ -178,6 +183,14 @@ protected:
                 file = static_cast<zel::config::File*>(files()->addNamedChild(id));
                 file->startAsNewFile(mDir.filePath(id + QStringLiteral(".utcfg")));
                 file->config()->productId()->setValue(product.value.toString());
+                // A cursor of each class, whose words a bare file lacks.
+                if (auto* session = dynamic_cast<zel::session::Session*>(file->session())) {
+                    new zel::session::Cursor(session->cursors(), QStringLiteral("harvestCursor"));
+                    new zel::session::Gate(session->cursors(), QStringLiteral("harvestGate"));
+                    new zel::session::Box(session->cursors(), QStringLiteral("harvestBox"));
+                    new zel::session::AnnotationBox(session->annotations(), QStringLiteral("harvestAnnotation"), -1,
+                        zel::enums::CursorType::Box, zel::cursor::AxisPair(), QString());
+                }
             }
             zel::param::walkEveryClass(file, askTexts);
             Transaction guard;
@@ -209,6 +222,8 @@ TEST_F(TranslationsTest, HarvestReachesTheVocabularyTheMenusAndTheEnumerations)
     EXPECT_TRUE(has("List_Member", "French"));
     EXPECT_TRUE(has("Parameter::Language", "Language"));
     EXPECT_TRUE(has("Unit", "mm"));
+    EXPECT_TRUE(has("Parameter::LongName", "Name"));
+    EXPECT_TRUE(has("Parameter::Color", "Color"));
     EXPECT_GT(texts.size(), 500u);
 
     const QByteArray path = qgetenv("ECHOPLAN_RUNTIME_TEXTS");
@@ -435,6 +450,17 @@ TEST_F(TranslationsTest, CataloguesReadAsAnInspectorExpects)
         { 8, "Parameter::Language", "Language", "Idioma" },
         { 8, "List_Member", "Probe", "Palpador" },
         { 8, "List_Member", "Wedge", "Zapata" },
+        // The probe kind, once left in English.
+        { 3, "List_Member", "Phased-Array 1D", "Gruppenstrahler 1D" },
+        { 4, "List_Member", "Phased-Array 1D", "Fázisvezérelt 1D" },
+        { 7, "List_Member", "Phased-Array 1D", "Fázované pole 1D" },
+        { 8, "List_Member", "Phased-Array 1D", "Arreglo de fases 1D" },
+        // Qt's standard buttons, asked for where Qt 5 asks; Slovak's
+        // catalogue keeps them where an older Qt did.
+        { 7, "QPlatformTheme", "Cancel", "Zrušiť" },
+        { 7, "QPlatformTheme", "Save", "Uložiť" },
+        { 8, "QPlatformTheme", "Cancel", "Cancelar" },
+        { 9, "QPlatformTheme", "Cancel", "Отмена" },
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.source);

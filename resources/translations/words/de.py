@@ -2409,3 +2409,52 @@ T.update({
     "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "die Datei bricht bei %1 Bytes ab, innerhalb ihres Index, vor der Größe ihrer Bilder: kein Bild kann gezeigt werden",
     "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Die Datei %1 bricht bei %2 Bytes ab, innerhalb ihres Index: ihre %3 Bilder, alle vollständig, werden gezeigt, und sie wird nur zum Lesen geöffnet.",
 })
+
+# The cursor page, the Save As cancel note, default names, layout names and
+# the layout legend's abbreviations.
+T.update({
+    "Gate Adaptative Follow Peak": "Blende folgt adaptiv der Spitze",
+    "When enabled, the gate will attempt to reposition itself over a peak signal.": "Wenn aktiviert, versucht die Blende, sich über einem Spitzensignal neu auszurichten.",
+    "The color of the cursor.": "Die Farbe des Cursors.",
+    "Gate Follow Peak": "Blende folgt der Spitze",
+    "When enabled, the gate will attempt to reposition itself over a peak signal by changing position.": "Wenn aktiviert, versucht die Blende, sich durch Verschieben über einem Spitzensignal neu auszurichten.",
+    "When enabled, the cursor blinks.": "Wenn aktiviert, blinkt der Cursor.",
+    "When enabled, the cursor cannot be moved.": "Wenn aktiviert, kann der Cursor nicht verschoben werden.",
+    "The unique identifier used for this cursor.": "Die eindeutige Kennung dieses Cursors.",
+    "Save cancelled": "Speichern abgebrochen",
+    "Annotation %1": "Anmerkung %1",
+    "Saving %1 was cancelled; the file is as it was.": "Das Speichern von %1 wurde abgebrochen; die Datei ist unverändert.",
+    "Phased Array": "Gruppenstrahler",
+    "Phased-Array": "Gruppenstrahler",
+    "Phased-Array 1D": "Gruppenstrahler 1D",
+    "Phased-Array 2D": "Gruppenstrahler 2D",
+    "P1 - Phased-Array 1D": "P1 - Gruppenstrahler 1D",
+})
+
+BY_CONTEXT.update({
+    ("Parameter::IsBlinking", "Blink"): "Blinken",
+    ("Parameter::Locked", "Locked"): "Gesperrt",
+    ("YLayoutWidget", "3D"): "3D",
+    ("YLayoutWidget", "Cfg"): "Konf.",
+    ("YLayoutWidget", "Meas"): "Mess.",
+    ("YLayoutFilter", "S/A"): "S/A",
+    ("YLayoutFilter", "S/A/B"): "S/A/B",
+    ("YLayoutFilter", "S/A/B/C"): "S/A/B/C",
+    ("YLayoutFilter", "S/A/Top"): "S/A/Draufsicht",
+    ("YLayoutFilter", "A/TOFD"): "A/TOFD",
+    ("YLayoutFilter", "3D/Summary"): "3D/Übersicht",
+    ("YLayoutFilter", "S/A/D"): "S/A/D",
+    ("YLayoutFilter", "Thickness"): "Dicke",
+    ("YLayoutFilter", "A/C"): "A/C",
+    ("YLayoutFilter", "Calibration"): "Justierung",
+    ("YLayoutFilter", "S/Merged"): "S/Zusammengeführt",
+    ("YLayoutFilter", "S/Merged Top"): "S/Zusammengeführte Draufsicht",
+    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 Conv"): "%1 Konv.",
+    ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
+})
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Inhalt",
+})

@@ -2302,3 +2302,52 @@ T.update({
     "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "el archivo se corta en %1 bytes, dentro de su índice, antes del tamaño de sus tramas: no se puede mostrar ninguna trama",
     "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "El archivo %1 se corta en %2 bytes, dentro de su índice: se muestran sus %3 tramas, todas completas, y se abre solo para lectura.",
 })
+
+# The cursor page, the Save As cancel note, default names, layout names and
+# the layout legend's abbreviations.
+T.update({
+    "Gate Adaptative Follow Peak": "Seguimiento adaptativo del pico por la puerta",
+    "When enabled, the gate will attempt to reposition itself over a peak signal.": "Si está activado, la puerta intenta situarse sobre una señal de pico.",
+    "The color of the cursor.": "El color del cursor.",
+    "Gate Follow Peak": "Seguimiento del pico por la puerta",
+    "When enabled, the gate will attempt to reposition itself over a peak signal by changing position.": "Si está activado, la puerta intenta situarse sobre una señal de pico cambiando de posición.",
+    "When enabled, the cursor blinks.": "Si está activado, el cursor parpadea.",
+    "When enabled, the cursor cannot be moved.": "Si está activado, el cursor no se puede mover.",
+    "The unique identifier used for this cursor.": "El identificador único de este cursor.",
+    "Save cancelled": "Guardado cancelado",
+    "Annotation %1": "Anotación %1",
+    "Saving %1 was cancelled; the file is as it was.": "Se canceló el guardado de %1; el archivo está como estaba.",
+    "Phased Array": "Arreglo de fases",
+    "Phased-Array": "Arreglo de fases",
+    "Phased-Array 1D": "Arreglo de fases 1D",
+    "Phased-Array 2D": "Arreglo de fases 2D",
+    "P1 - Phased-Array 1D": "P1 - Arreglo de fases 1D",
+})
+
+BY_CONTEXT.update({
+    ("Parameter::IsBlinking", "Blink"): "Parpadeo",
+    ("Parameter::Locked", "Locked"): "Bloqueado",
+    ("YLayoutWidget", "3D"): "3D",
+    ("YLayoutWidget", "Cfg"): "Conf.",
+    ("YLayoutWidget", "Meas"): "Med.",
+    ("YLayoutFilter", "S/A"): "S/A",
+    ("YLayoutFilter", "S/A/B"): "S/A/B",
+    ("YLayoutFilter", "S/A/B/C"): "S/A/B/C",
+    ("YLayoutFilter", "S/A/Top"): "S/A/Superior",
+    ("YLayoutFilter", "A/TOFD"): "A/TOFD",
+    ("YLayoutFilter", "3D/Summary"): "3D/Resumen",
+    ("YLayoutFilter", "S/A/D"): "S/A/D",
+    ("YLayoutFilter", "Thickness"): "Espesor",
+    ("YLayoutFilter", "A/C"): "A/C",
+    ("YLayoutFilter", "Calibration"): "Calibración",
+    ("YLayoutFilter", "S/Merged"): "S/Fusionado",
+    ("YLayoutFilter", "S/Merged Top"): "S/Vista superior fusionada",
+    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 Conv"): "%1 Conv.",
+    ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
+})
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Contenido",
+})

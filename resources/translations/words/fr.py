@@ -2768,3 +2768,47 @@ T.update({
     "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "le fichier s'arrête à %1 octets, dans son index, avant la taille de ses trames : aucune trame ne peut être affichée",
     "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Le fichier %1 s'arrête à %2 octets, dans son index : ses %3 trames, toutes entières, sont affichées, et il s'ouvre en lecture seule.",
 })
+
+# The cursor page, the Save As cancel note, default names, layout names and
+# the layout legend's abbreviations.
+T.update({
+    "Gate Adaptative Follow Peak": "Suivi adaptatif du pic par la porte",
+    "When enabled, the gate will attempt to reposition itself over a peak signal.": "Si activé, la porte tente de se replacer sur un signal de pic.",
+    "The color of the cursor.": "La couleur du curseur.",
+    "Gate Follow Peak": "Suivi du pic par la porte",
+    "When enabled, the gate will attempt to reposition itself over a peak signal by changing position.": "Si activé, la porte tente de se replacer sur un signal de pic en changeant de position.",
+    "When enabled, the cursor blinks.": "Si activé, le curseur clignote.",
+    "When enabled, the cursor cannot be moved.": "Si activé, le curseur ne peut pas être déplacé.",
+    "The unique identifier used for this cursor.": "L'identifiant unique de ce curseur.",
+    "Save cancelled": "Enregistrement annulé",
+    "Annotation %1": "Annotation %1",
+    "Saving %1 was cancelled; the file is as it was.": "L'enregistrement de %1 a été annulé ; le fichier est inchangé.",
+})
+
+BY_CONTEXT.update({
+    ("Parameter::IsBlinking", "Blink"): "Clignotement",
+    ("Parameter::Locked", "Locked"): "Verrouillé",
+    ("YLayoutWidget", "3D"): "3D",
+    ("YLayoutWidget", "Cfg"): "Conf.",
+    ("YLayoutWidget", "Meas"): "Mes.",
+    ("YLayoutFilter", "S/A"): "S/A",
+    ("YLayoutFilter", "S/A/B"): "S/A/B",
+    ("YLayoutFilter", "S/A/B/C"): "S/A/B/C",
+    ("YLayoutFilter", "S/A/Top"): "S/A/Dessus",
+    ("YLayoutFilter", "A/TOFD"): "A/TOFD",
+    ("YLayoutFilter", "3D/Summary"): "3D/Résumé",
+    ("YLayoutFilter", "S/A/D"): "S/A/D",
+    ("YLayoutFilter", "Thickness"): "Épaisseur",
+    ("YLayoutFilter", "A/C"): "A/C",
+    ("YLayoutFilter", "Calibration"): "Étalonnage",
+    ("YLayoutFilter", "S/Merged"): "S/Fusionné",
+    ("YLayoutFilter", "S/Merged Top"): "S/Dessus fusionné",
+    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 Conv"): "%1 Conv.",
+    ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
+})
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Sommaire",
+})

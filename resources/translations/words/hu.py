@@ -3065,3 +3065,52 @@ T.update({
     "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "a fájl %1 bájtnál megszakad, az indexén belül, a képkockák mérete előtt: egy képkocka sem jeleníthető meg",
     "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "A(z) %1 fájl %2 bájtnál megszakad, az indexén belül: a(z) %3 képkockája, mind teljes, megjelenik, és a fájl csak olvasásra nyílik meg.",
 })
+
+# The cursor page, the Save As cancel note, default names, layout names and
+# the layout legend's abbreviations.
+T.update({
+    "Gate Adaptative Follow Peak": "Kapu adaptív csúcskövetése",
+    "When enabled, the gate will attempt to reposition itself over a peak signal.": "Bekapcsolva a kapu megpróbál egy csúcsjel fölé állni.",
+    "The color of the cursor.": "A kurzor színe.",
+    "Gate Follow Peak": "Kapu csúcskövetése",
+    "When enabled, the gate will attempt to reposition itself over a peak signal by changing position.": "Bekapcsolva a kapu a helyzetét változtatva megpróbál egy csúcsjel fölé állni.",
+    "When enabled, the cursor blinks.": "Bekapcsolva a kurzor villog.",
+    "When enabled, the cursor cannot be moved.": "Bekapcsolva a kurzor nem mozgatható.",
+    "The unique identifier used for this cursor.": "A kurzor egyedi azonosítója.",
+    "Save cancelled": "Mentés megszakítva",
+    "Annotation %1": "Annotáció %1",
+    "Saving %1 was cancelled; the file is as it was.": "%1 mentése megszakadt; a fájl változatlan.",
+    "Phased Array": "Fázisvezérelt",
+    "Phased-Array": "Fázisvezérelt",
+    "Phased-Array 1D": "Fázisvezérelt 1D",
+    "Phased-Array 2D": "Fázisvezérelt 2D",
+    "P1 - Phased-Array 1D": "P1 - Fázisvezérelt 1D",
+})
+
+BY_CONTEXT.update({
+    ("Parameter::IsBlinking", "Blink"): "Villogás",
+    ("Parameter::Locked", "Locked"): "Zárolva",
+    ("YLayoutWidget", "3D"): "3D",
+    ("YLayoutWidget", "Cfg"): "Konf.",
+    ("YLayoutWidget", "Meas"): "Mér.",
+    ("YLayoutFilter", "S/A"): "S/A",
+    ("YLayoutFilter", "S/A/B"): "S/A/B",
+    ("YLayoutFilter", "S/A/B/C"): "S/A/B/C",
+    ("YLayoutFilter", "S/A/Top"): "S/A/Felülnézet",
+    ("YLayoutFilter", "A/TOFD"): "A/TOFD",
+    ("YLayoutFilter", "3D/Summary"): "3D/Összegzés",
+    ("YLayoutFilter", "S/A/D"): "S/A/D",
+    ("YLayoutFilter", "Thickness"): "Vastagság",
+    ("YLayoutFilter", "A/C"): "A/C",
+    ("YLayoutFilter", "Calibration"): "Kalibrálás",
+    ("YLayoutFilter", "S/Merged"): "S/Egyesített",
+    ("YLayoutFilter", "S/Merged Top"): "S/Egyesített felülnézet",
+    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 Conv"): "%1 hagy.",
+    ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
+})
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Tartalom",
+})

@@ -2228,3 +2228,47 @@ T.update({
     "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "il file si interrompe a %1 byte, nel suo indice, prima della dimensione dei suoi frame: nessun frame può essere mostrato",
     "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Il file %1 si interrompe a %2 byte, nel suo indice: i suoi %3 frame, tutti interi, sono mostrati, e si apre in sola lettura.",
 })
+
+# The cursor page, the Save As cancel note, default names, layout names and
+# the layout legend's abbreviations.
+T.update({
+    "Gate Adaptative Follow Peak": "Inseguimento adattivo del picco del gate",
+    "When enabled, the gate will attempt to reposition itself over a peak signal.": "Se attivo, il gate tenta di riposizionarsi su un segnale di picco.",
+    "The color of the cursor.": "Il colore del cursore.",
+    "Gate Follow Peak": "Inseguimento del picco del gate",
+    "When enabled, the gate will attempt to reposition itself over a peak signal by changing position.": "Se attivo, il gate tenta di riposizionarsi su un segnale di picco cambiando posizione.",
+    "When enabled, the cursor blinks.": "Se attivo, il cursore lampeggia.",
+    "When enabled, the cursor cannot be moved.": "Se attivo, il cursore non può essere spostato.",
+    "The unique identifier used for this cursor.": "L'identificativo univoco di questo cursore.",
+    "Save cancelled": "Salvataggio annullato",
+    "Annotation %1": "Annotazione %1",
+    "Saving %1 was cancelled; the file is as it was.": "Il salvataggio di %1 è stato annullato; il file è invariato.",
+})
+
+BY_CONTEXT.update({
+    ("Parameter::IsBlinking", "Blink"): "Lampeggio",
+    ("Parameter::Locked", "Locked"): "Bloccato",
+    ("YLayoutWidget", "3D"): "3D",
+    ("YLayoutWidget", "Cfg"): "Conf.",
+    ("YLayoutWidget", "Meas"): "Mis.",
+    ("YLayoutFilter", "S/A"): "S/A",
+    ("YLayoutFilter", "S/A/B"): "S/A/B",
+    ("YLayoutFilter", "S/A/B/C"): "S/A/B/C",
+    ("YLayoutFilter", "S/A/Top"): "S/A/Alto",
+    ("YLayoutFilter", "A/TOFD"): "A/TOFD",
+    ("YLayoutFilter", "3D/Summary"): "3D/Riepilogo",
+    ("YLayoutFilter", "S/A/D"): "S/A/D",
+    ("YLayoutFilter", "Thickness"): "Spessore",
+    ("YLayoutFilter", "A/C"): "A/C",
+    ("YLayoutFilter", "Calibration"): "Calibrazione",
+    ("YLayoutFilter", "S/Merged"): "S/Unito",
+    ("YLayoutFilter", "S/Merged Top"): "S/Vista dall'alto unita",
+    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 Conv"): "%1 Conv.",
+    ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
+})
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Indice",
+})

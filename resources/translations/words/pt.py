@@ -1364,3 +1364,47 @@ T.update({
     "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "o ficheiro termina em %1 bytes, dentro do seu índice, antes do tamanho dos seus quadros: nenhum quadro pode ser mostrado",
     "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "O ficheiro %1 termina em %2 bytes, dentro do seu índice: os seus %3 quadros, todos completos, são mostrados, e abre apenas para leitura.",
 })
+
+# The cursor page, the Save As cancel note, default names, layout names and
+# the layout legend's abbreviations.
+T.update({
+    "Gate Adaptative Follow Peak": "Seguimento adaptativo do pico pelo gate",
+    "When enabled, the gate will attempt to reposition itself over a peak signal.": "Quando ativado, o gate tenta se reposicionar sobre um sinal de pico.",
+    "The color of the cursor.": "A cor do cursor.",
+    "Gate Follow Peak": "Seguimento do pico pelo gate",
+    "When enabled, the gate will attempt to reposition itself over a peak signal by changing position.": "Quando ativado, o gate tenta se reposicionar sobre um sinal de pico mudando de posição.",
+    "When enabled, the cursor blinks.": "Quando ativado, o cursor pisca.",
+    "When enabled, the cursor cannot be moved.": "Quando ativado, o cursor não pode ser movido.",
+    "The unique identifier used for this cursor.": "O identificador único deste cursor.",
+    "Save cancelled": "Salvamento cancelado",
+    "Annotation %1": "Anotação %1",
+    "Saving %1 was cancelled; the file is as it was.": "O salvamento de %1 foi cancelado; o arquivo está como estava.",
+})
+
+BY_CONTEXT.update({
+    ("Parameter::IsBlinking", "Blink"): "Piscar",
+    ("Parameter::Locked", "Locked"): "Bloqueado",
+    ("YLayoutWidget", "3D"): "3D",
+    ("YLayoutWidget", "Cfg"): "Conf.",
+    ("YLayoutWidget", "Meas"): "Med.",
+    ("YLayoutFilter", "S/A"): "S/A",
+    ("YLayoutFilter", "S/A/B"): "S/A/B",
+    ("YLayoutFilter", "S/A/B/C"): "S/A/B/C",
+    ("YLayoutFilter", "S/A/Top"): "S/A/Superior",
+    ("YLayoutFilter", "A/TOFD"): "A/TOFD",
+    ("YLayoutFilter", "3D/Summary"): "3D/Resumo",
+    ("YLayoutFilter", "S/A/D"): "S/A/D",
+    ("YLayoutFilter", "Thickness"): "Espessura",
+    ("YLayoutFilter", "A/C"): "A/C",
+    ("YLayoutFilter", "Calibration"): "Calibração",
+    ("YLayoutFilter", "S/Merged"): "S/Mesclado",
+    ("YLayoutFilter", "S/Merged Top"): "S/Vista superior mesclada",
+    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 Conv"): "%1 Conv.",
+    ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
+})
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Conteúdo",
+})

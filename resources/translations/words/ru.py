@@ -2507,3 +2507,47 @@ T.update({
     "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "файл обрывается на %1 байтах, внутри своего индекса, до размера своих кадров: ни один кадр не может быть показан",
     "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Файл %1 обрывается на %2 байтах, внутри своего индекса: показаны его %3 кадров, все целые, и он открыт только для чтения.",
 })
+
+# The cursor page, the Save As cancel note, default names, layout names and
+# the layout legend's abbreviations.
+T.update({
+    "Gate Adaptative Follow Peak": "Адаптивное следование строба за пиком",
+    "When enabled, the gate will attempt to reposition itself over a peak signal.": "Если включено, строб пытается переместиться на пиковый сигнал.",
+    "The color of the cursor.": "Цвет курсора.",
+    "Gate Follow Peak": "Следование строба за пиком",
+    "When enabled, the gate will attempt to reposition itself over a peak signal by changing position.": "Если включено, строб пытается переместиться на пиковый сигнал, меняя положение.",
+    "When enabled, the cursor blinks.": "Если включено, курсор мигает.",
+    "When enabled, the cursor cannot be moved.": "Если включено, курсор нельзя переместить.",
+    "The unique identifier used for this cursor.": "Уникальный идентификатор этого курсора.",
+    "Save cancelled": "Сохранение отменено",
+    "Annotation %1": "Аннотация %1",
+    "Saving %1 was cancelled; the file is as it was.": "Сохранение %1 отменено; файл не изменён.",
+})
+
+BY_CONTEXT.update({
+    ("Parameter::IsBlinking", "Blink"): "Мигание",
+    ("Parameter::Locked", "Locked"): "Заблокирован",
+    ("YLayoutWidget", "3D"): "3D",
+    ("YLayoutWidget", "Cfg"): "Конф.",
+    ("YLayoutWidget", "Meas"): "Изм.",
+    ("YLayoutFilter", "S/A"): "S/A",
+    ("YLayoutFilter", "S/A/B"): "S/A/B",
+    ("YLayoutFilter", "S/A/B/C"): "S/A/B/C",
+    ("YLayoutFilter", "S/A/Top"): "S/A/Вид сверху",
+    ("YLayoutFilter", "A/TOFD"): "A/TOFD",
+    ("YLayoutFilter", "3D/Summary"): "3D/Сводка",
+    ("YLayoutFilter", "S/A/D"): "S/A/D",
+    ("YLayoutFilter", "Thickness"): "Толщина",
+    ("YLayoutFilter", "A/C"): "A/C",
+    ("YLayoutFilter", "Calibration"): "Калибровка",
+    ("YLayoutFilter", "S/Merged"): "S/Объединённый",
+    ("YLayoutFilter", "S/Merged Top"): "S/Объединённый вид сверху",
+    ("YLayoutFilter", "%1 PA"): "%1 ФР",
+    ("YLayoutFilter", "%1 Conv"): "%1 обыч.",
+    ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
+})
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Содержание",
+})

@@ -3017,3 +3017,52 @@ T.update({
     "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "súbor sa končí na %1 bajtoch, vnútri svojho indexu, pred veľkosťou svojich snímok: nemožno zobraziť žiadnu snímku",
     "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "Súbor %1 sa končí na %2 bajtoch, vnútri svojho indexu: jeho %3 snímok, všetky celé, je zobrazených a otvára sa iba na čítanie.",
 })
+
+# The cursor page, the Save As cancel note, default names, layout names and
+# the layout legend's abbreviations.
+T.update({
+    "Gate Adaptative Follow Peak": "Adaptívne sledovanie špičky clonou",
+    "When enabled, the gate will attempt to reposition itself over a peak signal.": "Ak je zapnuté, clona sa pokúsi premiestniť nad signál špičky.",
+    "The color of the cursor.": "Farba kurzora.",
+    "Gate Follow Peak": "Sledovanie špičky clonou",
+    "When enabled, the gate will attempt to reposition itself over a peak signal by changing position.": "Ak je zapnuté, clona sa pokúsi premiestniť nad signál špičky zmenou polohy.",
+    "When enabled, the cursor blinks.": "Ak je zapnuté, kurzor bliká.",
+    "When enabled, the cursor cannot be moved.": "Ak je zapnuté, kurzorom nemožno pohnúť.",
+    "The unique identifier used for this cursor.": "Jedinečný identifikátor tohto kurzora.",
+    "Save cancelled": "Ukladanie zrušené",
+    "Annotation %1": "Anotácia %1",
+    "Saving %1 was cancelled; the file is as it was.": "Ukladanie %1 bolo zrušené; súbor zostal nezmenený.",
+    "Phased Array": "Fázované pole",
+    "Phased-Array": "Fázované pole",
+    "Phased-Array 1D": "Fázované pole 1D",
+    "Phased-Array 2D": "Fázované pole 2D",
+    "P1 - Phased-Array 1D": "P1 - Fázované pole 1D",
+})
+
+BY_CONTEXT.update({
+    ("Parameter::IsBlinking", "Blink"): "Blikanie",
+    ("Parameter::Locked", "Locked"): "Zamknuté",
+    ("YLayoutWidget", "3D"): "3D",
+    ("YLayoutWidget", "Cfg"): "Konf.",
+    ("YLayoutWidget", "Meas"): "Mer.",
+    ("YLayoutFilter", "S/A"): "S/A",
+    ("YLayoutFilter", "S/A/B"): "S/A/B",
+    ("YLayoutFilter", "S/A/B/C"): "S/A/B/C",
+    ("YLayoutFilter", "S/A/Top"): "S/A/Horný pohľad",
+    ("YLayoutFilter", "A/TOFD"): "A/TOFD",
+    ("YLayoutFilter", "3D/Summary"): "3D/Súhrn",
+    ("YLayoutFilter", "S/A/D"): "S/A/D",
+    ("YLayoutFilter", "Thickness"): "Hrúbka",
+    ("YLayoutFilter", "A/C"): "A/C",
+    ("YLayoutFilter", "Calibration"): "Kalibrácia",
+    ("YLayoutFilter", "S/Merged"): "S/Zlúčené",
+    ("YLayoutFilter", "S/Merged Top"): "S/Zlúčený horný pohľad",
+    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 Conv"): "%1 konv.",
+    ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
+})
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "Obsah",
+})

@@ -2506,3 +2506,47 @@ T.update({
     "the file is cut short at %1 bytes, inside its index, before the size of its frames: no frame can be shown": "文件在 %1 字节处中断，位于其索引内、帧大小之前：无法显示任何帧",
     "The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.": "文件 %1 在 %2 字节处中断，位于其索引内：已显示其全部完整的 %3 帧，且该文件仅以只读方式打开。",
 })
+
+# The cursor page, the Save As cancel note, default names, layout names and
+# the layout legend's abbreviations.
+T.update({
+    "Gate Adaptative Follow Peak": "闸门自适应跟随峰值",
+    "When enabled, the gate will attempt to reposition itself over a peak signal.": "启用后，闸门将尝试重新定位到峰值信号上。",
+    "The color of the cursor.": "光标的颜色。",
+    "Gate Follow Peak": "闸门跟随峰值",
+    "When enabled, the gate will attempt to reposition itself over a peak signal by changing position.": "启用后，闸门将通过改变位置尝试重新定位到峰值信号上。",
+    "When enabled, the cursor blinks.": "启用后，光标闪烁。",
+    "When enabled, the cursor cannot be moved.": "启用后，光标无法移动。",
+    "The unique identifier used for this cursor.": "此光标的唯一标识。",
+    "Save cancelled": "保存已取消",
+    "Annotation %1": "标注 %1",
+    "Saving %1 was cancelled; the file is as it was.": "已取消保存 %1；文件保持原样。",
+})
+
+BY_CONTEXT.update({
+    ("Parameter::IsBlinking", "Blink"): "闪烁",
+    ("Parameter::Locked", "Locked"): "已锁定",
+    ("YLayoutWidget", "3D"): "3D",
+    ("YLayoutWidget", "Cfg"): "配置",
+    ("YLayoutWidget", "Meas"): "测量",
+    ("YLayoutFilter", "S/A"): "S/A",
+    ("YLayoutFilter", "S/A/B"): "S/A/B",
+    ("YLayoutFilter", "S/A/B/C"): "S/A/B/C",
+    ("YLayoutFilter", "S/A/Top"): "S/A/顶视图",
+    ("YLayoutFilter", "A/TOFD"): "A/TOFD",
+    ("YLayoutFilter", "3D/Summary"): "3D/摘要",
+    ("YLayoutFilter", "S/A/D"): "S/A/D",
+    ("YLayoutFilter", "Thickness"): "厚度",
+    ("YLayoutFilter", "A/C"): "A/C",
+    ("YLayoutFilter", "Calibration"): "校准",
+    ("YLayoutFilter", "S/Merged"): "S/合并",
+    ("YLayoutFilter", "S/Merged Top"): "S/合并顶视图",
+    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 Conv"): "%1 常规",
+    ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
+})
+
+# The help pages' link to their index.
+BY_CONTEXT.update({
+    ("HelpPageCatalogue", "Contents"): "目录",
+})

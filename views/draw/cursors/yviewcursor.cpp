@@ -34,6 +34,7 @@
 #include "ylib/logger.h"
 #include "ylib/logonce.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -252,12 +253,14 @@ void YViewCursor::setNames(const zel::enums::CursorType::E& type, int number)
     Cursor* cursor = sessionCursor();
     QString shortName;
     QString longName;
+    // The long name is the inspector's own text once made: it is made in the
+    // interface's language and stored as such, as a name typed would be.
     if (mIsAnnotation) {
         shortName = QStringLiteral("AN%1").arg(number);
-        longName = QStringLiteral("Annotation %1").arg(number);
+        longName = QCoreApplication::translate("YViewCursor", "Annotation %1").arg(number);
     } else {
         shortName = QStringLiteral("%1%2").arg(shortNamePrefix(type)).arg(number);
-        longName = QStringLiteral("%1 %2").arg(zel::enums::CursorType::Value(type).toString()).arg(number);
+        longName = QStringLiteral("%1 %2").arg(zel::enums::CursorType::Value(type).toUiString()).arg(number);
     }
     writeLeaf(cursor->shortName(), zel::BaseType<QString>(shortName));
     writeLeaf(cursor->longName(), zel::BaseType<QString>(longName));
