@@ -464,6 +464,10 @@ void Sheet::loadLayout(ChildSheet* pane, const QString& layoutFile, const StLayo
             Transaction guard;
             if (!doc.reorderScanIds(0, fileOf(context.fileName)->config())) {
                 zel::logger::info(QStringLiteral("Could not reorder scanids to match with current config."));
+                // A user layout is offered for every file: the inspector
+                // learns why the drop did nothing.
+                MessageBox::postMessage(QMessageBox::Warning,
+                    tr("Unable to load layout: It was made for other scans than those of this file."), tr(loadTitle));
                 return;
             }
         } catch (const zel::param::ChildNotFoundException&) {
