@@ -2255,3 +2255,13 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'No hay eco que comparar con la referencia.',
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'No se puede cargar el diseño',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        'No se puede cargar el diseño: se creó para otros barridos que los de este archivo.',
+    'Unable to load layout: The file %1 no longer exists.':
+        'No se puede cargar el diseño: el archivo %1 ya no existe.',
+})

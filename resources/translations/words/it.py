@@ -2181,3 +2181,13 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Nessun eco da confrontare con il riferimento.',
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'Impossibile caricare il layout',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        'Impossibile caricare il layout: è stato creato per scansioni diverse da quelle di questo file.',
+    'Unable to load layout: The file %1 no longer exists.':
+        'Impossibile caricare il layout: il file %1 non esiste più.',
+})

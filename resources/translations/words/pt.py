@@ -1317,3 +1317,13 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Nenhum eco para comparar com a referência.',
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'Não é possível carregar o layout',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        'Não é possível carregar o layout: foi criado para outras varreduras que não as deste arquivo.',
+    'Unable to load layout: The file %1 no longer exists.':
+        'Não é possível carregar o layout: o arquivo %1 não existe mais.',
+})

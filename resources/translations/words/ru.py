@@ -2462,3 +2462,13 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Нет эха для сравнения с опорным сигналом.',
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'Не удалось загрузить компоновку',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        'Не удалось загрузить компоновку: она создана для других сканирований, чем в этом файле.',
+    'Unable to load layout: The file %1 no longer exists.':
+        'Не удалось загрузить компоновку: файл %1 больше не существует.',
+})
