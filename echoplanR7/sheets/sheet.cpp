@@ -37,7 +37,8 @@ using zel::gui::MessageBox;
 using zel::param::Param;
 using zel::param::Transaction;
 
-const char* const loadTitle = "Unable to load layout";
+// Marked so that the catalogue holds it in the sheet's context.
+const char* const loadTitle = QT_TRANSLATE_NOOP("Sheet", "Unable to load layout");
 
 zel::config::File* fileOf(const QString& fileId)
 {

@@ -3074,6 +3074,10 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Layout kann nicht geladen werden</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>Das Layout hat kein Blatt %1.</translation>
     </message>

@@ -3074,6 +3074,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>No se puede cargar el diseño</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>El diseño no tiene hoja %1.</translation>
     </message>

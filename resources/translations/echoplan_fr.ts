@@ -3074,6 +3074,10 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Impossible de charger la disposition</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>La disposition n'a pas de feuille %1.</translation>
     </message>

@@ -3074,6 +3074,10 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Az elrendezés nem tölthető be</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>Az elrendezésnek nincs %1. lapja.</translation>
     </message>

@@ -3074,6 +3074,10 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Impossibile caricare il layout</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>Il layout non ha il foglio %1.</translation>
     </message>

@@ -3074,6 +3074,10 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Não é possível carregar o layout</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>O layout não tem a folha %1.</translation>
     </message>

@@ -3074,6 +3074,10 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Rozloženie nemožno načítať</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>Rozloženie nemá hárok %1.</translation>
     </message>
