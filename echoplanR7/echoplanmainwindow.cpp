@@ -116,7 +116,7 @@ EchoplanMainWindow::EchoplanMainWindow(QWidget* parent, const QString& name, con
         connect(mptrTabWidget, SIGNAL(signalAnnotationListChanged(QStringList)), mAnnotationsDock,
                 SLOT(setAnnotationIds(QStringList)), Qt::QueuedConnection);
     if (hasSignal("layoutFilesChanged()"))
-        connect(mptrTabWidget, SIGNAL(layoutFilesChanged()), this, SIGNAL(refreshAllLayoutLists()));
+        connect(mptrTabWidget, SIGNAL(layoutFilesChanged()), this, SLOT(slotLayoutFilesChanged()));
 
     addDockWidget(Qt::RightDockWidgetArea, mPropertiesDock);
 
@@ -291,13 +291,34 @@ void EchoplanMainWindow::attachFile(const QString& fileId)
     markSheetsStored();
 }
 
+void EchoplanMainWindow::announceLayoutFilesChanged(EchoplanMainWindow* origin)
+{
+    // Windows of other files list the same user folder: a layout saved or
+    // deleted here must not be offered stale there until a restart.
+    bool reached = false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* widget : windows) {
+        if (auto* window = qobject_cast<EchoplanMainWindow*>(widget)) {
+            reached = reached || window == origin;
+            emit window->refreshAllLayoutLists();
+        }
+    }
+    if (origin && !reached)
+        emit origin->refreshAllLayoutLists();
+}
+
+void EchoplanMainWindow::slotLayoutFilesChanged()
+{
+    announceLayoutFilesChanged(this);
+}
+
 void EchoplanMainWindow::createInstrumentToolbar(const QString& fileId)
 {
     auto* dock = new YInstrumentToolbar(fileId, this, QStringLiteral("YInstrumentToolbar"));
     if (mHelpDock)
         connect(dock, &YInstrumentToolbar::signalHelpWanted, mHelpDock, &HelpDisplayDock::setHtml,
                 Qt::QueuedConnection);
-    connect(dock, &YInstrumentToolbar::layoutFilesChanged, this, &EchoplanMainWindow::refreshAllLayoutLists);
+    connect(dock, &YInstrumentToolbar::layoutFilesChanged, this, &EchoplanMainWindow::slotLayoutFilesChanged);
     connect(this, &EchoplanMainWindow::refreshAllLayoutLists, dock, &YInstrumentToolbar::refreshLayoutList);
     mInstrumentDock = dock;
     addDockWidget(Qt::LeftDockWidgetArea, dock);

@@ -179,6 +179,10 @@ public:
     QString currentViewId() const { return mCurrentViewId; }
     const QList<BridgeParamAndAction*>& cursorPropertyBridges() const { return mCursorBridges; }
 
+    // The user's layout files changed: every window reloads its layout
+    // lists, since all of them offer the same folder.
+    static void announceLayoutFilesChanged(EchoplanMainWindow* origin);
+
 signals:
     void refreshAllLayoutLists();
     // While the window closes its file, after its sheets were removed.
@@ -214,6 +218,7 @@ public slots:
     void slotViewChanged(QString fileId, QString viewId);
 
 private slots:
+    void slotLayoutFilesChanged();
     // The acquisition actions set the user state of the window's file.
     void slotUserStateAction();
     // The checked acquisition action follows the file's user state; Record

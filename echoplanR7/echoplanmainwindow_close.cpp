@@ -382,13 +382,19 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
                 file->saveAs(target, true);
             else
                 file->save();
+            target = file->filePath();
         }
         if (needsPath && recording)
             restSessionOf(fileId, false);
         if (savedRecording)
             *savedRecording = needsPath && recording;
-        if (EchoplanMainWindow* window = windowShowing(fileId))
+        if (EchoplanMainWindow* window = windowShowing(fileId)) {
             window->markSheetsStored();
+            // A file saved under a new name (a new recording, a new set-up)
+            // is offered again, as an opened one is.
+            if (needsPath)
+                window->addRecentFile(target);
+        }
         return true;
     } catch (const zel::config::File::SaveCancelled& cancelled) {
         // The user's own choice: told as a note, not as an error.

@@ -61,6 +61,9 @@ struct Box3d::Private
     // Set while a paint runs: the paint in progress shows every change, so
     // update() from inside it schedules nothing.
     bool painting = false;
+    // A scene change asked for the paint: the paint itself only blits the
+    // frame VTK rendered last, so a render follows it.
+    bool renderWanted = false;
     LegendBox* legend = new LegendBox(nullptr);
     QImage legendImage;
     vtkSmartPointer<vtkActor2D> legendActor = vtkSmartPointer<vtkActor2D>::New();
@@ -402,8 +405,10 @@ QImage Box3d::grabScene()
 
 void Box3d::applyTransformation()
 {
-    if (!d->painting)
+    if (!d->painting) {
+        d->renderWanted = true;
         update();
+    }
 }
 
 void Box3d::paint() {}
@@ -481,7 +486,8 @@ bool Box3d::event(QEvent* event)
 
 void Box3d::paintGL()
 {
-    const bool requested = d->partRequested || d->probesRequested || d->legendRequested;
+    const bool requested = d->partRequested || d->probesRequested || d->legendRequested || d->renderWanted;
+    d->renderWanted = false;
     d->painting = true;
     try {
         paint();
@@ -503,9 +509,10 @@ void Box3d::paintGL()
         update();
     } else if (requested) {
         // The paint above only blits the frame VTK rendered last: the scene
-        // changed here (a new unit in the legend, a rebuilt part) shows on
-        // the next render, which nothing else asks for until the user
-        // touches the view.
+        // changed here (a new unit in the legend, a rebuilt part, a wedge of
+        // another cut angle, a new view orientation) shows on the next
+        // render, which nothing else asks for until the user touches the
+        // view.
         QTimer::singleShot(0, this, [this] {
             try {
                 if (isVisible())

@@ -690,6 +690,9 @@ void InspectionBoxVTK::optionPass()
 
 void InspectionBoxVTK::applyOrientation()
 {
+    // Looked at from the scene's centre: a focal point the user shifted
+    // before would tilt the view off its axis.
+    d->camera->SetFocalPoint(0, 0, 0);
     d->camera->SetParallelScale(1);
     if (d->orientation == enums::Model3D::ViewOrientation::Top) {
         d->camera->SetViewUp(0, 0, -1);

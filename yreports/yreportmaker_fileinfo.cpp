@@ -77,7 +77,8 @@ bool YReportMaker::drawMeasurementBar()
         for (param::Param* item : items->children()) {
             auto* bar = dynamic_cast<config::Inspection::MeasurementBarItem*>(item);
             param::Leaf* value = bar ? bar->textValue() : nullptr;
-            if (value)
+            // A slot that shows no measure has no name: it gives no cells.
+            if (value && !value->uiNameShort().isEmpty())
                 table.append({value->uiNameShort(), value->valueString()});
         }
     }

@@ -221,8 +221,11 @@ bool YReportMaker::rowText(const ReportRow& row, QString& value, QString& label)
 {
     QStringList values;
     for (param::Param* p : row.leaves) {
-        if (auto* leaf = dynamic_cast<param::Leaf*>(p))
-            values << leaf->contentsString();
+        // An empty value (a probe without a model) leaves no dangling ", ".
+        auto* leaf = dynamic_cast<param::Leaf*>(p);
+        const QString text = leaf ? leaf->contentsString() : QString();
+        if (!text.isEmpty())
+            values << text;
     }
     value = row.leaves.empty() ? row.fixedValue : values.join(QStringLiteral(", "));
     label = row.label;

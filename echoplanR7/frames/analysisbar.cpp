@@ -152,6 +152,12 @@ AnalysisBar::AnalysisBar(QWidget* parent, const QString& objectName, bool showPl
     for (QWidget* w : { static_cast<QWidget*>(this), static_cast<QWidget*>(mSpinBox),
              static_cast<QWidget*>(mSlider), static_cast<QWidget*>(mPlayButton) })
         w->setPalette(black);
+    // The field under the black value is its own: otherwise it takes the
+    // frame's, black in the Normal interface palette.
+    QPalette field = black;
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+        field.setBrush(group, QPalette::Base, QBrush(Qt::white));
+    mSpinBox->setPalette(field);
     connect(mSlider, &QSlider::valueChanged, this, &AnalysisBar::slotSliderMoved);
     connect(mSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &AnalysisBar::slotSpinBoxChanged);
     connect(mPlayButton, &QPushButton::clicked, this, &AnalysisBar::slotStartStopTimer);

@@ -107,6 +107,9 @@ ViewsAndExtractionsTreeView::ViewsAndExtractionsTreeView(QString fileId, QWidget
     setAttribute(Qt::WA_MouseTracking);
     connect(this, &QTreeWidget::itemClicked, this, &ViewsAndExtractionsTreeView::slotItemClicked);
     connect(this, &ViewsAndExtractionsTreeView::refreshLayoutList, mConfigItem, &ConfigTreeItem::slotScanListChanged);
+    // A rebuild deletes the hovered node: its preview goes with it, and a new
+    // node at the same address is previewed afresh.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &ViewsAndExtractionsTreeView::hidePreview);
     if (zel::gui::Actions* actions = EchoplanMainWindow::actionsOf(this)) {
         if (QAction* rename = actions->action(QStringLiteral("layout_renameFile")))
             connect(rename, &QAction::triggered, this, &ViewsAndExtractionsTreeView::renameCurrentUserLayout);

@@ -190,7 +190,9 @@ void PalettesDialog::PalettesDialogPrivate::resetToNewPalette()
     ramp->setStops(stops, symmetric);
     noDataButton->setColor(QColor(QStringLiteral("black")));
     noIftButton->setColor(QColor(QStringLiteral("yellow")));
-    filteredButton->setColor(QColor(QStringLiteral("red")));
+    // Grey, as in the built-in palettes: red is the ramp's 100 %, and a
+    // filtered sample must not look like a full echo.
+    filteredButton->setColor(QColor(0x88, 0x88, 0x88));
     currentFilePath.clear();
     shownName.clear();
 }

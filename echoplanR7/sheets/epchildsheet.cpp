@@ -10,6 +10,7 @@
 #include "layout/items/layoutitemfactory.h"
 #include "layout/layoutitemdrag.h"
 #include "ylib/logexceptions.h"
+#include "ylib/messagebox.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -224,8 +225,12 @@ bool EpChildSheet::loadMimeData(const QMimeData* data)
             zel::logger::warn(QStringLiteral("EpChildSheet: a damaged layout payload is refused"));
             return false;
         }
-        if (!drag.layoutFile.isEmpty() && !QFileInfo(drag.layoutFile).exists())
+        if (!drag.layoutFile.isEmpty() && !QFileInfo(drag.layoutFile).exists()) {
+            zel::gui::MessageBox::postMessage(QMessageBox::Warning,
+                tr("Unable to load layout: The file %1 no longer exists.").arg(drag.layoutFile),
+                tr("Unable to load layout"));
             return false;
+        }
         LayoutItem* shown = content();
         if (!shown || shown->confirmClose())
             emit signalLoadLayout(this, drag.layoutFile, drag.context, 0);

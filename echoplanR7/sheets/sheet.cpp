@@ -37,7 +37,8 @@ using zel::gui::MessageBox;
 using zel::param::Param;
 using zel::param::Transaction;
 
-const char* const loadTitle = "Unable to load layout";
+// Marked so that the catalogue holds it in the sheet's context.
+const char* const loadTitle = QT_TRANSLATE_NOOP("Sheet", "Unable to load layout");
 
 zel::config::File* fileOf(const QString& fileId)
 {
@@ -464,6 +465,10 @@ void Sheet::loadLayout(ChildSheet* pane, const QString& layoutFile, const StLayo
             Transaction guard;
             if (!doc.reorderScanIds(0, fileOf(context.fileName)->config())) {
                 zel::logger::info(QStringLiteral("Could not reorder scanids to match with current config."));
+                // A user layout is offered for every file: the inspector
+                // learns why the drop did nothing.
+                MessageBox::postMessage(QMessageBox::Warning,
+                    tr("Unable to load layout: It was made for other scans than those of this file."), tr(loadTitle));
                 return;
             }
         } catch (const zel::param::ChildNotFoundException&) {

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTreeWidget>
 
 using namespace shelltest;
@@ -250,6 +251,11 @@ TEST_F(ClosingTest, SaveAndSaveAsOfferTheFilesKindAndCompleteABareName)
         EXPECT_EQ(offered, c.filter);
         const QString written = mDir.filePath(QLatin1String(c.written));
         EXPECT_TRUE(QFileInfo::exists(written));
+        const QStringList recent = QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"))
+                                       .value(QStringLiteral("recentFileList"))
+                                       .toStringList();
+        ASSERT_FALSE(recent.isEmpty());
+        EXPECT_EQ(recent.first(), written);
         {
             Transaction guard(true);
             EXPECT_EQ(file->filePath(), written) << qPrintable(file->filePath());

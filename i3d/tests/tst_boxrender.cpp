@@ -15,6 +15,7 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
+#include "enums/viewenums.h"
 #include "i3d/inspectionboxvtk.h"
 #include "i3d/legendbox.h"
 #include "i3d/measurementsbox.h"
@@ -39,6 +40,8 @@
 #include <vtkRenderer.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cmath>
 
 using namespace scenetest;
@@ -304,6 +307,76 @@ TEST_F(BoxRender, ANewUnitIsRenderedWithoutTouchingTheView)
     EXPECT_EQ(box.legend()->textLabels().last()->text(), QStringLiteral("Units:in"));
     box.renderWindow()->RemoveObserver(counter);
     setImperial(false);
+}
+
+// What a user changes reaches the screen by itself: each change below is
+// followed by a render that shows it, without touching the view. A view
+// orientation looks straight along its axis whatever the camera did before.
+TEST_F(BoxRender, ChangesAreRenderedWithoutTouchingTheView)
+{
+    SKIP_WITHOUT_DISPLAY();
+    CountingInspection box;
+    showAndPaint(box, 400, 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.paints > 0 && !box.isProbesRefreshRequested(); }, 5000));
+    struct Seen {
+        InspectionBoxVTK* box;
+        int renders = 0;
+        std::array<double, 6> wedgeBounds{};
+        double direction[3] = {};
+    } seen{&box};
+    vtkNew<vtkCallbackCommand> observer;
+    observer->SetClientData(&seen);
+    observer->SetCallback([](vtkObject*, unsigned long, void* data, void*) {
+        auto* s = static_cast<Seen*>(data);
+        ++s->renders;
+        s->box->camera()->GetDirectionOfProjection(s->direction);
+        const QVector<ProbeVTK*>& probes = s->box->probes();
+        if (!probes.isEmpty() && probes.first()->wedge() && !probes.first()->wedge()->actors().isEmpty()) {
+            probes.first()->wedge()->actors().first()->GetBounds(s->wedgeBounds.data());
+        }
+    });
+    box.renderWindow()->AddObserver(vtkCommand::EndEvent, observer);
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto renderedAfter = [&](const std::function<void()>& change) {
+        settle();
+        seen.renders = 0;
+        change();
+        return QTest::qWaitFor([&] { return seen.renders > 0 && !box.isProbesRefreshRequested(); }, 5000);
+    };
+
+    settle();
+    const std::array<double, 6> boundsBefore = seen.wedgeBounds;
+    ASSERT_TRUE(renderedAfter([&] {
+        zel::param::Transaction guard;
+        mFile->config()->probes()->at(0)->wedge()->cutAngle()->setValue(zel::datatype::Angle(20.0));
+    }));
+    settle();
+    EXPECT_NE(seen.wedgeBounds, boundsBefore);
+
+    // Turned and shifted by the user, then each orientation in turn.
+    box.moveHorizontal(30, false);
+    box.moveHorizontal(40, true);
+    box.moveVertical(25, true);
+    using Orientation = zel::enums::Model3D::ViewOrientation;
+    const struct {
+        Orientation::E orientation;
+        double direction[3];
+    } cases[] = {
+        {Orientation::Side, {0, 0, -1}},
+        {Orientation::Top, {0, -1, 0}},
+        {Orientation::End, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.orientation));
+        ASSERT_TRUE(renderedAfter([&] { box.setViewOrientation(c.orientation); }));
+        settle();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(seen.direction[i], c.direction[i], 1e-9) << "axis " << i;
+    }
+    box.renderWindow()->RemoveObserver(observer);
 }
 
 TEST_F(BoxRender, TheReportPictureOfThePlan)

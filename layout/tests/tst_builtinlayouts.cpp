@@ -2,6 +2,8 @@
 
 #include "layout/ylayoutfilter.h"
 
+#include "enums/viewenums.h"
+
 #include "ylib/logger.h"
 
 #include <QDirIterator>
@@ -126,7 +128,7 @@ TEST(BuiltinLayouts, EveryLayoutLoadsCleanlyAndFitsItsMix)
             EXPECT_EQ(describe(again), describe(doc));
         }
     }
-    EXPECT_EQ(count, 257);
+    EXPECT_EQ(count, 256);
     for (const char* folder : { "1pa", "6pa", "1conv", "2conv", "1tofd", "2tofd", "2pa_1conv_1tofd", "2pa_1conv",
              "1pa_1tofd", "4pa_2conv" })
         EXPECT_TRUE(byFolder.contains(QString::fromLatin1(folder))) << folder;
@@ -136,7 +138,7 @@ TEST(BuiltinLayouts, EachFolderServesItsMixOnly)
 {
     const QMap<QString, QStringList> byFolder = builtinFiles();
     YLayoutFilter filter(QStringLiteral(":/layouts"));
-    EXPECT_EQ(filter.entries().size(), 257);
+    EXPECT_EQ(filter.entries().size(), 256);
     QMap<QString, QSet<QString>> selected;
     for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
@@ -158,6 +160,42 @@ TEST(BuiltinLayouts, EachFolderServesItsMixOnly)
         EXPECT_FALSE(filter.filteredLayouts().isEmpty());
         for (const YLayoutDoc& doc : filter.filteredLayouts())
             EXPECT_TRUE(doc.mFileName.contains(QLatin1Char('/') + it.key() + QLatin1Char('/')));
+    }
+}
+
+// Two layouts of one folder never show the same: the views, the cursors
+// each owns and which cursor each follows, with a B-scan shown as the
+// D-scan it becomes. Only the arrangement of the panes may not tell them
+// apart.
+TEST(BuiltinLayouts, NoTwoLayoutsOfAMixShowTheSame)
+{
+    using VT = zel::enums::View2dType;
+    const QMap<QString, QStringList> byFolder = builtinFiles();
+    for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        QMap<QString, QString> seen;
+        for (const QString& path : it.value()) {
+            YLayoutDoc doc;
+            doc.load(path);
+            QStringList views;
+            for (const StViewInfo* v : doc.mWindows[0][0].views) {
+                const int shown = v->subType == VT::BScan || v->subType == VT::BScanCorrected ? int(VT::DScan)
+                                                                                               : v->subType;
+                QStringList cursors;
+                for (const StCursorInfo* c : v->cursors)
+                    cursors << QString::number(c->type);
+                views << QStringLiteral("%1 %2 [%3] %4")
+                             .arg(v->className)
+                             .arg(shown)
+                             .arg(cursors.join(QLatin1Char(',')))
+                             .arg(v->noDataCursor ? QStringLiteral("-") : QStringLiteral("follows"));
+            }
+            views.sort();
+            const QString shows = views.join(QLatin1Char('|'));
+            EXPECT_FALSE(seen.contains(shows)) << doc.mName.toStdString() << " shows what "
+                                               << seen.value(shows).toStdString() << " shows";
+            seen.insert(shows, doc.mName);
+        }
     }
 }
 

@@ -25,7 +25,7 @@ namespace {
 using VT = zel::enums::View2dType;
 using CT = zel::enums::CursorType;
 
-constexpr int expectedLayouts = 257;
+constexpr int expectedLayouts = 256;
 
 enum Kind { PA, Conv, Tofd };
 
@@ -305,7 +305,9 @@ const std::vector<Template>& templates()
                 return columns;
             } },
         { "dscan", "S/A/D", "Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.",
-            [](const Mix& mix) { return mix.scans() == 1; },
+            // A lone conventional scan's S/A/B already shows its A-scan and
+            // the D-scan its B-scan becomes.
+            [](const Mix& mix) { return mix.scans() == 1 && mix.conv == 0; },
             [](Builder& b, const Mix& mix) {
                 StViewInfo* first = mainView(b, mix, 0);
                 if (mix.pa)

@@ -1212,6 +1212,17 @@ Möchten Sie es ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>EpChildSheet</name>
+    <message>
+        <source>Unable to load layout: The file %1 no longer exists.</source>
+        <translation>Layout kann nicht geladen werden: Die Datei %1 existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout</source>
+        <translation>Layout kann nicht geladen werden</translation>
+    </message>
+</context>
+<context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
@@ -3111,12 +3122,20 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Layout kann nicht geladen werden</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>Das Layout hat kein Blatt %1.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
         <translation>Layout kann nicht geladen werden: Es würde zu viele Ansichten erzeugen.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout: It was made for other scans than those of this file.</source>
+        <translation>Layout kann nicht geladen werden: Es wurde für andere Scans als die dieser Datei erstellt.</translation>
     </message>
     <message>
         <source>Configuration details</source>

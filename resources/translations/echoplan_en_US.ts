@@ -1212,6 +1212,17 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>EpChildSheet</name>
+    <message>
+        <source>Unable to load layout: The file %1 no longer exists.</source>
+        <translation>Unable to load layout: The file %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout</source>
+        <translation>Unable to load layout</translation>
+    </message>
+</context>
+<context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
@@ -3111,12 +3122,20 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Unable to load layout</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>The layout has no sheet %1.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
         <translation>Unable to load layout: Would create too many views.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout: It was made for other scans than those of this file.</source>
+        <translation>Unable to load layout: It was made for other scans than those of this file.</translation>
     </message>
     <message>
         <source>Configuration details</source>

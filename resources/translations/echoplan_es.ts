@@ -1212,6 +1212,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>EpChildSheet</name>
+    <message>
+        <source>Unable to load layout: The file %1 no longer exists.</source>
+        <translation>No se puede cargar el diseño: el archivo %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout</source>
+        <translation>No se puede cargar el diseño</translation>
+    </message>
+</context>
+<context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
@@ -3111,12 +3122,20 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>No se puede cargar el diseño</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>El diseño no tiene hoja %1.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
         <translation>No se puede cargar el diseño: crearía demasiadas vistas.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout: It was made for other scans than those of this file.</source>
+        <translation>No se puede cargar el diseño: se creó para otros barridos que los de este archivo.</translation>
     </message>
     <message>
         <source>Configuration details</source>

@@ -1212,6 +1212,17 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>EpChildSheet</name>
+    <message>
+        <source>Unable to load layout: The file %1 no longer exists.</source>
+        <translation>Impossible de charger la disposition : le fichier %1 n'existe plus.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout</source>
+        <translation>Impossible de charger la disposition</translation>
+    </message>
+</context>
+<context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
@@ -3111,12 +3122,20 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Impossible de charger la disposition</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>La disposition n'a pas de feuille %1.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
         <translation>Impossible de charger la disposition : elle créerait trop de vues.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout: It was made for other scans than those of this file.</source>
+        <translation>Impossible de charger la disposition : elle a été créée pour d'autres scans que ceux de ce fichier.</translation>
     </message>
     <message>
         <source>Configuration details</source>

@@ -1212,6 +1212,17 @@ Le szeretné cserélni?</translation>
     </message>
 </context>
 <context>
+    <name>EpChildSheet</name>
+    <message>
+        <source>Unable to load layout: The file %1 no longer exists.</source>
+        <translation>Az elrendezés nem tölthető be: a(z) %1 fájl már nem létezik.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout</source>
+        <translation>Az elrendezés nem tölthető be</translation>
+    </message>
+</context>
+<context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
@@ -3111,12 +3122,20 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Az elrendezés nem tölthető be</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>Az elrendezésnek nincs %1. lapja.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
         <translation>Az elrendezés nem tölthető be: túl sok nézet jönne létre.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout: It was made for other scans than those of this file.</source>
+        <translation>Az elrendezés nem tölthető be: más letapogatásokhoz készült, mint amelyek ebben a fájlban vannak.</translation>
     </message>
     <message>
         <source>Configuration details</source>

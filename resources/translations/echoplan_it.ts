@@ -1212,6 +1212,17 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>EpChildSheet</name>
+    <message>
+        <source>Unable to load layout: The file %1 no longer exists.</source>
+        <translation>Impossibile caricare il layout: il file %1 non esiste più.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout</source>
+        <translation>Impossibile caricare il layout</translation>
+    </message>
+</context>
+<context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
@@ -3111,12 +3122,20 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Impossibile caricare il layout</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>Il layout non ha il foglio %1.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
         <translation>Impossibile caricare il layout: creerebbe troppe viste.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout: It was made for other scans than those of this file.</source>
+        <translation>Impossibile caricare il layout: è stato creato per scansioni diverse da quelle di questo file.</translation>
     </message>
     <message>
         <source>Configuration details</source>

@@ -1212,6 +1212,17 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>EpChildSheet</name>
+    <message>
+        <source>Unable to load layout: The file %1 no longer exists.</source>
+        <translation>Não é possível carregar o layout: o arquivo %1 não existe mais.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout</source>
+        <translation>Não é possível carregar o layout</translation>
+    </message>
+</context>
+<context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
@@ -3111,12 +3122,20 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Não é possível carregar o layout</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>O layout não tem a folha %1.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
         <translation>Não é possível carregar o layout: criaria vistas demais.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout: It was made for other scans than those of this file.</source>
+        <translation>Não é possível carregar o layout: foi criado para outras varreduras que não as deste arquivo.</translation>
     </message>
     <message>
         <source>Configuration details</source>

@@ -1212,6 +1212,17 @@ Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
+    <name>EpChildSheet</name>
+    <message>
+        <source>Unable to load layout: The file %1 no longer exists.</source>
+        <translation>Rozloženie nemožno načítať: súbor %1 už neexistuje.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout</source>
+        <translation>Rozloženie nemožno načítať</translation>
+    </message>
+</context>
+<context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
@@ -3111,12 +3122,20 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>Rozloženie nemožno načítať</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>Rozloženie nemá hárok %1.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
         <translation>Rozloženie nemožno načítať: vytvorilo by príliš veľa pohľadov.</translation>
+    </message>
+    <message>
+        <source>Unable to load layout: It was made for other scans than those of this file.</source>
+        <translation>Rozloženie nemožno načítať: bolo vytvorené pre iné skenovania, než má tento súbor.</translation>
     </message>
     <message>
         <source>Configuration details</source>

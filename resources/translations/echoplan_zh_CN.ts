@@ -1212,6 +1212,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>EpChildSheet</name>
+    <message>
+        <source>Unable to load layout: The file %1 no longer exists.</source>
+        <translation>无法加载布局：文件 %1 已不存在。</translation>
+    </message>
+    <message>
+        <source>Unable to load layout</source>
+        <translation>无法加载布局</translation>
+    </message>
+</context>
+<context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
@@ -3111,12 +3122,20 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
 <context>
     <name>Sheet</name>
     <message>
+        <source>Unable to load layout</source>
+        <translation>无法加载布局</translation>
+    </message>
+    <message>
         <source>The layout has no sheet %1.</source>
         <translation>布局中没有工作表 %1。</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
         <translation>无法加载布局：将创建过多视图。</translation>
+    </message>
+    <message>
+        <source>Unable to load layout: It was made for other scans than those of this file.</source>
+        <translation>无法加载布局：该布局是为与此文件不同的扫查创建的。</translation>
     </message>
     <message>
         <source>Configuration details</source>

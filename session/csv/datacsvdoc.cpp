@@ -71,22 +71,20 @@ void DataCSVDoc::build(QIODevice* device)
     CSVDoc::build(device);
     if (mFileId.isEmpty())
         return;
-    int end = mEndFrame;
     {
         param::Transaction guard(true);
         config::File* file = findFile(mFileId);
-        if (end == -1) {
-            config::EncodersConfig* encoders = file->config()->encoders();
-            if (encoders->setup()->isEncoded()) {
-                // The grid's frame count is the exclusive end, as the count
-                // of stored frames is for a time-based file.
-                end = int(encoders->frameQty()->value().value());
-            } else {
-                const Storage& storage = file->storage();
-                end = storage.isOpen() ? storage.frameQty() : 0;
-            }
+        config::EncodersConfig* encoders = file->config()->encoders();
+        if (encoders->setup()->isEncoded()) {
+            // The grid's frame count, as the count of stored frames is for
+            // a time-based file.
+            mFrameTotal = int(encoders->frameQty()->value().value());
+        } else {
+            const Storage& storage = file->storage();
+            mFrameTotal = storage.isOpen() ? storage.frameQty() : 0;
         }
     }
+    const int end = mEndFrame == -1 ? mFrameTotal : mEndFrame;
     mWriter.writeLine(QStringLiteral("#Data Type"),
         mRawMode ? QStringLiteral("Raw Amplitude Data") : QStringLiteral("Amplitude"));
     mWriter.writeTitle(QStringLiteral("#The data section contains all data information about the scan"));
@@ -137,10 +135,12 @@ void DataCSVDoc::writeFrame(int frame, const vorl::FrameData& data)
     if (data.isNull() || !data.scans(&blocks))
         return;
     const int scanCount = blocks.size();
+    // The frame as the analysis slider numbers it (from 0), of all the
+    // file's frames, whatever range is exported.
     mWriter.addCell(QStringLiteral("#Frame"));
-    mWriter.addCell(QString::number(frame + 1));
+    mWriter.addCell(QString::number(frame));
     mWriter.addCell(QStringLiteral("of"));
-    mWriter.addCell(QString::number(mStepCount));
+    mWriter.addCell(QString::number(mFrameTotal));
     mWriter.endRow();
 
     const int firstScan = mScanIndex == -1 ? 0 : mScanIndex;

@@ -59,6 +59,8 @@ private:
 
     int mFirstFrame = 0;
     int mEndFrame = -1;
+    // The file's frame count, the "of" of every exported frame.
+    int mFrameTotal = 0;
     int mFirstFocalLaw = 0;
     int mEndFocalLaw = -1;
     bool mRawMode = false;

@@ -146,6 +146,30 @@ TEST_F(Peaks, TheReferenceAmplitudeInDecibels)
     EXPECT_FALSE(valid(peak()->refDb()));
 }
 
+// The level is shown to its one decimal by rounding, halves away from
+// zero, never by cutting off: 79.5 % of an 80 % curve is -0.054 dB, shown
+// -0.1, and -0.044 dB (99.5 %) is shown 0.0, with no sign, where cutting
+// off would show -0.1.
+TEST_F(Peaks, TheReferenceLevelIsShownRounded)
+{
+    Transaction guard;
+    peak()->amplitude()->setValue(datatype::Amplitude(50.0));
+    struct Case
+    {
+        double reference;
+        const char* shown;
+    } const cases[] = {
+        { 79.5 / 80.0 * 100.0, "-0.1" }, { 99.5, "0.0" }, { 101.0, "0.1" }, { 89.0, "-1.0" },
+        { 88.0, "-1.1" }, { 112.0, "1.0" }, { 50.0, "-6.0" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        peak()->refAmplitude()->setValue(datatype::Percent(c.reference));
+        const QString text = peak()->refDb()->contentsString();
+        EXPECT_TRUE(text.startsWith(QLatin1String(c.shown))) << text.toStdString();
+    }
+}
+
 // A DGS diagram with a 10 mm effective diameter and a 21.1 mm near field, the
 // registration level between rows 10 and 11.
 class Ers : public Peaks

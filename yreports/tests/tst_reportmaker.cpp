@@ -7,6 +7,7 @@
 #include "config/geometry/probelist.h"
 #include "config/geometry/wedge.h"
 #include "config/inspection/dateofrecording.h"
+#include "config/inspection/inspection.h"
 #include "config/inspection/inspectionidentity.h"
 #include "config/inspection/inspectionmeasurementbar.h"
 #include "config/prefs.h"
@@ -156,6 +157,14 @@ TEST_F(ReportMakerTest, ShortReportShowsTheFirstPage)
         prefs->logo.setValue(BaseType<QString>(QStringLiteral("user.png")));
     }
     setOperator(QStringLiteral("<b>x</b>"));
+    {
+        // One measure in the bar: a bar of empty slots shows nothing.
+        Transaction guard;
+        auto* slot = config()->inspection()->measurementBarItem()->at(0u);
+        const param::Leaf::ChoiceList choices = slot->select()->choices(true);
+        ASSERT_GE(choices.size(), 2);
+        ASSERT_TRUE(slot->select()->setVariantValue(choices.first().value));
+    }
     setUserState(enums::UserState::Play);
     setUserState(enums::UserState::Pause);
     const QList<ReportViewEntry> views = cursorsIn(3);

@@ -14,6 +14,8 @@
 #include "config/geometry/wedge.h"
 #include "config/geometry/weld.h"
 #include "config/inspection/encodersconfig.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectionmeasurementbar.h"
 #include "config/inspection/rulesgroup.h"
 #include "config/prefs.h"
 #include "config/scans/filtersselections.h"
@@ -447,6 +449,63 @@ TEST_F(ReportSectionsTest, BlocksFollowTheRowCountAndAnEmptySectionTakesNoSpace)
     EXPECT_EQ(y, 300);
     EXPECT_TRUE(mDevice->rects.empty());
     EXPECT_TRUE(mDevice->texts.empty());
+}
+
+// What the user left empty takes no room on the first page: measurement bar
+// slots that show nothing give no cells, and a probe without a model gives
+// its frequency alone.
+TEST_F(ReportSectionsTest, EmptySlotsAndValuesLeaveNoCellsAndNoComma)
+{
+    auto* bar = static_cast<config::Inspection*>((*config())[QStringLiteral("inspection")])->measurementBarItem();
+    {
+        Transaction guard;
+        for (param::Param* item : bar->children()) {
+            auto* slot = static_cast<config::Inspection::MeasurementBarItem*>(item);
+            ASSERT_TRUE(slot->select()->setVariantValue(QString()) || slot->select()->variantValue() == QString());
+        }
+    }
+    mDevice->rects.clear();
+    mDevice->texts.clear();
+    ASSERT_TRUE(mMaker->drawMeasurementBar());
+    EXPECT_TRUE(mDevice->rects.empty());
+    EXPECT_TRUE(mDevice->texts.empty());
+
+    QString chosen;
+    {
+        Transaction guard;
+        auto* slot = static_cast<config::Inspection::MeasurementBarItem*>(bar->children().at(2));
+        const param::Leaf::ChoiceList choices = slot->select()->choices(true);
+        ASSERT_GE(choices.size(), 2);
+        ASSERT_TRUE(slot->select()->setVariantValue(choices.first().value));
+    }
+    {
+        Transaction guard(true);
+        chosen = static_cast<config::Inspection::MeasurementBarItem*>(bar->children().at(2))->textValue()->uiNameShort();
+    }
+    ASSERT_FALSE(chosen.isEmpty());
+    mDevice->rects.clear();
+    ASSERT_TRUE(mMaker->drawMeasurementBar());
+    EXPECT_TRUE(mDevice->find(chosen));
+    EXPECT_EQ(mDevice->rects.size(), 2u) << "one name and one value cell";
+
+    set(probe(), "model", QString());
+    QString frequency;
+    {
+        Transaction guard(true);
+        frequency = static_cast<param::Leaf*>(reports::uiLeafOf((*probe())[QStringLiteral("frequency")]))->contentsString();
+    }
+    bool seen = false;
+    Transaction guard(true);
+    for (const ReportRow& row : mMaker->inspectionSummaryRows()) {
+        QString value;
+        QString label;
+        YReportMaker::rowText(row, value, label);
+        if (!label.startsWith(QLatin1String("Probe 1")))
+            continue;
+        seen = true;
+        EXPECT_EQ(value, frequency);
+    }
+    EXPECT_TRUE(seen);
 }
 
 // A rule in warning with fixed texts.

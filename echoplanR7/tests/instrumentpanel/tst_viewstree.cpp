@@ -17,6 +17,8 @@
 #include "echoplanR7/instrumentpanel/configtreeitem.h"
 #include "echoplanR7/instrumentpanel/treeitemtype.h"
 #include "echoplanR7/instrumentpanel/viewsandextractionstreeview.h"
+#include "echoplanR7/instrumentpanel/yinstrumenttoolbar.h"
+#include "echoplanR7/instrumentpanel/yinstrumenttoolbarwidget.h"
 #include "echoplanR7/dialogs/savelayoutdialog.h"
 #include "echoplanR7/sheets/layoutdrag.h"
 #include "layout/layoutitemdrag.h"
@@ -555,6 +557,46 @@ TEST_F(ViewsTreeTest, UserLayoutsAreListedRenamedAndDeleted)
     }
     EXPECT_TRUE(QFile::exists(outside));
     EXPECT_TRUE(QFile::exists(sibling));
+}
+
+TEST_F(ViewsTreeTest, AUserLayoutSavedOrDeletedInOneWindowIsSeenInEveryOther)
+{
+    ASSERT_NE(recordedFile(QStringLiteral("f1"), {}), nullptr);
+    ASSERT_NE(recordedFile(QStringLiteral("f2"), {}), nullptr);
+    std::unique_ptr<EchoplanMainWindow> windows[] = { std::unique_ptr<EchoplanMainWindow>(makeWindow(QStringLiteral("f1"))),
+                                                      std::unique_ptr<EchoplanMainWindow>(makeWindow(QStringLiteral("f2"))) };
+    ViewsAndExtractionsTreeView* trees[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        windows[i]->createInstrumentToolbar(windows[i]->fileId());
+        trees[i] = static_cast<YInstrumentToolbar*>(windows[i]->instrumentDock())->panel()->viewsTree();
+        windows[i]->show();
+    }
+    auto listed = [&](int i) { return textsOf(trees[i]->configItem()->userLayoutsItem()); };
+    ASSERT_TRUE(listed(0).isEmpty());
+
+    // Saved through the first window: both list it.
+    writeUserLayout(QStringLiteral("Mine"));
+    emit trees[0]->layoutFilesChanged();
+    EXPECT_EQ(listed(0), QStringList { "Mine" });
+    EXPECT_EQ(listed(1), QStringList { "Mine" });
+
+    // The first window previews it; the second deletes it: the first no
+    // longer offers it, and its preview of the deleted node is gone.
+    trees[0]->expandAll();
+    QTreeWidgetItem* shown = trees[0]->configItem()->userLayoutsItem()->child(0);
+    const QPoint inside = trees[0]->visualItemRect(shown).center();
+    QMouseEvent move(QEvent::MouseMove, inside, trees[0]->viewport()->mapToGlobal(inside), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(trees[0]->viewport(), &move);
+    ASSERT_EQ(trees[0]->hoveredItem(), shown);
+    EXPECT_TRUE(trees[0]->preview()->isVisible());
+    mDialogs.answers = { QMessageBox::Yes };
+    trees[1]->setCurrentItem(trees[1]->configItem()->userLayoutsItem()->child(0));
+    trees[1]->deleteCurrentUserLayout();
+    EXPECT_TRUE(listed(0).isEmpty());
+    EXPECT_TRUE(listed(1).isEmpty());
+    EXPECT_EQ(trees[0]->hoveredItem(), nullptr);
+    EXPECT_FALSE(trees[0]->preview()->isVisible());
 }
 
 } // namespace

@@ -169,6 +169,28 @@ TEST_F(PalettesDialogTest, SaveAsWritesTheFullRampUnderAFreeNameAndAFreeFile)
     EXPECT_TRUE(colorPalettes.contains(QStringLiteral("Rainbow (Copy 2)")));
 }
 
+// A new palette's filtered colour is on neither its ramp nor another
+// special colour: a filtered sample never looks like a full echo.
+TEST_F(PalettesDialogTest, ANewPalettesFilteredColourIsNotOnItsRamp)
+{
+    for (const int scale : { 0, 1 }) {
+        SCOPED_TRACE(scale);
+        mDialog->scaleCombo()->setCurrentIndex(scale);
+        mDialog->paletteCombo()->setCurrentIndex(0);
+        mAnswers.mTexts << QStringLiteral("New %1").arg(scale);
+        mDialog->slotSaveAsBtn();
+        const QString path = colorPalettes.value(QStringLiteral("New %1").arg(scale)).fileName;
+        ASSERT_FALSE(path.isEmpty());
+        ColorPalette saved;
+        YXmlColorPalette().readFile(path, saved);
+        ASSERT_GE(saved.stops.size(), 3);
+        for (const QGradientStop& stop : qAsConst(saved.stops))
+            EXPECT_NE(saved.filteredColor, stop.second) << "at " << stop.first;
+        EXPECT_NE(saved.filteredColor, saved.noDataColor);
+        EXPECT_NE(saved.filteredColor, saved.noIftColor);
+    }
+}
+
 TEST_F(PalettesDialogTest, RenameOntoATakenNameRenamesToACopyName)
 {
     mDialog->selectPalette(QStringLiteral("Rainbow"));

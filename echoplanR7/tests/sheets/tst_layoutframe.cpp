@@ -12,12 +12,15 @@
 #include "config/inspection/measureitemselection.h"
 #include "dorvutils/storedvariant.h"
 #include "paramsys/leaf.h"
+#include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "ylib/uipalettes.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QDataStream>
+#include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -84,6 +87,39 @@ TEST_F(LayoutFrameTest, ASecondBarSitsBetweenTheItemAndTheFirst)
     frame.setCurrent(true);
     EXPECT_TRUE(first->isHighlighted());
     EXPECT_TRUE(second->isHighlighted());
+}
+
+// The value beside the slider stays readable in both interface palettes:
+// its text never takes the colour of the field under it.
+TEST_F(LayoutFrameTest, TheBarsValueIsReadableInEitherPalette)
+{
+    zel::gui::initUiPalettes();
+    for (const int theme : { 0, 1 }) {
+        SCOPED_TRACE(theme);
+        {
+            Transaction guard;
+            static_cast<param::Prefs*>(param::System::instance()->prefs())->uiPalette().setValue(enums::Prefs::UIPalette::Value(theme));
+        }
+        LayoutFrame frame;
+        frame.setItem(new TestItem);
+        AnalysisBar* bar = frame.addParamAnalysisBar(QStringLiteral("/nothing"), true);
+        for (const bool active : { false, true }) {
+            if (active)
+                frame.activate();
+            else
+                frame.deactivate();
+            for (QWidget* field : { static_cast<QWidget*>(bar->spinBox()), static_cast<QWidget*>(bar) }) {
+                const QPalette p = field->palette();
+                for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+                    const int text = qGray(p.color(group, QPalette::Text).rgb());
+                    const int base = qGray(p.color(group, QPalette::Base).rgb());
+                    EXPECT_GT(std::abs(text - base), 100) << field->metaObject()->className() << " group " << group;
+                }
+            }
+        }
+    }
+    Transaction guard;
+    static_cast<param::Prefs*>(param::System::instance()->prefs())->uiPalette().setValue(enums::Prefs::UIPalette::Value(0));
 }
 
 TEST_F(LayoutFrameTest, TitleAndToolTipComeFromTheItemAndItsFile)

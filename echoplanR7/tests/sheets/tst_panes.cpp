@@ -130,6 +130,13 @@ TEST_F(PaneTest, TheThreeFormatsAndTheirRefusals)
     }
     EXPECT_EQ(loads.count(), 1);
     EXPECT_EQ(loads.at(0).at(2).value<StLayoutContext>().fileName, QStringLiteral("f1"));
+    // A layout deleted since it was offered says so; the other refusals are
+    // not the user's doing and stay log lines.
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].text,
+              QStringLiteral("Unable to load layout: The file %1 no longer exists.").arg(missing.layoutFile));
+    EXPECT_EQ(mMessages[0].title, QStringLiteral("Unable to load layout"));
+    EXPECT_EQ(mMessages[0].icon, QMessageBox::Warning);
 }
 
 TEST_F(PaneTest, OnlyDragsOfThisProgramAndThisFileAreTaken)

@@ -165,6 +165,22 @@ TEST_F(SheetTest, ADamagedOrShortLayoutIsRefusedAndTheSheetStays)
     EXPECT_EQ(mMessages[1].text, QStringLiteral("The layout has no sheet 1."));
 }
 
+TEST_F(SheetTest, ALayoutForOtherScansIsRefusedWithAWarning)
+{
+    growTo(sheet(), 2);
+    // The file has a scan of every kind; the layout none.
+    StLayoutContext unmatched = context();
+    unmatched.scanName.clear();
+    sheet()->slotLoadLayout(sheet()->tree().currentLeaf(), layoutFile(3), unmatched, 0);
+    EXPECT_EQ(sheet()->paneCount(), 2);
+    EXPECT_TRUE(sheet()->updatesEnabled());
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].text,
+              QStringLiteral("Unable to load layout: It was made for other scans than those of this file."));
+    EXPECT_EQ(mMessages[0].title, QStringLiteral("Unable to load layout"));
+    EXPECT_EQ(mMessages[0].icon, QMessageBox::Warning);
+}
+
 TEST_F(SheetTest, FocusKeepsTheCursorFlagsInStep)
 {
     sheet()->tree().rootSheet()->setContent(testItem(QStringLiteral("f1"), QStringLiteral("v0")));

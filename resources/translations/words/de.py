@@ -2458,3 +2458,13 @@ BY_CONTEXT.update({
 BY_CONTEXT.update({
     ("HelpPageCatalogue", "Contents"): "Inhalt",
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'Layout kann nicht geladen werden',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        'Layout kann nicht geladen werden: Es wurde für andere Scans als die dieser Datei erstellt.',
+    'Unable to load layout: The file %1 no longer exists.':
+        'Layout kann nicht geladen werden: Die Datei %1 existiert nicht mehr.',
+})

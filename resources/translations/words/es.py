@@ -2351,3 +2351,13 @@ BY_CONTEXT.update({
 BY_CONTEXT.update({
     ("HelpPageCatalogue", "Contents"): "Contenido",
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'No se puede cargar el diseño',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        'No se puede cargar el diseño: se creó para otros barridos que los de este archivo.',
+    'Unable to load layout: The file %1 no longer exists.':
+        'No se puede cargar el diseño: el archivo %1 ya no existe.',
+})

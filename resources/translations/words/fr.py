@@ -2812,3 +2812,13 @@ BY_CONTEXT.update({
 BY_CONTEXT.update({
     ("HelpPageCatalogue", "Contents"): "Sommaire",
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'Impossible de charger la disposition',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        "Impossible de charger la disposition : elle a été créée pour d'autres scans que ceux de ce fichier.",
+    'Unable to load layout: The file %1 no longer exists.':
+        "Impossible de charger la disposition : le fichier %1 n'existe plus.",
+})

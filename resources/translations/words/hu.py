@@ -3114,3 +3114,13 @@ BY_CONTEXT.update({
 BY_CONTEXT.update({
     ("HelpPageCatalogue", "Contents"): "Tartalom",
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'Az elrendezés nem tölthető be',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        'Az elrendezés nem tölthető be: más letapogatásokhoz készült, mint amelyek ebben a fájlban vannak.',
+    'Unable to load layout: The file %1 no longer exists.':
+        'Az elrendezés nem tölthető be: a(z) %1 fájl már nem létezik.',
+})

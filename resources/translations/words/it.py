@@ -2272,3 +2272,13 @@ BY_CONTEXT.update({
 BY_CONTEXT.update({
     ("HelpPageCatalogue", "Contents"): "Indice",
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'Impossibile caricare il layout',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        'Impossibile caricare il layout: è stato creato per scansioni diverse da quelle di questo file.',
+    'Unable to load layout: The file %1 no longer exists.':
+        'Impossibile caricare il layout: il file %1 non esiste più.',
+})

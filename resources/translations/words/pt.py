@@ -1408,3 +1408,13 @@ BY_CONTEXT.update({
 BY_CONTEXT.update({
     ("HelpPageCatalogue", "Contents"): "Conteúdo",
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'Não é possível carregar o layout',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        'Não é possível carregar o layout: foi criado para outras varreduras que não as deste arquivo.',
+    'Unable to load layout: The file %1 no longer exists.':
+        'Não é possível carregar o layout: o arquivo %1 não existe mais.',
+})

@@ -2551,3 +2551,13 @@ BY_CONTEXT.update({
 BY_CONTEXT.update({
     ("HelpPageCatalogue", "Contents"): "Содержание",
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'Не удалось загрузить компоновку',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        'Не удалось загрузить компоновку: она создана для других сканирований, чем в этом файле.',
+    'Unable to load layout: The file %1 no longer exists.':
+        'Не удалось загрузить компоновку: файл %1 больше не существует.',
+})

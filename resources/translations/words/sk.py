@@ -3066,3 +3066,13 @@ BY_CONTEXT.update({
 BY_CONTEXT.update({
     ("HelpPageCatalogue", "Contents"): "Obsah",
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        'Rozloženie nemožno načítať',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        'Rozloženie nemožno načítať: bolo vytvorené pre iné skenovania, než má tento súbor.',
+    'Unable to load layout: The file %1 no longer exists.':
+        'Rozloženie nemožno načítať: súbor %1 už neexistuje.',
+})

@@ -2550,3 +2550,13 @@ BY_CONTEXT.update({
 BY_CONTEXT.update({
     ("HelpPageCatalogue", "Contents"): "目录",
 })
+
+# Why a layout dropped on a sheet was not loaded.
+T.update({
+    'Unable to load layout':
+        '无法加载布局',
+    'Unable to load layout: It was made for other scans than those of this file.':
+        '无法加载布局：该布局是为与此文件不同的扫查创建的。',
+    'Unable to load layout: The file %1 no longer exists.':
+        '无法加载布局：文件 %1 已不存在。',
+})
