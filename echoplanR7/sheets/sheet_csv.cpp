@@ -88,12 +88,11 @@ bool canWrite(const QString& path)
     return true;
 }
 
-// A box from `first` to the count-th number counted from there.
-QSpinBox* rangeBox(QWidget* parent, const QString& name, int count, int value, int first = 1)
+QSpinBox* rangeBox(QWidget* parent, const QString& name, int maximum, int value)
 {
     auto* box = new QSpinBox(parent);
     box->setObjectName(name);
-    box->setRange(first, first + std::max(1, count) - 1);
+    box->setRange(1, std::max(1, maximum));
     box->setValue(value);
     return box;
 }
@@ -188,13 +187,10 @@ void Sheet::slotCreateCSV()
 
         auto* frameRow = new QHBoxLayout;
         frameRow->addWidget(new QLabel(tr("Frame from:"), group));
-        // Frames are numbered from 0, as the analysis slider and the
-        // file's "#Frame" rows number them.
-        QSpinBox* frameFrom = rangeBox(group, QStringLiteral("csvFrameFrom"), source.frameCount, 0, 0);
+        QSpinBox* frameFrom = rangeBox(group, QStringLiteral("csvFrameFrom"), source.frameCount, 1);
         frameRow->addWidget(frameFrom);
         frameRow->addWidget(new QLabel(tr("to:"), group));
-        QSpinBox* frameTo
-            = rangeBox(group, QStringLiteral("csvFrameTo"), source.frameCount, source.frameCount - 1, 0);
+        QSpinBox* frameTo = rangeBox(group, QStringLiteral("csvFrameTo"), source.frameCount, source.frameCount);
         frameRow->addWidget(frameTo);
         groupLayout->addLayout(frameRow);
 
@@ -256,8 +252,8 @@ void Sheet::slotCreateCSV()
         request.path = path;
         if (data) {
             request.scan = scanBox->currentData().toInt();
-            request.firstFrame = frameFrom->value();
-            request.endFrame = frameTo->value() + 1;
+            request.firstFrame = frameFrom->value() - 1;
+            request.endFrame = frameTo->value();
             // Without a scan there is no focal-law row: every focal law.
             request.firstFocalLaw = lawFrom ? lawFrom->value() - 1 : 0;
             request.endFocalLaw = lawTo ? lawTo->value() : -1;

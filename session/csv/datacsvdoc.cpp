@@ -135,10 +135,10 @@ void DataCSVDoc::writeFrame(int frame, const vorl::FrameData& data)
     if (data.isNull() || !data.scans(&blocks))
         return;
     const int scanCount = blocks.size();
-    // The frame as the analysis slider numbers it (from 0), of all the
-    // file's frames, whatever range is exported.
+    // Counted from 1, as the scans and focal laws of the rows are, of all
+    // the file's frames, whatever range is exported.
     mWriter.addCell(QStringLiteral("#Frame"));
-    mWriter.addCell(QString::number(frame));
+    mWriter.addCell(QString::number(frame + 1));
     mWriter.addCell(QStringLiteral("of"));
     mWriter.addCell(QString::number(mFrameTotal));
     mWriter.endRow();

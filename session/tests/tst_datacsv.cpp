@@ -253,11 +253,11 @@ TEST_F(DataCsv, EveryScanOrOneScanOfEachFrame)
             QStringLiteral("#Scan,2,of,2")}));
     DataCSVDoc second(mWindow.get(), 1, 1, -1, 0, -1, false);
     const QStringList body = exportBody(second);
-    EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Frame")), QStringList {QStringLiteral("#Frame,1,of,2")});
+    EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Frame")), QStringList {QStringLiteral("#Frame,2,of,2")});
     // A range that ends before the file does still names the file's total.
     DataCSVDoc firstOnly(mWindow.get(), -1, 0, 1, 0, -1, false);
     EXPECT_EQ(rowsStartingWith(exportBody(firstOnly), QStringLiteral("#Frame")),
-        QStringList {QStringLiteral("#Frame,0,of,2")});
+        QStringList {QStringLiteral("#Frame,1,of,2")});
     EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Scan")), QStringList {QStringLiteral("#Scan,2,of,2")});
     EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Spec")), QStringList {QStringLiteral("#Spec,Buckets,3,FL, 2")});
 }
@@ -281,7 +281,7 @@ TEST_F(DataCsv, AnEncodedExportIncludesTheLastGridFrame)
     ASSERT_EQ(quantity, 3u);
     DataCSVDoc doc(mWindow.get());
     EXPECT_EQ(rowsStartingWith(exportBody(doc), QStringLiteral("#Frame")),
-        (QStringList {QStringLiteral("#Frame,0,of,3"), QStringLiteral("#Frame,1,of,3"), QStringLiteral("#Frame,2,of,3")}));
+        (QStringList {QStringLiteral("#Frame,1,of,3"), QStringLiteral("#Frame,2,of,3"), QStringLiteral("#Frame,3,of,3")}));
 }
 
 TEST_F(DataCsv, DamagedAndMissingFramesGiveNoRows)
@@ -299,7 +299,7 @@ TEST_F(DataCsv, DamagedAndMissingFramesGiveNoRows)
     bool ok = false;
     const QStringList body = exportBody(doc, &ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Frame")), QStringList {QStringLiteral("#Frame,0,of,3")});
+    EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Frame")), QStringList {QStringLiteral("#Frame,1,of,3")});
     EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Scan")).size(), 1);
 }
 

@@ -133,8 +133,8 @@ TEST_F(SheetCsvTest, DataRangesArePassedZeroBasedAndExclusive)
         bool raw;
         int firstFrame, endFrame, firstLaw, endLaw;
     } cases[] = {
-        { 0, 0, 2, 3, 0, false, 0, 1, 1, 3 },
-        { 2, 9, 1, 2, 2, true, 2, 10, 0, 2 },
+        { 1, 1, 2, 3, 0, false, 0, 1, 1, 3 },
+        { 3, 10, 1, 2, 2, true, 2, 10, 0, 2 },
     };
     int maxBeams = 0;
     QString scanIndex;
@@ -145,9 +145,7 @@ TEST_F(SheetCsvTest, DataRangesArePassedZeroBasedAndExclusive)
             auto* lawTo = child<QSpinBox>(dialog, "csvLawTo");
             maxBeams = lawTo->maximum();
             EXPECT_EQ(lawTo->value(), maxBeams);
-            // Ten frames, numbered from 0 as the analysis slider numbers them.
-            EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameFrom")->minimum(), 0);
-            EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameTo")->maximum(), 9);
+            EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameTo")->maximum(), 10);
             child<QSpinBox>(dialog, "csvFrameFrom")->setValue(c.frameFrom);
             child<QSpinBox>(dialog, "csvFrameTo")->setValue(c.frameTo);
             child<QSpinBox>(dialog, "csvLawFrom")->setValue(c.lawFrom);
@@ -198,19 +196,19 @@ TEST_F(SheetCsvTest, AnEncodedFileOffersEveryGridFrame)
     }
     ASSERT_GT(frames, 1u);
     runExport(sheet, [&](QDialog& dialog) {
-        EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameTo")->maximum(), int(frames) - 1);
-        EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameTo")->value(), int(frames) - 1);
-        EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameFrom")->minimum(), 0);
+        EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameTo")->maximum(), int(frames));
+        EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameTo")->value(), int(frames));
+        EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameFrom")->minimum(), 1);
         return int(QDialog::Rejected);
     });
     EXPECT_EQ(mDialogs, 1);
-    // A storage that fails to count leaves the single frame 0.
+    // A storage that fails to count leaves the single frame 1.
     Sheet::setCsvFrameCounter([](const zel::config::File&) -> int {
         throw zel::Storage::Exception(QStringLiteral("r1.utdata"), QStringLiteral("broken index"));
     });
     runExport(sheet, [&](QDialog& dialog) {
-        EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameTo")->maximum(), 0);
-        EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameFrom")->value(), 0);
+        EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameTo")->maximum(), 1);
+        EXPECT_EQ(child<QSpinBox>(dialog, "csvFrameFrom")->value(), 1);
         return int(QDialog::Rejected);
     });
     EXPECT_EQ(mDialogs, 2);
