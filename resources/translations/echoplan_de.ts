@@ -558,6 +558,10 @@ Unter einem Namen Ihrer Wahl speichern?</translation>
         <translation>Speichern</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Speichern abgebrochen</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 und %2 weitere</translation>
     </message>
@@ -1411,8 +1415,16 @@ Möchten Sie es ersetzen?</translation>
         <translation>Grenzen: höchstens %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Einheit: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
     </message>
 </context>
 <context>
@@ -3436,7 +3448,86 @@ Möchten Sie es ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Draufsicht</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Übersicht</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Justierung</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Zusammengeführt</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Zusammengeführte Draufsicht</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 Konv.</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Konf.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Mess.</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>Plan</translation>
@@ -3608,6 +3699,13 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>Extraktoren können nicht getrennt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Anmerkung %1</translation>
     </message>
 </context>
 <context>
@@ -3815,6 +3913,10 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>Saving %1...</source>
         <translation>%1 wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>Das Speichern von %1 wurde abgebrochen; die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4341,6 +4443,10 @@ Die Standardwerte wurden wiederhergestellt.</translation>
     <message>
         <source>Export</source>
         <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,10 @@ Save it under a name of your choice?</translation>
         <translation>Save</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Save cancelled</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 and %2 more</translation>
     </message>
@@ -1411,8 +1415,16 @@ Do you want to replace it?</translation>
         <translation>Limits: at most %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Unit: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
     </message>
 </context>
 <context>
@@ -3436,7 +3448,86 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Top</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Summary</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Merged</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Merged Top</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 Conv</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Cfg</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Meas</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>Plan</translation>
@@ -3608,6 +3699,13 @@ Do you want to replace it?</translation>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>Cannot unlink extractors.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Annotation %1</translation>
     </message>
 </context>
 <context>
@@ -3815,6 +3913,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Saving %1...</source>
         <translation>Saving %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>Saving %1 was cancelled; the file is as it was.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4341,6 +4443,10 @@ Default values were restored.</translation>
     <message>
         <source>Export</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,10 @@ Save it under a name of your choice?</source>
         <translation>Guardar</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Guardado cancelado</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 y %2 más</translation>
     </message>
@@ -1411,8 +1415,16 @@ Do you want to replace it?</source>
         <translation>Límites: como máximo %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Unidad: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
     </message>
 </context>
 <context>
@@ -3436,7 +3448,86 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Superior</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Resumen</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espesor</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Fusionado</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Vista superior fusionada</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 Conv.</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Conf.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Med.</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>Plano</translation>
@@ -3608,6 +3699,13 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>No se pueden desvincular los extractores.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Anotación %1</translation>
     </message>
 </context>
 <context>
@@ -3815,6 +3913,10 @@ Do you want to replace it?</source>
     <message>
         <source>Saving %1...</source>
         <translation>Guardando %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>Se canceló el guardado de %1; el archivo está como estaba.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4341,6 +4443,10 @@ Se restablecieron los valores predeterminados.</translation>
     <message>
         <source>Export</source>
         <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,10 @@ L'enregistrer sous un nom de votre choix ?</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Enregistrement annulé</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 et %2 de plus</translation>
     </message>
@@ -1411,8 +1415,16 @@ Voulez-vous le remplacer ?</translation>
         <translation>Limites : au plus %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Unité : %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
     </message>
 </context>
 <context>
@@ -3436,7 +3448,86 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Dessus</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Résumé</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Fusionné</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Dessus fusionné</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 Conv.</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Conf.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Mes.</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>Plan</translation>
@@ -3608,6 +3699,13 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>Impossible de délier les extracteurs.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Annotation %1</translation>
     </message>
 </context>
 <context>
@@ -3815,6 +3913,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Saving %1...</source>
         <translation>Enregistrement de %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>L'enregistrement de %1 a été annulé ; le fichier est inchangé.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4341,6 +4443,10 @@ Les valeurs par défaut ont été rétablies.</translation>
     <message>
         <source>Export</source>
         <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,10 @@ Menti egy választott néven?</translation>
         <translation>Mentés</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Mentés megszakítva</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 és további %2</translation>
     </message>
@@ -1411,8 +1415,16 @@ Le szeretné cserélni?</translation>
         <translation>Határok: legfeljebb %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Mértékegység: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Tartalom</translation>
     </message>
 </context>
 <context>
@@ -3436,7 +3448,86 @@ Le szeretné cserélni?</translation>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Felülnézet</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Összegzés</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Vastagság</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrálás</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Egyesített</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Egyesített felülnézet</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 hagy.</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Konf.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Mér.</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>Felülnézet</translation>
@@ -3608,6 +3699,13 @@ Le szeretné cserélni?</translation>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>A kivonók kapcsolata nem bontható.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Annotáció %1</translation>
     </message>
 </context>
 <context>
@@ -3815,6 +3913,10 @@ Le szeretné cserélni?</translation>
     <message>
         <source>Saving %1...</source>
         <translation>%1 mentése...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>%1 mentése megszakadt; a fájl változatlan.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4341,6 +4443,10 @@ Az alapértelmezett értékek vissza lettek állítva.</translation>
     <message>
         <source>Export</source>
         <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,10 @@ Salvarlo con un nome a scelta?</translation>
         <translation>Salva</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Salvataggio annullato</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 e altri %2</translation>
     </message>
@@ -1411,8 +1415,16 @@ Sostituirlo?</translation>
         <translation>Limiti: al massimo %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Unità: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Indice</translation>
     </message>
 </context>
 <context>
@@ -3436,7 +3448,86 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Alto</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Riepilogo</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Unito</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Vista dall'alto unita</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 Conv.</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Conf.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Mis.</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>Pianta</translation>
@@ -3608,6 +3699,13 @@ Sostituirlo?</translation>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>Impossibile scollegare gli estrattori.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Annotazione %1</translation>
     </message>
 </context>
 <context>
@@ -3815,6 +3913,10 @@ Sostituirlo?</translation>
     <message>
         <source>Saving %1...</source>
         <translation>Salvataggio di %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>Il salvataggio di %1 è stato annullato; il file è invariato.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4341,6 +4443,10 @@ Sono stati ripristinati i valori predefiniti.</translation>
     <message>
         <source>Export</source>
         <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,10 @@ Salvá-lo com um nome de sua escolha?</translation>
         <translation>Salvar</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Salvamento cancelado</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 e mais %2</translation>
     </message>
@@ -1411,8 +1415,16 @@ Deseja substituí-lo?</translation>
         <translation>Limites: no máximo %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Unidade: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
     </message>
 </context>
 <context>
@@ -3436,7 +3448,86 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Superior</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Resumo</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Mesclado</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Vista superior mesclada</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 Conv.</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Conf.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Med.</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>Planta</translation>
@@ -3608,6 +3699,13 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>Não é possível desvincular os extratores.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Anotação %1</translation>
     </message>
 </context>
 <context>
@@ -3815,6 +3913,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Saving %1...</source>
         <translation>Salvando %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>O salvamento de %1 foi cancelado; o arquivo está como estava.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4341,6 +4443,10 @@ Os valores padrão foram restaurados.</translation>
     <message>
         <source>Export</source>
         <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,10 @@ Save it under a name of your choice?</source>
         <translation>Сохранить</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Сохранение отменено</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 и ещё %2</translation>
     </message>
@@ -1411,8 +1415,16 @@ Do you want to replace it?</source>
         <translation>Пределы: не более %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Единица: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
     </message>
 </context>
 <context>
@@ -3436,7 +3448,86 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Вид сверху</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Сводка</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Объединённый</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Объединённый вид сверху</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 ФР</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 обыч.</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Конф.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Изм.</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>План</translation>
@@ -3608,6 +3699,13 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>Невозможно отвязать извлечения.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Аннотация %1</translation>
     </message>
 </context>
 <context>
@@ -3815,6 +3913,10 @@ Do you want to replace it?</source>
     <message>
         <source>Saving %1...</source>
         <translation>Сохранение %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>Сохранение %1 отменено; файл не изменён.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4341,6 +4443,10 @@ Default values were restored.</source>
     <message>
         <source>Export</source>
         <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
     </message>
 </context>
 <context>

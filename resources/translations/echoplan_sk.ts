@@ -558,6 +558,10 @@ Uložiť ho pod názvom podľa vášho výberu?</translation>
         <translation>Uložiť</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>Ukladanie zrušené</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 a ďalších %2</translation>
     </message>
@@ -1411,8 +1415,16 @@ Chcete ho nahradiť?</translation>
         <translation>Limity: najviac %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>Jednotka: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Obsah</translation>
     </message>
 </context>
 <context>
@@ -3436,7 +3448,86 @@ Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/Horný pohľad</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/Súhrn</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Hrúbka</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrácia</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/Zlúčené</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/Zlúčený horný pohľad</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 konv.</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>Konf.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>Mer.</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>Pôdorys</translation>
@@ -3608,6 +3699,13 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>Prepojenie extraktorov nemožno zrušiť.</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>Anotácia %1</translation>
     </message>
 </context>
 <context>
@@ -3815,6 +3913,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Saving %1...</source>
         <translation>Ukladá sa %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>Ukladanie %1 bolo zrušené; súbor zostal nezmenený.</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4341,6 +4443,10 @@ Obnovili sa predvolené hodnoty.</translation>
     <message>
         <source>Export</source>
         <translation>Exportovať</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
     </message>
 </context>
 <context>

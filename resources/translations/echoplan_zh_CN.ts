@@ -558,6 +558,10 @@ Save it under a name of your choice?</source>
         <translation>保存</translation>
     </message>
     <message>
+        <source>Save cancelled</source>
+        <translation>保存已取消</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 以及另外 %2 个</translation>
     </message>
@@ -1411,8 +1415,16 @@ Do you want to replace it?</source>
         <translation>范围：至多 %1</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
         <source>Unit: %1</source>
         <translation>单位：%1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
     </message>
 </context>
 <context>
@@ -3436,7 +3448,86 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>YLayoutFilter</name>
+    <message>
+        <source>S/A</source>
+        <translation>S/A</translation>
+    </message>
+    <message>
+        <source>S/A/B</source>
+        <translation>S/A/B</translation>
+    </message>
+    <message>
+        <source>S/A/B/C</source>
+        <translation>S/A/B/C</translation>
+    </message>
+    <message>
+        <source>S/A/Top</source>
+        <translation>S/A/顶视图</translation>
+    </message>
+    <message>
+        <source>A/TOFD</source>
+        <translation>A/TOFD</translation>
+    </message>
+    <message>
+        <source>3D/Summary</source>
+        <translation>3D/摘要</translation>
+    </message>
+    <message>
+        <source>S/A/D</source>
+        <translation>S/A/D</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>厚度</translation>
+    </message>
+    <message>
+        <source>A/C</source>
+        <translation>A/C</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>S/Merged</source>
+        <translation>S/合并</translation>
+    </message>
+    <message>
+        <source>S/Merged Top</source>
+        <translation>S/合并顶视图</translation>
+    </message>
+    <message>
+        <source>%1 PA</source>
+        <translation>%1 PA</translation>
+    </message>
+    <message>
+        <source>%1 Conv</source>
+        <translation>%1 常规</translation>
+    </message>
+    <message>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
+    </message>
+</context>
+<context>
     <name>YLayoutWidget</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Cfg</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Meas</source>
+        <translation>测量</translation>
+    </message>
     <message>
         <source>Plan</source>
         <translation>平面图</translation>
@@ -3608,6 +3699,13 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot unlink extractors.</source>
         <translation>无法取消链接提取器。</translation>
+    </message>
+</context>
+<context>
+    <name>YViewCursor</name>
+    <message>
+        <source>Annotation %1</source>
+        <translation>标注 %1</translation>
     </message>
 </context>
 <context>
@@ -3815,6 +3913,10 @@ Do you want to replace it?</source>
     <message>
         <source>Saving %1...</source>
         <translation>正在保存 %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1 was cancelled; the file is as it was.</source>
+        <translation>已取消保存 %1；文件保持原样。</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
@@ -4341,6 +4443,10 @@ Default values were restored.</source>
     <message>
         <source>Export</source>
         <translation>导出</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
     </message>
 </context>
 <context>
