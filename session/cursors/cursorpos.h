@@ -221,6 +221,9 @@ private:
         double metalPath = 0.0;
         double angle = 0.0;
         bool inScanArea = false;
+        // The angle leaf shows the angle typed, not the law's: the next
+        // move shows the law's again, a change its readers must hear of.
+        bool angleTyped = false;
         // A physical place that could not be converted yet (its scan had
         // no laws): the place holds, and is converted once the laws exist.
         bool physicalPending = false;
