@@ -2363,3 +2363,11 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Kein Echo zum Vergleich mit der Referenz.',
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        '%1 wurde mit der Schallgeschwindigkeit von Start %2, Breite %3 auf Start %4, Breite %5 verschoben.',
+    'Its end passed the end of the range (%1) and was cut there.':
+        'Sein Ende lag hinter dem Ende des Bereichs (%1) und wurde dort abgeschnitten.',
+})

@@ -2181,3 +2181,11 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Nessun eco da confrontare con il riferimento.',
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        '%1 si è spostato con la velocità da inizio %2, larghezza %3 a inizio %4, larghezza %5.',
+    'Its end passed the end of the range (%1) and was cut there.':
+        "La sua fine superava la fine dell'intervallo (%1) ed è stata tagliata lì.",
+})

@@ -2972,3 +2972,11 @@ T.update({
 T.update({
     'No echo to compare with the reference.': 'Žiadne echo na porovnanie s referenciou.',
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        '%1 sa posunula s rýchlosťou zo začiatku %2, šírky %3 na začiatok %4, šírku %5.',
+    'Its end passed the end of the range (%1) and was cut there.':
+        'Jej koniec presiahol koniec rozsahu (%1) a bol tam orezaný.',
+})
