@@ -115,10 +115,17 @@ Leaf::TypeE Leaf::leafType() const
 
 QString Leaf::contentsString() const
 {
-    const Unit code = unit();
     const QString value = valueString();
-    if (code == UnitNone)
+    if (unit() == UnitNone)
         return QCoreApplication::translate("List_Member", value.toUtf8().constData());
+    return withUnit(value);
+}
+
+QString Leaf::withUnit(const QString& value) const
+{
+    const Unit code = unit();
+    if (code == UnitNone)
+        return value;
     const QString symbol = unitToString(code, false);
     if (code == UnitPercent || code == UnitDegree || code == UnitDegreeCelsius)
         return tr("%1%2").arg(value, symbol);

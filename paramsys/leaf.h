@@ -180,6 +180,9 @@ protected:
     // A value refused before it was stored: the reason goes to the log with
     // the leaf's path and to the user on the channel of refused validations.
     void tellRefusal(const QString& reason) const;
+    // A displayed number followed by the leaf's unit, as contentsString
+    // writes it.
+    QString withUnit(const QString& value) const;
 };
 
 } // namespace param

@@ -586,9 +586,17 @@ template <class T> QString LeafT<T>::limitText(const T& limit, bool atOwnBound) 
 {
     // The type's own extreme says nothing worth its long text.
     const QString text = Value::toText(limit);
-    if (atOwnBound && text.size() > 6)
-        return QCoreApplication::translate("Leaf", "none");
-    return text;
+    const QString none = QCoreApplication::translate("Leaf", "none");
+    constexpr LeafKind kind = Value::kind;
+    if constexpr (kind == LeafKind::Real || kind == LeafKind::Integer || kind == LeafKind::Unsigned) {
+        if (atOwnBound && (text.size() > 6 || text.contains(QLatin1Char('e'))))
+            return none;
+        // Written as the value is shown, in the leaf's precision and unit,
+        // not with every digit of a unit conversion.
+        return withUnit(Value::displayText(rounded(limit), precision()));
+    } else {
+        return atOwnBound && text.size() > 6 ? none : text;
+    }
 }
 
 template <class T> int LeafT<T>::checkValue(QString& reason) const

@@ -8,6 +8,7 @@
 #include "paramsys/leaf.h"
 #include "paramsys/param.h"
 #include "paramsys/unit.h"
+#include "session/cursors/cursorpos.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +25,14 @@ param::Leaf* uiLeafOf(param::Param* param)
 {
     auto* leaf = dynamic_cast<param::Leaf*>(param);
     return leaf ? leaf->uiLeaf() : nullptr;
+}
+
+QString contentsOf(param::Param* param)
+{
+    param::Leaf* leaf = uiLeafOf(param);
+    if (!leaf)
+        return QString();
+    return session::CursorPos::readsValue(param) ? leaf->contentsString() : QStringLiteral("--");
 }
 
 param::Leaf* uiAt(param::Param* node, const QString& path)

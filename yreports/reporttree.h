@@ -27,6 +27,10 @@ param::Leaf* uiAt(param::Param* node, const QString& path);
 // that this kind of object lacks is simply left out.
 param::Leaf* uiOrNull(param::Param* node, const QString& path);
 QVariant valueOf(const param::Param* param);
+// The contents of the parameter's interface companion, or "--" for a
+// reading without a value (a beam coordinate of a point off the scan area);
+// empty for no leaf.
+QString contentsOf(param::Param* param);
 QString unitSymbol(const param::Leaf* leaf);
 // The value of a leaf's "value" property as a number; ok false when it is none.
 double numberOf(const param::Leaf* leaf, bool* ok = nullptr);

@@ -310,7 +310,7 @@ QString YReportMaker::cursorValueText(const CellChoice& choice, session::Cursor*
         return QCoreApplication::translate("ReportMsg", "L: %1").arg(length ? length->contentsString() : QString());
     }
     param::Leaf* leaf = cursorValueLeaf(choice, cursor);
-    return leaf ? leaf->contentsString() : QCoreApplication::translate("ReportMsg", "N/A");
+    return leaf ? reports::contentsOf(leaf) : QCoreApplication::translate("ReportMsg", "N/A");
 }
 
 void YReportMaker::padTableColumns(ReportTable& table)

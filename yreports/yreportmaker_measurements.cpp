@@ -27,13 +27,12 @@ namespace {
 QString labelled(param::Param* p)
 {
     param::Leaf* leaf = reports::uiLeafOf(p);
-    return leaf ? leaf->uiNameAbbrev() + QLatin1Char(' ') + leaf->contentsString() : QCoreApplication::translate("ReportMsg", "N/A");
+    return leaf ? leaf->uiNameAbbrev() + QLatin1Char(' ') + reports::contentsOf(p) : QCoreApplication::translate("ReportMsg", "N/A");
 }
 
 QString contents(param::Param* p)
 {
-    param::Leaf* leaf = reports::uiLeafOf(p);
-    return leaf ? leaf->contentsString() : QCoreApplication::translate("ReportMsg", "N/A");
+    return reports::uiLeafOf(p) ? reports::contentsOf(p) : QCoreApplication::translate("ReportMsg", "N/A");
 }
 
 double number(param::Param* p)
@@ -176,7 +175,12 @@ YReportMaker::ReportTable YReportMaker::measurementsTable()
                                                                          : QString();
                     const QString xName = reports::uiLeafOf(p->xUser()) ? reports::uiLeafOf(p->xUser())->uiNameAbbrev()
                                                                          : QString();
-                    setCells({difference(f->metalPath(), dmp, mpName), difference(p->zUser(), dz, zName),
+                    // A sound path off the scan area has no value, nor has a
+                    // difference with it.
+                    const bool paths = session::CursorPos::readsValue(f->metalPath())
+                        && session::CursorPos::readsValue(p->metalPath());
+                    setCells({paths ? difference(f->metalPath(), dmp, mpName) : mpName + QStringLiteral(" --"),
+                              difference(p->zUser(), dz, zName),
                               difference(p->xUser(), dx, xName), difference(f->metalPath(), d, QCoreApplication::translate("ReportMsg", "Cross"))});
                 }
             }

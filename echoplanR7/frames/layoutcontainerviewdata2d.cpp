@@ -505,10 +505,12 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction* act)
 void LayoutContainerViewData2D::runVelocityCalibration(YView* view)
 {
     const VelocityCalibration::Result r = VelocityCalibration::run(view);
-    if (r.ok)
-        MessageBox::postMessage(QMessageBox::Information,
-            tr("The velocity is now %1 m/s.").arg(r.velocity * 1000.0, 0, 'f', 1), tr("Velocity Calibration"));
-    else
+    if (r.ok) {
+        // What the new velocity moved is said with it, never left to be found.
+        QStringList lines { tr("The velocity is now %1 m/s.").arg(r.velocity * 1000.0, 0, 'f', 1) };
+        lines += r.changes;
+        MessageBox::postMessage(QMessageBox::Information, lines.join(QLatin1Char('\n')), tr("Velocity Calibration"));
+    } else
         MessageBox::postMessage(QMessageBox::Warning, r.message, tr("Velocity Calibration"));
 }
 

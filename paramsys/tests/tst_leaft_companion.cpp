@@ -110,7 +110,7 @@ TEST_F(Companion, ChecksSpeakOnceEach)
     // Out of range the companion's reason comes first, in its terms.
     leaf->setValue(datatype::Frequency(200.0));
     EXPECT_EQ(
-        reasonOf(*leaf), QStringLiteral("rate: \"200.00 Hz\" is out of range (min:\"none\", max:\"100\")"));
+        reasonOf(*leaf), QStringLiteral("rate: \"200.00 Hz\" is out of range (min:\"none\", max:\"100.00 Hz\")"));
     QString verdictOnly;
     EXPECT_EQ(leaf->checkValue(verdictOnly), 0);
     EXPECT_TRUE(verdictOnly.isNull());

@@ -154,23 +154,23 @@ TEST_F(UnitLeaf, RangeTestsAndLimitTexts)
     Param* r = root.get();
     Transaction guard;
     EXPECT_EQ(reasonFor<datatype::Resistance>(r, -1e-13), QString());
-    EXPECT_EQ(reasonFor<datatype::Resistance>(r, -2e-12), QStringLiteral("(min:\"0\", max:\"none\")"));
+    EXPECT_EQ(reasonFor<datatype::Resistance>(r, -2e-12), QStringLiteral("(min:\"0 Ω\", max:\"none\")"));
     EXPECT_EQ(reasonFor<datatype::TravelLength>(r, 1000000000.0005), QString());
     EXPECT_EQ(
-        reasonFor<datatype::TravelLength>(r, 1000000000.002), QStringLiteral("(min:\"0\", max:\"none\")"));
+        reasonFor<datatype::TravelLength>(r, 1000000000.002), QStringLiteral("(min:\"0.00 mm\", max:\"none\")"));
     EXPECT_EQ(reasonFor<datatype::Length>(r, -5e-13), QString());
-    EXPECT_EQ(reasonFor<datatype::Length>(r, -2e-12), QStringLiteral("(min:\"0\", max:\"none\")"));
-    EXPECT_EQ(reasonFor<datatype::Length>(r, 2e9), QStringLiteral("(min:\"0\", max:\"none\")"));
+    EXPECT_EQ(reasonFor<datatype::Length>(r, -2e-12), QStringLiteral("(min:\"0.00 mm\", max:\"none\")"));
+    EXPECT_EQ(reasonFor<datatype::Length>(r, 2e9), QStringLiteral("(min:\"0.00 mm\", max:\"none\")"));
     EXPECT_EQ(reasonFor<datatype::Position>(r, 2e9), QStringLiteral("(min:\"none\", max:\"none\")"));
-    EXPECT_EQ(reasonFor<datatype::Angle>(r, 400), QStringLiteral("(min:\"-360\", max:\"360\")"));
-    EXPECT_EQ(reasonFor<datatype::Amplitude>(r, -201), QStringLiteral("(min:\"-200\", max:\"200\")"));
+    EXPECT_EQ(reasonFor<datatype::Angle>(r, 400), QStringLiteral("(min:\"-360.00°\", max:\"360.00°\")"));
+    EXPECT_EQ(reasonFor<datatype::Amplitude>(r, -201), QStringLiteral("(min:\"-200.0%\", max:\"200.0%\")"));
     EXPECT_EQ(reasonFor<datatype::Double>(r, kInf), QStringLiteral("(min:\"none\", max:\"none\")"));
     EXPECT_EQ(reasonFor<datatype::Temperature>(r, kNaN), QStringLiteral("(min:\"none\", max:\"none\")"));
     EXPECT_EQ(reasonFor<datatype::Temperature>(r, -kInf), QStringLiteral("(min:\"none\", max:\"none\")"));
 
     auto* temp = new Temp(r, QStringLiteral("temperature"), datatype::Temperature(200.0));
     EXPECT_EQ(
-        reasonOf(*temp), QStringLiteral("Temp: \"200.0°C\" is out of range (min:\"-40\", max:\"150\")"));
+        reasonOf(*temp), QStringLiteral("Temp: \"200.0°C\" is out of range (min:\"-40.0°C\", max:\"150.0°C\")"));
     // A scalar limit may be overshot by the tolerance.
     temp->setValue(datatype::Temperature(150.0000000000001));
     EXPECT_EQ(reasonOf(*temp), QString());

@@ -178,10 +178,10 @@ TEST_F(LeafUITest, ChecksSpeakInDisplayUnits)
     auto* leaf = new Limited<Length>(root.get(), QStringLiteral("depth"), Length(12.7));
     leaf->upper = Length(10.0);
     auto* ui = uiOf<Length>(leaf);
-    EXPECT_EQ(reasonOf(*leaf), QStringLiteral("depth: \"12.70 mm\" is out of range (min:\"0\", max:\"10\")"));
+    EXPECT_EQ(reasonOf(*leaf), QStringLiteral("depth: \"12.70 mm\" is out of range (min:\"0.00 mm\", max:\"10.00 mm\")"));
     setImperial(true);
     EXPECT_EQ(reasonOf(*leaf),
-        QStringLiteral("depth: \"0.500 in\" is out of range (min:\"0\", max:\"0.393700787401575\")"));
+        QStringLiteral("depth: \"0.500 in\" is out of range (min:\"0.000 in\", max:\"0.394 in\")"));
     EXPECT_EQ(reasonOf(*ui), reasonOf(*leaf));
     QString verdictOnly;
     EXPECT_EQ(ui->checkValue(verdictOnly), 0);

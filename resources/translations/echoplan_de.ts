@@ -3281,6 +3281,14 @@ Möchten Sie es ersetzen?</translation>
 <context>
     <name>VelocityCalibration</name>
     <message>
+        <source>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</source>
+        <translation>%1 wurde mit der Schallgeschwindigkeit von Start %2, Breite %3 auf Start %4, Breite %5 verschoben.</translation>
+    </message>
+    <message>
+        <source>Its end passed the end of the range (%1) and was cut there.</source>
+        <translation>Sein Ende lag hinter dem Ende des Bereichs (%1) und wurde dort abgeschnitten.</translation>
+    </message>
+    <message>
         <source>Unable to calibrate the velocity: no view.</source>
         <translation>Schallgeschwindigkeit kann nicht justiert werden: keine Ansicht.</translation>
     </message>

@@ -3281,6 +3281,14 @@ Do you want to replace it?</translation>
 <context>
     <name>VelocityCalibration</name>
     <message>
+        <source>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</source>
+        <translation>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</translation>
+    </message>
+    <message>
+        <source>Its end passed the end of the range (%1) and was cut there.</source>
+        <translation>Its end passed the end of the range (%1) and was cut there.</translation>
+    </message>
+    <message>
         <source>Unable to calibrate the velocity: no view.</source>
         <translation>Unable to calibrate the velocity: no view.</translation>
     </message>

@@ -3281,6 +3281,14 @@ Do you want to replace it?</source>
 <context>
     <name>VelocityCalibration</name>
     <message>
+        <source>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</source>
+        <translation>%1 se desplazó con la velocidad de inicio %2, ancho %3 a inicio %4, ancho %5.</translation>
+    </message>
+    <message>
+        <source>Its end passed the end of the range (%1) and was cut there.</source>
+        <translation>Su final sobrepasó el final del rango (%1) y se recortó allí.</translation>
+    </message>
+    <message>
         <source>Unable to calibrate the velocity: no view.</source>
         <translation>No se puede calibrar la velocidad: no hay vista.</translation>
     </message>

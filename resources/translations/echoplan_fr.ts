@@ -3281,6 +3281,14 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>VelocityCalibration</name>
     <message>
+        <source>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</source>
+        <translation>%1 s'est déplacée avec la vitesse de début %2, largeur %3 à début %4, largeur %5.</translation>
+    </message>
+    <message>
+        <source>Its end passed the end of the range (%1) and was cut there.</source>
+        <translation>Sa fin dépassait la fin de la plage (%1) et y a été coupée.</translation>
+    </message>
+    <message>
         <source>Unable to calibrate the velocity: no view.</source>
         <translation>Impossible d'étalonner la vitesse : aucune vue.</translation>
     </message>

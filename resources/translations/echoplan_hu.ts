@@ -3281,6 +3281,14 @@ Le szeretné cserélni?</translation>
 <context>
     <name>VelocityCalibration</name>
     <message>
+        <source>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</source>
+        <translation>%1 a sebességgel elmozdult: kezdet %2, szélesség %3 helyett kezdet %4, szélesség %5.</translation>
+    </message>
+    <message>
+        <source>Its end passed the end of the range (%1) and was cut there.</source>
+        <translation>A vége túlnyúlt a tartomány végén (%1), és ott le lett vágva.</translation>
+    </message>
+    <message>
         <source>Unable to calibrate the velocity: no view.</source>
         <translation>A hangsebesség nem kalibrálható: nincs nézet.</translation>
     </message>

@@ -3281,6 +3281,14 @@ Sostituirlo?</translation>
 <context>
     <name>VelocityCalibration</name>
     <message>
+        <source>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</source>
+        <translation>%1 si è spostato con la velocità da inizio %2, larghezza %3 a inizio %4, larghezza %5.</translation>
+    </message>
+    <message>
+        <source>Its end passed the end of the range (%1) and was cut there.</source>
+        <translation>La sua fine superava la fine dell'intervallo (%1) ed è stata tagliata lì.</translation>
+    </message>
+    <message>
         <source>Unable to calibrate the velocity: no view.</source>
         <translation>Impossibile calibrare la velocità: nessuna vista.</translation>
     </message>

@@ -3281,6 +3281,14 @@ Deseja substituí-lo?</translation>
 <context>
     <name>VelocityCalibration</name>
     <message>
+        <source>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</source>
+        <translation>%1 deslocou-se com a velocidade de início %2, largura %3 para início %4, largura %5.</translation>
+    </message>
+    <message>
+        <source>Its end passed the end of the range (%1) and was cut there.</source>
+        <translation>O seu fim ultrapassou o fim do intervalo (%1) e foi cortado aí.</translation>
+    </message>
+    <message>
         <source>Unable to calibrate the velocity: no view.</source>
         <translation>Não é possível calibrar a velocidade: nenhuma vista.</translation>
     </message>

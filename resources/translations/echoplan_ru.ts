@@ -3281,6 +3281,14 @@ Do you want to replace it?</source>
 <context>
     <name>VelocityCalibration</name>
     <message>
+        <source>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</source>
+        <translation>%1 сместился вместе со скоростью: начало %2, ширина %3 стали началом %4, шириной %5.</translation>
+    </message>
+    <message>
+        <source>Its end passed the end of the range (%1) and was cut there.</source>
+        <translation>Его конец вышел за конец диапазона (%1) и был там обрезан.</translation>
+    </message>
+    <message>
         <source>Unable to calibrate the velocity: no view.</source>
         <translation>Не удалось откалибровать скорость: нет вида.</translation>
     </message>

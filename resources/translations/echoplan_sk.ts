@@ -3281,6 +3281,14 @@ Chcete ho nahradiť?</translation>
 <context>
     <name>VelocityCalibration</name>
     <message>
+        <source>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</source>
+        <translation>%1 sa posunula s rýchlosťou zo začiatku %2, šírky %3 na začiatok %4, šírku %5.</translation>
+    </message>
+    <message>
+        <source>Its end passed the end of the range (%1) and was cut there.</source>
+        <translation>Jej koniec presiahol koniec rozsahu (%1) a bol tam orezaný.</translation>
+    </message>
+    <message>
         <source>Unable to calibrate the velocity: no view.</source>
         <translation>Rýchlosť nemožno kalibrovať: žiadny pohľad.</translation>
     </message>

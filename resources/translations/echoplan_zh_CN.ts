@@ -3281,6 +3281,14 @@ Do you want to replace it?</source>
 <context>
     <name>VelocityCalibration</name>
     <message>
+        <source>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</source>
+        <translation>%1 随声速移动：起点 %2、宽度 %3 变为起点 %4、宽度 %5。</translation>
+    </message>
+    <message>
+        <source>Its end passed the end of the range (%1) and was cut there.</source>
+        <translation>其终点超出了范围终点 (%1)，已在该处截断。</translation>
+    </message>
+    <message>
         <source>Unable to calibrate the velocity: no view.</source>
         <translation>无法校准声速：没有视图。</translation>
     </message>

@@ -18,6 +18,8 @@
 
 #include <QDomElement>
 
+#include <algorithm>
+
 namespace zel::session {
 
 namespace {
@@ -456,10 +458,10 @@ bool Cursor::CursorWidth::setValue(const datatype::TravelLength& value)
             w = top;
         const double start = first->metalPath()->value().value();
         second->metalPath()->setValue(datatype::TravelLength(start + w));
-        // The width the points reached.
+        // The width the points reached, on their samples: no wider than the
+        // stop path allows, as the points' own width is.
         const double reached = second->metalPath()->value().value() - first->metalPath()->value().value();
-        if (reached != w)
-            w = reached;
+        w = std::min(reached, top);
     }
     return LeafInput::setValue(datatype::TravelLength(w));
 }

@@ -712,6 +712,34 @@ bool CursorPos::cachedInScanArea() const
     return mState.inScanArea;
 }
 
+bool CursorPos::hasReading(const param::Param* leaf) const
+{
+    param::Transaction guard(true);
+    // A peak or a flank is read while it is found, which puts it on a beam;
+    // a gate's points hold its settings (start, stop, level), not readings.
+    if (!leaf || index() < 0 || Cursor::isGateKind(cursorType()) || mIsInScanArea->value().value())
+        return true;
+    const param::Leaf* beam[] = { mFocalLaw, mSample, mMetalPath, mAngle, mAmplitude };
+    for (const param::Leaf* b : beam) {
+        if (leaf == b || leaf == b->uiLeaf())
+            return false;
+    }
+    return true;
+}
+
+bool CursorPos::readsValue(const param::Param* leaf)
+{
+    param::Transaction guard(true);
+    // A leaf's companion hangs under the leaf: two steps up at most.
+    int steps = 0;
+    for (const param::Param* up = leaf ? leaf->parentParam() : nullptr; up && steps < 2;
+         up = up->parentParam(), ++steps) {
+        if (auto* position = dynamic_cast<const CursorPos*>(up))
+            return position->hasReading(leaf);
+    }
+    return true;
+}
+
 void CursorPos::markMirrorsStale()
 {
     mFocalLaw->markStale();

@@ -141,6 +141,16 @@ public:
     double cachedAngle() const;
     bool cachedInScanArea() const;
 
+    // Whether the leaf (one of this point's, or its interface companion)
+    // reads a value: a point outside the scan area lies on no beam, and its
+    // law, sample, sound path, angle and amplitude say nothing, whatever
+    // number they hold. Readouts show "no value" for them. A peak's
+    // readings stand while it is found, a gate's points are settings.
+    bool hasReading(const param::Param* leaf) const;
+    // The same for a leaf of any parameter: true unless it is such a
+    // coordinate of a point.
+    static bool readsValue(const param::Param* leaf);
+
     FocalLaw* focalLaw() const { return mFocalLaw; }
     Sample* sample() const { return mSample; }
     Amplitude* amplitude() const { return mAmplitude; }
@@ -221,6 +231,9 @@ private:
         double metalPath = 0.0;
         double angle = 0.0;
         bool inScanArea = false;
+        // The angle leaf shows the angle typed, not the law's: the next
+        // move shows the law's again, a change its readers must hear of.
+        bool angleTyped = false;
         // A physical place that could not be converted yet (its scan had
         // no laws): the place holds, and is converted once the laws exist.
         bool physicalPending = false;

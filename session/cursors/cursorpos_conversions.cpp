@@ -417,6 +417,8 @@ void CursorPos::recalculateSecondaryMeasures()
     const double oldPath = mState.metalPath;
     const double oldAngle = mState.angle;
     const bool oldInArea = mState.inScanArea;
+    const bool typedAngle = mState.angleTyped;
+    mState.angleTyped = false;
     mState.angle = 0.0;
     mState.metalPath = 0.0;
     mState.geometry = LawGeometry();
@@ -445,7 +447,7 @@ void CursorPos::recalculateSecondaryMeasures()
         mMetalPath->notifyDependencyAffected(this);
     if (mState.inScanArea != oldInArea)
         restamp(mIsInScanArea);
-    if (mState.angle != oldAngle)
+    if (mState.angle != oldAngle || typedAngle)
         restamp(mAngle);
 }
 

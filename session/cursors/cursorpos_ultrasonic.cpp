@@ -876,6 +876,7 @@ bool CursorPos::Angle::setValue(const datatype::Angle& requested)
         // The leaf keeps the requested angle until the point next changes.
         mValue = datatype::Angle(v);
         setDirty(false);
+        mPosition->mState.angleTyped = !(BaseType<double>(v) == BaseType<double>(mPosition->mState.angle));
         return true;
     } catch (const Exception&) {
         logger::error(QStringLiteral("TODO, recalculate cursor CursorPos's angle for non-SScan view"));

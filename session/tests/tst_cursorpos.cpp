@@ -554,6 +554,31 @@ TEST_F(CursorPositions, LeavesOfTheUltrasonicCoordinatesClampAndConvert)
     }
 }
 
+// A typed angle is held until the point next moves; the move that shows the
+// law's angle again tells the angle's readers, as any change of it does.
+TEST_F(CursorPositions, AMoveAfterATypedAngleShowsTheLawsAngleAndSaysSo)
+{
+    CursorPos* p = freePoint();
+    config::Scan* s = sectorial();
+    double law = 0.0;
+    {
+        Transaction guard;
+        p->calculateFromUTPos(buckets(s) / 2, 15);
+        law = p->angle()->value().value();
+    }
+    {
+        Transaction guard;
+        ASSERT_TRUE(p->angle()->setValue(datatype::Angle(law + 0.3)));
+        ASSERT_EQ(p->focalLaw()->value().value(), 15);
+    }
+    Transaction guard;
+    EXPECT_DOUBLE_EQ(p->angle()->value().value(), law + 0.3);
+    EXPECT_FALSE(p->angle()->isChangedInTransaction());
+    p->metalPath()->setValue(datatype::TravelLength(p->metalPath()->value().value() + 2.0));
+    EXPECT_DOUBLE_EQ(p->angle()->value().value(), law);
+    EXPECT_TRUE(p->angle()->isChangedInTransaction());
+}
+
 // A point whose depth follows another cursor keeps that depth when it
 // changes law; at the fan's common exit point every law has it, and it
 // takes the law it is given rather than staying on the one it leaves.

@@ -3,6 +3,7 @@
 // polarity, gate width and 3D length.
 #include "cursorfixture.h"
 
+#include "config/geometry/part.h"
 #include "config/prefs.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan_gain.h"
@@ -10,6 +11,7 @@
 
 #include <QDomDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sessiontest {
@@ -279,7 +281,8 @@ TEST_F(Gates, TheGateWidthFollowsThePointsAndMovesTheEnd)
         gate->cursorWidth()->setValue(datatype::TravelLength(40.0));
     }
     EXPECT_NEAR(path(end), 30.0, half);
-    EXPECT_NEAR(width(gate), path(end) - first, 1e-9);
+    // An end on a sample past the stop path leaves the width at its maximum.
+    EXPECT_NEAR(width(gate), std::min(path(end), 30.0) - first, 1e-9);
     EXPECT_EQ(path(start), first);
 
     // One point: the width is whatever is set.
@@ -290,6 +293,73 @@ TEST_F(Gates, TheGateWidthFollowsThePointsAndMovesTheEnd)
     EXPECT_EQ(three->cursorWidth()->max().value(), 1e9);
     EXPECT_TRUE(one->cursorWidth()->setValue(datatype::TravelLength(500.0)));
     EXPECT_EQ(one->cursorWidth()->value().value(), 500.0);
+}
+
+// A new velocity moves a gate's points along its beam; an end past the
+// stop path cuts the width there. Saved and opened again, the gate is as
+// valid as it was: its width is its points', cut against the start where
+// the opened file places it.
+TEST_F(Gates, AWidthCutByANewVelocityIsValidInTheReopenedFile)
+{
+    auto* ascan = addView(QStringLiteral("ascan"), VT::AScan, sectorial());
+    {
+        Transaction guard;
+        sectorial()->startPath()->setValue(datatype::TravelLength(0.0));
+        sectorial()->rangePath()->setValue(datatype::TravelLength(60.0));
+    }
+    // The width shown is the points' up to the stop path, and within its
+    // own maximum.
+    const auto check = [](Gate* g) {
+        Transaction guard(true);
+        const double start = g->startPoint()->metalPath()->value().value();
+        const double end = g->endPoint()->metalPath()->value().value();
+        const double stop = g->scan()->stopPath()->value().value();
+        EXPECT_NEAR(g->cursorWidth()->value().value(), std::min(end, stop) - start, 1e-9);
+        QString reason(QLatin1String(""));
+        EXPECT_EQ(g->cursorWidth()->uiLeaf()->checkValue(reason), 2) << reason.toStdString();
+        return end > stop;
+    };
+    config::Part::LongWaveVelocity* velocity = config()->part()->longWaveVelocity();
+    double original = 0.0;
+    {
+        Transaction guard(true);
+        original = velocity->value().value();
+    }
+    // Velocities whose samples fall either side of the stop path.
+    for (double factor : { 1.0324, 1.0327, 1.0331, 1.0336 }) {
+        SCOPED_TRACE(factor);
+        Gate* gate = addGate(QStringLiteral("g%1").arg(factor), CT::Gate, ascan->objectName(), 2);
+        {
+            Transaction guard;
+            velocity->setValue(datatype::Velocity(original));
+            point(gate, 0)->calculateFromUTPos(10, 15);
+            point(gate, 1)->calculateFromUTPos(20, 15);
+        }
+        setPath(point(gate, 0), 54.01);
+        setPath(point(gate, 1), 59.90);
+        {
+            Transaction guard;
+            velocity->setValue(datatype::Velocity(original * factor));
+        }
+        EXPECT_TRUE(check(gate)) << "the end did not pass the stop path";
+
+        // As a layout keeps the gate and restores it over the one its view
+        // makes anew.
+        QDomDocument saved;
+        {
+            Transaction guard(true);
+            param::ParamDoc doc;
+            doc.appendChild(gate->saveXml(doc));
+            saved.setContent(doc.toString());
+        }
+        setPath(point(gate, 0), 10.0);
+        setPath(point(gate, 1), 20.0);
+        {
+            Transaction guard;
+            param::ParamDoc(saved, 0).restore(gate);
+        }
+        check(gate);
+    }
 }
 
 TEST_F(Gates, AFreehandLengthIsTheDistanceOfItsTwoPoints)

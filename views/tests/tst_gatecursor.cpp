@@ -4,6 +4,7 @@
 #include "views/tests/refusedcursor.h"
 
 #include "views/draw/cursors/curveamplitudereference.h"
+#include "views/draw/cursors/velocitycalibration.h"
 #include "views/draw/cursors/ygatecursor.h"
 
 #include "config/config.h"
@@ -15,6 +16,9 @@
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_ift.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/wizardvelocityparams.h"
 #include "config/scans/scanlist.h"
 #include "datasource/slice/slice.h"
 #include "paramsys/validationfailureemitter.h"
@@ -609,4 +613,79 @@ TEST_F(GateCursorTest, AConventionalConfigurationAddsTheSurfaceMinusWedgeOffsetM
     auto* leaf = dynamic_cast<param::LeafT<datatype::Position>*>(poolLeaf(mFile, QStringLiteral("G1startSurface-X")));
     ASSERT_NE(leaf, nullptr);
     EXPECT_NEAR(leaf->value().value(), gate->peak()->xUser()->value().value() - 7.0, 1e-9);
+}
+
+// A velocity calibration moves the scan's gates along their beams (they keep
+// their samples) and cuts one whose end then passes the end of the range:
+// its result says so, gate by gate, with the places before and after.
+TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    const int buckets = view->buckets();
+    ASSERT_GT(buckets, 220);
+    YGateCursor* gates[3] = { addGate(view), addGate(view), addGate(view) };
+    for (YGateCursor* g : gates)
+        ASSERT_TRUE(g);
+    setGate(gates[0], 30, 70, 25.0);
+    setGate(gates[1], 120, 160, 25.0);
+    setGate(gates[2], buckets - 30, buckets - 10, 25.0);
+    // The two reference echoes, in the first two gates.
+    datasource::Slice slice(quint32(buckets), 0, 0);
+    slice.setSample(50, percent(80.0));
+    slice.setSample(140, percent(80.0));
+    datasource::SliceList list;
+    list.slices.append(slice);
+    view->feed(list);
+
+    struct Place
+    {
+        QString name, start, width;
+    };
+    const auto places = [&] {
+        Transaction guard(true);
+        std::vector<Place> shown;
+        for (YGateCursor* g : gates) {
+            session::Gate* gate = gateOf(g);
+            shown.push_back({ gate->shortName()->value().value(),
+                gate->startPoint()->metalPath()->uiLeaf()->contentsString(),
+                gate->cursorWidth()->uiLeaf()->contentsString() });
+        }
+        return shown;
+    };
+    const std::vector<Place> before = places();
+    {
+        // Radii 5 % further apart than the old velocity puts the echoes.
+        Transaction guard;
+        config::Scan* s = mFile->config()->scans()->at(0);
+        const double rate = s->acquisitionFreq()->value().value() / double(qMax(1u, s->subSampling()->value().value()));
+        const int travel = s->travelMode()->value().toInt();
+        const bool halfPath
+            = travel == enums::TravelMode::HalfPath || travel == enums::TravelMode::HalfTime;
+        const double timeUs = 90.0 / rate * 1e6;
+        const double path = 1.05 * s->velocity()->value().value() * timeUs / (halfPath ? 2.0 : 1.0);
+        auto* wizard = s->velocityWizard();
+        wizard->calibrationType()->setValue(
+            enums::wizard::ReferenceType::Value(enums::wizard::ReferenceType::Radius));
+        wizard->firstReflector()->setValue(datatype::Length(10.0));
+        wizard->secondReflector()->setValue(datatype::Length(10.0 + path));
+    }
+    const VelocityCalibration::Result result = VelocityCalibration::run(view);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    const std::vector<Place> after = places();
+    ASSERT_EQ(result.changes.size(), 3) << result.changes.join(QLatin1Char('\n')).toStdString();
+    QString stop;
+    {
+        Transaction guard(true);
+        stop = mFile->config()->scans()->at(0)->stopPath()->uiLeaf()->contentsString();
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(after[size_t(i)].start, before[size_t(i)].start);
+        const QString moved = QStringLiteral("%1 moved with the velocity from start %2, width %3 to start %4, width %5.")
+                                  .arg(before[size_t(i)].name, before[size_t(i)].start, before[size_t(i)].width,
+                                      after[size_t(i)].start, after[size_t(i)].width);
+        const QString cut
+            = QStringLiteral(" Its end passed the end of the range (%1) and was cut there.").arg(stop);
+        EXPECT_EQ(result.changes.at(i), i == 2 ? moved + cut : moved);
+    }
 }

@@ -30,6 +30,7 @@
 #include "paramsys/prefs.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"
 #include "session/views/options/options2d.h"
 #include "ylib/uipalettes.h"
@@ -48,6 +49,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -1130,6 +1132,63 @@ TEST_F(ViewFrameTest, TagGroupsByViewKindCursorAndScan)
             EXPECT_FALSE(labels.contains(label)) << label.toStdString();
         close(frame);
     }
+}
+
+TEST_F(ViewFrameTest, AnAngularCursorsTagsFollowTheCursorMovedInItsProperties)
+{
+    config::File* file = dataFile(QStringLiteral("angular"), 2);
+    YViewFrame* frame = load(record(file, 0), context(false));
+    ASSERT_NE(frame->view(), nullptr);
+    auto* stub = new StubCursor(frame->view(), enums::CursorType::Angular, QStringLiteral("Cursor"));
+    const QString name = frame->view()->cursorManager().initCursor(stub);
+    ASSERT_FALSE(name.isEmpty());
+    session::CursorPos* point = nullptr;
+    {
+        Transaction guard;
+        auto* cursor = static_cast<session::Cursor*>((*frame->view()->session()->cursors())[name]);
+        cursor->shortName()->setVariantValue(QStringLiteral("C1"));
+        point = (*cursor->points())[0];
+    }
+    frame->UpdateViewTagsBar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto tagText = [frame](const QString& label) {
+        for (YViewTag* tag : frame->infoBar()->findChildren<YViewTag*>())
+            if (tag->label() == label)
+                return tag->displayText();
+        return QString();
+    };
+    const auto shown = [](param::Param* leaf) {
+        Transaction guard(true);
+        const QString text = static_cast<param::Leaf*>(leaf)->uiLeaf()->contentsString();
+        return text;
+    };
+    const QString diagonal(QChar(0x21D8));
+    // Each move as the Properties make it, one committed change at a time.
+    const struct
+    {
+        const char* name;
+        std::function<void()> move;
+    } moves[] = {
+        { "a law further", [point] { point->focalLaw()->setValue(datatype::IntegerIndex(12)); } },
+        { "an angle typed", [point] { point->angle()->setVariantValue(QVariant(point->angle()->min().value())); } },
+        // Kept as typed until the point moves, then the law's own angle.
+        { "an angle between two laws",
+            [point] { point->angle()->setVariantValue(QVariant(point->angle()->min().value() + 0.3)); } },
+        { "a path typed", [point] { point->metalPath()->setVariantValue(QVariant(20.0)); } },
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.name);
+        {
+            Transaction guard;
+            m.move();
+        }
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(tagText(QStringLiteral("C1")), QStringLiteral("C1: ") + shown(point->angle()).remove(QLatin1Char(' ')));
+        EXPECT_EQ(tagText(QStringLiteral("C1") + diagonal),
+            QStringLiteral("C1") + diagonal + QStringLiteral(": ") + shown(point->metalPath()).remove(QLatin1Char(' ')));
+    }
+    close(frame);
 }
 
 // Counts the resizes of a frame and, past a ceiling, swallows them: a

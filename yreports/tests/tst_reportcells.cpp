@@ -416,5 +416,47 @@ TEST_F(ReportCellsTest, ACursorPairOfOneFamilyAddsTheDistanceRow)
     EXPECT_TRUE(distance.at(3).startsWith(QStringLiteral("Cross "))) << distance.at(3).toStdString();
 }
 
+TEST_F(ReportCellsTest, ACursorOffTheFanReadsNoValueOnTheBeam)
+{
+    const QString sector = view(QStringLiteral("sector"), VT::E(0));
+    Cursor* off = placed(QStringLiteral("C1"), CT::Cartesian, sector, 1, 40);
+    Cursor* on = placed(QStringLiteral("H1"), CT::Hyperbolic, sector, 1, 90);
+    session::CursorPos* p = point(off, 0);
+    {
+        Transaction guard;
+        p->calculateFromPhysPos(-500.0, 0.0, 5.0);
+        ASSERT_FALSE(p->isInScanArea()->value().value());
+    }
+    const QString none = QStringLiteral("--");
+    const struct Case {
+        const char* name;
+        Choice choice;
+        QString value;
+    } cases[] = {
+        {"BPL", {0, 1}, none},
+        {"Amplitude", {0, 4}, none},
+        {"Angle", {0, 5}, none},
+        {"Beam", {0, 6}, none},
+        // Where the cursor is still reads.
+        {"Depth", {0, 2}, shown(p->zUser())},
+        {"SD", {0, 3}, shown(p->xUser())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mMaker->cursorValueText(c.choice, off), c.value);
+    }
+    // The cursor on a beam beside it keeps its readings.
+    EXPECT_EQ(mMaker->cursorValueText({0, 1}, on), shown(point(on, 0)->metalPath()));
+
+    mMaker->setContents({entry(sector, 0, {"C1", "H1"})}, nullptr, YReportMaker::CursorTables);
+    const YReportMaker::ReportTable table = mMaker->measurementsTable();
+    EXPECT_EQ(row(table, 1).mid(1),
+        QStringList({QStringLiteral("BPL --"), labelled(p->zUser()), labelled(p->xUser()), none}));
+    // Nor has the difference of sound paths; the distance has.
+    const QStringList distance = row(table, 3).mid(1);
+    EXPECT_EQ(distance.at(0), QStringLiteral("BPL --"));
+    EXPECT_TRUE(distance.at(3).startsWith(QStringLiteral("Cross "))) << distance.at(3).toStdString();
+}
+
 } // namespace
 } // namespace reporttest

@@ -2468,3 +2468,11 @@ T.update({
     'Unable to load layout: The file %1 no longer exists.':
         'Layout kann nicht geladen werden: Die Datei %1 existiert nicht mehr.',
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        '%1 wurde mit der Schallgeschwindigkeit von Start %2, Breite %3 auf Start %4, Breite %5 verschoben.',
+    'Its end passed the end of the range (%1) and was cut there.':
+        'Sein Ende lag hinter dem Ende des Bereichs (%1) und wurde dort abgeschnitten.',
+})

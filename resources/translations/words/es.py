@@ -2361,3 +2361,11 @@ T.update({
     'Unable to load layout: The file %1 no longer exists.':
         'No se puede cargar el diseño: el archivo %1 ya no existe.',
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        '%1 se desplazó con la velocidad de inicio %2, ancho %3 a inicio %4, ancho %5.',
+    'Its end passed the end of the range (%1) and was cut there.':
+        'Su final sobrepasó el final del rango (%1) y se recortó allí.',
+})

@@ -2822,3 +2822,11 @@ T.update({
     'Unable to load layout: The file %1 no longer exists.':
         "Impossible de charger la disposition : le fichier %1 n'existe plus.",
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        "%1 s'est déplacée avec la vitesse de début %2, largeur %3 à début %4, largeur %5.",
+    'Its end passed the end of the range (%1) and was cut there.':
+        'Sa fin dépassait la fin de la plage (%1) et y a été coupée.',
+})

@@ -3124,3 +3124,11 @@ T.update({
     'Unable to load layout: The file %1 no longer exists.':
         'Az elrendezés nem tölthető be: a(z) %1 fájl már nem létezik.',
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        '%1 a sebességgel elmozdult: kezdet %2, szélesség %3 helyett kezdet %4, szélesség %5.',
+    'Its end passed the end of the range (%1) and was cut there.':
+        'A vége túlnyúlt a tartomány végén (%1), és ott le lett vágva.',
+})

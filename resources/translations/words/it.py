@@ -2282,3 +2282,11 @@ T.update({
     'Unable to load layout: The file %1 no longer exists.':
         'Impossibile caricare il layout: il file %1 non esiste più.',
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        '%1 si è spostato con la velocità da inizio %2, larghezza %3 a inizio %4, larghezza %5.',
+    'Its end passed the end of the range (%1) and was cut there.':
+        "La sua fine superava la fine dell'intervallo (%1) ed è stata tagliata lì.",
+})

@@ -1418,3 +1418,11 @@ T.update({
     'Unable to load layout: The file %1 no longer exists.':
         'Não é possível carregar o layout: o arquivo %1 não existe mais.',
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        '%1 deslocou-se com a velocidade de início %2, largura %3 para início %4, largura %5.',
+    'Its end passed the end of the range (%1) and was cut there.':
+        'O seu fim ultrapassou o fim do intervalo (%1) e foi cortado aí.',
+})

@@ -2561,3 +2561,11 @@ T.update({
     'Unable to load layout: The file %1 no longer exists.':
         'Не удалось загрузить компоновку: файл %1 больше не существует.',
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        '%1 сместился вместе со скоростью: начало %2, ширина %3 стали началом %4, шириной %5.',
+    'Its end passed the end of the range (%1) and was cut there.':
+        'Его конец вышел за конец диапазона (%1) и был там обрезан.',
+})

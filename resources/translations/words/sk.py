@@ -3076,3 +3076,11 @@ T.update({
     'Unable to load layout: The file %1 no longer exists.':
         'Rozloženie nemožno načítať: súbor %1 už neexistuje.',
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        '%1 sa posunula s rýchlosťou zo začiatku %2, šírky %3 na začiatok %4, šírku %5.',
+    'Its end passed the end of the range (%1) and was cut there.':
+        'Jej koniec presiahol koniec rozsahu (%1) a bol tam orezaný.',
+})

@@ -2560,3 +2560,11 @@ T.update({
     'Unable to load layout: The file %1 no longer exists.':
         '无法加载布局：文件 %1 已不存在。',
 })
+
+# What a velocity calibration did to the gates of its scan.
+T.update({
+    '%1 moved with the velocity from start %2, width %3 to start %4, width %5.':
+        '%1 随声速移动：起点 %2、宽度 %3 变为起点 %4、宽度 %5。',
+    'Its end passed the end of the range (%1) and was cut there.':
+        '其终点超出了范围终点 (%1)，已在该处截断。',
+})

@@ -12,6 +12,7 @@
 #include "config/scans/wizardvelocityparams.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"
 #include "session/cursors/peak.h"
 #include "session/session.h"
@@ -68,6 +69,51 @@ zel::session::Gate* VelocityCalibration::gateOf(CursorHost* view, int index)
     return nullptr;
 }
 
+QList<VelocityCalibration::GatePlace> VelocityCalibration::gatePlaces(CursorHost* view)
+{
+    QList<GatePlace> places;
+    Transaction guard(true);
+    const zel::config::Scan* scan = view->scan();
+    for (zel::param::Param* child : view->session()->cursors()->children()) {
+        auto* gate = dynamic_cast<zel::session::Gate*>(child);
+        if (!gate || child->isOnDeathRow() || gate->pointQty()->value().value() != 2)
+            continue;
+        try {
+            if (gate->scan() != scan)
+                continue;
+            places.append({ gate, gate->shortName()->value().value(),
+                gate->startPoint()->metalPath()->uiLeaf()->contentsString(),
+                gate->cursorWidth()->uiLeaf()->contentsString() });
+        } catch (const zel::Exception&) {
+            // A gate of a view without a scan is on no beam this velocity moves.
+        }
+    }
+    return places;
+}
+
+QStringList VelocityCalibration::gateChanges(CursorHost* view, const QList<GatePlace>& before)
+{
+    QStringList changes;
+    const QList<GatePlace> after = gatePlaces(view);
+    Transaction guard(true);
+    for (const GatePlace& was : before) {
+        for (const GatePlace& now : after) {
+            if (now.gate != was.gate || (now.start == was.start && now.width == was.width))
+                continue;
+            QString sentence = tr("%1 moved with the velocity from start %2, width %3 to start %4, width %5.")
+                                   .arg(now.name, was.start, was.width, now.start, now.width);
+            const zel::config::Scan* scan = view->scan();
+            const double stop = scan->stopPath()->value().value();
+            if (now.gate->endPoint()->metalPath()->value().value() > stop)
+                sentence += QLatin1Char(' ')
+                    + tr("Its end passed the end of the range (%1) and was cut there.")
+                          .arg(scan->stopPath()->uiLeaf()->contentsString());
+            changes << sentence;
+        }
+    }
+    return changes;
+}
+
 VelocityCalibration::Result VelocityCalibration::run(CursorHost* view)
 {
     Result result;
@@ -75,8 +121,10 @@ VelocityCalibration::Result VelocityCalibration::run(CursorHost* view)
         result.message = tr("Unable to calibrate the velocity: no view.");
         return result;
     }
+    QList<GatePlace> before;
     try {
         view->cursorManager().writeRawResults();
+        before = gatePlaces(view);
         Transaction guard;
         zel::config::Scan* scan = view->scan();
         zel::session::Gate* gates[2] = { gateOf(view, 0), gateOf(view, 1) };
@@ -138,6 +186,9 @@ VelocityCalibration::Result VelocityCalibration::run(CursorHost* view)
             result.message = tr("Unable to calibrate the velocity: the configuration refused %1 mm/µs.")
                                  .arg(result.velocity, 0, 'f', 4);
         }
+        // The gates keep their samples: their paths follow the velocity.
+        if (result.ok)
+            result.changes = gateChanges(view, before);
     } catch (const zel::Exception& e) {
         result.ok = false;
         result.message = tr("Unable to calibrate the velocity: %1").arg(e.message());

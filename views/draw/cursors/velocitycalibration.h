@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class CursorHost;
 
@@ -22,6 +23,10 @@ public:
         bool ok = false;
         double velocity = 0.0; // mm/µs
         QString message;       // why the calibration was refused
+        // What else an accepted velocity changed, one sentence each: the
+        // gates of the scan that it moved along their beams, or cut at
+        // the end of the range.
+        QStringList changes;
     };
 
     // The velocity from two echoes: `pathDifference` the difference of the
@@ -41,5 +46,16 @@ public:
     static Result run(CursorHost* view);
 
 private:
+    // A gate of the scan as the user sees it.
+    struct GatePlace
+    {
+        zel::session::Gate* gate = nullptr;
+        QString name;
+        QString start;
+        QString width;
+    };
     static zel::session::Gate* gateOf(CursorHost* view, int index);
+    static QList<GatePlace> gatePlaces(CursorHost* view);
+    // A sentence for each gate whose place `before` no longer shows.
+    static QStringList gateChanges(CursorHost* view, const QList<GatePlace>& before);
 };
