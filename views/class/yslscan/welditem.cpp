@@ -8,6 +8,8 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/weld.h"
 #include "config/geometry/wedge.h"
+#include "config/geometry/weldasymetricaldoubleu.h"
+#include "config/geometry/weldasymetricaldoublev.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderscontextmatrix.h"
 #include "config/inspection/encoderssetup.h"
@@ -19,6 +21,7 @@
 #include "paramsys/transaction.h"
 #include "paramsys/transformstack.h"
 #include "session/encoderpos.h"
+#include "session/views/options/options2d.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
 #include "ylib/logger.h"
@@ -26,6 +29,7 @@
 #include <QPainter>
 #include <QVector3D>
 
+#include <array>
 #include <cmath>
 
 using zel::param::Param;
@@ -33,21 +37,25 @@ using zel::param::Transaction;
 
 namespace {
 
-const char* const kBevels[] = {"topLeftBevel", "topRightBevel", "bottomRightBevel", "bottomLeftBevel"};
+using zel::config::WeldAsymetricalDoubleU;
+using zel::config::WeldAsymetricalDoubleV;
+using WeldType = zel::enums::Weld::Type;
 
-Param* childOf(Param* parent, const char* name)
+// The bevels of a U or a V weld, top left, top right, bottom right, bottom
+// left.
+template <class W> std::array<typename W::Bevel*, 4> bevelsOf(const W* weld)
 {
-    return (*parent)[QLatin1String(name)];
+    return { weld->topLeftBevel(), weld->topRightBevel(), weld->bottomRightBevel(), weld->bottomLeftBevel() };
 }
 
-double numberOf(Param* parent, const char* name)
+double numberOf(const Param* leaf)
 {
-    return childOf(parent, name)->variantValue().toDouble();
+    return leaf->variantValue().toDouble();
 }
 
 bool isUFamily(int type)
 {
-    return type >= 4 && type <= 6;
+    return type == WeldType::SingleU || type == WeldType::DoubleU || type == WeldType::CustomUJ;
 }
 
 // The values of one bevel; the V family reads width and height, the U
@@ -175,13 +183,13 @@ void WeldItem::WeldItemPrivate::linkWeldParameters()
             return;
         zel::config::Scan* scan = slscanlookups::scan(file, scanName);
         zel::session::View2dData* view = slscanlookups::view(file, viewName);
-        Param* type = childOf(weld, "weldtype");
+        Param* type = weld->weldType();
         type->connectAffectedTo(this, SLOT(weldTypeChanged()));
-        weldBreaker->addDependency(childOf(part, "thickness"));
+        weldBreaker->addDependency(part->thickness());
         weldBreaker->addDependency(config->encoders()->setup());
         if (view) {
-            weldBreaker->addDependency(childOf(view->options(), "nbSkips"));
-            weldBreaker->addDependency(childOf(view->options(), "partOverlay"));
+            weldBreaker->addDependency(view->options()->nbSkips());
+            weldBreaker->addDependency(view->options()->partOverlay());
             if (view->encoderPos())
                 weldBreaker->addDependency(view->encoderPos()->posTransfoMatrix());
         }
@@ -189,20 +197,21 @@ void WeldItem::WeldItemPrivate::linkWeldParameters()
         if (probe && probe->wedge())
             weldBreaker->addDependency(probe->wedge()->center());
         const int weldType = type->variantValue().toInt();
-        if (weldType == 0)
+        if (weldType == WeldType::None)
             return;
-        for (const char* name : kBevels) {
-            Param* bevel = childOf(weld, name);
-            if (isUFamily(weldType)) {
-                for (const char* leaf : {"width", "height", "radius", "offset", "offsetX"})
-                    weldBreaker->addDependency(childOf(bevel, leaf));
-            } else {
-                for (const char* leaf : {"width", "height"})
-                    weldBreaker->addDependency(childOf(bevel, leaf));
+        if (auto* u = isUFamily(weldType) ? dynamic_cast<WeldAsymetricalDoubleU*>(weld) : nullptr) {
+            for (auto* bevel : bevelsOf(u)) {
+                for (Param* leaf : std::initializer_list<Param*> { bevel->width(), bevel->height(),
+                         bevel->radius(), bevel->offset(), bevel->offsetX() })
+                    weldBreaker->addDependency(leaf);
+            }
+            weldBreaker->addDependency(u->rootGap());
+        } else if (auto* v = dynamic_cast<WeldAsymetricalDoubleV*>(weld)) {
+            for (auto* bevel : bevelsOf(v)) {
+                weldBreaker->addDependency(bevel->width());
+                weldBreaker->addDependency(bevel->height());
             }
         }
-        if (isUFamily(weldType))
-            weldBreaker->addDependency(childOf(weld, "rootGap"));
     } catch (const zel::Exception& e) {
         zel::logger::debug(QStringLiteral("WeldItem::linkWeldParameters: %1").arg(e.message()));
     }
@@ -259,20 +268,20 @@ bool WeldItem::WeldItemPrivate::computeInTree()
     weldBreaker->setValue(false);
     zel::config::File* file = slscanlookups::file(fileName);
     zel::config::Config* config = file->config();
-    const double T = numberOf(config->part(), "thickness");
+    const double T = numberOf(config->part()->thickness());
     // An entry that is not a 2D view counts as a missing view.
     zel::session::View2dData* view = slscanlookups::view(file, viewName);
     if (!view)
         return false;
-    const int N = childOf(view->options(), "nbSkips")->variantValue().toInt();
-    if (!childOf(view->options(), "partOverlay")->variantValue().toBool())
+    const int N = view->options()->nbSkips()->variantValue().toInt();
+    if (!view->options()->partOverlay()->variantValue().toBool())
         return false;
     zel::config::Weld* weld = config->part()->weld();
-    const int type = weld ? childOf(weld, "weldtype")->variantValue().toInt() : 0;
+    const int type = weld ? weld->weldType()->variantValue().toInt() : int(WeldType::None);
     double C = 0.0;
     double g = 0.0;
     Bevel tl, tr, bl, br;
-    const bool bevels = type != 0;
+    const bool bevels = type != WeldType::None;
     if (bevels) {
         zel::config::Scan* scan = slscanlookups::scan(file, scanName);
         auto* probe = dynamic_cast<zel::config::Probe*>(scan->probeNameRx()->item());
@@ -287,18 +296,25 @@ bool WeldItem::WeldItemPrivate::computeInTree()
         R = stack.mapToReference(QVector3D(float(R), float(y0w), 0.0f)).x();
         C = stack.mapFromReference(QVector3D(0.0f, 0.0f, 0.0f)).x();
         Bevel* values[] = {&tl, &tr, &br, &bl};
-        for (int k = 0; k < 4; ++k) {
-            Param* bevel = childOf(weld, kBevels[k]);
-            values[k]->w = numberOf(bevel, "width");
-            if (isUFamily(type)) {
-                values[k]->r = numberOf(bevel, "radius");
-                values[k]->o = numberOf(bevel, "offset");
-                values[k]->e = numberOf(bevel, "offsetX");
-            } else {
-                values[k]->h = numberOf(bevel, "height");
+        if (auto* u = isUFamily(type) ? dynamic_cast<WeldAsymetricalDoubleU*>(weld) : nullptr) {
+            const auto bevel = bevelsOf(u);
+            for (int k = 0; k < 4; ++k) {
+                values[k]->w = numberOf(bevel[k]->width());
+                values[k]->r = numberOf(bevel[k]->radius());
+                values[k]->o = numberOf(bevel[k]->offset());
+                values[k]->e = numberOf(bevel[k]->offsetX());
             }
+            g = numberOf(u->rootGap());
+        } else if (auto* v = dynamic_cast<WeldAsymetricalDoubleV*>(weld)) {
+            const auto bevel = bevelsOf(v);
+            for (int k = 0; k < 4; ++k) {
+                values[k]->w = numberOf(bevel[k]->width());
+                values[k]->h = numberOf(bevel[k]->height());
+            }
+            g = numberOf(v->rootGap());
+        } else {
+            return false;
         }
-        g = numberOf(weld, "rootGap");
     }
     const double xL = C - g / 2.0;
     const double xR = C + g / 2.0;
