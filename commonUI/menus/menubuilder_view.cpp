@@ -4,12 +4,18 @@
 
 #include "commonUI/menus/menubuildersupport.h"
 
+#include "config/file.h"
 #include "dorvutils/exception.h"
 #include "enums/viewenums.h"
 #include "paramsys/param.h"
 #include "paramsys/transaction.h"
+#include "session/session.h"
+#include "session/views/options/options2d.h"
 #include "session/views/view.h"
 #include "session/views/view2ddata.h"
+#include "session/views/view3dmodel.h"
+#include "session/views/viewoptions2ddata.h"
+#include "session/views/viewoptions3dmodel.h"
 #include "ylib/logger.h"
 
 #include <iterator>
@@ -101,32 +107,35 @@ QStringList MenuBuilder::menuView(const QString& fileId, const QString& viewName
     if (viewName.isEmpty())
         return list;
     try {
-        zel::param::Param* file = openFile(fileId);
-        zel::param::Param* views = (*(*file)[QStringLiteral("session")])[QStringLiteral("views")];
+        auto* file = static_cast<zel::config::File*>(openFile(fileId));
+        auto* views = static_cast<zel::session::Session*>(file->session())->views();
         auto* view = dynamic_cast<zel::session::View*>((*views)[viewName]);
         if (!view)
             return list;
-        zel::param::Param* options = (*view)[QStringLiteral("options")];
         const int kind = view->viewType()->value().toInt();
         if (kind == zel::enums::ViewType::View) {
             auto* view2d = dynamic_cast<zel::session::View2dData*>(view);
             if (!view2d)
                 return list;
             const int type = view2d->viewType2d()->value().toInt();
+            zel::session::ViewOptions2dData* options = view2d->options();
             QStringList& rows = list;
-            rows << companionPath((*options)[QStringLiteral("orientation")])
+            rows << companionPath(options->orientation())
                  << filePrefix + QStringLiteral("/action/cursoraddnew/@");
             if (exportsCsv(type))
                 rows << filePrefix + QStringLiteral("/action/exportCSVFileAction/@");
             if (type == zel::enums::View2dType::AScan || type == zel::enums::View2dType::Conventional) {
                 rows << filePrefix + QStringLiteral("/misc/view_references/@")
-                     << QLatin1Char('>') + companionPath((*options)[QStringLiteral("referenceAScan")]);
+                     << QLatin1Char('>') + companionPath(options->referenceAScan());
                 for (const char* action : referenceActions)
                     rows << QStringLiteral(">") + filePrefix + QLatin1String(action);
             }
             appendGroups(rows, filePrefix, view, options, std::begin(common2d), std::end(common2d));
         } else if (kind == zel::enums::ViewType::View3D) {
-            appendGroups(list, filePrefix, view, options, std::begin(model3d), std::end(model3d));
+            auto* view3d = dynamic_cast<zel::session::View3dModel*>(view);
+            if (!view3d)
+                return list;
+            appendGroups(list, filePrefix, view, view3d->options(), std::begin(model3d), std::end(model3d));
         }
     } catch (const zel::Exception& e) {
         zel::logger::warn(QStringLiteral("MenuBuilder::menuView: ") + e.message());
