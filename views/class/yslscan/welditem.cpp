@@ -6,10 +6,11 @@
 #include "config/file.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
-#include "config/geometry/weld.h"
 #include "config/geometry/wedge.h"
+#include "config/geometry/weld.h"
 #include "config/geometry/weldasymetricaldoubleu.h"
 #include "config/geometry/weldasymetricaldoublev.h"
+#include "config/geometry/weldshape.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderscontextmatrix.h"
 #include "config/inspection/encoderssetup.h"
@@ -29,7 +30,6 @@
 #include <QPainter>
 #include <QVector3D>
 
-#include <array>
 #include <cmath>
 
 using zel::param::Param;
@@ -39,23 +39,11 @@ namespace {
 
 using zel::config::WeldAsymetricalDoubleU;
 using zel::config::WeldAsymetricalDoubleV;
-using WeldType = zel::enums::Weld::Type;
-
-// The bevels of a U or a V weld, top left, top right, bottom right, bottom
-// left.
-template <class W> std::array<typename W::Bevel*, 4> bevelsOf(const W* weld)
-{
-    return { weld->topLeftBevel(), weld->topRightBevel(), weld->bottomRightBevel(), weld->bottomLeftBevel() };
-}
+using zel::config::WeldShape;
 
 double numberOf(const Param* leaf)
 {
     return leaf->variantValue().toDouble();
-}
-
-bool isUFamily(int type)
-{
-    return type == WeldType::SingleU || type == WeldType::DoubleU || type == WeldType::CustomUJ;
 }
 
 // The values of one bevel; the V family reads width and height, the U
@@ -196,22 +184,8 @@ void WeldItem::WeldItemPrivate::linkWeldParameters()
         auto* probe = dynamic_cast<zel::config::Probe*>(scan->probeNameRx()->item());
         if (probe && probe->wedge())
             weldBreaker->addDependency(probe->wedge()->center());
-        const int weldType = type->variantValue().toInt();
-        if (weldType == WeldType::None)
-            return;
-        if (auto* u = isUFamily(weldType) ? dynamic_cast<WeldAsymetricalDoubleU*>(weld) : nullptr) {
-            for (auto* bevel : bevelsOf(u)) {
-                for (Param* leaf : std::initializer_list<Param*> { bevel->width(), bevel->height(),
-                         bevel->radius(), bevel->offset(), bevel->offsetX() })
-                    weldBreaker->addDependency(leaf);
-            }
-            weldBreaker->addDependency(u->rootGap());
-        } else if (auto* v = dynamic_cast<WeldAsymetricalDoubleV*>(weld)) {
-            for (auto* bevel : bevelsOf(v)) {
-                weldBreaker->addDependency(bevel->width());
-                weldBreaker->addDependency(bevel->height());
-            }
-        }
+        for (Param* leaf : WeldShape(weld).outlineLeaves())
+            weldBreaker->addDependency(leaf);
     } catch (const zel::Exception& e) {
         zel::logger::debug(QStringLiteral("WeldItem::linkWeldParameters: %1").arg(e.message()));
     }
@@ -277,11 +251,11 @@ bool WeldItem::WeldItemPrivate::computeInTree()
     if (!view->options()->partOverlay()->variantValue().toBool())
         return false;
     zel::config::Weld* weld = config->part()->weld();
-    const int type = weld ? weld->weldType()->variantValue().toInt() : int(WeldType::None);
+    const WeldShape shape(weld);
     double C = 0.0;
     double g = 0.0;
     Bevel tl, tr, bl, br;
-    const bool bevels = type != WeldType::None;
+    const bool bevels = !shape.isEmpty();
     if (bevels) {
         zel::config::Scan* scan = slscanlookups::scan(file, scanName);
         auto* probe = dynamic_cast<zel::config::Probe*>(scan->probeNameRx()->item());
@@ -296,25 +270,21 @@ bool WeldItem::WeldItemPrivate::computeInTree()
         R = stack.mapToReference(QVector3D(float(R), float(y0w), 0.0f)).x();
         C = stack.mapFromReference(QVector3D(0.0f, 0.0f, 0.0f)).x();
         Bevel* values[] = {&tl, &tr, &br, &bl};
-        if (auto* u = isUFamily(type) ? dynamic_cast<WeldAsymetricalDoubleU*>(weld) : nullptr) {
-            const auto bevel = bevelsOf(u);
-            for (int k = 0; k < 4; ++k) {
-                values[k]->w = numberOf(bevel[k]->width());
-                values[k]->r = numberOf(bevel[k]->radius());
-                values[k]->o = numberOf(bevel[k]->offset());
-                values[k]->e = numberOf(bevel[k]->offsetX());
+        for (int k = 0; k < 4; ++k) {
+            const Param* bevel = shape.bevels()[k];
+            if (shape.isCurved()) {
+                const auto* u = static_cast<const WeldAsymetricalDoubleU::CurveBevel*>(bevel);
+                values[k]->w = numberOf(u->width());
+                values[k]->r = numberOf(u->radius());
+                values[k]->o = numberOf(u->offset());
+                values[k]->e = numberOf(u->offsetX());
+            } else {
+                const auto* v = static_cast<const WeldAsymetricalDoubleV::Bevel*>(bevel);
+                values[k]->w = numberOf(v->width());
+                values[k]->h = numberOf(v->height());
             }
-            g = numberOf(u->rootGap());
-        } else if (auto* v = dynamic_cast<WeldAsymetricalDoubleV*>(weld)) {
-            const auto bevel = bevelsOf(v);
-            for (int k = 0; k < 4; ++k) {
-                values[k]->w = numberOf(bevel[k]->width());
-                values[k]->h = numberOf(bevel[k]->height());
-            }
-            g = numberOf(v->rootGap());
-        } else {
-            return false;
         }
+        g = numberOf(shape.own().first().leaf);
     }
     const double xL = C - g / 2.0;
     const double xR = C + g / 2.0;
@@ -328,7 +298,7 @@ bool WeldItem::WeldItemPrivate::computeInTree()
         if (!bevels || !across)
             continue;
         const bool even = k % 2 == 0;
-        if (!isUFamily(type)) {
+        if (!shape.isCurved()) {
             // The odd legs see the weld flipped top to bottom.
             const Bevel& ul = even ? tl : bl;
             const Bevel& ll = even ? bl : tl;
