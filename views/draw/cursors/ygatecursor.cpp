@@ -425,7 +425,7 @@ void YGateCursor::addOwnMeasurements()
         };
         pool->beginChildrenChange();
         open = true;
-        if (mView->config()->paut()->value().toInt() == 2) {
+        if (mView->config()->paut()->value().toInt() == zel::enums::PAUT::UT) {
             zel::param::Leaf* xOffset = scan->probeRx()->wedge()->xOffset();
             mMeasurements.append(addSignedDifference<Position>(pool, s + QStringLiteral("startSurface-X"),
                 s + peakMark + surfaceMark() + QStringLiteral(" - X"), peak->xUser(), xOffset));
