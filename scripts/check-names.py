@@ -37,6 +37,15 @@ CODES = [
     ("", "extractorType", "datasource::ExtractorType"),
     ("", "cumulatorType", "datasource::CumulatorType"),
     ("", "weldType", "enums::Weld::Type"),
+    ("", "paut", "enums::PAUT"),
+    ("", "travelMode", "enums::TravelMode"),
+    ("", "mTravelMode", "enums::TravelMode"),
+    ("", "viewType", "enums::View2dType, or enums::ViewType for a view's kind"),
+    ("", "viewType2d", "enums::View2dType"),
+    ("", "scanType", "enums::Scan::Type"),
+    ("", "mScanType", "enums::Scan::Type"),
+    ("", "cursorType", "enums::CursorType"),
+    ("", "mCursorType", "enums::CursorType"),
     ("model3d", "mode", "enums::Model3D::DisplayMode"),
     ("model3d", "displayMode", "enums::Model3D::DisplayMode"),
     ("model3d", "mDisplayMode", "enums::Model3D::DisplayMode"),
@@ -158,7 +167,8 @@ def main():
     literal = re.compile(r"(?:\b(?:QStringLiteral|QLatin1String|QString)\(\s*)?\"([A-Za-z_]\w*)\"(\s*\))?")
     def code_pattern(folder):
         codes = "|".join(sorted({c[1] for c in CODES if not c[0] or folder == c[0]}, key=len, reverse=True))
-        return re.compile(r"(?<![\w.>])(?:[\w]+(?:->|\.))*(" + codes + r")\b(?:\s*\(\s*\))?\s*[!=]=\s*-?\d+\b"
+        return re.compile(r"(?<!\w)(" + codes + r")\b(?:\s*\(\s*\))?"
+                          r"(?:\s*(?:->|\.)\s*(?:value|variantValue|toInt)\s*\(\s*\))*\s*[!=]=\s*-?\d+\b"
                           r"|\b\d+\s*[!=]=\s*(?:[\w]+(?:->|\.))*(" + codes + r")\b(?!\s*\()")
     enum_of = {}
     for folder, name, enum in CODES:

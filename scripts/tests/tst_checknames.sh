@@ -110,6 +110,7 @@ expect fail "a code compared with a bare number" 'if (extractorType == 3) return
 expect fail "a bare number on the left" 'if (1 != extractorType) return;'
 expect fail "a code of a member" 'if (in.cumulatorType == 2) return;'
 expect fail "a code returned by a call" 'if (s->weldType() != 0) return;'
+expect fail "a code read from its leaf" 'if (config->paut()->value().toInt() == 2) return;'
 expect fail "a folder's own code" 'if (mode == 5) return;' model3d/model.cpp
 expect pass "the same name in a folder where it holds no code" 'if (mode == 5) return;'
 expect pass "a code through its enum" 'if (extractorType == zel::datasource::ScanExtractorType) return;'
