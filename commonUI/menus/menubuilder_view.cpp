@@ -96,8 +96,10 @@ const char* const referenceActions[] = {
 // The 2D types that export their data as CSV.
 bool exportsCsv(int type)
 {
+    using VT = zel::enums::View2dType;
     switch (type) {
-    case 0: case 1: case 4: case 7: case 8: case 9: case 14: case 16: case 30: case 36: return true;
+    case VT::SLScan: case VT::AScan: case VT::ThicknessBScan: case VT::CScan: case VT::DScan: case VT::LScan:
+    case VT::Top: case VT::End: case VT::Conventional: case VT::MergedCScan: return true;
     default: return false;
     }
 }

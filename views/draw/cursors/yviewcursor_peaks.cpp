@@ -155,7 +155,9 @@ bool YViewCursor::searchPeak(
         return false;
     double z = p->zScan()->value().value();
     const int type = mView->viewType();
-    if (extractorType == zel::datasource::DepthThresholdBeamExtractorType && type >= 4 && type <= 6) {
+    if (extractorType == zel::datasource::DepthThresholdBeamExtractorType
+        && type >= zel::enums::View2dType::ThicknessBScan
+        && type <= zel::enums::View2dType::ScrollingThicknessBScan) {
         const zel::datasource::DepthStats stats = slice.depthStats();
         // A window of no samples gives no depth.
         if (stats.beamSamples == 0)
