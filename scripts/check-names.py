@@ -15,8 +15,8 @@ A call of one of them above config with a string literal that names a
 parameter (one that a library source creates under that name) fails.
 
 A code is compared through its enum (`ExtractorType`), never with a bare
-number: CODES below lists the expressions that hold a code, by name, and the
-enum that names their values.
+number, and a switch on it takes its cases by enum: CODES below lists the
+expressions that hold a code, by name, and the enum that names their values.
 
 Names that users or documents choose (a layout or report document names its
 leaves by path) are data: scripts/check-names.allow lists them, one
@@ -145,7 +145,8 @@ def main():
                 lookups.add(m.group(1))
 
     # The names under which library sources create parameters.
-    created = re.compile(r"\bnew\s+[\w:<>, ]+\(\s*\w+\s*,\s*(?:QStringLiteral\(\s*|QLatin1String\(\s*)?\"([A-Za-z_]\w*)\"")
+    created = re.compile(r"\bnew\s+[\w:<>, ]+\(\s*\w+\s*,\s*"
+                         r"(?:QStringLiteral\(\s*|QLatin1String\(\s*)?\"([A-Za-z_]\w*)\"")
     names = set()
     for text in texts.values():
         names.update(created.findall(text))
@@ -170,6 +171,30 @@ def main():
         return re.compile(r"(?<!\w)(" + codes + r")\b(?:\s*\(\s*\))?"
                           r"(?:\s*(?:->|\.)\s*(?:value|variantValue|toInt)\s*\(\s*\))*\s*[!=]=\s*-?\d+\b"
                           r"|\b\d+\s*[!=]=\s*(?:[\w]+(?:->|\.))*(" + codes + r")\b(?!\s*\()")
+    def code_names(folder):
+        return re.compile(r"(?<!\w)(" + "|".join(sorted({c[1] for c in CODES if not c[0] or folder == c[0]},
+                                                        key=len, reverse=True)) + r")\b")
+
+    def switches(text, folder):
+        """The switches on a code: the code's name and the text of the body."""
+        names = code_names(folder)
+        for m in re.finditer(r"\bswitch\s*\(", text):
+            depth, i = 1, m.end()
+            while i < len(text) and depth:
+                depth += {"(": 1, ")": -1}.get(text[i], 0)
+                i += 1
+            code = names.search(text, m.end(), i)
+            body = re.compile(r"\s*\{").match(text, i)
+            if not code or not body:
+                continue
+            depth, j = 0, body.end() - 1
+            while j < len(text):
+                depth += {"{": 1, "}": -1}.get(text[j], 0)
+                if depth == 0:
+                    break
+                j += 1
+            yield code.group(1), body.end(), j
+
     enum_of = {}
     for folder, name, enum in CODES:
         enum_of.setdefault(name, enum)
@@ -228,6 +253,11 @@ def main():
             name = m.group(1) or m.group(2)
             faults.append(f"{s}:{line_of(text, m.start())}: {name} compared with a bare number: "
                           f"use {enum_of[name]}")
+        # A switch on a code takes its cases by enum too.
+        for name, start, end in switches(text, s.split("/")[0]):
+            for case in re.finditer(r"\bcase\s+-?\d+\s*:", text[start:end]):
+                faults.append(f"{s}:{line_of(text, start + case.start())}: a switch on {name} "
+                              f"takes a bare number: use {enum_of[name]}")
 
     for key, used in allowed.items():
         if not used:

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Plants, in a small tree of a parameter library, config and two folders
 # above it, a look-up of a parameter by its quoted name through each kind of
-# helper, and a code compared with a bare number, and checks that
-# scripts/check-names.py refuses each; the clean tree, the same lines below
-# config, a name that no parameter has, a new child named on creation and a
-# code through its enum pass; an allowed name passes, and an allow-list
-# entry that nothing uses any more fails. Then the real tree passes.
+# helper, and a code compared with or switched on a bare number, and checks
+# that scripts/check-names.py refuses each; the clean tree, the same lines
+# below config, a name that no parameter has, a new child named on creation
+# and a code through its enum pass; an allowed name passes, and an
+# allow-list entry that nothing uses any more fails. Then the real tree passes.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 script="$here/../check-names.py"
@@ -112,6 +112,9 @@ expect fail "a code of a member" 'if (in.cumulatorType == 2) return;'
 expect fail "a code returned by a call" 'if (s->weldType() != 0) return;'
 expect fail "a code read from its leaf" 'if (config->paut()->value().toInt() == 2) return;'
 expect fail "a folder's own code" 'if (mode == 5) return;' model3d/model.cpp
+expect fail "a switch on a code with a bare case" 'switch (s->weldType()->value().toInt()) { case 4: break; default: break; }'
+expect pass "a switch on a code with its enum" 'switch (extractorType) { case zel::datasource::ScanExtractorType: break; }'
+expect pass "a switch on no code" 'switch (count) { case 4: break; }'
 expect pass "the same name in a folder where it holds no code" 'if (mode == 5) return;'
 expect pass "a code through its enum" 'if (extractorType == zel::datasource::ScanExtractorType) return;'
 expect pass "a longer name that holds no code" 'if (extractorTypeCount == 3) return;'
