@@ -8,6 +8,8 @@ cd "$ECHOPLAN_ROOT"
 echoplan_install_packages
 # The layer order first: it takes a second and names the include to move.
 scripts/check-layers.sh
+# Above config, parameters through their accessors and codes through enums.
+python3 scripts/check-names.py
 # One change per commit, with a summary that fits a log line.
 scripts/check-commits.sh
 echoplan_setup_ccache

@@ -4,8 +4,7 @@
 #include "config/geometry/part.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/weld.h"
-#include "config/geometry/weldasymetricaldoubleu.h"
-#include "config/geometry/weldasymetricaldoublev.h"
+#include "config/geometry/weldshape.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "config/inspection/encoder.h"
@@ -206,27 +205,12 @@ void Box3d::refreshWeldConnection()
         weld->direction()->connectAffectedTo(this, slot);
         return;
     }
-    const bool uFamily = type == enums::Weld::Type::SingleU || type == enums::Weld::Type::DoubleU ||
-                         type == enums::Weld::Type::CustomUJ;
-    auto* u = uFamily ? dynamic_cast<config::WeldAsymetricalDoubleU*>(weld) : nullptr;
-    auto* v = uFamily ? nullptr : dynamic_cast<config::WeldAsymetricalDoubleV*>(weld);
-    if (!u && !v) {
+    const config::WeldShape shape(weld);
+    if (shape.isEmpty()) {
         logger::error(QStringLiteral("Box3d::refreshWeldConnection failed... "));
         return;
     }
-    QList<Param*> leaves;
-    if (u) {
-        for (config::WeldAsymetricalDoubleU::CurveBevel* bevel :
-             {u->bottomLeftBevel(), u->bottomRightBevel(), u->topRightBevel(), u->topLeftBevel()})
-            leaves << bevel->width() << bevel->offset() << bevel->offsetX() << bevel->radius();
-        leaves << u->rootGap();
-    } else {
-        for (config::WeldAsymetricalDoubleV::Bevel* bevel :
-             {v->bottomLeftBevel(), v->bottomRightBevel(), v->topRightBevel(), v->topLeftBevel()})
-            leaves << bevel->width() << bevel->height();
-        leaves << v->rootGap();
-    }
-    for (Param* leaf : leaves)
+    for (Param* leaf : shape.outlineLeaves())
         leaf->connectAffectedTo(this, slot);
     weld->direction()->connectAffectedTo(this, slot);
 }

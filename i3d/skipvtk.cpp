@@ -2,6 +2,7 @@
 
 #include "config/geometry/part.h"
 #include "config/geometry/weld.h"
+#include "config/geometry/weldshape.h"
 #include "dorvutils/exception.h"
 #include "i3d/gridmesh.h"
 #include "i3d/scenelooks.h"
@@ -73,21 +74,15 @@ void SkipVTK::createFrom(const QString& fileName)
     }
     delete mWeld;
     delete mHazOutline;
-    switch (type) {
-    case enums::Weld::Type::None:
+    if (type == enums::Weld::Type::None) {
         mWeld = new WeldVTK(0);
         mHazOutline = new WeldVTK(mExtent->haz);
-        break;
-    case enums::Weld::Type::SingleU:
-    case enums::Weld::Type::DoubleU:
-    case enums::Weld::Type::CustomUJ:
+    } else if (config::WeldShape::isCurved(type)) {
         mWeld = new WeldDoubleUAsymetricVTK(0);
         mHazOutline = new WeldDoubleUAsymetricVTK(mExtent->haz);
-        break;
-    default:
+    } else {
         mWeld = new WeldDoubleVAsymetricVTK(0);
         mHazOutline = new WeldDoubleVAsymetricVTK(mExtent->haz);
-        break;
     }
     const int n = mNumber;
     const int even = n - (n % 2);

@@ -27,6 +27,7 @@
 #include <QPainter>
 
 using zel::BaseType;
+using Mode = zel::enums::Model3D::DisplayMode;
 using zel::param::ChildNotFoundException;
 using zel::param::Param;
 using zel::param::Transaction;
@@ -66,7 +67,7 @@ QString modeText(int mode)
 
 bool isInspectionMode(int mode)
 {
-    return mode == 3 || mode == 5 || mode == 6;
+    return mode == Mode::BeamView || mode == Mode::GeometryView || mode == Mode::OverallView;
 }
 
 } // namespace
@@ -362,10 +363,10 @@ QPixmap LayoutItemModel3D::snapshot(const QString& fileId, const QString& scanNa
     // shown stays hidden until shown itself.
     item->show();
     item->raise();
-    if (displayMode == 2) {
+    if (displayMode == Mode::PlanView) {
         item->setPlanViewOnly(true);
         useMeasurements();
-    } else if (displayMode == 6 || displayMode == 3) {
+    } else if (displayMode == Mode::OverallView || displayMode == Mode::BeamView) {
         QWidget* w = item->mInspectionBox->widget();
         w->setFixedSize(395, 395);
         w->show();

@@ -31,6 +31,7 @@ using zel::session::View3dModel;
 using zel::session::ViewOptions3dModel;
 namespace o3 = zel::session::options3d;
 using Divergence = zel::enums::Model3D::BeamDivergenceCoefficient;
+using Mode = zel::enums::Model3D::DisplayMode;
 using Orientation = zel::enums::Model3D::ViewOrientation;
 using ScanType = zel::enums::Scan::Type;
 
@@ -94,8 +95,9 @@ void LayoutItemModel3D::applyModeAvailability(ViewOptions3dModel* o)
     makeAvailable(o->delay(), "nnnynyy", m);
     makeAvailable(o->streamDirection(), "nnyyyyy", m);
     makeAvailable(o->beamIndex(), "nnnynyy", m);
-    setFlag(o->axis(), mDisplayMode == 2);
-    o->viewOrientation()->setValue(Orientation::Value(mDisplayMode == 2 ? Orientation::Top : Orientation::Custom));
+    setFlag(o->axis(), mDisplayMode == Mode::PlanView);
+    o->viewOrientation()->setValue(
+        Orientation::Value(mDisplayMode == Mode::PlanView ? Orientation::Top : Orientation::Custom));
 }
 
 void LayoutItemModel3D::applyModeDefaults(ViewOptions3dModel* o)
@@ -202,7 +204,7 @@ void LayoutItemModel3D::refreshBoxes(View3dModel* entry)
     const QString probeName = o->probeItem()->value().value();
     QString scanName;
     int beam = 0;
-    if (mode == 3 || mode == 5 || mode == 6) {
+    if (mode == Mode::BeamView || mode == Mode::GeometryView || mode == Mode::OverallView) {
         scanName = o->scanItem()->value().value();
         beam = o->beamIndex()->value().value();
     }
@@ -210,7 +212,8 @@ void LayoutItemModel3D::refreshBoxes(View3dModel* entry)
         return isAvailable(o->streamDirection()) && flagOf(o->streamDirection());
     };
 
-    if (mDisplayMode == 3 || mDisplayMode == 5 || mDisplayMode == 6) {
+    if (mDisplayMode == Mode::BeamView || mDisplayMode == Mode::GeometryView
+        || mDisplayMode == Mode::OverallView) {
         Model3DBox* box = mInspectionBox.get();
         showBox(box);
         const auto enterMode = [&](int entered) {
@@ -246,22 +249,22 @@ void LayoutItemModel3D::refreshBoxes(View3dModel* entry)
             if (!pipe)
                 o->nbSkips()->setValue(o3::Count(2u));
         };
-        if (mode == 3) {
-            if (mRefreshedMode != 3) {
+        if (mode == Mode::BeamView) {
+            if (mRefreshedMode != Mode::BeamView) {
                 mRefreshedMode = 3;
                 enterMode(3);
             }
             box->setGeometryMode(false);
             box->setSelectedScan(scanName, beam);
-        } else if (mode == 5) {
-            if (mRefreshedMode != 5) {
+        } else if (mode == Mode::GeometryView) {
+            if (mRefreshedMode != Mode::GeometryView) {
                 mRefreshedMode = 5;
                 enterMode(5);
             }
             box->setGeometryMode(true);
             box->setSelectedScan(QString(), 0);
-        } else if (mode == 6) {
-            if (mRefreshedMode != 6)
+        } else if (mode == Mode::OverallView) {
+            if (mRefreshedMode != Mode::OverallView)
                 enterMode(6);
             box->setGeometryMode(false);
             box->setSelectedScan(QString(), 0);
@@ -297,7 +300,7 @@ void LayoutItemModel3D::refreshBoxes(View3dModel* entry)
 
     Model3DBox* box = mMeasurementsBox.get();
     showBox(box);
-    if (mode == 1 || mode == 0) {
+    if (mode == Mode::ProbeView || mode == Mode::WedgeView) {
         box->setViewKind(mode);
         box->setSelectedScan(QString(), 0);
         box->setProbe(probeName);
@@ -305,7 +308,7 @@ void LayoutItemModel3D::refreshBoxes(View3dModel* entry)
             mRefreshedMode = mode;
             setFlag(o->scanAxis(), false);
         }
-    } else if (mode == 2) {
+    } else if (mode == Mode::PlanView) {
         if (mRefreshedMode != mDisplayMode) {
             mRefreshedMode = 2;
             setFlag(o->scanAxis(), true);

@@ -5,6 +5,7 @@
 #include "config/config.h"
 #include "config/configuserstate.h"
 #include "config/file.h"
+#include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
@@ -92,12 +93,14 @@ bool replaceWithBytes(const QString& target, const QByteArray& bytes, QString& e
 }
 
 // Orders names by their item's index in a list, first occurrence kept.
-QStringList byIndex(QStringList names, param::Param* list)
+template <class Item> QStringList byIndex(QStringList names, param::Param* list)
 {
     names.removeDuplicates();
     QList<QPair<int, QString>> indexed;
-    for (const QString& name : names)
-        indexed.append({reports::valueOf(reports::childAt(list, name + QStringLiteral("/index"))).toInt(), name});
+    for (const QString& name : names) {
+        auto* item = dynamic_cast<Item*>(reports::childAt(list, name));
+        indexed.append({item ? reports::valueOf(item->index()).toInt() : -1, name});
+    }
     std::stable_sort(indexed.begin(), indexed.end(),
                      [](const QPair<int, QString>& a, const QPair<int, QString>& b) { return a.first < b.first; });
     QStringList ordered;
@@ -212,8 +215,8 @@ bool YReportMaker::collectScansAndProbes()
         addProbesOf(static_cast<const config::Scan*>((*cfg->scans())[mScanFilter]));
     }
     probes.removeAll(QString());
-    mProbeNames = byIndex(probes, cfg->probes());
-    mScanNames = byIndex(scans, cfg->scans());
+    mProbeNames = byIndex<config::Probe>(probes, cfg->probes());
+    mScanNames = byIndex<config::Scan>(scans, cfg->scans());
     mIsEncoded = cfg->encoders()->setup()->isEncoded();
     mUserState = int(cfg->userState()->value().value());
     return true;

@@ -18,6 +18,7 @@
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
 #include "config/geometry/weld.h"
+#include "config/geometry/weldshape.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectiondevfeatsel.h"
 #include "config/inspection/encoder.h"
@@ -317,77 +318,39 @@ QList<ReportRow> YReportMaker::partRows()
     auto* typedWeld = dynamic_cast<config::Weld*>(weld);
     addLeaves(rows, {typedWeld ? typedWeld->weldType() : nullptr});
 
-    // The rows of each weld type: its own leaves, then the bevels and their
-    // dimensions. The class check stands for the type's class: a weld object
-    // that lacks one of these children is not of the class its type names.
-    struct Shape
-    {
-        std::vector<const char*> own;
-        std::vector<const char*> bevels;
-        std::vector<const char*> dimensions;
-    };
-    static const char* const angular[] = {"width", "angle", "height"};
-    static const char* const curved[] = {"width", "radius", "height", "offset", "offsetX"};
-    const std::vector<const char*> v(std::begin(angular), std::end(angular));
-    const std::vector<const char*> u(std::begin(curved), std::end(curved));
-    Shape shape;
-    switch (typedWeld ? intValue(typedWeld->weldType()) : 0) {
-    case 1:
-        shape = {{"rootGap", "topWidth", "faceLeft"}, {"topLeftBevel"}, v};
-        break;
-    case 2:
-        shape = {{"rootGap", "topWidth", "bottomWidth", "faceLeft"}, {"topLeftBevel", "bottomLeftBevel"}, v};
-        break;
-    case 3:
-        shape = {{"rootGap", "topWidth", "bottomWidth", "faceLeft", "faceRight"},
-                 {"topLeftBevel", "bottomLeftBevel", "topRightBevel", "bottomRightBevel"},
-                 v};
-        break;
-    case 4:
-        shape = {{"rootGap", "topWidth", "faceLeft"}, {"topLeftBevel"}, u};
-        break;
-    case 5:
-        shape = {{"rootGap", "topWidth", "bottomWidth", "faceLeft"}, {"topLeftBevel", "bottomLeftBevel"}, u};
-        break;
-    case 6:
-        shape = {{"rootGap", "topWidth", "bottomWidth", "faceLeft", "faceRight"},
-                 {"topLeftBevel", "bottomLeftBevel", "topRightBevel", "bottomRightBevel"},
-                 u};
-        break;
-    default:
+    // The rows of the weld's shape: its own dimensions, then the bevels that
+    // its type sets and their dimensions.
+    if (!typedWeld || intValue(typedWeld->weldType()) == enums::Weld::Type::None)
+        return rows;
+    const config::WeldShape shape(typedWeld);
+    if (shape.isEmpty()) {
+        logger::warn(
+            QStringLiteral("The weld does not have the shape of its type: %1").arg(weld->className()));
         return rows;
     }
     static const struct
     {
-        const char* name;
+        config::WeldShape::Own kind;
         const char* context;
         const char* text;
     } ownNames[] = {
-        {"rootGap", "Parameter::RootGap", "Root Gap"},
-        {"topWidth", "Parameter::TopBevelWidth", "Top Bevel Width"},
-        {"bottomWidth", "Parameter::BottomBevelWidth", "Bottom Bevel Width"},
-        {"faceLeft", "Parameter::RootFaceLeft", "Face Left"},
-        {"faceRight", "Parameter::RootFaceRight", "Face Right"},
+        { config::WeldShape::RootGap, "Parameter::RootGap", "Root Gap" },
+        { config::WeldShape::TopWidth, "Parameter::TopBevelWidth", "Top Bevel Width" },
+        { config::WeldShape::BottomWidth, "Parameter::BottomBevelWidth", "Bottom Bevel Width" },
+        { config::WeldShape::FaceLeft, "Parameter::RootFaceLeft", "Face Left" },
+        { config::WeldShape::FaceRight, "Parameter::RootFaceRight", "Face Right" },
     };
     QList<ReportRow> weldRows;
-    try {
-        for (const char* name : shape.own) {
-            param::Param* leaf = reports::uiAt(weld, QLatin1String(name));
-            for (const auto& n : ownNames) {
-                if (qstrcmp(n.name, name) == 0)
-                    addRow(weldRows, msg("Weld %1").arg(QCoreApplication::translate(n.context, n.text)), leaf);
-            }
+    for (const config::WeldShape::OwnLeaf& own : shape.own()) {
+        for (const auto& n : ownNames) {
+            if (n.kind == own.kind)
+                addRow(weldRows, msg("Weld %1").arg(QCoreApplication::translate(n.context, n.text)),
+                    reports::uiLeafOf(own.leaf));
         }
-        for (const char* bevel : shape.bevels) {
-            param::Param* node = (*weld)[QLatin1String(bevel)];
-            for (const char* dimension : shape.dimensions) {
-                param::Param* leaf = (*node)[QLatin1String(dimension)];
-                addRow(weldRows, msg("Weld %1").arg(leaf->uiNameShort()), reports::uiLeafOf(leaf));
-            }
-        }
-    } catch (const param::ChildNotFoundException& e) {
-        logger::warn(QStringLiteral("The weld does not have the shape of its type: %1").arg(e.message()));
-        return rows;
+    }
+    for (param::Param* bevel : shape.setBevels()) {
+        for (param::Param* leaf : shape.dimensionsOf(bevel))
+            addRow(weldRows, msg("Weld %1").arg(leaf->uiNameShort()), reports::uiLeafOf(leaf));
     }
     return rows + weldRows;
 }

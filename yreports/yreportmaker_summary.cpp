@@ -169,7 +169,7 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
     param::Leaf* stopPath = uiLeafOf(scan->stopPath());
     const QString startStop = QCoreApplication::translate("ReportMsg", "Start/Stop Path");
     switch (reports::valueOf(scan->scanType()).toInt()) {
-    case 0:
+    case enums::Scan::Type::Sectorial:
         addRow(rows, QCoreApplication::translate("ReportMsg", "Focal [Type, Dist]"),
                uiLeafOf(sectorial ? sectorial->focalisation() : nullptr),
                uiLeafOf(phased ? phased->focalDistance() : nullptr));
@@ -178,7 +178,7 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
                uiLeafOf(sectorial ? sectorial->startAngle() : nullptr),
                uiLeafOf(sectorial ? sectorial->stopAngleUser() : nullptr));
         break;
-    case 1:
+    case enums::Scan::Type::Linear:
         addRow(rows, QCoreApplication::translate("ReportMsg", "Focal Distance"),
                uiLeafOf(phased ? phased->focalDistance() : nullptr));
         addRow(rows, QCoreApplication::translate("Parameter::DoubleResolution", "Double Res"),
@@ -189,10 +189,10 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
                    QCoreApplication::translate("Parameter::ActivatedElements", "Nb Active Elmt"),
                uiLeafOf(linear ? linear->angle() : nullptr), uiLeafOf(scan->activatedElements()));
         break;
-    case 2:
+    case enums::Scan::Type::Conventional:
         addRow(rows, startStop, startPath, stopPath);
         break;
-    case 3:
+    case enums::Scan::Type::TOFD:
         addRow(rows, QString(), uiLeafOf(tofd ? tofd->probeCenterSpacing() : nullptr));
         addRow(rows, startStop, startPath, stopPath);
         break;

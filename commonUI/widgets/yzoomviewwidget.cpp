@@ -2,9 +2,11 @@
 
 #include "commonUI/guardedcall.h"
 
+#include "config/file.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/session.h"
 #include "session/views/options/options2d.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
@@ -29,8 +31,10 @@ zel::session::View2dData* YZoomViewWidget::boundView() const
     if (!system || mFileId.isEmpty() || mViewId.isEmpty())
         return nullptr;
     try {
-        zel::param::Param* file = (*system->files())[mFileId];
-        zel::param::Param* views = (*(*file)[QStringLiteral("session")])[QStringLiteral("views")];
+        auto* file = dynamic_cast<zel::config::File*>((*system->files())[mFileId]);
+        if (!file)
+            return nullptr;
+        auto* views = static_cast<zel::session::Session*>(file->session())->views();
         return dynamic_cast<zel::session::View2dData*>((*views)[mViewId]);
     } catch (const zel::param::ChildNotFoundException&) {
         return nullptr;

@@ -11,6 +11,7 @@
 #include "config/geometry/weldcustomuj.h"
 #include "config/geometry/welddoubleu.h"
 #include "config/geometry/welddoublev.h"
+#include "config/geometry/weldshape.h"
 #include "config/geometry/weldsingleu.h"
 #include "config/geometry/weldsinglev.h"
 #include "config/prefs.h"
@@ -510,6 +511,76 @@ TEST_F(PartTest, WeldTypeChoosesTheWeldClass)
         EXPECT_EQ(weld()->weldType()->value().toInt(), c.classType);
         EXPECT_EQ(weld()->direction()->value().toInt(), enums::Weld::Direction::Axial);
     }
+}
+
+// Each weld type's shape: the family, its own dimensions and set bevels by
+// name, and the dimensions of a bevel, all of them leaves of the weld.
+TEST_F(PartTest, WeldShapeNamesWhatEachTypeSets)
+{
+    using config::WeldShape;
+    struct Case
+    {
+        int type;
+        bool curved;
+        const char* own;
+        const char* set;
+        const char* dimensions;
+    };
+    const Case cases[] = {
+        { WeldType::None, false, "", "", "" },
+        { WeldType::SingleV, false, "rootGap topWidth faceLeft", "topLeftBevel", "width angle height" },
+        { WeldType::DoubleV, false, "rootGap topWidth bottomWidth faceLeft", "topLeftBevel bottomLeftBevel",
+            "width angle height" },
+        { WeldType::CustomVBevel, false, "rootGap topWidth bottomWidth faceLeft faceRight",
+            "topLeftBevel bottomLeftBevel topRightBevel bottomRightBevel", "width angle height" },
+        { WeldType::SingleU, true, "rootGap topWidth faceLeft", "topLeftBevel",
+            "width radius height offset offsetX" },
+        { WeldType::DoubleU, true, "rootGap topWidth bottomWidth faceLeft", "topLeftBevel bottomLeftBevel",
+            "width radius height offset offsetX" },
+        { WeldType::CustomUJ, true, "rootGap topWidth bottomWidth faceLeft faceRight",
+            "topLeftBevel bottomLeftBevel topRightBevel bottomRightBevel",
+            "width radius height offset offsetX" },
+    };
+    const auto names = [](const QList<param::Param*>& params) {
+        QStringList list;
+        for (const param::Param* p : params)
+            list << p->objectName();
+        return list.join(QLatin1Char(' '));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        setWeldType(c.type);
+        Transaction guard;
+        const WeldShape shape(weld());
+        EXPECT_EQ(WeldShape::isCurved(c.type), c.curved);
+        EXPECT_EQ(shape.isCurved(), c.curved);
+        EXPECT_EQ(shape.isEmpty(), c.type == WeldType::None);
+        QList<param::Param*> own;
+        for (const WeldShape::OwnLeaf& o : shape.own()) {
+            own << o.leaf;
+            EXPECT_EQ(o.leaf->parentParam(), weld());
+        }
+        EXPECT_EQ(names(own), QString::fromUtf8(c.own));
+        EXPECT_EQ(names(shape.setBevels()), QString::fromUtf8(c.set));
+        if (shape.isEmpty()) {
+            EXPECT_TRUE(shape.outlineLeaves().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(names(shape.bevels()),
+            QStringLiteral("topLeftBevel topRightBevel bottomRightBevel bottomLeftBevel"));
+        int outline = 1;
+        for (param::Param* bevel : shape.bevels()) {
+            EXPECT_EQ(names(shape.dimensionsOf(bevel)), QString::fromUtf8(c.dimensions));
+            for (const param::Param* leaf : shape.dimensionsOf(bevel))
+                EXPECT_EQ(leaf->parentParam(), bevel);
+            outline += shape.dimensionsOf(bevel).size();
+        }
+        EXPECT_EQ(shape.outlineLeaves().size(), outline);
+        EXPECT_EQ(shape.outlineLeaves().first(), own.first());
+        // A parameter that is no bevel of the weld has no dimensions.
+        EXPECT_TRUE(shape.dimensionsOf(weld()).isEmpty());
+    }
+    EXPECT_TRUE(WeldShape(nullptr).isEmpty());
 }
 
 TEST_F(PartTest, StoredBaseShapesLoadAsThemselves)

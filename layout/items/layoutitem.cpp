@@ -1,10 +1,13 @@
 #include "layout/items/layoutitem.h"
 
+#include "config/file.h"
 #include "dorvutils/exception.h"
 #include "paramsys/param.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/session.h"
+#include "session/views/view.h"
 #include "ylib/uipalettes.h"
 
 #include <QEvent>
@@ -131,9 +134,16 @@ QString LayoutItem::title() const
     Transaction guard(true);
     if (!zel::param::System::exists())
         throw zel::Exception(QStringLiteral("LayoutItem::title(): no parameter tree"), zel::Exception::SeverityMissing);
-    Param* file = childOf(zel::param::System::instance()->files(), mFileId);
-    Param* views = childOf(childOf(file, QStringLiteral("session")), QStringLiteral("views"));
-    return childOf(childOf(views, mViewId), QStringLiteral("title"))->variantValue().toString();
+    auto* file = dynamic_cast<zel::config::File*>(childOf(zel::param::System::instance()->files(), mFileId));
+    if (!file)
+        throw zel::Exception(
+            QStringLiteral("LayoutItem::title(): no file ") + mFileId, zel::Exception::SeverityMissing);
+    auto* views = static_cast<zel::session::Session*>(file->session())->views();
+    auto* view = dynamic_cast<zel::session::View*>((*views)[mViewId]);
+    if (!view)
+        throw zel::Exception(
+            QStringLiteral("LayoutItem::title(): no view ") + mViewId, zel::Exception::SeverityMissing);
+    return view->title()->variantValue().toString();
 }
 
 bool LayoutItem::eventFilter(QObject* watched, QEvent* event)

@@ -16,6 +16,8 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
+#include "config/scans/scan_ift.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/extractors/beamextractor.h"
@@ -146,11 +148,6 @@ void YAScan::dataPointToPixel(ViewDataPoint& point, bool absolute)
 
 namespace {
 
-QVariant leafOf(zel::param::Param* parent, const char* name)
-{
-    return (*parent)[QLatin1String(name)]->variantValue();
-}
-
 zel::session::CursorPos* firstPoint(zel::session::Cursor* cursor)
 {
     if (!cursor || cursor->points()->count() == 0)
@@ -237,7 +234,7 @@ void YAScan::drawPartOverlay(QPainter* painter)
         {
             Transaction guard(true);
             thickness = mScan.mPartThickness;
-            skips = leafOf(viewEntry()->options(), "nbSkips").toInt();
+            skips = viewEntry()->options()->nbSkips()->variantValue().toInt();
             if (zel::session::CursorPos* pos = firstPoint(masterCursor()))
                 angle = pos->angle()->value().value();
         }
@@ -294,18 +291,14 @@ void YAScan::readInterfaceSettings()
     try {
         Transaction guard(true);
         zel::config::Scan* s = scan();
-        read.active = leafOf(s, "iftActive").toBool();
-        try {
-            read.culling = leafOf(viewEntry()->options(), "iftCulling").toBool();
-        } catch (const zel::Exception&) {
-            // No such option: culling stays off.
-        }
-        const int subSampling = leafOf(s, "subSampling").toInt();
+        read.active = s->iftActive()->variantValue().toBool();
+        read.culling = viewEntry()->options()->iftCulling()->variantValue().toBool();
+        const int subSampling = s->subSampling()->variantValue().toInt();
         if (read.active && subSampling > 0) {
-            const double rate = leafOf(s, "acquisitionFreq").toDouble() / subSampling;
-            read.start = int(leafOf(s, "iftGateStart").toDouble() / 1e6 * rate + 0.5);
-            read.end = read.start + int(leafOf(s, "iftGateRange").toDouble() / 1e6 * rate + 0.5);
-            read.threshold = qint16(qRound(leafOf(s, "iftGateThreshold").toDouble() * 32752 * 0.005));
+            const double rate = s->acquisitionFreq()->variantValue().toDouble() / subSampling;
+            read.start = int(s->iftGateStart()->variantValue().toDouble() / 1e6 * rate + 0.5);
+            read.end = read.start + int(s->iftGateRange()->variantValue().toDouble() / 1e6 * rate + 0.5);
+            read.threshold = qint16(qRound(s->iftGateThreshold()->variantValue().toDouble() * 32752 * 0.005));
         }
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("%1: no interface gate: %2").arg(mViewName, e.message()));
@@ -412,8 +405,8 @@ void YAScan::updateParamSysMeasure()
         {
             Transaction guard(true);
             zel::config::Scan* s = scan();
-            addInterface = leafOf(s, "iftActive").toBool()
-                && !leafOf(viewEntry()->options(), "iftCulling").toBool();
+            addInterface = s->iftActive()->variantValue().toBool()
+                && !viewEntry()->options()->iftCulling()->variantValue().toBool();
         }
     } catch (...) {
         zel::reportCaught([&](const QString& message) {
@@ -505,7 +498,7 @@ void YAScan::getRefAScanData(QVector<signed short>* data)
     const int frameId = int(pos->indexFrame()->value().value()) * qMax(1, mScan.mFramesPerIndexStep)
         + int(pos->scanFrame()->value().value());
     const int focalLaw = int(pos->focalLaw()->value().value());
-    const int scanIndex = leafOf(scan(), "index").toInt();
+    const int scanIndex = scan()->index()->variantValue().toInt();
     QByteArray stored;
     try {
         const zel::Storage& storage = file()->storage();
@@ -564,7 +557,7 @@ bool YAScan::writeCSV(const QString& fileName, int mode, QVector<short>* data)
         {
             Transaction guard(true);
             zel::config::Scan* s = scan();
-            scanIndex = leafOf(s, "index").toInt();
+            scanIndex = s->index()->variantValue().toInt();
             scanName = s->objectName();
             if (zel::session::CursorPos* pos = firstPoint(masterCursor())) {
                 frameId = int(pos->indexFrame()->value().value()) * qMax(1, mScan.mFramesPerIndexStep)

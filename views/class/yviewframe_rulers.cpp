@@ -219,11 +219,13 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
         // make the ruler read the lines at twice their values, or in time.
         const bool partLength = type == VT::WedgeDelayCurve;
         if (kind == AxisKind::MetalPath && !partLength) {
-            if (travelMode == 0 || travelMode == 2) {
+            if (travelMode == zel::enums::TravelMode::FullPath
+                || travelMode == zel::enums::TravelMode::FullTime) {
                 start *= 2.0f;
                 stop *= 2.0f;
             }
-            if (travelMode == 2 || travelMode == 3) {
+            if (travelMode == zel::enums::TravelMode::FullTime
+                || travelMode == zel::enums::TravelMode::HalfTime) {
                 const double velocity = scan->velocity()->variantValue().toDouble();
                 start = float(start / velocity);
                 stop = float(stop / velocity);

@@ -68,7 +68,8 @@ int YViewGeometry::axisUnit(const zel::cursor::Axis& axis, const ViewScanData& s
             return 44;
         return imperial ? 8 : 2;
     case zel::enums::Axis::MetalPath:
-        if (scan.mTravelMode == 2 || scan.mTravelMode == 3)
+        if (scan.mTravelMode == zel::enums::TravelMode::FullTime
+            || scan.mTravelMode == zel::enums::TravelMode::HalfTime)
             return 21;
         return imperial ? 8 : 2;
     case zel::enums::Axis::X:

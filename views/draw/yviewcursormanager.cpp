@@ -25,6 +25,7 @@
 #include "config/scans/scan_ift.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/slice/slicelist.h"
+#include "datasource/steps/steptypes.h"
 #include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -440,8 +441,10 @@ void YViewCursorManager::calculatePeaks(
     // search. On a 2D view the batch needs two cursors at least: one
     // cursor's own commit is the batch already, and a view without cursors
     // must not take the transaction for every slice it draws.
-    const bool onePointSearch
-        = extractorType == 1 || ((extractorType == 0 || extractorType == 2) && mNbCursors.load() > 1);
+    const bool onePointSearch = extractorType == zel::datasource::BeamExtractorType
+        || ((extractorType == zel::datasource::ScanExtractorType
+                || extractorType == zel::datasource::DepthThresholdBeamExtractorType)
+            && mNbCursors.load() > 1);
     if (onePointSearch && !zel::param::Transaction::isActive(false) && !holdsBox()) {
         bool committed = true;
         {

@@ -6,8 +6,11 @@
 #include "config/file.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
-#include "config/geometry/weld.h"
 #include "config/geometry/wedge.h"
+#include "config/geometry/weld.h"
+#include "config/geometry/weldasymetricaldoubleu.h"
+#include "config/geometry/weldasymetricaldoublev.h"
+#include "config/geometry/weldshape.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderscontextmatrix.h"
 #include "config/inspection/encoderssetup.h"
@@ -19,6 +22,7 @@
 #include "paramsys/transaction.h"
 #include "paramsys/transformstack.h"
 #include "session/encoderpos.h"
+#include "session/views/options/options2d.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
 #include "ylib/logger.h"
@@ -33,21 +37,13 @@ using zel::param::Transaction;
 
 namespace {
 
-const char* const kBevels[] = {"topLeftBevel", "topRightBevel", "bottomRightBevel", "bottomLeftBevel"};
+using zel::config::WeldAsymetricalDoubleU;
+using zel::config::WeldAsymetricalDoubleV;
+using zel::config::WeldShape;
 
-Param* childOf(Param* parent, const char* name)
+double numberOf(const Param* leaf)
 {
-    return (*parent)[QLatin1String(name)];
-}
-
-double numberOf(Param* parent, const char* name)
-{
-    return childOf(parent, name)->variantValue().toDouble();
-}
-
-bool isUFamily(int type)
-{
-    return type >= 4 && type <= 6;
+    return leaf->variantValue().toDouble();
 }
 
 // The values of one bevel; the V family reads width and height, the U
@@ -175,34 +171,21 @@ void WeldItem::WeldItemPrivate::linkWeldParameters()
             return;
         zel::config::Scan* scan = slscanlookups::scan(file, scanName);
         zel::session::View2dData* view = slscanlookups::view(file, viewName);
-        Param* type = childOf(weld, "weldtype");
+        Param* type = weld->weldType();
         type->connectAffectedTo(this, SLOT(weldTypeChanged()));
-        weldBreaker->addDependency(childOf(part, "thickness"));
+        weldBreaker->addDependency(part->thickness());
         weldBreaker->addDependency(config->encoders()->setup());
         if (view) {
-            weldBreaker->addDependency(childOf(view->options(), "nbSkips"));
-            weldBreaker->addDependency(childOf(view->options(), "partOverlay"));
+            weldBreaker->addDependency(view->options()->nbSkips());
+            weldBreaker->addDependency(view->options()->partOverlay());
             if (view->encoderPos())
                 weldBreaker->addDependency(view->encoderPos()->posTransfoMatrix());
         }
         auto* probe = dynamic_cast<zel::config::Probe*>(scan->probeNameRx()->item());
         if (probe && probe->wedge())
             weldBreaker->addDependency(probe->wedge()->center());
-        const int weldType = type->variantValue().toInt();
-        if (weldType == 0)
-            return;
-        for (const char* name : kBevels) {
-            Param* bevel = childOf(weld, name);
-            if (isUFamily(weldType)) {
-                for (const char* leaf : {"width", "height", "radius", "offset", "offsetX"})
-                    weldBreaker->addDependency(childOf(bevel, leaf));
-            } else {
-                for (const char* leaf : {"width", "height"})
-                    weldBreaker->addDependency(childOf(bevel, leaf));
-            }
-        }
-        if (isUFamily(weldType))
-            weldBreaker->addDependency(childOf(weld, "rootGap"));
+        for (Param* leaf : WeldShape(weld).outlineLeaves())
+            weldBreaker->addDependency(leaf);
     } catch (const zel::Exception& e) {
         zel::logger::debug(QStringLiteral("WeldItem::linkWeldParameters: %1").arg(e.message()));
     }
@@ -259,20 +242,20 @@ bool WeldItem::WeldItemPrivate::computeInTree()
     weldBreaker->setValue(false);
     zel::config::File* file = slscanlookups::file(fileName);
     zel::config::Config* config = file->config();
-    const double T = numberOf(config->part(), "thickness");
+    const double T = numberOf(config->part()->thickness());
     // An entry that is not a 2D view counts as a missing view.
     zel::session::View2dData* view = slscanlookups::view(file, viewName);
     if (!view)
         return false;
-    const int N = childOf(view->options(), "nbSkips")->variantValue().toInt();
-    if (!childOf(view->options(), "partOverlay")->variantValue().toBool())
+    const int N = view->options()->nbSkips()->variantValue().toInt();
+    if (!view->options()->partOverlay()->variantValue().toBool())
         return false;
     zel::config::Weld* weld = config->part()->weld();
-    const int type = weld ? childOf(weld, "weldtype")->variantValue().toInt() : 0;
+    const WeldShape shape(weld);
     double C = 0.0;
     double g = 0.0;
     Bevel tl, tr, bl, br;
-    const bool bevels = type != 0;
+    const bool bevels = !shape.isEmpty();
     if (bevels) {
         zel::config::Scan* scan = slscanlookups::scan(file, scanName);
         auto* probe = dynamic_cast<zel::config::Probe*>(scan->probeNameRx()->item());
@@ -288,17 +271,20 @@ bool WeldItem::WeldItemPrivate::computeInTree()
         C = stack.mapFromReference(QVector3D(0.0f, 0.0f, 0.0f)).x();
         Bevel* values[] = {&tl, &tr, &br, &bl};
         for (int k = 0; k < 4; ++k) {
-            Param* bevel = childOf(weld, kBevels[k]);
-            values[k]->w = numberOf(bevel, "width");
-            if (isUFamily(type)) {
-                values[k]->r = numberOf(bevel, "radius");
-                values[k]->o = numberOf(bevel, "offset");
-                values[k]->e = numberOf(bevel, "offsetX");
+            const Param* bevel = shape.bevels()[k];
+            if (shape.isCurved()) {
+                const auto* u = static_cast<const WeldAsymetricalDoubleU::CurveBevel*>(bevel);
+                values[k]->w = numberOf(u->width());
+                values[k]->r = numberOf(u->radius());
+                values[k]->o = numberOf(u->offset());
+                values[k]->e = numberOf(u->offsetX());
             } else {
-                values[k]->h = numberOf(bevel, "height");
+                const auto* v = static_cast<const WeldAsymetricalDoubleV::Bevel*>(bevel);
+                values[k]->w = numberOf(v->width());
+                values[k]->h = numberOf(v->height());
             }
         }
-        g = numberOf(weld, "rootGap");
+        g = numberOf(shape.own().first().leaf);
     }
     const double xL = C - g / 2.0;
     const double xR = C + g / 2.0;
@@ -312,7 +298,7 @@ bool WeldItem::WeldItemPrivate::computeInTree()
         if (!bevels || !across)
             continue;
         const bool even = k % 2 == 0;
-        if (!isUFamily(type)) {
+        if (!shape.isCurved()) {
             // The odd legs see the weld flipped top to bottom.
             const Bevel& ul = even ? tl : bl;
             const Bevel& ll = even ? bl : tl;

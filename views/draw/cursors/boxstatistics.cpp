@@ -1,6 +1,7 @@
 #include "views/draw/cursors/boxstatistics.h"
 
 #include "datasource/slice/slicelist.h"
+#include "datasource/steps/steptypes.h"
 #include "enums/configenums.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ bool depthOf(const Slice& slice, int sample, const BoxStatsInputs& in, double& d
     if (k <= 0 || !in.beams || in.beams->isEmpty() || sample < 0)
         return false;
     double t = 0.0;
-    if (in.extractorType == 4) {
+    if (in.extractorType == zel::datasource::SpaceGatedZoneEnvelopeExtractorType) {
         const QVector<qint32> start = slice.firstGateIndices();
         const QVector<qint32> peak = slice.secondGateIndices();
         if (sample >= start.size() || sample >= peak.size())

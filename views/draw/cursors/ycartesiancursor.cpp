@@ -12,6 +12,7 @@
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "datasource/slice/slicelist.h"
+#include "datasource/steps/steptypes.h"
 #include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -157,9 +158,10 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
     if (!cursor->wasPositioned()->value().value())
         return;
     int index = 0;
-    if (cumulatorType == 1 || cumulatorType == 3)
+    if (cumulatorType == zel::datasource::PositionBasedCumulatorType
+        || cumulatorType == zel::datasource::StaticCumulatorType)
         index = (*cursor->points())[0]->scanFrame()->value().value() - mView->scanData().mFirstFrame;
-    else if (cumulatorType != 2)
+    else if (cumulatorType != zel::datasource::SingleCumulatorType)
         return;
     const QString s = cursor->shortName()->value().value();
     zel::param::ParamList* pool = file()->measurementsPool();

@@ -16,6 +16,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_gain.h"
 #include "datasource/slice/slicelist.h"
+#include "datasource/steps/steptypes.h"
 #include "paramsys/transaction.h"
 #include "paramsys/prefs.h"
 #include "session/cursors/cursor.h"
@@ -293,7 +294,8 @@ void YCurveCursorSizing<T>::calculatePeaks(
 {
     YCurveCursor::calculatePeaks(slices, extractorType, cumulatorType);
     // Only the A-scan's pipeline gives one line of samples along the curve.
-    if (extractorType != 1 || cumulatorType != 2)
+    if (extractorType != zel::datasource::BeamExtractorType
+        || cumulatorType != zel::datasource::SingleCumulatorType)
         return;
     Transaction guard(true);
     // The frame's own search looks them up afresh; the gates searched after

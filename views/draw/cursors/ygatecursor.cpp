@@ -27,6 +27,7 @@
 #include "config/scans/scan_sampling.h"
 #include "datasource/slice/samplesearch.h"
 #include "datasource/slice/slicelist.h"
+#include "datasource/steps/steptypes.h"
 #include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -268,7 +269,7 @@ void YGateCursor::draw(QPainter* painter)
 
 void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const int& extractorType, const int&)
 {
-    if (extractorType != 1 || slices.slices.isEmpty())
+    if (extractorType != zel::datasource::BeamExtractorType || slices.slices.isEmpty())
         return;
     const zel::datasource::Slice& slice = slices.slices.first();
     try {
@@ -424,7 +425,7 @@ void YGateCursor::addOwnMeasurements()
         };
         pool->beginChildrenChange();
         open = true;
-        if (mView->config()->paut()->value().toInt() == 2) {
+        if (mView->config()->paut()->value().toInt() == zel::enums::PAUT::UT) {
             zel::param::Leaf* xOffset = scan->probeRx()->wedge()->xOffset();
             mMeasurements.append(addSignedDifference<Position>(pool, s + QStringLiteral("startSurface-X"),
                 s + peakMark + surfaceMark() + QStringLiteral(" - X"), peak->xUser(), xOffset));

@@ -35,10 +35,9 @@ const QString kTrueDepth = cursormeasurements::trueDepthMark();
 const QString kPath = cursormeasurements::pathMark();
 const QString kSurface = cursormeasurements::surfaceMark();
 
-Leaf* leafOf(zel::param::Param* position, const char* name)
-{
-    return dynamic_cast<Leaf*>((*position)[QLatin1String(name)]);
-}
+// The leaf of a point that a measurement row compares.
+using PointLeaf = Leaf* (*)(CursorPos*);
+#define POINT_LEAF(name) [](CursorPos* p) -> Leaf* { return p->name(); }
 
 using cursormeasurements::addDifference;
 using cursormeasurements::addReference;
@@ -147,20 +146,24 @@ void YViewCursor::addPairMeasurements()
             {
                 const char* stem;
                 QString text;
-                int kind; // 0 Amplitude, 1 Position, 2 TravelLength
+                enum { Amplitude, Position, TravelLength } kind;
                 bool flank;
-                const char* leaf;
+                PointLeaf leaf;
             };
             const Row rows[] = {
-                {"peakAmp", QStringLiteral(" ^ %"), 0, false, "amplitude"},
-                {"peakDepthNonCorr", QStringLiteral(" ^ ") + kDepth, 1, false, "zUser"},
-                {"peakDepthCorr", QStringLiteral(" ^ ") + kTrueDepth, 1, false, "trueDepthValue"},
-                {"peakMP", QStringLiteral(" ^ ") + kPath, 2, false, "metalPath"},
-                {"peakSurface", QStringLiteral(" ^ ") + kSurface, 1, false, "xUser"},
-                {"flankDepthNonCorr", QStringLiteral(" / ") + kDepth, 1, true, "zUser"},
-                {"flankDepthCorr", QStringLiteral(" / ") + kTrueDepth, 1, true, "trueDepthValue"},
-                {"flankMP", QStringLiteral(" / ") + kPath, 2, true, "metalPath"},
-                {"flankSurface", QStringLiteral(" / ") + kSurface, 1, true, "xUser"},
+                { "peakAmp", QStringLiteral(" ^ %"), Row::Amplitude, false, POINT_LEAF(amplitude) },
+                { "peakDepthNonCorr", QStringLiteral(" ^ ") + kDepth, Row::Position, false,
+                    POINT_LEAF(zUser) },
+                { "peakDepthCorr", QStringLiteral(" ^ ") + kTrueDepth, Row::Position, false,
+                    POINT_LEAF(trueDepthValue) },
+                { "peakMP", QStringLiteral(" ^ ") + kPath, Row::TravelLength, false, POINT_LEAF(metalPath) },
+                { "peakSurface", QStringLiteral(" ^ ") + kSurface, Row::Position, false, POINT_LEAF(xUser) },
+                { "flankDepthNonCorr", QStringLiteral(" / ") + kDepth, Row::Position, true,
+                    POINT_LEAF(zUser) },
+                { "flankDepthCorr", QStringLiteral(" / ") + kTrueDepth, Row::Position, true,
+                    POINT_LEAF(trueDepthValue) },
+                { "flankMP", QStringLiteral(" / ") + kPath, Row::TravelLength, true, POINT_LEAF(metalPath) },
+                { "flankSurface", QStringLiteral(" / ") + kSurface, Row::Position, true, POINT_LEAF(xUser) },
             };
             pool->beginChildrenChange();
             try {
@@ -173,14 +176,14 @@ void YViewCursor::addPairMeasurements()
                     const QString prefix = QString::compare(s, os) < 0 ? s + QLatin1Char('-') + os
                                                                        : os + QLatin1Char('-') + s;
                     for (const Row& row : rows) {
-                        Leaf* a = leafOf(row.flank ? otherGate->flank() : static_cast<CursorPos*>(otherGate->peak()),
-                            row.leaf);
-                        Leaf* b = leafOf(row.flank ? gate->flank() : static_cast<CursorPos*>(gate->peak()), row.leaf);
+                        Leaf* a = row.leaf(
+                            row.flank ? otherGate->flank() : static_cast<CursorPos*>(otherGate->peak()));
+                        Leaf* b = row.leaf(row.flank ? gate->flank() : static_cast<CursorPos*>(gate->peak()));
                         const QString name = prefix + QLatin1String(row.stem);
                         const QString display = prefix + row.text;
-                        if (row.kind == 0)
+                        if (row.kind == Row::Amplitude)
                             mMeasurements.append(addDifference<zel::datatype::Amplitude>(pool, name, display, a, b));
-                        else if (row.kind == 1)
+                        else if (row.kind == Row::Position)
                             mMeasurements.append(addDifference<zel::datatype::Position>(pool, name, display, a, b));
                         else
                             mMeasurements.append(addDifference<zel::datatype::TravelLength>(pool, name, display, a, b));
@@ -240,35 +243,35 @@ void YViewCursor::addMeasurementDiff(int axis, CursorPos* mine, CursorPos* other
             const char* stem;
             QString text;
             Kind kind;
-            const char* leaf;
+            PointLeaf leaf;
         };
         QList<Row> rows;
         switch (axis) {
         case zel::enums::Axis::X:
-            rows = {{"distSurface", QStringLiteral(" Dist ") + kSurface, Pos, "xUser"}};
+            rows = { { "distSurface", QStringLiteral(" Dist ") + kSurface, Pos, POINT_LEAF(xUser) } };
             break;
         case zel::enums::Axis::Y:
-            rows = {{"distY", QStringLiteral(" Dist Y"), Pos, "yUser"}};
+            rows = { { "distY", QStringLiteral(" Dist Y"), Pos, POINT_LEAF(yUser) } };
             break;
         case zel::enums::Axis::Z:
-            rows = {{"distDepthNonCorr", QStringLiteral(" Dist ") + kDepth, Pos, "zUser"},
-                {"distDepthCorr", QStringLiteral(" Dist ") + kTrueDepth, Pos, "trueDepthValue"}};
+            rows = { { "distDepthNonCorr", QStringLiteral(" Dist ") + kDepth, Pos, POINT_LEAF(zUser) },
+                { "distDepthCorr", QStringLiteral(" Dist ") + kTrueDepth, Pos, POINT_LEAF(trueDepthValue) } };
             break;
         case zel::enums::Axis::FocalLaw:
-            rows = {{"distFL", QStringLiteral(" Dist FL"), Index, "focalLaw"}};
+            rows = { { "distFL", QStringLiteral(" Dist FL"), Index, POINT_LEAF(focalLaw) } };
             break;
         case zel::enums::Axis::MetalPath:
-            rows = {{"distMP", QStringLiteral(" Dist ") + kPath, Path, "metalPath"}};
+            rows = { { "distMP", QStringLiteral(" Dist ") + kPath, Path, POINT_LEAF(metalPath) } };
             break;
         case zel::enums::Axis::Amplitude:
-            rows = {{"distAmp", QStringLiteral(" Dist %"), Amp, "amplitude"}};
+            rows = { { "distAmp", QStringLiteral(" Dist %"), Amp, POINT_LEAF(amplitude) } };
             break;
         case zel::enums::Axis::ScanEncoder:
         case zel::enums::Axis::Frame:
-            rows = {{"distScan", QStringLiteral(" Dist Scan"), Pos, "scanEncoderUser"}};
+            rows = { { "distScan", QStringLiteral(" Dist Scan"), Pos, POINT_LEAF(scanEncoderUser) } };
             break;
         case zel::enums::Axis::IndexEncoder:
-            rows = {{"distIndex", QStringLiteral(" Dist Index"), Pos, "indexEncoderUser"}};
+            rows = { { "distIndex", QStringLiteral(" Dist Index"), Pos, POINT_LEAF(indexEncoderUser) } };
             break;
         default:
             zel::logger::fatal(QStringLiteral("addMeasurementDiff: no distance measurement along axis %1").arg(axis));
@@ -281,8 +284,8 @@ void YViewCursor::addMeasurementDiff(int axis, CursorPos* mine, CursorPos* other
                 if (pool->hasChild(name))
                     continue;
                 const QString display = l1 + QLatin1Char('-') + l2 + row.text;
-                Leaf* a = leafOf(first, row.leaf);
-                Leaf* b = leafOf(second, row.leaf);
+                Leaf* a = row.leaf(first);
+                Leaf* b = row.leaf(second);
                 switch (row.kind) {
                 case Pos:
                     mMeasurements.append(addDifference<zel::datatype::Position>(pool, name, display, a, b));

@@ -21,6 +21,7 @@
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "datasource/slice/slicelist.h"
+#include "datasource/steps/steptypes.h"
 #include "dorvutils/catchall.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -119,9 +120,11 @@ bool YViewCursor::searchPeak(
         return true;
     CursorPos* p = (*cursor->points())[0];
     Slice slice;
-    if (cumulatorType == 2) {
+    if (cumulatorType == zel::datasource::SingleCumulatorType) {
         slice = slices.slices.first();
-    } else if (cumulatorType == 1 || cumulatorType == 3 || cumulatorType == 4) {
+    } else if (cumulatorType == zel::datasource::PositionBasedCumulatorType
+        || cumulatorType == zel::datasource::StaticCumulatorType
+        || cumulatorType == zel::datasource::FunnelCumulatorType) {
         const int index = p->scanFrame()->value().value() - mView->scanData().mFirstFrame;
         if (index < 0 || index >= slices.slices.size())
             return false;
@@ -130,16 +133,17 @@ bool YViewCursor::searchPeak(
         return true;
     }
 
-    if (extractorType == 3)
+    if (extractorType == zel::datasource::SpaceEnvelopeZoneExtractorType)
         return searchProjection(cursor, p, slice);
-    if (extractorType == 4)
+    if (extractorType == zel::datasource::SpaceGatedZoneEnvelopeExtractorType)
         return searchGated(cursor, p, slice);
     if (extractorType < 0 || extractorType > 2)
         return true;
 
     if (!p->isInScanArea()->value().value())
         return false;
-    int k = extractorType == 0 ? p->scanSampleIndex()->value().value() : p->sample()->value().value();
+    int k = extractorType == zel::datasource::ScanExtractorType ? p->scanSampleIndex()->value().value()
+                                                                : p->sample()->value().value();
     if (!mView->viewEntry()->options()->iftCulling()->value().value()) {
         if (const auto* properties = dynamic_cast<const AScanViewProperties*>(mView->renderData().mProperties))
             k += properties->sampleOffset;
@@ -151,7 +155,9 @@ bool YViewCursor::searchPeak(
         return false;
     double z = p->zScan()->value().value();
     const int type = mView->viewType();
-    if (extractorType == 2 && type >= 4 && type <= 6) {
+    if (extractorType == zel::datasource::DepthThresholdBeamExtractorType
+        && type >= zel::enums::View2dType::ThicknessBScan
+        && type <= zel::enums::View2dType::ScrollingThicknessBScan) {
         const zel::datasource::DepthStats stats = slice.depthStats();
         // A window of no samples gives no depth.
         if (stats.beamSamples == 0)
