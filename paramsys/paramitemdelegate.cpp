@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
 
@@ -268,19 +269,26 @@ void ParamItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
             if (found)
                 current = combo->findText(remembered, Qt::MatchExactly);
         }
+        bool popup = false;
         if (found) {
             combo->setCurrentIndex(current);
-            if (enumerable)
-                combo->showPopup();
+            popup = enumerable;
         } else {
             combo->setCurrentIndex(-1);
             if (enumerable) {
                 combo->addItem(notAvailableText(), value);
-                combo->showPopup();
+                popup = true;
             } else {
                 combo->setEditText(leaf->contentsString());
             }
         }
+        // The list takes the width of its longest choice, whatever the
+        // cell's: a choice named in two languages is never cut.
+        QAbstractItemView* list = combo->view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+            + list->verticalScrollBar()->sizeHint().width());
+        if (popup)
+            combo->showPopup();
     } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor)) {
         live = true;
         const Leaf::Traits traits = Leaf::Traits::fromVariant(index.data(Model::TraitsRole));

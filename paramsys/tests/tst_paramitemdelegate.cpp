@@ -7,6 +7,7 @@
 #include "paramsys/paramitemdelegate.h"
 #include "paramsys/validationfailureemitter.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
@@ -210,6 +211,9 @@ TEST_F(DelegateTest, AValueWithoutValidChoiceGetsAnNAItem)
     EXPECT_EQ(combo->itemData(1), narrowed->variantValue());
     EXPECT_TRUE(combo->lineEdit()->isReadOnly());
     EXPECT_EQ(displayText(index), QStringLiteral("N/A"));
+    // The list is as wide as its longest choice, not as the cell.
+    for (int i = 0; i < combo->count(); ++i)
+        EXPECT_GT(combo->view()->minimumWidth(), combo->view()->fontMetrics().horizontalAdvance(combo->itemText(i)));
     combo->hidePopup();
 }
 
