@@ -1,4 +1,5 @@
 #include "annotationfixture.h"
+#include "../catalogues.h"
 
 #include "echoplanR7/annotations/annotationmodel.h"
 #include "echoplanR7/annotations/annotationtableview.h"
@@ -336,19 +337,7 @@ TEST_F(AnnotationTableTest, TheExportProposesTheTableNameAndTheMenuConnectsOnce)
     answer.stop();
 }
 
-// What a catalogue of the program says for a text, read apart from the
-// application's translators; empty when it has no finished translation.
-QString catalogueText(const QString& code, const char* context, const char* source)
-{
-    for (const char* kind : { "embedded_", "echoplan_" }) {
-        QTranslator catalogue;
-        EXPECT_TRUE(catalogue.load(QStringLiteral(":/translations/") + QLatin1String(kind) + code));
-        const QString text = catalogue.translate(context, source);
-        if (!text.isEmpty())
-            return text;
-    }
-    return QString();
-}
+using catalogues::catalogueText;
 
 void setLanguage(int language)
 {

@@ -3,6 +3,7 @@
 // S-scan, the view frame titles and the 3D legend, read in English and then
 // in French, differ wherever the French inspector's word differs.
 #include "containerfixture.h"
+#include "../catalogues.h"
 #include "../panelnames.h"
 
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
@@ -229,19 +230,7 @@ TEST_F(TranslatedScreensTest, FrenchScreensShowNoEnglishSourceText)
     EXPECT_TRUE(has("3D legend", "Part Datum"));
 }
 
-// What the program's catalogues of a locale say for a text, read apart from
-// the application's translators; empty when they have no finished one.
-QString catalogueText(const QString& code, const char* context, const char* source)
-{
-    for (const char* kind : { "embedded_", "echoplan_" }) {
-        QTranslator catalogue;
-        EXPECT_TRUE(catalogue.load(QStringLiteral(":/translations/") + QLatin1String(kind) + code));
-        const QString text = catalogue.translate(context, source);
-        if (!text.isEmpty())
-            return text;
-    }
-    return QString();
-}
+using catalogues::catalogueText;
 
 // In every offered language: Qt's own buttons, the help dock, the built-in
 // layouts' names and the abbreviations of the layout picture that the
