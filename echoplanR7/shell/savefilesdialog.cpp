@@ -149,8 +149,11 @@ void SaveFilesDialog::build(const QStringList* fileIds)
             }
         }
     }
-    if (recovered)
+    if (recovered) {
         mUi->msgLabel->setText(tr("The following files are not saved yet or have unsaved changes.  Select files to save:"));
+        // The note beside the name: a long folder would push it out of sight.
+        mUi->treeWidget->header()->moveSection(2, 1);
+    }
     for (int column = 0; column < mUi->treeWidget->columnCount(); ++column)
         mUi->treeWidget->resizeColumnToContents(column);
     mUi->treeWidget->selectAll();

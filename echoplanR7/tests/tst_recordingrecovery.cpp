@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -128,6 +129,9 @@ TEST_F(RecordingRecoveryTest, ARecoveredRecordingIsListedAtExitAsNotYetSaved)
             if (item->data(0, Qt::UserRole).toString() == id) {
                 EXPECT_EQ(item->text(0), QStringLiteral("plate_0000.utdata"));
                 note = item->text(2);
+                // The note stands beside the name, before the folder.
+                if (!note.isEmpty())
+                    EXPECT_EQ(dialog.tree()->header()->visualIndex(2), 1);
                 return true;
             }
         }
