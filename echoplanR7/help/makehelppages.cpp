@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -37,9 +38,12 @@ bool writeText(const QString& path, const QString& text)
 
 // Writes the pages of one language (a Prefs::Language value) under
 // "help/<folder>/" and under each family, adding their paths to entries;
-// false after a failure, told.
+// false after a failure, told. The English hand-written pages are the set:
+// a language's own page ("<written>/<folder>/<page>") stands in for the
+// English one where there is one, the English one elsewhere, so that links
+// hold. The other languages' folders (folders) are theirs alone.
 bool writeLanguage(const QString& written, const QString& out, int language, const QString& folder,
-                   const QString& scratch, QStringList& entries)
+                   const QStringList& folders, const QString& scratch, QStringList& entries)
 {
     HelpPageCatalogue catalogue;
     catalogue.collectFromEveryProduct(scratch, language);
@@ -47,10 +51,18 @@ bool writeLanguage(const QString& written, const QString& out, int language, con
     const QString own = QStringLiteral("help/") + folder + QLatin1Char('/');
     QDirIterator it(written, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString source = it.next();
+        QString source = it.next();
         QString page = QStringLiteral("help/") + QDir(written).relativeFilePath(source);
-        if (page.startsWith(english))
-            page = own + page.mid(english.size());
+        const QString top = page.section(QLatin1Char('/'), 1, 1);
+        if (top != QLatin1String("en") && folders.contains(top))
+            continue;
+        if (page.startsWith(english)) {
+            const QString rest = page.mid(english.size());
+            const QString translated = written + QLatin1Char('/') + folder + QLatin1Char('/') + rest;
+            if (QFileInfo(translated).isFile())
+                source = translated;
+            page = own + rest;
+        }
         for (const QString& family : catalogue.families()) {
             const QString prefix = family.isEmpty() ? QString() : family + QLatin1Char('/');
             const QString relative = prefix + page;
@@ -103,18 +115,24 @@ int main(int argc, char** argv)
     QTemporaryDir scratch;
     app.setProperty("MyFilesPath", scratch.path());
 
-    QStringList entries;
     // English first, then each offered language under "help/<code>/" with
-    // the program's catalogues of that language; the hand-written pages
-    // are in English and go under every language, so that links hold.
+    // the program's catalogues of that language and its own hand-written
+    // pages where it has them.
+    QList<QPair<int, QString>> languages;
     for (int language = 0;; ++language) {
         const QString code = zel::param::Prefs::Language::localeCode(language);
         if (code.isEmpty())
             break;
         if (language != 0 && !zel::param::Prefs::Language::isOffered(language))
             continue;
-        const QString folder = language == 0 ? QStringLiteral("en") : code;
-        if (!writeLanguage(written, out, language, folder, scratch.path(), entries))
+        languages << qMakePair(language, language == 0 ? QStringLiteral("en") : code);
+    }
+    QStringList folders;
+    for (const auto& language : qAsConst(languages))
+        folders << language.second;
+    QStringList entries;
+    for (const auto& language : qAsConst(languages)) {
+        if (!writeLanguage(written, out, language.first, language.second, folders, scratch.path(), entries))
             return 1;
     }
     entries.sort();

@@ -318,9 +318,34 @@ TEST_F(HelpResourceTest, TheHelpDockShowsThePageInTheInterfacesLanguage)
                 EXPECT_TRUE(shown.contains(text)) << qPrintable(text) << "\n" << qPrintable(shown);
             if (language != 0)
                 EXPECT_FALSE(shown.contains(QLatin1String("Contents"))) << qPrintable(shown);
-            // The index and a page of no language's resource still show.
-            dock.setHtml(QString());
-            EXPECT_TRUE(dock.browser()->toPlainText().contains(QLatin1String("Echoplan help")));
+            // The hand-written pages are the language's own, and their links
+            // lead to the language's own pages too.
+            const QString lang = QStringLiteral("lang=\"%1\"").arg(QString(folder).replace(QLatin1Char('_'), QLatin1Char('-')));
+            for (const QString& name : { QStringLiteral("index.html"), QStringLiteral("program.html") }) {
+                SCOPED_TRACE(name.toStdString());
+                dock.setHtml(name == QLatin1String("index.html") ? QString() : QStringLiteral("help/en/") + name);
+                const QUrl source = dock.browser()->source();
+                EXPECT_EQ(source, QUrl(QStringLiteral("qrc:/help/%1/%2").arg(folder, name)));
+                const QByteArray html = resource(source.path().mid(1));
+                EXPECT_TRUE(html.contains(lang.toUtf8())) << html.left(120).constData();
+                const QString title = dock.browser()->documentTitle();
+                EXPECT_FALSE(title.isEmpty());
+                const QString english = name == QLatin1String("index.html") ? QStringLiteral("Echoplan help")
+                                                                            : QStringLiteral("The program window");
+                if (language == 0) {
+                    EXPECT_EQ(title, english);
+                } else {
+                    EXPECT_NE(title, english);
+                }
+                const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+                int links = 0;
+                for (auto match = href.globalMatch(QString::fromUtf8(html)); match.hasNext(); ++links) {
+                    const QUrl target = source.resolved(QUrl(match.next().captured(1)));
+                    EXPECT_TRUE(resource(target.path().mid(1)).contains(lang.toUtf8())) << qPrintable(target.toString());
+                }
+                EXPECT_GT(links, 0);
+            }
+            // A page of no language's resource still shows.
             dock.setHtml(QStringLiteral("help/en/no_such_page.html"));
             EXPECT_FALSE(dock.browser()->toPlainText().isEmpty());
         }
