@@ -80,6 +80,13 @@ const char* const kBuiltinTitles[] = {
     QT_TRANSLATE_NOOP("YLayoutFilter", "S/Merged"), QT_TRANSLATE_NOOP("YLayoutFilter", "S/Merged Top"),
 };
 
+// The translation of text when it is one of the known ones; else text.
+QString translatedIfKnown(const QString& text, const char* const* begin, const char* const* end)
+{
+    const char* const* known = std::find_if(begin, end, [&](const char* t) { return text == QLatin1String(t); });
+    return known == end ? text : QCoreApplication::translate("YLayoutFilter", *known);
+}
+
 } // namespace
 
 YLayoutFilter::YLayoutFilter(const QString& folder)
@@ -293,4 +300,15 @@ QString YLayoutFilter::shownName(const QString& storedName)
     }
     return parts.join(QStringLiteral(" + ")) + QStringLiteral(" \u2013 ")
         + QCoreApplication::translate("YLayoutFilter", *known);
+}
+
+QString YLayoutFilter::shownSheetName(const QString& storedName)
+{
+    return translatedIfKnown(storedName, std::begin(kBuiltinTitles), std::end(kBuiltinTitles));
+}
+
+bool YLayoutFilter::isBuiltinSheetName(const QString& name)
+{
+    return std::any_of(std::begin(kBuiltinTitles), std::end(kBuiltinTitles),
+                       [&](const char* t) { return name == QLatin1String(t); });
 }

@@ -60,6 +60,11 @@ public:
     // language writes it; any other name as it is. Only shown: the stored
     // name is the one layouts are looked up by.
     static QString shownName(const QString& storedName);
+    // A built-in layout's sheet name ("Calibration") as the interface's
+    // language writes it; any other name as it is. Only shown: the sheet
+    // record keeps the stored name.
+    static QString shownSheetName(const QString& storedName);
+    static bool isBuiltinSheetName(const QString& name);
 
 private:
     static QList<LayoutEntry> loadFolder(const QString& folder);
