@@ -65,6 +65,9 @@ public:
     // record keeps the stored name.
     static QString shownSheetName(const QString& storedName);
     static bool isBuiltinSheetName(const QString& name);
+    // A built-in layout's description in the interface's language; any
+    // other description as it is.
+    static QString shownDescription(const QString& storedDescription);
 
 private:
     static QList<LayoutEntry> loadFolder(const QString& folder);
