@@ -80,6 +80,42 @@ const char* const kBuiltinTitles[] = {
     QT_TRANSLATE_NOOP("YLayoutFilter", "S/Merged"), QT_TRANSLATE_NOOP("YLayoutFilter", "S/Merged Top"),
 };
 
+// The descriptions the built-in layouts are made with, one per title, as
+// the generator of the built-in layouts writes them.
+const char* const kBuiltinDescriptions[] = {
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan."),
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan."),
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan."),
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan."),
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans."),
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "The main view of each scan beside the 3D overall view, the summary page and the measurement table."),
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections."),
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam."),
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "A-scan and C-scan of each conventional scan, with no sectorial view."),
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams."),
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several."),
+    QT_TRANSLATE_NOOP("YLayoutFilter",
+        "The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan."),
+};
+
+// The translation of text when it is one of the known ones; else text.
+QString translatedIfKnown(const QString& text, const char* const* begin, const char* const* end)
+{
+    const char* const* known = std::find_if(begin, end, [&](const char* t) { return text == QLatin1String(t); });
+    return known == end ? text : QCoreApplication::translate("YLayoutFilter", *known);
+}
+
 } // namespace
 
 YLayoutFilter::YLayoutFilter(const QString& folder)
@@ -293,4 +329,20 @@ QString YLayoutFilter::shownName(const QString& storedName)
     }
     return parts.join(QStringLiteral(" + ")) + QStringLiteral(" \u2013 ")
         + QCoreApplication::translate("YLayoutFilter", *known);
+}
+
+QString YLayoutFilter::shownSheetName(const QString& storedName)
+{
+    return translatedIfKnown(storedName, std::begin(kBuiltinTitles), std::end(kBuiltinTitles));
+}
+
+bool YLayoutFilter::isBuiltinSheetName(const QString& name)
+{
+    return std::any_of(std::begin(kBuiltinTitles), std::end(kBuiltinTitles),
+                       [&](const char* t) { return name == QLatin1String(t); });
+}
+
+QString YLayoutFilter::shownDescription(const QString& storedDescription)
+{
+    return translatedIfKnown(storedDescription, std::begin(kBuiltinDescriptions), std::end(kBuiltinDescriptions));
 }

@@ -60,6 +60,14 @@ public:
     // language writes it; any other name as it is. Only shown: the stored
     // name is the one layouts are looked up by.
     static QString shownName(const QString& storedName);
+    // A built-in layout's sheet name ("Calibration") as the interface's
+    // language writes it; any other name as it is. Only shown: the sheet
+    // record keeps the stored name.
+    static QString shownSheetName(const QString& storedName);
+    static bool isBuiltinSheetName(const QString& name);
+    // A built-in layout's description in the interface's language; any
+    // other description as it is.
+    static QString shownDescription(const QString& storedDescription);
 
 private:
     static QList<LayoutEntry> loadFolder(const QString& folder);

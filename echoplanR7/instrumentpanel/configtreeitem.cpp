@@ -390,10 +390,11 @@ void ConfigTreeItem::addLayouts(QTreeWidgetItem* parent, const QList<YLayoutDoc>
     for (const YLayoutDoc& doc : docs) {
         // A built-in layout's name in the interface's language; a user's
         // layout as named.
-        const QString name = doc.mFileName.startsWith(QLatin1Char(':')) ? YLayoutFilter::shownName(doc.mName) : doc.mName;
+        const bool builtIn = doc.mFileName.startsWith(QLatin1Char(':'));
+        const QString name = builtIn ? YLayoutFilter::shownName(doc.mName) : doc.mName;
         auto* item = new QTreeWidgetItem(QStringList { name, mFileId, column2, doc.mFileName },
                                          TreeItemStandardLayout);
-        item->setData(0, Qt::ToolTipRole, doc.mDesc);
+        item->setData(0, Qt::ToolTipRole, builtIn ? YLayoutFilter::shownDescription(doc.mDesc) : doc.mDesc);
         YLayoutWidget::renderPreview(doc, config, &pixmap, zel::gui::uiPaletteNormal, false);
         item->setData(0, Qt::DecorationRole, QIcon(pixmap.copy()));
         parent->addChild(item);

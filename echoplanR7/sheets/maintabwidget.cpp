@@ -9,6 +9,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
+#include "layout/ylayoutfilter.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/dialogprovider.h"
@@ -172,8 +173,12 @@ void MainTabWidget::slotRenameSheet()
     bool ok = false;
     const QString text = zel::gui::DialogProvider::instance()->getText(
         this, tr("Rename sheet"), tr("Enter the new name:"), QLineEdit::Normal, tabText(index), &ok);
-    if (ok && !text.isEmpty())
+    // Left as shown, a built-in name stays stored as it is.
+    if (ok && !text.isEmpty() && text != tabText(index)) {
         setTabText(index, text);
+        // The typed name is the one stored, even one that reads built in.
+        tabBar()->setTabData(index, QVariant());
+    }
 }
 
 void MainTabWidget::slotClearSheet()
@@ -279,7 +284,12 @@ void MainTabWidget::loadSheets(const YLayoutDoc& doc)
             slotAddTab();
         // A default name stored in another language reads in the current one.
         const int number = defaultNameNumber(records[i].name);
-        setTabText(i, number >= 0 ? tr("Sheet %1").arg(number) : records[i].name);
+        if (number >= 0) {
+            setTabText(i, tr("Sheet %1").arg(number));
+            tabBar()->setTabData(i, QVariant());
+        } else {
+            setSheetName(i, records[i].name);
+        }
         if (Sheet* s = sheet(i))
             s->loadSheetLayout(doc, i);
     }
@@ -297,7 +307,7 @@ QVector<StSheetInfo> MainTabWidget::sheetRecords() const
     for (int i = 0; i < count(); ++i) {
         if (Sheet* s = sheet(i)) {
             StSheetInfo record = s->layoutRecord();
-            record.name = tabText(i);
+            record.name = storedSheetName(i);
             records.append(std::move(record));
         }
     }
@@ -338,6 +348,18 @@ YLayoutDoc MainTabWidget::sessionDocument(const QHash<QString, MainTabWidget*>& 
     return doc;
 }
 
+void MainTabWidget::setSheetName(int index, const QString& storedName)
+{
+    setTabText(index, YLayoutFilter::shownSheetName(storedName));
+    tabBar()->setTabData(index, YLayoutFilter::isBuiltinSheetName(storedName) ? QVariant(storedName) : QVariant());
+}
+
+QString MainTabWidget::storedSheetName(int index) const
+{
+    const QVariant builtIn = tabBar()->tabData(index);
+    return builtIn.isValid() ? builtIn.toString() : tabText(index);
+}
+
 QString MainTabWidget::proposedLayoutName(const QString& tabText) const
 {
     return defaultNameNumber(tabText) >= 0 ? QString() : tabText;
@@ -366,6 +388,11 @@ void MainTabWidget::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     for (int i = 0; i < count(); ++i) {
+        const QVariant builtIn = tabBar()->tabData(i);
+        if (builtIn.isValid()) {
+            setTabText(i, YLayoutFilter::shownSheetName(builtIn.toString()));
+            continue;
+        }
         const int number = defaultNameNumber(tabText(i));
         if (number >= 0)
             setTabText(i, tr("Sheet %1").arg(number));

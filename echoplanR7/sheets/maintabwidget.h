@@ -39,7 +39,8 @@ public:
     // the one window record holds this widget's sheets. Throws when the
     // document fails its checks.
     YLayoutDoc sessionDocument(const QHash<QString, MainTabWidget*>& tabsByFile);
-    // The sheets in tab order, each named after its tab.
+    // The sheets in tab order, each named after its tab (a built-in name as
+    // stored, not as shown).
     QVector<StSheetInfo> sheetRecords() const;
 
     // The names the shell calls.
@@ -83,6 +84,13 @@ private:
     // The number of a default sheet name ("Sheet 3" in English, or in the
     // language the sheets were named in); -1 for a name the user gave.
     int defaultNameNumber(const QString& tabText) const;
+    // Names tab index after a stored sheet name: a built-in layout's name
+    // shows translated and is kept as stored in the tab's data, since the
+    // tab text is only what the interface's language shows.
+    void setSheetName(int index, const QString& storedName);
+    // The name a sheet record stores for the tab: the built-in name it was
+    // given, else its text.
+    QString storedSheetName(int index) const;
     // The default names in the language the sheets were last named in.
     QString mNamedIn;
 

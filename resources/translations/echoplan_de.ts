@@ -3506,6 +3506,54 @@ Möchten Sie es ersetzen?</translation>
         <translation>S/Zusammengeführte Draufsicht</translation>
     </message>
     <message>
+        <source>A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.</source>
+        <translation>Eine Sektoransicht und ein A-Bild für jeden Phased-Array-Scan, ein A-Bild für jeden konventionellen Scan und eine TOFD-Ansicht für jeden TOFD-Scan.</translation>
+    </message>
+    <message>
+        <source>Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.</source>
+        <translation>Sektor-, A-Bild- und B-Bild-Ansicht jedes Phased-Array-Scans, die seinem Winkelcursor folgen; A-Bild und B-Bild jedes konventionellen Scans; TOFD-Ansicht und A-Bild jedes TOFD-Scans.</translation>
+    </message>
+    <message>
+        <source>Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.</source>
+        <translation>Sektor-, A-Bild-, B-Bild- und C-Bild-Ansicht jedes Phased-Array-Scans, verbunden durch seinen Winkelcursor und die Blende seines A-Bilds; A-Bild und C-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.</translation>
+    </message>
+    <message>
+        <source>Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.</source>
+        <translation>Sektoransicht, A-Bild und Draufsicht jedes Phased-Array-Scans, die Draufsicht über die ganze Fläche, die seine Schallbündel abdecken; A-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.</translation>
+    </message>
+    <message>
+        <source>A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.</source>
+        <translation>Eine TOFD-Ansicht und ihr A-Bild für jeden TOFD-Scan, neben den Sektoransichten und A-Bildern der anderen Scans.</translation>
+    </message>
+    <message>
+        <source>The main view of each scan beside the 3D overall view, the summary page and the measurement table.</source>
+        <translation>Die Hauptansicht jedes Scans neben der 3D-Gesamtansicht, der Übersichtsseite und der Messtabelle.</translation>
+    </message>
+    <message>
+        <source>Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.</source>
+        <translation>Sektor- oder A-Bild-Ansicht mit dem D-Bild des Scans, für zweiachsig encodierte Prüfungen.</translation>
+    </message>
+    <message>
+        <source>The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.</source>
+        <translation>Das Dicken-B-Bild des Scans unter seiner Hauptansicht und seinem A-Bild mit Blende, mit minimaler, maximaler, mittlerer und aktueller Dicke, für Prüfungen mit einem 0-Grad-Schallbündel.</translation>
+    </message>
+    <message>
+        <source>A-scan and C-scan of each conventional scan, with no sectorial view.</source>
+        <translation>A-Bild und C-Bild jedes konventionellen Scans, ohne Sektoransicht.</translation>
+    </message>
+    <message>
+        <source>The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.</source>
+        <translation>Die Kalibrierung eines einzelnen Scans: sein A-Bild mit zwei Blenden für die Echos der Referenzreflektoren; bei einem Phased-Array-Scan auch seine Sektoransicht und die Vorlaufkeil-Laufzeit- und Empfindlichkeitskurven aller seiner Schallbündel.</translation>
+    </message>
+    <message>
+        <source>The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.</source>
+        <translation>Die Sektoransicht jedes Phased-Array-Scans, das A-Bild des ersten mit der Blende des zusammengeführten C-Bilds sowie das zusammengeführte C-Bild und die zusammengeführte Draufsicht, die jede Indexposition eines zweiachsigen Rasters platzieren, aus einem Scan oder aus mehreren zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.</source>
+        <translation>Die Sektoransicht und das A-Bild jedes Phased-Array-Scans neben der zusammengeführten Draufsicht des ersten, die jede Indexposition eines zweiachsigen Rasters über die ganze Fläche platziert, die seine Schallbündel abdecken: das zusammengeführte Bild eines Sektorscans, der kein C-Bild hat.</translation>
+    </message>
+    <message>
         <source>%1 PA</source>
         <translation>%1 PA</translation>
     </message>

@@ -3506,6 +3506,54 @@ Do you want to replace it?</translation>
         <translation>S/Merged Top</translation>
     </message>
     <message>
+        <source>A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.</source>
+        <translation>A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.</translation>
+    </message>
+    <message>
+        <source>Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.</source>
+        <translation>Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.</translation>
+    </message>
+    <message>
+        <source>Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.</source>
+        <translation>Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.</translation>
+    </message>
+    <message>
+        <source>Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.</source>
+        <translation>Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.</translation>
+    </message>
+    <message>
+        <source>A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.</source>
+        <translation>A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.</translation>
+    </message>
+    <message>
+        <source>The main view of each scan beside the 3D overall view, the summary page and the measurement table.</source>
+        <translation>The main view of each scan beside the 3D overall view, the summary page and the measurement table.</translation>
+    </message>
+    <message>
+        <source>Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.</source>
+        <translation>Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.</translation>
+    </message>
+    <message>
+        <source>The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.</source>
+        <translation>The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.</translation>
+    </message>
+    <message>
+        <source>A-scan and C-scan of each conventional scan, with no sectorial view.</source>
+        <translation>A-scan and C-scan of each conventional scan, with no sectorial view.</translation>
+    </message>
+    <message>
+        <source>The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.</source>
+        <translation>The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.</translation>
+    </message>
+    <message>
+        <source>The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.</source>
+        <translation>The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.</translation>
+    </message>
+    <message>
+        <source>The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.</source>
+        <translation>The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.</translation>
+    </message>
+    <message>
         <source>%1 PA</source>
         <translation>%1 PA</translation>
     </message>

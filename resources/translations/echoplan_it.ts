@@ -3506,6 +3506,54 @@ Sostituirlo?</translation>
         <translation>S/Vista dall'alto unita</translation>
     </message>
     <message>
+        <source>A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.</source>
+        <translation>Una vista settoriale e un A-scan per ogni scansione phased array, un A-scan per ogni scansione convenzionale e una vista TOFD per ogni scansione TOFD.</translation>
+    </message>
+    <message>
+        <source>Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.</source>
+        <translation>Viste settoriale, A-scan e B-scan di ogni scansione phased array che seguono il suo cursore angolare; A-scan e B-scan di ogni scansione convenzionale; vista TOFD e A-scan di ogni scansione TOFD.</translation>
+    </message>
+    <message>
+        <source>Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.</source>
+        <translation>Viste settoriale, A-scan, B-scan e C-scan di ogni scansione phased array, collegate dal suo cursore angolare e dal gate del suo A-scan; A-scan e C-scan di ogni scansione convenzionale; vista TOFD di ogni scansione TOFD.</translation>
+    </message>
+    <message>
+        <source>Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.</source>
+        <translation>Vista settoriale, A-scan e vista dall'alto di ogni scansione phased array, la vista dall'alto sull'intera area coperta dai suoi fasci; A-scan di ogni scansione convenzionale; vista TOFD di ogni scansione TOFD.</translation>
+    </message>
+    <message>
+        <source>A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.</source>
+        <translation>Una vista TOFD e il suo A-scan per ogni scansione TOFD, accanto alle viste settoriali e agli A-scan delle altre scansioni.</translation>
+    </message>
+    <message>
+        <source>The main view of each scan beside the 3D overall view, the summary page and the measurement table.</source>
+        <translation>La vista principale di ogni scansione accanto alla vista d'insieme 3D, alla pagina di riepilogo e alla tabella delle misure.</translation>
+    </message>
+    <message>
+        <source>Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.</source>
+        <translation>Vista settoriale o A-scan con il D-scan della scansione, per ispezioni codificate su due assi.</translation>
+    </message>
+    <message>
+        <source>The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.</source>
+        <translation>Il B-scan di spessore della scansione sotto la sua vista principale e il suo A-scan con gate, con lo spessore minimo, massimo, medio e attuale, per ispezioni con un fascio a 0 gradi.</translation>
+    </message>
+    <message>
+        <source>A-scan and C-scan of each conventional scan, with no sectorial view.</source>
+        <translation>A-scan e C-scan di ogni scansione convenzionale, senza vista settoriale.</translation>
+    </message>
+    <message>
+        <source>The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.</source>
+        <translation>La calibrazione di una singola scansione: il suo A-scan con due gate per gli echi dei riflettori di riferimento; per una scansione phased array anche la sua vista settoriale e le curve di ritardo del cuneo e di sensibilità di tutti i suoi fasci.</translation>
+    </message>
+    <message>
+        <source>The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.</source>
+        <translation>La vista settoriale di ogni scansione phased array, l'A-scan della prima con il gate del C-scan unito, e il C-scan unito e la vista dall'alto unita, che collocano ogni posizione di indice di una scansione a due assi, di una scansione o unita da più scansioni.</translation>
+    </message>
+    <message>
+        <source>The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.</source>
+        <translation>La vista settoriale e l'A-scan di ogni scansione phased array accanto alla vista dall'alto unita della prima, che colloca ogni posizione di indice di una scansione a due assi sull'intera area coperta dai suoi fasci: l'immagine unita di una scansione settoriale, che non ha C-scan.</translation>
+    </message>
+    <message>
         <source>%1 PA</source>
         <translation>%1 PA</translation>
     </message>

@@ -3506,6 +3506,54 @@ Deseja substituí-lo?</translation>
         <translation>S/Vista superior mesclada</translation>
     </message>
     <message>
+        <source>A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.</source>
+        <translation>Uma vista setorial e um A-scan para cada varredura phased array, um A-scan para cada varredura convencional e uma vista TOFD para cada varredura TOFD.</translation>
+    </message>
+    <message>
+        <source>Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.</source>
+        <translation>Vistas setorial, A-scan e B-scan de cada varredura phased array que seguem o seu cursor angular; A-scan e B-scan de cada varredura convencional; vista TOFD e A-scan de cada varredura TOFD.</translation>
+    </message>
+    <message>
+        <source>Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.</source>
+        <translation>Vistas setorial, A-scan, B-scan e C-scan de cada varredura phased array, ligadas pelo seu cursor angular e pela porta do seu A-scan; A-scan e C-scan de cada varredura convencional; vista TOFD de cada varredura TOFD.</translation>
+    </message>
+    <message>
+        <source>Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.</source>
+        <translation>Vista setorial, A-scan e vista superior de cada varredura phased array, a vista superior sobre toda a área que os seus feixes cobrem; A-scan de cada varredura convencional; vista TOFD de cada varredura TOFD.</translation>
+    </message>
+    <message>
+        <source>A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.</source>
+        <translation>Uma vista TOFD e o seu A-scan para cada varredura TOFD, ao lado das vistas setoriais e dos A-scans das outras varreduras.</translation>
+    </message>
+    <message>
+        <source>The main view of each scan beside the 3D overall view, the summary page and the measurement table.</source>
+        <translation>A vista principal de cada varredura ao lado da vista geral 3D, da página de resumo e da tabela de medições.</translation>
+    </message>
+    <message>
+        <source>Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.</source>
+        <translation>Vista setorial ou A-scan com o D-scan da varredura, para inspeções codificadas em dois eixos.</translation>
+    </message>
+    <message>
+        <source>The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.</source>
+        <translation>O B-scan de espessura da varredura abaixo da sua vista principal e do seu A-scan com porta, com a espessura mínima, máxima, média e atual, para inspeções com um feixe de 0 grau.</translation>
+    </message>
+    <message>
+        <source>A-scan and C-scan of each conventional scan, with no sectorial view.</source>
+        <translation>A-scan e C-scan de cada varredura convencional, sem vista setorial.</translation>
+    </message>
+    <message>
+        <source>The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.</source>
+        <translation>A calibração de uma única varredura: o seu A-scan com duas portas para os ecos dos refletores de referência; para uma varredura phased array também a sua vista setorial e as curvas de atraso da sapata e de sensibilidade de todos os seus feixes.</translation>
+    </message>
+    <message>
+        <source>The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.</source>
+        <translation>A vista setorial de cada varredura phased array, o A-scan da primeira com a porta do C-scan combinado, e o C-scan combinado e a vista superior combinada, que situam cada posição de índice de um varrimento em dois eixos, de uma varredura ou unida a partir de várias.</translation>
+    </message>
+    <message>
+        <source>The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.</source>
+        <translation>A vista setorial e o A-scan de cada varredura phased array ao lado da vista superior combinada da primeira, que situa cada posição de índice de um varrimento em dois eixos sobre toda a área que os seus feixes cobrem: a imagem combinada de uma varredura setorial, que não tem C-scan.</translation>
+    </message>
+    <message>
         <source>%1 PA</source>
         <translation>%1 PA</translation>
     </message>

@@ -276,6 +276,19 @@ TEST_F(TranslatedScreensTest, EveryOfferedLanguageReachesQtsButtonsTheHelpDockAn
             const QString name = entry.document.mName;
             if (name.contains(QRegularExpression(QStringLiteral("Summary|Thickness|Calibration|Merged|Top"))))
                 EXPECT_NE(YLayoutFilter::shownName(name), name);
+            // Its sheet's name and its description (the tooltip) show in the
+            // language; the layout keeps them as stored.
+            for (const StSheetInfo& sheet : entry.document.mWindows.value(0)) {
+                EXPECT_TRUE(YLayoutFilter::isBuiltinSheetName(sheet.name)) << sheet.name.toStdString();
+                EXPECT_EQ(YLayoutFilter::shownSheetName(sheet.name), text(qPrintable(sheet.name)));
+            }
+            const QString description = entry.document.mDesc;
+            EXPECT_EQ(YLayoutFilter::shownDescription(description), text(description.toUtf8().constData()));
+            EXPECT_NE(YLayoutFilter::shownDescription(description), description);
+        }
+        for (const char* own : { "My weld sheet", "Calibration of my block" }) {
+            EXPECT_EQ(YLayoutFilter::shownSheetName(QString::fromUtf8(own)), QString::fromUtf8(own));
+            EXPECT_EQ(YLayoutFilter::shownDescription(QString::fromUtf8(own)), QString::fromUtf8(own));
         }
 
         YLayoutWidget picture;

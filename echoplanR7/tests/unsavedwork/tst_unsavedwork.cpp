@@ -41,6 +41,8 @@
 #include "session/cursors/cursorlist.h"
 #include "session/session.h"
 #include "paramsys/paramdoc.h"
+#include "paramsys/prefs.h"
+#include "paramsys/system.h"
 #include "dorvutils/storage.h"
 #include "ylib/dialogprovider.h"
 #include "session/views/registerviewclasses.h"
@@ -271,6 +273,132 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
     mWindow->slotCloseCurrentFile();
     EXPECT_EQ(mAsked, asked);
     EXPECT_TRUE(mWindow->currentFileId().isEmpty());
+}
+
+// The names a built-in layout gives its sheets show in the interface's
+// language while the file keeps them as the layout stores them: saving,
+// reopening and switching the language change no stored name and leave
+// nothing unsaved; a name the inspector types is stored as typed, even one
+// that reads as a built-in name's translation.
+TEST_F(UnsavedWork, BuiltInSheetNamesShowTranslatedAndAreStoredAsTheLayoutHasThem)
+{
+    class Renaming : public Answers
+    {
+    public:
+        QString getText(QWidget*, const QString&, const QString&, QLineEdit::EchoMode, const QString&, bool* ok) override
+        {
+            *ok = true;
+            return mTyped;
+        }
+        QString mTyped;
+    } renaming;
+    int french = -1;
+    for (int language = 1; language < 10; ++language)
+        if (zel::param::Prefs::Language::localeCode(language) == QLatin1String("fr"))
+            french = language;
+    ASSERT_GE(french, 0);
+    auto setLanguage = [](int language) {
+        Transaction guard;
+        auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
+        ASSERT_NE(prefs, nullptr);
+        prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
+        // The widgets hear of the new translators through a posted event.
+        QCoreApplication::processEvents();
+    };
+    struct Restore
+    {
+        std::function<void()> undo;
+        ~Restore() { undo(); }
+    } restore { [&] {
+        setLanguage(0);
+        zel::gui::DialogProvider::setInstance(&mAnswers);
+    } };
+    setLanguage(french);
+    const QString calibration = QCoreApplication::translate("YLayoutFilter", "Calibration");
+    const QString merged = QCoreApplication::translate("YLayoutFilter", "S/Merged");
+    ASSERT_EQ(calibration, QString::fromUtf8("\u00c9talonnage"));
+    ASSERT_NE(merged, QLatin1String("S/Merged"));
+
+    const QString path =
+        openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), QStringLiteral("named.utdata"), kLayout);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
+    // Two sheets named as built-in layouts name theirs, loaded as a session
+    // gives a window its sheets.
+    QString twoSheets = QString::fromLatin1(kLayout);
+    const int sheetStart = twoSheets.indexOf(QLatin1String("<sheet "));
+    const int sheetEnd = twoSheets.indexOf(QLatin1String("</sheet>")) + int(qstrlen("</sheet>"));
+    const QString one = twoSheets.mid(sheetStart, sheetEnd - sheetStart);
+    twoSheets.replace(sheetStart, sheetEnd - sheetStart,
+                      QString(one).replace(QLatin1String("name=\"Work\""), QLatin1String("name=\"Calibration\""))
+                          + QString(one).replace(QLatin1String("name=\"Work\""), QLatin1String("name=\"S/Merged\"")));
+    YLayoutDoc doc;
+    doc.loadFromByteArray(twoSheets.toUtf8());
+    auto* tabs = qobject_cast<MainTabWidget*>(mWindow->tabWidget());
+    ASSERT_NE(tabs, nullptr);
+    tabs->loadLayoutDoc(doc, true);
+
+    auto storedNames = [](MainTabWidget* t) {
+        QStringList names;
+        for (const StSheetInfo& record : t->sheetRecords())
+            names << record.name;
+        return names;
+    };
+    auto shownNames = [](MainTabWidget* t) {
+        QStringList names;
+        for (int i = 0; i < t->count(); ++i)
+            names << t->tabText(i);
+        return names;
+    };
+    const QStringList english { QStringLiteral("Calibration"), QStringLiteral("S/Merged") };
+    EXPECT_EQ(shownNames(tabs), (QStringList { calibration, merged }));
+    EXPECT_EQ(storedNames(tabs), english);
+    mWindow->slotSaveCurrentFile();
+    ASSERT_FALSE(unsaved());
+    mWindow->slotCloseCurrentFile();
+    ASSERT_EQ(mAsked, 0);
+
+    ASSERT_TRUE(mWindow->openFile(path));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
+    tabs = qobject_cast<MainTabWidget*>(mWindow->tabWidget());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(shownNames(tabs), (QStringList { calibration, merged }));
+    EXPECT_EQ(storedNames(tabs), english);
+    EXPECT_FALSE(unsaved()) << "reopened";
+
+    // A switch of language shows the names anew and stores nothing.
+    setLanguage(0);
+    EXPECT_EQ(shownNames(tabs), english);
+    EXPECT_EQ(storedNames(tabs), english);
+    setLanguage(french);
+    EXPECT_EQ(shownNames(tabs), (QStringList { calibration, merged }));
+    EXPECT_EQ(storedNames(tabs), english);
+    EXPECT_FALSE(unsaved()) << "after the language switches";
+
+    // The inspector's own name for the first sheet, spelt as the second's
+    // translation would be: stored as typed and kept so through a save.
+    zel::gui::DialogProvider::setInstance(&renaming);
+    tabs->setCurrentIndex(0);
+    // Accepted as shown, the name stays stored as the layout has it.
+    renaming.mTyped = calibration;
+    choose("layout_renameTabSheet");
+    EXPECT_EQ(storedNames(tabs), english);
+    EXPECT_FALSE(unsaved()) << "a name accepted as shown";
+    renaming.mTyped = merged;
+    choose("layout_renameTabSheet");
+    EXPECT_EQ(shownNames(tabs), (QStringList { merged, merged }));
+    EXPECT_EQ(storedNames(tabs), (QStringList { merged, english[1] }));
+    EXPECT_TRUE(unsaved()) << "a renamed sheet";
+    mWindow->slotSaveCurrentFile();
+    mWindow->slotCloseCurrentFile();
+    ASSERT_TRUE(mWindow->openFile(path));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
+    tabs = qobject_cast<MainTabWidget*>(mWindow->tabWidget());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(storedNames(tabs), (QStringList { merged, english[1] }));
+    setLanguage(0);
+    EXPECT_EQ(shownNames(tabs), (QStringList { merged, english[1] }));
+    EXPECT_FALSE(unsaved());
+    EXPECT_EQ(mAsked, 0);
 }
 
 // What the inspector only looks at is no work to save: a file opened and

@@ -2476,3 +2476,43 @@ T.update({
     'Its end passed the end of the range (%1) and was cut there.':
         'Sein Ende lag hinter dem Ende des Bereichs (%1) und wurde dort abgeschnitten.',
 })
+
+# The built-in layouts' descriptions, shown as their tooltips.
+BY_CONTEXT.update({
+    ("YLayoutFilter",
+     'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
+        'Eine Sektoransicht und ein A-Bild für jeden Phased-Array-Scan, ein A-Bild für jeden konventionellen Scan und eine TOFD-Ansicht für jeden TOFD-Scan.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
+        'Sektor-, A-Bild- und B-Bild-Ansicht jedes Phased-Array-Scans, die seinem Winkelcursor folgen; A-Bild und B-Bild jedes konventionellen Scans; TOFD-Ansicht und A-Bild jedes TOFD-Scans.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Sektor-, A-Bild-, B-Bild- und C-Bild-Ansicht jedes Phased-Array-Scans, verbunden durch seinen Winkelcursor und die Blende seines A-Bilds; A-Bild und C-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.',
+    ("YLayoutFilter",
+     'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Sektoransicht, A-Bild und Draufsicht jedes Phased-Array-Scans, die Draufsicht über die ganze Fläche, die seine Schallbündel abdecken; A-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.',
+    ("YLayoutFilter",
+     'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
+        'Eine TOFD-Ansicht und ihr A-Bild für jeden TOFD-Scan, neben den Sektoransichten und A-Bildern der anderen Scans.',
+    ("YLayoutFilter",
+     'The main view of each scan beside the 3D overall view, the summary page and the measurement table.'):
+        'Die Hauptansicht jedes Scans neben der 3D-Gesamtansicht, der Übersichtsseite und der Messtabelle.',
+    ("YLayoutFilter",
+     'Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.'):
+        'Sektor- oder A-Bild-Ansicht mit dem D-Bild des Scans, für zweiachsig encodierte Prüfungen.',
+    ("YLayoutFilter",
+     'The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.'):
+        'Das Dicken-B-Bild des Scans unter seiner Hauptansicht und seinem A-Bild mit Blende, mit minimaler, maximaler, mittlerer und aktueller Dicke, für Prüfungen mit einem 0-Grad-Schallbündel.',
+    ("YLayoutFilter",
+     'A-scan and C-scan of each conventional scan, with no sectorial view.'):
+        'A-Bild und C-Bild jedes konventionellen Scans, ohne Sektoransicht.',
+    ("YLayoutFilter",
+     'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
+        'Die Kalibrierung eines einzelnen Scans: sein A-Bild mit zwei Blenden für die Echos der Referenzreflektoren; bei einem Phased-Array-Scan auch seine Sektoransicht und die Vorlaufkeil-Laufzeit- und Empfindlichkeitskurven aller seiner Schallbündel.',
+    ("YLayoutFilter",
+     'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
+        'Die Sektoransicht jedes Phased-Array-Scans, das A-Bild des ersten mit der Blende des zusammengeführten C-Bilds sowie das zusammengeführte C-Bild und die zusammengeführte Draufsicht, die jede Indexposition eines zweiachsigen Rasters platzieren, aus einem Scan oder aus mehreren zusammengefügt.',
+    ("YLayoutFilter",
+     'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
+        'Die Sektoransicht und das A-Bild jedes Phased-Array-Scans neben der zusammengeführten Draufsicht des ersten, die jede Indexposition eines zweiachsigen Rasters über die ganze Fläche platziert, die seine Schallbündel abdecken: das zusammengeführte Bild eines Sektorscans, der kein C-Bild hat.',
+})

@@ -2369,3 +2369,43 @@ T.update({
     'Its end passed the end of the range (%1) and was cut there.':
         'Su final sobrepasó el final del rango (%1) y se recortó allí.',
 })
+
+# The built-in layouts' descriptions, shown as their tooltips.
+BY_CONTEXT.update({
+    ("YLayoutFilter",
+     'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
+        'Una vista sectorial y un A-scan para cada escaneo phased array, un A-scan para cada escaneo convencional y una vista TOFD para cada escaneo TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
+        'Vistas sectorial, A-scan y B-scan de cada escaneo phased array que siguen su cursor angular; A-scan y B-scan de cada escaneo convencional; vista TOFD y A-scan de cada escaneo TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Vistas sectorial, A-scan, B-scan y C-scan de cada escaneo phased array, enlazadas por su cursor angular y la puerta de su A-scan; A-scan y C-scan de cada escaneo convencional; vista TOFD de cada escaneo TOFD.',
+    ("YLayoutFilter",
+     'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Vista sectorial, A-scan y vista superior de cada escaneo phased array, la vista superior sobre toda el área que cubren sus haces; A-scan de cada escaneo convencional; vista TOFD de cada escaneo TOFD.',
+    ("YLayoutFilter",
+     'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
+        'Una vista TOFD y su A-scan para cada escaneo TOFD, junto a las vistas sectoriales y los A-scans de los demás escaneos.',
+    ("YLayoutFilter",
+     'The main view of each scan beside the 3D overall view, the summary page and the measurement table.'):
+        'La vista principal de cada escaneo junto a la vista general 3D, la página de resumen y la tabla de mediciones.',
+    ("YLayoutFilter",
+     'Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.'):
+        'Vista sectorial o A-scan con el D-scan del escaneo, para inspecciones codificadas en dos ejes.',
+    ("YLayoutFilter",
+     'The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.'):
+        'El B-scan de espesor del escaneo bajo su vista principal y su A-scan con puerta, con el espesor mínimo, máximo, medio y actual, para inspecciones con un haz de 0 grados.',
+    ("YLayoutFilter",
+     'A-scan and C-scan of each conventional scan, with no sectorial view.'):
+        'A-scan y C-scan de cada escaneo convencional, sin vista sectorial.',
+    ("YLayoutFilter",
+     'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
+        'La calibración de un solo escaneo: su A-scan con dos puertas para los ecos de los reflectores de referencia; para un escaneo phased array también su vista sectorial y las curvas de retardo de zapata y de sensibilidad de todos sus haces.',
+    ("YLayoutFilter",
+     'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
+        'La vista sectorial de cada escaneo phased array, el A-scan del primero con la puerta del C-scan fusionado, y el C-scan fusionado y la vista superior fusionada, que sitúan cada posición de índice de un barrido en dos ejes, de un escaneo o unida a partir de varios.',
+    ("YLayoutFilter",
+     'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
+        'La vista sectorial y el A-scan de cada escaneo phased array junto a la vista superior fusionada del primero, que sitúa cada posición de índice de un barrido en dos ejes sobre toda el área que cubren sus haces: la imagen fusionada de un escaneo sectorial, que no tiene C-scan.',
+})

@@ -2830,3 +2830,43 @@ T.update({
     'Its end passed the end of the range (%1) and was cut there.':
         'Sa fin dépassait la fin de la plage (%1) et y a été coupée.',
 })
+
+# The built-in layouts' descriptions, shown as their tooltips.
+BY_CONTEXT.update({
+    ("YLayoutFilter",
+     'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
+        'Une vue sectorielle et un A-scan pour chaque scan multiéléments, un A-scan pour chaque scan conventionnel et une vue TOFD pour chaque scan TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
+        'Vues sectorielle, A-scan et B-scan de chaque scan multiéléments suivant son curseur angulaire ; A-scan et B-scan de chaque scan conventionnel ; vue TOFD et A-scan de chaque scan TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Vues sectorielle, A-scan, B-scan et C-scan de chaque scan multiéléments, liées par son curseur angulaire et la porte de son A-scan ; A-scan et C-scan de chaque scan conventionnel ; vue TOFD de chaque scan TOFD.',
+    ("YLayoutFilter",
+     'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Vue sectorielle, A-scan et vue de dessus de chaque scan multiéléments, la vue de dessus couvrant toute la zone de ses faisceaux ; A-scan de chaque scan conventionnel ; vue TOFD de chaque scan TOFD.',
+    ("YLayoutFilter",
+     'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
+        'Une vue TOFD et son A-scan pour chaque scan TOFD, à côté des vues sectorielles et des A-scans des autres scans.',
+    ("YLayoutFilter",
+     'The main view of each scan beside the 3D overall view, the summary page and the measurement table.'):
+        "La vue principale de chaque scan à côté de la vue d'ensemble 3D, de la page de synthèse et du tableau des mesures.",
+    ("YLayoutFilter",
+     'Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.'):
+        'Vue sectorielle ou A-scan avec le D-scan du scan, pour les inspections codées sur deux axes.',
+    ("YLayoutFilter",
+     'The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.'):
+        "Le B-scan d'épaisseur du scan sous sa vue principale et son A-scan à porte, avec l'épaisseur minimale, maximale, moyenne et actuelle, pour les inspections avec un faisceau à 0 degré.",
+    ("YLayoutFilter",
+     'A-scan and C-scan of each conventional scan, with no sectorial view.'):
+        'A-scan et C-scan de chaque scan conventionnel, sans vue sectorielle.',
+    ("YLayoutFilter",
+     'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
+        "L'étalonnage d'un seul scan : son A-scan avec deux portes pour les échos des réflecteurs de référence ; pour un scan multiéléments, aussi sa vue sectorielle et les courbes de retard de sabot et de sensibilité de tous ses faisceaux.",
+    ("YLayoutFilter",
+     'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
+        "La vue sectorielle de chaque scan multiéléments, l'A-scan du premier avec la porte du C-scan fusionné, ainsi que le C-scan fusionné et la vue de dessus fusionnée, qui placent chaque position d'indexation d'un balayage sur deux axes, d'un seul scan ou réunie à partir de plusieurs.",
+    ("YLayoutFilter",
+     'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
+        "La vue sectorielle et l'A-scan de chaque scan multiéléments à côté de la vue de dessus fusionnée du premier, qui place chaque position d'indexation d'un balayage sur deux axes sur toute la zone couverte par ses faisceaux : l'image fusionnée d'un scan sectoriel, qui n'a pas de C-scan.",
+})

@@ -3132,3 +3132,43 @@ T.update({
     'Its end passed the end of the range (%1) and was cut there.':
         'A vége túlnyúlt a tartomány végén (%1), és ott le lett vágva.',
 })
+
+# The built-in layouts' descriptions, shown as their tooltips.
+BY_CONTEXT.update({
+    ("YLayoutFilter",
+     'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
+        'Egy szektornézet és egy A-kép minden phased array szkenneléshez, egy A-kép minden hagyományos szkenneléshez és egy TOFD-nézet minden TOFD-szkenneléshez.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
+        'Minden phased array szkennelés szektor-, A-kép- és B-kép-nézete, amelyek a szögkurzorát követik; minden hagyományos szkennelés A- és B-képe; minden TOFD-szkennelés TOFD-nézete és A-képe.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Minden phased array szkennelés szektor-, A-kép-, B-kép- és C-kép-nézete, a szögkurzora és az A-képe kapuja által összekapcsolva; minden hagyományos szkennelés A- és C-képe; minden TOFD-szkennelés TOFD-nézete.',
+    ("YLayoutFilter",
+     'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Minden phased array szkennelés szektornézete, A-képe és felülnézete, a felülnézet a nyalábjai által lefedett teljes területről; minden hagyományos szkennelés A-képe; minden TOFD-szkennelés TOFD-nézete.',
+    ("YLayoutFilter",
+     'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
+        'Egy TOFD-nézet és annak A-képe minden TOFD-szkenneléshez, a többi szkennelés szektornézetei és A-képei mellett.',
+    ("YLayoutFilter",
+     'The main view of each scan beside the 3D overall view, the summary page and the measurement table.'):
+        'Minden szkennelés fő nézete a 3D áttekintő nézet, az összesítő oldal és a mérési táblázat mellett.',
+    ("YLayoutFilter",
+     'Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.'):
+        'Szektor- vagy A-kép-nézet a szkennelés D-képével, kéttengelyes kódolású vizsgálatokhoz.',
+    ("YLayoutFilter",
+     'The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.'):
+        'A szkennelés vastagság B-képe a fő nézete és kapuzott A-képe alatt, a minimális, maximális, átlagos és aktuális vastagsággal, 0 fokos nyalábbal végzett vizsgálatokhoz.',
+    ("YLayoutFilter",
+     'A-scan and C-scan of each conventional scan, with no sectorial view.'):
+        'Minden hagyományos szkennelés A- és C-képe, szektornézet nélkül.',
+    ("YLayoutFilter",
+     'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
+        'Egyetlen szkennelés kalibrálása: az A-képe két kapuval a referenciareflektorok visszhangjaihoz; phased array szkennelésnél a szektornézete és az összes nyalábja ékkésleltetési és érzékenységi görbéi is.',
+    ("YLayoutFilter",
+     'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
+        'Minden phased array szkennelés szektornézete, az első A-képe az egyesített C-kép kapujával, valamint az egyesített C-kép és az egyesített felülnézet, amelyek egy kéttengelyes raszter minden indexpozícióját elhelyezik, egy szkennelésből vagy többől összeillesztve.',
+    ("YLayoutFilter",
+     'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
+        'Minden phased array szkennelés szektornézete és A-képe az első egyesített felülnézete mellett, amely egy kéttengelyes raszter minden indexpozícióját elhelyezi a nyalábjai által lefedett teljes területen: egy szektorszkennelés egyesített képe, amelynek nincs C-képe.',
+})

@@ -2290,3 +2290,43 @@ T.update({
     'Its end passed the end of the range (%1) and was cut there.':
         "La sua fine superava la fine dell'intervallo (%1) ed è stata tagliata lì.",
 })
+
+# The built-in layouts' descriptions, shown as their tooltips.
+BY_CONTEXT.update({
+    ("YLayoutFilter",
+     'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
+        'Una vista settoriale e un A-scan per ogni scansione phased array, un A-scan per ogni scansione convenzionale e una vista TOFD per ogni scansione TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
+        'Viste settoriale, A-scan e B-scan di ogni scansione phased array che seguono il suo cursore angolare; A-scan e B-scan di ogni scansione convenzionale; vista TOFD e A-scan di ogni scansione TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Viste settoriale, A-scan, B-scan e C-scan di ogni scansione phased array, collegate dal suo cursore angolare e dal gate del suo A-scan; A-scan e C-scan di ogni scansione convenzionale; vista TOFD di ogni scansione TOFD.',
+    ("YLayoutFilter",
+     'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        "Vista settoriale, A-scan e vista dall'alto di ogni scansione phased array, la vista dall'alto sull'intera area coperta dai suoi fasci; A-scan di ogni scansione convenzionale; vista TOFD di ogni scansione TOFD.",
+    ("YLayoutFilter",
+     'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
+        'Una vista TOFD e il suo A-scan per ogni scansione TOFD, accanto alle viste settoriali e agli A-scan delle altre scansioni.',
+    ("YLayoutFilter",
+     'The main view of each scan beside the 3D overall view, the summary page and the measurement table.'):
+        "La vista principale di ogni scansione accanto alla vista d'insieme 3D, alla pagina di riepilogo e alla tabella delle misure.",
+    ("YLayoutFilter",
+     'Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.'):
+        'Vista settoriale o A-scan con il D-scan della scansione, per ispezioni codificate su due assi.',
+    ("YLayoutFilter",
+     'The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.'):
+        'Il B-scan di spessore della scansione sotto la sua vista principale e il suo A-scan con gate, con lo spessore minimo, massimo, medio e attuale, per ispezioni con un fascio a 0 gradi.',
+    ("YLayoutFilter",
+     'A-scan and C-scan of each conventional scan, with no sectorial view.'):
+        'A-scan e C-scan di ogni scansione convenzionale, senza vista settoriale.',
+    ("YLayoutFilter",
+     'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
+        'La calibrazione di una singola scansione: il suo A-scan con due gate per gli echi dei riflettori di riferimento; per una scansione phased array anche la sua vista settoriale e le curve di ritardo del cuneo e di sensibilità di tutti i suoi fasci.',
+    ("YLayoutFilter",
+     'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
+        "La vista settoriale di ogni scansione phased array, l'A-scan della prima con il gate del C-scan unito, e il C-scan unito e la vista dall'alto unita, che collocano ogni posizione di indice di una scansione a due assi, di una scansione o unita da più scansioni.",
+    ("YLayoutFilter",
+     'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
+        "La vista settoriale e l'A-scan di ogni scansione phased array accanto alla vista dall'alto unita della prima, che colloca ogni posizione di indice di una scansione a due assi sull'intera area coperta dai suoi fasci: l'immagine unita di una scansione settoriale, che non ha C-scan.",
+})

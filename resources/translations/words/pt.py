@@ -1426,3 +1426,43 @@ T.update({
     'Its end passed the end of the range (%1) and was cut there.':
         'O seu fim ultrapassou o fim do intervalo (%1) e foi cortado aí.',
 })
+
+# The built-in layouts' descriptions, shown as their tooltips.
+BY_CONTEXT.update({
+    ("YLayoutFilter",
+     'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
+        'Uma vista setorial e um A-scan para cada varredura phased array, um A-scan para cada varredura convencional e uma vista TOFD para cada varredura TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
+        'Vistas setorial, A-scan e B-scan de cada varredura phased array que seguem o seu cursor angular; A-scan e B-scan de cada varredura convencional; vista TOFD e A-scan de cada varredura TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Vistas setorial, A-scan, B-scan e C-scan de cada varredura phased array, ligadas pelo seu cursor angular e pela porta do seu A-scan; A-scan e C-scan de cada varredura convencional; vista TOFD de cada varredura TOFD.',
+    ("YLayoutFilter",
+     'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Vista setorial, A-scan e vista superior de cada varredura phased array, a vista superior sobre toda a área que os seus feixes cobrem; A-scan de cada varredura convencional; vista TOFD de cada varredura TOFD.',
+    ("YLayoutFilter",
+     'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
+        'Uma vista TOFD e o seu A-scan para cada varredura TOFD, ao lado das vistas setoriais e dos A-scans das outras varreduras.',
+    ("YLayoutFilter",
+     'The main view of each scan beside the 3D overall view, the summary page and the measurement table.'):
+        'A vista principal de cada varredura ao lado da vista geral 3D, da página de resumo e da tabela de medições.',
+    ("YLayoutFilter",
+     'Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.'):
+        'Vista setorial ou A-scan com o D-scan da varredura, para inspeções codificadas em dois eixos.',
+    ("YLayoutFilter",
+     'The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.'):
+        'O B-scan de espessura da varredura abaixo da sua vista principal e do seu A-scan com porta, com a espessura mínima, máxima, média e atual, para inspeções com um feixe de 0 grau.',
+    ("YLayoutFilter",
+     'A-scan and C-scan of each conventional scan, with no sectorial view.'):
+        'A-scan e C-scan de cada varredura convencional, sem vista setorial.',
+    ("YLayoutFilter",
+     'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
+        'A calibração de uma única varredura: o seu A-scan com duas portas para os ecos dos refletores de referência; para uma varredura phased array também a sua vista setorial e as curvas de atraso da sapata e de sensibilidade de todos os seus feixes.',
+    ("YLayoutFilter",
+     'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
+        'A vista setorial de cada varredura phased array, o A-scan da primeira com a porta do C-scan combinado, e o C-scan combinado e a vista superior combinada, que situam cada posição de índice de um varrimento em dois eixos, de uma varredura ou unida a partir de várias.',
+    ("YLayoutFilter",
+     'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
+        'A vista setorial e o A-scan de cada varredura phased array ao lado da vista superior combinada da primeira, que situa cada posição de índice de um varrimento em dois eixos sobre toda a área que os seus feixes cobrem: a imagem combinada de uma varredura setorial, que não tem C-scan.',
+})

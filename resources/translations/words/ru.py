@@ -2569,3 +2569,43 @@ T.update({
     'Its end passed the end of the range (%1) and was cut there.':
         'Его конец вышел за конец диапазона (%1) и был там обрезан.',
 })
+
+# The built-in layouts' descriptions, shown as their tooltips.
+BY_CONTEXT.update({
+    ("YLayoutFilter",
+     'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
+        'Секторный вид и A-скан для каждого сканирования фазированной решёткой, A-скан для каждого обычного сканирования и вид TOFD для каждого сканирования TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
+        'Секторный вид, A-скан и B-скан каждого сканирования фазированной решёткой, следующие за его угловым курсором; A-скан и B-скан каждого обычного сканирования; вид TOFD и A-скан каждого сканирования TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Секторный вид, A-скан, B-скан и C-скан каждого сканирования фазированной решёткой, связанные его угловым курсором и стробом его A-скана; A-скан и C-скан каждого обычного сканирования; вид TOFD каждого сканирования TOFD.',
+    ("YLayoutFilter",
+     'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Секторный вид, A-скан и вид сверху каждого сканирования фазированной решёткой, вид сверху на всю область, охватываемую его лучами; A-скан каждого обычного сканирования; вид TOFD каждого сканирования TOFD.',
+    ("YLayoutFilter",
+     'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
+        'Вид TOFD и его A-скан для каждого сканирования TOFD рядом с секторными видами и A-сканами остальных сканирований.',
+    ("YLayoutFilter",
+     'The main view of each scan beside the 3D overall view, the summary page and the measurement table.'):
+        'Основной вид каждого сканирования рядом с общим 3D-видом, страницей сводки и таблицей измерений.',
+    ("YLayoutFilter",
+     'Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.'):
+        'Секторный вид или A-скан с D-сканом сканирования для контроля с кодированием по двум осям.',
+    ("YLayoutFilter",
+     'The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.'):
+        'B-скан толщины сканирования под его основным видом и A-сканом со стробом, с минимальной, максимальной, средней и текущей толщиной, для контроля лучом 0 градусов.',
+    ("YLayoutFilter",
+     'A-scan and C-scan of each conventional scan, with no sectorial view.'):
+        'A-скан и C-скан каждого обычного сканирования, без секторного вида.',
+    ("YLayoutFilter",
+     'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
+        'Калибровка одного сканирования: его A-скан с двумя стробами для эхосигналов опорных отражателей; для сканирования фазированной решёткой также его секторный вид и кривые задержки призмы и чувствительности всех его лучей.',
+    ("YLayoutFilter",
+     'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
+        'Секторный вид каждого сканирования фазированной решёткой, A-скан первого со стробом объединённого C-скана, а также объединённый C-скан и объединённый вид сверху, которые размещают каждое положение индекса растра по двум осям, одного сканирования или собранного из нескольких.',
+    ("YLayoutFilter",
+     'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
+        'Секторный вид и A-скан каждого сканирования фазированной решёткой рядом с объединённым видом сверху первого, который размещает каждое положение индекса растра по двум осям на всей области, охватываемой его лучами: объединённое изображение секторного сканирования, у которого нет C-скана.',
+})

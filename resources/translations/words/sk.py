@@ -3084,3 +3084,43 @@ T.update({
     'Its end passed the end of the range (%1) and was cut there.':
         'Jej koniec presiahol koniec rozsahu (%1) a bol tam orezaný.',
 })
+
+# The built-in layouts' descriptions, shown as their tooltips.
+BY_CONTEXT.update({
+    ("YLayoutFilter",
+     'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
+        'Sektorový pohľad a A-zobrazenie pre každé skenovanie phased array, A-zobrazenie pre každé konvenčné skenovanie a pohľad TOFD pre každé skenovanie TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
+        'Sektorový pohľad, A-zobrazenie a B-zobrazenie každého skenovania phased array, ktoré sledujú jeho uhlový kurzor; A-zobrazenie a B-zobrazenie každého konvenčného skenovania; pohľad TOFD a A-zobrazenie každého skenovania TOFD.',
+    ("YLayoutFilter",
+     'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Sektorový pohľad, A-zobrazenie, B-zobrazenie a C-zobrazenie každého skenovania phased array, prepojené jeho uhlovým kurzorom a clonou jeho A-zobrazenia; A-zobrazenie a C-zobrazenie každého konvenčného skenovania; pohľad TOFD každého skenovania TOFD.',
+    ("YLayoutFilter",
+     'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        'Sektorový pohľad, A-zobrazenie a pohľad zhora každého skenovania phased array, pohľad zhora na celú plochu, ktorú pokrývajú jeho zväzky; A-zobrazenie každého konvenčného skenovania; pohľad TOFD každého skenovania TOFD.',
+    ("YLayoutFilter",
+     'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
+        'Pohľad TOFD a jeho A-zobrazenie pre každé skenovanie TOFD vedľa sektorových pohľadov a A-zobrazení ostatných skenovaní.',
+    ("YLayoutFilter",
+     'The main view of each scan beside the 3D overall view, the summary page and the measurement table.'):
+        'Hlavný pohľad každého skenovania vedľa celkového 3D pohľadu, súhrnnej strany a tabuľky meraní.',
+    ("YLayoutFilter",
+     'Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.'):
+        'Sektorový pohľad alebo A-zobrazenie s D-zobrazením skenovania, pre kontroly kódované v dvoch osiach.',
+    ("YLayoutFilter",
+     'The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.'):
+        'B-zobrazenie hrúbky skenovania pod jeho hlavným pohľadom a A-zobrazením s clonou, s minimálnou, maximálnou, priemernou a aktuálnou hrúbkou, pre kontroly so zväzkom 0 stupňov.',
+    ("YLayoutFilter",
+     'A-scan and C-scan of each conventional scan, with no sectorial view.'):
+        'A-zobrazenie a C-zobrazenie každého konvenčného skenovania, bez sektorového pohľadu.',
+    ("YLayoutFilter",
+     'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
+        'Kalibrácia jedného skenovania: jeho A-zobrazenie s dvoma clonami pre echá referenčných reflektorov; pri skenovaní phased array aj jeho sektorový pohľad a krivky oneskorenia klinu a citlivosti všetkých jeho zväzkov.',
+    ("YLayoutFilter",
+     'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
+        'Sektorový pohľad každého skenovania phased array, A-zobrazenie prvého s clonou zlúčeného C-zobrazenia a zlúčené C-zobrazenie a zlúčený pohľad zhora, ktoré umiestnia každú indexovú polohu dvojosového rastra, z jedného skenovania alebo spojeného z viacerých.',
+    ("YLayoutFilter",
+     'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
+        'Sektorový pohľad a A-zobrazenie každého skenovania phased array vedľa zlúčeného pohľadu zhora prvého, ktorý umiestni každú indexovú polohu dvojosového rastra na celú plochu, ktorú pokrývajú jeho zväzky: zlúčený obraz sektorového skenovania, ktoré nemá C-zobrazenie.',
+})

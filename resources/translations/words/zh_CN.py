@@ -2568,3 +2568,43 @@ T.update({
     'Its end passed the end of the range (%1) and was cut there.':
         '其终点超出了范围终点 (%1)，已在该处截断。',
 })
+
+# The built-in layouts' descriptions, shown as their tooltips.
+BY_CONTEXT.update({
+    ("YLayoutFilter",
+     'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
+        '每个相控阵扫查一个扇扫视图和一个 A 扫描，每个常规扫查一个 A 扫描，每个 TOFD 扫查一个 TOFD 视图。',
+    ("YLayoutFilter",
+     'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
+        '每个相控阵扫查的扇扫、A 扫描和 B 扫描视图，跟随其角度光标；每个常规扫查的 A 扫描和 B 扫描；每个 TOFD 扫查的 TOFD 视图和 A 扫描。',
+    ("YLayoutFilter",
+     'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        '每个相控阵扫查的扇扫、A 扫描、B 扫描和 C 扫描视图，由其角度光标和 A 扫描闸门关联；每个常规扫查的 A 扫描和 C 扫描；每个 TOFD 扫查的 TOFD 视图。',
+    ("YLayoutFilter",
+     'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
+        '每个相控阵扫查的扇扫视图、A 扫描和俯视图，俯视图覆盖其声束所及的整个区域；每个常规扫查的 A 扫描；每个 TOFD 扫查的 TOFD 视图。',
+    ("YLayoutFilter",
+     'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
+        '每个 TOFD 扫查一个 TOFD 视图及其 A 扫描，位于其他扫查的扇扫视图和 A 扫描旁边。',
+    ("YLayoutFilter",
+     'The main view of each scan beside the 3D overall view, the summary page and the measurement table.'):
+        '每个扫查的主视图，旁边是 3D 总览视图、摘要页和测量表。',
+    ("YLayoutFilter",
+     'Sectorial or A-scan view with the D-scan of the scan, for two-axis encoded inspections.'):
+        '扇扫或 A 扫描视图及该扫查的 D 扫描，用于双轴编码检测。',
+    ("YLayoutFilter",
+     'The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.'):
+        '该扫查的厚度 B 扫描，位于其主视图和带闸门的 A 扫描下方，显示最小、最大、平均和当前厚度，用于 0 度声束检测。',
+    ("YLayoutFilter",
+     'A-scan and C-scan of each conventional scan, with no sectorial view.'):
+        '每个常规扫查的 A 扫描和 C 扫描，不含扇扫视图。',
+    ("YLayoutFilter",
+     'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
+        '单个扫查的校准：其 A 扫描带两个闸门，用于参考反射体的回波；相控阵扫查还包括其扇扫视图以及所有声束的楔块延迟曲线和灵敏度曲线。',
+    ("YLayoutFilter",
+     'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
+        '每个相控阵扫查的扇扫视图、第一个扫查带合并 C 扫描闸门的 A 扫描，以及合并 C 扫描和合并俯视图，它们放置双轴光栅的每个步进位置，来自一个扫查或由多个扫查拼接。',
+    ("YLayoutFilter",
+     'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
+        '每个相控阵扫查的扇扫视图和 A 扫描，旁边是第一个扫查的合并俯视图，它在其声束覆盖的整个区域上放置双轴光栅的每个步进位置：扇形扫查的合并图像，该扫查没有 C 扫描。',
+})
