@@ -316,8 +316,9 @@ TEST_F(HelpResourceTest, TheHelpDockShowsThePageInTheInterfacesLanguage)
             for (const QString& text : { QCoreApplication::translate("Parameter::PulseWidth", "Pulse Width"),
                                          QCoreApplication::translate("HelpPageCatalogue", "Contents") })
                 EXPECT_TRUE(shown.contains(text)) << qPrintable(text) << "\n" << qPrintable(shown);
-            if (language != 0)
+            if (language != 0) {
                 EXPECT_FALSE(shown.contains(QLatin1String("Contents"))) << qPrintable(shown);
+            }
             // The hand-written pages are the language's own, and their links
             // lead to the language's own pages too.
             const QString lang = QStringLiteral("lang=\"%1\"").arg(QString(folder).replace(QLatin1Char('_'), QLatin1Char('-')));

@@ -274,8 +274,9 @@ TEST_F(TranslatedScreensTest, EveryOfferedLanguageReachesQtsButtonsTheHelpDockAn
         // Every built-in layout whose title holds words shows them translated.
         for (const YLayoutFilter::LayoutEntry& entry : builtIn.entries()) {
             const QString name = entry.document.mName;
-            if (name.contains(QRegularExpression(QStringLiteral("Summary|Thickness|Calibration|Merged|Top"))))
+            if (name.contains(QRegularExpression(QStringLiteral("Summary|Thickness|Calibration|Merged|Top")))) {
                 EXPECT_NE(YLayoutFilter::shownName(name), name);
+            }
             // Its sheet's name and its description (the tooltip) show in the
             // language; the layout keeps them as stored.
             for (const StSheetInfo& sheet : entry.document.mWindows.value(0)) {
