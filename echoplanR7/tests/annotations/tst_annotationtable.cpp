@@ -338,13 +338,7 @@ TEST_F(AnnotationTableTest, TheExportProposesTheTableNameAndTheMenuConnectsOnce)
 }
 
 using catalogues::catalogueText;
-
-void setLanguage(int language)
-{
-    Transaction guard;
-    auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
-    prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
-}
+using catalogues::setLanguage;
 
 // In every offered language the table, its CSV export and the Properties
 // dock's cursor page say what the language's catalogue says, as the report

@@ -84,13 +84,7 @@ bool isKept(const QString& text)
     return !plain.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")));
 }
 
-void setLanguage(int language)
-{
-    Transaction guard;
-    auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
-    ASSERT_NE(prefs, nullptr);
-    prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
-}
+using catalogues::setLanguage;
 
 void addMenu(Shown& shown, const QString& where, const QMenu* menu)
 {
