@@ -314,9 +314,7 @@ QString YLayoutFilter::shownName(const QString& storedName)
     if (!match.hasMatch())
         return storedName;
     const QString title = match.captured(2);
-    const char* const* known = std::find_if(std::begin(kBuiltinTitles), std::end(kBuiltinTitles),
-                                            [&](const char* t) { return title == QLatin1String(t); });
-    if (known == std::end(kBuiltinTitles))
+    if (!isBuiltinSheetName(title))
         return storedName;
     QStringList parts;
     for (const QString& part : match.captured(1).split(QStringLiteral(" + "))) {
@@ -327,8 +325,7 @@ QString YLayoutFilter::shownName(const QString& storedName)
                                                            : QT_TRANSLATE_NOOP("YLayoutFilter", "%1 TOFD");
         parts << QCoreApplication::translate("YLayoutFilter", text).arg(count);
     }
-    return parts.join(QStringLiteral(" + ")) + QStringLiteral(" \u2013 ")
-        + QCoreApplication::translate("YLayoutFilter", *known);
+    return parts.join(QStringLiteral(" + ")) + QStringLiteral(" \u2013 ") + shownSheetName(title);
 }
 
 QString YLayoutFilter::shownSheetName(const QString& storedName)
