@@ -188,7 +188,7 @@ void ParamTreeView::fitColumns()
         // Half each while the names fit; else the names take what they need
         // up to three fifths, and the longer ones wrap. A word takes up to
         // two thirds rather than break; only a longer one breaks.
-        const NameWidths needed = nameWidths(QModelIndex(), 0);
+        const NameWidths needed = nameWidths(QModelIndex());
         int name = width / 2;
         if (needed.line > name)
             name = qMin(needed.line, width - width * 2 / 5);
@@ -234,7 +234,7 @@ QStringList ParamTreeView::shownNames(const QModelIndex& parent, int depth) cons
     return names;
 }
 
-ParamTreeView::NameWidths ParamTreeView::nameWidths(const QModelIndex& parent, int depth) const
+ParamTreeView::NameWidths ParamTreeView::nameWidths(const QModelIndex& parent) const
 {
     NameWidths widths;
     const QAbstractItemModel* m = model();
@@ -243,11 +243,11 @@ ParamTreeView::NameWidths ParamTreeView::nameWidths(const QModelIndex& parent, i
     QStyleOptionViewItem option = viewOptions();
     option.features &= ~QStyleOptionViewItem::WrapText;
     const QFontMetrics metrics(option.font);
-    const int indent = indentation() * (depth + (rootIsDecorated() ? 1 : 0));
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
     for (int row = 0; row < m->rowCount(parent); ++row) {
         const QModelIndex index = m->index(row, 0, parent);
         const QString text = index.data(Qt::DisplayRole).toString();
+        const int indent = indentationOf(this, index);
         const int line = itemDelegate(index)->sizeHint(option, index).width();
         // The cell's margins and marks beside the text.
         const int beside = line - metrics.horizontalAdvance(text);
@@ -257,7 +257,7 @@ ParamTreeView::NameWidths ParamTreeView::nameWidths(const QModelIndex& parent, i
         widths.line = qMax(widths.line, indent + line);
         // One pixel for the rounding between the metrics and the layout.
         widths.word = qMax(widths.word, indent + beside + word + 1);
-        const NameWidths below = nameWidths(index, depth + 1);
+        const NameWidths below = nameWidths(index);
         widths.line = qMax(widths.line, below.line);
         widths.word = qMax(widths.word, below.word);
     }

@@ -44,7 +44,7 @@ private:
         int line = 0;
         int word = 0;
     };
-    NameWidths nameWidths(const QModelIndex& parent, int depth) const;
+    NameWidths nameWidths(const QModelIndex& parent) const;
     // Every row's level and name, depth first.
     QStringList shownNames(const QModelIndex& parent, int depth) const;
 
