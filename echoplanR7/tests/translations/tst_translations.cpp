@@ -505,9 +505,10 @@ TEST_F(TranslationsTest, TheLanguageListNamesEachLanguageInItsOwnWords)
         const zel::param::Leaf::ChoiceList choices = prefs()->language().choices(false);
         EXPECT_EQ(choices.nameOf(QVariant::fromValue(r.language)), QString::fromUtf8(r.text));
         // The offered list, as the preference's chooser shows it.
-        if (zel::param::Prefs::Language::isOffered(r.language))
+        if (zel::param::Prefs::Language::isOffered(r.language)) {
             EXPECT_EQ(prefs()->language().choices(true).nameOf(QVariant::fromValue(r.language)),
                       QString::fromUtf8(r.text));
+        }
     }
 }
 
