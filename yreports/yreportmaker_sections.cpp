@@ -428,9 +428,9 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         }
     };
     auto interfaceGate = [&] {
-        addLeaves(rows, {scan->iftActive()});
-        if (boolValue(scan->iftActive()))
-            addLeaves(rows, {scan->iftGateStart(), scan->iftGateRange(), scan->iftGateThreshold()});
+        addLeaves(rows, {scan->ift().iftActive()});
+        if (boolValue(scan->ift().iftActive()))
+            addLeaves(rows, {scan->ift().iftGateStart(), scan->ift().iftGateRange(), scan->ift().iftGateThreshold()});
     };
     auto dgsLevel = [&] {
         if (boolValue(scan->dgsActive()))

@@ -51,7 +51,7 @@ struct Findings
 Findings findingsOf(const Scan* scan, double thickness)
 {
     Findings found;
-    if (!scan->iftActive()->value().value())
+    if (!scan->ift().iftActive()->value().value())
         return found;
     if (isLinear(scan)) {
         const double angle = numberOf(scan, "angle");
@@ -88,7 +88,7 @@ void InterfaceTriggering::follow()
         if (!scan)
             continue;
         addDependency(scan->scanType());
-        addDependency(scan->iftActive());
+        addDependency(scan->ift().iftActive());
         if (isLinear(scan)) {
             for (const char* name : { "angle", "focalDistance" }) {
                 if (param::Param* leaf = scan->findChild(QLatin1String(name), 0))

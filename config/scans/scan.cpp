@@ -51,6 +51,7 @@ using param::Transaction;
 Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     : ScanGroup(parent, name)
     , mPhasedArray(phasedArray)
+    , mIft(std::make_unique<ScanIft>())
 {
     Transaction guard(false);
     const ConfigContext& config = ConfigContext::in(parent);
@@ -136,14 +137,14 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mContouringDecayRate = new ContouringDecayRate(this, QStringLiteral("contouringDecayRate"), 2.0, true);
     mContouringDecayRate->addDependency(mContouringEnabled);
     mScaling = new Scaling(this, QStringLiteral("scaling"), true);
-    mIftActive = new IftActive(this, QStringLiteral("iftActive"), false);
+    mIft->mIftActive = new IftActive(this, QStringLiteral("iftActive"), false);
     mStartPath = new StartPath(this, QStringLiteral("startPath"), 0.0);
     mRangePath = new RangePath(this, QStringLiteral("rangePath"), 60.0, true);
     mStopPath = new StopPath(this, QStringLiteral("stopPath"));
-    mIftGateStart = new IftGateStart(this, QStringLiteral("iftGateStart"));
-    mIftGateRange = new IftGateRange(this, QStringLiteral("iftGateRange"));
-    mIftGateThreshold = new IftGateThreshold(this, QStringLiteral("iftGateThreshold"));
-    mIftGateType = new IftGateType(this, QStringLiteral("iftGateType"));
+    mIft->mIftGateStart = new IftGateStart(this, QStringLiteral("iftGateStart"));
+    mIft->mIftGateRange = new IftGateRange(this, QStringLiteral("iftGateRange"));
+    mIft->mIftGateThreshold = new IftGateThreshold(this, QStringLiteral("iftGateThreshold"));
+    mIft->mIftGateType = new IftGateType(this, QStringLiteral("iftGateType"));
     mTheoBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("theoBucketsPerBeam"), false);
     mSubSamplingSelector = new SubSamplingSelector(this, QStringLiteral("subSamplingSelector"),
         enums::Scan::SubSampling::Value(enums::Scan::SubSampling::Auto));
@@ -246,10 +247,10 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     addDependency(config.probes());
     addDependency(mIndex);
     addDependency(config.fullAperturePrLeaf());
-    for (param::Param* gate :
-        { static_cast<param::Param*>(mIftGateStart), static_cast<param::Param*>(mIftGateRange),
-            static_cast<param::Param*>(mIftGateThreshold), static_cast<param::Param*>(mIftGateType) })
-        gate->addDependency(mIftActive);
+    for (param::Param* gate : { static_cast<param::Param*>(mIft->iftGateStart()),
+             static_cast<param::Param*>(mIft->iftGateRange()), static_cast<param::Param*>(mIft->iftGateThreshold()),
+             static_cast<param::Param*>(mIft->iftGateType()) })
+        gate->addDependency(mIft->iftActive());
 }
 
 Scan::~Scan() = default;
@@ -404,7 +405,7 @@ void Scan::loadXml(const QDomElement& element)
 bool Scan::isApplicable(const Param* child) const
 {
     using T = enums::Scan::Type;
-    if (child && child == mIftActive) {
+    if (child && child == mIft->iftActive()) {
         switch (mType->value().toInt()) {
         case T::Sectorial:
         case T::TOFD:
@@ -418,11 +419,9 @@ bool Scan::isApplicable(const Param* child) const
         default:
             break;
         }
-    } else if (child
-        && (child == mIftGateStart || child == mIftGateRange || child == mIftGateThreshold
-            || child == mIftGateType)) {
+    } else if (mIft->isGateLeaf(child)) {
         Transaction read(true);
-        if (!mIftActive->value().value())
+        if (!mIft->iftActive()->value().value())
             return false;
     } else if (child && (child == mAddtKFactor || child == mAddtDepthCalculated)) {
         return mAddtCalStatus->value() == enums::CalibrationStatus::Accepted;

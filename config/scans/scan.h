@@ -7,6 +7,8 @@
 #include "paramsys/paramlistt.h"
 #include "paramsys/polymorphicparamgroup.h"
 
+#include <memory>
+
 // One scan of an inspection set-up, an item of the configuration's "scans":
 // one group of beams fired by one transmit probe and received by one receive
 // probe. Its concrete class (sectorial, linear, conventional, TOFD) follows
@@ -41,6 +43,7 @@ class DACCurveList;
 class DGSCurveList;
 class ScanList;
 class Probe;
+class ScanIft;
 
 namespace wizard::tcg::common {
 class Params;
@@ -272,14 +275,9 @@ public:
     ContouringEnabled* contouringEnabled() const { return mContouringEnabled; }
     ContouringDecayRate* contouringDecayRate() const { return mContouringDecayRate; }
     Scaling* scaling() const { return mScaling; }
-    IftActive* iftActive() const { return mIftActive; }
     StartPath* startPath() const { return mStartPath; }
     RangePath* rangePath() const { return mRangePath; }
     StopPath* stopPath() const { return mStopPath; }
-    IftGateStart* iftGateStart() const { return mIftGateStart; }
-    IftGateRange* iftGateRange() const { return mIftGateRange; }
-    IftGateThreshold* iftGateThreshold() const { return mIftGateThreshold; }
-    IftGateType* iftGateType() const { return mIftGateType; }
     BucketsPerBeam* theoBucketsPerBeam() const { return mTheoBucketsPerBeam; }
     SubSamplingSelector* subSamplingSelector() const { return mSubSamplingSelector; }
     SubSampling* subSampling() const { return mSubSampling; }
@@ -356,6 +354,9 @@ public:
     ADDTKFactor* addtKFactor() const { return mAddtKFactor; }
     ADDTDepthCalculated* addtDepthCalculated() const { return mAddtDepthCalculated; }
 
+    // --- the parts, each over the leaves of one concern ---
+    const ScanIft& ift() const { return *mIft; }
+
     // --- what the sizing curves read (scan_curvehost.cpp) ---
     param::LeafT<datatype::TravelLength>* startPathLeaf() const override;
     param::LeafT<datatype::TravelLength>* stopPathLeaf() const override;
@@ -406,6 +407,8 @@ protected:
 
 private:
     const bool mPhasedArray;
+    // Made before the leaves, which the scan hands to them as it builds them.
+    const std::unique_ptr<ScanIft> mIft;
     param::LeafT<datatype::ElectricPotential>* mVoltageLeaf = nullptr;
 
     param::ParamList::LeafIndex* mIndex = nullptr;
@@ -448,14 +451,9 @@ private:
     ContouringEnabled* mContouringEnabled = nullptr;
     ContouringDecayRate* mContouringDecayRate = nullptr;
     Scaling* mScaling = nullptr;
-    IftActive* mIftActive = nullptr;
     StartPath* mStartPath = nullptr;
     RangePath* mRangePath = nullptr;
     StopPath* mStopPath = nullptr;
-    IftGateStart* mIftGateStart = nullptr;
-    IftGateRange* mIftGateRange = nullptr;
-    IftGateThreshold* mIftGateThreshold = nullptr;
-    IftGateType* mIftGateType = nullptr;
     BucketsPerBeam* mTheoBucketsPerBeam = nullptr;
     SubSamplingSelector* mSubSamplingSelector = nullptr;
     SubSampling* mSubSampling = nullptr;
@@ -547,3 +545,6 @@ private:
     };
 
 } // namespace zel::config
+
+// The parts name the leaf classes above, so they follow the scan.
+#include "config/scans/scanift.h"

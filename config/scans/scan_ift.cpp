@@ -53,7 +53,7 @@ Scan::IftGateRange::IftGateRange(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     addDependency(scan->stopPath());
-    addDependency(scan->iftGateStart());
+    addDependency(scan->ift().iftGateStart());
 }
 
 datatype::Lapse Scan::IftGateRange::max() const
@@ -80,7 +80,7 @@ Scan::IftGateType::IftGateType(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     addDependency(scan->signalRectification());
-    addDependency(scan->iftGateThreshold());
+    addDependency(scan->ift().iftGateThreshold());
 }
 
 bool Scan::IftGateType::recalculate()
@@ -91,7 +91,7 @@ bool Scan::IftGateType::recalculate()
     if (scan->scanType()->value().toInt() != enums::Scan::Type::TOFD && unrectified)
         mValue = G::Value(G::Absolute);
     else
-        mValue = G::Value(scan->iftGateThreshold()->value().value() < 0.0 ? G::Negative : G::Positive);
+        mValue = G::Value(scan->ift().iftGateThreshold()->value().value() < 0.0 ? G::Negative : G::Positive);
     return true;
 }
 

@@ -246,7 +246,7 @@ Scan::StartPath::StartPath(Scan* scan, const QString& name, double initial)
     : LeafInput(scan, name, initial, true)
 {
     Transaction guard(false);
-    addDependency(scan->iftActive());
+    addDependency(scan->ift().iftActive());
 }
 
 bool Scan::StartPath::setValue(const datatype::TravelLength& v)
@@ -257,7 +257,7 @@ bool Scan::StartPath::setValue(const datatype::TravelLength& v)
 bool Scan::StartPath::isApplicable(const Param* child) const
 {
     Transaction read(true);
-    if (parent<Scan>()->iftActive()->value().value())
+    if (parent<Scan>()->ift().iftActive()->value().value())
         return false;
     return LeafInput::isApplicable(child);
 }
@@ -265,7 +265,7 @@ bool Scan::StartPath::isApplicable(const Param* child) const
 void Scan::StartPath::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* scan = parent<Scan>();
-    if (dependency == scan->iftActive() && scan->iftActive()->value().value()
+    if (dependency == scan->ift().iftActive() && scan->ift().iftActive()->value().value()
         && setValue(datatype::TravelLength(0.0)))
         return;
     Param::notifyDependencyAffected(dependency);

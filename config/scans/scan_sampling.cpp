@@ -228,12 +228,12 @@ Scan::SamplingStartDelay::SamplingStartDelay(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->iftActive());
+    addDependency(scan->ift().iftActive());
 }
 
 bool Scan::SamplingStartDelay::recalculate()
 {
-    if (parent<Scan>()->iftActive()->value().value())
+    if (parent<Scan>()->ift().iftActive()->value().value())
         mValue = 0.0;
     return true;
 }

@@ -139,7 +139,7 @@ bool Scan::ItemSelection::isSelectableItem(const Scan* scan) const
                 return false;
             // A probe without a wedge throws past this on purpose.
             return scan->probeTx()->wedge()->classType() != enums::Wedge::Type::None
-                && !scan->iftActive()->value().value();
+                && !scan->ift().iftActive()->value().value();
         default:
             return false;
         }

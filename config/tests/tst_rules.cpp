@@ -326,7 +326,7 @@ TEST_F(Rules, InterfaceTriggeringWarnsOfAnAngularWedge)
     config::InterfaceTriggering* rule = rules()->iftRule();
     probe(0)->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
     EXPECT_TRUE(rule->value().value()); // not triggering on the interface
-    s->iftActive()->setValue(true);
+    s->ift().iftActive()->setValue(true);
     EXPECT_FALSE(rule->value().value());
     EXPECT_EQ(rule->scanMessages(s->objectName()),
         QStringList({ "Using an angular wedge is not recommended when Interface triggering is enabled." }));
@@ -453,7 +453,7 @@ TEST_F(Rules, InterfaceTriggeringOnALinearScanNamesSteeringOrFocusFirst)
             = static_cast<Scan*>(config()->scans()->addNamedChild(name, QStringLiteral("config::LScan")));
         addLinearFocus(linear, c.angle, 10.0);
         linear->activatedElements()->setValue(c.elements);
-        linear->iftActive()->setValue(true);
+        linear->ift().iftActive()->setValue(true);
         EXPECT_EQ(rules()->iftRule()->scanMessages(name), c.texts);
         config()->scans()->removeChild(linear);
     }
@@ -479,7 +479,7 @@ TEST_F(Rules, ASetUpThatBreaksEveryRuleListsThemInOrder)
     config()->part()->longWaveVelocity()->setValue(datatype::Velocity(1.0));
     s->rangePath()->setValue(datatype::TravelLength(30000.0));
     s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-    s->iftActive()->setValue(true);
+    s->ift().iftActive()->setValue(true);
     config()->encoders()->scanAxis()->step()->setValue(datatype::Length(1000.0));
     EXPECT_EQ(failing(),
         QStringList({ "probesPinOverlap", "acqFreqRule", "highVoltage", "scanPowerRule", "PrfRule",

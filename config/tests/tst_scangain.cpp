@@ -948,7 +948,7 @@ TEST_F(ScanGain, SignalProcessingGainAndWaveVocabulary)
     const char* contouring = "help/en/scan_contouring.html";
     const char* gainPage = "help/en/scan_reference_offset_gain.html";
     const Words table[] = {
-        { s->iftGateThreshold(), "config::Scan::IftGateThreshold", "IFT Threshold", "IFT Gate Threshold",
+        { s->ift().iftGateThreshold(), "config::Scan::IftGateThreshold", "IFT Threshold", "IFT Gate Threshold",
             "help/en/scan_ift_gate_threshold.html", "Threshold, in %FSH, to consider for the interface trigger.",
             102 },
         { s->contouringEnabled(), "config::Scan::ContouringEnabled", "Contouring", "Contouring", contouring,
@@ -990,7 +990,7 @@ TEST_F(ScanGain, SignalProcessingGainAndWaveVocabulary)
             4 },
         { s->averaging(), "config::Scan::Averaging", "Averaging", "Signal Averaging", "help/en/scan_averaging.html",
             "Number of A-Scan waveforms used for averaging.", 6 },
-        { s->iftActive(), "config::Scan::IftActive", "IFT Active", "IFT Active", "help/en/scan_ift_active.html",
+        { s->ift().iftActive(), "config::Scan::IftActive", "IFT Active", "IFT Active", "help/en/scan_ift_active.html",
             "Enables part interface triggering for this scan.", 70 },
         { s->smoothing(), "config::Scan::Smoothing", "Smoothing", "Smoothing", "help/en/scan_smoothing.html",
             "Selects signal smoothing intensity (Rectified signal only).", 4 },
@@ -1035,7 +1035,7 @@ TEST_F(ScanGain, PrfAndInterfaceThresholdLimits)
         { "prf min", s->prf()->min().value(), 1.0 },
         { "prf step", s->prf()->step().value(), 50.0 },
         { "prf decimals", double(s->prf()->precision()), 0 },
-        { "ift threshold default", s->iftGateThreshold()->defaultValue().value(), 20.0 },
+        { "ift threshold default", s->ift().iftGateThreshold()->defaultValue().value(), 20.0 },
         { "gain ref default", s->gainRef()->defaultValue().value(), 10.0 },
         { "gain step", s->gain()->step().value(), 0.1 },
     };
@@ -1044,7 +1044,7 @@ TEST_F(ScanGain, PrfAndInterfaceThresholdLimits)
     using Rect = enums::Scan::SignalRectification;
     for (const auto& c : { std::pair<Rect::E, double>{ Rect::None, -200.0 }, { Rect::Full, 0.0 } }) {
         s->signalRectification()->setValue(Rect::Value(c.first));
-        EXPECT_EQ(s->iftGateThreshold()->min().value(), c.second);
+        EXPECT_EQ(s->ift().iftGateThreshold()->min().value(), c.second);
     }
     EXPECT_FALSE(s->gainRef()->isUiEnabled());
     // A product that states no PRF limit.
@@ -1059,10 +1059,10 @@ TEST_F(ScanGain, TheSamplingStartIsZeroWhileTheInterfaceTriggerStartsIt)
     {
         Transaction guard;
         delay = new Scan::SamplingStartDelay(linear, QStringLiteral("samplingStartDelay"));
-        linear->iftActive()->setValue(true);
+        linear->ift().iftActive()->setValue(true);
     }
     Transaction guard(true);
-    EXPECT_TRUE(linear->iftActive()->value().value());
+    EXPECT_TRUE(linear->ift().iftActive()->value().value());
     EXPECT_EQ(delay->value().value(), 0.0);
     EXPECT_TRUE(delay->isValid());
 }

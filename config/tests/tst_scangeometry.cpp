@@ -565,7 +565,7 @@ TEST_F(ScanGeometry, SwitchingTheInterfaceTriggerOnZeroesAndHidesTheStartPath)
     }
     {
         Transaction guard;
-        linear->iftActive()->setValue(true);
+        linear->ift().iftActive()->setValue(true);
     }
     Transaction guard(true);
     EXPECT_EQ(linear->startPath()->value().value(), 0.0);
@@ -954,11 +954,11 @@ TEST_F(ScanGeometry, AcquisitionAndProbeSelectionVocabulary)
             "Activates signal flattening when the signal is below the threshold.", 4 },
         { s->rejectThreshold(), "config::Scan::RejectThreshold", "Reject Threshold", "Rejection Threshold",
             kRejectionPage, "Signal threshold below which samples are rejected.", 36 },
-        { s->iftGateStart(), "config::Scan::IftGateStart", "IFT Start", "IFT Gate Start",
+        { s->ift().iftGateStart(), "config::Scan::IftGateStart", "IFT Start", "IFT Gate Start",
             "help/en/scan_ift_gate_start.html", "Time at which the part interface search should begin.", 102 },
-        { s->iftGateRange(), "config::Scan::IftGateRange", "IFT Range", "IFT Gate Range",
+        { s->ift().iftGateRange(), "config::Scan::IftGateRange", "IFT Range", "IFT Gate Range",
             "help/en/scan_ift_gate_range.html", "Lapse of time to search for the part interface.", 102 },
-        { s->iftGateType(), "config::Scan::IftGateType", "IFT Gate Type", "IFT Gate Type", nullptr, nullptr, 6 },
+        { s->ift().iftGateType(), "config::Scan::IftGateType", "IFT Gate Type", "IFT Gate Type", nullptr, nullptr, 6 },
         { s->theoBucketsPerBeam(), "config::Scan::BucketsPerBeam", "Sample Qty.", "Number of Samples",
             "help/en/scan_samples_qty.html",
             "Number of samples per A-scan. Try to keep this as low as possible by using sub-sampling.", -1 },
@@ -1059,12 +1059,12 @@ TEST_F(ScanGeometry, TheLeavesStateTheirDefaultsLimitsAndSteps)
         { "zero decimals", double(s->delayOffset()->precision()), 2 },
         { "reject default", s->rejectThreshold()->defaultValue().value(), 1.0 },
         { "reject max", s->rejectThreshold()->max().value(), 100.0 },
-        { "ift start min", s->iftGateStart()->min().value(), 0.0 },
-        { "ift start step", s->iftGateStart()->step().value(), 0.25 },
-        { "ift start decimals", double(s->iftGateStart()->precision()), 2 },
-        { "ift range default", s->iftGateRange()->defaultValue().value(), 10.0 },
-        { "ift range min", s->iftGateRange()->min().value(), 0.01 },
-        { "ift range step", s->iftGateRange()->step().value(), 0.25 },
+        { "ift start min", s->ift().iftGateStart()->min().value(), 0.0 },
+        { "ift start step", s->ift().iftGateStart()->step().value(), 0.25 },
+        { "ift start decimals", double(s->ift().iftGateStart()->precision()), 2 },
+        { "ift range default", s->ift().iftGateRange()->defaultValue().value(), 10.0 },
+        { "ift range min", s->ift().iftGateRange()->min().value(), 0.01 },
+        { "ift range step", s->ift().iftGateRange()->step().value(), 0.25 },
         { "start default", s->startPath()->defaultValue().value(), 15.0 },
         { "start min", s->startPath()->min().value(), 0.0 },
         { "start max", s->startPath()->max().value(), 32000.0 },
@@ -1109,8 +1109,8 @@ TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
         { "reject 100.1", [&] { return set(s->rejectThreshold(), datatype::Amplitude(100.1)); }, false },
         { "zero 10000", [&] { return set(s->delayOffset(), datatype::Lapse(10000.0)); }, true },
         { "zero 10000.05", [&] { return set(s->delayOffset(), datatype::Lapse(10000.05)); }, false },
-        { "ift range 0.01", [&] { return set(s->iftGateRange(), datatype::Lapse(0.01)); }, true },
-        { "ift range 0", [&] { return set(s->iftGateRange(), datatype::Lapse(0.0)); }, false },
+        { "ift range 0.01", [&] { return set(s->ift().iftGateRange(), datatype::Lapse(0.01)); }, true },
+        { "ift range 0", [&] { return set(s->ift().iftGateRange(), datatype::Lapse(0.0)); }, false },
         { "first element at the last", [&] { return set(s->firstActiveElementTx(), datatype::Index(20u)); }, true },
         { "first element past the last", [&] { return set(s->firstActiveElementTx(), datatype::Index(21u)); },
             false },
@@ -1120,7 +1120,7 @@ TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
             set(s->rangePath(), datatype::TravelLength(60.0));
             set(s->rejectThreshold(), datatype::Amplitude(1.0));
             set(s->delayOffset(), datatype::Lapse(0.0));
-            set(s->iftGateRange(), datatype::Lapse(10.0));
+            set(s->ift().iftGateRange(), datatype::Lapse(10.0));
             set(s->firstActiveElementTx(), datatype::Index(0u));
         });
     Transaction guard(true);

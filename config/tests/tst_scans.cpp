@@ -1228,15 +1228,15 @@ TEST_F(Scans, ApplicabilityFollowsTheKindAndTheSwitches)
 {
     Transaction guard;
     Scan* s = scan(0);
-    EXPECT_FALSE(s->isApplicable(s->iftActive()));
+    EXPECT_FALSE(s->isApplicable(s->ift().iftActive()));
     s->userType()->setValue(UserType::LinearPE);
     Scan* linear = scan(0);
-    EXPECT_TRUE(linear->isApplicable(linear->iftActive()));
-    EXPECT_FALSE(linear->isApplicable(linear->iftGateStart()));
-    linear->iftActive()->setValue(true);
-    EXPECT_TRUE(linear->isApplicable(linear->iftGateStart()));
+    EXPECT_TRUE(linear->isApplicable(linear->ift().iftActive()));
+    EXPECT_FALSE(linear->isApplicable(linear->ift().iftGateStart()));
+    linear->ift().iftActive()->setValue(true);
+    EXPECT_TRUE(linear->isApplicable(linear->ift().iftGateStart()));
     linear->pitchCatch()->setValue(true);
-    EXPECT_FALSE(linear->isApplicable(linear->iftActive()));
+    EXPECT_FALSE(linear->isApplicable(linear->ift().iftActive()));
     EXPECT_FALSE(linear->isApplicable(linear->addtKFactor()));
     linear->addtCalStatus()->setValue(Status::Accepted);
     EXPECT_TRUE(linear->isApplicable(linear->addtKFactor()));

@@ -129,16 +129,16 @@ Scan scanInput(const config::Scan& scan, int index)
     in.rejectMode = scan.rejectMode()->value().toInt();
     in.rejectThreshold = scan.rejectThreshold()->value().value();
     in.scaling = scan.scaling()->value().value();
-    in.iftActive = scan.iftActive()->value().value();
+    in.iftActive = scan.ift().iftActive()->value().value();
     in.contouringEnabled = scan.contouringEnabled()->value().value();
     in.contouringDecayRate = scan.contouringDecayRate()->value().value();
     in.gain = scan.gain()->value().value();
     in.prf = scan.prf()->value().value();
     in.actualPrfPeriod = scan.actualPrfPeriod()->value().value();
-    in.iftGateStart = scan.iftGateStart()->value().value();
-    in.iftGateRange = scan.iftGateRange()->value().value();
-    in.iftGateThreshold = scan.iftGateThreshold()->value().value();
-    in.iftGateType = scan.iftGateType()->value().toInt();
+    in.iftGateStart = scan.ift().iftGateStart()->value().value();
+    in.iftGateRange = scan.ift().iftGateRange()->value().value();
+    in.iftGateThreshold = scan.ift().iftGateThreshold()->value().value();
+    in.iftGateType = scan.ift().iftGateType()->value().toInt();
     in.computedTcgAvailable = scan.computedTCGAvailable()->value().value();
     if (const auto* tofd = dynamic_cast<const config::TOFD*>(&scan)) {
         in.probeCenterSpacing = tofd->probeCenterSpacing()->value().value();
@@ -189,8 +189,8 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
              scan.startPath(), scan.rangePath(), scan.velocity(), scan.gain(), scan.gainRef(), scan.prf(),
              scan.filtersSelections(), scan.smoothing(), scan.rejectMode(), scan.rejectThreshold(),
              scan.contouringEnabled(), scan.contouringDecayRate(), scan.scaling(), scan.travelMode(),
-             scan.delayOffset(), scan.computedTCGAvailable(), scan.iftActive(), scan.iftGateStart(),
-             scan.iftGateRange(), scan.iftGateThreshold(), scan.iftGateType()})
+             scan.delayOffset(), scan.computedTCGAvailable(), scan.ift().iftActive(), scan.ift().iftGateStart(),
+             scan.ift().iftGateRange(), scan.ift().iftGateThreshold(), scan.ift().iftGateType()})
         live->addDependency(leaf);
 }
 

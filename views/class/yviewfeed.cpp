@@ -58,18 +58,18 @@ void YViewFeed::scanExtractorSettings(
     settings.scanIndex = quint32(qMax(0, intOf(s->index())));
     settings.beamCount = quint32(qMax(0, intOf(s->beamQty())));
     settings.sampleCount = quint32(qMax(0, intOf(s->beamQty()))) * quint32(qMax(0, intOf(s->bucketsPerBeam())));
-    const bool iftActive = valueOf(s->iftActive()).toBool();
+    const bool iftActive = valueOf(s->ift().iftActive()).toBool();
     settings.iftGate.enabled = iftActive && culling;
     settings.iftGate.first = settings.iftGate.last = 0;
     settings.iftGate.threshold = 0;
     const int subSampling = intOf(s->subSampling());
     if (iftActive && subSampling > 0) {
         const double rate = numberOf(s->acquisitionFreq()) / subSampling;
-        const quint32 start = quint32(numberOf(s->iftGateStart()) / 1e6 * rate + 0.5);
-        const quint32 range = quint32(numberOf(s->iftGateRange()) / 1e6 * rate + 0.5);
+        const quint32 start = quint32(numberOf(s->ift().iftGateStart()) / 1e6 * rate + 0.5);
+        const quint32 range = quint32(numberOf(s->ift().iftGateRange()) / 1e6 * rate + 0.5);
         settings.iftGate.first = start;
         settings.iftGate.last = range + start;
-        settings.iftGate.threshold = qint16(qRound(numberOf(s->iftGateThreshold()) * 32752 * 0.005));
+        settings.iftGate.threshold = qint16(qRound(numberOf(s->ift().iftGateThreshold()) * 32752 * 0.005));
     } else if (iftActive) {
         // No sampling rate: no interface window rather than a division by 0.
         settings.iftGate.enabled = false;

@@ -169,7 +169,8 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
                 mMasterCursor->addDependency(leaf);
         }
     }
-    watch(mMasterCursor, {s->iftActive(), s->iftGateStart(), s->iftGateRange(), s->iftGateThreshold()});
+    watch(mMasterCursor,
+        {s->ift().iftActive(), s->ift().iftGateStart(), s->ift().iftGateRange(), s->ift().iftGateThreshold()});
     watch(mMasterCursor, {options->iftCulling()});
     watch(mMasterCursor, {s->softwareGain()});
     if (auto* tofd = dynamic_cast<zel::config::TOFD*>(s))

@@ -244,7 +244,7 @@ QString YViewCursorManager::addDgsCursor()
 
 QString YViewCursorManager::addIFTGateCursor()
 {
-    return addOncePerScanFlag(CT::IFTGate, [](zel::config::Scan* s) { return s->iftActive()->value().value(); },
+    return addOncePerScanFlag(CT::IFTGate, [](zel::config::Scan* s) { return s->ift().iftActive()->value().value(); },
         "Adding YIFTGateCursor cancelled, IFT not active.");
 }
 

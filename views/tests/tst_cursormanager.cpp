@@ -193,7 +193,7 @@ TEST_F(CursorManagerTest, KindsAreCreatedOnceAndOnlyUnderTheirConditions)
             scanFlag([](config::Scan* s, bool on) { s->dgsActive()->setValue(BaseType<bool>(on)); }),
             "Adding DGS cursor cancelled, DGS not active.", true},
         {"interface gate", [&] { return manager.addIFTGateCursor(); },
-            scanFlag([](config::Scan* s, bool on) { s->iftActive()->setValue(BaseType<bool>(on)); }),
+            scanFlag([](config::Scan* s, bool on) { s->ift().iftActive()->setValue(BaseType<bool>(on)); }),
             "Adding YIFTGateCursor cancelled, IFT not active.", true},
     };
     for (const Case& c : cases) {

@@ -161,9 +161,9 @@ TEST_F(CurveCursorTest, InterfaceOffsetIsTheEchoOrTheGateEnd)
     FakeView* view = makeAScan();
     TestCurveCursor cursor(view);
     editScan(view, [](config::Scan* s) {
-        s->iftGateStart()->setValue(datatype::Lapse(1.0));
-        s->iftGateRange()->setValue(datatype::Lapse(2.0));
-        s->iftGateThreshold()->setValue(datatype::Amplitude(40.0));
+        s->ift().iftGateStart()->setValue(datatype::Lapse(1.0));
+        s->ift().iftGateRange()->setValue(datatype::Lapse(2.0));
+        s->ift().iftGateThreshold()->setValue(datatype::Amplitude(40.0));
     });
     int start = 0;
     int end = 0;
@@ -191,7 +191,7 @@ TEST_F(CurveCursorTest, InterfaceOffsetIsTheEchoOrTheGateEnd)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        editScan(view, [&](config::Scan* s) { s->iftActive()->setValue(BaseType<bool>(c.active)); });
+        editScan(view, [&](config::Scan* s) { s->ift().iftActive()->setValue(BaseType<bool>(c.active)); });
         datasource::SliceList list = sliceWith(SampleQty, c.echo == -2 ? start + 1 : c.echo,
             c.echo == -2 ? percent(30.0) : percent(50.0));
         cursor.calculatePeaks(list, 1, 2);

@@ -97,7 +97,7 @@ protected:
         Transaction guard;
         config::Scan* s = mFile->config()->scans()->at(0);
         s->refAmplitude()->setValue(datatype::Amplitude(refAmplitude));
-        s->iftActive()->setValue(BaseType<bool>(ift));
+        s->ift().iftActive()->setValue(BaseType<bool>(ift));
     }
 };
 

@@ -927,7 +927,7 @@ TEST_F(MeasureRecorded, TheAScanSizingAndInterfaceCursorsFollowTheirLeaves)
         {"DGS", CT::DGSCursor, [&] { return manager.addDgsCursor(); },
             leaf([](config::Scan* s, bool on) { s->dgsActive()->setValue(BaseType<bool>(on)); })},
         {"interface gate", CT::IFTGate, [&] { return manager.addIFTGateCursor(); },
-            leaf([](config::Scan* s, bool on) { s->iftActive()->setValue(BaseType<bool>(on)); })},
+            leaf([](config::Scan* s, bool on) { s->ift().iftActive()->setValue(BaseType<bool>(on)); })},
     };
     const auto shown = [&](int type) {
         YViewCursor* cursor = manager.cursorOfType(type);

@@ -493,9 +493,9 @@ TEST_F(YViewCore, InterfaceGateAndLateralWaveSettings)
     TestNcView view(file->objectName(), scanOf(file));
     Transaction guard;
     auto* s = static_cast<config::Scan*>((*file->config()->scans())[scanOf(file)]);
-    s->iftActive()->setValue(true);
-    s->iftGateStart()->setValue(datatype::Lapse(10.0));
-    s->iftGateRange()->setValue(datatype::Lapse(5.0));
+    s->ift().iftActive()->setValue(true);
+    s->ift().iftGateStart()->setValue(datatype::Lapse(10.0));
+    s->ift().iftGateRange()->setValue(datatype::Lapse(5.0));
     // The window in samples at the clock over the sub-sampling ratio:
     // 10 µs · 100 MHz / 2 = 500, plus 5 µs · 100 MHz / 2 = 250.
     using F = enums::ClockFrequency;

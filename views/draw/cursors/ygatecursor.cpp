@@ -148,7 +148,7 @@ void YGateCursor::updateGeometry()
             }
             zel::config::Scan* scan = mView->scan();
             range = scan->rangePath()->value().value();
-            ift = scan->iftActive()->value().value();
+            ift = scan->ift().iftActive()->value().value();
             start0 = int(scan->startPath()->value().value());
         }
         const double width = range / 5.0;
