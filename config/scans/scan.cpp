@@ -52,6 +52,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     : ScanGroup(parent, name)
     , mPhasedArray(phasedArray)
     , mIft(std::make_unique<ScanIft>())
+    , mAddt(std::make_unique<ScanAddt>())
 {
     Transaction guard(false);
     const ConfigContext& config = ConfigContext::in(parent);
@@ -237,12 +238,12 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mClipperPerBeamPwrDiss
         = new ::ClipperPowerDissipation(this, QStringLiteral("clipperPerBeamPwrDiss"), phasedArray);
     mDutyCycle = new ::ScanDutyCycle(this, QStringLiteral("dutyCycle"));
-    mAddtCalStatus = new ADDTCalStatus(this, QStringLiteral("addtCalStatus"));
-    mAddtDepthReference = new ADDTDepthReference(this, QStringLiteral("addtDepthReference"), 0.0, true);
-    mAddtDepthReference->addDependency(mStartPath);
-    mAddtDepthReference->addDependency(mStopPath);
-    mAddtKFactor = new ADDTKFactor(this, QStringLiteral("addtKFactor"));
-    mAddtDepthCalculated = new ADDTDepthCalculated(this, QStringLiteral("addtDepthCalculated"));
+    mAddt->mAddtCalStatus = new ADDTCalStatus(this, QStringLiteral("addtCalStatus"));
+    mAddt->mAddtDepthReference = new ADDTDepthReference(this, QStringLiteral("addtDepthReference"), 0.0, true);
+    mAddt->addtDepthReference()->addDependency(mStartPath);
+    mAddt->addtDepthReference()->addDependency(mStopPath);
+    mAddt->mAddtKFactor = new ADDTKFactor(this, QStringLiteral("addtKFactor"));
+    mAddt->mAddtDepthCalculated = new ADDTDepthCalculated(this, QStringLiteral("addtDepthCalculated"));
 
     addDependency(config.probes());
     addDependency(mIndex);
@@ -423,8 +424,8 @@ bool Scan::isApplicable(const Param* child) const
         Transaction read(true);
         if (!mIft->iftActive()->value().value())
             return false;
-    } else if (child && (child == mAddtKFactor || child == mAddtDepthCalculated)) {
-        return mAddtCalStatus->value() == enums::CalibrationStatus::Accepted;
+    } else if (mAddt->isPublishedLeaf(child)) {
+        return mAddt->addtCalStatus()->value() == enums::CalibrationStatus::Accepted;
     }
     return Param::isApplicable(child);
 }

@@ -44,6 +44,7 @@ class DGSCurveList;
 class ScanList;
 class Probe;
 class ScanIft;
+class ScanAddt;
 
 namespace wizard::tcg::common {
 class Params;
@@ -349,13 +350,10 @@ public:
     ::ScanPower* scanPower() const { return mScanPower; }
     ::ClipperPowerDissipation* clipperPerBeamPwrDiss() const { return mClipperPerBeamPwrDiss; }
     ::ScanDutyCycle* dutyCycle() const { return mDutyCycle; }
-    ADDTCalStatus* addtCalStatus() const { return mAddtCalStatus; }
-    ADDTDepthReference* addtDepthReference() const { return mAddtDepthReference; }
-    ADDTKFactor* addtKFactor() const { return mAddtKFactor; }
-    ADDTDepthCalculated* addtDepthCalculated() const { return mAddtDepthCalculated; }
 
     // --- the parts, each over the leaves of one concern ---
     const ScanIft& ift() const { return *mIft; }
+    const ScanAddt& addt() const { return *mAddt; }
 
     // --- what the sizing curves read (scan_curvehost.cpp) ---
     param::LeafT<datatype::TravelLength>* startPathLeaf() const override;
@@ -409,6 +407,7 @@ private:
     const bool mPhasedArray;
     // Made before the leaves, which the scan hands to them as it builds them.
     const std::unique_ptr<ScanIft> mIft;
+    const std::unique_ptr<ScanAddt> mAddt;
     param::LeafT<datatype::ElectricPotential>* mVoltageLeaf = nullptr;
 
     param::ParamList::LeafIndex* mIndex = nullptr;
@@ -516,10 +515,6 @@ private:
     ::ScanPower* mScanPower = nullptr;
     ::ClipperPowerDissipation* mClipperPerBeamPwrDiss = nullptr;
     ::ScanDutyCycle* mDutyCycle = nullptr;
-    ADDTCalStatus* mAddtCalStatus = nullptr;
-    ADDTDepthReference* mAddtDepthReference = nullptr;
-    ADDTKFactor* mAddtKFactor = nullptr;
-    ADDTDepthCalculated* mAddtDepthCalculated = nullptr;
 };
 
 // A plain input leaf of a scan: what it adds to its base comes with its
@@ -548,3 +543,4 @@ private:
 
 // The parts name the leaf classes above, so they follow the scan.
 #include "config/scans/scanift.h"
+#include "config/scans/scanaddt.h"

@@ -16,7 +16,7 @@ namespace {
 bool isAccepted(const Scan* scan)
 {
     Transaction read(true);
-    return scan->addtCalStatus()->value() == enums::CalibrationStatus::Accepted;
+    return scan->addt().addtCalStatus()->value() == enums::CalibrationStatus::Accepted;
 }
 
 // The measurements pool of the scan's file; with `openInTree` only when
@@ -148,7 +148,7 @@ Scan::ADDTKFactor::ADDTKFactor(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     addDependency(scan);
-    addDependency(scan->addtCalStatus());
+    addDependency(scan->addt().addtCalStatus());
     publishReference<datatype::Double>(this, this, QStringLiteral("_addtKFactor"), " API K", mPoolRefName);
 }
 
@@ -161,7 +161,7 @@ void Scan::ADDTKFactor::notifyDependencyAffected(const Param* dependency)
         renameReference<datatype::Double>(this, mPoolRefName, " API K");
         return;
     }
-    if (dependency == scan->addtCalStatus()) {
+    if (dependency == scan->addt().addtCalStatus()) {
         publishReference<datatype::Double>(this, this, QStringLiteral("_addtKFactor"), " API K", mPoolRefName);
         return;
     }
@@ -185,7 +185,7 @@ Scan::ADDTDepthCalculated::ADDTDepthCalculated(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     addDependency(scan);
-    addDependency(scan->addtCalStatus());
+    addDependency(scan->addt().addtCalStatus());
     publishReference<datatype::TravelLength>(
         this, displayedDepth(this), QStringLiteral("_addtDepthCalculated"), " API Di", mPoolRefName);
 }
@@ -199,7 +199,7 @@ void Scan::ADDTDepthCalculated::notifyDependencyAffected(const Param* dependency
         renameReference<datatype::TravelLength>(this, mPoolRefName, " API Di");
         return;
     }
-    if (dependency == scan->addtCalStatus()) {
+    if (dependency == scan->addt().addtCalStatus()) {
         publishReference<datatype::TravelLength>(
             this, displayedDepth(this), QStringLiteral("_addtDepthCalculated"), " API Di", mPoolRefName);
         return;

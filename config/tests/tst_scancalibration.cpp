@@ -903,7 +903,7 @@ TEST_F(Calibration, TheDepthReferenceStaysInTheAcquisitionRange)
     }
     {
         Transaction guard;
-        s->addtDepthReference()->setValue(5.0);
+        s->addt().addtDepthReference()->setValue(5.0);
     }
     const struct
     {
@@ -917,7 +917,7 @@ TEST_F(Calibration, TheDepthReferenceStaysInTheAcquisitionRange)
         SCOPED_TRACE(c.expected);
         {
             Transaction guard;
-            s->addtDepthReference()->setValue(c.depth);
+            s->addt().addtDepthReference()->setValue(c.depth);
         }
         {
             Transaction guard;
@@ -925,9 +925,9 @@ TEST_F(Calibration, TheDepthReferenceStaysInTheAcquisitionRange)
             s->rangePath()->setValue(c.range);
         }
         Transaction guard(true);
-        EXPECT_DOUBLE_EQ(s->addtDepthReference()->value().value(), c.expected);
-        EXPECT_EQ(s->addtDepthReference()->min().value(), c.start);
-        EXPECT_EQ(s->addtDepthReference()->max().value(), c.start + c.range);
+        EXPECT_DOUBLE_EQ(s->addt().addtDepthReference()->value().value(), c.expected);
+        EXPECT_EQ(s->addt().addtDepthReference()->min().value(), c.start);
+        EXPECT_EQ(s->addt().addtDepthReference()->max().value(), c.start + c.range);
     }
 }
 
@@ -943,18 +943,18 @@ TEST_F(Calibration, AcceptedAddtResultsArePublishedOnceUnderTheScansName)
     };
     for (Status::E status : { Status::None, Status::Partial }) {
         Transaction guard;
-        s->addtCalStatus()->setValue(status);
+        s->addt().addtCalStatus()->setValue(status);
         EXPECT_FALSE(poolNames().contains(k));
     }
     {
         Transaction guard;
-        s->addtCalStatus()->setValue(Status::Accepted);
+        s->addt().addtCalStatus()->setValue(Status::Accepted);
     }
     EXPECT_EQ(poolNames().count(k), 1);
     EXPECT_EQ(poolNames().count(di), 1);
     {
         Transaction guard;
-        s->addtKFactor()->setValue(1.25);
+        s->addt().addtKFactor()->setValue(1.25);
     }
     {
         Transaction guard(true);
@@ -970,12 +970,12 @@ TEST_F(Calibration, AcceptedAddtResultsArePublishedOnceUnderTheScansName)
     // each, named after the new short name.
     {
         Transaction guard;
-        s->addtCalStatus()->setValue(Status::None);
+        s->addt().addtCalStatus()->setValue(Status::None);
     }
     EXPECT_FALSE(poolNames().contains(k));
     {
         Transaction guard;
-        s->addtCalStatus()->setValue(Status::Accepted);
+        s->addt().addtCalStatus()->setValue(Status::Accepted);
     }
     {
         Transaction guard;
@@ -984,7 +984,7 @@ TEST_F(Calibration, AcceptedAddtResultsArePublishedOnceUnderTheScansName)
     s = scan();
     {
         Transaction guard;
-        s->addtKFactor()->setValue(2.0);
+        s->addt().addtKFactor()->setValue(2.0);
     }
     EXPECT_EQ(poolNames().count(k), 1);
     EXPECT_EQ(poolNames().count(di), 1);
@@ -1001,7 +1001,7 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
         Transaction guard;
         s->dacCurveList()->notifyDependencyAffected(nullptr);
         s->tcgCurveList()->notifyDependencyAffected(nullptr);
-        s->addtKFactor()->setValue(0.5);
+        s->addt().addtKFactor()->setValue(0.5);
     }
     {
         Transaction guard;
@@ -1011,7 +1011,7 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
         s->dacCurveList()->curveForFocalLaw(0)->setPoints({ P { 10, 100, 80 }, P { 20, 200, 40 } });
         for (config::CalibrationStatus* status : { static_cast<config::CalibrationStatus*>(s->dacCalStatus()),
                  static_cast<config::CalibrationStatus*>(s->dgsCalStatus()),
-                 static_cast<config::CalibrationStatus*>(s->addtCalStatus()),
+                 static_cast<config::CalibrationStatus*>(s->addt().addtCalStatus()),
                  static_cast<config::CalibrationStatus*>(s->tcg()->calStatus()),
                  static_cast<config::CalibrationStatus*>(s->velocityWizard()->velocityCalibrationStatus()) })
             status->setValue(Status::Accepted);
@@ -1030,10 +1030,10 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
     const Scan* copy = other->config()->scans()->at(0);
     EXPECT_EQ(copy->dacCalStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->dgsCalStatus()->value(), Status::Accepted);
-    EXPECT_EQ(copy->addtCalStatus()->value(), Status::Accepted);
+    EXPECT_EQ(copy->addt().addtCalStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->tcg()->calStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->velocityWizard()->velocityCalibrationStatus()->value(), Status::Accepted);
-    EXPECT_EQ(copy->addtKFactor()->value().value(), 0.5);
+    EXPECT_EQ(copy->addt().addtKFactor()->value().value(), 0.5);
     const auto* curve = copy->dacCurveList()->curveForFocalLaw(0);
     ASSERT_NE(curve, nullptr);
     ASSERT_EQ(curve->pointCount(), 2);
@@ -1181,10 +1181,10 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
         { s->dgsCalStatus(), "[Parameter::DGSCalStatus]DGS Cal Status",
             "[Parameter::DGSCalStatus]DGS Cal Status", nullptr,
             "[Parameter::DGSCalStatus]Calibration status of the DGS curves.", kShortPlay },
-        { s->addtCalStatus(), "[Parameter::ADDTCalStatus]ADDT Cal Status",
+        { s->addt().addtCalStatus(), "[Parameter::ADDTCalStatus]ADDT Cal Status",
             "[Parameter::ADDTCalStatus]ADDT (API 5UE) Cal Status", nullptr,
             "[Parameter::ADDTCalStatus]Calibration status of the ADDT (API 5UE).", -1 },
-        { s->addtKFactor(), "[Parameter::ADDTKFactor]K Factor", "[Parameter::ADDTKFactor]K Factor", "",
+        { s->addt().addtKFactor(), "[Parameter::ADDTKFactor]K Factor", "[Parameter::ADDTKFactor]K Factor", "",
             "[Parameter::ADDTKFactor]A derived factor for calculating depth in API 5UE ADDT methdo.",
             kShortPlay },
         { s->dacTolerance()->at(0u)->tol(), "[Parameter::Tol]Tolerance 1", "[Parameter::Tol]Tolerance 1",
@@ -1207,10 +1207,10 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
             "[Parameter::DGSRefCorrect]Enables correction of the curve shape when Gain is increased.", 94 },
         // The depth rows of the range vocabulary come with the ADDT leaves;
         // the reference's context ends in "l".
-        { s->addtDepthReference(), "[Parameter::ADDTDepthReferencel]Depth Reference (Dr)",
+        { s->addt().addtDepthReference(), "[Parameter::ADDTDepthReferencel]Depth Reference (Dr)",
             "[Parameter::ADDTDepthReferencel]Depth of Reference (Dr)", "",
             "[Parameter::ADDTDepthReferencel]Depth of reference indicator", kShortPlay },
-        { s->addtDepthCalculated(), "[Parameter::ADDTDepthCalculated]Calculated Depth",
+        { s->addt().addtDepthCalculated(), "[Parameter::ADDTDepthCalculated]Calculated Depth",
             "[Parameter::ADDTDepthCalculated]Calculated Depth", "",
             "[Parameter::ADDTDepthCalculated]Depth calculated using API 5UE ADDT method.", kShortPlay },
     };
@@ -1240,10 +1240,10 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
     };
     for (size_t i = 0; i < std::size(limits); ++i)
         checkLimits(limits[i], expected[i]);
-    EXPECT_FALSE(s->addtKFactor()->isUiEnabled());
-    EXPECT_EQ(s->addtKFactor()->precision(), 3);
-    EXPECT_FALSE(s->addtDepthCalculated()->isUiEnabled());
-    EXPECT_EQ(s->addtDepthCalculated()->precision(), 3);
+    EXPECT_FALSE(s->addt().addtKFactor()->isUiEnabled());
+    EXPECT_EQ(s->addt().addtKFactor()->precision(), 3);
+    EXPECT_FALSE(s->addt().addtDepthCalculated()->isUiEnabled());
+    EXPECT_EQ(s->addt().addtDepthCalculated()->precision(), 3);
 }
 
 TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)

@@ -388,7 +388,7 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     EXPECT_EQ(s->signalReprocessingQty()->value().value(), 1u);
     EXPECT_FALSE(s->dacRefCorrect()->value().value());
     EXPECT_FALSE(s->dgsRefCorrect()->value().value());
-    EXPECT_EQ(s->addtCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->addt().addtCalStatus()->value(), Status::None);
     EXPECT_EQ(s->userType()->value(), UserType::SectorialPE);
     EXPECT_EQ(s->scanType()->value(), ScanType::Sectorial);
     EXPECT_EQ(s->stopPath()->value().value(), 60.0);
@@ -1237,9 +1237,9 @@ TEST_F(Scans, ApplicabilityFollowsTheKindAndTheSwitches)
     EXPECT_TRUE(linear->isApplicable(linear->ift().iftGateStart()));
     linear->pitchCatch()->setValue(true);
     EXPECT_FALSE(linear->isApplicable(linear->ift().iftActive()));
-    EXPECT_FALSE(linear->isApplicable(linear->addtKFactor()));
-    linear->addtCalStatus()->setValue(Status::Accepted);
-    EXPECT_TRUE(linear->isApplicable(linear->addtKFactor()));
+    EXPECT_FALSE(linear->isApplicable(linear->addt().addtKFactor()));
+    linear->addt().addtCalStatus()->setValue(Status::Accepted);
+    EXPECT_TRUE(linear->isApplicable(linear->addt().addtKFactor()));
 }
 
 // --- destruction ---
