@@ -82,7 +82,7 @@ PeakReference peakReferenceOf(const config::Scan* scan)
     PeakReference reference;
     if (!scan)
         return reference;
-    reference.dgs = valueOf(scan->dgsActive()).toBool();
+    reference.dgs = valueOf(scan->dgs().dgsActive()).toBool();
     reference.referenced = reference.dgs || valueOf(scan->dacActive()).toBool()
                            || (scan->tcg() && valueOf(scan->tcg()->active()).toBool());
     return reference;

@@ -278,11 +278,11 @@ QList<ReportRow> YReportMaker::dgsRows(const QString& scanName)
     param::Transaction guard(true);
     auto* scan = static_cast<config::Scan*>((*config()->scans())[scanName]);
     QList<ReportRow> rows;
-    if (intValue(scan->scanType()) != 2 || !boolValue(scan->dgsActive()))
+    if (intValue(scan->scanType()) != 2 || !boolValue(scan->dgs().dgsActive()))
         return rows;
-    addLeaves(rows, {scan->dgsActive(), scan->dgsCalStatus(), scan->dgsNFL(), scan->dgsPED(), scan->dgsRefGain(),
-                     scan->dgsTbVel(), scan->dgsRefType(), scan->dgsRefSize(), scan->dgsDVK(), scan->dgsTbAtt(),
-                     config()->part()->dgsMatAtt(), scan->dgsRegLevel()});
+    addLeaves(rows, {scan->dgs().dgsActive(), scan->dgs().dgsCalStatus(), scan->dgs().dgsNFL(), scan->dgs().dgsPED(), scan->dgs().dgsRefGain(),
+                     scan->dgs().dgsTbVel(), scan->dgs().dgsRefType(), scan->dgs().dgsRefSize(), scan->dgs().dgsDVK(), scan->dgs().dgsTbAtt(),
+                     config()->part()->dgsMatAtt(), scan->dgs().dgsRegLevel()});
     return rows;
 }
 
@@ -433,8 +433,8 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
             addLeaves(rows, {scan->ift().iftGateStart(), scan->ift().iftGateRange(), scan->ift().iftGateThreshold()});
     };
     auto dgsLevel = [&] {
-        if (boolValue(scan->dgsActive()))
-            addLeaves(rows, {scan->dgsRegLevel()});
+        if (boolValue(scan->dgs().dgsActive()))
+            addLeaves(rows, {scan->dgs().dgsRegLevel()});
     };
     auto probe = [&](param::ParamList::ItemSelection* select) {
         // A selection naming a vanished probe throws the lookup's exception.
@@ -526,7 +526,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         addLeaves(rows, {scan->dacCalStatus()});
         break;
     case enums::Scan::CurveType::DGS:
-        addLeaves(rows, {scan->dgsCalStatus()});
+        addLeaves(rows, {scan->dgs().dgsCalStatus()});
         break;
     default:
         break;

@@ -52,6 +52,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     : ScanGroup(parent, name)
     , mPhasedArray(phasedArray)
     , mIft(std::make_unique<ScanIft>())
+    , mDgs(std::make_unique<ScanDgs>())
     , mAddt(std::make_unique<ScanAddt>())
 {
     Transaction guard(false);
@@ -204,29 +205,29 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     // The device rounds the delay with the start path: the samples move.
     mSamplePoints->addInput(mDelayOffset);
     mFocalLawPolygons->addInput(mDelayOffset);
-    mDgsActive = new DGSActive(this, QStringLiteral("dgsActive"), false);
-    mDgsSplit = new DGSSplit(this, QStringLiteral("dgsSplit"), false);
-    mDgsSplit->addDependency(mDgsActive);
-    mDgsAlarmActive = new DGSAlarmActive(this, QStringLiteral("dgsAlarmActive"), false);
-    mDgsInterpolate = new DGSInterpolate(this, QStringLiteral("dgsInterpolate"), false);
-    mDgsRefGain = new DGSRefGain(this, QStringLiteral("dgsRefGain"));
-    mDgsTbVel = new DGSTbVel(this, QStringLiteral("dgsTbVel"), 3.23);
-    mDgsTbAtt = new DGSTbAtt(this, QStringLiteral("dgsTbAtt"));
-    mDgsProbeSensitivity = new DGSProbeSensitivity(this, QStringLiteral("dgsProbeSensitivity"));
-    mDgsDvk = new DGSDvk(this, QStringLiteral("dgsDVK"));
-    mDgsNfl = new DGSNfl(this, QStringLiteral("dgsNFL"), 30.0);
-    mDgsPed = new DGSPed(this, QStringLiteral("dgsPED"));
-    mDgsRefType = new DGSRefType(this, QStringLiteral("dgsRefType"));
-    mDgsRefSize = new DGSRefSize(this, QStringLiteral("dgsRefSize"));
-    mDgsRegLevel = new DGSRegLevel(this, QStringLiteral("dgsRegLevel"), 3.0);
+    mDgs->mDgsActive = new DGSActive(this, QStringLiteral("dgsActive"), false);
+    mDgs->mDgsSplit = new DGSSplit(this, QStringLiteral("dgsSplit"), false);
+    mDgs->dgsSplit()->addDependency(mDgs->dgsActive());
+    mDgs->mDgsAlarmActive = new DGSAlarmActive(this, QStringLiteral("dgsAlarmActive"), false);
+    mDgs->mDgsInterpolate = new DGSInterpolate(this, QStringLiteral("dgsInterpolate"), false);
+    mDgs->mDgsRefGain = new DGSRefGain(this, QStringLiteral("dgsRefGain"));
+    mDgs->mDgsTbVel = new DGSTbVel(this, QStringLiteral("dgsTbVel"), 3.23);
+    mDgs->mDgsTbAtt = new DGSTbAtt(this, QStringLiteral("dgsTbAtt"));
+    mDgs->mDgsProbeSensitivity = new DGSProbeSensitivity(this, QStringLiteral("dgsProbeSensitivity"));
+    mDgs->mDgsDvk = new DGSDvk(this, QStringLiteral("dgsDVK"));
+    mDgs->mDgsNfl = new DGSNfl(this, QStringLiteral("dgsNFL"), 30.0);
+    mDgs->mDgsPed = new DGSPed(this, QStringLiteral("dgsPED"));
+    mDgs->mDgsRefType = new DGSRefType(this, QStringLiteral("dgsRefType"));
+    mDgs->mDgsRefSize = new DGSRefSize(this, QStringLiteral("dgsRefSize"));
+    mDgs->mDgsRegLevel = new DGSRegLevel(this, QStringLiteral("dgsRegLevel"), 3.0);
     mTransferLoss = new TransferLoss(this, QStringLiteral("transferLoss"));
-    mDgsNbrSubDGS = new DGSNbrSubDGS(this, QStringLiteral("dgsNbrSubDGS"), 2u);
-    mDgsUnits = new DGSUnits(this, QStringLiteral("dgsUnits"));
-    mDgsTolerance = new DGSToleranceList(this, QStringLiteral("dgsTolerance"));
-    mDgsCalStatus = new DGSCalStatus(this, QStringLiteral("dgsCalStatus"));
-    mDgsCurveList
-        = new DGSCurveList(this, QStringLiteral("dgsCurveList"), mDgsCalStatus, mDgsInterpolate, mDgsSplit);
-    mDgsRefCorrect = new DGSRefCorrect(this, QStringLiteral("dgsRefCorrect"));
+    mDgs->mDgsNbrSubDGS = new DGSNbrSubDGS(this, QStringLiteral("dgsNbrSubDGS"), 2u);
+    mDgs->mDgsUnits = new DGSUnits(this, QStringLiteral("dgsUnits"));
+    mDgs->mDgsTolerance = new DGSToleranceList(this, QStringLiteral("dgsTolerance"));
+    mDgs->mDgsCalStatus = new DGSCalStatus(this, QStringLiteral("dgsCalStatus"));
+    mDgs->mDgsCurveList = new DGSCurveList(
+        this, QStringLiteral("dgsCurveList"), mDgs->dgsCalStatus(), mDgs->dgsInterpolate(), mDgs->dgsSplit());
+    mDgs->mDgsRefCorrect = new DGSRefCorrect(this, QStringLiteral("dgsRefCorrect"));
     mComputedTCGAvailable = new ComputedTCGAvailable(this, QStringLiteral("computedTCGAvailable"));
     mMinimumDepthPosition = new MinimumDepthPosition(this, QStringLiteral("minimumDepthPosition"));
     mMaximumDepthPosition = new MaximumDepthPosition(this, QStringLiteral("maximumDepthPosition"));

@@ -44,6 +44,7 @@ class DGSCurveList;
 class ScanList;
 class Probe;
 class ScanIft;
+class ScanDgs;
 class ScanAddt;
 
 namespace wizard::tcg::common {
@@ -315,27 +316,7 @@ public:
     DACCalStatus* dacCalStatus() const { return mDacCalStatus; }
     DACCurveList* dacCurveList() const { return mDacCurveList; }
     DelayOffset* delayOffset() const { return mDelayOffset; }
-    DGSActive* dgsActive() const { return mDgsActive; }
-    DGSSplit* dgsSplit() const { return mDgsSplit; }
-    DGSAlarmActive* dgsAlarmActive() const { return mDgsAlarmActive; }
-    DGSInterpolate* dgsInterpolate() const { return mDgsInterpolate; }
-    DGSRefGain* dgsRefGain() const { return mDgsRefGain; }
-    DGSTbVel* dgsTbVel() const { return mDgsTbVel; }
-    DGSTbAtt* dgsTbAtt() const { return mDgsTbAtt; }
-    DGSProbeSensitivity* dgsProbeSensitivity() const { return mDgsProbeSensitivity; }
-    DGSDvk* dgsDVK() const { return mDgsDvk; }
-    DGSNfl* dgsNFL() const { return mDgsNfl; }
-    DGSPed* dgsPED() const { return mDgsPed; }
-    DGSRefType* dgsRefType() const { return mDgsRefType; }
-    DGSRefSize* dgsRefSize() const { return mDgsRefSize; }
-    DGSRegLevel* dgsRegLevel() const { return mDgsRegLevel; }
     TransferLoss* transferLoss() const { return mTransferLoss; }
-    DGSNbrSubDGS* dgsNbrSubDGS() const { return mDgsNbrSubDGS; }
-    DGSUnits* dgsUnits() const { return mDgsUnits; }
-    DGSToleranceList* dgsTolerance() const { return mDgsTolerance; }
-    DGSCalStatus* dgsCalStatus() const { return mDgsCalStatus; }
-    DGSCurveList* dgsCurveList() const { return mDgsCurveList; }
-    DGSRefCorrect* dgsRefCorrect() const { return mDgsRefCorrect; }
     ComputedTCGAvailable* computedTCGAvailable() const { return mComputedTCGAvailable; }
     MinimumDepthPosition* minimumDepthPosition() const { return mMinimumDepthPosition; }
     MaximumDepthPosition* maximumDepthPosition() const { return mMaximumDepthPosition; }
@@ -353,6 +334,7 @@ public:
 
     // --- the parts, each over the leaves of one concern ---
     const ScanIft& ift() const { return *mIft; }
+    const ScanDgs& dgs() const { return *mDgs; }
     const ScanAddt& addt() const { return *mAddt; }
 
     // --- what the sizing curves read (scan_curvehost.cpp) ---
@@ -407,6 +389,7 @@ private:
     const bool mPhasedArray;
     // Made before the leaves, which the scan hands to them as it builds them.
     const std::unique_ptr<ScanIft> mIft;
+    const std::unique_ptr<ScanDgs> mDgs;
     const std::unique_ptr<ScanAddt> mAddt;
     param::LeafT<datatype::ElectricPotential>* mVoltageLeaf = nullptr;
 
@@ -486,27 +469,7 @@ private:
     DACCalStatus* mDacCalStatus = nullptr;
     DACCurveList* mDacCurveList = nullptr;
     DelayOffset* mDelayOffset = nullptr;
-    DGSActive* mDgsActive = nullptr;
-    DGSSplit* mDgsSplit = nullptr;
-    DGSAlarmActive* mDgsAlarmActive = nullptr;
-    DGSInterpolate* mDgsInterpolate = nullptr;
-    DGSRefGain* mDgsRefGain = nullptr;
-    DGSTbVel* mDgsTbVel = nullptr;
-    DGSTbAtt* mDgsTbAtt = nullptr;
-    DGSProbeSensitivity* mDgsProbeSensitivity = nullptr;
-    DGSDvk* mDgsDvk = nullptr;
-    DGSNfl* mDgsNfl = nullptr;
-    DGSPed* mDgsPed = nullptr;
-    DGSRefType* mDgsRefType = nullptr;
-    DGSRefSize* mDgsRefSize = nullptr;
-    DGSRegLevel* mDgsRegLevel = nullptr;
     TransferLoss* mTransferLoss = nullptr;
-    DGSNbrSubDGS* mDgsNbrSubDGS = nullptr;
-    DGSUnits* mDgsUnits = nullptr;
-    DGSToleranceList* mDgsTolerance = nullptr;
-    DGSCalStatus* mDgsCalStatus = nullptr;
-    DGSCurveList* mDgsCurveList = nullptr;
-    DGSRefCorrect* mDgsRefCorrect = nullptr;
     ComputedTCGAvailable* mComputedTCGAvailable = nullptr;
     MinimumDepthPosition* mMinimumDepthPosition = nullptr;
     MaximumDepthPosition* mMaximumDepthPosition = nullptr;
@@ -543,4 +506,5 @@ private:
 
 // The parts name the leaf classes above, so they follow the scan.
 #include "config/scans/scanift.h"
+#include "config/scans/scandgs.h"
 #include "config/scans/scanaddt.h"

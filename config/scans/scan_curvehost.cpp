@@ -88,17 +88,17 @@ param::LeafT<BaseType<unsigned int>>* Scan::dacSubCurveQtyLeaf() const { return 
 CurveHost::ToleranceLeaves Scan::dacToleranceLeaves() const { return toleranceLeavesOf(mDacTolerance); }
 param::LeafT<BaseType<bool>>* Scan::dacLinearLeaf() const { return mDacLinear; }
 
-param::LeafT<BaseType<unsigned int>>* Scan::dgsSubCurveQtyLeaf() const { return mDgsNbrSubDGS; }
-CurveHost::ToleranceLeaves Scan::dgsToleranceLeaves() const { return toleranceLeavesOf(mDgsTolerance); }
-param::LeafT<datatype::Length>* Scan::dgsRegLevelLeaf() const { return mDgsRegLevel; }
-param::LeafT<datatype::Length>* Scan::dgsPedLeaf() const { return mDgsPed; }
-param::LeafT<datatype::Length>* Scan::dgsNflLeaf() const { return mDgsNfl; }
-param::LeafT<enums::Scan::DGSRefType::Value>* Scan::dgsRefTypeLeaf() const { return mDgsRefType; }
-param::LeafT<datatype::Length>* Scan::dgsRefSizeLeaf() const { return mDgsRefSize; }
-param::LeafT<datatype::Gain>* Scan::dgsDvkLeaf() const { return mDgsDvk; }
-param::LeafT<datatype::GainPerLength>* Scan::dgsTbAttLeaf() const { return mDgsTbAtt; }
-param::LeafT<datatype::Double>* Scan::dgsProbeSensitivityLeaf() const { return mDgsProbeSensitivity; }
-param::LeafT<datatype::Gain>* Scan::dgsRefGainLeaf() const { return mDgsRefGain; }
-param::LeafT<enums::ScanDGSUnits::Value>* Scan::dgsUnitsLeaf() const { return mDgsUnits; }
+param::LeafT<BaseType<unsigned int>>* Scan::dgsSubCurveQtyLeaf() const { return mDgs->dgsNbrSubDGS(); }
+CurveHost::ToleranceLeaves Scan::dgsToleranceLeaves() const { return toleranceLeavesOf(mDgs->dgsTolerance()); }
+param::LeafT<datatype::Length>* Scan::dgsRegLevelLeaf() const { return mDgs->dgsRegLevel(); }
+param::LeafT<datatype::Length>* Scan::dgsPedLeaf() const { return mDgs->dgsPED(); }
+param::LeafT<datatype::Length>* Scan::dgsNflLeaf() const { return mDgs->dgsNFL(); }
+param::LeafT<enums::Scan::DGSRefType::Value>* Scan::dgsRefTypeLeaf() const { return mDgs->dgsRefType(); }
+param::LeafT<datatype::Length>* Scan::dgsRefSizeLeaf() const { return mDgs->dgsRefSize(); }
+param::LeafT<datatype::Gain>* Scan::dgsDvkLeaf() const { return mDgs->dgsDVK(); }
+param::LeafT<datatype::GainPerLength>* Scan::dgsTbAttLeaf() const { return mDgs->dgsTbAtt(); }
+param::LeafT<datatype::Double>* Scan::dgsProbeSensitivityLeaf() const { return mDgs->dgsProbeSensitivity(); }
+param::LeafT<datatype::Gain>* Scan::dgsRefGainLeaf() const { return mDgs->dgsRefGain(); }
+param::LeafT<enums::ScanDGSUnits::Value>* Scan::dgsUnitsLeaf() const { return mDgs->dgsUnits(); }
 
 } // namespace zel::config

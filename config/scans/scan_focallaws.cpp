@@ -545,8 +545,8 @@ const quint8* Scan::activeCurveTable() const
         return mTcgCurveList->gainTable();
     if (mDacActive->value().value() && mDacSplit->value().value())
         return mDacCurveList->gainTable();
-    if (mDgsActive->value().value() && mDgsSplit->value().value())
-        return mDgsCurveList->gainTable();
+    if (mDgs->dgsActive()->value().value() && mDgs->dgsSplit()->value().value())
+        return mDgs->dgsCurveList()->gainTable();
     return nullptr;
 }
 

@@ -292,13 +292,13 @@ Scan::TransferLoss::TransferLoss(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     addDependency(scan->gain());
-    addDependency(scan->dgsActive());
+    addDependency(scan->dgs().dgsActive());
 }
 
 bool Scan::TransferLoss::isApplicable(const Param*) const
 {
     Transaction guard(true);
-    return parent<Scan>()->dgsActive()->value().value();
+    return parent<Scan>()->dgs().dgsActive()->value().value();
 }
 
 void Scan::TransferLoss::notifyDependencyAffected(const Param* dependency)
@@ -308,7 +308,7 @@ void Scan::TransferLoss::notifyDependencyAffected(const Param* dependency)
         bool dgs = false;
         {
             Transaction guard(true);
-            dgs = scan->dgsActive()->value().value();
+            dgs = scan->dgs().dgsActive()->value().value();
         }
         if (!dgs) {
             setValue(0.0);
@@ -340,9 +340,9 @@ Scan::ComputedTCGAvailable::ComputedTCGAvailable(Scan* scan, const QString& name
     Transaction guard(false);
     for (param::Param* input : { static_cast<param::Param*>(scan->tcg()->active()),
              static_cast<param::Param*>(scan->dacActive()), static_cast<param::Param*>(scan->dacSplit()),
-             static_cast<param::Param*>(scan->dgsActive()), static_cast<param::Param*>(scan->dgsSplit()),
+             static_cast<param::Param*>(scan->dgs().dgsActive()), static_cast<param::Param*>(scan->dgs().dgsSplit()),
              static_cast<param::Param*>(scan->tcgCurveList()), static_cast<param::Param*>(scan->dacCurveList()),
-             static_cast<param::Param*>(scan->dgsCurveList()) })
+             static_cast<param::Param*>(scan->dgs().dgsCurveList()) })
         addDependency(input);
 }
 
@@ -352,7 +352,7 @@ bool Scan::ComputedTCGAvailable::recalculate()
     const Scan* scan = parent<Scan>();
     mValue = scan->tcg()->active()->value().value()
         || (scan->dacActive()->value().value() && scan->dacSplit()->value().value())
-        || (scan->dgsActive()->value().value() && scan->dgsSplit()->value().value());
+        || (scan->dgs().dgsActive()->value().value() && scan->dgs().dgsSplit()->value().value());
     return true;
 }
 

@@ -668,13 +668,13 @@ protected:
         config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.92));
         s->probeTx()->frequency()->setValue(datatype::Frequency(5e6));
         s->delayOffset()->setValue(datatype::Lapse(0.0));
-        s->dgsTbVel()->setValue(datatype::Velocity(5.92));
-        s->dgsNFL()->setValue(datatype::Length(25.0 / 1.184));
+        s->dgs().dgsTbVel()->setValue(datatype::Velocity(5.92));
+        s->dgs().dgsNFL()->setValue(datatype::Length(25.0 / 1.184));
         list()->notifyDependencyAffected(nullptr);
         shownBoxes();
     }
     Scan* scan() const { return sectorial(); }
-    config::DGSCurveList* list() const { return scan()->dgsCurveList(); }
+    config::DGSCurveList* list() const { return scan()->dgs().dgsCurveList(); }
     config::DGSCurve* curve(int focalLaw = 0) { return edited(list(), focalLaw); }
     static constexpr double nearField = 100.0 * 5e6 / (5.92 * 4e6);
 };
@@ -682,7 +682,7 @@ protected:
 TEST_F(DgsCurves, NearFieldAndColumnsFollowTheSoundPath)
 {
     Transaction guard;
-    ASSERT_NEAR(scan()->dgsPED()->value().value(), 10.0, 1e-9);
+    ASSERT_NEAR(scan()->dgs().dgsPED()->value().value(), 10.0, 1e-9);
     config::DGSCurve* c = curve();
     EXPECT_NEAR(c->normalizedDistance(nearField), 1.0, 1e-12);
     EXPECT_NEAR(c->diagramColumn(nearField, true), 3.0, 1e-9);
@@ -747,30 +747,30 @@ TEST_F(DgsCurves, AcceptingAReferenceSetsTheProbeSensitivity)
     Scan* s = scan();
     config::DGSCurve* c = curve();
     ASSERT_GT(list()->sampleQty(), 0u);
-    s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
-    s->dgsRefSize()->setValue(datatype::Length(2.0));
+    s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+    s->dgs().dgsRefSize()->setValue(datatype::Length(2.0));
     s->gain()->setValue(datatype::Gain(40.0));
     shownBoxes();
     // The sample of a reference echo at about 30 mm.
     const int sample = int(30.0 / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
-    const double before = s->dgsProbeSensitivity()->value().value();
+    const double before = s->dgs().dgsProbeSensitivity()->value().value();
     EXPECT_EQ(c->acceptReference(sample, 86.9), 0);
     EXPECT_EQ(c->acceptReference(sample, 93.1), 0);
     EXPECT_TRUE(shownBoxes().isEmpty());
-    EXPECT_EQ(s->dgsProbeSensitivity()->value().value(), before);
+    EXPECT_EQ(s->dgs().dgsProbeSensitivity()->value().value(), before);
     EXPECT_EQ(c->acceptReference(sample, 87.0), 1);
     const double z = c->referenceDistance();
-    EXPECT_NEAR(s->dgsProbeSensitivity()->value().value(),
-        40.0 - c->diagramValue(z, 2.0, false) - 2 * z * s->dgsTbAtt()->value().value(), 1e-9);
+    EXPECT_NEAR(s->dgs().dgsProbeSensitivity()->value().value(),
+        40.0 - c->diagramValue(z, 2.0, false) - 2 * z * s->dgs().dgsTbAtt()->value().value(), 1e-9);
     EXPECT_EQ(shownBoxes(), QStringList { QStringLiteral("The DGS reference echo accepted.") });
     // A side-drilled hole below one near field cannot be converted: -1, and
     // the sensitivity stays.
-    const double accepted = s->dgsProbeSensitivity()->value().value();
-    s->dgsRefType()->setValue(enums::Scan::DGSRefType::SideDrilledHole);
-    s->dgsRefSize()->setValue(datatype::Length(3.0));
+    const double accepted = s->dgs().dgsProbeSensitivity()->value().value();
+    s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::SideDrilledHole);
+    s->dgs().dgsRefSize()->setValue(datatype::Length(3.0));
     const int near = int(0.8 * nearField / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
     EXPECT_EQ(c->acceptReference(near, 90.0), -1);
-    EXPECT_EQ(s->dgsProbeSensitivity()->value().value(), accepted);
+    EXPECT_EQ(s->dgs().dgsProbeSensitivity()->value().value(), accepted);
     EXPECT_EQ(shownBoxes(),
         QStringList { QStringLiteral(
             "Unable to calculate DSR from reference; check the calibration, reference type and size.") });
@@ -782,7 +782,7 @@ TEST_F(DgsCurves, ARegistrationLevelChangeRebuildsEveryCurveAndSetsTheGains)
     Scan* s = scan();
     curve(0);
     curve(1);
-    s->dgsRegLevel()->setValue(datatype::Length(2.0));
+    s->dgs().dgsRegLevel()->setValue(datatype::Length(2.0));
     for (int f : { 0, 1 }) {
         SCOPED_TRACE(f);
         const config::DGSCurve* c = list()->curveForFocalLaw(f);
@@ -791,13 +791,13 @@ TEST_F(DgsCurves, ARegistrationLevelChangeRebuildsEveryCurveAndSetsTheGains)
         for (int i = 1; i < c->pointCount(); ++i)
             EXPECT_GT(c->points().at(i).sample, c->points().at(i - 1).sample);
     }
-    EXPECT_EQ(s->gain()->value().value(), s->dgsRefGain()->value().value());
-    EXPECT_EQ(s->gainRef()->value().value(), s->dgsRefGain()->value().value());
+    EXPECT_EQ(s->gain()->value().value(), s->dgs().dgsRefGain()->value().value());
+    EXPECT_EQ(s->gainRef()->value().value(), s->dgs().dgsRefGain()->value().value());
     // A level outside the diagram changes nothing.
     const config::Curve::Points kept = list()->curveForFocalLaw(0)->points();
     const double gain = s->gain()->value().value();
     EXPECT_EQ(list()->curveForFocalLaw(0)->rebuildFromDiagram(), kept.size());
-    s->dgsRegLevel()->setValue(datatype::Length(0.1));
+    s->dgs().dgsRegLevel()->setValue(datatype::Length(0.1));
     EXPECT_EQ(list()->curveForFocalLaw(0)->points().size(), kept.size());
     EXPECT_EQ(s->gain()->value().value(), gain);
     shownBoxes();
@@ -807,15 +807,15 @@ TEST_F(DgsCurves, TheEffectiveDiameterKeepsItsValueWhenItHasNone)
 {
     Transaction guard;
     Scan* s = scan();
-    ASSERT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
+    ASSERT_NEAR(s->dgs().dgsPED()->value().value(), 10.0, 1e-9);
     // No real root: a frequency of 0 or a near field that is not positive.
     s->probeTx()->frequency()->setValue(datatype::Frequency(0.0));
-    EXPECT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
+    EXPECT_NEAR(s->dgs().dgsPED()->value().value(), 10.0, 1e-9);
     s->probeTx()->frequency()->setValue(datatype::Frequency(5e6));
-    s->dgsNFL()->setValue(datatype::Length(-1.0));
-    EXPECT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
-    s->dgsNFL()->setValue(datatype::Length(100.0 / 1.184));
-    EXPECT_NEAR(s->dgsPED()->value().value(), 20.0, 1e-9);
+    s->dgs().dgsNFL()->setValue(datatype::Length(-1.0));
+    EXPECT_NEAR(s->dgs().dgsPED()->value().value(), 10.0, 1e-9);
+    s->dgs().dgsNFL()->setValue(datatype::Length(100.0 / 1.184));
+    EXPECT_NEAR(s->dgs().dgsPED()->value().value(), 20.0, 1e-9);
 }
 
 // What the inspector sets for DGS and the curve built from it come back
@@ -830,17 +830,17 @@ TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
         s->signalRectification()->setValue(
             enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::Full));
         s->dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(enums::Scan::CurveType::DGS));
-        s->dgsActive()->setValue(true);
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
-        s->dgsRefSize()->setValue(datatype::Length(2.0));
-        s->dgsTbAtt()->setValue(datatype::GainPerLength(0.01));
-        s->dgsRegLevel()->setValue(datatype::Length(2.0));
+        s->dgs().dgsActive()->setValue(true);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+        s->dgs().dgsRefSize()->setValue(datatype::Length(2.0));
+        s->dgs().dgsTbAtt()->setValue(datatype::GainPerLength(0.01));
+        s->dgs().dgsRegLevel()->setValue(datatype::Length(2.0));
         s->gain()->setValue(datatype::Gain(40.0));
         s->transferLoss()->setValue(datatype::Gain(1.5));
         const int sample = int(30.0 / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
         ASSERT_EQ(curve()->acceptReference(sample, 90.0), 1);
         ASSERT_GT(curve()->rebuildFromDiagram(), 1);
-        s->dgsCalStatus()->setValue(enums::CalibrationStatus::Value(enums::CalibrationStatus::Partial));
+        s->dgs().dgsCalStatus()->setValue(enums::CalibrationStatus::Value(enums::CalibrationStatus::Partial));
         mFile->saveAs(path(QStringLiteral("dgs.utcfg")), true);
     }
     shownBoxes();
@@ -851,18 +851,18 @@ TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
     Transaction guard(true);
     Scan* before = scan();
     Scan* after = reopened->config()->scans()->at(0);
-    EXPECT_TRUE(after->dgsActive()->value().value());
-    EXPECT_EQ(after->dgsRefType()->value().toInt(), int(enums::Scan::DGSRefType::FlatBottomHole));
+    EXPECT_TRUE(after->dgs().dgsActive()->value().value());
+    EXPECT_EQ(after->dgs().dgsRefType()->value().toInt(), int(enums::Scan::DGSRefType::FlatBottomHole));
     const struct { const char* name; double stored; double back; } values[] = {
-        { "reflector size", before->dgsRefSize()->value().value(), after->dgsRefSize()->value().value() },
-        { "near field", before->dgsNFL()->value().value(), after->dgsNFL()->value().value() },
-        { "effective diameter", before->dgsPED()->value().value(), after->dgsPED()->value().value() },
-        { "test-block velocity", before->dgsTbVel()->value().value(), after->dgsTbVel()->value().value() },
-        { "test-block attenuation", before->dgsTbAtt()->value().value(), after->dgsTbAtt()->value().value() },
-        { "registration level", before->dgsRegLevel()->value().value(), after->dgsRegLevel()->value().value() },
-        { "probe sensitivity", before->dgsProbeSensitivity()->value().value(),
-            after->dgsProbeSensitivity()->value().value() },
-        { "reference gain", before->dgsRefGain()->value().value(), after->dgsRefGain()->value().value() },
+        { "reflector size", before->dgs().dgsRefSize()->value().value(), after->dgs().dgsRefSize()->value().value() },
+        { "near field", before->dgs().dgsNFL()->value().value(), after->dgs().dgsNFL()->value().value() },
+        { "effective diameter", before->dgs().dgsPED()->value().value(), after->dgs().dgsPED()->value().value() },
+        { "test-block velocity", before->dgs().dgsTbVel()->value().value(), after->dgs().dgsTbVel()->value().value() },
+        { "test-block attenuation", before->dgs().dgsTbAtt()->value().value(), after->dgs().dgsTbAtt()->value().value() },
+        { "registration level", before->dgs().dgsRegLevel()->value().value(), after->dgs().dgsRegLevel()->value().value() },
+        { "probe sensitivity", before->dgs().dgsProbeSensitivity()->value().value(),
+            after->dgs().dgsProbeSensitivity()->value().value() },
+        { "reference gain", before->dgs().dgsRefGain()->value().value(), after->dgs().dgsRefGain()->value().value() },
         { "gain", before->gain()->value().value(), after->gain()->value().value() },
         { "transfer loss", before->transferLoss()->value().value(), after->transferLoss()->value().value() },
     };
@@ -870,9 +870,9 @@ TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
         SCOPED_TRACE(v.name);
         EXPECT_NEAR(v.back, v.stored, 1e-6 * std::max(1.0, std::fabs(v.stored)));
     }
-    EXPECT_EQ(after->dgsCalStatus()->value().toInt(), int(enums::CalibrationStatus::Partial));
-    const config::DGSCurve* stored = before->dgsCurveList()->curveForFocalLaw(0);
-    const config::DGSCurve* back = after->dgsCurveList()->curveForFocalLaw(0);
+    EXPECT_EQ(after->dgs().dgsCalStatus()->value().toInt(), int(enums::CalibrationStatus::Partial));
+    const config::DGSCurve* stored = before->dgs().dgsCurveList()->curveForFocalLaw(0);
+    const config::DGSCurve* back = after->dgs().dgsCurveList()->curveForFocalLaw(0);
     ASSERT_TRUE(stored && back);
     ASSERT_EQ(back->pointCount(), stored->pointCount());
     for (int i = 0; i < stored->pointCount(); ++i) {
@@ -1154,7 +1154,7 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
     auto* s = static_cast<config::SScan*>(sectorial());
     const config::CurveHost* host = s;
     for (const param::Param* list : { static_cast<const param::Param*>(s->tcgCurveList()),
-             static_cast<const param::Param*>(s->dacCurveList()), static_cast<const param::Param*>(s->dgsCurveList()) })
+             static_cast<const param::Param*>(s->dacCurveList()), static_cast<const param::Param*>(s->dgs().dgsCurveList()) })
         EXPECT_EQ(dynamic_cast<const config::CurveHost*>(list->parentParam()), host) << list->objectName().toStdString();
     EXPECT_EQ(s->dacCurveList()->host(), host);
     const struct
@@ -1181,17 +1181,17 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
         { "tcg/constantGainSlope", host->tcgConstantGainSlopeLeaf(), s->tcg()->constantGainSlope() },
         { "dacNbrSubdac", host->dacSubCurveQtyLeaf(), s->dacNbrSubdac() },
         { "dacLinear", host->dacLinearLeaf(), s->dacLinear() },
-        { "dgsNbrSubDGS", host->dgsSubCurveQtyLeaf(), s->dgsNbrSubDGS() },
-        { "dgsRegLevel", host->dgsRegLevelLeaf(), s->dgsRegLevel() },
-        { "dgsPED", host->dgsPedLeaf(), s->dgsPED() },
-        { "dgsNFL", host->dgsNflLeaf(), s->dgsNFL() },
-        { "dgsRefType", host->dgsRefTypeLeaf(), s->dgsRefType() },
-        { "dgsRefSize", host->dgsRefSizeLeaf(), s->dgsRefSize() },
-        { "dgsDVK", host->dgsDvkLeaf(), s->dgsDVK() },
-        { "dgsTbAtt", host->dgsTbAttLeaf(), s->dgsTbAtt() },
-        { "dgsProbeSensitivity", host->dgsProbeSensitivityLeaf(), s->dgsProbeSensitivity() },
-        { "dgsRefGain", host->dgsRefGainLeaf(), s->dgsRefGain() },
-        { "dgsUnits", host->dgsUnitsLeaf(), s->dgsUnits() },
+        { "dgsNbrSubDGS", host->dgsSubCurveQtyLeaf(), s->dgs().dgsNbrSubDGS() },
+        { "dgsRegLevel", host->dgsRegLevelLeaf(), s->dgs().dgsRegLevel() },
+        { "dgsPED", host->dgsPedLeaf(), s->dgs().dgsPED() },
+        { "dgsNFL", host->dgsNflLeaf(), s->dgs().dgsNFL() },
+        { "dgsRefType", host->dgsRefTypeLeaf(), s->dgs().dgsRefType() },
+        { "dgsRefSize", host->dgsRefSizeLeaf(), s->dgs().dgsRefSize() },
+        { "dgsDVK", host->dgsDvkLeaf(), s->dgs().dgsDVK() },
+        { "dgsTbAtt", host->dgsTbAttLeaf(), s->dgs().dgsTbAtt() },
+        { "dgsProbeSensitivity", host->dgsProbeSensitivityLeaf(), s->dgs().dgsProbeSensitivity() },
+        { "dgsRefGain", host->dgsRefGainLeaf(), s->dgs().dgsRefGain() },
+        { "dgsUnits", host->dgsUnitsLeaf(), s->dgs().dgsUnits() },
     };
     for (const auto& leaf : leaves) {
         SCOPED_TRACE(leaf.name);
@@ -1206,7 +1206,7 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
             EXPECT_EQ(seen.at(int(i)), list->at(i)->tol());
     };
     sameTolerances(host->dacToleranceLeaves(), s->dacTolerance());
-    sameTolerances(host->dgsToleranceLeaves(), s->dgsTolerance());
+    sameTolerances(host->dgsToleranceLeaves(), s->dgs().dgsTolerance());
     EXPECT_EQ(host->probeTx(), s->probeTx());
     EXPECT_EQ(host->isPhasedArray(), s->isPhasedArray());
 
@@ -1308,22 +1308,22 @@ TEST_F(Curves, AcceptedStatusesAndTheirCurvesReloadIntact)
     Transaction guard;
     Scan* s = sectorial();
     s->dacCurveList()->notifyDependencyAffected(nullptr);
-    s->dgsCurveList()->notifyDependencyAffected(nullptr);
+    s->dgs().dgsCurveList()->notifyDependencyAffected(nullptr);
     const double stop = s->dacCurveList()->stopPath();
     const Points two = points({ { stop / 4, 0, 80 }, { stop / 2, 0, 40 } });
     edited(s->dacCurveList(), 0)->setPoints(two);
-    edited(s->dgsCurveList(), 0)->setPoints(two);
+    edited(s->dgs().dgsCurveList(), 0)->setPoints(two);
     s->dacCalStatus()->setValue(enums::CalibrationStatus::Accepted);
-    s->dgsCalStatus()->setValue(enums::CalibrationStatus::Accepted);
+    s->dgs().dgsCalStatus()->setValue(enums::CalibrationStatus::Accepted);
     param::ParamDoc doc;
     doc.appendChild(s->saveXml(doc));
     auto* copy = static_cast<Scan*>(
         config()->scans()->addNamedChild(QStringLiteral("copy"), QStringLiteral("config::SScan")));
     copy->loadXml(doc.documentElement());
     EXPECT_EQ(copy->dacCalStatus()->value(), enums::CalibrationStatus::Accepted);
-    EXPECT_EQ(copy->dgsCalStatus()->value(), enums::CalibrationStatus::Accepted);
+    EXPECT_EQ(copy->dgs().dgsCalStatus()->value(), enums::CalibrationStatus::Accepted);
     for (const Curve* c : { static_cast<const Curve*>(copy->dacCurveList()->curveForFocalLaw(0)),
-             static_cast<const Curve*>(copy->dgsCurveList()->curveForFocalLaw(0)) }) {
+             static_cast<const Curve*>(copy->dgs().dgsCurveList()->curveForFocalLaw(0)) }) {
         ASSERT_NE(c, nullptr);
         ASSERT_EQ(c->pointCount(), 2);
         EXPECT_EQ(c->points().at(1).path, stop / 2);
@@ -1462,16 +1462,16 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
              s->velocityWizard()->velocityCalibrationStatus()->setValue(Status::Value(Status::Accepted));
          } },
         { "DGS reflector type", [](Scan* s) {
-             s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+             s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
          } },
-        { "DGS near field", [](Scan* s) { s->dgsNFL()->setValue(datatype::Length(42.0)); } },
+        { "DGS near field", [](Scan* s) { s->dgs().dgsNFL()->setValue(datatype::Length(42.0)); } },
         { "DGS test block", [](Scan* s) {
-             s->dgsTbVel()->setValue(datatype::Velocity(5.9));
-             s->dgsTbAtt()->setValue(datatype::GainPerLength(0.02));
+             s->dgs().dgsTbVel()->setValue(datatype::Velocity(5.9));
+             s->dgs().dgsTbAtt()->setValue(datatype::GainPerLength(0.02));
          } },
         { "DGS curve built", [](Scan* s) {
-             s->dgsRegLevel()->setValue(datatype::Length(2.0));
-             edited(s->dgsCurveList(), 0)->rebuildFromDiagram();
+             s->dgs().dgsRegLevel()->setValue(datatype::Length(2.0));
+             edited(s->dgs().dgsCurveList(), 0)->rebuildFromDiagram();
          } },
     };
     for (const Case& c : cases) {
@@ -1550,9 +1550,9 @@ TEST_F(Curves, TheActiveTableIsTheTcgsThenASplitDacsThenASplitDgss)
     Transaction guard;
     Scan* s = sectorial();
     EXPECT_EQ(s->activeCurveTable(), nullptr);
-    s->dgsActive()->setValue(true);
-    s->dgsSplit()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->dgsCurveList()->gainTable());
+    s->dgs().dgsActive()->setValue(true);
+    s->dgs().dgsSplit()->setValue(true);
+    EXPECT_EQ(s->activeCurveTable(), s->dgs().dgsCurveList()->gainTable());
     s->dacActive()->setValue(true);
     s->dacSplit()->setValue(true);
     EXPECT_EQ(s->activeCurveTable(), s->dacCurveList()->gainTable());

@@ -240,7 +240,7 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         {
             Transaction guard;
             s->dacCalStatus()->setValue(Status::Accepted);
-            s->dgsCalStatus()->setValue(Status::Accepted);
+            s->dgs().dgsCalStatus()->setValue(Status::Accepted);
             s->tcg()->calStatus()->setValue(Status::Accepted);
         }
         {
@@ -249,7 +249,7 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         }
         Transaction guard(true);
         EXPECT_EQ(s->dacCalStatus()->value(), c.dac ? Status::None : Status::Accepted);
-        EXPECT_EQ(s->dgsCalStatus()->value(), c.dgs ? Status::None : Status::Accepted);
+        EXPECT_EQ(s->dgs().dgsCalStatus()->value(), c.dgs ? Status::None : Status::Accepted);
         EXPECT_EQ(s->tcg()->calStatus()->value(), c.tcg ? Status::None : Status::Accepted);
     }
 }
@@ -271,7 +271,7 @@ TEST_F(Calibration, AnotherFilterChoiceResetsTheStatuses)
     {
         Transaction guard;
         s->dacCalStatus()->setValue(Status::Accepted);
-        s->dgsCalStatus()->setValue(Status::Accepted);
+        s->dgs().dgsCalStatus()->setValue(Status::Accepted);
         s->tcg()->calStatus()->setValue(Status::Accepted);
     }
     {
@@ -282,7 +282,7 @@ TEST_F(Calibration, AnotherFilterChoiceResetsTheStatuses)
     }
     Transaction guard(true);
     EXPECT_EQ(s->dacCalStatus()->value(), Status::None);
-    EXPECT_EQ(s->dgsCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::None);
     EXPECT_EQ(s->tcg()->calStatus()->value(), Status::None);
 }
 
@@ -292,7 +292,7 @@ TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
     {
         Transaction guard(true);
         EXPECT_EQ(s->dacCalStatus()->value(), Status::None);
-        EXPECT_EQ(s->dgsCalStatus()->value(), Status::None);
+        EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::None);
         EXPECT_EQ(s->tcg()->calStatus()->value(), Status::None);
         EXPECT_EQ(s->velocityWizard()->velocityCalibrationStatus()->value(), Status::None);
     }
@@ -308,11 +308,11 @@ TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
     {
         Transaction guard;
         bump(s->gainRef());
-        s->dgsCalStatus()->setValue(Status::Accepted);
+        s->dgs().dgsCalStatus()->setValue(Status::Accepted);
     }
     Transaction guard(true);
     EXPECT_EQ(s->dacCalStatus()->value(), Status::None);
-    EXPECT_EQ(s->dgsCalStatus()->value(), Status::Accepted);
+    EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::Accepted);
 }
 
 // --- DAC settings ---
@@ -396,19 +396,19 @@ TEST_F(Calibration, DgsSettingsOfANewScan)
 {
     Transaction guard(true);
     const Scan* s = scan();
-    EXPECT_FALSE(s->dgsActive()->value().value());
-    EXPECT_EQ(s->dgsTbVel()->value().value(), 3.23);
-    EXPECT_EQ(s->dgsTbAtt()->value().value(), 0.0);
-    EXPECT_EQ(s->dgsNFL()->value().value(), 30.0);
-    EXPECT_EQ(s->dgsRefType()->value(), enums::Scan::DGSRefType::BackWall);
-    EXPECT_EQ(s->dgsRefSize()->value().value(), 0.0);
-    EXPECT_FALSE(s->dgsRefSize()->isApplicable());
-    EXPECT_EQ(s->dgsRegLevel()->value().value(), 3.0);
-    EXPECT_EQ(s->dgsNbrSubDGS()->value().value(), 2u);
-    EXPECT_EQ(s->dgsUnits()->value(), enums::ScanDGSUnits::DB);
+    EXPECT_FALSE(s->dgs().dgsActive()->value().value());
+    EXPECT_EQ(s->dgs().dgsTbVel()->value().value(), 3.23);
+    EXPECT_EQ(s->dgs().dgsTbAtt()->value().value(), 0.0);
+    EXPECT_EQ(s->dgs().dgsNFL()->value().value(), 30.0);
+    EXPECT_EQ(s->dgs().dgsRefType()->value(), enums::Scan::DGSRefType::BackWall);
+    EXPECT_EQ(s->dgs().dgsRefSize()->value().value(), 0.0);
+    EXPECT_FALSE(s->dgs().dgsRefSize()->isApplicable());
+    EXPECT_EQ(s->dgs().dgsRegLevel()->value().value(), 3.0);
+    EXPECT_EQ(s->dgs().dgsNbrSubDGS()->value().value(), 2u);
+    EXPECT_EQ(s->dgs().dgsUnits()->value(), enums::ScanDGSUnits::DB);
     const double stored[] = { 50.11872336272722, 70.7945784384138, 25.118864315095795 };
     for (unsigned i = 0; i < 3; ++i)
-        EXPECT_EQ(s->dgsTolerance()->at(i)->tol()->value().value(), stored[i]);
+        EXPECT_EQ(s->dgs().dgsTolerance()->at(i)->tol()->value().value(), stored[i]);
 }
 
 TEST_F(Calibration, TheProbesEffectiveDiameterFollowsProbeWedgeAndTestBlock)
@@ -429,13 +429,13 @@ TEST_F(Calibration, TheProbesEffectiveDiameterFollowsProbeWedgeAndTestBlock)
             Transaction guard;
             s->delayOffset()->setValue(c.delay);
             s->probeTx()->wedge()->lwVelocity()->setValue(c.wedgeVelocity);
-            s->dgsTbVel()->setValue(c.blockVelocity);
-            s->dgsNFL()->setValue(c.nearField);
+            s->dgs().dgsTbVel()->setValue(c.blockVelocity);
+            s->dgs().dgsNFL()->setValue(c.nearField);
             s->probeTx()->frequency()->setValue(c.frequency);
         }
         Transaction guard(true);
-        EXPECT_NEAR(s->dgsPED()->value().value(), c.diameter, 1e-9);
-        EXPECT_TRUE(s->dgsPED()->isValid());
+        EXPECT_NEAR(s->dgs().dgsPED()->value().value(), c.diameter, 1e-9);
+        EXPECT_TRUE(s->dgs().dgsPED()->isValid());
     }
     EXPECT_NEAR(2 * std::sqrt(35.52), 11.92, 0.005);
     EXPECT_NEAR(2 * std::sqrt(55.7175), 14.93, 0.005);
@@ -444,22 +444,22 @@ TEST_F(Calibration, TheProbesEffectiveDiameterFollowsProbeWedgeAndTestBlock)
     // diameter. The value stays, the leaf is invalid, no limit is lost.
     {
         Transaction guard;
-        s->dgsTbVel()->setValue(1.0);
+        s->dgs().dgsTbVel()->setValue(1.0);
         s->delayOffset()->setValue(100.0);
         s->dacOrTcgSelection()->setValue(Curve::DGS);
-        s->dgsActive()->setValue(true);
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
-        s->dgsUnits()->setValue(enums::ScanDGSUnits::ERS);
+        s->dgs().dgsActive()->setValue(true);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+        s->dgs().dgsUnits()->setValue(enums::ScanDGSUnits::ERS);
     }
     mFile->setValidationMode(1);
     Transaction guard(true);
-    EXPECT_NEAR(s->dgsPED()->value().value(), 2 * std::sqrt(55.7175), 1e-9);
-    EXPECT_FALSE(s->dgsPED()->isValid());
-    EXPECT_THAT(reasonOf(s->dgsPED()).toStdString(), testing::HasSubstr("tried to recalculate"));
+    EXPECT_NEAR(s->dgs().dgsPED()->value().value(), 2 * std::sqrt(55.7175), 1e-9);
+    EXPECT_FALSE(s->dgs().dgsPED()->isValid());
+    EXPECT_THAT(reasonOf(s->dgs().dgsPED()).toStdString(), testing::HasSubstr("tried to recalculate"));
     for (double limit :
-        { s->dgsRefSize()->min().value(), s->dgsRefSize()->max().value(), s->dgsRegLevel()->min().value(),
-            s->dgsRegLevel()->max().value(), s->dgsTolerance()->at(0u)->tol()->min().value(),
-            s->dgsTolerance()->at(0u)->tol()->max().value() })
+        { s->dgs().dgsRefSize()->min().value(), s->dgs().dgsRefSize()->max().value(), s->dgs().dgsRegLevel()->min().value(),
+            s->dgs().dgsRegLevel()->max().value(), s->dgs().dgsTolerance()->at(0u)->tol()->min().value(),
+            s->dgs().dgsTolerance()->at(0u)->tol()->max().value() })
         EXPECT_TRUE(std::isfinite(limit));
 }
 
@@ -470,51 +470,51 @@ TEST_F(Calibration, DgsRulesOnWaveModeReflectorAndUnits)
     {
         Transaction guard;
         s->delayOffset()->setValue(0.0);
-        s->dgsTbVel()->setValue(3.6);
-        s->dgsNFL()->setValue(30.0);
+        s->dgs().dgsTbVel()->setValue(3.6);
+        s->dgs().dgsNFL()->setValue(30.0);
         s->probeTx()->frequency()->setValue(3000000.0);
         s->waveMode()->setValue(enums::WaveMode::SWVelocity);
     }
     {
         Transaction guard;
-        ASSERT_NEAR(s->dgsPED()->value().value(), 12.0, 1e-9);
-        EXPECT_EQ(s->dgsDVK()->max().value(), 100.0);
-        EXPECT_EQ(s->dgsDVK()->min().value(), 0.0);
-        s->dgsDVK()->setValue(40.0);
+        ASSERT_NEAR(s->dgs().dgsPED()->value().value(), 12.0, 1e-9);
+        EXPECT_EQ(s->dgs().dgsDVK()->max().value(), 100.0);
+        EXPECT_EQ(s->dgs().dgsDVK()->min().value(), 0.0);
+        s->dgs().dgsDVK()->setValue(40.0);
         s->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        EXPECT_EQ(s->dgsDVK()->value().value(), 0.0);
-        EXPECT_EQ(s->dgsDVK()->max().value(), 0.0);
+        EXPECT_EQ(s->dgs().dgsDVK()->value().value(), 0.0);
+        EXPECT_EQ(s->dgs().dgsDVK()->max().value(), 0.0);
     }
     {
         // With validation off the size is free.
         Transaction guard;
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
-        EXPECT_EQ(s->dgsRefSize()->max().value(), 1000000000.0);
-        EXPECT_EQ(s->dgsRefSize()->min().value(), 0.0);
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::BackWall);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+        EXPECT_EQ(s->dgs().dgsRefSize()->max().value(), 1000000000.0);
+        EXPECT_EQ(s->dgs().dgsRefSize()->min().value(), 0.0);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::BackWall);
     }
     mFile->setValidationMode(1);
     {
         Transaction guard;
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
-        EXPECT_NEAR(s->dgsRefSize()->min().value(), 0.3, 1e-12);
-        EXPECT_NEAR(s->dgsRefSize()->max().value(), 11.4, 1e-12);
-        EXPECT_NEAR(s->dgsRefSize()->value().value(), 0.3, 1e-12);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+        EXPECT_NEAR(s->dgs().dgsRefSize()->min().value(), 0.3, 1e-12);
+        EXPECT_NEAR(s->dgs().dgsRefSize()->max().value(), 11.4, 1e-12);
+        EXPECT_NEAR(s->dgs().dgsRefSize()->value().value(), 0.3, 1e-12);
     }
     {
         Transaction guard;
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::BackWall);
-        EXPECT_EQ(s->dgsRefSize()->value().value(), 0.0);
-        EXPECT_EQ(s->dgsRefSize()->max().value(), 0.0);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::BackWall);
+        EXPECT_EQ(s->dgs().dgsRefSize()->value().value(), 0.0);
+        EXPECT_EQ(s->dgs().dgsRefSize()->max().value(), 0.0);
     }
     {
         Transaction guard;
         s->dacOrTcgSelection()->setValue(Curve::DGS);
-        s->dgsActive()->setValue(true);
-        s->dgsUnits()->setValue(enums::ScanDGSUnits::ERS);
+        s->dgs().dgsActive()->setValue(true);
+        s->dgs().dgsUnits()->setValue(enums::ScanDGSUnits::ERS);
         for (unsigned i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
-            const auto* tol = s->dgsTolerance()->at(i)->tol();
+            const auto* tol = s->dgs().dgsTolerance()->at(i)->tol();
             EXPECT_EQ(tol->value().value(), 3.0);
             EXPECT_NEAR(tol->min().value(), 0.3, 1e-12);
             EXPECT_NEAR(tol->max().value(), 11.4, 1e-12);
@@ -523,16 +523,16 @@ TEST_F(Calibration, DgsRulesOnWaveModeReflectorAndUnits)
     }
     {
         Transaction guard;
-        s->dgsUnits()->setValue(enums::ScanDGSUnits::Percent);
+        s->dgs().dgsUnits()->setValue(enums::ScanDGSUnits::Percent);
         const double stored[] = { 50.11872336272722, 70.7945784384138, 25.118864315095795 };
         for (unsigned i = 0; i < 3; ++i) {
-            EXPECT_EQ(s->dgsTolerance()->at(i)->tol()->value().value(), stored[i]);
-            EXPECT_EQ(s->dgsTolerance()->at(i)->tol()->max().value(), 400.0);
+            EXPECT_EQ(s->dgs().dgsTolerance()->at(i)->tol()->value().value(), stored[i]);
+            EXPECT_EQ(s->dgs().dgsTolerance()->at(i)->tol()->max().value(), 400.0);
         }
         // One sub-level: only the first is editable.
-        s->dgsNbrSubDGS()->setValue(1u);
-        EXPECT_TRUE(s->dgsTolerance()->at(0u)->tol()->isUiEnabled());
-        EXPECT_FALSE(s->dgsTolerance()->at(1u)->tol()->isUiEnabled());
+        s->dgs().dgsNbrSubDGS()->setValue(1u);
+        EXPECT_TRUE(s->dgs().dgsTolerance()->at(0u)->tol()->isUiEnabled());
+        EXPECT_FALSE(s->dgs().dgsTolerance()->at(1u)->tol()->isUiEnabled());
     }
 }
 
@@ -697,18 +697,18 @@ TEST_F(Calibration, BadWizardInputFailsValidationAndTheTransactionRestoresTheSca
         {
             Transaction guard;
             s->tcg()->calGain()->setValue(5.0);
-            s->dgsNFL()->setValue(40.0);
+            s->dgs().dgsNFL()->setValue(40.0);
             c.act(s);
         }
         {
             Transaction guard(true);
             EXPECT_EQ(s->tcg()->calGain()->value().value(), c.committed ? 5.0 : 0.0);
-            EXPECT_EQ(s->dgsNFL()->value().value(), c.committed ? 40.0 : 30.0);
+            EXPECT_EQ(s->dgs().dgsNFL()->value().value(), c.committed ? 40.0 : 30.0);
         }
         {
             Transaction guard;
             s->tcg()->calGain()->setValue(0.0);
-            s->dgsNFL()->setValue(30.0);
+            s->dgs().dgsNFL()->setValue(30.0);
         }
         Transaction guard(true);
         EXPECT_EQ(s->tcg()->reflectorType()->value(), enums::wizard::ReferenceType::DepthSDH);
@@ -1010,7 +1010,7 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
         ASSERT_NE(s->dacCurveList()->curveForFocalLaw(0), nullptr);
         s->dacCurveList()->curveForFocalLaw(0)->setPoints({ P { 10, 100, 80 }, P { 20, 200, 40 } });
         for (config::CalibrationStatus* status : { static_cast<config::CalibrationStatus*>(s->dacCalStatus()),
-                 static_cast<config::CalibrationStatus*>(s->dgsCalStatus()),
+                 static_cast<config::CalibrationStatus*>(s->dgs().dgsCalStatus()),
                  static_cast<config::CalibrationStatus*>(s->addt().addtCalStatus()),
                  static_cast<config::CalibrationStatus*>(s->tcg()->calStatus()),
                  static_cast<config::CalibrationStatus*>(s->velocityWizard()->velocityCalibrationStatus()) })
@@ -1029,7 +1029,7 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
     Transaction guard(true);
     const Scan* copy = other->config()->scans()->at(0);
     EXPECT_EQ(copy->dacCalStatus()->value(), Status::Accepted);
-    EXPECT_EQ(copy->dgsCalStatus()->value(), Status::Accepted);
+    EXPECT_EQ(copy->dgs().dgsCalStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->addt().addtCalStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->tcg()->calStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->velocityWizard()->velocityCalibrationStatus()->value(), Status::Accepted);
@@ -1121,15 +1121,15 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
     const Words table[] = {
         { s->dacRefGain(), "[Parameter::DACRefGain]DAC Ref Gain", "[Parameter::DACRefGain]DAC Ref Gain",
             nullptr, nullptr, kShortPlay },
-        { s->dgsRefGain(), "[Parameter::DGSRefGain]DGS Ref Gain", "[Parameter::DGSRefGain]DGS Ref Gain",
+        { s->dgs().dgsRefGain(), "[Parameter::DGSRefGain]DGS Ref Gain", "[Parameter::DGSRefGain]DGS Ref Gain",
             nullptr, nullptr, kShortPlay },
-        { s->dgsRefSize(), "[Parameter::DGSRefSize]Ref Size",
+        { s->dgs().dgsRefSize(), "[Parameter::DGSRefSize]Ref Size",
             "[Parameter::DGSRefSize]Reference Reflector Size", nullptr,
             "[Parameter::DGSRefSize]Reference Reflector Size.", kShortPlay },
-        { s->dgsRefType(), "[Parameter::DGSRefType]Ref Type", "[Parameter::DGSRefType]Test Reference Type",
+        { s->dgs().dgsRefType(), "[Parameter::DGSRefType]Ref Type", "[Parameter::DGSRefType]Test Reference Type",
             "[Parameter::DGSRefType]help/en/scan_dgs_ref_type.html",
             "[Parameter::DGSRefType]DGS Reference Reflector Type.", kShortPlay },
-        { s->dgsRegLevel(), "[Parameter::DGSRegLevel]Equiv. Refl. Size",
+        { s->dgs().dgsRegLevel(), "[Parameter::DGSRegLevel]Equiv. Refl. Size",
             "[Parameter::DGSRegLevel]Equivalent Reflector Size",
             "[Parameter::DGSRegLevel]help/en/scan_curve_ers.html",
             "[Parameter::DGSRegLevel]Registration Level - Equivalent Reflector Size.", 47 },
@@ -1154,7 +1154,7 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
             "DAC "
             "curve.",
             kShortPlay },
-        { s->dgsNbrSubDGS(), "[Parameter::DGSNbrSubDGS]Nb Sub-levels",
+        { s->dgs().dgsNbrSubDGS(), "[Parameter::DGSNbrSubDGS]Nb Sub-levels",
             "[Parameter::DGSNbrSubDGS]Nb Sub-levels",
             "[Parameter::DGSNbrSubDGS]help/en/scan_curve_nb_sublevels.html",
             "[Parameter::DGSNbrSubDGS]The number of intermediate DGS curves to show in addition to the main "
@@ -1168,17 +1168,17 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
             "[Parameter::DACInterpolate]DAC Interpolation", nullptr,
             "[Parameter::DACInterpolate]Create DAC curves for all focal laws based on existing DAC curves.",
             kShortPlay },
-        { s->dgsAlarmActive(), "[Parameter::DGSAlarmActive]DGS Alarm Active",
+        { s->dgs().dgsAlarmActive(), "[Parameter::DGSAlarmActive]DGS Alarm Active",
             "[Parameter::DGSAlarmActive]DGS Alarm Active", nullptr,
             "[Parameter::DGSAlarmActive]Enable alarms when a peak crosses the DGS curve.", kShortPlay },
-        { s->dgsInterpolate(), "[Parameter::DGSInterpolate]DGS Inter.",
+        { s->dgs().dgsInterpolate(), "[Parameter::DGSInterpolate]DGS Inter.",
             "[Parameter::DGSInterpolate]DGS Interpolation", nullptr,
             "[Parameter::DGSInterpolate]Create DGS curves for all focal laws based on existing DGS curves.",
             kShortPlay },
         { s->dacCalStatus(), "[Parameter::DACCalStatus]DAC Cal Status",
             "[Parameter::DACCalStatus]DAC Cal Status", nullptr,
             "[Parameter::DACCalStatus]Calibration status of the DAC curves.", kShortPlay },
-        { s->dgsCalStatus(), "[Parameter::DGSCalStatus]DGS Cal Status",
+        { s->dgs().dgsCalStatus(), "[Parameter::DGSCalStatus]DGS Cal Status",
             "[Parameter::DGSCalStatus]DGS Cal Status", nullptr,
             "[Parameter::DGSCalStatus]Calibration status of the DGS curves.", kShortPlay },
         { s->addt().addtCalStatus(), "[Parameter::ADDTCalStatus]ADDT Cal Status",
@@ -1201,7 +1201,7 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
             "[Parameter::DACRefCorrect]Reference Correction",
             "[Parameter::DACRefCorrect]help/en/scan_curve_reference_correction.html",
             "[Parameter::DACRefCorrect]Enables correction of the curve shape when Gain is increased.", 94 },
-        { s->dgsRefCorrect(), "[Parameter::DGSRefCorrect]Ref Correct",
+        { s->dgs().dgsRefCorrect(), "[Parameter::DGSRefCorrect]Ref Correct",
             "[Parameter::DGSRefCorrect]Reference Correction",
             "[Parameter::DGSRefCorrect]help/en/scan_curve_reference_correction.html",
             "[Parameter::DGSRefCorrect]Enables correction of the curve shape when Gain is increased.", 94 },
@@ -1221,10 +1221,10 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
     const auto* tol = s->dacTolerance()->at(0u)->tol();
     const Limits limits[] = {
         limitsOf("dacRefGain", s->dacRefGain()),
-        limitsOf("dgsRefSize", s->dgsRefSize()),
-        limitsOf("dgsRegLevel", s->dgsRegLevel()),
+        limitsOf("dgsRefSize", s->dgs().dgsRefSize()),
+        limitsOf("dgsRegLevel", s->dgs().dgsRegLevel()),
         limitsOf("dacNbrSubdac", s->dacNbrSubdac()),
-        limitsOf("dgsNbrSubDGS", s->dgsNbrSubDGS()),
+        limitsOf("dgsNbrSubDGS", s->dgs().dgsNbrSubDGS()),
         limitsOf("tol", tol),
         limitsOf("refAmplitude", s->refAmplitude()),
     };
@@ -1253,7 +1253,7 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
     Transaction guard(true);
     const Scan* s = scan();
     const Words table[] = {
-        { s->dgsTolerance()->at(1u)->tol(), "[Parameter::Tol]Tolerance 2", "[Parameter::Tol]Tolerance 2",
+        { s->dgs().dgsTolerance()->at(1u)->tol(), "[Parameter::Tol]Tolerance 2", "[Parameter::Tol]Tolerance 2",
             "[Parameter::Tol]help/en/scan_curve_tolerance.html",
             "[Parameter::Tol]Attenuation for an intermediate DGS curve, in dB or percentage relative to the "
             "main DGS "
@@ -1265,31 +1265,31 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
             "or DGS "
             "(Distance Gain Size).",
             kShortPlay },
-        { s->dgsProbeSensitivity(), "[Parameter::DGSProbeSensitivity]Probe Sensitivity",
+        { s->dgs().dgsProbeSensitivity(), "[Parameter::DGSProbeSensitivity]Probe Sensitivity",
             "[Parameter::DGSProbeSensitivity]Probe Sensitivity", nullptr, nullptr, -1 },
-        { s->dgsDVK(), "[Parameter::DGSDvk]Delta Vk", "[Parameter::DGSDvk]Delta Vk",
+        { s->dgs().dgsDVK(), "[Parameter::DGSDvk]Delta Vk", "[Parameter::DGSDvk]Delta Vk",
             "[Parameter::DGSDvk]help/en/scan_dgs_dvk.html",
             "[Parameter::DGSDvk]Delta Vk - Amplitude correction for curved surface.", kShortPlay },
-        { s->dgsNFL(), "[Parameter::DGSNfl]Near Field Len.", "[Parameter::DGSNfl]Near Field Length", nullptr,
+        { s->dgs().dgsNFL(), "[Parameter::DGSNfl]Near Field Len.", "[Parameter::DGSNfl]Near Field Length", nullptr,
             "[Parameter::DGSNfl]The Probe Near Field Length.", kShortPlay },
-        { s->dgsPED(), "[Parameter::DGSPed]Probe Eff. Dia.", "[Parameter::DGSPed]Probe Effective Diameter",
+        { s->dgs().dgsPED(), "[Parameter::DGSPed]Probe Eff. Dia.", "[Parameter::DGSPed]Probe Effective Diameter",
             nullptr, "[Parameter::DGSPed]The Probe Effective Diameter.", -1 },
         { s->dacUnits(), "[Parameter::DACUnits]Sublevel Units", "[Parameter::DACUnits]Sublevel Units",
             "[Parameter::DACUnits]help/en/scan_curve_sublevel_units.html",
             "[Parameter::DACUnits]The unit system used to qualify the height of intermediate DAC curves.",
             kShortPlay },
-        { s->dgsUnits(), "[Parameter::DGSUnits]Sublevel Units", "[Parameter::DGSUnits]Sublevel Units",
+        { s->dgs().dgsUnits(), "[Parameter::DGSUnits]Sublevel Units", "[Parameter::DGSUnits]Sublevel Units",
             "[Parameter::DGSUnits]help/en/scan_curve_sublevel_units.html",
             "[Parameter::DGSUnits]The unit system used to qualify the height of intermediate DGS curves.",
             kShortPlay },
-        { s->dgsTbAtt(), "[Parameter::DGSTbAtt]TB Attenuation",
+        { s->dgs().dgsTbAtt(), "[Parameter::DGSTbAtt]TB Attenuation",
             "[Parameter::DGSTbAtt]Test Block Attenuation.", nullptr,
             "[Parameter::DGSTbAtt]Test Block Attenuation.", kShortPlay },
-        { s->dgsTbVel(), "[Parameter::DGSTbVel]TB Velocity", "[Parameter::DGSTbVel]Test Block Velocity",
+        { s->dgs().dgsTbVel(), "[Parameter::DGSTbVel]TB Velocity", "[Parameter::DGSTbVel]Test Block Velocity",
             nullptr, "[Parameter::DGSTbVel]Test Block Velocity.", kShortPlay },
         { s->dacActive(), "[Parameter::DACActive]DAC Curves", "[Parameter::DACActive]DAC Curves", nullptr,
             "[Parameter::DACActive]Enable use of Distance Amplitude Correction.", kShortPlay },
-        { s->dgsActive(), "[Parameter::DGSActive]DGS Curves", "[Parameter::DGSActive]DGS Curves", nullptr,
+        { s->dgs().dgsActive(), "[Parameter::DGSActive]DGS Curves", "[Parameter::DGSActive]DGS Curves", nullptr,
             "[Parameter::DGSActive]Enable use of DGS (Distance Gain Size).", kShortPlay },
     };
     for (const Words& w : table)
@@ -1305,7 +1305,7 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
         { s->dacSplit(), "[Parameter::DACSplit]Split DAC",
             "[Parameter::DACSplit]help/en/scan_curve_split.html",
             "[Parameter::DACSplit]Boost the gain when the curve gets below 20%." },
-        { s->dgsSplit(), "[Parameter::DGSSplit]Split DGS",
+        { s->dgs().dgsSplit(), "[Parameter::DGSSplit]Split DGS",
             "[Parameter::DGSSplit]help/en/scan_curve_split.html",
             "[Parameter::DGSSplit]Boost the gain when the curve gets below 20%." },
         { s->dacLinear(), "[Parameter::DACLinear]Linear",
@@ -1322,11 +1322,11 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
     QCoreApplication::removeTranslator(&translator);
 
     const Limits limits[] = {
-        limitsOf("dgsDVK", s->dgsDVK()),
-        limitsOf("dgsNFL", s->dgsNFL()),
-        limitsOf("dgsTbAtt", s->dgsTbAtt()),
-        limitsOf("dgsTbVel", s->dgsTbVel()),
-        limitsOf("dgsTol", s->dgsTolerance()->at(2u)->tol()),
+        limitsOf("dgsDVK", s->dgs().dgsDVK()),
+        limitsOf("dgsNFL", s->dgs().dgsNFL()),
+        limitsOf("dgsTbAtt", s->dgs().dgsTbAtt()),
+        limitsOf("dgsTbVel", s->dgs().dgsTbVel()),
+        limitsOf("dgsTol", s->dgs().dgsTolerance()->at(2u)->tol()),
     };
     const Limits expected[] = {
         { "dgsDVK", 0.0, 0.0, s->waveMode()->value() == enums::WaveMode::SWVelocity ? 100.0 : 0.0, 0.1, 1 },
@@ -1338,8 +1338,8 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
     for (size_t i = 0; i < std::size(limits); ++i)
         checkLimits(limits[i], expected[i]);
     EXPECT_EQ(s->dacOrTcgSelection()->defaultValue(), Curve::Disabled);
-    EXPECT_FALSE(s->dgsNFL()->isValidValue(4.9));
-    EXPECT_FALSE(s->dgsNFL()->isValidValue(250.1));
+    EXPECT_FALSE(s->dgs().dgsNFL()->isValidValue(4.9));
+    EXPECT_FALSE(s->dgs().dgsNFL()->isValidValue(250.1));
 }
 
 TEST_F(Calibration, TcgWizardVocabulary)

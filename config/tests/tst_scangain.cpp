@@ -281,7 +281,7 @@ TEST_F(ScanGain, AGainChangeResetsTheTransferLossOnlyWithDgsOff)
     s->gain()->setValue(12.0);
     EXPECT_EQ(s->transferLoss()->value().value(), 0.0);
     EXPECT_FALSE(s->transferLoss()->isApplicable());
-    s->dgsActive()->setValue(true);
+    s->dgs().dgsActive()->setValue(true);
     s->transferLoss()->setValue(3.0);
     s->gain()->setValue(14.0);
     EXPECT_EQ(s->transferLoss()->value().value(), 3.0);
@@ -311,8 +311,8 @@ TEST_F(ScanGain, AComputedTcgFollowsTheWizardThenSplitDacThenSplitDgs)
         s->tcg()->active()->setValue(c.tcg);
         s->dacActive()->setValue(c.dac);
         s->dacSplit()->setValue(c.dacSplit);
-        s->dgsActive()->setValue(c.dgs);
-        s->dgsSplit()->setValue(c.dgsSplit);
+        s->dgs().dgsActive()->setValue(c.dgs);
+        s->dgs().dgsSplit()->setValue(c.dgsSplit);
         EXPECT_EQ(s->computedTCGAvailable()->value().value(), c.expected);
     }
 }

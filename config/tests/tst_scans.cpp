@@ -387,7 +387,7 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     EXPECT_EQ(s->dacOrTcgSelection()->value(), enums::Scan::CurveType::Disabled);
     EXPECT_EQ(s->signalReprocessingQty()->value().value(), 1u);
     EXPECT_FALSE(s->dacRefCorrect()->value().value());
-    EXPECT_FALSE(s->dgsRefCorrect()->value().value());
+    EXPECT_FALSE(s->dgs().dgsRefCorrect()->value().value());
     EXPECT_EQ(s->addt().addtCalStatus()->value(), Status::None);
     EXPECT_EQ(s->userType()->value(), UserType::SectorialPE);
     EXPECT_EQ(s->scanType()->value(), ScanType::Sectorial);
@@ -402,9 +402,9 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
         EXPECT_EQ(
             s->dacTolerance()->at(unsigned(i))->objectName(), QStringLiteral("DacTolerance%1").arg(i + 1));
         EXPECT_EQ(
-            s->dgsTolerance()->at(unsigned(i))->objectName(), QStringLiteral("DGSTolerance%1").arg(i + 1));
+            s->dgs().dgsTolerance()->at(unsigned(i))->objectName(), QStringLiteral("DGSTolerance%1").arg(i + 1));
         EXPECT_EQ(s->dacTolerance()->at(unsigned(i))->tol()->value().value(), levels[i]);
-        EXPECT_EQ(s->dgsTolerance()->at(unsigned(i))->tol()->value().value(), levels[i]);
+        EXPECT_EQ(s->dgs().dgsTolerance()->at(unsigned(i))->tol()->value().value(), levels[i]);
     }
     // The tcg group's leaves the curve lists and the scan read.
     const auto* tcg = s->tcg();
@@ -416,7 +416,7 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     EXPECT_EQ(tcg->refTolerance()->value().value(), 10.0);
     EXPECT_EQ(s->tcgCurveList()->calStatus(), tcg->calStatus());
     EXPECT_EQ(s->dacCurveList()->splitLeaf(), s->dacSplit());
-    EXPECT_EQ(s->dgsCurveList()->interpolateLeaf(), s->dgsInterpolate());
+    EXPECT_EQ(s->dgs().dgsCurveList()->interpolateLeaf(), s->dgs().dgsInterpolate());
     // Split off: the device table is there and empty.
     const quint8* table = s->dacCurveList()->gainTable();
     ASSERT_NE(table, nullptr);
@@ -1161,7 +1161,7 @@ TEST_F(Scans, ACalibrationStatusForgetsWhenAWatchedInputChanges)
 {
     Transaction guard;
     Scan* s = scan(0);
-    Scan::DGSCalStatus* status = s->dgsCalStatus();
+    Scan::DGSCalStatus* status = s->dgs().dgsCalStatus();
     status->guard()->addDependency(s->gainRef());
     // A change made before the acceptance does not count.
     s->gainRef()->setValue(datatype::Gain(12.0));
@@ -1213,15 +1213,15 @@ TEST_F(Scans, ReferenceCorrectionAppliesWhileItsCurveIsActive)
     Scan* s = scan(0);
     DACRefCorrect* correct = s->dacRefCorrect();
     EXPECT_EQ(int(correct->widgetProperties()), 94);
-    EXPECT_EQ(int(s->dgsRefCorrect()->widgetProperties()), 94);
+    EXPECT_EQ(int(s->dgs().dgsRefCorrect()->widgetProperties()), 94);
     correct->setValue(true);
     EXPECT_FALSE(correct->isApplicable());
     EXPECT_FALSE(correct->isShown());
     s->dacActive()->setValue(true);
     EXPECT_TRUE(correct->isApplicable());
     EXPECT_TRUE(correct->value().value());
-    s->dgsActive()->setValue(true);
-    EXPECT_TRUE(s->dgsRefCorrect()->isApplicable());
+    s->dgs().dgsActive()->setValue(true);
+    EXPECT_TRUE(s->dgs().dgsRefCorrect()->isApplicable());
 }
 
 TEST_F(Scans, ApplicabilityFollowsTheKindAndTheSwitches)
@@ -2170,5 +2170,5 @@ TEST_F(Scans, ClassNamesAndTags)
         QStringLiteral("[QObject][Param][param::Leaf][param::LeafT<datatype::Gain>]"
                        "[param::LeafInput<datatype::Gain>][config::Scan::DACRefGain]"));
     EXPECT_EQ(
-        s->dgsTolerance()->at(0u)->tol()->className(), QStringLiteral("config::Scan::DGSToleranceItem::Tol"));
+        s->dgs().dgsTolerance()->at(0u)->tol()->className(), QStringLiteral("config::Scan::DGSToleranceItem::Tol"));
 }

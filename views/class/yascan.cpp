@@ -445,7 +445,7 @@ void YAScan::showSizingCurve()
                 cursorType = CT::DACCursor;
             break;
         case Curve::DGS:
-            if (s->dgsActive()->value().value() && options->dgsShow()->value().value())
+            if (s->dgs().dgsActive()->value().value() && options->dgsShow()->value().value())
                 cursorType = CT::DGSCursor;
             break;
         default:

@@ -220,7 +220,7 @@ YViewFrame::CurveStatusLeaf* YViewFrame::curveStatus(zel::config::Scan* scan, QS
     case zel::enums::Scan::CurveType::DGS:
         label = QCoreApplication::translate("YViewFrame", "DGS", "DGS Calibration Indicator");
         kind = QStringLiteral("dgs");
-        return scan->dgsCalStatus();
+        return scan->dgs().dgsCalStatus();
     default:
         label = QCoreApplication::translate("YViewFrame", "TCG", "TCG Calibration Indicator");
         kind = QStringLiteral("tcg");

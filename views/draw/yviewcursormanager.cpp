@@ -238,7 +238,7 @@ QString YViewCursorManager::addDacCursor()
 
 QString YViewCursorManager::addDgsCursor()
 {
-    return addOncePerScanFlag(CT::DGSCursor, [](zel::config::Scan* s) { return s->dgsActive()->value().value(); },
+    return addOncePerScanFlag(CT::DGSCursor, [](zel::config::Scan* s) { return s->dgs().dgsActive()->value().value(); },
         "Adding DGS cursor cancelled, DGS not active.");
 }
 

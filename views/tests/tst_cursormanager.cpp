@@ -190,7 +190,7 @@ TEST_F(CursorManagerTest, KindsAreCreatedOnceAndOnlyUnderTheirConditions)
             scanFlag([](config::Scan* s, bool on) { s->dacActive()->setValue(BaseType<bool>(on)); }),
             "Adding DAC cursor cancelled, DAC not active.", true},
         {"DGS", [&] { return manager.addDgsCursor(); },
-            scanFlag([](config::Scan* s, bool on) { s->dgsActive()->setValue(BaseType<bool>(on)); }),
+            scanFlag([](config::Scan* s, bool on) { s->dgs().dgsActive()->setValue(BaseType<bool>(on)); }),
             "Adding DGS cursor cancelled, DGS not active.", true},
         {"interface gate", [&] { return manager.addIFTGateCursor(); },
             scanFlag([](config::Scan* s, bool on) { s->ift().iftActive()->setValue(BaseType<bool>(on)); }),

@@ -567,7 +567,7 @@ TEST_F(GateCursorTest, PublishesItsMeasurementsByName)
     EXPECT_FALSE(names.contains(QStringLiteral("G1peakErs")));
     {
         Transaction guard;
-        mFile->config()->scans()->at(0)->dgsActive()->setValue(BaseType<bool>(true));
+        mFile->config()->scans()->at(0)->dgs().dgsActive()->setValue(BaseType<bool>(true));
     }
     g->rebuildMeasurementList();
     EXPECT_EQ(poolDisplay(QStringLiteral("G1peakErs")), QStringLiteral("G1 ^ ERS"));

@@ -925,7 +925,7 @@ TEST_F(MeasureRecorded, TheAScanSizingAndInterfaceCursorsFollowTheirLeaves)
         {"DAC", CT::DACCursor, [&] { return manager.addDacCursor(); },
             leaf([](config::Scan* s, bool on) { s->dacActive()->setValue(BaseType<bool>(on)); })},
         {"DGS", CT::DGSCursor, [&] { return manager.addDgsCursor(); },
-            leaf([](config::Scan* s, bool on) { s->dgsActive()->setValue(BaseType<bool>(on)); })},
+            leaf([](config::Scan* s, bool on) { s->dgs().dgsActive()->setValue(BaseType<bool>(on)); })},
         {"interface gate", CT::IFTGate, [&] { return manager.addIFTGateCursor(); },
             leaf([](config::Scan* s, bool on) { s->ift().iftActive()->setValue(BaseType<bool>(on)); })},
     };

@@ -39,7 +39,7 @@ QList<double> dacAmplitudes(FakeView* view, int focalLaw)
 int statusOf(FakeView* view)
 {
     Transaction guard(true);
-    return view->scan()->dgsCalStatus()->variantValue().toInt();
+    return view->scan()->dgs().dgsCalStatus()->variantValue().toInt();
 }
 
 } // namespace
@@ -54,7 +54,7 @@ protected:
     }
     YCurveCursorDGS* activeDgs(FakeView* view)
     {
-        editScan(view, [](config::Scan* s) { s->dgsActive()->setValue(BaseType<bool>(true)); });
+        editScan(view, [](config::Scan* s) { s->dgs().dgsActive()->setValue(BaseType<bool>(true)); });
         return addCurveCursor<YCurveCursorDGS>(view);
     }
     static void setGains(FakeView* view, double gain, double reference)
@@ -305,7 +305,7 @@ TEST_F(SizingCursorTest, DgsRetryAcceptsAnEchoNearNinetyPercent)
     EXPECT_EQ(messages(), QStringList {QStringLiteral("The DGS reference echo accepted.")});
     {
         Transaction guard(true);
-        config::DGSCurve* curve = view->scan()->dgsCurveList()->curveForFocalLaw(0);
+        config::DGSCurve* curve = view->scan()->dgs().dgsCurveList()->curveForFocalLaw(0);
         ASSERT_TRUE(curve);
         EXPECT_EQ(curve->pointCount(), 44);
     }
@@ -376,7 +376,7 @@ TEST_F(SizingCursorTest, TheDgsCurveDrawnAndItsReadingAgreeAtEveryGain)
     double curveAt = 0.0;
     {
         Transaction guard(true);
-        config::DGSCurve* curve = view->scan()->dgsCurveList()->curveForFocalLaw(0);
+        config::DGSCurve* curve = view->scan()->dgs().dgsCurveList()->curveForFocalLaw(0);
         ASSERT_TRUE(curve);
         // The middle one of the curve's points on the A-scan.
         QList<int> onScreen;

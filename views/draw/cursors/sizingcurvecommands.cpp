@@ -54,7 +54,7 @@ bool curveIsOn(zel::config::Scan* scan, int curve)
 {
     switch (curve) {
     case Curve::DAC: return scan->dacActive()->value().value();
-    case Curve::DGS: return scan->dgsActive()->value().value();
+    case Curve::DGS: return scan->dgs().dgsActive()->value().value();
     default: return scan->tcg()->active()->value().value();
     }
 }
@@ -93,7 +93,7 @@ SizingCurveCommands::Result SizingCurveCommands::showCurve(CursorHost* view, int
             if (curve == Curve::DAC)
                 scan->dacActive()->setValue(zel::BaseType<bool>(true));
             else if (curve == Curve::DGS)
-                scan->dgsActive()->setValue(zel::BaseType<bool>(true));
+                scan->dgs().dgsActive()->setValue(zel::BaseType<bool>(true));
             else
                 scan->tcg()->active()->setValue(zel::BaseType<bool>(true));
         }

@@ -461,7 +461,7 @@ void YGateCursor::addOwnMeasurements()
         reference(zel::datatype::Gain(), "awsB", QStringLiteral(" ^ AWS-B"), peak->b());
         reference(zel::datatype::Gain(), "awsC", QStringLiteral(" ^ AWS-C"), peak->c());
         reference(zel::datatype::Gain(), "awsD", QStringLiteral(" ^ AWS-D"), peak->d());
-        if (scan->dgsActive()->value().value())
+        if (scan->dgs().dgsActive()->value().value())
             reference(zel::datatype::Length(), "peakErs", QStringLiteral(" ^ ERS"), peak->ers());
         open = false;
         pool->endChildrenChange();
