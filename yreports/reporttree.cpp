@@ -83,7 +83,7 @@ PeakReference peakReferenceOf(const config::Scan* scan)
     if (!scan)
         return reference;
     reference.dgs = valueOf(scan->dgs().dgsActive()).toBool();
-    reference.referenced = reference.dgs || valueOf(scan->dacActive()).toBool()
+    reference.referenced = reference.dgs || valueOf(scan->dac().dacActive()).toBool()
                            || (scan->tcg() && valueOf(scan->tcg()->active()).toBool());
     return reference;
 }

@@ -517,13 +517,13 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         addLeaves(rows, {own(phased, &config::ScanPA::wedgeDelayCalStatus),
                          own(phased, &config::ScanPA::sensitivityCalStatus),
                          own(phased, &config::ScanPA::sensitivityAmplitudeTolerance)});
-    switch (intValue(scan->dacOrTcgSelection())) {
+    switch (intValue(scan->dac().dacOrTcgSelection())) {
     case enums::Scan::CurveType::TCG:
         addLeaves(rows, {scan->tcg() ? scan->tcg()->calStatus() : nullptr});
         addLeaves(rows, {scan->tcg() ? scan->tcg()->refTolerance() : nullptr});
         break;
     case enums::Scan::CurveType::DAC:
-        addLeaves(rows, {scan->dacCalStatus()});
+        addLeaves(rows, {scan->dac().dacCalStatus()});
         break;
     case enums::Scan::CurveType::DGS:
         addLeaves(rows, {scan->dgs().dgsCalStatus()});

@@ -545,9 +545,9 @@ bool setUp(Setup& setup, const QString& folder)
         scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         const double clock = scan->acquisitionFreq()->value().value();
         scan->rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
-        scan->dacActive()->setValue(BaseType<bool>(true));
-        scan->dacNbrSubdac()->setValue(BaseType<unsigned int>(2u));
-        const QList<param::Param*>& items = scan->dacTolerance()->children();
+        scan->dac().dacActive()->setValue(BaseType<bool>(true));
+        scan->dac().dacNbrSubdac()->setValue(BaseType<unsigned int>(2u));
+        const QList<param::Param*>& items = scan->dac().dacTolerance()->children();
         static_cast<config::Scan::DACToleranceItem*>(items.at(0))->tol()->setValue(datatype::RelativePercent(50.0));
         static_cast<config::Scan::DACToleranceItem*>(items.at(1))->tol()->setValue(datatype::RelativePercent(25.0));
         Transaction::finish();
@@ -555,7 +555,7 @@ bool setUp(Setup& setup, const QString& folder)
     {
         Transaction guard;
         config::Scan* scan = setup.file->config()->scans()->at(0);
-        config::DACCurveList* list = scan->dacCurveList();
+        config::DACCurveList* list = scan->dac().dacCurveList();
         list->realizeCurve(0);
         config::DacCurve* curve = list->curveForFocalLaw(0);
         for (const auto& p : {qMakePair(200, 80.0), qMakePair(1200, 60.0), qMakePair(2400, 40.0), qMakePair(3800, 25.0)})
@@ -595,7 +595,7 @@ bool setUp(Setup& setup, const QString& folder)
     Transaction guard(true);
     zel::session::Cursor* gate = dac->sessionCursor();
     if (!gate->rawPeakFound()->value().value()) {
-        config::DACCurveList* list = setup.file->config()->scans()->at(0)->dacCurveList();
+        config::DACCurveList* list = setup.file->config()->scans()->at(0)->dac().dacCurveList();
         config::DacCurve* c = list->curveForFocalLaw(static_cast<YCurveCursorDac*>(dac)->masterFocalLaw());
         std::fprintf(stderr, "the DAC cursor found no echo (curve samples %u, fl %d, curve %d, points %d, row %g %g)\n",
             list->sampleQty(), static_cast<YCurveCursorDac*>(dac)->masterFocalLaw(), c != nullptr,

@@ -52,6 +52,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     : ScanGroup(parent, name)
     , mPhasedArray(phasedArray)
     , mIft(std::make_unique<ScanIft>())
+    , mDac(std::make_unique<ScanDac>())
     , mDgs(std::make_unique<ScanDgs>())
     , mAddt(std::make_unique<ScanAddt>())
 {
@@ -79,20 +80,20 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
         this, QStringLiteral("travelMode"), enums::TravelMode::Value(enums::TravelMode::HalfPath));
     mSignalRectification
         = new SignalRectification(this, QStringLiteral("signalRectification"), Rect::Value(Rect::Full));
-    mDacOrTcgSelection = new DACOrTCGSelection(this, QStringLiteral("dacOrTcgSelection"),
+    mDac->mDacOrTcgSelection = new DACOrTCGSelection(this, QStringLiteral("dacOrTcgSelection"),
         enums::Scan::CurveType::Value(enums::Scan::CurveType::Disabled));
-    mDacActive = new DACActive(this, QStringLiteral("dacActive"), false);
-    mDacSplit = new DACSplit(this, QStringLiteral("dacSplit"), false);
-    mDacSplit->addDependency(mDacActive);
-    mDacLinear = new DACLinear(this, QStringLiteral("dacLinear"), false);
-    mDacLinear->addDependency(mDacActive);
-    mDacAlarmActive = new DACAlarmActive(this, QStringLiteral("dacAlarmActive"), false);
-    mDacInterpolate = new DACInterpolate(this, QStringLiteral("dacInterpolate"), false);
-    mDacRefGain = new DACRefGain(this, QStringLiteral("dacRefGain"), 0.0);
-    mDacNbrSubdac = new DACNbrSubdac(this, QStringLiteral("dacNbrSubdac"), 2u);
-    mDacUnits = new DACUnits(this, QStringLiteral("dacUnits"));
-    mDacTolerance = new DACToleranceList(this, QStringLiteral("dacTolerance"));
-    mDacRefCorrect = new DACRefCorrect(this, QStringLiteral("dacRefCorrect"));
+    mDac->mDacActive = new DACActive(this, QStringLiteral("dacActive"), false);
+    mDac->mDacSplit = new DACSplit(this, QStringLiteral("dacSplit"), false);
+    mDac->dacSplit()->addDependency(mDac->dacActive());
+    mDac->mDacLinear = new DACLinear(this, QStringLiteral("dacLinear"), false);
+    mDac->dacLinear()->addDependency(mDac->dacActive());
+    mDac->mDacAlarmActive = new DACAlarmActive(this, QStringLiteral("dacAlarmActive"), false);
+    mDac->mDacInterpolate = new DACInterpolate(this, QStringLiteral("dacInterpolate"), false);
+    mDac->mDacRefGain = new DACRefGain(this, QStringLiteral("dacRefGain"), 0.0);
+    mDac->mDacNbrSubdac = new DACNbrSubdac(this, QStringLiteral("dacNbrSubdac"), 2u);
+    mDac->mDacUnits = new DACUnits(this, QStringLiteral("dacUnits"));
+    mDac->mDacTolerance = new DACToleranceList(this, QStringLiteral("dacTolerance"));
+    mDac->mDacRefCorrect = new DACRefCorrect(this, QStringLiteral("dacRefCorrect"));
     mFiltersSelections = new FiltersSelections(this, QStringLiteral("filtersSelections"));
     mGainRef = new GainRef(this, QStringLiteral("gainRef"), phasedArray);
     mGain = new Gain(this, QStringLiteral("gain"), 10.0);
@@ -198,9 +199,9 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mTcg = new wizard::tcg::common::Params(this, QStringLiteral("tcg"));
     mTcgCurveList = new TCGCurveList(
         this, QStringLiteral("tcgCurveList"), mTcg->calStatus(), mTcg->interpolate(), nullptr);
-    mDacCalStatus = new DACCalStatus(this, QStringLiteral("dacCalStatus"));
-    mDacCurveList
-        = new DACCurveList(this, QStringLiteral("dacCurveList"), mDacCalStatus, mDacInterpolate, mDacSplit);
+    mDac->mDacCalStatus = new DACCalStatus(this, QStringLiteral("dacCalStatus"));
+    mDac->mDacCurveList = new DACCurveList(
+        this, QStringLiteral("dacCurveList"), mDac->dacCalStatus(), mDac->dacInterpolate(), mDac->dacSplit());
     mDelayOffset = new DelayOffset(this, QStringLiteral("delayOffset"), 0.0);
     // The device rounds the delay with the start path: the samples move.
     mSamplePoints->addInput(mDelayOffset);

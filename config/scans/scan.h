@@ -44,6 +44,7 @@ class DGSCurveList;
 class ScanList;
 class Probe;
 class ScanIft;
+class ScanDac;
 class ScanDgs;
 class ScanAddt;
 
@@ -252,17 +253,6 @@ public:
     Velocity* velocity() const { return mVelocity; }
     TravelMode* travelMode() const { return mTravelMode; }
     SignalRectification* signalRectification() const { return mSignalRectification; }
-    DACOrTCGSelection* dacOrTcgSelection() const { return mDacOrTcgSelection; }
-    DACActive* dacActive() const { return mDacActive; }
-    DACSplit* dacSplit() const { return mDacSplit; }
-    DACLinear* dacLinear() const { return mDacLinear; }
-    DACAlarmActive* dacAlarmActive() const { return mDacAlarmActive; }
-    DACInterpolate* dacInterpolate() const { return mDacInterpolate; }
-    DACRefGain* dacRefGain() const { return mDacRefGain; }
-    DACNbrSubdac* dacNbrSubdac() const { return mDacNbrSubdac; }
-    DACUnits* dacUnits() const { return mDacUnits; }
-    DACToleranceList* dacTolerance() const { return mDacTolerance; }
-    DACRefCorrect* dacRefCorrect() const { return mDacRefCorrect; }
     FiltersSelections* filtersSelections() const { return mFiltersSelections; }
     GainRef* gainRef() const { return mGainRef; }
     Gain* gain() const { return mGain; }
@@ -313,8 +303,6 @@ public:
     wizard::velocity::common::Params* velocityWizard() const { return mVelocityWizard; }
     wizard::tcg::common::Params* tcg() const { return mTcg; }
     TCGCurveList* tcgCurveList() const { return mTcgCurveList; }
-    DACCalStatus* dacCalStatus() const { return mDacCalStatus; }
-    DACCurveList* dacCurveList() const { return mDacCurveList; }
     DelayOffset* delayOffset() const { return mDelayOffset; }
     TransferLoss* transferLoss() const { return mTransferLoss; }
     ComputedTCGAvailable* computedTCGAvailable() const { return mComputedTCGAvailable; }
@@ -334,6 +322,7 @@ public:
 
     // --- the parts, each over the leaves of one concern ---
     const ScanIft& ift() const { return *mIft; }
+    const ScanDac& dac() const { return *mDac; }
     const ScanDgs& dgs() const { return *mDgs; }
     const ScanAddt& addt() const { return *mAddt; }
 
@@ -389,6 +378,7 @@ private:
     const bool mPhasedArray;
     // Made before the leaves, which the scan hands to them as it builds them.
     const std::unique_ptr<ScanIft> mIft;
+    const std::unique_ptr<ScanDac> mDac;
     const std::unique_ptr<ScanDgs> mDgs;
     const std::unique_ptr<ScanAddt> mAddt;
     param::LeafT<datatype::ElectricPotential>* mVoltageLeaf = nullptr;
@@ -408,17 +398,6 @@ private:
     Velocity* mVelocity = nullptr;
     TravelMode* mTravelMode = nullptr;
     SignalRectification* mSignalRectification = nullptr;
-    DACOrTCGSelection* mDacOrTcgSelection = nullptr;
-    DACActive* mDacActive = nullptr;
-    DACSplit* mDacSplit = nullptr;
-    DACLinear* mDacLinear = nullptr;
-    DACAlarmActive* mDacAlarmActive = nullptr;
-    DACInterpolate* mDacInterpolate = nullptr;
-    DACRefGain* mDacRefGain = nullptr;
-    DACNbrSubdac* mDacNbrSubdac = nullptr;
-    DACUnits* mDacUnits = nullptr;
-    DACToleranceList* mDacTolerance = nullptr;
-    DACRefCorrect* mDacRefCorrect = nullptr;
     FiltersSelections* mFiltersSelections = nullptr;
     GainRef* mGainRef = nullptr;
     Gain* mGain = nullptr;
@@ -466,8 +445,6 @@ private:
     wizard::velocity::common::Params* mVelocityWizard = nullptr;
     wizard::tcg::common::Params* mTcg = nullptr;
     TCGCurveList* mTcgCurveList = nullptr;
-    DACCalStatus* mDacCalStatus = nullptr;
-    DACCurveList* mDacCurveList = nullptr;
     DelayOffset* mDelayOffset = nullptr;
     TransferLoss* mTransferLoss = nullptr;
     ComputedTCGAvailable* mComputedTCGAvailable = nullptr;
@@ -506,5 +483,6 @@ private:
 
 // The parts name the leaf classes above, so they follow the scan.
 #include "config/scans/scanift.h"
+#include "config/scans/scandac.h"
 #include "config/scans/scandgs.h"
 #include "config/scans/scanaddt.h"

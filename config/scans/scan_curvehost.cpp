@@ -84,9 +84,9 @@ param::LeafT<datatype::GainPerTravelLength>* Scan::tcgConstantGainSlopeLeaf() co
     return mTcg->constantGainSlope();
 }
 
-param::LeafT<BaseType<unsigned int>>* Scan::dacSubCurveQtyLeaf() const { return mDacNbrSubdac; }
-CurveHost::ToleranceLeaves Scan::dacToleranceLeaves() const { return toleranceLeavesOf(mDacTolerance); }
-param::LeafT<BaseType<bool>>* Scan::dacLinearLeaf() const { return mDacLinear; }
+param::LeafT<BaseType<unsigned int>>* Scan::dacSubCurveQtyLeaf() const { return mDac->dacNbrSubdac(); }
+CurveHost::ToleranceLeaves Scan::dacToleranceLeaves() const { return toleranceLeavesOf(mDac->dacTolerance()); }
+param::LeafT<BaseType<bool>>* Scan::dacLinearLeaf() const { return mDac->dacLinear(); }
 
 param::LeafT<BaseType<unsigned int>>* Scan::dgsSubCurveQtyLeaf() const { return mDgs->dgsNbrSubDGS(); }
 CurveHost::ToleranceLeaves Scan::dgsToleranceLeaves() const { return toleranceLeavesOf(mDgs->dgsTolerance()); }

@@ -61,7 +61,7 @@ Scan::DGSActive::DGSActive(Scan* scan, const QString& name, const BaseType<bool>
     : LeafInput(scan, name, value)
 {
     Transaction guard(false);
-    addDependency(scan->dacOrTcgSelection());
+    addDependency(scan->dac().dacOrTcgSelection());
     addDependency(scan->signalRectification());
 }
 

@@ -543,8 +543,8 @@ const quint8* Scan::activeCurveTable() const
     Transaction read(true);
     if (mTcg->active()->value().value())
         return mTcgCurveList->gainTable();
-    if (mDacActive->value().value() && mDacSplit->value().value())
-        return mDacCurveList->gainTable();
+    if (mDac->dacActive()->value().value() && mDac->dacSplit()->value().value())
+        return mDac->dacCurveList()->gainTable();
     if (mDgs->dgsActive()->value().value() && mDgs->dgsSplit()->value().value())
         return mDgs->dgsCurveList()->gainTable();
     return nullptr;

@@ -339,9 +339,9 @@ Scan::ComputedTCGAvailable::ComputedTCGAvailable(Scan* scan, const QString& name
 {
     Transaction guard(false);
     for (param::Param* input : { static_cast<param::Param*>(scan->tcg()->active()),
-             static_cast<param::Param*>(scan->dacActive()), static_cast<param::Param*>(scan->dacSplit()),
+             static_cast<param::Param*>(scan->dac().dacActive()), static_cast<param::Param*>(scan->dac().dacSplit()),
              static_cast<param::Param*>(scan->dgs().dgsActive()), static_cast<param::Param*>(scan->dgs().dgsSplit()),
-             static_cast<param::Param*>(scan->tcgCurveList()), static_cast<param::Param*>(scan->dacCurveList()),
+             static_cast<param::Param*>(scan->tcgCurveList()), static_cast<param::Param*>(scan->dac().dacCurveList()),
              static_cast<param::Param*>(scan->dgs().dgsCurveList()) })
         addDependency(input);
 }
@@ -351,7 +351,7 @@ bool Scan::ComputedTCGAvailable::recalculate()
     Transaction guard(true);
     const Scan* scan = parent<Scan>();
     mValue = scan->tcg()->active()->value().value()
-        || (scan->dacActive()->value().value() && scan->dacSplit()->value().value())
+        || (scan->dac().dacActive()->value().value() && scan->dac().dacSplit()->value().value())
         || (scan->dgs().dgsActive()->value().value() && scan->dgs().dgsSplit()->value().value());
     return true;
 }

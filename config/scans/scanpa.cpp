@@ -80,7 +80,7 @@ ScanPA::ScanPA(param::Param* parent, const QString& name)
     // The pulser voltage and the focal distance invalidate the TCG and DAC
     // calibrations.
     for (CalibrationStatus* status :
-        { static_cast<CalibrationStatus*>(tcg()->calStatus()), static_cast<CalibrationStatus*>(dacCalStatus()) }) {
+        { static_cast<CalibrationStatus*>(tcg()->calStatus()), static_cast<CalibrationStatus*>(dac().dacCalStatus()) }) {
         status->guard()->addDependency(voltageLeaf());
         status->guard()->addDependency(mFocalDistance);
     }

@@ -155,7 +155,7 @@ Params::Active::Active(Params* group, const QString& name)
     : LeafInput(group, name, false)
 {
     Transaction guard(false);
-    addDependency(group->scan()->dacOrTcgSelection());
+    addDependency(group->scan()->dac().dacOrTcgSelection());
 }
 
 void Params::Active::notifyDependencyAffected(const Param* dependency)
@@ -163,7 +163,7 @@ void Params::Active::notifyDependencyAffected(const Param* dependency)
     bool tcg = false;
     {
         Transaction read(true);
-        tcg = scanOfLeaf(this)->dacOrTcgSelection()->value() == enums::Scan::CurveType::TCG;
+        tcg = scanOfLeaf(this)->dac().dacOrTcgSelection()->value() == enums::Scan::CurveType::TCG;
     }
     if (!tcg)
         setValue(false);

@@ -515,7 +515,7 @@ TEST_F(Curves, DacPointsReplaceWithinTheToleranceAndSubCurvesScale)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 2000, 1);
     config::DacCurve* c = edited(list, 0);
     EXPECT_EQ(c->addPoint(5, 100, 80), 0);
@@ -546,7 +546,7 @@ TEST_F(Curves, AmplitudeTablesFollowThePointsClosedForm)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     config::DacCurve* c = edited(list, 0);
     c->setPoints(points({ { 0, 100, 80 }, { 0, 300, 40 }, { 0, 600, 20 } }));
@@ -590,7 +590,7 @@ TEST_F(Curves, SplitSamplesStepAt12DbAndTheTableFollows)
     s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
     const double max = s->gain()->max().value();
     s->gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 30.0 : 20.0));
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     list->setSplit(true);
     config::DacCurve* c = edited(list, 0);
@@ -829,7 +829,7 @@ TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
         Scan* s = scan();
         s->signalRectification()->setValue(
             enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::Full));
-        s->dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(enums::Scan::CurveType::DGS));
+        s->dac().dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(enums::Scan::CurveType::DGS));
         s->dgs().dgsActive()->setValue(true);
         s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
         s->dgs().dgsRefSize()->setValue(datatype::Length(2.0));
@@ -888,7 +888,7 @@ TEST_F(Curves, InterpolatedEntriesBlendTheirEditedNeighbours)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 1000, 10);
     list->setInterpolation(false);
     edited(list, 3)->setPoints(points({ { 10, 100, 80 }, { 20, 200, 40 } }));
@@ -947,7 +947,7 @@ TEST_F(Curves, RollbackRestoresEntriesAndSettingsAlsoBeforeTheFirstCommit)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     // Never committed: back to the constructed state.
     edited(list, 0)->setPoints(points({ { 10, 100, 80 } }));
     list->rollback();
@@ -971,7 +971,7 @@ TEST_F(Curves, TheXmlRoundTripKeepsEditedCurvesInFocalLawOrder)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 1000, 10);
     list->setInterpolation(false);
     edited(list, 5)->setPoints(points({ { 1234567.25, 900, 30 } }));
@@ -1055,7 +1055,7 @@ TEST_F(Curves, TheReaderRefusesBadDocumentsSafely)
     };
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.body.toStdString());
         QDomDocument doc;
@@ -1082,12 +1082,12 @@ TEST_F(Curves, ReconciliationFollowsTheStatusTheGainAndTheRange)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     list->notifyDependencyAffected(nullptr);
     const double stop = list->stopPath();
     auto* c = edited(list, 0);
     c->setPoints(points({ { stop / 4, double(list->sampleOfPath(stop / 4)), 80 }, { stop / 2, 0, 40 } }));
-    s->dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
+    s->dac().dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
     EXPECT_EQ(list->entryCount(), 1);
     // The gain alone takes a new stamp.
     const quint64 stamp = list->changeStamp();
@@ -1105,8 +1105,8 @@ TEST_F(Curves, ReconciliationFollowsTheStatusTheGainAndTheRange)
     // Failure and None delete the curves.
     for (auto status : { enums::CalibrationStatus::Failure, enums::CalibrationStatus::None }) {
         edited(list, 0)->setPoints(points({ { 1, 1, 1 } }));
-        s->dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
-        s->dacCalStatus()->setValue(status);
+        s->dac().dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
+        s->dac().dacCalStatus()->setValue(status);
         EXPECT_EQ(list->entryCount(), 0);
     }
     // Angles cannot be re-keyed on a scan that is not sectorial.
@@ -1119,13 +1119,13 @@ TEST_F(Curves, ANewSectorDeletesTheCurvesAndRekeyingKeepsThoseOnANewBeam)
 {
     Transaction guard;
     auto* s = static_cast<config::SScan*>(sectorial());
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     s->angularResolution()->setValue(datatype::Angle(1.0));
     s->startAngle()->setValue(datatype::Angle(40.0));
     s->stopAngleUser()->setValue(datatype::Angle(60.0));
     list->notifyDependencyAffected(nullptr);
     edited(list, 3)->setPoints(points({ { 1, 1, 1 } }));
-    s->dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
+    s->dac().dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
     ASSERT_EQ(list->entryCount(), 1);
     s->startAngle()->setValue(datatype::Angle(45.0));
     EXPECT_EQ(list->entryCount(), 0);
@@ -1154,9 +1154,9 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
     auto* s = static_cast<config::SScan*>(sectorial());
     const config::CurveHost* host = s;
     for (const param::Param* list : { static_cast<const param::Param*>(s->tcgCurveList()),
-             static_cast<const param::Param*>(s->dacCurveList()), static_cast<const param::Param*>(s->dgs().dgsCurveList()) })
+             static_cast<const param::Param*>(s->dac().dacCurveList()), static_cast<const param::Param*>(s->dgs().dgsCurveList()) })
         EXPECT_EQ(dynamic_cast<const config::CurveHost*>(list->parentParam()), host) << list->objectName().toStdString();
-    EXPECT_EQ(s->dacCurveList()->host(), host);
+    EXPECT_EQ(s->dac().dacCurveList()->host(), host);
     const struct
     {
         const char* name;
@@ -1179,8 +1179,8 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
         { "tcg/calGain", host->tcgCalGainLeaf(), s->tcg()->calGain() },
         { "tcg/refTolerance", host->tcgRefToleranceLeaf(), s->tcg()->refTolerance() },
         { "tcg/constantGainSlope", host->tcgConstantGainSlopeLeaf(), s->tcg()->constantGainSlope() },
-        { "dacNbrSubdac", host->dacSubCurveQtyLeaf(), s->dacNbrSubdac() },
-        { "dacLinear", host->dacLinearLeaf(), s->dacLinear() },
+        { "dacNbrSubdac", host->dacSubCurveQtyLeaf(), s->dac().dacNbrSubdac() },
+        { "dacLinear", host->dacLinearLeaf(), s->dac().dacLinear() },
         { "dgsNbrSubDGS", host->dgsSubCurveQtyLeaf(), s->dgs().dgsNbrSubDGS() },
         { "dgsRegLevel", host->dgsRegLevelLeaf(), s->dgs().dgsRegLevel() },
         { "dgsPED", host->dgsPedLeaf(), s->dgs().dgsPED() },
@@ -1205,7 +1205,7 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
         for (unsigned i = 0; i < unsigned(seen.size()); ++i)
             EXPECT_EQ(seen.at(int(i)), list->at(i)->tol());
     };
-    sameTolerances(host->dacToleranceLeaves(), s->dacTolerance());
+    sameTolerances(host->dacToleranceLeaves(), s->dac().dacTolerance());
     sameTolerances(host->dgsToleranceLeaves(), s->dgs().dgsTolerance());
     EXPECT_EQ(host->probeTx(), s->probeTx());
     EXPECT_EQ(host->isPhasedArray(), s->isPhasedArray());
@@ -1248,7 +1248,7 @@ TEST_F(Curves, GainRangeFollowsTheDeviceAndTheCorrection)
     ASSERT_TRUE(s->isPhasedArray());
     s->gain()->setValue(datatype::Gain(20.0));
     const double headroom = std::min(s->gain()->max().value() - 20.0, 2147483647 * 0.1);
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     double low = 0, high = 0;
     list->gainRange(0, low, high);
     EXPECT_NEAR(low, -20.0, 1e-9);
@@ -1280,7 +1280,7 @@ TEST_F(Curves, TheSummaryNamesFocalLawZeroAndCountsTheOthers)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 1000, 10);
     auto text = [list] { return list->variantValue().toString(); };
     EXPECT_EQ(text(), QStringLiteral("No curve at FL0"));
@@ -1307,22 +1307,22 @@ TEST_F(Curves, AcceptedStatusesAndTheirCurvesReloadIntact)
 {
     Transaction guard;
     Scan* s = sectorial();
-    s->dacCurveList()->notifyDependencyAffected(nullptr);
+    s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
     s->dgs().dgsCurveList()->notifyDependencyAffected(nullptr);
-    const double stop = s->dacCurveList()->stopPath();
+    const double stop = s->dac().dacCurveList()->stopPath();
     const Points two = points({ { stop / 4, 0, 80 }, { stop / 2, 0, 40 } });
-    edited(s->dacCurveList(), 0)->setPoints(two);
+    edited(s->dac().dacCurveList(), 0)->setPoints(two);
     edited(s->dgs().dgsCurveList(), 0)->setPoints(two);
-    s->dacCalStatus()->setValue(enums::CalibrationStatus::Accepted);
+    s->dac().dacCalStatus()->setValue(enums::CalibrationStatus::Accepted);
     s->dgs().dgsCalStatus()->setValue(enums::CalibrationStatus::Accepted);
     param::ParamDoc doc;
     doc.appendChild(s->saveXml(doc));
     auto* copy = static_cast<Scan*>(
         config()->scans()->addNamedChild(QStringLiteral("copy"), QStringLiteral("config::SScan")));
     copy->loadXml(doc.documentElement());
-    EXPECT_EQ(copy->dacCalStatus()->value(), enums::CalibrationStatus::Accepted);
+    EXPECT_EQ(copy->dac().dacCalStatus()->value(), enums::CalibrationStatus::Accepted);
     EXPECT_EQ(copy->dgs().dgsCalStatus()->value(), enums::CalibrationStatus::Accepted);
-    for (const Curve* c : { static_cast<const Curve*>(copy->dacCurveList()->curveForFocalLaw(0)),
+    for (const Curve* c : { static_cast<const Curve*>(copy->dac().dacCurveList()->curveForFocalLaw(0)),
              static_cast<const Curve*>(copy->dgs().dgsCurveList()->curveForFocalLaw(0)) }) {
         ASSERT_NE(c, nullptr);
         ASSERT_EQ(c->pointCount(), 2);
@@ -1368,9 +1368,9 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
             Transaction guard;
             Scan* s = scanOf(file);
             s->tcgCurveList()->notifyDependencyAffected(nullptr);
-            s->dacCurveList()->notifyDependencyAffected(nullptr);
+            s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
             config::TCGCurveList* tcg = s->tcgCurveList();
-            config::DACCurveList* dac = s->dacCurveList();
+            config::DACCurveList* dac = s->dac().dacCurveList();
             const double stop = tcg->stopPath();
             const double start = tcg->startPath();
             edited(tcg, 0)->addPoint(start, 0, 0.0);
@@ -1382,14 +1382,14 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
             dac->statusFollowsPoints();
             if (c.accepted) {
                 s->tcg()->calStatus()->setValue(Status::Value(Status::Accepted));
-                s->dacCalStatus()->setValue(Status::Value(Status::Accepted));
+                s->dac().dacCalStatus()->setValue(Status::Value(Status::Accepted));
             }
         }
         const Status::E expected = c.accepted ? Status::Accepted : Status::Partial;
         {
             Transaction guard(true);
             EXPECT_EQ(scanOf(file)->tcg()->calStatus()->value().toInt(), int(expected));
-            EXPECT_EQ(scanOf(file)->dacCalStatus()->value().toInt(), int(expected));
+            EXPECT_EQ(scanOf(file)->dac().dacCalStatus()->value().toInt(), int(expected));
         }
         {
             Transaction guard;
@@ -1403,7 +1403,7 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
         Scan* before = scanOf(file);
         Scan* after = scanOf(reopened);
         EXPECT_EQ(after->tcg()->calStatus()->value().toInt(), int(expected));
-        EXPECT_EQ(after->dacCalStatus()->value().toInt(), int(expected));
+        EXPECT_EQ(after->dac().dacCalStatus()->value().toInt(), int(expected));
         const auto same = [](const QHash<int, Points>& stored, const QHash<int, Points>& back) {
             ASSERT_EQ(back.keys(), stored.keys());
             for (int law : stored.keys()) {
@@ -1418,9 +1418,9 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
             }
         };
         EXPECT_EQ(before->tcgCurveList()->realCurvePoints().value(0).size(), 3);
-        EXPECT_EQ(before->dacCurveList()->realCurvePoints().value(0).size(), 3);
+        EXPECT_EQ(before->dac().dacCurveList()->realCurvePoints().value(0).size(), 3);
         same(before->tcgCurveList()->realCurvePoints(), after->tcgCurveList()->realCurvePoints());
-        same(before->dacCurveList()->realCurvePoints(), after->dacCurveList()->realCurvePoints());
+        same(before->dac().dacCurveList()->realCurvePoints(), after->dac().dacCurveList()->realCurvePoints());
     }
 }
 
@@ -1440,7 +1440,7 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
     // The DAC point on the middle of the range, at that amplitude.
     const auto dacPoint = [](double amplitude) {
         return [amplitude](Scan* s) {
-            config::DACCurveList* dac = s->dacCurveList();
+            config::DACCurveList* dac = s->dac().dacCurveList();
             const double path = (dac->startPath() + dac->stopPath()) / 2;
             edited(dac, 0)->addPoint(path, dac->sampleOfPath(path), amplitude);
             dac->statusFollowsPoints();
@@ -1483,7 +1483,7 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
             Transaction guard;
             s = static_cast<Scan*>(file->config()->scans()->children().value(0));
             s->tcgCurveList()->notifyDependencyAffected(nullptr);
-            s->dacCurveList()->notifyDependencyAffected(nullptr);
+            s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
             if (c.saved)
                 c.saved(s);
             file->saveAs(path(name + QStringLiteral(".utcfg")), true);
@@ -1529,7 +1529,7 @@ TEST_F(Curves, TheStatusFollowsThePointsTheUserLeaves)
         { Status::None, false, Status::None },
     };
     Transaction guard;
-    config::DACCurveList* dac = sectorial()->dacCurveList();
+    config::DACCurveList* dac = sectorial()->dac().dacCurveList();
     dac->notifyDependencyAffected(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.before) << (c.points ? " with points" : " without"));
@@ -1553,9 +1553,9 @@ TEST_F(Curves, TheActiveTableIsTheTcgsThenASplitDacsThenASplitDgss)
     s->dgs().dgsActive()->setValue(true);
     s->dgs().dgsSplit()->setValue(true);
     EXPECT_EQ(s->activeCurveTable(), s->dgs().dgsCurveList()->gainTable());
-    s->dacActive()->setValue(true);
-    s->dacSplit()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->dacCurveList()->gainTable());
+    s->dac().dacActive()->setValue(true);
+    s->dac().dacSplit()->setValue(true);
+    EXPECT_EQ(s->activeCurveTable(), s->dac().dacCurveList()->gainTable());
     // TCG wins over a split DAC.
     s->tcg()->active()->setValue(true);
     EXPECT_EQ(s->activeCurveTable(), s->tcgCurveList()->gainTable());

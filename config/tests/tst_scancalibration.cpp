@@ -239,7 +239,7 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         }
         {
             Transaction guard;
-            s->dacCalStatus()->setValue(Status::Accepted);
+            s->dac().dacCalStatus()->setValue(Status::Accepted);
             s->dgs().dgsCalStatus()->setValue(Status::Accepted);
             s->tcg()->calStatus()->setValue(Status::Accepted);
         }
@@ -248,7 +248,7 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
             c.change(s);
         }
         Transaction guard(true);
-        EXPECT_EQ(s->dacCalStatus()->value(), c.dac ? Status::None : Status::Accepted);
+        EXPECT_EQ(s->dac().dacCalStatus()->value(), c.dac ? Status::None : Status::Accepted);
         EXPECT_EQ(s->dgs().dgsCalStatus()->value(), c.dgs ? Status::None : Status::Accepted);
         EXPECT_EQ(s->tcg()->calStatus()->value(), c.tcg ? Status::None : Status::Accepted);
     }
@@ -270,7 +270,7 @@ TEST_F(Calibration, AnotherFilterChoiceResetsTheStatuses)
     ASSERT_NE(choice, nullptr);
     {
         Transaction guard;
-        s->dacCalStatus()->setValue(Status::Accepted);
+        s->dac().dacCalStatus()->setValue(Status::Accepted);
         s->dgs().dgsCalStatus()->setValue(Status::Accepted);
         s->tcg()->calStatus()->setValue(Status::Accepted);
     }
@@ -281,7 +281,7 @@ TEST_F(Calibration, AnotherFilterChoiceResetsTheStatuses)
                                                                               : QStringLiteral("Wide")));
     }
     Transaction guard(true);
-    EXPECT_EQ(s->dacCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->dac().dacCalStatus()->value(), Status::None);
     EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::None);
     EXPECT_EQ(s->tcg()->calStatus()->value(), Status::None);
 }
@@ -291,7 +291,7 @@ TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
     Scan* s = scan();
     {
         Transaction guard(true);
-        EXPECT_EQ(s->dacCalStatus()->value(), Status::None);
+        EXPECT_EQ(s->dac().dacCalStatus()->value(), Status::None);
         EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::None);
         EXPECT_EQ(s->tcg()->calStatus()->value(), Status::None);
         EXPECT_EQ(s->velocityWizard()->velocityCalibrationStatus()->value(), Status::None);
@@ -299,11 +299,11 @@ TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
     {
         Transaction guard;
         bump(s->gainRef());
-        s->dacCalStatus()->setValue(Status::Accepted);
+        s->dac().dacCalStatus()->setValue(Status::Accepted);
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(s->dacCalStatus()->value(), Status::Accepted);
+        EXPECT_EQ(s->dac().dacCalStatus()->value(), Status::Accepted);
     }
     {
         Transaction guard;
@@ -311,7 +311,7 @@ TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
         s->dgs().dgsCalStatus()->setValue(Status::Accepted);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->dacCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->dac().dacCalStatus()->value(), Status::None);
     EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::Accepted);
 }
 
@@ -321,13 +321,13 @@ TEST_F(Calibration, DacSettingsFollowTheCurveTypeAndRectification)
 {
     Scan* s = scan();
     Transaction guard;
-    EXPECT_FALSE(s->dacActive()->value().value());
-    EXPECT_EQ(s->dacNbrSubdac()->value().value(), 2u);
-    EXPECT_EQ(s->dacUnits()->value(), enums::ScanDACUnits::DB);
+    EXPECT_FALSE(s->dac().dacActive()->value().value());
+    EXPECT_EQ(s->dac().dacNbrSubdac()->value().value(), 2u);
+    EXPECT_EQ(s->dac().dacUnits()->value(), enums::ScanDACUnits::DB);
     const double stored[] = { 50.11872336272722, 70.7945784384138, 25.118864315095795 };
     const double decibels[] = { -6.0, -3.0, -12.0 };
     const double percents[] = { 50.1, 70.8, 25.1 };
-    auto tol = [s](unsigned i) { return s->dacTolerance()->at(i)->tol(); };
+    auto tol = [s](unsigned i) { return s->dac().dacTolerance()->at(i)->tol(); };
     for (unsigned i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(tol(i)->value().value(), stored[i]);
@@ -335,12 +335,12 @@ TEST_F(Calibration, DacSettingsFollowTheCurveTypeAndRectification)
         // Off: nothing of the sub-curves applies.
         EXPECT_FALSE(tol(i)->isApplicable());
     }
-    EXPECT_FALSE(s->dacUnits()->isApplicable());
-    EXPECT_FALSE(s->dacNbrSubdac()->isApplicable());
-    EXPECT_FALSE(s->dacSplit()->isApplicable());
-    EXPECT_FALSE(s->dacLinear()->isApplicable());
+    EXPECT_FALSE(s->dac().dacUnits()->isApplicable());
+    EXPECT_FALSE(s->dac().dacNbrSubdac()->isApplicable());
+    EXPECT_FALSE(s->dac().dacSplit()->isApplicable());
+    EXPECT_FALSE(s->dac().dacLinear()->isApplicable());
 
-    s->dacUnits()->setValue(enums::ScanDACUnits::Percent);
+    s->dac().dacUnits()->setValue(enums::ScanDACUnits::Percent);
     for (unsigned i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(tol(i)->value().value(), stored[i]);
@@ -348,11 +348,11 @@ TEST_F(Calibration, DacSettingsFollowTheCurveTypeAndRectification)
     }
 
     // Set by hand, kept while DAC and full rectification hold.
-    s->dacOrTcgSelection()->setValue(Curve::DAC);
-    EXPECT_TRUE(s->dacActive()->setValue(true));
+    s->dac().dacOrTcgSelection()->setValue(Curve::DAC);
+    EXPECT_TRUE(s->dac().dacActive()->setValue(true));
     EXPECT_TRUE(tol(0)->isApplicable());
-    EXPECT_TRUE(s->dacUnits()->isApplicable());
-    EXPECT_TRUE(s->dacSplit()->isApplicable());
+    EXPECT_TRUE(s->dac().dacUnits()->isApplicable());
+    EXPECT_TRUE(s->dac().dacSplit()->isApplicable());
     const struct
     {
         unsigned count;
@@ -361,21 +361,21 @@ TEST_F(Calibration, DacSettingsFollowTheCurveTypeAndRectification)
         = { { 2, { true, true, false } }, { 0, { false, false, false } }, { 3, { true, true, true } } };
     for (const auto& l : levels) {
         SCOPED_TRACE(l.count);
-        s->dacNbrSubdac()->setValue(l.count);
+        s->dac().dacNbrSubdac()->setValue(l.count);
         for (unsigned i = 0; i < 3; ++i)
             EXPECT_EQ(tol(i)->isUiEnabled(), l.enabled[i]) << i;
     }
     s->signalRectification()->setValue(Rect::None);
-    EXPECT_FALSE(s->dacActive()->value().value());
+    EXPECT_FALSE(s->dac().dacActive()->value().value());
     s->signalRectification()->setValue(Rect::Full);
-    EXPECT_TRUE(s->dacActive()->setValue(true));
-    s->dacOrTcgSelection()->setValue(Curve::TCG);
-    EXPECT_FALSE(s->dacActive()->value().value());
+    EXPECT_TRUE(s->dac().dacActive()->setValue(true));
+    s->dac().dacOrTcgSelection()->setValue(Curve::TCG);
+    EXPECT_FALSE(s->dac().dacActive()->value().value());
 
     // A fourth level starts at -6 dB; the range is 1 to 400 %, and a reset
     // lands on the preset of the index, never below the range.
     auto* fourth = static_cast<Scan::DACToleranceItem*>(
-        s->dacTolerance()->addNamedChild(QStringLiteral("DacTolerance4")));
+        s->dac().dacTolerance()->addNamedChild(QStringLiteral("DacTolerance4")));
     EXPECT_DOUBLE_EQ(fourth->tol()->value().value(), 50.11872336272722);
     EXPECT_EQ(fourth->tol()->uiNameShort(), QStringLiteral("Tolerance 4"));
     EXPECT_EQ(tol(1)->defaultValue().value(), 70.7945784384138);
@@ -446,7 +446,7 @@ TEST_F(Calibration, TheProbesEffectiveDiameterFollowsProbeWedgeAndTestBlock)
         Transaction guard;
         s->dgs().dgsTbVel()->setValue(1.0);
         s->delayOffset()->setValue(100.0);
-        s->dacOrTcgSelection()->setValue(Curve::DGS);
+        s->dac().dacOrTcgSelection()->setValue(Curve::DGS);
         s->dgs().dgsActive()->setValue(true);
         s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
         s->dgs().dgsUnits()->setValue(enums::ScanDGSUnits::ERS);
@@ -509,7 +509,7 @@ TEST_F(Calibration, DgsRulesOnWaveModeReflectorAndUnits)
     }
     {
         Transaction guard;
-        s->dacOrTcgSelection()->setValue(Curve::DGS);
+        s->dac().dacOrTcgSelection()->setValue(Curve::DGS);
         s->dgs().dgsActive()->setValue(true);
         s->dgs().dgsUnits()->setValue(enums::ScanDGSUnits::ERS);
         for (unsigned i = 0; i < 3; ++i) {
@@ -608,9 +608,9 @@ TEST_F(Calibration, TcgIsOnOnlyWithTheTcgCurveType)
 {
     Scan* s = scan();
     Transaction guard;
-    s->dacOrTcgSelection()->setValue(Curve::TCG);
+    s->dac().dacOrTcgSelection()->setValue(Curve::TCG);
     EXPECT_TRUE(s->tcg()->active()->setValue(true));
-    s->dacOrTcgSelection()->setValue(Curve::DAC);
+    s->dac().dacOrTcgSelection()->setValue(Curve::DAC);
     EXPECT_FALSE(s->tcg()->active()->value().value());
 }
 
@@ -689,7 +689,7 @@ TEST_F(Calibration, BadWizardInputFailsValidationAndTheTransactionRestoresTheSca
                 sc->velocityWizard()->calibrationType()->setValue(enums::wizard::ReferenceType::Thickness);
             },
             false },
-        { "tolerance above 400 %", [](Scan* sc) { sc->dacTolerance()->at(0u)->tol()->setValue(500.0); },
+        { "tolerance above 400 %", [](Scan* sc) { sc->dac().dacTolerance()->at(0u)->tol()->setValue(500.0); },
             false },
     };
     for (const auto& c : cases) {
@@ -713,7 +713,7 @@ TEST_F(Calibration, BadWizardInputFailsValidationAndTheTransactionRestoresTheSca
         Transaction guard(true);
         EXPECT_EQ(s->tcg()->reflectorType()->value(), enums::wizard::ReferenceType::DepthSDH);
         EXPECT_EQ(s->velocityWizard()->calibrationType()->value(), enums::wizard::ReferenceType::DepthSDH);
-        EXPECT_DOUBLE_EQ(s->dacTolerance()->at(0u)->tol()->value().value(), 50.11872336272722);
+        EXPECT_DOUBLE_EQ(s->dac().dacTolerance()->at(0u)->tol()->value().value(), 50.11872336272722);
     }
 }
 
@@ -999,17 +999,17 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
     Scan* s = scan();
     {
         Transaction guard;
-        s->dacCurveList()->notifyDependencyAffected(nullptr);
+        s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
         s->tcgCurveList()->notifyDependencyAffected(nullptr);
         s->addt().addtKFactor()->setValue(0.5);
     }
     {
         Transaction guard;
         using P = config::Curve::Point;
-        s->dacCurveList()->realizeCurve(0);
-        ASSERT_NE(s->dacCurveList()->curveForFocalLaw(0), nullptr);
-        s->dacCurveList()->curveForFocalLaw(0)->setPoints({ P { 10, 100, 80 }, P { 20, 200, 40 } });
-        for (config::CalibrationStatus* status : { static_cast<config::CalibrationStatus*>(s->dacCalStatus()),
+        s->dac().dacCurveList()->realizeCurve(0);
+        ASSERT_NE(s->dac().dacCurveList()->curveForFocalLaw(0), nullptr);
+        s->dac().dacCurveList()->curveForFocalLaw(0)->setPoints({ P { 10, 100, 80 }, P { 20, 200, 40 } });
+        for (config::CalibrationStatus* status : { static_cast<config::CalibrationStatus*>(s->dac().dacCalStatus()),
                  static_cast<config::CalibrationStatus*>(s->dgs().dgsCalStatus()),
                  static_cast<config::CalibrationStatus*>(s->addt().addtCalStatus()),
                  static_cast<config::CalibrationStatus*>(s->tcg()->calStatus()),
@@ -1028,13 +1028,13 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
     }
     Transaction guard(true);
     const Scan* copy = other->config()->scans()->at(0);
-    EXPECT_EQ(copy->dacCalStatus()->value(), Status::Accepted);
+    EXPECT_EQ(copy->dac().dacCalStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->dgs().dgsCalStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->addt().addtCalStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->tcg()->calStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->velocityWizard()->velocityCalibrationStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->addt().addtKFactor()->value().value(), 0.5);
-    const auto* curve = copy->dacCurveList()->curveForFocalLaw(0);
+    const auto* curve = copy->dac().dacCurveList()->curveForFocalLaw(0);
     ASSERT_NE(curve, nullptr);
     ASSERT_EQ(curve->pointCount(), 2);
     EXPECT_EQ(curve->points().at(1).value, 40.0);
@@ -1119,7 +1119,7 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
     Transaction guard(true);
     const Scan* s = scan();
     const Words table[] = {
-        { s->dacRefGain(), "[Parameter::DACRefGain]DAC Ref Gain", "[Parameter::DACRefGain]DAC Ref Gain",
+        { s->dac().dacRefGain(), "[Parameter::DACRefGain]DAC Ref Gain", "[Parameter::DACRefGain]DAC Ref Gain",
             nullptr, nullptr, kShortPlay },
         { s->dgs().dgsRefGain(), "[Parameter::DGSRefGain]DGS Ref Gain", "[Parameter::DGSRefGain]DGS Ref Gain",
             nullptr, nullptr, kShortPlay },
@@ -1147,7 +1147,7 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
             "reference "
             "for AWS, TCG and sensitivity)",
             92 },
-        { s->dacNbrSubdac(), "[Parameter::DACNbrSubdac]Nb Sub-levels",
+        { s->dac().dacNbrSubdac(), "[Parameter::DACNbrSubdac]Nb Sub-levels",
             "[Parameter::DACNbrSubdac]Nb Sub-levels",
             "[Parameter::DACNbrSubdac]help/en/scan_curve_nb_sublevels.html",
             "[Parameter::DACNbrSubdac]The number of intermediate DAC curves to show in addition to the main "
@@ -1161,10 +1161,10 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
             "DGS "
             "curve.",
             kShortPlay },
-        { s->dacAlarmActive(), "[Parameter::DACAlarmActive]DAC Alarm Active",
+        { s->dac().dacAlarmActive(), "[Parameter::DACAlarmActive]DAC Alarm Active",
             "[Parameter::DACAlarmActive]DAC Alarm Active", nullptr,
             "[Parameter::DACAlarmActive]Enable alarms when a peak crosses the DAC curve.", kShortPlay },
-        { s->dacInterpolate(), "[Parameter::DACInterpolate]DAC Inter.",
+        { s->dac().dacInterpolate(), "[Parameter::DACInterpolate]DAC Inter.",
             "[Parameter::DACInterpolate]DAC Interpolation", nullptr,
             "[Parameter::DACInterpolate]Create DAC curves for all focal laws based on existing DAC curves.",
             kShortPlay },
@@ -1175,7 +1175,7 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
             "[Parameter::DGSInterpolate]DGS Interpolation", nullptr,
             "[Parameter::DGSInterpolate]Create DGS curves for all focal laws based on existing DGS curves.",
             kShortPlay },
-        { s->dacCalStatus(), "[Parameter::DACCalStatus]DAC Cal Status",
+        { s->dac().dacCalStatus(), "[Parameter::DACCalStatus]DAC Cal Status",
             "[Parameter::DACCalStatus]DAC Cal Status", nullptr,
             "[Parameter::DACCalStatus]Calibration status of the DAC curves.", kShortPlay },
         { s->dgs().dgsCalStatus(), "[Parameter::DGSCalStatus]DGS Cal Status",
@@ -1187,17 +1187,17 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
         { s->addt().addtKFactor(), "[Parameter::ADDTKFactor]K Factor", "[Parameter::ADDTKFactor]K Factor", "",
             "[Parameter::ADDTKFactor]A derived factor for calculating depth in API 5UE ADDT methdo.",
             kShortPlay },
-        { s->dacTolerance()->at(0u)->tol(), "[Parameter::Tol]Tolerance 1", "[Parameter::Tol]Tolerance 1",
+        { s->dac().dacTolerance()->at(0u)->tol(), "[Parameter::Tol]Tolerance 1", "[Parameter::Tol]Tolerance 1",
             "[Parameter::Tol]help/en/scan_curve_tolerance.html",
             "[Parameter::Tol]Attenuation for an intermediate DAC curve, in dB or percentage relative to the "
             "main DAC "
             "curve.",
             kShortPlayLive },
-        { s->dacTolerance()->at(2u)->tol(), "[Parameter::Tol]Tolerance 3", "[Parameter::Tol]Tolerance 3",
+        { s->dac().dacTolerance()->at(2u)->tol(), "[Parameter::Tol]Tolerance 3", "[Parameter::Tol]Tolerance 3",
             nullptr, nullptr, kShortPlayLive },
         // The two reference-correction switches name themselves alike, each
         // in its own context, never by their object names.
-        { s->dacRefCorrect(), "[Parameter::DACRefCorrect]Ref Correct",
+        { s->dac().dacRefCorrect(), "[Parameter::DACRefCorrect]Ref Correct",
             "[Parameter::DACRefCorrect]Reference Correction",
             "[Parameter::DACRefCorrect]help/en/scan_curve_reference_correction.html",
             "[Parameter::DACRefCorrect]Enables correction of the curve shape when Gain is increased.", 94 },
@@ -1218,12 +1218,12 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
         checkWords(w);
     QCoreApplication::removeTranslator(&translator);
 
-    const auto* tol = s->dacTolerance()->at(0u)->tol();
+    const auto* tol = s->dac().dacTolerance()->at(0u)->tol();
     const Limits limits[] = {
-        limitsOf("dacRefGain", s->dacRefGain()),
+        limitsOf("dacRefGain", s->dac().dacRefGain()),
         limitsOf("dgsRefSize", s->dgs().dgsRefSize()),
         limitsOf("dgsRegLevel", s->dgs().dgsRegLevel()),
-        limitsOf("dacNbrSubdac", s->dacNbrSubdac()),
+        limitsOf("dacNbrSubdac", s->dac().dacNbrSubdac()),
         limitsOf("dgsNbrSubDGS", s->dgs().dgsNbrSubDGS()),
         limitsOf("tol", tol),
         limitsOf("refAmplitude", s->refAmplitude()),
@@ -1259,7 +1259,7 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
             "main DGS "
             "curve.",
             kShortPlayLive },
-        { s->dacOrTcgSelection(), "[Parameter::DACOrTCGSelection]Curve Type",
+        { s->dac().dacOrTcgSelection(), "[Parameter::DACOrTCGSelection]Curve Type",
             "[Parameter::DACOrTCGSelection]Curve Type", nullptr,
             "[Parameter::DACOrTCGSelection]TCG (Time Correction Gain), DAC (Distance Amplitude Correction) "
             "or DGS "
@@ -1274,7 +1274,7 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
             "[Parameter::DGSNfl]The Probe Near Field Length.", kShortPlay },
         { s->dgs().dgsPED(), "[Parameter::DGSPed]Probe Eff. Dia.", "[Parameter::DGSPed]Probe Effective Diameter",
             nullptr, "[Parameter::DGSPed]The Probe Effective Diameter.", -1 },
-        { s->dacUnits(), "[Parameter::DACUnits]Sublevel Units", "[Parameter::DACUnits]Sublevel Units",
+        { s->dac().dacUnits(), "[Parameter::DACUnits]Sublevel Units", "[Parameter::DACUnits]Sublevel Units",
             "[Parameter::DACUnits]help/en/scan_curve_sublevel_units.html",
             "[Parameter::DACUnits]The unit system used to qualify the height of intermediate DAC curves.",
             kShortPlay },
@@ -1287,7 +1287,7 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
             "[Parameter::DGSTbAtt]Test Block Attenuation.", kShortPlay },
         { s->dgs().dgsTbVel(), "[Parameter::DGSTbVel]TB Velocity", "[Parameter::DGSTbVel]Test Block Velocity",
             nullptr, "[Parameter::DGSTbVel]Test Block Velocity.", kShortPlay },
-        { s->dacActive(), "[Parameter::DACActive]DAC Curves", "[Parameter::DACActive]DAC Curves", nullptr,
+        { s->dac().dacActive(), "[Parameter::DACActive]DAC Curves", "[Parameter::DACActive]DAC Curves", nullptr,
             "[Parameter::DACActive]Enable use of Distance Amplitude Correction.", kShortPlay },
         { s->dgs().dgsActive(), "[Parameter::DGSActive]DGS Curves", "[Parameter::DGSActive]DGS Curves", nullptr,
             "[Parameter::DGSActive]Enable use of DGS (Distance Gain Size).", kShortPlay },
@@ -1302,13 +1302,13 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
         const char* help;
         const char* description;
     } options[] = {
-        { s->dacSplit(), "[Parameter::DACSplit]Split DAC",
+        { s->dac().dacSplit(), "[Parameter::DACSplit]Split DAC",
             "[Parameter::DACSplit]help/en/scan_curve_split.html",
             "[Parameter::DACSplit]Boost the gain when the curve gets below 20%." },
         { s->dgs().dgsSplit(), "[Parameter::DGSSplit]Split DGS",
             "[Parameter::DGSSplit]help/en/scan_curve_split.html",
             "[Parameter::DGSSplit]Boost the gain when the curve gets below 20%." },
-        { s->dacLinear(), "[Parameter::DACLinear]Linear",
+        { s->dac().dacLinear(), "[Parameter::DACLinear]Linear",
             "[Parameter::DACLinear]help/en/scan_curve_linear.html",
             "[Parameter::DACLinear]Link points with straight lines instead of curves." },
     };
@@ -1337,7 +1337,7 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
     };
     for (size_t i = 0; i < std::size(limits); ++i)
         checkLimits(limits[i], expected[i]);
-    EXPECT_EQ(s->dacOrTcgSelection()->defaultValue(), Curve::Disabled);
+    EXPECT_EQ(s->dac().dacOrTcgSelection()->defaultValue(), Curve::Disabled);
     EXPECT_FALSE(s->dgs().dgsNFL()->isValidValue(4.9));
     EXPECT_FALSE(s->dgs().dgsNFL()->isValidValue(250.1));
 }

@@ -309,8 +309,8 @@ TEST_F(ScanGain, AComputedTcgFollowsTheWizardThenSplitDacThenSplitDgs)
         Transaction guard;
         Scan* s = scan(0);
         s->tcg()->active()->setValue(c.tcg);
-        s->dacActive()->setValue(c.dac);
-        s->dacSplit()->setValue(c.dacSplit);
+        s->dac().dacActive()->setValue(c.dac);
+        s->dac().dacSplit()->setValue(c.dacSplit);
         s->dgs().dgsActive()->setValue(c.dgs);
         s->dgs().dgsSplit()->setValue(c.dgsSplit);
         EXPECT_EQ(s->computedTCGAvailable()->value().value(), c.expected);

@@ -359,8 +359,8 @@ TEST_F(Scans, ANewSectorialScanHasTheCommonChildrenInTableOrderThenItsOwn)
 
     // The XML element has the version and the same order. Only leaves that
     // apply are stored: the DAC settings apply while DAC is on.
-    s->dacOrTcgSelection()->setValue(enums::Scan::CurveType::DAC);
-    s->dacActive()->setValue(true);
+    s->dac().dacOrTcgSelection()->setValue(enums::Scan::CurveType::DAC);
+    s->dac().dacActive()->setValue(true);
     param::ParamDoc doc;
     const QDomElement element = s->saveXml(doc);
     EXPECT_EQ(element.attribute(QStringLiteral("ver")), QStringLiteral("7"));
@@ -384,9 +384,9 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     EXPECT_FALSE(s->contouringEnabled()->value().value());
     EXPECT_EQ(s->rejectThreshold()->value().value(), 1.0);
     EXPECT_EQ(s->contouringDecayRate()->value().value(), 2.0);
-    EXPECT_EQ(s->dacOrTcgSelection()->value(), enums::Scan::CurveType::Disabled);
+    EXPECT_EQ(s->dac().dacOrTcgSelection()->value(), enums::Scan::CurveType::Disabled);
     EXPECT_EQ(s->signalReprocessingQty()->value().value(), 1u);
-    EXPECT_FALSE(s->dacRefCorrect()->value().value());
+    EXPECT_FALSE(s->dac().dacRefCorrect()->value().value());
     EXPECT_FALSE(s->dgs().dgsRefCorrect()->value().value());
     EXPECT_EQ(s->addt().addtCalStatus()->value(), Status::None);
     EXPECT_EQ(s->userType()->value(), UserType::SectorialPE);
@@ -400,10 +400,10 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(
-            s->dacTolerance()->at(unsigned(i))->objectName(), QStringLiteral("DacTolerance%1").arg(i + 1));
+            s->dac().dacTolerance()->at(unsigned(i))->objectName(), QStringLiteral("DacTolerance%1").arg(i + 1));
         EXPECT_EQ(
             s->dgs().dgsTolerance()->at(unsigned(i))->objectName(), QStringLiteral("DGSTolerance%1").arg(i + 1));
-        EXPECT_EQ(s->dacTolerance()->at(unsigned(i))->tol()->value().value(), levels[i]);
+        EXPECT_EQ(s->dac().dacTolerance()->at(unsigned(i))->tol()->value().value(), levels[i]);
         EXPECT_EQ(s->dgs().dgsTolerance()->at(unsigned(i))->tol()->value().value(), levels[i]);
     }
     // The tcg group's leaves the curve lists and the scan read.
@@ -415,10 +415,10 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     EXPECT_EQ(tcg->constantGainSlope()->value().value(), 0.01);
     EXPECT_EQ(tcg->refTolerance()->value().value(), 10.0);
     EXPECT_EQ(s->tcgCurveList()->calStatus(), tcg->calStatus());
-    EXPECT_EQ(s->dacCurveList()->splitLeaf(), s->dacSplit());
+    EXPECT_EQ(s->dac().dacCurveList()->splitLeaf(), s->dac().dacSplit());
     EXPECT_EQ(s->dgs().dgsCurveList()->interpolateLeaf(), s->dgs().dgsInterpolate());
     // Split off: the device table is there and empty.
-    const quint8* table = s->dacCurveList()->gainTable();
+    const quint8* table = s->dac().dacCurveList()->gainTable();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(std::all_of(table, table + 212992, [](quint8 b) { return b == 0; }));
 }
@@ -1182,7 +1182,7 @@ TEST_F(Scans, ACalibrationStatusForgetsWhenAWatchedInputChanges)
 TEST_F(Scans, OldAcceptedStatusesLoadAndNewOnesCarryTheirVersion)
 {
     Transaction guard;
-    Scan::DACCalStatus* status = scan(0)->dacCalStatus();
+    Scan::DACCalStatus* status = scan(0)->dac().dacCalStatus();
     struct Case
     {
         const char* version;
@@ -1211,13 +1211,13 @@ TEST_F(Scans, ReferenceCorrectionAppliesWhileItsCurveIsActive)
 {
     Transaction guard;
     Scan* s = scan(0);
-    DACRefCorrect* correct = s->dacRefCorrect();
+    DACRefCorrect* correct = s->dac().dacRefCorrect();
     EXPECT_EQ(int(correct->widgetProperties()), 94);
     EXPECT_EQ(int(s->dgs().dgsRefCorrect()->widgetProperties()), 94);
     correct->setValue(true);
     EXPECT_FALSE(correct->isApplicable());
     EXPECT_FALSE(correct->isShown());
-    s->dacActive()->setValue(true);
+    s->dac().dacActive()->setValue(true);
     EXPECT_TRUE(correct->isApplicable());
     EXPECT_TRUE(correct->value().value());
     s->dgs().dgsActive()->setValue(true);
@@ -2166,7 +2166,7 @@ TEST_F(Scans, ClassNamesAndTags)
     // Each object answers its class's strings.
     Transaction guard(true);
     const Scan* s = scan(0);
-    EXPECT_EQ(s->dacRefGain()->classTag(),
+    EXPECT_EQ(s->dac().dacRefGain()->classTag(),
         QStringLiteral("[QObject][Param][param::Leaf][param::LeafT<datatype::Gain>]"
                        "[param::LeafInput<datatype::Gain>][config::Scan::DACRefGain]"));
     EXPECT_EQ(

@@ -285,7 +285,7 @@ bool Peak::RefDb::isUiEnabled() const
         if (!mPeak->isInScanArea()->value().value())
             return false;
         config::Scan* scan = mPeak->scan();
-        return scan->dgs().dgsActive()->value().value() || scan->dacActive()->value().value()
+        return scan->dgs().dgsActive()->value().value() || scan->dac().dacActive()->value().value()
             || scan->tcg()->active()->value().value();
     } catch (const Exception&) {
         return false;

@@ -435,13 +435,13 @@ void YAScan::showSizingCurve()
         Transaction guard(true);
         zel::config::Scan* s = scan();
         zel::session::ViewOptions2dData* options = viewEntry()->options();
-        switch (s->dacOrTcgSelection()->value().toInt()) {
+        switch (s->dac().dacOrTcgSelection()->value().toInt()) {
         case Curve::TCG:
             if (s->tcg()->active()->value().value() && options->tcgShow()->value().value())
                 cursorType = CT::TCGCursor;
             break;
         case Curve::DAC:
-            if (s->dacActive()->value().value() && options->dacShow()->value().value())
+            if (s->dac().dacActive()->value().value() && options->dacShow()->value().value())
                 cursorType = CT::DACCursor;
             break;
         case Curve::DGS:

@@ -212,11 +212,11 @@ QString YViewFrame::typeTitle(int type, int scanType)
 
 YViewFrame::CurveStatusLeaf* YViewFrame::curveStatus(zel::config::Scan* scan, QString& label, QString& kind)
 {
-    switch (scan->dacOrTcgSelection()->value().toInt()) {
+    switch (scan->dac().dacOrTcgSelection()->value().toInt()) {
     case zel::enums::Scan::CurveType::DAC:
         label = QCoreApplication::translate("YViewFrame", "DAC", "DAC Calibration Indicator");
         kind = QStringLiteral("dac");
-        return scan->dacCalStatus();
+        return scan->dac().dacCalStatus();
     case zel::enums::Scan::CurveType::DGS:
         label = QCoreApplication::translate("YViewFrame", "DGS", "DGS Calibration Indicator");
         kind = QStringLiteral("dgs");
@@ -550,7 +550,7 @@ void YViewFrame::createTags(bool ownMaster)
             mCurveIndicator->setCursor(Qt::PointingHandCursor);
             connect(mCurveIndicator, &YViewTag::clicked, this, [this] { emit calibrationTagClicked(mCurveKind); });
             mInfoBar->addIndicatorTag(mCurveIndicator);
-            scan->dacOrTcgSelection()->connectAffectedTo(this, SLOT(slotCurveTypeChanged()));
+            scan->dac().dacOrTcgSelection()->connectAffectedTo(this, SLOT(slotCurveTypeChanged()));
         }
     } catch (const zel::Exception& e) {
         zel::logger::warn(QStringLiteral("Exception received in YViewFrame::loadViewInfo : ") + e.message());

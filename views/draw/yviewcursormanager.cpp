@@ -232,7 +232,7 @@ QString YViewCursorManager::addTcgCursor()
 
 QString YViewCursorManager::addDacCursor()
 {
-    return addOncePerScanFlag(CT::DACCursor, [](zel::config::Scan* s) { return s->dacActive()->value().value(); },
+    return addOncePerScanFlag(CT::DACCursor, [](zel::config::Scan* s) { return s->dac().dacActive()->value().value(); },
         "Adding DAC cursor cancelled, DAC not active.");
 }
 

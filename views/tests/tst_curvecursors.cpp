@@ -61,7 +61,7 @@ protected:
     // sub-curves at 50 % and 25 %.
     YCurveCursorDac* flatDac(FakeView* view)
     {
-        editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+        editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(true)); });
         setDacSubCurves(view, {50.0, 25.0});
         setDacCurve(view, 0, {{100, 80.0}, {1000, 80.0}});
         return addCurveCursor<YCurveCursorDac>(view);
@@ -71,8 +71,8 @@ protected:
     YCurveCursorDac* fallingSplitDac(FakeView* view)
     {
         editScan(view, [](config::Scan* s) {
-            s->dacActive()->setValue(BaseType<bool>(true));
-            s->dacSplit()->setValue(BaseType<bool>(true));
+            s->dac().dacActive()->setValue(BaseType<bool>(true));
+            s->dac().dacSplit()->setValue(BaseType<bool>(true));
         });
         setDacSubCurves(view, {50.0, 25.0});
         setDacCurve(view, 0, {{100, 80.0}, {1000, 10.0}});
@@ -290,7 +290,7 @@ TEST_F(CurveCursorTest, SearchPastASplitComparesWithTheRaisedCurve)
     double lowest = 0.0;
     {
         Transaction guard(true);
-        const config::DacCurve* curve = view->scan()->dacCurveList()->curveForFocalLaw(0);
+        const config::DacCurve* curve = view->scan()->dac().dacCurveList()->curveForFocalLaw(0);
         ASSERT_FALSE(curve->offsetCurvePositions().isEmpty());
         split = curve->offsetCurvePositions().first();
         lowest = curve->subCurveTable(1)[split - 1];
@@ -434,7 +434,7 @@ TEST_F(CurveCursorTest, SearchFollowsThePointsTheGainAndTheSampling)
         Found expected;
         {
             Transaction guard(true);
-            config::DACCurveList* list = view->scan()->dacCurveList();
+            config::DACCurveList* list = view->scan()->dac().dacCurveList();
             const config::DacCurve* curve = list->curveForFocalLaw(0);
             ASSERT_TRUE(curve);
             expected = plainSearch(*curve, dac->subCurveQuantity(), int(list->sampleQty()), slice);

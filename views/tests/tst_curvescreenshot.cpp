@@ -15,8 +15,8 @@ TEST_F(CurveScreenshotTest, DacAndTcgInCalibration)
     AScanFakeView* view = makeAScan();
     YViewCursorManager& manager = view->cursorManager();
     editScan(view, [](config::Scan* s) {
-        s->dacActive()->setValue(BaseType<bool>(true));
-        s->dacSplit()->setValue(BaseType<bool>(true));
+        s->dac().dacActive()->setValue(BaseType<bool>(true));
+        s->dac().dacSplit()->setValue(BaseType<bool>(true));
         s->tcg()->active()->setValue(BaseType<bool>(true));
         s->tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::Value(enums::wizard::TcgWizardType::Manual));
         s->refAmplitude()->setValue(datatype::Amplitude(80.0));

@@ -923,7 +923,7 @@ TEST_F(MeasureRecorded, TheAScanSizingAndInterfaceCursorsFollowTheirLeaves)
         {"TCG", CT::TCGCursor, [&] { return manager.addTcgCursor(); },
             leaf([](config::Scan* s, bool on) { s->tcg()->active()->setValue(BaseType<bool>(on)); })},
         {"DAC", CT::DACCursor, [&] { return manager.addDacCursor(); },
-            leaf([](config::Scan* s, bool on) { s->dacActive()->setValue(BaseType<bool>(on)); })},
+            leaf([](config::Scan* s, bool on) { s->dac().dacActive()->setValue(BaseType<bool>(on)); })},
         {"DGS", CT::DGSCursor, [&] { return manager.addDgsCursor(); },
             leaf([](config::Scan* s, bool on) { s->dgs().dgsActive()->setValue(BaseType<bool>(on)); })},
         {"interface gate", CT::IFTGate, [&] { return manager.addIFTGateCursor(); },

@@ -30,7 +30,7 @@ QList<double> dacAmplitudes(FakeView* view, int focalLaw)
 {
     Transaction guard(true);
     QList<double> out;
-    if (config::DacCurve* c = view->scan()->dacCurveList()->curveForFocalLaw(focalLaw))
+    if (config::DacCurve* c = view->scan()->dac().dacCurveList()->curveForFocalLaw(focalLaw))
         for (const auto& p : c->points())
             out << p.value;
     return out;
@@ -49,7 +49,7 @@ class SizingCursorTest : public CurveCursorFixture
 protected:
     YCurveCursorDac* activeDac(FakeView* view)
     {
-        editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+        editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(true)); });
         return addCurveCursor<YCurveCursorDac>(view);
     }
     YCurveCursorDGS* activeDgs(FakeView* view)
@@ -156,7 +156,7 @@ TEST_F(SizingCursorTest, DacPointsPastASplitAndNearAPoint)
     YCurveCursorDac* dac = activeDac(view);
     ASSERT_TRUE(dac);
     TestCursor* gate = addReferenceGate(view);
-    editScan(view, [](config::Scan* s) { s->dacSplit()->setValue(BaseType<bool>(true)); });
+    editScan(view, [](config::Scan* s) { s->dac().dacSplit()->setValue(BaseType<bool>(true)); });
     // 80 % falling to 10 %: below 20 % from sample 872 on.
     setDacCurve(view, 0, {{100, 80.0}, {1000, 10.0}});
     setRawPeak(gate, 950, 30.0);
@@ -194,7 +194,7 @@ TEST_F(SizingCursorTest, DeletingTheDacCursorRemovesItsSelectedPoint)
     setCalibration(view, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        editScan(view, [](config::Scan* s) { s->dacCurveList()->deleteAllCurves(); });
+        editScan(view, [](config::Scan* s) { s->dac().dacCurveList()->deleteAllCurves(); });
         setDacCurve(view, 0, c.points);
         {
             session::DatafeedMutexLocker lock(view);
@@ -209,7 +209,7 @@ TEST_F(SizingCursorTest, DeletingTheDacCursorRemovesItsSelectedPoint)
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(view->scan()->dacCurveList()->curveForFocalLaw(0), nullptr);
+        EXPECT_EQ(view->scan()->dac().dacCurveList()->curveForFocalLaw(0), nullptr);
     }
     view->cursorManager().deleteCurrentCursor();
     EXPECT_TRUE(dacSamples(view).isEmpty());
@@ -217,14 +217,14 @@ TEST_F(SizingCursorTest, DeletingTheDacCursorRemovesItsSelectedPoint)
     // Outside a calibration, without DAC or on recorded data nothing goes.
     const std::function<void()> refusals[] = {
         [view] { setCalibration(view, false); },
-        [view] { editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(false)); }); },
+        [view] { editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(false)); }); },
         [this] { setConfigState(0, true); },
     };
     for (const auto& refuse : refusals) {
         setCalibration(view, true);
-        editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+        editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(true)); });
         setConfigState(0, false);
-        editScan(view, [](config::Scan* s) { s->dacCurveList()->deleteAllCurves(); });
+        editScan(view, [](config::Scan* s) { s->dac().dacCurveList()->deleteAllCurves(); });
         setDacCurve(view, 0, {{100, 80}, {300, 70}});
         dac->setSelectedPoint(1);
         refuse();
@@ -233,7 +233,7 @@ TEST_F(SizingCursorTest, DeletingTheDacCursorRemovesItsSelectedPoint)
     }
     dac->setSelectedPoint(-1);
     setCalibration(view, true);
-    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+    editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(true)); });
     setConfigState(0, false);
     dac->deleteSelectedPoint();
     EXPECT_EQ(dacSamples(view), (QList<int> {100, 300}));

@@ -1402,7 +1402,7 @@ TEST_F(ViewFrameTest, TheCurveIndicatorFollowsTheCurveTypeAndAsksForItsCalibrati
         SCOPED_TRACE(c.label);
         {
             Transaction guard;
-            frame->view()->scan()->dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(c.type));
+            frame->view()->scan()->dac().dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(c.type));
         }
         ASSERT_TRUE(waitUntil([&] { return curveTag() && curveTag()->label() == QLatin1String(c.label); }));
         QTest::mouseClick(curveTag(), Qt::LeftButton);

@@ -244,8 +244,8 @@ TEST_F(Container2dTest, ADacCurveBuiltOnTheAScanReachesTheScansCurveList)
     {
         Transaction guard(true);
         zel::config::Scan* scan = c->view()->scan();
-        EXPECT_EQ(scan->dacOrTcgSelection()->value().toInt(), int(zel::enums::Scan::CurveType::DAC));
-        EXPECT_TRUE(scan->dacActive()->value().value());
+        EXPECT_EQ(scan->dac().dacOrTcgSelection()->value().toInt(), int(zel::enums::Scan::CurveType::DAC));
+        EXPECT_TRUE(scan->dac().dacActive()->value().value());
     }
 
     const int samples[] = { 60, 120, 200 };
@@ -259,7 +259,7 @@ TEST_F(Container2dTest, ADacCurveBuiltOnTheAScanReachesTheScansCurveList)
     QList<int> got;
     {
         Transaction guard(true);
-        zel::config::DacCurve* curve = c->view()->scan()->dacCurveList()->curveForFocalLaw(0);
+        zel::config::DacCurve* curve = c->view()->scan()->dac().dacCurveList()->curveForFocalLaw(0);
         ASSERT_TRUE(curve);
         for (const auto& point : curve->points())
             got << point.sample;
@@ -280,7 +280,7 @@ TEST_F(Container2dTest, TcgPointsSayWhyTheyAreRefusedAndTheStatusesFollowThePoin
     auto statuses = [c] {
         Transaction guard(true);
         zel::config::Scan* scan = c->view()->scan();
-        return std::make_pair(scan->tcg()->calStatus()->value().toInt(), scan->dacCalStatus()->value().toInt());
+        return std::make_pair(scan->tcg()->calStatus()->value().toInt(), scan->dac().dacCalStatus()->value().toInt());
     };
     auto tcgPoints = [c] {
         Transaction guard(true);

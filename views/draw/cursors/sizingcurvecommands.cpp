@@ -53,7 +53,7 @@ int cursorOfCurve(int curve)
 bool curveIsOn(zel::config::Scan* scan, int curve)
 {
     switch (curve) {
-    case Curve::DAC: return scan->dacActive()->value().value();
+    case Curve::DAC: return scan->dac().dacActive()->value().value();
     case Curve::DGS: return scan->dgs().dgsActive()->value().value();
     default: return scan->tcg()->active()->value().value();
     }
@@ -69,7 +69,7 @@ int pointCount(zel::config::Scan* scan, int curve)
             n += p.size();
     };
     if (curve == Curve::DAC)
-        count(scan->dacCurveList()->realCurvePoints());
+        count(scan->dac().dacCurveList()->realCurvePoints());
     else if (curve == Curve::TCG)
         count(scan->tcgCurveList()->realCurvePoints());
     return n;
@@ -89,9 +89,9 @@ SizingCurveCommands::Result SizingCurveCommands::showCurve(CursorHost* view, int
         {
             Transaction guard;
             zel::config::Scan* scan = view->scan();
-            scan->dacOrTcgSelection()->setValue(Curve::Value(Curve::E(curve)));
+            scan->dac().dacOrTcgSelection()->setValue(Curve::Value(Curve::E(curve)));
             if (curve == Curve::DAC)
-                scan->dacActive()->setValue(zel::BaseType<bool>(true));
+                scan->dac().dacActive()->setValue(zel::BaseType<bool>(true));
             else if (curve == Curve::DGS)
                 scan->dgs().dgsActive()->setValue(zel::BaseType<bool>(true));
             else
@@ -131,7 +131,7 @@ SizingCurveCommands::Result SizingCurveCommands::addPointFromGate(CursorHost* vi
     int curve = -1;
     try {
         Transaction read(true);
-        curve = view->scan()->dacOrTcgSelection()->value().toInt();
+        curve = view->scan()->dac().dacOrTcgSelection()->value().toInt();
         if (curve != Curve::Disabled && !curveIsOn(view->scan(), curve))
             curve = Curve::Disabled;
     } catch (const zel::Exception& e) {
