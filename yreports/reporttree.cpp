@@ -84,7 +84,7 @@ PeakReference peakReferenceOf(const config::Scan* scan)
         return reference;
     reference.dgs = valueOf(scan->dgs().dgsActive()).toBool();
     reference.referenced = reference.dgs || valueOf(scan->dac().dacActive()).toBool()
-                           || (scan->tcg() && valueOf(scan->tcg()->active()).toBool());
+                           || (scan->tcg().tcg() && valueOf(scan->tcg().tcg()->active()).toBool());
     return reference;
 }
 

@@ -519,8 +519,8 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
                          own(phased, &config::ScanPA::sensitivityAmplitudeTolerance)});
     switch (intValue(scan->dac().dacOrTcgSelection())) {
     case enums::Scan::CurveType::TCG:
-        addLeaves(rows, {scan->tcg() ? scan->tcg()->calStatus() : nullptr});
-        addLeaves(rows, {scan->tcg() ? scan->tcg()->refTolerance() : nullptr});
+        addLeaves(rows, {scan->tcg().tcg() ? scan->tcg().tcg()->calStatus() : nullptr});
+        addLeaves(rows, {scan->tcg().tcg() ? scan->tcg().tcg()->refTolerance() : nullptr});
         break;
     case enums::Scan::CurveType::DAC:
         addLeaves(rows, {scan->dac().dacCalStatus()});

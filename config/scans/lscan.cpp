@@ -362,7 +362,7 @@ LScan::LScan(param::Param* parent, const QString& name)
              static_cast<param::Param*>(&mDoubleResolution) })
         ncFocalLawList()->addInput(input);
     // The calibrations no longer hold once the beams change.
-    for (param::Watcher* guardWatcher : { tcg()->calStatus()->guard(), dac().dacCalStatus()->guard() }) {
+    for (param::Watcher* guardWatcher : { tcg().tcg()->calStatus()->guard(), dac().dacCalStatus()->guard() }) {
         for (param::Param* input :
             { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(activatedElements()),
                 static_cast<param::Param*>(&mDoubleResolution) })

@@ -52,6 +52,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     : ScanGroup(parent, name)
     , mPhasedArray(phasedArray)
     , mIft(std::make_unique<ScanIft>())
+    , mTcg(std::make_unique<ScanTcg>())
     , mDac(std::make_unique<ScanDac>())
     , mDgs(std::make_unique<ScanDgs>())
     , mAddt(std::make_unique<ScanAddt>())
@@ -196,9 +197,9 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mActualPrfPeriod = new ActualPrfPeriod(this, QStringLiteral("actualPrfPeriod"));
     mDuration = new Duration(this, QStringLiteral("duration"));
     mVelocityWizard = new wizard::velocity::common::Params(this, QStringLiteral("velocityWizard"));
-    mTcg = new wizard::tcg::common::Params(this, QStringLiteral("tcg"));
-    mTcgCurveList = new TCGCurveList(
-        this, QStringLiteral("tcgCurveList"), mTcg->calStatus(), mTcg->interpolate(), nullptr);
+    mTcg->mTcg = new wizard::tcg::common::Params(this, QStringLiteral("tcg"));
+    mTcg->mTcgCurveList = new TCGCurveList(
+        this, QStringLiteral("tcgCurveList"), mTcg->tcg()->calStatus(), mTcg->tcg()->interpolate(), nullptr);
     mDac->mDacCalStatus = new DACCalStatus(this, QStringLiteral("dacCalStatus"));
     mDac->mDacCurveList = new DACCurveList(
         this, QStringLiteral("dacCurveList"), mDac->dacCalStatus(), mDac->dacInterpolate(), mDac->dacSplit());
@@ -229,7 +230,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mDgs->mDgsCurveList = new DGSCurveList(
         this, QStringLiteral("dgsCurveList"), mDgs->dgsCalStatus(), mDgs->dgsInterpolate(), mDgs->dgsSplit());
     mDgs->mDgsRefCorrect = new DGSRefCorrect(this, QStringLiteral("dgsRefCorrect"));
-    mComputedTCGAvailable = new ComputedTCGAvailable(this, QStringLiteral("computedTCGAvailable"));
+    mTcg->mComputedTCGAvailable = new ComputedTCGAvailable(this, QStringLiteral("computedTCGAvailable"));
     mMinimumDepthPosition = new MinimumDepthPosition(this, QStringLiteral("minimumDepthPosition"));
     mMaximumDepthPosition = new MaximumDepthPosition(this, QStringLiteral("maximumDepthPosition"));
     mMinimumRelativeDepthPosition

@@ -44,6 +44,7 @@ class DGSCurveList;
 class ScanList;
 class Probe;
 class ScanIft;
+class ScanTcg;
 class ScanDac;
 class ScanDgs;
 class ScanAddt;
@@ -301,11 +302,8 @@ public:
     ActualPrfPeriod* actualPrfPeriod() const { return mActualPrfPeriod; }
     Duration* duration() const { return mDuration; }
     wizard::velocity::common::Params* velocityWizard() const { return mVelocityWizard; }
-    wizard::tcg::common::Params* tcg() const { return mTcg; }
-    TCGCurveList* tcgCurveList() const { return mTcgCurveList; }
     DelayOffset* delayOffset() const { return mDelayOffset; }
     TransferLoss* transferLoss() const { return mTransferLoss; }
-    ComputedTCGAvailable* computedTCGAvailable() const { return mComputedTCGAvailable; }
     MinimumDepthPosition* minimumDepthPosition() const { return mMinimumDepthPosition; }
     MaximumDepthPosition* maximumDepthPosition() const { return mMaximumDepthPosition; }
     MinimumRelativeDepthPosition* minimumRelativeDepthPosition() const
@@ -322,6 +320,7 @@ public:
 
     // --- the parts, each over the leaves of one concern ---
     const ScanIft& ift() const { return *mIft; }
+    const ScanTcg& tcg() const { return *mTcg; }
     const ScanDac& dac() const { return *mDac; }
     const ScanDgs& dgs() const { return *mDgs; }
     const ScanAddt& addt() const { return *mAddt; }
@@ -378,6 +377,7 @@ private:
     const bool mPhasedArray;
     // Made before the leaves, which the scan hands to them as it builds them.
     const std::unique_ptr<ScanIft> mIft;
+    const std::unique_ptr<ScanTcg> mTcg;
     const std::unique_ptr<ScanDac> mDac;
     const std::unique_ptr<ScanDgs> mDgs;
     const std::unique_ptr<ScanAddt> mAddt;
@@ -443,11 +443,8 @@ private:
     ActualPrfPeriod* mActualPrfPeriod = nullptr;
     Duration* mDuration = nullptr;
     wizard::velocity::common::Params* mVelocityWizard = nullptr;
-    wizard::tcg::common::Params* mTcg = nullptr;
-    TCGCurveList* mTcgCurveList = nullptr;
     DelayOffset* mDelayOffset = nullptr;
     TransferLoss* mTransferLoss = nullptr;
-    ComputedTCGAvailable* mComputedTCGAvailable = nullptr;
     MinimumDepthPosition* mMinimumDepthPosition = nullptr;
     MaximumDepthPosition* mMaximumDepthPosition = nullptr;
     MinimumRelativeDepthPosition* mMinimumRelativeDepthPosition = nullptr;
@@ -483,6 +480,7 @@ private:
 
 // The parts name the leaf classes above, so they follow the scan.
 #include "config/scans/scanift.h"
+#include "config/scans/scantcg.h"
 #include "config/scans/scandac.h"
 #include "config/scans/scandgs.h"
 #include "config/scans/scanaddt.h"

@@ -75,13 +75,13 @@ bool Scan::focalLawCorrection(int focalLaw, double& dB) const
     return true;
 }
 
-param::LeafT<enums::wizard::TcgWizardType::Value>* Scan::tcgWizardTypeLeaf() const { return mTcg->wizardType(); }
-param::LeafT<datatype::Gain>* Scan::tcgCalGainLeaf() const { return mTcg->calGain(); }
-param::LeafT<datatype::Amplitude>* Scan::tcgRefToleranceLeaf() const { return mTcg->refTolerance(); }
+param::LeafT<enums::wizard::TcgWizardType::Value>* Scan::tcgWizardTypeLeaf() const { return mTcg->tcg()->wizardType(); }
+param::LeafT<datatype::Gain>* Scan::tcgCalGainLeaf() const { return mTcg->tcg()->calGain(); }
+param::LeafT<datatype::Amplitude>* Scan::tcgRefToleranceLeaf() const { return mTcg->tcg()->refTolerance(); }
 
 param::LeafT<datatype::GainPerTravelLength>* Scan::tcgConstantGainSlopeLeaf() const
 {
-    return mTcg->constantGainSlope();
+    return mTcg->tcg()->constantGainSlope();
 }
 
 param::LeafT<BaseType<unsigned int>>* Scan::dacSubCurveQtyLeaf() const { return mDac->dacNbrSubdac(); }

@@ -541,8 +541,8 @@ bool Scan::hasTxRxMuxConflict() const
 const quint8* Scan::activeCurveTable() const
 {
     Transaction read(true);
-    if (mTcg->active()->value().value())
-        return mTcgCurveList->gainTable();
+    if (mTcg->tcg()->active()->value().value())
+        return mTcg->tcgCurveList()->gainTable();
     if (mDac->dacActive()->value().value() && mDac->dacSplit()->value().value())
         return mDac->dacCurveList()->gainTable();
     if (mDgs->dgsActive()->value().value() && mDgs->dgsSplit()->value().value())

@@ -338,10 +338,10 @@ Scan::ComputedTCGAvailable::ComputedTCGAvailable(Scan* scan, const QString& name
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    for (param::Param* input : { static_cast<param::Param*>(scan->tcg()->active()),
+    for (param::Param* input : { static_cast<param::Param*>(scan->tcg().tcg()->active()),
              static_cast<param::Param*>(scan->dac().dacActive()), static_cast<param::Param*>(scan->dac().dacSplit()),
              static_cast<param::Param*>(scan->dgs().dgsActive()), static_cast<param::Param*>(scan->dgs().dgsSplit()),
-             static_cast<param::Param*>(scan->tcgCurveList()), static_cast<param::Param*>(scan->dac().dacCurveList()),
+             static_cast<param::Param*>(scan->tcg().tcgCurveList()), static_cast<param::Param*>(scan->dac().dacCurveList()),
              static_cast<param::Param*>(scan->dgs().dgsCurveList()) })
         addDependency(input);
 }
@@ -350,7 +350,7 @@ bool Scan::ComputedTCGAvailable::recalculate()
 {
     Transaction guard(true);
     const Scan* scan = parent<Scan>();
-    mValue = scan->tcg()->active()->value().value()
+    mValue = scan->tcg().tcg()->active()->value().value()
         || (scan->dac().dacActive()->value().value() && scan->dac().dacSplit()->value().value())
         || (scan->dgs().dgsActive()->value().value() && scan->dgs().dgsSplit()->value().value());
     return true;

@@ -64,7 +64,7 @@ ScanPA::ScanPA(param::Param* parent, const QString& name)
     mWedgeDelayZone = makeZone(QStringLiteral("wedgeDelayZone"), mWedgeDelayReferenceType, false);
 
     // The wizard's reflector type, when its group has one.
-    auto* reflector = dynamic_cast<ReferenceLeaf*>(tcg()->findChild(QStringLiteral("reflectorType"), 0));
+    auto* reflector = dynamic_cast<ReferenceLeaf*>(tcg().tcg()->findChild(QStringLiteral("reflectorType"), 0));
     mTcgWizardZone = makeZone(QStringLiteral("tcgWizardZone"), reflector, true);
 
     markAffected();
@@ -80,7 +80,7 @@ ScanPA::ScanPA(param::Param* parent, const QString& name)
     // The pulser voltage and the focal distance invalidate the TCG and DAC
     // calibrations.
     for (CalibrationStatus* status :
-        { static_cast<CalibrationStatus*>(tcg()->calStatus()), static_cast<CalibrationStatus*>(dac().dacCalStatus()) }) {
+        { static_cast<CalibrationStatus*>(tcg().tcg()->calStatus()), static_cast<CalibrationStatus*>(dac().dacCalStatus()) }) {
         status->guard()->addDependency(voltageLeaf());
         status->guard()->addDependency(mFocalDistance);
     }

@@ -77,7 +77,7 @@ SScan::SScan(param::Param* parent, const QString& name)
                  static_cast<param::Param*>(mAngularResolution), static_cast<param::Param*>(mSkewAngle) })
             list->addInput(input);
     }
-    for (param::Param* curves : { static_cast<param::Param*>(dac().dacCurveList()), static_cast<param::Param*>(tcgCurveList()) }) {
+    for (param::Param* curves : { static_cast<param::Param*>(dac().dacCurveList()), static_cast<param::Param*>(tcg().tcgCurveList()) }) {
         curves->addDependency(mStartAngle);
         curves->addDependency(mStopAngleAdj);
     }
@@ -91,7 +91,7 @@ SScan::SScan(param::Param* parent, const QString& name)
                  static_cast<param::Param*>(mStopAngleAdj), static_cast<param::Param*>(beamQty()) })
             status->guard()->addDependency(input);
     }
-    for (CalibrationStatus* status : { static_cast<CalibrationStatus*>(tcg()->calStatus()), static_cast<CalibrationStatus*>(dac().dacCalStatus()) }) {
+    for (CalibrationStatus* status : { static_cast<CalibrationStatus*>(tcg().tcg()->calStatus()), static_cast<CalibrationStatus*>(dac().dacCalStatus()) }) {
         for (param::Param* input : { static_cast<param::Param*>(mFocalisation),
                  static_cast<param::Param*>(mAngularResolution), static_cast<param::Param*>(mSkewAngle),
                  static_cast<param::Param*>(mStopAngleAdj), static_cast<param::Param*>(mTiltAngle),

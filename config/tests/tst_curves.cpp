@@ -242,7 +242,7 @@ TEST_F(Curves, TcgGainsRoundClampAndSnap)
     Scan* s = conventional();
     s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     s->gain()->setValue(datatype::Gain(20.0));
-    auto* list = s->tcgCurveList();
+    auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     double low = 0, high = 0;
     list->gainRange(0, low, high);
@@ -292,7 +292,7 @@ TEST_F(Curves, TcgSpacingFollowsTheSubSampling)
         { enums::Scan::SubSampling::Ratio1_4, 1 }, { enums::Scan::SubSampling::Ratio1_8, 1 } };
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->tcgCurveList();
+    auto* list = s->tcg().tcgCurveList();
     for (const auto& k : cases) {
         SCOPED_TRACE(k.spacing);
         s->subSamplingSelector()->setValue(k.ratio);
@@ -313,7 +313,7 @@ TEST_F(Curves, TcgClampedAndVisiblePointsCoverTheRange)
     Transaction guard;
     Scan* s = conventional();
     s->gain()->setValue(datatype::Gain(20.0));
-    auto* list = s->tcgCurveList();
+    auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 50, 500, 1);
     config::TcgCurve* c = edited(list, 0);
     double low = 0, high = 0;
@@ -378,7 +378,7 @@ TEST_F(Curves, TcgMovesKeepToTheRangeAndEndWithoutASlopeLimit)
     Scan* s = file->config()->scans()->at(0);
     s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     s->gain()->setValue(datatype::Gain(20.0));
-    auto* list = s->tcgCurveList();
+    auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     // A limit of 0 does not limit: the moves end.
     EXPECT_FALSE(std::isfinite(list->maximumSlope()));
@@ -411,7 +411,7 @@ TEST_F(Curves, TcgTableRecordsFollowTheDeviceLayout)
     Scan* s = conventional();
     s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     s->gain()->setValue(datatype::Gain(20.0));
-    auto* list = s->tcgCurveList();
+    auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     config::TcgCurve* c = edited(list, 0);
     c->setPoints(points({ { 0, 0, -3.25 }, { 10, 100, 12.34 } }));
@@ -458,7 +458,7 @@ TEST_F(Curves, TcgRawSamplesScaleWithTheSubSampling)
     Transaction guard;
     Scan* s = conventional();
     s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
-    auto* list = s->tcgCurveList();
+    auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     config::TcgCurve* c = edited(list, 0);
     c->setPoints(points({ { 0, 0, 1 }, { 10, 100, 2 } }));
@@ -469,7 +469,7 @@ TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* tcg = s->tcg();
+    auto* tcg = s->tcg().tcg();
     const double max = s->gain()->max().value();
     // A 20 dB range where the gain limit allows it; otherwise the open range
     // stops at the device field's 102.3 dB.
@@ -477,7 +477,7 @@ TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
     const double top = headroomSettable(s) ? 20.0 : 102.3;
     tcg->constantGainSlope()->setValue(datatype::GainPerTravelLength(0.5));
     tcg->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
-    auto* list = s->tcgCurveList();
+    auto* list = s->tcg().tcgCurveList();
     const int beams = int(s->beamQty()->value().value());
     ASSERT_GE(beams, 1);
     for (int f = 0; f < beams; ++f) {
@@ -1153,7 +1153,7 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
     Transaction guard;
     auto* s = static_cast<config::SScan*>(sectorial());
     const config::CurveHost* host = s;
-    for (const param::Param* list : { static_cast<const param::Param*>(s->tcgCurveList()),
+    for (const param::Param* list : { static_cast<const param::Param*>(s->tcg().tcgCurveList()),
              static_cast<const param::Param*>(s->dac().dacCurveList()), static_cast<const param::Param*>(s->dgs().dgsCurveList()) })
         EXPECT_EQ(dynamic_cast<const config::CurveHost*>(list->parentParam()), host) << list->objectName().toStdString();
     EXPECT_EQ(s->dac().dacCurveList()->host(), host);
@@ -1175,10 +1175,10 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
         { "gain", host->gainLeaf(), s->gain() },
         { "gainRef", host->gainRefLeaf(), s->gainRef() },
         { "refAmplitude", host->refAmplitudeLeaf(), s->refAmplitude() },
-        { "tcg/wizardType", host->tcgWizardTypeLeaf(), s->tcg()->wizardType() },
-        { "tcg/calGain", host->tcgCalGainLeaf(), s->tcg()->calGain() },
-        { "tcg/refTolerance", host->tcgRefToleranceLeaf(), s->tcg()->refTolerance() },
-        { "tcg/constantGainSlope", host->tcgConstantGainSlopeLeaf(), s->tcg()->constantGainSlope() },
+        { "tcg/wizardType", host->tcgWizardTypeLeaf(), s->tcg().tcg()->wizardType() },
+        { "tcg/calGain", host->tcgCalGainLeaf(), s->tcg().tcg()->calGain() },
+        { "tcg/refTolerance", host->tcgRefToleranceLeaf(), s->tcg().tcg()->refTolerance() },
+        { "tcg/constantGainSlope", host->tcgConstantGainSlopeLeaf(), s->tcg().tcg()->constantGainSlope() },
         { "dacNbrSubdac", host->dacSubCurveQtyLeaf(), s->dac().dacNbrSubdac() },
         { "dacLinear", host->dacLinearLeaf(), s->dac().dacLinear() },
         { "dgsNbrSubDGS", host->dgsSubCurveQtyLeaf(), s->dgs().dgsNbrSubDGS() },
@@ -1367,9 +1367,9 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
         {
             Transaction guard;
             Scan* s = scanOf(file);
-            s->tcgCurveList()->notifyDependencyAffected(nullptr);
+            s->tcg().tcgCurveList()->notifyDependencyAffected(nullptr);
             s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
-            config::TCGCurveList* tcg = s->tcgCurveList();
+            config::TCGCurveList* tcg = s->tcg().tcgCurveList();
             config::DACCurveList* dac = s->dac().dacCurveList();
             const double stop = tcg->stopPath();
             const double start = tcg->startPath();
@@ -1381,14 +1381,14 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
             tcg->statusFollowsPoints();
             dac->statusFollowsPoints();
             if (c.accepted) {
-                s->tcg()->calStatus()->setValue(Status::Value(Status::Accepted));
+                s->tcg().tcg()->calStatus()->setValue(Status::Value(Status::Accepted));
                 s->dac().dacCalStatus()->setValue(Status::Value(Status::Accepted));
             }
         }
         const Status::E expected = c.accepted ? Status::Accepted : Status::Partial;
         {
             Transaction guard(true);
-            EXPECT_EQ(scanOf(file)->tcg()->calStatus()->value().toInt(), int(expected));
+            EXPECT_EQ(scanOf(file)->tcg().tcg()->calStatus()->value().toInt(), int(expected));
             EXPECT_EQ(scanOf(file)->dac().dacCalStatus()->value().toInt(), int(expected));
         }
         {
@@ -1402,7 +1402,7 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
         Transaction guard(true);
         Scan* before = scanOf(file);
         Scan* after = scanOf(reopened);
-        EXPECT_EQ(after->tcg()->calStatus()->value().toInt(), int(expected));
+        EXPECT_EQ(after->tcg().tcg()->calStatus()->value().toInt(), int(expected));
         EXPECT_EQ(after->dac().dacCalStatus()->value().toInt(), int(expected));
         const auto same = [](const QHash<int, Points>& stored, const QHash<int, Points>& back) {
             ASSERT_EQ(back.keys(), stored.keys());
@@ -1417,9 +1417,9 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
                 }
             }
         };
-        EXPECT_EQ(before->tcgCurveList()->realCurvePoints().value(0).size(), 3);
+        EXPECT_EQ(before->tcg().tcgCurveList()->realCurvePoints().value(0).size(), 3);
         EXPECT_EQ(before->dac().dacCurveList()->realCurvePoints().value(0).size(), 3);
-        same(before->tcgCurveList()->realCurvePoints(), after->tcgCurveList()->realCurvePoints());
+        same(before->tcg().tcgCurveList()->realCurvePoints(), after->tcg().tcgCurveList()->realCurvePoints());
         same(before->dac().dacCurveList()->realCurvePoints(), after->dac().dacCurveList()->realCurvePoints());
     }
 }
@@ -1448,7 +1448,7 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
     };
     const Case cases[] = {
         { "TCG point", [](Scan* s) {
-             config::TCGCurveList* tcg = s->tcgCurveList();
+             config::TCGCurveList* tcg = s->tcg().tcgCurveList();
              const double path = (tcg->startPath() + tcg->stopPath()) / 2;
              edited(tcg, 0)->addPoint(path, tcg->sampleOfPath(path), 3.0);
              tcg->statusFollowsPoints();
@@ -1457,7 +1457,7 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
         // The same echo measured again: the point's amplitude changes, the
         // number of points and the status do not.
         { "DAC point measured again", dacPoint(78.108), dacPoint(78.615) },
-        { "TCG accepted", [](Scan* s) { s->tcg()->calStatus()->setValue(Status::Value(Status::Accepted)); } },
+        { "TCG accepted", [](Scan* s) { s->tcg().tcg()->calStatus()->setValue(Status::Value(Status::Accepted)); } },
         { "velocity calibrated", [](Scan* s) {
              s->velocityWizard()->velocityCalibrationStatus()->setValue(Status::Value(Status::Accepted));
          } },
@@ -1482,7 +1482,7 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
         {
             Transaction guard;
             s = static_cast<Scan*>(file->config()->scans()->children().value(0));
-            s->tcgCurveList()->notifyDependencyAffected(nullptr);
+            s->tcg().tcgCurveList()->notifyDependencyAffected(nullptr);
             s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
             if (c.saved)
                 c.saved(s);
@@ -1557,7 +1557,7 @@ TEST_F(Curves, TheActiveTableIsTheTcgsThenASplitDacsThenASplitDgss)
     s->dac().dacSplit()->setValue(true);
     EXPECT_EQ(s->activeCurveTable(), s->dac().dacCurveList()->gainTable());
     // TCG wins over a split DAC.
-    s->tcg()->active()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->tcgCurveList()->gainTable());
+    s->tcg().tcg()->active()->setValue(true);
+    EXPECT_EQ(s->activeCurveTable(), s->tcg().tcgCurveList()->gainTable());
     EXPECT_NE(s->activeCurveTable(), nullptr);
 }

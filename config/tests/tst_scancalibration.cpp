@@ -241,7 +241,7 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
             Transaction guard;
             s->dac().dacCalStatus()->setValue(Status::Accepted);
             s->dgs().dgsCalStatus()->setValue(Status::Accepted);
-            s->tcg()->calStatus()->setValue(Status::Accepted);
+            s->tcg().tcg()->calStatus()->setValue(Status::Accepted);
         }
         {
             Transaction guard;
@@ -250,7 +250,7 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         Transaction guard(true);
         EXPECT_EQ(s->dac().dacCalStatus()->value(), c.dac ? Status::None : Status::Accepted);
         EXPECT_EQ(s->dgs().dgsCalStatus()->value(), c.dgs ? Status::None : Status::Accepted);
-        EXPECT_EQ(s->tcg()->calStatus()->value(), c.tcg ? Status::None : Status::Accepted);
+        EXPECT_EQ(s->tcg().tcg()->calStatus()->value(), c.tcg ? Status::None : Status::Accepted);
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(Calibration, AnotherFilterChoiceResetsTheStatuses)
         Transaction guard;
         s->dac().dacCalStatus()->setValue(Status::Accepted);
         s->dgs().dgsCalStatus()->setValue(Status::Accepted);
-        s->tcg()->calStatus()->setValue(Status::Accepted);
+        s->tcg().tcg()->calStatus()->setValue(Status::Accepted);
     }
     {
         Transaction guard;
@@ -283,7 +283,7 @@ TEST_F(Calibration, AnotherFilterChoiceResetsTheStatuses)
     Transaction guard(true);
     EXPECT_EQ(s->dac().dacCalStatus()->value(), Status::None);
     EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::None);
-    EXPECT_EQ(s->tcg()->calStatus()->value(), Status::None);
+    EXPECT_EQ(s->tcg().tcg()->calStatus()->value(), Status::None);
 }
 
 TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
@@ -293,7 +293,7 @@ TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
         Transaction guard(true);
         EXPECT_EQ(s->dac().dacCalStatus()->value(), Status::None);
         EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::None);
-        EXPECT_EQ(s->tcg()->calStatus()->value(), Status::None);
+        EXPECT_EQ(s->tcg().tcg()->calStatus()->value(), Status::None);
         EXPECT_EQ(s->velocityWizard()->velocityCalibrationStatus()->value(), Status::None);
     }
     {
@@ -545,12 +545,12 @@ TEST_F(Calibration, TheTcgModeFollowsTheScanType)
     Scan* linear = addScan(QStringLiteral("L"), "config::LScan");
     {
         Transaction guard(true);
-        EXPECT_EQ(scan()->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Automated);
-        EXPECT_EQ(linear->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Automated);
-        EXPECT_EQ(conventional->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
-        EXPECT_EQ(tofd->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
+        EXPECT_EQ(scan()->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Automated);
+        EXPECT_EQ(linear->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Automated);
+        EXPECT_EQ(conventional->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
+        EXPECT_EQ(tofd->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
         EXPECT_FALSE(
-            conventional->tcg()->wizardType()->isValidValue(enums::wizard::TcgWizardType::Automated));
+            conventional->tcg().tcg()->wizardType()->isValidValue(enums::wizard::TcgWizardType::Automated));
     }
     {
         Transaction guard;
@@ -558,18 +558,18 @@ TEST_F(Calibration, TheTcgModeFollowsTheScanType)
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(scan()->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
+        EXPECT_EQ(scan()->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
     }
     {
         Transaction guard;
-        linear->tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
+        linear->tcg().tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
     }
     {
         Transaction guard;
         scan(3)->userType()->setValue(UserType::MonoPE);
     }
     Transaction guard(true);
-    EXPECT_EQ(scan(3)->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::ConstantDB);
+    EXPECT_EQ(scan(3)->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::ConstantDB);
 }
 
 TEST_F(Calibration, OlderTcgElementsAreConvertedAndNewOnesCarryVersionTwo)
@@ -581,13 +581,13 @@ TEST_F(Calibration, OlderTcgElementsAreConvertedAndNewOnesCarryVersionTwo)
     const QDomElement root = doc.documentElement();
     Scan* tofd = addScan(QStringLiteral("T"), "config::TOFD");
     Transaction guard;
-    auto* sectorial = scan()->tcg();
+    auto* sectorial = scan()->tcg().tcg();
     sectorial->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
     sectorial->wizardType()->loadXml(root.firstChildElement(QStringLiteral("perBeam")));
     EXPECT_EQ(sectorial->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
-    tofd->tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
-    tofd->tcg()->wizardType()->loadXml(root.firstChildElement(QStringLiteral("automated")));
-    EXPECT_EQ(tofd->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
+    tofd->tcg().tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
+    tofd->tcg().tcg()->wizardType()->loadXml(root.firstChildElement(QStringLiteral("automated")));
+    EXPECT_EQ(tofd->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
     sectorial->reflectorType()->setValue(enums::wizard::ReferenceType::Thickness);
     sectorial->reflectorType()->loadXml(root.firstChildElement(QStringLiteral("sdh")));
     EXPECT_EQ(sectorial->reflectorType()->value(), enums::wizard::ReferenceType::DepthSDH);
@@ -609,16 +609,16 @@ TEST_F(Calibration, TcgIsOnOnlyWithTheTcgCurveType)
     Scan* s = scan();
     Transaction guard;
     s->dac().dacOrTcgSelection()->setValue(Curve::TCG);
-    EXPECT_TRUE(s->tcg()->active()->setValue(true));
+    EXPECT_TRUE(s->tcg().tcg()->active()->setValue(true));
     s->dac().dacOrTcgSelection()->setValue(Curve::DAC);
-    EXPECT_FALSE(s->tcg()->active()->value().value());
+    EXPECT_FALSE(s->tcg().tcg()->active()->value().value());
 }
 
 TEST_F(Calibration, TheConstantSlopeIsBoundedByTheDevicesSlopeOverTheVelocity)
 {
     {
         Transaction guard(true);
-        EXPECT_EQ(scan()->tcg()->constantGainSlope()->max().value(), DBL_MAX);
+        EXPECT_EQ(scan()->tcg().tcg()->constantGainSlope()->max().value(), DBL_MAX);
     }
     device::UT* unit = addUnit();
     mFile = newFile(QStringLiteral("unit.utcfg"));
@@ -634,8 +634,8 @@ TEST_F(Calibration, TheConstantSlopeIsBoundedByTheDevicesSlopeOverTheVelocity)
     {
         Transaction guard(true);
         ASSERT_NEAR(s->velocity()->value().value(), 5.9, 1e-12);
-        EXPECT_NEAR(s->tcg()->constantGainSlope()->max().value(), 2.0 / 5.9, 1e-12);
-        EXPECT_NEAR(s->tcg()->constantGainSlope()->max().value(), 0.339, 0.0005);
+        EXPECT_NEAR(s->tcg().tcg()->constantGainSlope()->max().value(), 2.0 / 5.9, 1e-12);
+        EXPECT_NEAR(s->tcg().tcg()->constantGainSlope()->max().value(), 0.339, 0.0005);
     }
     // No velocity: no upper limit, as without a device.
     {
@@ -643,13 +643,13 @@ TEST_F(Calibration, TheConstantSlopeIsBoundedByTheDevicesSlopeOverTheVelocity)
         config()->part()->longWaveVelocity()->setValue(0.0);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->tcg()->constantGainSlope()->max().value(), DBL_MAX);
+    EXPECT_EQ(s->tcg().tcg()->constantGainSlope()->max().value(), DBL_MAX);
 }
 
 TEST_F(Calibration, TheGainAtASampleIsLinearBetweenPoints)
 {
     Transaction guard;
-    config::TcgCurve curve(0, scan()->tcgCurveList());
+    config::TcgCurve curve(0, scan()->tcg().tcgCurveList());
     using P = config::Curve::Point;
     const config::Curve::Points two { P { 10, 100, 0.0 }, P { 20, 200, 10.0 } };
     const config::Curve::Points same { P { 10, 100, 0.0 }, P { 10, 100, 6.0 }, P { 20, 200, 10.0 } };
@@ -682,7 +682,7 @@ TEST_F(Calibration, BadWizardInputFailsValidationAndTheTransactionRestoresTheSca
         // The other leaves alone commit: the refusals below are the inputs'.
         { "nothing wrong", [](Scan*) {}, true },
         { "tcg radius",
-            [](Scan* sc) { sc->tcg()->reflectorType()->setValue(enums::wizard::ReferenceType::Radius); },
+            [](Scan* sc) { sc->tcg().tcg()->reflectorType()->setValue(enums::wizard::ReferenceType::Radius); },
             false },
         { "velocity thickness on an angular wedge",
             [](Scan* sc) {
@@ -696,22 +696,22 @@ TEST_F(Calibration, BadWizardInputFailsValidationAndTheTransactionRestoresTheSca
         SCOPED_TRACE(c.what);
         {
             Transaction guard;
-            s->tcg()->calGain()->setValue(5.0);
+            s->tcg().tcg()->calGain()->setValue(5.0);
             s->dgs().dgsNFL()->setValue(40.0);
             c.act(s);
         }
         {
             Transaction guard(true);
-            EXPECT_EQ(s->tcg()->calGain()->value().value(), c.committed ? 5.0 : 0.0);
+            EXPECT_EQ(s->tcg().tcg()->calGain()->value().value(), c.committed ? 5.0 : 0.0);
             EXPECT_EQ(s->dgs().dgsNFL()->value().value(), c.committed ? 40.0 : 30.0);
         }
         {
             Transaction guard;
-            s->tcg()->calGain()->setValue(0.0);
+            s->tcg().tcg()->calGain()->setValue(0.0);
             s->dgs().dgsNFL()->setValue(30.0);
         }
         Transaction guard(true);
-        EXPECT_EQ(s->tcg()->reflectorType()->value(), enums::wizard::ReferenceType::DepthSDH);
+        EXPECT_EQ(s->tcg().tcg()->reflectorType()->value(), enums::wizard::ReferenceType::DepthSDH);
         EXPECT_EQ(s->velocityWizard()->calibrationType()->value(), enums::wizard::ReferenceType::DepthSDH);
         EXPECT_DOUBLE_EQ(s->dac().dacTolerance()->at(0u)->tol()->value().value(), 50.11872336272722);
     }
@@ -865,7 +865,7 @@ TEST_F(Calibration, TheWizardGroupsDestroyTheirMembersInReverseOrder)
                 "firstGateAmplitude", "secondGateStart", "secondGateRange", "secondGateAmplitude",
                 "rangePathWizard", "startPathWizard", "wizardVelocity", "gainWizard",
                 "velocityCalibrationStatus" } },
-        { scan()->tcg(),
+        { scan()->tcg().tcg(),
             { "wizardType", "reflectorType", "active", "calGain", "hidden", "interpolate", "refTolerance",
                 "constantGainSlope", "calStatus", "reflectorFirstDepth", "reflectorInterval",
                 "reflectorDepthTolerance" } },
@@ -1000,7 +1000,7 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
     {
         Transaction guard;
         s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
-        s->tcgCurveList()->notifyDependencyAffected(nullptr);
+        s->tcg().tcgCurveList()->notifyDependencyAffected(nullptr);
         s->addt().addtKFactor()->setValue(0.5);
     }
     {
@@ -1012,7 +1012,7 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
         for (config::CalibrationStatus* status : { static_cast<config::CalibrationStatus*>(s->dac().dacCalStatus()),
                  static_cast<config::CalibrationStatus*>(s->dgs().dgsCalStatus()),
                  static_cast<config::CalibrationStatus*>(s->addt().addtCalStatus()),
-                 static_cast<config::CalibrationStatus*>(s->tcg()->calStatus()),
+                 static_cast<config::CalibrationStatus*>(s->tcg().tcg()->calStatus()),
                  static_cast<config::CalibrationStatus*>(s->velocityWizard()->velocityCalibrationStatus()) })
             status->setValue(Status::Accepted);
     }
@@ -1031,7 +1031,7 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
     EXPECT_EQ(copy->dac().dacCalStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->dgs().dgsCalStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->addt().addtCalStatus()->value(), Status::Accepted);
-    EXPECT_EQ(copy->tcg()->calStatus()->value(), Status::Accepted);
+    EXPECT_EQ(copy->tcg().tcg()->calStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->velocityWizard()->velocityCalibrationStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->addt().addtKFactor()->value().value(), 0.5);
     const auto* curve = copy->dac().dacCurveList()->curveForFocalLaw(0);
@@ -1347,7 +1347,7 @@ TEST_F(Calibration, TcgWizardVocabulary)
     ContextTranslator translator;
     QCoreApplication::installTranslator(&translator);
     Transaction guard(true);
-    const tcg::Params* t = scan()->tcg();
+    const tcg::Params* t = scan()->tcg().tcg();
     const Words table[] = {
         { t->wizardType(), "[Parameter::WizardType]Calibration Mode",
             "[Parameter::WizardType]Calibration Mode", nullptr,

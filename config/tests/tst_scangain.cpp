@@ -308,12 +308,12 @@ TEST_F(ScanGain, AComputedTcgFollowsTheWizardThenSplitDacThenSplitDgs)
         SCOPED_TRACE(testing::Message() << c.tcg << c.dac << c.dacSplit << c.dgs << c.dgsSplit);
         Transaction guard;
         Scan* s = scan(0);
-        s->tcg()->active()->setValue(c.tcg);
+        s->tcg().tcg()->active()->setValue(c.tcg);
         s->dac().dacActive()->setValue(c.dac);
         s->dac().dacSplit()->setValue(c.dacSplit);
         s->dgs().dgsActive()->setValue(c.dgs);
         s->dgs().dgsSplit()->setValue(c.dgsSplit);
-        EXPECT_EQ(s->computedTCGAvailable()->value().value(), c.expected);
+        EXPECT_EQ(s->tcg().computedTCGAvailable()->value().value(), c.expected);
     }
 }
 

@@ -407,14 +407,14 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
         EXPECT_EQ(s->dgs().dgsTolerance()->at(unsigned(i))->tol()->value().value(), levels[i]);
     }
     // The tcg group's leaves the curve lists and the scan read.
-    const auto* tcg = s->tcg();
+    const auto* tcg = s->tcg().tcg();
     EXPECT_EQ(childNames(tcg),
         QStringList({ "wizardType", "reflectorType", "active", "calGain", "hidden", "interpolate", "refTolerance",
             "constantGainSlope", "calStatus", "reflectorFirstDepth", "reflectorInterval",
             "reflectorDepthTolerance" }));
     EXPECT_EQ(tcg->constantGainSlope()->value().value(), 0.01);
     EXPECT_EQ(tcg->refTolerance()->value().value(), 10.0);
-    EXPECT_EQ(s->tcgCurveList()->calStatus(), tcg->calStatus());
+    EXPECT_EQ(s->tcg().tcgCurveList()->calStatus(), tcg->calStatus());
     EXPECT_EQ(s->dac().dacCurveList()->splitLeaf(), s->dac().dacSplit());
     EXPECT_EQ(s->dgs().dgsCurveList()->interpolateLeaf(), s->dgs().dgsInterpolate());
     // Split off: the device table is there and empty.

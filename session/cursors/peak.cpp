@@ -286,7 +286,7 @@ bool Peak::RefDb::isUiEnabled() const
             return false;
         config::Scan* scan = mPeak->scan();
         return scan->dgs().dgsActive()->value().value() || scan->dac().dacActive()->value().value()
-            || scan->tcg()->active()->value().value();
+            || scan->tcg().tcg()->active()->value().value();
     } catch (const Exception&) {
         return false;
     }

@@ -139,7 +139,7 @@ Scan scanInput(const config::Scan& scan, int index)
     in.iftGateRange = scan.ift().iftGateRange()->value().value();
     in.iftGateThreshold = scan.ift().iftGateThreshold()->value().value();
     in.iftGateType = scan.ift().iftGateType()->value().toInt();
-    in.computedTcgAvailable = scan.computedTCGAvailable()->value().value();
+    in.computedTcgAvailable = scan.tcg().computedTCGAvailable()->value().value();
     if (const auto* tofd = dynamic_cast<const config::TOFD*>(&scan)) {
         in.probeCenterSpacing = tofd->probeCenterSpacing()->value().value();
         in.partThickness = config::Config::configOf(&scan)->part()->thickness()->value().value();
@@ -189,7 +189,7 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
              scan.startPath(), scan.rangePath(), scan.velocity(), scan.gain(), scan.gainRef(), scan.prf(),
              scan.filtersSelections(), scan.smoothing(), scan.rejectMode(), scan.rejectThreshold(),
              scan.contouringEnabled(), scan.contouringDecayRate(), scan.scaling(), scan.travelMode(),
-             scan.delayOffset(), scan.computedTCGAvailable(), scan.ift().iftActive(), scan.ift().iftGateStart(),
+             scan.delayOffset(), scan.tcg().computedTCGAvailable(), scan.ift().iftActive(), scan.ift().iftGateStart(),
              scan.ift().iftGateRange(), scan.ift().iftGateThreshold(), scan.ift().iftGateType()})
         live->addDependency(leaf);
 }

@@ -437,7 +437,7 @@ void YAScan::showSizingCurve()
         zel::session::ViewOptions2dData* options = viewEntry()->options();
         switch (s->dac().dacOrTcgSelection()->value().toInt()) {
         case Curve::TCG:
-            if (s->tcg()->active()->value().value() && options->tcgShow()->value().value())
+            if (s->tcg().tcg()->active()->value().value() && options->tcgShow()->value().value())
                 cursorType = CT::TCGCursor;
             break;
         case Curve::DAC:

@@ -224,7 +224,7 @@ YViewFrame::CurveStatusLeaf* YViewFrame::curveStatus(zel::config::Scan* scan, QS
     default:
         label = QCoreApplication::translate("YViewFrame", "TCG", "TCG Calibration Indicator");
         kind = QStringLiteral("tcg");
-        return scan->tcg()->calStatus();
+        return scan->tcg().tcg()->calStatus();
     }
 }
 

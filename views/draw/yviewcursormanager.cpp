@@ -226,7 +226,7 @@ QString YViewCursorManager::addOncePerScanFlag(int type, bool (*flag)(zel::confi
 
 QString YViewCursorManager::addTcgCursor()
 {
-    return addOncePerScanFlag(CT::TCGCursor, [](zel::config::Scan* s) { return s->tcg()->active()->value().value(); },
+    return addOncePerScanFlag(CT::TCGCursor, [](zel::config::Scan* s) { return s->tcg().tcg()->active()->value().value(); },
         "Adding TCG cursor cancelled, TCG not active.");
 }
 

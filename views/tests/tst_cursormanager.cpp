@@ -184,7 +184,7 @@ TEST_F(CursorManagerTest, KindsAreCreatedOnceAndOnlyUnderTheirConditions)
         {"crosshair", [&] { return manager.addCrosshair(); }, analysis, nullptr, true},
         {"cartesian extractor", [&] { return manager.addCartExtractorCursor(-1); }, analysis, nullptr, true},
         {"TCG", [&] { return manager.addTcgCursor(); },
-            scanFlag([](config::Scan* s, bool on) { s->tcg()->active()->setValue(BaseType<bool>(on)); }),
+            scanFlag([](config::Scan* s, bool on) { s->tcg().tcg()->active()->setValue(BaseType<bool>(on)); }),
             "Adding TCG cursor cancelled, TCG not active.", true},
         {"DAC", [&] { return manager.addDacCursor(); },
             scanFlag([](config::Scan* s, bool on) { s->dac().dacActive()->setValue(BaseType<bool>(on)); }),

@@ -921,7 +921,7 @@ TEST_F(MeasureRecorded, TheAScanSizingAndInterfaceCursorsFollowTheirLeaves)
         std::function<void(bool)> set;
     } cases[] = {
         {"TCG", CT::TCGCursor, [&] { return manager.addTcgCursor(); },
-            leaf([](config::Scan* s, bool on) { s->tcg()->active()->setValue(BaseType<bool>(on)); })},
+            leaf([](config::Scan* s, bool on) { s->tcg().tcg()->active()->setValue(BaseType<bool>(on)); })},
         {"DAC", CT::DACCursor, [&] { return manager.addDacCursor(); },
             leaf([](config::Scan* s, bool on) { s->dac().dacActive()->setValue(BaseType<bool>(on)); })},
         {"DGS", CT::DGSCursor, [&] { return manager.addDgsCursor(); },

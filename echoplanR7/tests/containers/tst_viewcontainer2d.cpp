@@ -280,12 +280,12 @@ TEST_F(Container2dTest, TcgPointsSayWhyTheyAreRefusedAndTheStatusesFollowThePoin
     auto statuses = [c] {
         Transaction guard(true);
         zel::config::Scan* scan = c->view()->scan();
-        return std::make_pair(scan->tcg()->calStatus()->value().toInt(), scan->dac().dacCalStatus()->value().toInt());
+        return std::make_pair(scan->tcg().tcg()->calStatus()->value().toInt(), scan->dac().dacCalStatus()->value().toInt());
     };
     auto tcgPoints = [c] {
         Transaction guard(true);
         int n = 0;
-        for (const auto& points : c->view()->scan()->tcgCurveList()->realCurvePoints())
+        for (const auto& points : c->view()->scan()->tcg().tcgCurveList()->realCurvePoints())
             n += points.size();
         return n;
     };
@@ -447,7 +447,7 @@ TEST_F(Container2dTest, TheCurveIndicatorShowsItsCurveAndTheZoneIndicatorsSayWhe
     EXPECT_TRUE(a->view()->cursorManager().cursorOfType(zel::enums::CursorType::TCGCursor));
     {
         Transaction guard(true);
-        EXPECT_TRUE(a->view()->scan()->tcg()->active()->value().value());
+        EXPECT_TRUE(a->view()->scan()->tcg().tcg()->active()->value().value());
     }
     delete a;
 

@@ -107,11 +107,11 @@ Curves curvesOf(EchoplanMainWindow* window)
     zel::config::Scan* scan = scanOf(window);
     if (!scan)
         return c;
-    c.tcgStatus = scan->tcg()->calStatus()->value().toInt();
+    c.tcgStatus = scan->tcg().tcg()->calStatus()->value().toInt();
     c.dacStatus = scan->dac().dacCalStatus()->value().toInt();
     c.velocityStatus = scan->velocityWizard()->velocityCalibrationStatus()->value().toInt();
     c.velocity = scan->velocity()->value().value();
-    for (const auto& point : scan->tcgCurveList()->realCurvePoints().value(0))
+    for (const auto& point : scan->tcg().tcgCurveList()->realCurvePoints().value(0))
         c.tcgSamples << point.sample;
     for (const auto& point : scan->dac().dacCurveList()->realCurvePoints().value(0))
         c.dacSamples << point.sample;

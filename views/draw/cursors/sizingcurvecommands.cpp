@@ -55,7 +55,7 @@ bool curveIsOn(zel::config::Scan* scan, int curve)
     switch (curve) {
     case Curve::DAC: return scan->dac().dacActive()->value().value();
     case Curve::DGS: return scan->dgs().dgsActive()->value().value();
-    default: return scan->tcg()->active()->value().value();
+    default: return scan->tcg().tcg()->active()->value().value();
     }
 }
 
@@ -71,7 +71,7 @@ int pointCount(zel::config::Scan* scan, int curve)
     if (curve == Curve::DAC)
         count(scan->dac().dacCurveList()->realCurvePoints());
     else if (curve == Curve::TCG)
-        count(scan->tcgCurveList()->realCurvePoints());
+        count(scan->tcg().tcgCurveList()->realCurvePoints());
     return n;
 }
 
@@ -95,7 +95,7 @@ SizingCurveCommands::Result SizingCurveCommands::showCurve(CursorHost* view, int
             else if (curve == Curve::DGS)
                 scan->dgs().dgsActive()->setValue(zel::BaseType<bool>(true));
             else
-                scan->tcg()->active()->setValue(zel::BaseType<bool>(true));
+                scan->tcg().tcg()->active()->setValue(zel::BaseType<bool>(true));
         }
         Transaction read(true);
         zel::config::Scan* scan = view->scan();

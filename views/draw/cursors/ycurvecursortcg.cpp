@@ -62,8 +62,8 @@ YCurveCursorTcg::YCurveCursorTcg(int layoutId, CursorHost* view, const zel::curs
     connect(&mAcqTimer, &QTimer::timeout, this, &YCurveCursorTcg::timerTryAddPoint);
     Transaction guard;
     zel::config::Scan* scan = viewScan();
-    zel::config::wizard::tcg::common::Params* tcg = scan->tcg();
-    scan->tcgCurveList()->connectAffectedTo(this, SLOT(needToRefresh()));
+    zel::config::wizard::tcg::common::Params* tcg = scan->tcg().tcg();
+    scan->tcg().tcgCurveList()->connectAffectedTo(this, SLOT(needToRefresh()));
     tcg->interpolate()->connectAffectedTo(this, SLOT(needToRefresh()));
     mView->viewEntry()->options()->viewInCalibration()->connectAffectedTo(this, SLOT(paramChanged()));
     tcg->active()->connectAffectedTo(this, SLOT(paramChanged()));
@@ -85,12 +85,12 @@ YCurveCursorTcg::~YCurveCursorTcg()
 
 zel::config::TCGCurveList* YCurveCursorTcg::tcgList() const
 {
-    return viewScan()->tcgCurveList();
+    return viewScan()->tcg().tcgCurveList();
 }
 
 int YCurveCursorTcg::wizardType() const
 {
-    return viewScan()->tcg()->wizardType()->variantValue().toInt();
+    return viewScan()->tcg().tcg()->wizardType()->variantValue().toInt();
 }
 
 void YCurveCursorTcg::paramChanged()
@@ -98,7 +98,7 @@ void YCurveCursorTcg::paramChanged()
     zel::logger::logExceptions(QStringLiteral("YCurveCursorTcg::paramChanged"), [this] {
         Transaction guard(true);
         zel::config::Scan* scan = viewScan();
-        zel::config::wizard::tcg::common::Params* tcg = scan->tcg();
+        zel::config::wizard::tcg::common::Params* tcg = scan->tcg().tcg();
         mCalibration.store(mView->viewEntry()->options()->viewInCalibration()->variantValue().toBool());
         mRefAmplitude = scan->refAmplitude()->value().value();
         mReferenceLinesStale = true;
