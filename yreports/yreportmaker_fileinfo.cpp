@@ -122,7 +122,7 @@ bool YReportMaker::drawLegend(const QPixmap& picture, int x, int y)
         {
             param::Transaction guard(true);
             auto* scan = static_cast<config::Scan*>((*config()->scans())[mScanNames.first()]);
-            if (param::Leaf* smoothing = reports::uiLeafOf(scan->smoothing()))
+            if (param::Leaf* smoothing = reports::uiLeafOf(scan->gain().smoothing()))
                 a = smoothing->uiNameAbbrev();
             if (param::Leaf* subSampling = reports::uiLeafOf(scan->subSampling()))
                 b = subSampling->uiNameAbbrev();

@@ -413,13 +413,13 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
     const auto own = [](auto* kind, auto leaf) -> param::Param* { return kind ? (kind->*leaf)() : nullptr; };
     QList<ReportRow> rows;
     addLeaves(rows, {scan->userType()});
-    addRow(rows, msg("Gain , Ref"), uiLeafOf(scan->gain()), uiLeafOf(scan->gainRef()));
+    addRow(rows, msg("Gain , Ref"), uiLeafOf(scan->gain().gain()), uiLeafOf(scan->gain().gainRef()));
     addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"),
-           uiLeafOf(scan->softwareGain()));
+           uiLeafOf(scan->gain().softwareGain()));
 
     auto filters = [&] {
         try {
-            for (param::Param* child : scan->filtersSelections()->children()) {
+            for (param::Param* child : scan->gain().filtersSelections()->children()) {
                 if (dynamic_cast<param::Leaf*>(child))
                     addRow(rows, child->uiNameAbbrev(), child);
             }
@@ -456,15 +456,15 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
                              own(sectorial, &config::SScan::startAngle), own(sectorial, &config::SScan::stopAngleUser),
                              scan->startPath(), scan->rangePath(), scan->stopPath(), scan->delayOffset(),
                              scan->waveMode(), scan->travelMode(), own(sectorial, &config::SScan::focalisation),
-                             own(phased, &config::ScanPA::focalDistance), scan->prf(), scan->signalRectification()});
+                             own(phased, &config::ScanPA::focalDistance), scan->prf(), scan->gain().signalRectification()});
         else
             addLeaves(rows, {own(linear, &config::LScan::angle), scan->startPath(), scan->rangePath(),
                              scan->stopPath(), scan->delayOffset(), scan->waveMode(), scan->travelMode(),
                              scan->activatedElements(), own(linear, &config::LScan::doubleResolution),
-                             own(phased, &config::ScanPA::focalDistance), scan->prf(), scan->signalRectification()});
+                             own(phased, &config::ScanPA::focalDistance), scan->prf(), scan->gain().signalRectification()});
         filters();
-        addLeaves(rows, {scan->subSamplingSelector(), scan->rejectMode(), scan->rejectThreshold(), scan->smoothing(),
-                         scan->contouringEnabled(), scan->contouringDecayRate()});
+        addLeaves(rows, {scan->subSamplingSelector(), scan->gain().rejectMode(), scan->gain().rejectThreshold(), scan->gain().smoothing(),
+                         scan->gain().contouringEnabled(), scan->gain().contouringDecayRate()});
         interfaceGate();
         dgsLevel();
         probe(scan->probeNameTx());
@@ -476,10 +476,10 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
     case enums::Scan::Type::Conventional:
         addLeaves(rows, {scan->startPath(), scan->rangePath(), scan->stopPath(), scan->delayOffset(),
                          scan->waveMode(), scan->travelMode(), scan->prf(), scan->subSamplingSelector(),
-                         scan->rejectMode(), scan->rejectThreshold(), scan->smoothing(), scan->contouringEnabled(),
-                         scan->contouringDecayRate(), scan->averaging()});
+                         scan->gain().rejectMode(), scan->gain().rejectThreshold(), scan->gain().smoothing(), scan->gain().contouringEnabled(),
+                         scan->gain().contouringDecayRate(), scan->averaging()});
         filters();
-        addLeaves(rows, {scan->signalRectification()});
+        addLeaves(rows, {scan->gain().signalRectification()});
         interfaceGate();
         dgsLevel();
         probe(scan->probeNameTx());
@@ -497,7 +497,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
                          own(tofd, &config::TOFD::lwRemovalZoneRange),
                          own(tofd, &config::TOFD::theoreticalTimeLateralWave),
                          own(tofd, &config::TOFD::theoreticalTimeBackwall), scan->delayOffset(), scan->waveMode(),
-                         scan->prf(), scan->subSamplingSelector(), scan->rejectMode(), scan->rejectThreshold(),
+                         scan->prf(), scan->subSamplingSelector(), scan->gain().rejectMode(), scan->gain().rejectThreshold(),
                          scan->averaging()});
         filters();
         interfaceGate();

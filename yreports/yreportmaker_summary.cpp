@@ -151,10 +151,10 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
     auto* linear = dynamic_cast<config::LScan*>(scan);
     auto* tofd = dynamic_cast<config::TOFD*>(scan);
     QList<ReportRow> rows;
-    addRow(rows, QCoreApplication::translate("ReportMsg", "Signal Processing*"), uiLeafOf(scan->smoothing()),
+    addRow(rows, QCoreApplication::translate("ReportMsg", "Signal Processing*"), uiLeafOf(scan->gain().smoothing()),
            uiLeafOf(scan->subSamplingSelector()));
     try {
-        for (param::Param* child : scan->filtersSelections()->children()) {
+        for (param::Param* child : scan->gain().filtersSelections()->children()) {
             if (dynamic_cast<param::Leaf*>(child))
                 addRow(rows, child->uiNameShort(), child);
         }
@@ -162,9 +162,9 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
         // A scan without filters lists none.
     }
     addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"),
-           uiLeafOf(scan->softwareGain()));
-    addRow(rows, QCoreApplication::translate("ReportMsg", "Gain , Ref"), uiLeafOf(scan->gain()),
-           uiLeafOf(scan->gainRef()));
+           uiLeafOf(scan->gain().softwareGain()));
+    addRow(rows, QCoreApplication::translate("ReportMsg", "Gain , Ref"), uiLeafOf(scan->gain().gain()),
+           uiLeafOf(scan->gain().gainRef()));
     param::Leaf* startPath = uiLeafOf(scan->startPath());
     param::Leaf* stopPath = uiLeafOf(scan->stopPath());
     const QString startStop = QCoreApplication::translate("ReportMsg", "Start/Stop Path");

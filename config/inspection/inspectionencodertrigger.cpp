@@ -35,7 +35,7 @@ Inspection::EncoderTrigger::EncoderTrigger(param::Param* parent, const QString& 
     if (mConfig->scans()->count() > 0) {
         Scan* first = mConfig->scans()->at(0);
         inputWatcher().addDependency(first->signalReprocessingQty());
-        inputWatcher().addDependency(first->signalRectification());
+        inputWatcher().addDependency(first->gain().signalRectification());
     }
 }
 
@@ -66,7 +66,7 @@ int Inspection::EncoderTrigger::checkValue(QString& reason) const
             const unsigned repeats = first->signalReprocessingQty()->value().value();
             const enums::Scan::Type::E kind = first->scanType()->value().value();
             const bool single = scans->count() == 1 && repeats <= 1
-                                && first->signalRectification()->value().value() == enums::Scan::SignalRectification::Full
+                                && first->gain().signalRectification()->value().value() == enums::Scan::SignalRectification::Full
                                 && (kind == enums::Scan::Type::Conventional || kind == enums::Scan::Type::TOFD);
             if (!single) {
                 if (!reason.isNull())

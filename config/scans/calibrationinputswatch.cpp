@@ -37,7 +37,7 @@ void Scan::watchCalibrationInputs(param::Param* guard)
         return;
     Transaction transaction(false);
     const param::Param* inputs[] = { mPitchCatch, mWaveMode, mVelocity, mFirstActiveElementTx,
-        mLastActiveElementTx, mFirstActiveElementRx, mLastActiveElementRx, mVoltageLeaf, mFiltersSelections };
+        mLastActiveElementTx, mFirstActiveElementRx, mLastActiveElementRx, mVoltageLeaf, mGain->filtersSelections() };
     for (const param::Param* input : inputs)
         if (input)
             guard->addDependency(const_cast<param::Param*>(input));

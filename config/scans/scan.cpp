@@ -52,6 +52,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     : ScanGroup(parent, name)
     , mPhasedArray(phasedArray)
     , mIft(std::make_unique<ScanIft>())
+    , mGain(std::make_unique<ScanGain>())
     , mTcg(std::make_unique<ScanTcg>())
     , mDac(std::make_unique<ScanDac>())
     , mDgs(std::make_unique<ScanDgs>())
@@ -79,7 +80,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mVelocity = new Velocity(this, QStringLiteral("velocity"));
     mTravelMode = new TravelMode(
         this, QStringLiteral("travelMode"), enums::TravelMode::Value(enums::TravelMode::HalfPath));
-    mSignalRectification
+    mGain->mSignalRectification
         = new SignalRectification(this, QStringLiteral("signalRectification"), Rect::Value(Rect::Full));
     mDac->mDacOrTcgSelection = new DACOrTCGSelection(this, QStringLiteral("dacOrTcgSelection"),
         enums::Scan::CurveType::Value(enums::Scan::CurveType::Disabled));
@@ -95,52 +96,52 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mDac->mDacUnits = new DACUnits(this, QStringLiteral("dacUnits"));
     mDac->mDacTolerance = new DACToleranceList(this, QStringLiteral("dacTolerance"));
     mDac->mDacRefCorrect = new DACRefCorrect(this, QStringLiteral("dacRefCorrect"));
-    mFiltersSelections = new FiltersSelections(this, QStringLiteral("filtersSelections"));
-    mGainRef = new GainRef(this, QStringLiteral("gainRef"), phasedArray);
-    mGain = new Gain(this, QStringLiteral("gain"), 10.0);
-    mGainOffset = new GainOffset(this, QStringLiteral("gainOffset"));
-    mSoftwareGain = new SoftwareGain(this, QStringLiteral("softwareGain"));
-    mGainInfo = new GainInfo(this, QStringLiteral("gainInfo"));
-    mRefAmplitude = new RefAmplitude(this, QStringLiteral("refAmplitude"), 80.0);
+    mGain->mFiltersSelections = new FiltersSelections(this, QStringLiteral("filtersSelections"));
+    mGain->mGainRef = new GainRef(this, QStringLiteral("gainRef"), phasedArray);
+    mGain->mGain = new Gain(this, QStringLiteral("gain"), 10.0);
+    mGain->mGainOffset = new GainOffset(this, QStringLiteral("gainOffset"));
+    mGain->mSoftwareGain = new SoftwareGain(this, QStringLiteral("softwareGain"));
+    mGain->mGainInfo = new GainInfo(this, QStringLiteral("gainInfo"));
+    mGain->mRefAmplitude = new RefAmplitude(this, QStringLiteral("refAmplitude"), 80.0);
     mPrf = new PRF(this, QStringLiteral("prf"), 1000.0);
 
     using Smooth = enums::Scan::Smoothing;
-    mSmoothing = new Smoothing(this, QStringLiteral("smoothing"));
-    mSmoothing->addDependency(mSignalRectification);
+    mGain->mSmoothing = new Smoothing(this, QStringLiteral("smoothing"));
+    mGain->smoothing()->addDependency(mGain->signalRectification());
     {
         // A fully rectified signal is smoothed strongly, any other not.
         Rect::Value rectification;
         {
             Transaction read(true);
-            rectification = mSignalRectification->value();
+            rectification = mGain->signalRectification()->value();
         }
         const Smooth::Value wanted(rectification == Rect::Full ? Smooth::High : Smooth::None);
-        if (!mSmoothing->isLocked() && mSmoothing->value() != wanted) {
-            mSmoothing->Smoothing::LeafInput::setValue(wanted);
-            mSmoothing->markAffected();
+        if (!mGain->smoothing()->isLocked() && mGain->smoothing()->value() != wanted) {
+            mGain->smoothing()->Smoothing::LeafInput::setValue(wanted);
+            mGain->smoothing()->markAffected();
         }
     }
-    mRejectMode = new RejectMode(this, QStringLiteral("rejectMode"),
+    mGain->mRejectMode = new RejectMode(this, QStringLiteral("rejectMode"),
         enums::Scan::RejectMode::Value(enums::Scan::RejectMode::Disabled));
-    mRejectThreshold = new RejectThreshold(this, QStringLiteral("rejectThreshold"), 1.0, true);
-    mRejectThreshold->addDependency(mRejectMode);
-    mContouringEnabled = new ContouringEnabled(this, QStringLiteral("contouringEnabled"), false);
-    mContouringEnabled->addDependency(mSignalRectification);
+    mGain->mRejectThreshold = new RejectThreshold(this, QStringLiteral("rejectThreshold"), 1.0, true);
+    mGain->rejectThreshold()->addDependency(mGain->rejectMode());
+    mGain->mContouringEnabled = new ContouringEnabled(this, QStringLiteral("contouringEnabled"), false);
+    mGain->contouringEnabled()->addDependency(mGain->signalRectification());
     {
         Rect::Value rectification;
         {
             Transaction read(true);
-            rectification = mSignalRectification->value();
+            rectification = mGain->signalRectification()->value();
         }
-        if (rectification != Rect::Full && !mContouringEnabled->isLocked()
-            && mContouringEnabled->value().value()) {
-            mContouringEnabled->ContouringEnabled::LeafInput::setValue(false);
-            mContouringEnabled->markAffected();
+        if (rectification != Rect::Full && !mGain->contouringEnabled()->isLocked()
+            && mGain->contouringEnabled()->value().value()) {
+            mGain->contouringEnabled()->ContouringEnabled::LeafInput::setValue(false);
+            mGain->contouringEnabled()->markAffected();
         }
     }
-    mContouringDecayRate = new ContouringDecayRate(this, QStringLiteral("contouringDecayRate"), 2.0, true);
-    mContouringDecayRate->addDependency(mContouringEnabled);
-    mScaling = new Scaling(this, QStringLiteral("scaling"), true);
+    mGain->mContouringDecayRate = new ContouringDecayRate(this, QStringLiteral("contouringDecayRate"), 2.0, true);
+    mGain->contouringDecayRate()->addDependency(mGain->contouringEnabled());
+    mGain->mScaling = new Scaling(this, QStringLiteral("scaling"), true);
     mIft->mIftActive = new IftActive(this, QStringLiteral("iftActive"), false);
     mStartPath = new StartPath(this, QStringLiteral("startPath"), 0.0);
     mRangePath = new RangePath(this, QStringLiteral("rangePath"), 60.0, true);
@@ -222,7 +223,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mDgs->mDgsRefType = new DGSRefType(this, QStringLiteral("dgsRefType"));
     mDgs->mDgsRefSize = new DGSRefSize(this, QStringLiteral("dgsRefSize"));
     mDgs->mDgsRegLevel = new DGSRegLevel(this, QStringLiteral("dgsRegLevel"), 3.0);
-    mTransferLoss = new TransferLoss(this, QStringLiteral("transferLoss"));
+    mGain->mTransferLoss = new TransferLoss(this, QStringLiteral("transferLoss"));
     mDgs->mDgsNbrSubDGS = new DGSNbrSubDGS(this, QStringLiteral("dgsNbrSubDGS"), 2u);
     mDgs->mDgsUnits = new DGSUnits(this, QStringLiteral("dgsUnits"));
     mDgs->mDgsTolerance = new DGSToleranceList(this, QStringLiteral("dgsTolerance"));
@@ -379,12 +380,12 @@ void Scan::loadXml(const QDomElement& element)
         if (!frequency.isNull())
             copy.appendChild(frequency.cloneNode(true));
     }
-    if (version < 4 && mFiltersSelections->count() > 0) {
+    if (version < 4 && mGain->filtersSelections()->count() > 0) {
         QDomElement filters = copy.ownerDocument().createElement(QStringLiteral("filtersSelections"));
         copy.appendChild(filters);
         QDomElement old = copy.firstChildElement(QStringLiteral("filterSelect"));
         if (!old.isNull()) {
-            old.setTagName(mFiltersSelections->children().first()->objectName());
+            old.setTagName(mGain->filtersSelections()->children().first()->objectName());
             filters.appendChild(old);
         }
     }

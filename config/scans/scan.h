@@ -44,6 +44,7 @@ class DGSCurveList;
 class ScanList;
 class Probe;
 class ScanIft;
+class ScanGain;
 class ScanTcg;
 class ScanDac;
 class ScanDgs;
@@ -253,21 +254,7 @@ public:
     WaveMode* waveMode() const { return mWaveMode; }
     Velocity* velocity() const { return mVelocity; }
     TravelMode* travelMode() const { return mTravelMode; }
-    SignalRectification* signalRectification() const { return mSignalRectification; }
-    FiltersSelections* filtersSelections() const { return mFiltersSelections; }
-    GainRef* gainRef() const { return mGainRef; }
-    Gain* gain() const { return mGain; }
-    GainOffset* gainOffset() const { return mGainOffset; }
-    SoftwareGain* softwareGain() const { return mSoftwareGain; }
-    GainInfo* gainInfo() const { return mGainInfo; }
-    RefAmplitude* refAmplitude() const { return mRefAmplitude; }
     PRF* prf() const { return mPrf; }
-    Smoothing* smoothing() const { return mSmoothing; }
-    RejectMode* rejectMode() const { return mRejectMode; }
-    RejectThreshold* rejectThreshold() const { return mRejectThreshold; }
-    ContouringEnabled* contouringEnabled() const { return mContouringEnabled; }
-    ContouringDecayRate* contouringDecayRate() const { return mContouringDecayRate; }
-    Scaling* scaling() const { return mScaling; }
     StartPath* startPath() const { return mStartPath; }
     RangePath* rangePath() const { return mRangePath; }
     StopPath* stopPath() const { return mStopPath; }
@@ -303,7 +290,6 @@ public:
     Duration* duration() const { return mDuration; }
     wizard::velocity::common::Params* velocityWizard() const { return mVelocityWizard; }
     DelayOffset* delayOffset() const { return mDelayOffset; }
-    TransferLoss* transferLoss() const { return mTransferLoss; }
     MinimumDepthPosition* minimumDepthPosition() const { return mMinimumDepthPosition; }
     MaximumDepthPosition* maximumDepthPosition() const { return mMaximumDepthPosition; }
     MinimumRelativeDepthPosition* minimumRelativeDepthPosition() const
@@ -320,6 +306,7 @@ public:
 
     // --- the parts, each over the leaves of one concern ---
     const ScanIft& ift() const { return *mIft; }
+    const ScanGain& gain() const { return *mGain; }
     const ScanTcg& tcg() const { return *mTcg; }
     const ScanDac& dac() const { return *mDac; }
     const ScanDgs& dgs() const { return *mDgs; }
@@ -377,6 +364,7 @@ private:
     const bool mPhasedArray;
     // Made before the leaves, which the scan hands to them as it builds them.
     const std::unique_ptr<ScanIft> mIft;
+    const std::unique_ptr<ScanGain> mGain;
     const std::unique_ptr<ScanTcg> mTcg;
     const std::unique_ptr<ScanDac> mDac;
     const std::unique_ptr<ScanDgs> mDgs;
@@ -397,21 +385,7 @@ private:
     WaveMode* mWaveMode = nullptr;
     Velocity* mVelocity = nullptr;
     TravelMode* mTravelMode = nullptr;
-    SignalRectification* mSignalRectification = nullptr;
-    FiltersSelections* mFiltersSelections = nullptr;
-    GainRef* mGainRef = nullptr;
-    Gain* mGain = nullptr;
-    GainOffset* mGainOffset = nullptr;
-    SoftwareGain* mSoftwareGain = nullptr;
-    GainInfo* mGainInfo = nullptr;
-    RefAmplitude* mRefAmplitude = nullptr;
     PRF* mPrf = nullptr;
-    Smoothing* mSmoothing = nullptr;
-    RejectMode* mRejectMode = nullptr;
-    RejectThreshold* mRejectThreshold = nullptr;
-    ContouringEnabled* mContouringEnabled = nullptr;
-    ContouringDecayRate* mContouringDecayRate = nullptr;
-    Scaling* mScaling = nullptr;
     StartPath* mStartPath = nullptr;
     RangePath* mRangePath = nullptr;
     StopPath* mStopPath = nullptr;
@@ -444,7 +418,6 @@ private:
     Duration* mDuration = nullptr;
     wizard::velocity::common::Params* mVelocityWizard = nullptr;
     DelayOffset* mDelayOffset = nullptr;
-    TransferLoss* mTransferLoss = nullptr;
     MinimumDepthPosition* mMinimumDepthPosition = nullptr;
     MaximumDepthPosition* mMaximumDepthPosition = nullptr;
     MinimumRelativeDepthPosition* mMinimumRelativeDepthPosition = nullptr;
@@ -480,6 +453,7 @@ private:
 
 // The parts name the leaf classes above, so they follow the scan.
 #include "config/scans/scanift.h"
+#include "config/scans/scangain.h"
 #include "config/scans/scantcg.h"
 #include "config/scans/scandac.h"
 #include "config/scans/scandgs.h"

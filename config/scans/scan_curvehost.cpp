@@ -39,7 +39,7 @@ param::LeafT<datatype::Lapse>* Scan::delayOffsetLeaf() const { return mDelayOffs
 
 param::LeafT<enums::Scan::SignalRectification::Value>* Scan::rectificationLeaf() const
 {
-    return mSignalRectification;
+    return mGain->signalRectification();
 }
 
 void Scan::sampleAxis(double& start, double& spacing) const
@@ -59,9 +59,9 @@ bool Scan::sectorAngles(double& start, double& stop) const
     return true;
 }
 
-param::LeafT<datatype::Gain>* Scan::gainLeaf() const { return mGain; }
-param::LeafT<datatype::Gain>* Scan::gainRefLeaf() const { return mGainRef; }
-param::LeafT<datatype::Amplitude>* Scan::refAmplitudeLeaf() const { return mRefAmplitude; }
+param::LeafT<datatype::Gain>* Scan::gainLeaf() const { return mGain->gain(); }
+param::LeafT<datatype::Gain>* Scan::gainRefLeaf() const { return mGain->gainRef(); }
+param::LeafT<datatype::Amplitude>* Scan::refAmplitudeLeaf() const { return mGain->refAmplitude(); }
 
 bool Scan::focalLawCorrection(int focalLaw, double& dB) const
 {

@@ -47,13 +47,13 @@ Scan::DACActive::DACActive(Scan* scan, const QString& name, const BaseType<bool>
 {
     Transaction guard(false);
     addDependency(scan->dac().dacOrTcgSelection());
-    addDependency(scan->signalRectification());
+    addDependency(scan->gain().signalRectification());
 }
 
 bool sizingCurveMayBeOn(const Scan* scan, enums::Scan::CurveType::E type)
 {
     Transaction read(true);
-    return scan->dac().dacOrTcgSelection()->value() == type && scan->signalRectification()->value() == Rect::Full;
+    return scan->dac().dacOrTcgSelection()->value() == type && scan->gain().signalRectification()->value() == Rect::Full;
 }
 
 void Scan::DACActive::notifyDependencyAffected(const Param* dependency)
@@ -94,7 +94,7 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::DACSplit, LeafInput, "DACSplit", "Split DAC", 
 
 datatype::Gain Scan::DACRefGain::max() const
 {
-    return parent<Scan>()->gain()->max();
+    return parent<Scan>()->gain().gain()->max();
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DACRefGain, LeafInput)
@@ -261,8 +261,8 @@ Scan::DACCalStatus::DACCalStatus(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     mWatch.watch(scan, this->guard());
-    this->guard()->addDependency(scan->signalRectification());
-    this->guard()->addDependency(scan->gainRef());
+    this->guard()->addDependency(scan->gain().signalRectification());
+    this->guard()->addDependency(scan->gain().gainRef());
 }
 
 Scan::DACCalStatus::~DACCalStatus()

@@ -62,7 +62,7 @@ Scan::DGSActive::DGSActive(Scan* scan, const QString& name, const BaseType<bool>
 {
     Transaction guard(false);
     addDependency(scan->dac().dacOrTcgSelection());
-    addDependency(scan->signalRectification());
+    addDependency(scan->gain().signalRectification());
 }
 
 void Scan::DGSActive::notifyDependencyAffected(const Param* dependency)
@@ -93,7 +93,7 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::DGSSplit, LeafInput, "DGSSplit", "Split DGS", 
 
 datatype::Gain Scan::DGSRefGain::max() const
 {
-    return parent<Scan>()->gain()->max();
+    return parent<Scan>()->gain().gain()->max();
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DGSRefGain, LeafInput)
@@ -371,9 +371,9 @@ Scan::DGSCalStatus::DGSCalStatus(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     mWatch.watch(scan, this->guard());
-    this->guard()->addDependency(scan->signalRectification());
+    this->guard()->addDependency(scan->gain().signalRectification());
     this->guard()->addDependency(scan->delayOffset());
-    this->guard()->addDependency(scan->gainRef());
+    this->guard()->addDependency(scan->gain().gainRef());
 }
 
 Scan::DGSCalStatus::~DGSCalStatus()

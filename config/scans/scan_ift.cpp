@@ -65,13 +65,13 @@ Scan::IftGateThreshold::IftGateThreshold(Scan* scan, const QString& name)
     : LeafInput(scan, name, 20.0, true)
 {
     Transaction guard(false);
-    addDependency(scan->signalRectification());
+    addDependency(scan->gain().signalRectification());
 }
 
 datatype::Amplitude Scan::IftGateThreshold::min() const
 {
     Transaction read(true);
-    return parent<Scan>()->signalRectification()->value() == enums::Scan::SignalRectification::None ? -200.0
+    return parent<Scan>()->gain().signalRectification()->value() == enums::Scan::SignalRectification::None ? -200.0
                                                                                                     : 0.0;
 }
 
@@ -79,7 +79,7 @@ Scan::IftGateType::IftGateType(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->signalRectification());
+    addDependency(scan->gain().signalRectification());
     addDependency(scan->ift().iftGateThreshold());
 }
 
@@ -87,7 +87,7 @@ bool Scan::IftGateType::recalculate()
 {
     using G = enums::Scan::IftGateType;
     const Scan* scan = parent<Scan>();
-    const bool unrectified = scan->signalRectification()->value() == enums::Scan::SignalRectification::None;
+    const bool unrectified = scan->gain().signalRectification()->value() == enums::Scan::SignalRectification::None;
     if (scan->scanType()->value().toInt() != enums::Scan::Type::TOFD && unrectified)
         mValue = G::Value(G::Absolute);
     else

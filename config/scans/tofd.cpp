@@ -715,7 +715,7 @@ TOFD::TOFD(param::Param* parent, const QString& name)
     // Always two probes, the full time of flight, the raw signal.
     if (!pitchCatch()->isLocked())
         pitchCatch()->setValue(true);
-    signalRectification()->setValue(
+    gain().signalRectification()->setValue(
         enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::None));
     if (!travelMode()->isLocked())
         travelMode()->setValue(enums::TravelMode::Value(enums::TravelMode::FullTime));
@@ -726,8 +726,8 @@ TOFD::~TOFD() = default;
 bool TOFD::isApplicable(const Param* child) const
 {
     if (child
-        && (child == pitchCatch() || child == travelMode() || child == signalRectification()
-            || child == smoothing() || child == contouringEnabled() || child == contouringDecayRate()))
+        && (child == pitchCatch() || child == travelMode() || child == gain().signalRectification()
+            || child == gain().smoothing() || child == gain().contouringEnabled() || child == gain().contouringDecayRate()))
         return false;
     return ScanMono::isApplicable(child);
 }

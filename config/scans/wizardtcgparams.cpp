@@ -182,7 +182,7 @@ datatype::Gain Params::CalGain::min() const
 
 datatype::Gain Params::CalGain::max() const
 {
-    return scanOfLeaf(this)->gain()->max();
+    return scanOfLeaf(this)->gain().gain()->max();
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Params::CalGain, LeafInput)

@@ -204,7 +204,7 @@ Params::GatesAmplitude::GatesAmplitude(Params* group, const QString& name)
     // display range: 100 % then.
     if (PrefsContext* prefs = PrefsContext::ofSystem())
         addDependency(prefs->aScanDisplayRangeLeaf());
-    addDependency(group->scan()->signalRectification());
+    addDependency(group->scan()->gain().signalRectification());
 }
 
 datatype::Amplitude Params::GatesAmplitude::max() const
@@ -217,7 +217,7 @@ datatype::Amplitude Params::GatesAmplitude::max() const
 datatype::Amplitude Params::GatesAmplitude::min() const
 {
     Transaction read(true);
-    const bool unrectified = scanOfGroupLeaf(this)->signalRectification()->value()
+    const bool unrectified = scanOfGroupLeaf(this)->gain().signalRectification()->value()
         == enums::Scan::SignalRectification::None;
     return unrectified ? -100.0 : 0.0;
 }

@@ -132,7 +132,7 @@ protected:
         mFile = newFile(QStringLiteral("device.utcfg"));
     }
     // Whether the scan's gain limit leaves a headroom that a test can set.
-    static bool headroomSettable(const Scan* s) { return s->gain()->max().value() < 1e6; }
+    static bool headroomSettable(const Scan* s) { return s->gain().gain()->max().value() < 1e6; }
     config::Config* config() const { return mFile->config(); }
     Scan* sectorial() const { return config()->scans()->at(0); }
     // A conventional scan: one beam, whatever the geometry leaves compute.
@@ -241,13 +241,13 @@ TEST_F(Curves, TcgGainsRoundClampAndSnap)
     Transaction guard;
     Scan* s = conventional();
     s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-    s->gain()->setValue(datatype::Gain(20.0));
+    s->gain().gain()->setValue(datatype::Gain(20.0));
     auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     double low = 0, high = 0;
     list->gainRange(0, low, high);
     EXPECT_EQ(low, -20.0);
-    EXPECT_EQ(high, std::min(s->gain()->max().value() - 20.0, 2147483647 * 0.1));
+    EXPECT_EQ(high, std::min(s->gain().gain()->max().value() - 20.0, 2147483647 * 0.1));
     config::TcgCurve* c = edited(list, 0);
     ASSERT_NE(c, nullptr);
     struct Case
@@ -312,7 +312,7 @@ TEST_F(Curves, TcgClampedAndVisiblePointsCoverTheRange)
     useDevice();
     Transaction guard;
     Scan* s = conventional();
-    s->gain()->setValue(datatype::Gain(20.0));
+    s->gain().gain()->setValue(datatype::Gain(20.0));
     auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 50, 500, 1);
     config::TcgCurve* c = edited(list, 0);
@@ -377,7 +377,7 @@ TEST_F(Curves, TcgMovesKeepToTheRangeAndEndWithoutASlopeLimit)
     unit->pa()->tcgGainSlopeMax()->setValue(datatype::GainPerLapse(0.0));
     Scan* s = file->config()->scans()->at(0);
     s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-    s->gain()->setValue(datatype::Gain(20.0));
+    s->gain().gain()->setValue(datatype::Gain(20.0));
     auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     // A limit of 0 does not limit: the moves end.
@@ -410,7 +410,7 @@ TEST_F(Curves, TcgTableRecordsFollowTheDeviceLayout)
     Transaction guard;
     Scan* s = conventional();
     s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-    s->gain()->setValue(datatype::Gain(20.0));
+    s->gain().gain()->setValue(datatype::Gain(20.0));
     auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     config::TcgCurve* c = edited(list, 0);
@@ -444,7 +444,7 @@ TEST_F(Curves, TcgTableRecordsFollowTheDeviceLayout)
     c->setPoints(many);
     EXPECT_EQ(usedRecords(list->gainTable(), 0), 16);
     // Gains beyond the 11-bit field are clamped, never wrapped.
-    s->gain()->setValue(datatype::Gain(0.0));
+    s->gain().gain()->setValue(datatype::Gain(0.0));
     setGeometry(list, 0, 100, 1000, 1);
     c = edited(list, 0);
     c->setPoints(points({ { 0, 0, 500.0 }, { 0, 10, 500.0 } }));
@@ -470,10 +470,10 @@ TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
     Transaction guard;
     Scan* s = conventional();
     auto* tcg = s->tcg().tcg();
-    const double max = s->gain()->max().value();
+    const double max = s->gain().gain()->max().value();
     // A 20 dB range where the gain limit allows it; otherwise the open range
     // stops at the device field's 102.3 dB.
-    s->gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 20.0 : 20.0));
+    s->gain().gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 20.0 : 20.0));
     const double top = headroomSettable(s) ? 20.0 : 102.3;
     tcg->constantGainSlope()->setValue(datatype::GainPerTravelLength(0.5));
     tcg->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
@@ -498,7 +498,7 @@ TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
     tcg->refTolerance()->setValue(datatype::Amplitude(12.0));
     EXPECT_EQ(list->curveForFocalLaw(0), before);
     EXPECT_EQ(list->changeStamp(), stamp);
-    s->gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 10.0 : 30.0));
+    s->gain().gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 10.0 : 30.0));
     ASSERT_NE(list->curveForFocalLaw(0), nullptr);
     EXPECT_GT(list->changeStamp(), stamp);
     if (headroomSettable(s)) {
@@ -588,8 +588,8 @@ TEST_F(Curves, SplitSamplesStepAt12DbAndTheTableFollows)
     Transaction guard;
     Scan* s = conventional();
     s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
-    const double max = s->gain()->max().value();
-    s->gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 30.0 : 20.0));
+    const double max = s->gain().gain()->max().value();
+    s->gain().gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 30.0 : 20.0));
     auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     list->setSplit(true);
@@ -613,14 +613,14 @@ TEST_F(Curves, SplitSamplesStepAt12DbAndTheTableFollows)
     if (!headroomSettable(s))
         return;
     // 11.9 dB above gives no section.
-    s->gain()->setValue(datatype::Gain(max - 11.9));
+    s->gain().gain()->setValue(datatype::Gain(max - 11.9));
     setGeometry(list, 0, 100, 1000, 1);
     list->setSplit(true);
     c = edited(list, 0);
     c->setPoints(points({ { 0, 0, 100 }, { 0, 900, 1 } }));
     EXPECT_TRUE(c->offsetCurvePositions().isEmpty());
     // A steep fall over a wide range stops at 8 sections.
-    s->gain()->setValue(datatype::Gain(max - 200.0 > 0 ? max - 200.0 : 0.0));
+    s->gain().gain()->setValue(datatype::Gain(max - 200.0 > 0 ? max - 200.0 : 0.0));
     setGeometry(list, 0, 100, 1000, 1);
     list->setSplit(true);
     c = edited(list, 0);
@@ -749,7 +749,7 @@ TEST_F(DgsCurves, AcceptingAReferenceSetsTheProbeSensitivity)
     ASSERT_GT(list()->sampleQty(), 0u);
     s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
     s->dgs().dgsRefSize()->setValue(datatype::Length(2.0));
-    s->gain()->setValue(datatype::Gain(40.0));
+    s->gain().gain()->setValue(datatype::Gain(40.0));
     shownBoxes();
     // The sample of a reference echo at about 30 mm.
     const int sample = int(30.0 / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
@@ -791,15 +791,15 @@ TEST_F(DgsCurves, ARegistrationLevelChangeRebuildsEveryCurveAndSetsTheGains)
         for (int i = 1; i < c->pointCount(); ++i)
             EXPECT_GT(c->points().at(i).sample, c->points().at(i - 1).sample);
     }
-    EXPECT_EQ(s->gain()->value().value(), s->dgs().dgsRefGain()->value().value());
-    EXPECT_EQ(s->gainRef()->value().value(), s->dgs().dgsRefGain()->value().value());
+    EXPECT_EQ(s->gain().gain()->value().value(), s->dgs().dgsRefGain()->value().value());
+    EXPECT_EQ(s->gain().gainRef()->value().value(), s->dgs().dgsRefGain()->value().value());
     // A level outside the diagram changes nothing.
     const config::Curve::Points kept = list()->curveForFocalLaw(0)->points();
-    const double gain = s->gain()->value().value();
+    const double gain = s->gain().gain()->value().value();
     EXPECT_EQ(list()->curveForFocalLaw(0)->rebuildFromDiagram(), kept.size());
     s->dgs().dgsRegLevel()->setValue(datatype::Length(0.1));
     EXPECT_EQ(list()->curveForFocalLaw(0)->points().size(), kept.size());
-    EXPECT_EQ(s->gain()->value().value(), gain);
+    EXPECT_EQ(s->gain().gain()->value().value(), gain);
     shownBoxes();
 }
 
@@ -827,7 +827,7 @@ TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
     {
         Transaction guard;
         Scan* s = scan();
-        s->signalRectification()->setValue(
+        s->gain().signalRectification()->setValue(
             enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::Full));
         s->dac().dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(enums::Scan::CurveType::DGS));
         s->dgs().dgsActive()->setValue(true);
@@ -835,8 +835,8 @@ TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
         s->dgs().dgsRefSize()->setValue(datatype::Length(2.0));
         s->dgs().dgsTbAtt()->setValue(datatype::GainPerLength(0.01));
         s->dgs().dgsRegLevel()->setValue(datatype::Length(2.0));
-        s->gain()->setValue(datatype::Gain(40.0));
-        s->transferLoss()->setValue(datatype::Gain(1.5));
+        s->gain().gain()->setValue(datatype::Gain(40.0));
+        s->gain().transferLoss()->setValue(datatype::Gain(1.5));
         const int sample = int(30.0 / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
         ASSERT_EQ(curve()->acceptReference(sample, 90.0), 1);
         ASSERT_GT(curve()->rebuildFromDiagram(), 1);
@@ -863,8 +863,8 @@ TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
         { "probe sensitivity", before->dgs().dgsProbeSensitivity()->value().value(),
             after->dgs().dgsProbeSensitivity()->value().value() },
         { "reference gain", before->dgs().dgsRefGain()->value().value(), after->dgs().dgsRefGain()->value().value() },
-        { "gain", before->gain()->value().value(), after->gain()->value().value() },
-        { "transfer loss", before->transferLoss()->value().value(), after->transferLoss()->value().value() },
+        { "gain", before->gain().gain()->value().value(), after->gain().gain()->value().value() },
+        { "transfer loss", before->gain().transferLoss()->value().value(), after->gain().transferLoss()->value().value() },
     };
     for (const auto& v : values) {
         SCOPED_TRACE(v.name);
@@ -1091,7 +1091,7 @@ TEST_F(Curves, ReconciliationFollowsTheStatusTheGainAndTheRange)
     EXPECT_EQ(list->entryCount(), 1);
     // The gain alone takes a new stamp.
     const quint64 stamp = list->changeStamp();
-    s->gain()->setValue(datatype::Gain(s->gain()->value().value() + 1.0));
+    s->gain().gain()->setValue(datatype::Gain(s->gain().gain()->value().value() + 1.0));
     EXPECT_GT(list->changeStamp(), stamp);
     EXPECT_EQ(list->entryCount(), 1);
     // A longer range keeps the paths and moves the samples.
@@ -1171,10 +1171,10 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
         { "samplesPerMm", host->samplesPerMmLeaf(), s->samplesPerMm() },
         { "velocity", host->velocityLeaf(), s->velocity() },
         { "delayOffset", host->delayOffsetLeaf(), s->delayOffset() },
-        { "signalRectification", host->rectificationLeaf(), s->signalRectification() },
-        { "gain", host->gainLeaf(), s->gain() },
-        { "gainRef", host->gainRefLeaf(), s->gainRef() },
-        { "refAmplitude", host->refAmplitudeLeaf(), s->refAmplitude() },
+        { "signalRectification", host->rectificationLeaf(), s->gain().signalRectification() },
+        { "gain", host->gainLeaf(), s->gain().gain() },
+        { "gainRef", host->gainRefLeaf(), s->gain().gainRef() },
+        { "refAmplitude", host->refAmplitudeLeaf(), s->gain().refAmplitude() },
         { "tcg/wizardType", host->tcgWizardTypeLeaf(), s->tcg().tcg()->wizardType() },
         { "tcg/calGain", host->tcgCalGainLeaf(), s->tcg().tcg()->calGain() },
         { "tcg/refTolerance", host->tcgRefToleranceLeaf(), s->tcg().tcg()->refTolerance() },
@@ -1246,8 +1246,8 @@ TEST_F(Curves, GainRangeFollowsTheDeviceAndTheCorrection)
     Transaction guard;
     Scan* s = file->config()->scans()->at(0);
     ASSERT_TRUE(s->isPhasedArray());
-    s->gain()->setValue(datatype::Gain(20.0));
-    const double headroom = std::min(s->gain()->max().value() - 20.0, 2147483647 * 0.1);
+    s->gain().gain()->setValue(datatype::Gain(20.0));
+    const double headroom = std::min(s->gain().gain()->max().value() - 20.0, 2147483647 * 0.1);
     auto* list = s->dac().dacCurveList();
     double low = 0, high = 0;
     list->gainRange(0, low, high);
@@ -1256,7 +1256,7 @@ TEST_F(Curves, GainRangeFollowsTheDeviceAndTheCorrection)
     // The scan's sensitivity correction: 1.3 dB on focal law 0 (an echo of
     // 11280 raw against 80 %), none where no echo was measured.
     auto* pa = static_cast<config::ScanPA*>(s);
-    s->refAmplitude()->setValue(80.0);
+    s->gain().refAmplitude()->setValue(80.0);
     QList<config::ScanPA::Point> measured;
     for (unsigned k = 0; k < s->beamQty()->value().value(); ++k) {
         config::ScanPA::Point p;

@@ -854,7 +854,7 @@ TEST_F(InspectionTest, PrfNeedsOneRectifiedConventionalScanOnTheScanAxisAlone)
             scans->at(unsigned(i))->scanType()->setValue(c.kind);
             config::Scan* s = scans->at(unsigned(i));
             s->signalReprocessingQty()->setValue(c.repeats);
-            s->signalRectification()->setValue(c.rect);
+            s->gain().signalRectification()->setValue(c.rect);
         }
         f->config()->encoders()->setup()->setValue(c.setup);
         insp(f)->encoderTrigger()->setValue(enums::Encoder::Trigger::PRF);

@@ -152,8 +152,8 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         bool tcg = true;
     };
     const Case cases[] = {
-        { "gainRef", none, [](Scan* sc) { bump(sc->gainRef()); }, true, true, false },
-        { "signalRectification", none, [](Scan* sc) { sc->signalRectification()->setValue(Rect::None); },
+        { "gainRef", none, [](Scan* sc) { bump(sc->gain().gainRef()); }, true, true, false },
+        { "signalRectification", none, [](Scan* sc) { sc->gain().signalRectification()->setValue(Rect::None); },
             true, true, false },
         { "waveMode", none, [](Scan* sc) { sc->waveMode()->setValue(enums::WaveMode::SWVelocity); }, true,
             true },
@@ -180,7 +180,7 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
             true, true },
         { "voltagePA", none, [](Scan* sc) { bump(sc->voltageLeaf()); }, true, true },
         { "delayOffset", none, [](Scan* sc) { bump(sc->delayOffset()); }, false, true, false },
-        { "gain", none, [](Scan* sc) { bump(sc->gain()); }, false, false, false },
+        { "gain", none, [](Scan* sc) { bump(sc->gain().gain()); }, false, false, false },
         { "another probe", none, [](Scan* sc) { sc->probeNameTx()->setValue(QStringLiteral("second")); },
             true, true },
         { "another receive probe", [](Scan* sc) { sc->pitchCatch()->setValue(true); },
@@ -266,7 +266,7 @@ TEST_F(Calibration, AnotherFilterChoiceResetsTheStatuses)
     mFile = newFile(QStringLiteral("filters.utcfg"));
     Scan* s = scan();
     auto* choice = dynamic_cast<param::ParamList::ItemSelection*>(
-        s->filtersSelections()->findChild(QStringLiteral("digitalFir"), 0));
+        s->gain().filtersSelections()->findChild(QStringLiteral("digitalFir"), 0));
     ASSERT_NE(choice, nullptr);
     {
         Transaction guard;
@@ -298,7 +298,7 @@ TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
     }
     {
         Transaction guard;
-        bump(s->gainRef());
+        bump(s->gain().gainRef());
         s->dac().dacCalStatus()->setValue(Status::Accepted);
     }
     {
@@ -307,7 +307,7 @@ TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
     }
     {
         Transaction guard;
-        bump(s->gainRef());
+        bump(s->gain().gainRef());
         s->dgs().dgsCalStatus()->setValue(Status::Accepted);
     }
     Transaction guard(true);
@@ -365,9 +365,9 @@ TEST_F(Calibration, DacSettingsFollowTheCurveTypeAndRectification)
         for (unsigned i = 0; i < 3; ++i)
             EXPECT_EQ(tol(i)->isUiEnabled(), l.enabled[i]) << i;
     }
-    s->signalRectification()->setValue(Rect::None);
+    s->gain().signalRectification()->setValue(Rect::None);
     EXPECT_FALSE(s->dac().dacActive()->value().value());
-    s->signalRectification()->setValue(Rect::Full);
+    s->gain().signalRectification()->setValue(Rect::Full);
     EXPECT_TRUE(s->dac().dacActive()->setValue(true));
     s->dac().dacOrTcgSelection()->setValue(Curve::TCG);
     EXPECT_FALSE(s->dac().dacActive()->value().value());
@@ -798,12 +798,12 @@ TEST_F(Calibration, GateLevelsStayWithinTheDisplayRangeAndTheRectification)
     }
     {
         Transaction guard;
-        s->signalRectification()->setValue(Rect::None);
+        s->gain().signalRectification()->setValue(Rect::None);
         EXPECT_EQ(first->min().value(), -100.0);
         first->setValue(-50.0);
     }
     Transaction guard;
-    s->signalRectification()->setValue(Rect::Full);
+    s->gain().signalRectification()->setValue(Rect::Full);
     EXPECT_EQ(first->min().value(), 0.0);
     EXPECT_EQ(first->value().value(), 25.0);
 }
@@ -1133,14 +1133,14 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
             "[Parameter::DGSRegLevel]Equivalent Reflector Size",
             "[Parameter::DGSRegLevel]help/en/scan_curve_ers.html",
             "[Parameter::DGSRegLevel]Registration Level - Equivalent Reflector Size.", 47 },
-        { s->softwareGain(), "[Parameter::SoftwareGain]Soft. Gain", "[Parameter::SoftwareGain]Software Gain",
+        { s->gain().softwareGain(), "[Parameter::SoftwareGain]Soft. Gain", "[Parameter::SoftwareGain]Software Gain",
             "[Parameter::SoftwareGain]help/en/scan_soft_gain.html",
             "[Parameter::SoftwareGain]Additional gain added by the software (Analysis only).", 70 },
-        { s->transferLoss(), "[Parameter::TransferLoss]Transfer Loss",
+        { s->gain().transferLoss(), "[Parameter::TransferLoss]Transfer Loss",
             "[Parameter::TransferLoss]Transfer Loss", nullptr,
             "[Parameter::TransferLoss]Transfer Loss - Gain compensation due to surface contact.",
             kShortPlay },
-        { s->refAmplitude(), "[Parameter::RefAmplitude]Ref Amplitude",
+        { s->gain().refAmplitude(), "[Parameter::RefAmplitude]Ref Amplitude",
             "[Parameter::RefAmplitude]Reference Amplitude",
             "[Parameter::RefAmplitude]help/en/scan_ref_amplitude.html",
             "[Parameter::RefAmplitude]The desired reference amplitude. [Parameter::RefAmplitude](Used as "
@@ -1226,10 +1226,10 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
         limitsOf("dacNbrSubdac", s->dac().dacNbrSubdac()),
         limitsOf("dgsNbrSubDGS", s->dgs().dgsNbrSubDGS()),
         limitsOf("tol", tol),
-        limitsOf("refAmplitude", s->refAmplitude()),
+        limitsOf("refAmplitude", s->gain().refAmplitude()),
     };
     const Limits expected[] = {
-        { "dacRefGain", 0.0, 0.0, s->gain()->max().value(), limits[0].step, -1 },
+        { "dacRefGain", 0.0, 0.0, s->gain().gain()->max().value(), limits[0].step, -1 },
         // Back wall: no size; validation off: the registration level is free.
         { "dgsRefSize", 0.0, 0.0, 0.0, 0.1, 1 },
         { "dgsRegLevel", 3.0, 0.0, 1000000000.0, 0.1, 1 },
@@ -1407,7 +1407,7 @@ TEST_F(Calibration, TcgWizardVocabulary)
         limitsOf("reflectorDepthTolerance", t->reflectorDepthTolerance()),
     };
     const Limits expected[] = {
-        { "calGain", 0.0, 0.0, scan()->gain()->max().value(), limits[0].step, -1 },
+        { "calGain", 0.0, 0.0, scan()->gain().gain()->max().value(), limits[0].step, -1 },
         { "refTolerance", 10.0, 0.5, 50.0, 0.5, -1 },
         { "constantGainSlope", 0.01, 0.0, DBL_MAX, 0.01, 4 },
         { "reflectorFirstDepth", 10.0, 0.1, limits[3].max, limits[3].step, -1 },

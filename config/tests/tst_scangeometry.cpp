@@ -950,9 +950,9 @@ TEST_F(ScanGeometry, AcquisitionAndProbeSelectionVocabulary)
             84 },
         { s->delayOffset(), "config::Scan::DelayOffset", "Zero", "Zero", "help/en/scan_zero.html",
             "Delay for fine tuning the starting position of the acquisition.", 36 },
-        { s->rejectMode(), "config::Scan::RejectMode", "Rejection", "Rejection", kRejectionPage,
+        { s->gain().rejectMode(), "config::Scan::RejectMode", "Rejection", "Rejection", kRejectionPage,
             "Activates signal flattening when the signal is below the threshold.", 4 },
-        { s->rejectThreshold(), "config::Scan::RejectThreshold", "Reject Threshold", "Rejection Threshold",
+        { s->gain().rejectThreshold(), "config::Scan::RejectThreshold", "Reject Threshold", "Rejection Threshold",
             kRejectionPage, "Signal threshold below which samples are rejected.", 36 },
         { s->ift().iftGateStart(), "config::Scan::IftGateStart", "IFT Start", "IFT Gate Start",
             "help/en/scan_ift_gate_start.html", "Time at which the part interface search should begin.", 102 },
@@ -1051,14 +1051,14 @@ TEST_F(ScanGeometry, TheLeavesStateTheirDefaultsLimitsAndSteps)
     checkConstants({
         { "travel mode default", double(s->travelMode()->defaultValue().toInt()), double(enums::TravelMode::HalfPath) },
         { "travel mode of a new scan", double(s->travelMode()->value().toInt()), double(enums::TravelMode::HalfPath) },
-        { "scaling default", double(s->scaling()->defaultValue().value()), 1.0 },
-        { "scaling of a new scan", double(s->scaling()->value().value()), 1.0 },
+        { "scaling default", double(s->gain().scaling()->defaultValue().value()), 1.0 },
+        { "scaling of a new scan", double(s->gain().scaling()->value().value()), 1.0 },
         { "zero default", s->delayOffset()->defaultValue().value(), 0.0 },
         { "zero max", s->delayOffset()->max().value(), 10000.0 },
         { "zero step", s->delayOffset()->step().value(), 0.05 },
         { "zero decimals", double(s->delayOffset()->precision()), 2 },
-        { "reject default", s->rejectThreshold()->defaultValue().value(), 1.0 },
-        { "reject max", s->rejectThreshold()->max().value(), 100.0 },
+        { "reject default", s->gain().rejectThreshold()->defaultValue().value(), 1.0 },
+        { "reject max", s->gain().rejectThreshold()->max().value(), 100.0 },
         { "ift start min", s->ift().iftGateStart()->min().value(), 0.0 },
         { "ift start step", s->ift().iftGateStart()->step().value(), 0.25 },
         { "ift start decimals", double(s->ift().iftGateStart()->precision()), 2 },
@@ -1091,7 +1091,7 @@ TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
     SScan* s = sectorial();
     {
         Transaction guard;
-        s->rejectMode()->setValue(enums::Scan::RejectMode::Linear);
+        s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Linear);
         s->lastActiveElementTx()->setValue(datatype::Index(20u));
     }
     const auto set = [](auto* leaf, auto v) {
@@ -1104,9 +1104,9 @@ TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
         { "range 32000.1", [&] { return set(s->rangePath(), datatype::TravelLength(32000.1)); }, true },
         { "range 0.1", [&] { return set(s->rangePath(), datatype::TravelLength(0.1)); }, true },
         { "range 0.05", [&] { return set(s->rangePath(), datatype::TravelLength(0.05)); }, false },
-        { "reject 0", [&] { return set(s->rejectThreshold(), datatype::Amplitude(0.0)); }, true },
-        { "reject 100", [&] { return set(s->rejectThreshold(), datatype::Amplitude(100.0)); }, true },
-        { "reject 100.1", [&] { return set(s->rejectThreshold(), datatype::Amplitude(100.1)); }, false },
+        { "reject 0", [&] { return set(s->gain().rejectThreshold(), datatype::Amplitude(0.0)); }, true },
+        { "reject 100", [&] { return set(s->gain().rejectThreshold(), datatype::Amplitude(100.0)); }, true },
+        { "reject 100.1", [&] { return set(s->gain().rejectThreshold(), datatype::Amplitude(100.1)); }, false },
         { "zero 10000", [&] { return set(s->delayOffset(), datatype::Lapse(10000.0)); }, true },
         { "zero 10000.05", [&] { return set(s->delayOffset(), datatype::Lapse(10000.05)); }, false },
         { "ift range 0.01", [&] { return set(s->ift().iftGateRange(), datatype::Lapse(0.01)); }, true },
@@ -1118,7 +1118,7 @@ TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
         [&] {
             set(s->startPath(), datatype::TravelLength(0.0));
             set(s->rangePath(), datatype::TravelLength(60.0));
-            set(s->rejectThreshold(), datatype::Amplitude(1.0));
+            set(s->gain().rejectThreshold(), datatype::Amplitude(1.0));
             set(s->delayOffset(), datatype::Lapse(0.0));
             set(s->ift().iftGateRange(), datatype::Lapse(10.0));
             set(s->firstActiveElementTx(), datatype::Index(0u));
@@ -1134,7 +1134,7 @@ TEST_F(ScanGeometry, RejectionElementsAndPathsApplyWhereTheyMeanSomething)
     Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard(true);
-        EXPECT_FALSE(s->rejectThreshold()->isApplicable());
+        EXPECT_FALSE(s->gain().rejectThreshold()->isApplicable());
         // Pulse-echo: the reception elements follow the transmission ones.
         EXPECT_FALSE(s->firstActiveElementRx()->isUiEnabled());
         EXPECT_FALSE(s->lastActiveElementRx()->isUiEnabled());
@@ -1145,11 +1145,11 @@ TEST_F(ScanGeometry, RejectionElementsAndPathsApplyWhereTheyMeanSomething)
     }
     {
         Transaction guard;
-        s->rejectMode()->setValue(enums::Scan::RejectMode::Suppressive);
+        s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Suppressive);
         s->pitchCatch()->setValue(true);
     }
     Transaction guard(true);
-    EXPECT_TRUE(s->rejectThreshold()->isApplicable());
+    EXPECT_TRUE(s->gain().rejectThreshold()->isApplicable());
     EXPECT_TRUE(s->firstActiveElementRx()->isUiEnabled());
     EXPECT_TRUE(s->lastActiveElementRx()->isUiEnabled());
 }

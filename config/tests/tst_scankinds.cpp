@@ -150,7 +150,7 @@ TEST_F(ScanKinds, ANewConventionalScanIsOneBeamOfTheConventionalType)
              static_cast<const param::Param*>(c->lastActiveElementRx()),
              static_cast<const param::Param*>(c->beamQty()) })
         EXPECT_FALSE(hidden->isApplicable()) << qPrintable(hidden->objectName());
-    EXPECT_TRUE(c->gain()->isApplicable());
+    EXPECT_TRUE(c->gain().gain()->isApplicable());
 }
 
 TEST_F(ScanKinds, TheMonoElementBeamFocusesWhereTheTwoBeamsCross)
@@ -339,13 +339,13 @@ TEST_F(ScanKinds, ANewTofdScanIsAFullTimePitchAndCatchScanWithoutRectification)
     Transaction guard(true);
     EXPECT_TRUE(t->pitchCatch()->value().value());
     EXPECT_EQ(t->travelMode()->value().toInt(), int(enums::TravelMode::FullTime));
-    EXPECT_EQ(t->signalRectification()->value().toInt(), int(enums::Scan::SignalRectification::None));
+    EXPECT_EQ(t->gain().signalRectification()->value().toInt(), int(enums::Scan::SignalRectification::None));
     for (const param::Param* hidden : { static_cast<const param::Param*>(t->pitchCatch()),
              static_cast<const param::Param*>(t->travelMode()),
-             static_cast<const param::Param*>(t->signalRectification()),
-             static_cast<const param::Param*>(t->smoothing()),
-             static_cast<const param::Param*>(t->contouringEnabled()),
-             static_cast<const param::Param*>(t->contouringDecayRate()) }) {
+             static_cast<const param::Param*>(t->gain().signalRectification()),
+             static_cast<const param::Param*>(t->gain().smoothing()),
+             static_cast<const param::Param*>(t->gain().contouringEnabled()),
+             static_cast<const param::Param*>(t->gain().contouringDecayRate()) }) {
         EXPECT_FALSE(hidden->isApplicable()) << qPrintable(hidden->objectName());
         EXPECT_FALSE(hidden->isShown()) << qPrintable(hidden->objectName());
     }
@@ -1205,7 +1205,7 @@ TEST_F(ScanKinds, SwitchingTheUserTypeKeepsTheCommonSettingsAndLeavesNoWatcher)
     Scan* s = scans()->at(0);
     {
         Transaction guard;
-        s->gain()->setValue(23.5);
+        s->gain().gain()->setValue(23.5);
     }
     const QString name = s->objectName();
     const UserType::E path[] = { UserType::MonoPE, UserType::TOFD, UserType::LinearPE, UserType::SectorialPE,
@@ -1224,7 +1224,7 @@ TEST_F(ScanKinds, SwitchingTheUserTypeKeepsTheCommonSettingsAndLeavesNoWatcher)
         Transaction guard(true);
         s = static_cast<Scan*>((*scans())[name]);
         EXPECT_EQ(s->userType()->value().toInt(), int(type));
-        EXPECT_EQ(s->gain()->value().value(), 23.5);
+        EXPECT_EQ(s->gain().gain()->value().value(), 23.5);
         if (auto* t = dynamic_cast<TOFD*>(s)) {
             EXPECT_NEAR(t->probeCenterSpacing()->value().value(),
                 t->probeNameTx()->value().value() == t->probeNameRx()->value().value() ? 0.0

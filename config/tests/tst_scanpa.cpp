@@ -576,7 +576,7 @@ TEST_F(ScanPATest, TheSensitivityMergeAndTableWorkInRawAmplitudes)
 {
     setFan(35, 36, 0.5); // 3 beams
     Transaction guard;
-    s()->refAmplitude()->setValue(100.0);
+    s()->gain().refAmplitude()->setValue(100.0);
     ScanPA::SensitivityCurve* curve = s()->sensitivityCurve();
     curve->setValue(amplitudes({ 16376, 8188, 0 }));
     const QList<datatype::Gain> table = s()->sensitivityCorrection()->value();
@@ -586,7 +586,7 @@ TEST_F(ScanPATest, TheSensitivityMergeAndTableWorkInRawAmplitudes)
     EXPECT_EQ(table[2].value(), 0.0);
     EXPECT_EQ(s()->sensitivityCorrection()->uiNameShort(), QStringLiteral("Sensitivity Correction Table"));
 
-    s()->refAmplitude()->setValue(80.0); // 13101 raw
+    s()->gain().refAmplitude()->setValue(80.0); // 13101 raw
     const Points current = amplitudes({ 10000, 10000, 10000, 10000 });
     const Points measured = amplitudes({ 6550, 13100, 6550, -5 });
     // On a curve of four points: window [1, 3).
@@ -721,7 +721,7 @@ TEST_F(ScanPATest, TheToleranceBoundsStayWithinTheirLimits)
     s()->wedgeDelayTolerance()->setValue(1.0);
     EXPECT_EQ(s()->wedgeDelayToleranceAdjLow()->value().value(), 0.0);
     EXPECT_EQ(s()->wedgeDelayToleranceAdjHi()->value().value(), 1.5);
-    s()->refAmplitude()->setValue(98.0);
+    s()->gain().refAmplitude()->setValue(98.0);
     s()->sensitivityAmplitudeTolerance()->setValue(5.0);
     EXPECT_EQ(s()->sensitivityAmpToleranceAdjHi()->value().value(), 100.0);
     EXPECT_EQ(s()->sensitivityAmpToleranceAdjLow()->value().value(), 93.0);

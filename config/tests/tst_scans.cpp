@@ -380,10 +380,10 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
 {
     Transaction guard;
     const Scan* s = scan(0);
-    EXPECT_EQ(s->smoothing()->value(), enums::Scan::Smoothing::High);
-    EXPECT_FALSE(s->contouringEnabled()->value().value());
-    EXPECT_EQ(s->rejectThreshold()->value().value(), 1.0);
-    EXPECT_EQ(s->contouringDecayRate()->value().value(), 2.0);
+    EXPECT_EQ(s->gain().smoothing()->value(), enums::Scan::Smoothing::High);
+    EXPECT_FALSE(s->gain().contouringEnabled()->value().value());
+    EXPECT_EQ(s->gain().rejectThreshold()->value().value(), 1.0);
+    EXPECT_EQ(s->gain().contouringDecayRate()->value().value(), 2.0);
     EXPECT_EQ(s->dac().dacOrTcgSelection()->value(), enums::Scan::CurveType::Disabled);
     EXPECT_EQ(s->signalReprocessingQty()->value().value(), 1u);
     EXPECT_FALSE(s->dac().dacRefCorrect()->value().value());
@@ -449,9 +449,9 @@ TEST_F(Scans, SavingAndLoadingGivesTheSameDocument)
 {
     Transaction guard;
     Scan* s = scan(0);
-    s->gain()->setValue(datatype::Gain(22.5));
+    s->gain().gain()->setValue(datatype::Gain(22.5));
     s->rangePath()->setValue(datatype::TravelLength(80.0));
-    s->smoothing()->setValue(enums::Scan::Smoothing::Low);
+    s->gain().smoothing()->setValue(enums::Scan::Smoothing::Low);
     param::ParamDoc first;
     first.appendChild(s->saveXml(first));
     Scan* copy = addScan(QStringLiteral("copy"), "config::SScan");
@@ -461,7 +461,7 @@ TEST_F(Scans, SavingAndLoadingGivesTheSameDocument)
     // The element is named after the object.
     second.documentElement().setTagName(first.documentElement().tagName());
     EXPECT_EQ(second.toString(), first.toString());
-    EXPECT_EQ(copy->gain()->value().value(), 22.5);
+    EXPECT_EQ(copy->gain().gain()->value().value(), 22.5);
 }
 
 namespace {
@@ -530,7 +530,7 @@ TEST_F(Scans, OlderElementsAreMigratedOnACopy)
 TEST_F(Scans, OldSmoothingFlagsLoadAsLevels)
 {
     Transaction guard;
-    Scan::Smoothing* smoothing = scan(0)->smoothing();
+    Scan::Smoothing* smoothing = scan(0)->gain().smoothing();
     struct Case
     {
         const char* version;
@@ -634,7 +634,7 @@ TEST_F(Scans, SelectionModesFilterTheScans)
     scans()->removeChild(nullptr);
     auto add = [&](const char* name, const char* className, Rect::E rect) {
         auto* s = static_cast<Scan*>(scans()->addNamedChild(QLatin1String(name), QLatin1String(className)));
-        s->signalRectification()->setValue(rect);
+        s->gain().signalRectification()->setValue(rect);
     };
     add("sFull", "config::SScan", Rect::Full);
     add("lNone", "config::LScan", Rect::None);
@@ -696,7 +696,7 @@ TEST_F(Scans, AnotherKindReplacesTheScanWithItsCommonSettings)
         scans()->addNamedChild(QStringLiteral("second"), QStringLiteral("config::SScan"));
         Scan* s = scan(1);
         s->userType()->setValue(UserType::SectorialPC);
-        s->gain()->setValue(datatype::Gain(31.0));
+        s->gain().gain()->setValue(datatype::Gain(31.0));
         s->rangePath()->setValue(datatype::TravelLength(90.0));
     }
     Scan* old = scan(1);
@@ -710,7 +710,7 @@ TEST_F(Scans, AnotherKindReplacesTheScanWithItsCommonSettings)
         EXPECT_NE(fresh, old);
         EXPECT_EQ(fresh->objectName(), QStringLiteral("second"));
         EXPECT_EQ(fresh->className(), QStringLiteral("config::TOFD"));
-        EXPECT_EQ(fresh->gain()->value().value(), 31.0);
+        EXPECT_EQ(fresh->gain().gain()->value().value(), 31.0);
         EXPECT_EQ(fresh->rangePath()->value().value(), 90.0);
         EXPECT_TRUE(fresh->pitchCatch()->value().value());
         // The old scan lives until the transaction ends.
@@ -1022,22 +1022,22 @@ TEST_F(Scans, LeavesFollowEachOther)
     EXPECT_EQ(s->firstActiveElementRx()->value().value(), 5u);
 
     // Rectification: "Full" switches nothing on; leaving it switches off.
-    s->contouringEnabled()->setValue(true);
-    s->smoothing()->setValue(Smooth::Medium);
-    s->signalRectification()->setValue(Rect::Full);
-    EXPECT_TRUE(s->contouringEnabled()->value().value());
-    EXPECT_EQ(s->smoothing()->value(), Smooth::Medium);
-    s->signalRectification()->setValue(Rect::UnipolarPositive);
-    EXPECT_FALSE(s->contouringEnabled()->value().value());
-    EXPECT_EQ(s->smoothing()->value(), Smooth::None);
+    s->gain().contouringEnabled()->setValue(true);
+    s->gain().smoothing()->setValue(Smooth::Medium);
+    s->gain().signalRectification()->setValue(Rect::Full);
+    EXPECT_TRUE(s->gain().contouringEnabled()->value().value());
+    EXPECT_EQ(s->gain().smoothing()->value(), Smooth::Medium);
+    s->gain().signalRectification()->setValue(Rect::UnipolarPositive);
+    EXPECT_FALSE(s->gain().contouringEnabled()->value().value());
+    EXPECT_EQ(s->gain().smoothing()->value(), Smooth::None);
 
     // Rejection disabled brings the threshold back to its default.
-    s->rejectMode()->setValue(enums::Scan::RejectMode::Linear);
-    s->rejectThreshold()->setValue(datatype::Amplitude(20.0));
-    s->rejectMode()->setValue(enums::Scan::RejectMode::Suppressive);
-    EXPECT_EQ(s->rejectThreshold()->value().value(), 20.0);
-    s->rejectMode()->setValue(enums::Scan::RejectMode::Disabled);
-    EXPECT_EQ(s->rejectThreshold()->value().value(), s->rejectThreshold()->defaultValue().value());
+    s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Linear);
+    s->gain().rejectThreshold()->setValue(datatype::Amplitude(20.0));
+    s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Suppressive);
+    EXPECT_EQ(s->gain().rejectThreshold()->value().value(), 20.0);
+    s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Disabled);
+    EXPECT_EQ(s->gain().rejectThreshold()->value().value(), s->gain().rejectThreshold()->defaultValue().value());
 }
 
 TEST_F(Scans, AveragedQuantitiesArePowersOfTwo)
@@ -1162,12 +1162,12 @@ TEST_F(Scans, ACalibrationStatusForgetsWhenAWatchedInputChanges)
     Transaction guard;
     Scan* s = scan(0);
     Scan::DGSCalStatus* status = s->dgs().dgsCalStatus();
-    status->guard()->addDependency(s->gainRef());
+    status->guard()->addDependency(s->gain().gainRef());
     // A change made before the acceptance does not count.
-    s->gainRef()->setValue(datatype::Gain(12.0));
+    s->gain().gainRef()->setValue(datatype::Gain(12.0));
     EXPECT_TRUE(status->setValue(Status::Accepted));
     EXPECT_EQ(status->value(), Status::Accepted);
-    s->gainRef()->setValue(datatype::Gain(14.0));
+    s->gain().gainRef()->setValue(datatype::Gain(14.0));
     EXPECT_EQ(status->value(), Status::None);
     // "Failure" twice changes once.
     EXPECT_TRUE(status->setValue(Status::Failure));

@@ -939,7 +939,7 @@ void LayoutContainerViewData2D::slotSaveEnvToRefAScan()
                 auto* scan = dynamic_cast<zel::config::Scan*>(
                     (*fileOf(item()->fileId())->config()->scans())[v->scanRefId()]);
                 if (scan)
-                    rectified = scan->signalRectification()->value().value()
+                    rectified = scan->gain().signalRectification()->value().value()
                         != zel::enums::Scan::SignalRectification::None;
                 if (!rectified && !minimum.isEmpty())
                     references->addReference(tr("Envelope Minimum"), minimum);

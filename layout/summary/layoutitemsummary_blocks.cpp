@@ -158,7 +158,7 @@ QString LayoutItemSummary::scanSection(zel::config::Scan* scan, int number)
     default:
         break;
     }
-    const QList<zel::param::Param*>& filters = scan->filtersSelections()->children();
+    const QList<zel::param::Param*>& filters = scan->gain().filtersSelections()->children();
     for (int i = 0; i < filters.size(); ++i) {
         const auto* leaf = dynamic_cast<const zel::param::Leaf*>(filters[i]);
         const QString value = leaf ? leaf->contentsString() : QString();

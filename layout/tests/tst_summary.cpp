@@ -328,7 +328,7 @@ TEST_F(Summary, ScanBlocks)
     EXPECT_TRUE(tblock.startsWith(title + QStringLiteral("&nbsp;&nbsp;&nbsp;") + middle + QStringLiteral("&nbsp;<i>Path ( Start ")))
         << tblock.toStdString();
     // Without filter selections the path line ends the block and keeps its ├.
-    if (tofd->filtersSelections()->children().isEmpty()) {
+    if (tofd->gain().filtersSelections()->children().isEmpty()) {
         EXPECT_EQ(tblock.count(QStringLiteral("<br>")), 2);
     }
     EXPECT_FALSE(tblock.contains(QStringLiteral("Angle (")));

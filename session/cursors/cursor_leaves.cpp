@@ -267,7 +267,7 @@ Cursor::IsDualPolarity::IsDualPolarity(Cursor* cursor, const QString& name)
         return;
     addDependency(cursor->cursorType());
     try {
-        addDependency(cursor->scan()->signalRectification());
+        addDependency(cursor->scan()->gain().signalRectification());
     } catch (const Exception& e) {
         logger::logAt(cursorFailureLevel(cursor, e, logger::LevelWarn),
             QStringLiteral("Can't depend on scan signalRectification without specifying a scan: %1").arg(e.message()));
@@ -285,7 +285,7 @@ bool Cursor::IsDualPolarity::isShown() const
     try {
         param::Transaction guard(true);
         const Cursor* cursor = parent<Cursor>();
-        return cursor->scan()->signalRectification()->value().toInt() == 0 && isApplicable();
+        return cursor->scan()->gain().signalRectification()->value().toInt() == 0 && isApplicable();
     } catch (const Exception&) {
         return false;
     }

@@ -440,7 +440,7 @@ datatype::Amplitude CursorPos::Amplitude::min() const
         return datatype::Amplitude(-200.0);
     try {
         param::Transaction guard(true);
-        if (mPosition->scan()->signalRectification()->value().toInt() != enums::Scan::SignalRectification::None)
+        if (mPosition->scan()->gain().signalRectification()->value().toInt() != enums::Scan::SignalRectification::None)
             return datatype::Amplitude(0.0);
     } catch (const Exception&) {
         // No scan: the range of an unrectified signal.

@@ -85,7 +85,7 @@ Peak::A::A(Peak* peak, const QString& name)
 {
     inputWatcher().addDependency(peak->amplitude());
     if (config::Scan* scan = scanForDependencies(peak))
-        inputWatcher().addDependency(scan->refAmplitude());
+        inputWatcher().addDependency(scan->gain().refAmplitude());
 }
 
 bool Peak::A::recalculate()
@@ -93,8 +93,8 @@ bool Peak::A::recalculate()
     try {
         param::Transaction guard(true);
         config::Scan* scan = mPeak->scan();
-        const double gain = scan->gain()->value().value();
-        const double reference = scan->refAmplitude()->value().value();
+        const double gain = scan->gain().gain()->value().value();
+        const double reference = scan->gain().refAmplitude()->value().value();
         const double amplitude = mPeak->amplitude()->value().value();
         mValue = datatype::Gain(gain + 20.0 * std::log10(std::fabs(reference / amplitude)));
         return true;
@@ -117,14 +117,14 @@ Peak::B::B(Peak* peak, const QString& name)
     : PeakOutput(peak, name)
 {
     if (config::Scan* scan = scanForDependencies(peak))
-        inputWatcher().addDependency(scan->gainRef());
+        inputWatcher().addDependency(scan->gain().gainRef());
 }
 
 bool Peak::B::recalculate()
 {
     try {
         param::Transaction guard(true);
-        mValue = datatype::Gain(mPeak->scan()->gainRef()->value().value());
+        mValue = datatype::Gain(mPeak->scan()->gain().gainRef()->value().value());
         return true;
     } catch (const Exception&) {
         return false;

@@ -67,7 +67,7 @@ Scan scanInput(const config::Scan& scan, int index)
     in.index = index;
     in.type = scan.scanType()->value().toInt();
     in.clock = scan.acquisitionFreqSelect()->value().toInt();
-    in.rectification = scan.signalRectification()->value().toInt();
+    in.rectification = scan.gain().signalRectification()->value().toInt();
     in.subSampling = int(scan.subSampling()->value().value());
     in.samplesPerBeam = int(scan.samplesPerBeam()->value().value());
     in.beamQty = int(scan.beamQty()->value().value());
@@ -121,18 +121,18 @@ Scan scanInput(const config::Scan& scan, int index)
     in.startPath = scan.startPath()->value().value();
     in.velocity = scan.velocity()->value().value();
     in.delayOffset = scan.delayOffset()->value().value();
-    in.filterSelections = scan.filtersSelections()->selectionMap();
-    in.smoothing = scan.smoothing()->value().toInt();
+    in.filterSelections = scan.gain().filtersSelections()->selectionMap();
+    in.smoothing = scan.gain().smoothing()->value().toInt();
     in.signalReprocessing = scan.signalReprocessing()->value().toInt();
     in.signalReprocessingQty = int(scan.signalReprocessingQty()->value().value());
     in.averaging = scan.averaging()->value().toInt();
-    in.rejectMode = scan.rejectMode()->value().toInt();
-    in.rejectThreshold = scan.rejectThreshold()->value().value();
-    in.scaling = scan.scaling()->value().value();
+    in.rejectMode = scan.gain().rejectMode()->value().toInt();
+    in.rejectThreshold = scan.gain().rejectThreshold()->value().value();
+    in.scaling = scan.gain().scaling()->value().value();
     in.iftActive = scan.ift().iftActive()->value().value();
-    in.contouringEnabled = scan.contouringEnabled()->value().value();
-    in.contouringDecayRate = scan.contouringDecayRate()->value().value();
-    in.gain = scan.gain()->value().value();
+    in.contouringEnabled = scan.gain().contouringEnabled()->value().value();
+    in.contouringDecayRate = scan.gain().contouringDecayRate()->value().value();
+    in.gain = scan.gain().gain()->value().value();
     in.prf = scan.prf()->value().value();
     in.actualPrfPeriod = scan.actualPrfPeriod()->value().value();
     in.iftGateStart = scan.ift().iftGateStart()->value().value();
@@ -162,7 +162,7 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
 {
     for (param::Param* leaf : std::initializer_list<param::Param*> {
              scan.signalReprocessing(), scan.signalReprocessingQty(), scan.subSampling(), scan.acquisitionFreq(),
-             scan.signalRectification(), scan.samplesPerBeam(), scan.beamQty(), scan.focalLawList()})
+             scan.gain().signalRectification(), scan.samplesPerBeam(), scan.beamQty(), scan.focalLawList()})
         major->addDependency(leaf);
     if (config::Probe* tx = probeOrNull(&config::Scan::probeTx, scan)) {
         major->addDependency(tx);
@@ -186,9 +186,9 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
         live->addDependency(config::Config::configOf(&scan)->part()->thickness());
     }
     for (param::Param* leaf : std::initializer_list<param::Param*> {
-             scan.startPath(), scan.rangePath(), scan.velocity(), scan.gain(), scan.gainRef(), scan.prf(),
-             scan.filtersSelections(), scan.smoothing(), scan.rejectMode(), scan.rejectThreshold(),
-             scan.contouringEnabled(), scan.contouringDecayRate(), scan.scaling(), scan.travelMode(),
+             scan.startPath(), scan.rangePath(), scan.velocity(), scan.gain().gain(), scan.gain().gainRef(), scan.prf(),
+             scan.gain().filtersSelections(), scan.gain().smoothing(), scan.gain().rejectMode(), scan.gain().rejectThreshold(),
+             scan.gain().contouringEnabled(), scan.gain().contouringDecayRate(), scan.gain().scaling(), scan.travelMode(),
              scan.delayOffset(), scan.tcg().computedTCGAvailable(), scan.ift().iftActive(), scan.ift().iftGateStart(),
              scan.ift().iftGateRange(), scan.ift().iftGateThreshold(), scan.ift().iftGateType()})
         live->addDependency(leaf);

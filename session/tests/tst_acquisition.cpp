@@ -292,7 +292,7 @@ TEST_F(Acquisition, EachNewFileStartsTheEmulatorFromTheSameState)
         {
             Transaction guard;
             auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
-            scan->gain()->setValue(datatype::Gain(gain));
+            scan->gain().gain()->setValue(datatype::Gain(gain));
         }
         session::Session* s = sessionOf(file);
         FakeView view;
@@ -514,7 +514,7 @@ TEST_F(Spied, TheScanReachesTheDeviceAsItsComputedFocalLawsAndSettings)
     auto* scan = static_cast<config::SScan*>(file->config()->scans()->children().first());
     {
         Transaction guard;
-        scan->gain()->setValue(datatype::Gain(12.34));
+        scan->gain().gain()->setValue(datatype::Gain(12.34));
         ASSERT_TRUE(Transaction::finish());
     }
     session::Session* s = sessionOf(file);

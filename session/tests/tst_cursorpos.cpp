@@ -633,7 +633,7 @@ TEST_F(CursorPositions, TheAmplitudeRangeFollowsTheRectificationAndTheDisplayRan
         SCOPED_TRACE(c.min);
         Transaction guard;
         prefs->aScanDisplayRange.setValue(Range::Value(c.range));
-        sectorial()->signalRectification()->setValue(Rect::Value(c.rectification));
+        sectorial()->gain().signalRectification()->setValue(Rect::Value(c.rectification));
         EXPECT_EQ(p->amplitude()->min().value(), c.min);
         EXPECT_EQ(p->amplitude()->max().value(), c.max);
         EXPECT_TRUE(p->amplitude()->setValue(datatype::Amplitude(c.min - 40.0)));

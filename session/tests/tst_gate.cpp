@@ -48,7 +48,7 @@ protected:
     void setRectification(enums::Scan::SignalRectification::E r)
     {
         Transaction guard;
-        sectorial()->signalRectification()->setValue(enums::Scan::SignalRectification::Value(r));
+        sectorial()->gain().signalRectification()->setValue(enums::Scan::SignalRectification::Value(r));
     }
     session::View2dData* mView = nullptr;
 };

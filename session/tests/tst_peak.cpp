@@ -49,17 +49,17 @@ TEST_F(Peaks, TheIndicationLevelReferenceLevelAndRating)
 {
     Transaction guard;
     config::Scan* s = sectorial();
-    s->gain()->setValue(datatype::Gain(30.0));
-    s->refAmplitude()->setValue(datatype::Amplitude(80.0));
+    s->gain().gain()->setValue(datatype::Gain(30.0));
+    s->gain().refAmplitude()->setValue(datatype::Amplitude(80.0));
     peak()->amplitude()->setValue(datatype::Amplitude(40.0));
     EXPECT_NEAR(peak()->a()->value().value(), 30.0 + 20.0 * std::log10(2.0), 1e-9);
     EXPECT_NEAR(peak()->a()->value().value(), 36.02, 0.005);
     EXPECT_TRUE(valid(peak()->a()));
 
     // A = 36, B = 30, C = 2.
-    s->gain()->setValue(datatype::Gain(36.0));
+    s->gain().gain()->setValue(datatype::Gain(36.0));
     peak()->amplitude()->setValue(datatype::Amplitude(80.0));
-    s->gainRef()->setValue(datatype::Gain(30.0));
+    s->gain().gainRef()->setValue(datatype::Gain(30.0));
     Transaction::finish();
     placeAt(50.8);
     EXPECT_NEAR(peak()->a()->value().value(), 36.0, 1e-9);

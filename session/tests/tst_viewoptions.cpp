@@ -523,14 +523,14 @@ TEST_F(ViewOptions, AmplitudeThresholdsSpanTheDisplayRangeOfAnUnrectifiedScan)
     for (const Case& c : cases) {
         Transaction guard;
         prefs()->aScanDisplayRange.setValue(Range::Value(Range::E(c.range)));
-        scan()->signalRectification()->setValue(Rect::Value(Rect::E(c.rectification)));
+        scan()->gain().signalRectification()->setValue(Rect::Value(Rect::E(c.rectification)));
         o->lowThreshold()->setValue(datatype::Percent(-100.0));
         o->highThreshold()->setValue(datatype::Percent(c.palette));
         EXPECT_NEAR(o->highAmplitudeThreshold()->value().value(), c.amplitude, 1e-9) << c.range << " " << c.rectification << " " << c.palette;
     }
     Transaction guard;
     prefs()->aScanDisplayRange.setValue(Range::Value(Range::Range100));
-    scan()->signalRectification()->setValue(Rect::Value(Rect::None));
+    scan()->gain().signalRectification()->setValue(Rect::Value(Rect::None));
     EXPECT_TRUE(o->highAmplitudeThreshold()->setValue(datatype::Percent(0.0)));
     EXPECT_DOUBLE_EQ(o->highThreshold()->value().value(), 50.0);
 }

@@ -85,7 +85,7 @@ void YViewFeed::scanTransformerSettings(
     const zel::config::Scan* s = &scan;
     settings.maxAmplitude = 32752;
     settings.minAmplitude = rectification == 0 ? -32752 : 0;
-    settings.softGain = numberOf(s->softwareGain());
+    settings.softGain = numberOf(s->gain().softwareGain());
     settings.ascanStart = numberOf(s->startPath());
     settings.ascanRange = numberOf(s->rangePath());
     const auto* tofd = s->classType() == zel::enums::Scan::Type::TOFD ? dynamic_cast<const zel::config::TOFD*>(s)

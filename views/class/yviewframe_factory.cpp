@@ -427,7 +427,7 @@ void YViewFrame::wireViewEntry(const StViewInfo& info, const QString& referenceC
                  o->depthPathMode(), o->palette(), o->lowThreshold(), o->highThreshold()})
             value->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
         entry->referenceCursor()->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
-        mView->scan()->signalRectification()->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
+        mView->scan()->gain().signalRectification()->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
         programPrefs()->aScanDisplayRange.connectAffectedTo(this, SLOT(SlotRefAmplitudeChanged()));
         if (zel::param::Leaf* thickness = mView->config()->part()->thickness()) {
             Param* ui = thickness->uiLeaf() ? thickness->uiLeaf() : thickness;
@@ -517,7 +517,7 @@ void YViewFrame::createTags(bool ownMaster)
         }
         if (type == VT::AScan || type == VT::LScan) {
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
-            mInfoBar->addValueTag(new YViewTag(mInfoBar, dB, fl::leaf<zel::BaseType<QString>>(scan->gainInfo())));
+            mInfoBar->addValueTag(new YViewTag(mInfoBar, dB, fl::leaf<zel::BaseType<QString>>(scan->gain().gainInfo())));
         }
         QList<zel::param::Param*> watched = {scan->startPath(), scan->stopPath()};
         if (auto* sectorial = dynamic_cast<zel::config::SScan*>(scan); sectorial && scanType == ST::Sectorial)

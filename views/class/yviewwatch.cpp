@@ -131,7 +131,7 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
     if (analysed)
         watch(mCritical, {options->frameStart(), options->frameRange()});
     watch(mCritical, {s->startPath(), s->rangePath(), s->bucketsPerBeam(), s->samplesPerBeam(), s->beamQty(),
-        s->signalRectification()});
+        s->gain().signalRectification()});
     // Where the samples lie: the clock, the ratio and the rounded start.
     watch(mCritical, {s->acquisitionFreq(), s->subSampling(), s->delayOffset()});
     if (auto* sectorial = dynamic_cast<zel::config::SScan*>(s)) {
@@ -156,7 +156,7 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
         watch(mMeasure, {sources.probe->wedgePos()->rotationZ()});
     watch(mMeasure, {s->travelMode(), s->velocity()});
     watch(mMeasure, {options->aspectRatioModeToggle()});
-    watch(mBasic, {s->gain()});
+    watch(mBasic, {s->gain().gain()});
     watch(mBasic, {cfg->part()->thickness()});
     for (int kind : sources.positionAxisKinds) {
         if (!analysed
@@ -172,7 +172,7 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
     watch(mMasterCursor,
         {s->ift().iftActive(), s->ift().iftGateStart(), s->ift().iftGateRange(), s->ift().iftGateThreshold()});
     watch(mMasterCursor, {options->iftCulling()});
-    watch(mMasterCursor, {s->softwareGain()});
+    watch(mMasterCursor, {s->gain().softwareGain()});
     if (auto* tofd = dynamic_cast<zel::config::TOFD*>(s))
         watch(mMasterCursor, {tofd->lwRemovalActive(), tofd->lwRemovalIndicators(), tofd->lwRemovalThreshold(),
             tofd->lwRemovalZoneStart(), tofd->lwRemovalZoneRange()});
@@ -222,7 +222,7 @@ YViewWatch::ShapeChanges YViewWatch::readScanShape(
         data.mLastBeam = beams - 1;
         changes.beams = true;
     }
-    record.mRectification = intOf(s->signalRectification());
+    record.mRectification = intOf(s->gain().signalRectification());
     record.mDataResolution = intOf(config.inspection()->dataRes());
     if (record.mDataResolution == 1) {
         record.mAmplitudeLevels = 16377;

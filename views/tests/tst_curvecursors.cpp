@@ -411,7 +411,7 @@ TEST_F(CurveCursorTest, SearchFollowsThePointsTheGainAndTheSampling)
         std::function<void()> change;
         Changes changes;
     };
-    const auto gainNearTop = [](config::Scan* s) { s->gain()->setValue(datatype::Gain(s->gain()->max().value() - 1.0)); };
+    const auto gainNearTop = [](config::Scan* s) { s->gain().gain()->setValue(datatype::Gain(s->gain().gain()->max().value() - 1.0)); };
     const auto shorterRange = [](config::Scan* s) {
         s->rangePath()->setValue(datatype::TravelLength(s->rangePath()->value().value() * 0.7));
     };
@@ -464,7 +464,7 @@ TEST_F(CurveCursorTest, AmplitudeInCurvePercentReadsOnlyInsideCurveAndSlice)
     double gainOffset = 0.0;
     {
         Transaction guard(true);
-        gainOffset = view->scan()->gainOffset()->value().value();
+        gainOffset = view->scan()->gain().gainOffset()->value().value();
     }
     // trunc16(6550 / 80) = 81 codes per percent of the curve.
     const double at300 = std::pow(10.0, -gainOffset / 20.0) * 81 * 200.0 / 32752.0 * 100.0;

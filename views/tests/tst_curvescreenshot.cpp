@@ -19,9 +19,9 @@ TEST_F(CurveScreenshotTest, DacAndTcgInCalibration)
         s->dac().dacSplit()->setValue(BaseType<bool>(true));
         s->tcg().tcg()->active()->setValue(BaseType<bool>(true));
         s->tcg().tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::Value(enums::wizard::TcgWizardType::Manual));
-        s->refAmplitude()->setValue(datatype::Amplitude(80.0));
+        s->gain().refAmplitude()->setValue(datatype::Amplitude(80.0));
         s->tcg().tcg()->refTolerance()->setValue(datatype::Amplitude(10.0));
-        s->signalRectification()->setValue(
+        s->gain().signalRectification()->setValue(
             enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::Full));
     });
     setCalibration(view, true);

@@ -96,7 +96,7 @@ protected:
     {
         Transaction guard;
         config::Scan* s = mFile->config()->scans()->at(0);
-        s->refAmplitude()->setValue(datatype::Amplitude(refAmplitude));
+        s->gain().refAmplitude()->setValue(datatype::Amplitude(refAmplitude));
         s->ift().iftActive()->setValue(BaseType<bool>(ift));
     }
 };

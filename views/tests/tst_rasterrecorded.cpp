@@ -147,7 +147,7 @@ protected:
     {
         Transaction guard;
         for (param::Param* scan : file->config()->scans()->children())
-            static_cast<config::Scan*>(scan)->softwareGain()->setVariantValue(kGainDb);
+            static_cast<config::Scan*>(scan)->gain().softwareGain()->setVariantValue(kGainDb);
     }
 
     static session::CursorPos* masterPoint(YView* view)

@@ -23,7 +23,7 @@ double gainOf(FakeView* view, bool reference = false)
 {
     Transaction guard(true);
     config::Scan* s = view->scan();
-    return (reference ? s->gainRef()->value() : s->gain()->value()).value();
+    return (reference ? s->gain().gainRef()->value() : s->gain().gain()->value()).value();
 }
 
 QList<double> dacAmplitudes(FakeView* view, int focalLaw)
@@ -60,8 +60,8 @@ protected:
     static void setGains(FakeView* view, double gain, double reference)
     {
         editScan(view, [&](config::Scan* s) {
-            s->gain()->setValue(datatype::Gain(gain));
-            s->gainRef()->setValue(datatype::Gain(reference));
+            s->gain().gain()->setValue(datatype::Gain(gain));
+            s->gain().gainRef()->setValue(datatype::Gain(reference));
         });
     }
 };
@@ -139,7 +139,7 @@ TEST_F(SizingCursorTest, DacRecordingBringsTheCurvesToTheCurrentGainOnce)
     setGains(view, 32.0, 26.0);
     {
         Transaction guard;
-        view->scan()->gainRef()->setLockState(param::Param::LOCKED);
+        view->scan()->gain().gainRef()->setLockState(param::Param::LOCKED);
     }
     for (int i = 0; i < 2; ++i) {
         setRawPeak(gate, 300 + 100 * i, 50.0);
@@ -342,7 +342,7 @@ TEST_F(SizingCursorTest, DgsAttemptFailsWhenTheGainCannotFollowOrNoEchoIsThere)
     mMessages.clear();
     {
         Transaction guard;
-        view->scan()->gain()->setLockState(param::Param::LOCKED);
+        view->scan()->gain().gain()->setLockState(param::Param::LOCKED);
     }
     setRawPeak(gate, 400, 45.0);
     dgs->setReferenceFromGate();
@@ -393,7 +393,7 @@ TEST_F(SizingCursorTest, TheDgsCurveDrawnAndItsReadingAgreeAtEveryGain)
     view->setStepTypes(1, 2);
     for (const double down : {8.4, 14.4, 18.4}) {
         SCOPED_TRACE(down);
-        editScan(view, [&](config::Scan* s) { s->gain()->setValue(datatype::Gain(reference - down)); });
+        editScan(view, [&](config::Scan* s) { s->gain().gain()->setValue(datatype::Gain(reference - down)); });
         // The echo as the acquisition gives it at this gain, flat over a few
         // samples around k.
         const double shown = curveAt * std::pow(10.0, (over - down) / 20.0);

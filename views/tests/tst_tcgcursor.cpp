@@ -49,7 +49,7 @@ protected:
         editScan(view, [wizard](config::Scan* s) {
             s->tcg().tcg()->active()->setValue(BaseType<bool>(true));
             s->tcg().tcg()->wizardType()->setValue(Wizard::Value(Wizard::E(wizard)));
-            s->refAmplitude()->setValue(datatype::Amplitude(80.0));
+            s->gain().refAmplitude()->setValue(datatype::Amplitude(80.0));
             s->tcg().tcg()->refTolerance()->setValue(datatype::Amplitude(10.0));
         });
         setCalibration(view, true);
@@ -142,7 +142,7 @@ TEST_F(TcgCursorTest, ReferenceLinesAtTheToleranceCodesMirroredOnRfData)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.rectification));
         editScan(view, [&](config::Scan* s) {
-            s->signalRectification()->setValue(enums::Scan::SignalRectification::Value(c.rectification));
+            s->gain().signalRectification()->setValue(enums::Scan::SignalRectification::Value(c.rectification));
         });
         view->mapped.clear();
         tcg->rebuildReferenceLines();

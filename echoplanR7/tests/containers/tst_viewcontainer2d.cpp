@@ -853,7 +853,7 @@ protected:
         Transaction guard;
         auto* scan = static_cast<config::Scan*>(mFile->config()->scans()->children().first());
         using Rect = zel::enums::Scan::SignalRectification;
-        scan->signalRectification()->setValue(Rect::Value(rectified ? Rect::Full : Rect::None));
+        scan->gain().signalRectification()->setValue(Rect::Value(rectified ? Rect::Full : Rect::None));
     }
 
     std::unique_ptr<YViewCreators::Registration> mAScan;

@@ -307,7 +307,7 @@ struct Road
             scan->subSamplingSelector()->setValue(zel::enums::Scan::SubSampling::Ratio1_1);
             scan->startPath()->setValue(zel::datatype::TravelLength(0.0));
             scan->rangePath()->setValue(zel::datatype::TravelLength(120.0));
-            scan->signalRectification()->setValue(
+            scan->gain().signalRectification()->setValue(
                 zel::enums::Scan::SignalRectification::Value(zel::enums::Scan::SignalRectification::Full));
         }
         zel::param::Transaction guard(true);

@@ -56,7 +56,7 @@ Dgs dgsOf(EchoplanMainWindow* window)
         return d;
     d.status = scan->dgs().dgsCalStatus()->value().toInt();
     d.active = scan->dgs().dgsActive()->value().value();
-    d.gain = scan->gain()->value().value();
+    d.gain = scan->gain().gain()->value().value();
     d.sensitivity = scan->dgs().dgsProbeSensitivity()->value().value();
     if (const zel::config::DGSCurve* curve = scan->dgs().dgsCurveList()->curveForFocalLaw(0)) {
         for (const auto& point : curve->points()) {

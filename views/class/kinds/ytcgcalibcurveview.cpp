@@ -17,7 +17,7 @@ YTcgCalibCurveView::~YTcgCalibCurveView()
 
 QList<zel::param::Param*> YTcgCalibCurveView::followedLeaves(zel::config::ScanPA& scan) const
 {
-    return {scan.refAmplitude(), scan.tcg().tcg()->refTolerance(),
+    return {scan.gain().refAmplitude(), scan.tcg().tcg()->refTolerance(),
         scan.tcgWizardZone().start, scan.tcgWizardZone().range};
 }
 

@@ -101,7 +101,7 @@ SizingCurveCommands::Result SizingCurveCommands::showCurve(CursorHost* view, int
         zel::config::Scan* scan = view->scan();
         if (!curveIsOn(scan, curve)) {
             // DAC and DGS amplitudes are only meaningful on a rectified signal.
-            result.message = scan->signalRectification()->value() != zel::enums::Scan::SignalRectification::Full
+            result.message = scan->gain().signalRectification()->value() != zel::enums::Scan::SignalRectification::Full
                 ? tr("This sizing curve needs a fully rectified signal: set the scan's rectification to Full.")
                 : tr("The scan refused this sizing curve.");
             return result;

@@ -166,7 +166,7 @@ VelocityCalibration::Result VelocityCalibration::run(CursorHost* view)
         }
         target->setValue(zel::datatype::Velocity(velocity));
         wizard->wizardVelocity()->setValue(zel::datatype::Velocity(velocity));
-        wizard->gainWizard()->setValue(scan->gain()->value());
+        wizard->gainWizard()->setValue(scan->gain().gain()->value());
         // After the inputs: the status forgets only later changes.
         wizard->velocityCalibrationStatus()->setValue(
             zel::enums::CalibrationStatus::Value(zel::enums::CalibrationStatus::Accepted));

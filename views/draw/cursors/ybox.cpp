@@ -290,7 +290,7 @@ void YBox::updateSessionBox(const zel::datasource::SliceList& slices, const int&
                 zel::config::Scan* scan = mView->scan();
                 double db = 0.0;
                 if (boxstatistics::dbRelativeToReference(
-                        stats.max, numberOf(scan->refAmplitude()), numberOf(scan->gainOffset()), db))
+                        stats.max, numberOf(scan->gain().refAmplitude()), numberOf(scan->gain().gainOffset()), db))
                     box->maxRefDbValue()->setValue(zel::datatype::Gain(db));
             }
             box->dbDropArea()->setValue(zel::datatype::Area(defect.area));

@@ -107,22 +107,22 @@ bool YCurveCursorDac::addPointFromGate()
     }
     zel::config::Scan* scan = viewScan();
     zel::config::DACCurveList* list = scan->dac().dacCurveList();
-    const double gain = scan->gain()->value().value();
-    const double gainRef = scan->gainRef()->value().value();
+    const double gain = scan->gain().gain()->value().value();
+    const double gainRef = scan->gain().gainRef()->value().value();
     if (differs(gain, gainRef)) {
         // A reference that cannot follow the gain would have every later
         // recording rescale the stored points once more.
-        if (scan->gainRef()->isLocked()) {
+        if (scan->gain().gainRef()->isLocked()) {
             zel::logger::info(QStringLiteral("YCurveCursorDac: \"gainRef\" is locked, the DAC points are not "
                                              "brought to the current gain"));
         } else {
             // Not a change of the calibration's inputs: the status's watcher
             // does not see it.
             zel::param::Watcher* watcher = scan->dac().dacCalStatus()->guard();
-            watcher->removeDependency(scan->gainRef());
+            watcher->removeDependency(scan->gain().gainRef());
             list->shiftAll(gain - gainRef);
-            scan->gainRef()->setValue(zel::datatype::Gain(gain));
-            watcher->addDependency(scan->gainRef());
+            scan->gain().gainRef()->setValue(zel::datatype::Gain(gain));
+            watcher->addDependency(scan->gain().gainRef());
         }
     }
     makeCurrentCurveMeasured();

@@ -218,15 +218,15 @@ void YCurveCursorDGS::correctGainAndRetry(double amplitude)
         return;
     }
     zel::config::Scan* scan = viewScan();
-    const double gain = scan->gain()->value().value();
+    const double gain = scan->gain().gain()->value().value();
     double target = gain;
     if (amplitude >= 200.0)
         target = gain - 6.0;
     else if (amplitude < 87.0 || amplitude > 93.0)
         target = gain + 20.0 * std::log10(90.0 / amplitude);
     target = toTenth(target);
-    if (!scan->gain()->isLocked() && differs(target, gain))
-        scan->gain()->setValue(zel::datatype::Gain(target));
+    if (!scan->gain().gain()->isLocked() && differs(target, gain))
+        scan->gain().gain()->setValue(zel::datatype::Gain(target));
     mRetryTimer.start();
 }
 

@@ -296,8 +296,8 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
             follow = gate->followPeak()->value().value();
             absolute = gate->isAbsoluteTriggered()->value().value();
             zel::config::Scan* scan = mView->scan();
-            refAmplitude = scan->refAmplitude()->value().value();
-            gainOffset = scan->gainOffset()->value().value();
+            refAmplitude = scan->gain().refAmplitude()->value().value();
+            gainOffset = scan->gain().gainOffset()->value().value();
             buckets = int(scan->bucketsPerBeam()->value().value());
             first = p0->sample()->value().value();
             last = p1->sample()->value().value();
