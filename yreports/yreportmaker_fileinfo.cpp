@@ -124,7 +124,7 @@ bool YReportMaker::drawLegend(const QPixmap& picture, int x, int y)
             auto* scan = static_cast<config::Scan*>((*config()->scans())[mScanNames.first()]);
             if (param::Leaf* smoothing = reports::uiLeafOf(scan->gain().smoothing()))
                 a = smoothing->uiNameAbbrev();
-            if (param::Leaf* subSampling = reports::uiLeafOf(scan->subSampling()))
+            if (param::Leaf* subSampling = reports::uiLeafOf(scan->sampling().subSampling()))
                 b = subSampling->uiNameAbbrev();
         }
         mCanvas.drawText(x + 5, top + height + 15, QStringLiteral("*[") + a + QStringLiteral(", ") + b +

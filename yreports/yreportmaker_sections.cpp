@@ -456,14 +456,14 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
                              own(sectorial, &config::SScan::startAngle), own(sectorial, &config::SScan::stopAngleUser),
                              scan->startPath(), scan->rangePath(), scan->stopPath(), scan->delayOffset(),
                              scan->waveMode(), scan->travelMode(), own(sectorial, &config::SScan::focalisation),
-                             own(phased, &config::ScanPA::focalDistance), scan->prf(), scan->gain().signalRectification()});
+                             own(phased, &config::ScanPA::focalDistance), scan->sampling().prf(), scan->gain().signalRectification()});
         else
             addLeaves(rows, {own(linear, &config::LScan::angle), scan->startPath(), scan->rangePath(),
                              scan->stopPath(), scan->delayOffset(), scan->waveMode(), scan->travelMode(),
                              scan->activatedElements(), own(linear, &config::LScan::doubleResolution),
-                             own(phased, &config::ScanPA::focalDistance), scan->prf(), scan->gain().signalRectification()});
+                             own(phased, &config::ScanPA::focalDistance), scan->sampling().prf(), scan->gain().signalRectification()});
         filters();
-        addLeaves(rows, {scan->subSamplingSelector(), scan->gain().rejectMode(), scan->gain().rejectThreshold(), scan->gain().smoothing(),
+        addLeaves(rows, {scan->sampling().subSamplingSelector(), scan->gain().rejectMode(), scan->gain().rejectThreshold(), scan->gain().smoothing(),
                          scan->gain().contouringEnabled(), scan->gain().contouringDecayRate()});
         interfaceGate();
         dgsLevel();
@@ -471,13 +471,13 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         if (receive)
             probe(scan->probeNameRx());
         elements();
-        addLeaves(rows, {scan->beamQty(), scan->bucketsPerBeam(), scan->samplesPerMm()});
+        addLeaves(rows, {scan->beamQty(), scan->sampling().bucketsPerBeam(), scan->sampling().samplesPerMm()});
         break;
     case enums::Scan::Type::Conventional:
         addLeaves(rows, {scan->startPath(), scan->rangePath(), scan->stopPath(), scan->delayOffset(),
-                         scan->waveMode(), scan->travelMode(), scan->prf(), scan->subSamplingSelector(),
+                         scan->waveMode(), scan->travelMode(), scan->sampling().prf(), scan->sampling().subSamplingSelector(),
                          scan->gain().rejectMode(), scan->gain().rejectThreshold(), scan->gain().smoothing(), scan->gain().contouringEnabled(),
-                         scan->gain().contouringDecayRate(), scan->averaging()});
+                         scan->gain().contouringDecayRate(), scan->sampling().averaging()});
         filters();
         addLeaves(rows, {scan->gain().signalRectification()});
         interfaceGate();
@@ -485,7 +485,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         probe(scan->probeNameTx());
         if (boolValue(scan->pitchCatch()))
             probe(scan->probeNameRx());
-        addLeaves(rows, {scan->bucketsPerBeam(), scan->samplesPerMm()});
+        addLeaves(rows, {scan->sampling().bucketsPerBeam(), scan->sampling().samplesPerMm()});
         break;
     case enums::Scan::Type::TOFD:
         addLeaves(rows, {scan->startPath(), scan->rangePath(), scan->stopPath(),
@@ -497,21 +497,21 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
                          own(tofd, &config::TOFD::lwRemovalZoneRange),
                          own(tofd, &config::TOFD::theoreticalTimeLateralWave),
                          own(tofd, &config::TOFD::theoreticalTimeBackwall), scan->delayOffset(), scan->waveMode(),
-                         scan->prf(), scan->subSamplingSelector(), scan->gain().rejectMode(), scan->gain().rejectThreshold(),
-                         scan->averaging()});
+                         scan->sampling().prf(), scan->sampling().subSamplingSelector(), scan->gain().rejectMode(), scan->gain().rejectThreshold(),
+                         scan->sampling().averaging()});
         filters();
         interfaceGate();
         dgsLevel();
         probe(scan->probeNameTx());
         probe(scan->probeNameRx());
         addLeaves(rows, {own(tofd, &config::TOFD::probeCenterSpacing), own(tofd, &config::TOFD::beamIntersectionDepth),
-                         own(tofd, &config::TOFD::beamIntersectionDepthPct), scan->bucketsPerBeam(),
-                         scan->samplesPerMm()});
+                         own(tofd, &config::TOFD::beamIntersectionDepthPct), scan->sampling().bucketsPerBeam(),
+                         scan->sampling().samplesPerMm()});
         break;
     default:
         throw Exception(QStringLiteral("%1 has an unknown scan type %2").arg(scanName).arg(type), 5);
     }
-    addLeaves(rows, {scan->acquisitionFreqSelect()});
+    addLeaves(rows, {scan->sampling().acquisitionFreqSelect()});
     addLeaves(rows, {scan->velocityWizard() ? scan->velocityWizard()->velocityCalibrationStatus() : nullptr});
     if (type == enums::Scan::Type::Sectorial || type == enums::Scan::Type::Linear)
         addLeaves(rows, {own(phased, &config::ScanPA::wedgeDelayCalStatus),

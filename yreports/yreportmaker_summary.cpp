@@ -152,7 +152,7 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
     auto* tofd = dynamic_cast<config::TOFD*>(scan);
     QList<ReportRow> rows;
     addRow(rows, QCoreApplication::translate("ReportMsg", "Signal Processing*"), uiLeafOf(scan->gain().smoothing()),
-           uiLeafOf(scan->subSamplingSelector()));
+           uiLeafOf(scan->sampling().subSamplingSelector()));
     try {
         for (param::Param* child : scan->gain().filtersSelections()->children()) {
             if (dynamic_cast<param::Leaf*>(child))
@@ -199,8 +199,8 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
     default:
         break;
     }
-    addRow(rows, QString(), uiLeafOf(scan->prf()));
-    addRow(rows, QString(), uiLeafOf(scan->acquisitionFreqSelect()));
+    addRow(rows, QString(), uiLeafOf(scan->sampling().prf()));
+    addRow(rows, QString(), uiLeafOf(scan->sampling().acquisitionFreqSelect()));
     return rows;
 }
 

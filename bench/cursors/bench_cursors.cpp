@@ -393,8 +393,8 @@ bool setUpSScan(Setup& setup, const QString& folder)
         scan->startAngle()->setValue(datatype::Angle(40.0));
         scan->stopAngleUser()->setValue(datatype::Angle(40.0 + 127 * 0.25));
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-        scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-        const double clock = scan->acquisitionFreq()->value().value();
+        scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        const double clock = scan->sampling().acquisitionFreq()->value().value();
         scan->rangePath()->setValue(datatype::TravelLength((1024 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
         Transaction::finish();
     }
@@ -404,9 +404,9 @@ bool setUpSScan(Setup& setup, const QString& folder)
         Transaction guard(true);
         config::Scan* scan = setup.sectorFile->config()->scans()->at(0);
         scanName = scan->objectName();
-        samples = unsigned(scan->beamQty()->value().value() * scan->bucketsPerBeam()->value().value());
+        samples = unsigned(scan->beamQty()->value().value() * scan->sampling().bucketsPerBeam()->value().value());
         std::printf("(c) scan: %u beams x %u buckets\n", unsigned(scan->beamQty()->value().value()),
-            unsigned(scan->bucketsPerBeam()->value().value()));
+            unsigned(scan->sampling().bucketsPerBeam()->value().value()));
     }
     setup.sscan = std::make_unique<BoxView>(
         enums::View2dType::SLScan, setup.sectorFile->objectName(), scanName, enums::Axis::X, enums::Axis::Z);
@@ -542,8 +542,8 @@ bool setUp(Setup& setup, const QString& folder)
         // Two beams: a scan of one has no calibration zone and does not play.
         scan->stopAngleUser()->setValue(datatype::Angle(46.0));
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-        scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-        const double clock = scan->acquisitionFreq()->value().value();
+        scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        const double clock = scan->sampling().acquisitionFreq()->value().value();
         scan->rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
         scan->dac().dacActive()->setValue(BaseType<bool>(true));
         scan->dac().dacNbrSubdac()->setValue(BaseType<unsigned int>(2u));

@@ -68,8 +68,8 @@ void readEverything(const config::SScan* scan)
     benchmark::DoNotOptimize(scan->focalLawPolygons()->value().size());
     benchmark::DoNotOptimize(scan->minimumDepthPosition()->value().value());
     benchmark::DoNotOptimize(scan->maximumDepthPosition()->value().value());
-    benchmark::DoNotOptimize(scan->duration()->value().value());
-    benchmark::DoNotOptimize(scan->dataSize()->value().value());
+    benchmark::DoNotOptimize(scan->sampling().duration()->value().value());
+    benchmark::DoNotOptimize(scan->sampling().dataSize()->value().value());
     if (!(skipMask() & 2))
         benchmark::DoNotOptimize(scan->isValid());
 }

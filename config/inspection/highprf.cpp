@@ -37,7 +37,7 @@ namespace {
 
 bool isAboveLimit(const Scan* scan)
 {
-    return scan->prf()->value().value() > HighPrf::prfLimit(scan);
+    return scan->sampling().prf()->value().value() > HighPrf::prfLimit(scan);
 }
 
 } // namespace

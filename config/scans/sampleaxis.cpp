@@ -18,9 +18,9 @@ SampleAxis SampleAxis::of(const Scan* scan)
 {
     param::Transaction read(true);
     const double start = scan->startPath()->value().value();
-    const double frequency = scan->acquisitionFreq()->value().value();
+    const double frequency = scan->sampling().acquisitionFreq()->value().value();
     const double velocity = scan->velocity()->value().value();
-    const unsigned k = scan->subSampling()->value().value();
+    const unsigned k = scan->sampling().subSampling()->value().value();
     if (frequency > 0.0 && velocity > 0.0 && k > 0 && std::isfinite(frequency) && std::isfinite(velocity)) {
         const double delayOffset = scan->delayOffset()->value().value();
         const double periods = deviceStartDelay(start, velocity, delayOffset, frequency);
@@ -29,7 +29,7 @@ SampleAxis SampleAxis::of(const Scan* scan)
         if (std::isfinite(periods))
             return SampleAxis(velocity * 0.5 * (periods * period - delayOffset), velocity * 0.5 * period * k);
     }
-    const unsigned n = scan->bucketsPerBeam()->value().value();
+    const unsigned n = scan->sampling().bucketsPerBeam()->value().value();
     return SampleAxis(start, n > 0 ? scan->rangePath()->value().value() / n : 0.0);
 }
 

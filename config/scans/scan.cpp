@@ -52,6 +52,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     : ScanGroup(parent, name)
     , mPhasedArray(phasedArray)
     , mIft(std::make_unique<ScanIft>())
+    , mSampling(std::make_unique<ScanSampling>())
     , mGain(std::make_unique<ScanGain>())
     , mTcg(std::make_unique<ScanTcg>())
     , mDac(std::make_unique<ScanDac>())
@@ -65,17 +66,17 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     using Rect = enums::Scan::SignalRectification;
     mIndex = new param::ParamList::LeafIndex(this, QStringLiteral("index"));
     mType = new Type(this, QStringLiteral("type"));
-    mSignalReprocessing = new SignalReprocessing(this, QStringLiteral("signalReprocessing"),
+    mSampling->mSignalReprocessing = new SignalReprocessing(this, QStringLiteral("signalReprocessing"),
         enums::Scan::SignalReprocessing::Value(enums::Scan::SignalReprocessing::Averaging));
-    mSignalReprocessingQty = new SignalReprocessingQty(this, QStringLiteral("signalReprocessingQty"), 1u);
-    mSignalReprocessingQty->addDependency(mSignalReprocessing);
-    mAveraging = new Averaging(this, QStringLiteral("averaging"));
+    mSampling->mSignalReprocessingQty = new SignalReprocessingQty(this, QStringLiteral("signalReprocessingQty"), 1u);
+    mSampling->signalReprocessingQty()->addDependency(mSampling->signalReprocessing());
+    mSampling->mAveraging = new Averaging(this, QStringLiteral("averaging"));
     mPitchCatch = new PitchCatch(this, QStringLiteral("pitchCatch"), false);
     mUserType = new UserScanType(this, QStringLiteral("userType"));
     mProbeNameTx = new ProbeNameTx(this, QStringLiteral("probeNameTx"));
     mProbeNameRx = new ProbeNameRx(this, QStringLiteral("probeNameRx"));
-    mAcquisitionFreqSelect = new AcquisitionFreqSelect(this, QStringLiteral("acquisitionFreqSelect"));
-    mAcquisitionFreq = new AcquisitionFreq(this, QStringLiteral("acquisitionFreq"));
+    mSampling->mAcquisitionFreqSelect = new AcquisitionFreqSelect(this, QStringLiteral("acquisitionFreqSelect"));
+    mSampling->mAcquisitionFreq = new AcquisitionFreq(this, QStringLiteral("acquisitionFreq"));
     mWaveMode = new WaveMode(this, QStringLiteral("waveMode"));
     mVelocity = new Velocity(this, QStringLiteral("velocity"));
     mTravelMode = new TravelMode(
@@ -103,7 +104,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mGain->mSoftwareGain = new SoftwareGain(this, QStringLiteral("softwareGain"));
     mGain->mGainInfo = new GainInfo(this, QStringLiteral("gainInfo"));
     mGain->mRefAmplitude = new RefAmplitude(this, QStringLiteral("refAmplitude"), 80.0);
-    mPrf = new PRF(this, QStringLiteral("prf"), 1000.0);
+    mSampling->mPrf = new PRF(this, QStringLiteral("prf"), 1000.0);
 
     using Smooth = enums::Scan::Smoothing;
     mGain->mSmoothing = new Smoothing(this, QStringLiteral("smoothing"));
@@ -150,10 +151,10 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mIft->mIftGateRange = new IftGateRange(this, QStringLiteral("iftGateRange"));
     mIft->mIftGateThreshold = new IftGateThreshold(this, QStringLiteral("iftGateThreshold"));
     mIft->mIftGateType = new IftGateType(this, QStringLiteral("iftGateType"));
-    mTheoBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("theoBucketsPerBeam"), false);
-    mSubSamplingSelector = new SubSamplingSelector(this, QStringLiteral("subSamplingSelector"),
+    mSampling->mTheoBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("theoBucketsPerBeam"), false);
+    mSampling->mSubSamplingSelector = new SubSamplingSelector(this, QStringLiteral("subSamplingSelector"),
         enums::Scan::SubSampling::Value(enums::Scan::SubSampling::Auto));
-    mSubSampling = new SubSampling(this, QStringLiteral("subSampling"));
+    mSampling->mSubSampling = new SubSampling(this, QStringLiteral("subSampling"));
     mTimeFlightOneBeamInWedgeMax
         = new TimeFlightOneBeamInWedgeMax(this, QStringLiteral("timeFlightOneBeamInWedgeMax"));
     mTimeFlightOneBeamInMaterial
@@ -162,9 +163,9 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
         = new TimeFlightOneBeamInAcquisition(this, QStringLiteral("timeFlightOneBeamInAcquisition"));
     mTimeFlightOneBeamMax = new TimeFlightOneBeamMax(this, QStringLiteral("timeFlightOneBeamMax"));
     mTranslate = new Translate(this, QStringLiteral("translate"), 0.0);
-    mBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("bucketsPerBeam"), true);
-    mSamplesPerBeam = new SamplesPerBeam(this, QStringLiteral("samplesPerBeam"));
-    mSamplesPerMm = new SamplesPerMm(this, QStringLiteral("samplesPerMm"));
+    mSampling->mBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("bucketsPerBeam"), true);
+    mSampling->mSamplesPerBeam = new SamplesPerBeam(this, QStringLiteral("samplesPerBeam"));
+    mSampling->mSamplesPerMm = new SamplesPerMm(this, QStringLiteral("samplesPerMm"));
     mFirstActiveElementTx
         = new FirstActiveElementTx(this, QStringLiteral("firstActiveElementTx"), datatype::Index(0u), true);
     mLastActiveElementTx
@@ -178,25 +179,25 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
         this, QStringLiteral("nbElementsUsedRx"), mFirstActiveElementRx, mLastActiveElementRx);
     mActivatedElements = new ActivatedElements(this, QStringLiteral("activatedElements"), phasedArray);
     mBeamQty = new BeamQty(this, QStringLiteral("beamQty"));
-    mDataSize = new DataSize(this, QStringLiteral("dataSize"));
+    mSampling->mDataSize = new DataSize(this, QStringLiteral("dataSize"));
     mFocalLawList = new FocalLawList(this, QStringLiteral("focalLawList"));
     mInterExitPointList = new InterExitPointList(this, QStringLiteral("interExitPointList"));
     mBouncePointList = new BouncePointList(this, QStringLiteral("bouncePointList"));
     mSamplePoints = new SamplePoints(this, QStringLiteral("samplePoints"));
     for (param::Param* input :
         { static_cast<param::Param*>(mFocalLawList), static_cast<param::Param*>(mRangePath),
-            static_cast<param::Param*>(mStartPath), static_cast<param::Param*>(mBucketsPerBeam),
-            static_cast<param::Param*>(mAcquisitionFreq), static_cast<param::Param*>(mSubSampling),
+            static_cast<param::Param*>(mStartPath), static_cast<param::Param*>(mSampling->bucketsPerBeam()),
+            static_cast<param::Param*>(mSampling->acquisitionFreq()), static_cast<param::Param*>(mSampling->subSampling()),
             static_cast<param::Param*>(mVelocity) })
         mSamplePoints->addInput(input);
     mFocalLawPolygons = new FocalLawPolygons(this, QStringLiteral("focalLawPolygons"));
     mFocalLawPolygons->addInput(mInterExitPointList);
     for (param::Param* input : { static_cast<param::Param*>(mStartPath), static_cast<param::Param*>(mRangePath),
-             static_cast<param::Param*>(mBucketsPerBeam), static_cast<param::Param*>(mAcquisitionFreq),
-             static_cast<param::Param*>(mSubSampling), static_cast<param::Param*>(mVelocity) })
+             static_cast<param::Param*>(mSampling->bucketsPerBeam()), static_cast<param::Param*>(mSampling->acquisitionFreq()),
+             static_cast<param::Param*>(mSampling->subSampling()), static_cast<param::Param*>(mVelocity) })
         mFocalLawPolygons->addInput(input);
-    mActualPrfPeriod = new ActualPrfPeriod(this, QStringLiteral("actualPrfPeriod"));
-    mDuration = new Duration(this, QStringLiteral("duration"));
+    mSampling->mActualPrfPeriod = new ActualPrfPeriod(this, QStringLiteral("actualPrfPeriod"));
+    mSampling->mDuration = new Duration(this, QStringLiteral("duration"));
     mVelocityWizard = new wizard::velocity::common::Params(this, QStringLiteral("velocityWizard"));
     mTcg->mTcg = new wizard::tcg::common::Params(this, QStringLiteral("tcg"));
     mTcg->mTcgCurveList = new TCGCurveList(

@@ -44,6 +44,7 @@ class DGSCurveList;
 class ScanList;
 class Probe;
 class ScanIft;
+class ScanSampling;
 class ScanGain;
 class ScanTcg;
 class ScanDac;
@@ -242,25 +243,16 @@ public:
 
     param::ParamList::LeafIndex* index() const { return mIndex; }
     Type* scanType() const { return mType; }
-    SignalReprocessing* signalReprocessing() const { return mSignalReprocessing; }
-    SignalReprocessingQty* signalReprocessingQty() const { return mSignalReprocessingQty; }
-    Averaging* averaging() const { return mAveraging; }
     PitchCatch* pitchCatch() const { return mPitchCatch; }
     UserScanType* userType() const { return mUserType; }
     ProbeNameTx* probeNameTx() const { return mProbeNameTx; }
     ProbeNameRx* probeNameRx() const { return mProbeNameRx; }
-    AcquisitionFreqSelect* acquisitionFreqSelect() const { return mAcquisitionFreqSelect; }
-    AcquisitionFreq* acquisitionFreq() const { return mAcquisitionFreq; }
     WaveMode* waveMode() const { return mWaveMode; }
     Velocity* velocity() const { return mVelocity; }
     TravelMode* travelMode() const { return mTravelMode; }
-    PRF* prf() const { return mPrf; }
     StartPath* startPath() const { return mStartPath; }
     RangePath* rangePath() const { return mRangePath; }
     StopPath* stopPath() const { return mStopPath; }
-    BucketsPerBeam* theoBucketsPerBeam() const { return mTheoBucketsPerBeam; }
-    SubSamplingSelector* subSamplingSelector() const { return mSubSamplingSelector; }
-    SubSampling* subSampling() const { return mSubSampling; }
     TimeFlightOneBeamInWedgeMax* timeFlightOneBeamInWedgeMax() const { return mTimeFlightOneBeamInWedgeMax; }
     TimeFlightOneBeamInMaterial* timeFlightOneBeamInMaterial() const { return mTimeFlightOneBeamInMaterial; }
     TimeFlightOneBeamInAcquisition* timeFlightOneBeamInAcquisition() const
@@ -269,9 +261,6 @@ public:
     }
     TimeFlightOneBeamMax* timeFlightOneBeamMax() const { return mTimeFlightOneBeamMax; }
     Translate* translate() const { return mTranslate; }
-    BucketsPerBeam* bucketsPerBeam() const { return mBucketsPerBeam; }
-    SamplesPerBeam* samplesPerBeam() const { return mSamplesPerBeam; }
-    SamplesPerMm* samplesPerMm() const { return mSamplesPerMm; }
     FirstActiveElementTx* firstActiveElementTx() const { return mFirstActiveElementTx; }
     LastActiveElementId* lastActiveElementTx() const { return mLastActiveElementTx; }
     FirstActiveElementRx* firstActiveElementRx() const { return mFirstActiveElementRx; }
@@ -280,14 +269,11 @@ public:
     NbElementsUsed* nbElementsUsedRx() const { return mNbElementsUsedRx; }
     ActivatedElements* activatedElements() const { return mActivatedElements; }
     BeamQty* beamQty() const { return mBeamQty; }
-    DataSize* dataSize() const { return mDataSize; }
     FocalLawList* focalLawList() const { return mFocalLawList; }
     InterExitPointList* interExitPointList() const { return mInterExitPointList; }
     BouncePointList* bouncePointList() const { return mBouncePointList; }
     SamplePoints* samplePoints() const { return mSamplePoints; }
     FocalLawPolygons* focalLawPolygons() const { return mFocalLawPolygons; }
-    ActualPrfPeriod* actualPrfPeriod() const { return mActualPrfPeriod; }
-    Duration* duration() const { return mDuration; }
     wizard::velocity::common::Params* velocityWizard() const { return mVelocityWizard; }
     DelayOffset* delayOffset() const { return mDelayOffset; }
     MinimumDepthPosition* minimumDepthPosition() const { return mMinimumDepthPosition; }
@@ -306,6 +292,7 @@ public:
 
     // --- the parts, each over the leaves of one concern ---
     const ScanIft& ift() const { return *mIft; }
+    const ScanSampling& sampling() const { return *mSampling; }
     const ScanGain& gain() const { return *mGain; }
     const ScanTcg& tcg() const { return *mTcg; }
     const ScanDac& dac() const { return *mDac; }
@@ -364,6 +351,7 @@ private:
     const bool mPhasedArray;
     // Made before the leaves, which the scan hands to them as it builds them.
     const std::unique_ptr<ScanIft> mIft;
+    const std::unique_ptr<ScanSampling> mSampling;
     const std::unique_ptr<ScanGain> mGain;
     const std::unique_ptr<ScanTcg> mTcg;
     const std::unique_ptr<ScanDac> mDac;
@@ -373,33 +361,21 @@ private:
 
     param::ParamList::LeafIndex* mIndex = nullptr;
     Type* mType = nullptr;
-    SignalReprocessing* mSignalReprocessing = nullptr;
-    SignalReprocessingQty* mSignalReprocessingQty = nullptr;
-    Averaging* mAveraging = nullptr;
     PitchCatch* mPitchCatch = nullptr;
     UserScanType* mUserType = nullptr;
     ProbeNameTx* mProbeNameTx = nullptr;
     ProbeNameRx* mProbeNameRx = nullptr;
-    AcquisitionFreqSelect* mAcquisitionFreqSelect = nullptr;
-    AcquisitionFreq* mAcquisitionFreq = nullptr;
     WaveMode* mWaveMode = nullptr;
     Velocity* mVelocity = nullptr;
     TravelMode* mTravelMode = nullptr;
-    PRF* mPrf = nullptr;
     StartPath* mStartPath = nullptr;
     RangePath* mRangePath = nullptr;
     StopPath* mStopPath = nullptr;
-    BucketsPerBeam* mTheoBucketsPerBeam = nullptr;
-    SubSamplingSelector* mSubSamplingSelector = nullptr;
-    SubSampling* mSubSampling = nullptr;
     TimeFlightOneBeamInWedgeMax* mTimeFlightOneBeamInWedgeMax = nullptr;
     TimeFlightOneBeamInMaterial* mTimeFlightOneBeamInMaterial = nullptr;
     TimeFlightOneBeamInAcquisition* mTimeFlightOneBeamInAcquisition = nullptr;
     TimeFlightOneBeamMax* mTimeFlightOneBeamMax = nullptr;
     Translate* mTranslate = nullptr;
-    BucketsPerBeam* mBucketsPerBeam = nullptr;
-    SamplesPerBeam* mSamplesPerBeam = nullptr;
-    SamplesPerMm* mSamplesPerMm = nullptr;
     FirstActiveElementTx* mFirstActiveElementTx = nullptr;
     LastActiveElementId* mLastActiveElementTx = nullptr;
     FirstActiveElementRx* mFirstActiveElementRx = nullptr;
@@ -408,14 +384,11 @@ private:
     NbElementsUsed* mNbElementsUsedRx = nullptr;
     ActivatedElements* mActivatedElements = nullptr;
     BeamQty* mBeamQty = nullptr;
-    DataSize* mDataSize = nullptr;
     FocalLawList* mFocalLawList = nullptr;
     InterExitPointList* mInterExitPointList = nullptr;
     BouncePointList* mBouncePointList = nullptr;
     SamplePoints* mSamplePoints = nullptr;
     FocalLawPolygons* mFocalLawPolygons = nullptr;
-    ActualPrfPeriod* mActualPrfPeriod = nullptr;
-    Duration* mDuration = nullptr;
     wizard::velocity::common::Params* mVelocityWizard = nullptr;
     DelayOffset* mDelayOffset = nullptr;
     MinimumDepthPosition* mMinimumDepthPosition = nullptr;
@@ -453,6 +426,7 @@ private:
 
 // The parts name the leaf classes above, so they follow the scan.
 #include "config/scans/scanift.h"
+#include "config/scans/scansampling.h"
 #include "config/scans/scangain.h"
 #include "config/scans/scantcg.h"
 #include "config/scans/scandac.h"

@@ -30,10 +30,10 @@ template <class List> CurveHost::ToleranceLeaves toleranceLeavesOf(const List* l
 
 param::LeafT<datatype::TravelLength>* Scan::startPathLeaf() const { return mStartPath; }
 param::LeafT<datatype::TravelLength>* Scan::stopPathLeaf() const { return mStopPath; }
-param::LeafT<BaseType<unsigned int>>* Scan::sampleQtyLeaf() const { return mBucketsPerBeam; }
+param::LeafT<BaseType<unsigned int>>* Scan::sampleQtyLeaf() const { return mSampling->bucketsPerBeam(); }
 param::LeafT<BaseType<unsigned int>>* Scan::beamQtyLeaf() const { return mBeamQty; }
-param::LeafT<BaseType<unsigned int>>* Scan::subSamplingLeaf() const { return mSubSampling; }
-param::LeafT<datatype::SamplePerLength>* Scan::samplesPerMmLeaf() const { return mSamplesPerMm; }
+param::LeafT<BaseType<unsigned int>>* Scan::subSamplingLeaf() const { return mSampling->subSampling(); }
+param::LeafT<datatype::SamplePerLength>* Scan::samplesPerMmLeaf() const { return mSampling->samplesPerMm(); }
 param::LeafT<datatype::Velocity>* Scan::velocityLeaf() const { return mVelocity; }
 param::LeafT<datatype::Lapse>* Scan::delayOffsetLeaf() const { return mDelayOffset; }
 

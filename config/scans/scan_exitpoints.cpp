@@ -265,7 +265,7 @@ bool Scan::SamplePoints::recalculate() const
     Transaction read(true);
     const Scan* scan = parent<Scan>();
     const QVector<InterExitPoint>& points = scan->interExitPointList()->value();
-    const unsigned n = scan->bucketsPerBeam()->value().value();
+    const unsigned n = scan->sampling().bucketsPerBeam()->value().value();
     const SampleAxis axis = SampleAxis::of(scan);
     const double start = scan->startPath()->value().value();
     const double range = scan->rangePath()->value().value();
@@ -324,7 +324,7 @@ bool Scan::FocalLawPolygons::recalculate() const
     const SampleAxis axis = SampleAxis::of(scan);
     const double startPath = scan->startPath()->value().value();
     const double rangePath = scan->rangePath()->value().value();
-    const double buckets = scan->bucketsPerBeam()->value().value();
+    const double buckets = scan->sampling().bucketsPerBeam()->value().value();
     const double first = rangePath != 0.0 ? (axis.pathOf(0.0) - startPath) / rangePath : 0.0;
     const double last = rangePath != 0.0 ? (axis.pathOf(buckets) - startPath) / rangePath : 1.0;
     for (const InterExitPoint& point : points) {

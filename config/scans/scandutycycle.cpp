@@ -25,7 +25,7 @@ ScanDutyCycle::ScanDutyCycle(param::Param* parent, const QString& name)
     mPhasedArray = scan->isPhasedArrayClass();
     inputWatcher().addDependency(scan->rangePath());
     inputWatcher().addDependency(scan->velocity());
-    inputWatcher().addDependency(scan->actualPrfPeriod());
+    inputWatcher().addDependency(scan->sampling().actualPrfPeriod());
     mDevice = config::ConfigContext::in(parent).deviceSelection();
     mDevice->watchItemPaths(this, { mPhasedArray ? QStringLiteral("pa/maxDutyCycle") : QStringLiteral("ut/maxDutyCycle") });
 }
@@ -47,7 +47,7 @@ bool ScanDutyCycle::recalculate()
     const auto* scan = parent<config::Scan>();
     const double v = scan->velocity()->value().value();
     const double r = scan->rangePath()->value().value();
-    const double period = scan->actualPrfPeriod()->value().value();
+    const double period = scan->sampling().actualPrfPeriod()->value().value();
     mValue = (r / v * 200.0) / period;
     return true;
 }

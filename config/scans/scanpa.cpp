@@ -143,7 +143,7 @@ void ScanPA::loadXml(const QDomElement& element)
 
 bool ScanPA::isApplicable(const Param* child) const
 {
-    if (child && (child == averaging() || child == signalReprocessing()))
+    if (child && (child == sampling().averaging() || child == sampling().signalReprocessing()))
         return false;
     return Scan::isApplicable(child);
 }

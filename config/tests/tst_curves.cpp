@@ -240,7 +240,7 @@ TEST_F(Curves, TcgGainsRoundClampAndSnap)
     useDevice();
     Transaction guard;
     Scan* s = conventional();
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     s->gain().gain()->setValue(datatype::Gain(20.0));
     auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
@@ -295,7 +295,7 @@ TEST_F(Curves, TcgSpacingFollowsTheSubSampling)
     auto* list = s->tcg().tcgCurveList();
     for (const auto& k : cases) {
         SCOPED_TRACE(k.spacing);
-        s->subSamplingSelector()->setValue(k.ratio);
+        s->sampling().subSamplingSelector()->setValue(k.ratio);
         // 50 samples: no snapping, only an equal sample replaces.
         setGeometry(list, 0, 100, 50, 1);
         config::TcgCurve* c = edited(list, 0);
@@ -376,7 +376,7 @@ TEST_F(Curves, TcgMovesKeepToTheRangeAndEndWithoutASlopeLimit)
     Transaction guard;
     unit->pa()->tcgGainSlopeMax()->setValue(datatype::GainPerLapse(0.0));
     Scan* s = file->config()->scans()->at(0);
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     s->gain().gain()->setValue(datatype::Gain(20.0));
     auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
@@ -409,7 +409,7 @@ TEST_F(Curves, TcgTableRecordsFollowTheDeviceLayout)
 {
     Transaction guard;
     Scan* s = conventional();
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     s->gain().gain()->setValue(datatype::Gain(20.0));
     auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
@@ -457,7 +457,7 @@ TEST_F(Curves, TcgRawSamplesScaleWithTheSubSampling)
 {
     Transaction guard;
     Scan* s = conventional();
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
     auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     config::TcgCurve* c = edited(list, 0);
@@ -587,7 +587,7 @@ TEST_F(Curves, SplitSamplesStepAt12DbAndTheTableFollows)
     useDevice();
     Transaction guard;
     Scan* s = conventional();
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
     const double max = s->gain().gain()->max().value();
     s->gain().gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 30.0 : 20.0));
     auto* list = s->dac().dacCurveList();
@@ -1098,7 +1098,7 @@ TEST_F(Curves, ReconciliationFollowsTheStatusTheGainAndTheRange)
     s->rangePath()->setValue(datatype::TravelLength(s->rangePath()->value().value() * 2));
     ASSERT_EQ(list->entryCount(), 1);
     EXPECT_EQ(list->stopPath(), s->stopPath()->value().value());
-    EXPECT_EQ(list->sampleQty(), s->bucketsPerBeam()->value().value());
+    EXPECT_EQ(list->sampleQty(), s->sampling().bucketsPerBeam()->value().value());
     const Point p = list->curveForFocalLaw(0)->points().at(0);
     EXPECT_EQ(p.path, stop / 4);
     EXPECT_EQ(p.sample, list->sampleOfPath(stop / 4));
@@ -1165,10 +1165,10 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
     } leaves[] = {
         { "startPath", host->startPathLeaf(), s->startPath() },
         { "stopPath", host->stopPathLeaf(), s->stopPath() },
-        { "bucketsPerBeam", host->sampleQtyLeaf(), s->bucketsPerBeam() },
+        { "bucketsPerBeam", host->sampleQtyLeaf(), s->sampling().bucketsPerBeam() },
         { "beamQty", host->beamQtyLeaf(), s->beamQty() },
-        { "subSampling", host->subSamplingLeaf(), s->subSampling() },
-        { "samplesPerMm", host->samplesPerMmLeaf(), s->samplesPerMm() },
+        { "subSampling", host->subSamplingLeaf(), s->sampling().subSampling() },
+        { "samplesPerMm", host->samplesPerMmLeaf(), s->sampling().samplesPerMm() },
         { "velocity", host->velocityLeaf(), s->velocity() },
         { "delayOffset", host->delayOffsetLeaf(), s->delayOffset() },
         { "signalRectification", host->rectificationLeaf(), s->gain().signalRectification() },

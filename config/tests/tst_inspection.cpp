@@ -524,7 +524,7 @@ protected:
             auto* added = static_cast<config::Scan*>(
                 scans->addNamedChild(QStringLiteral("S%1").arg(i), QStringLiteral("config::Conventional")));
             if (duration > 0)
-                added->prf()->setValue(datatype::Frequency(1000000.0 / (duration / count)));
+                added->sampling().prf()->setValue(datatype::Frequency(1000000.0 / (duration / count)));
         }
     }
     void setEncoded(bool encoded)
@@ -541,13 +541,13 @@ TEST_F(Budget, FrameSizeAddsTheDataOfEveryScan)
 {
     setScans(2, 0.0);
     Transaction guard;
-    const double first = scan(0)->dataSize()->value().value();
+    const double first = scan(0)->sampling().dataSize()->value().value();
     EXPECT_GT(first, 256.0 + 16.0);
-    EXPECT_EQ(scan(1)->dataSize()->value().value(), first);
+    EXPECT_EQ(scan(1)->sampling().dataSize()->value().value(), first);
     EXPECT_EQ(inspection()->frameSize()->value().value(), 2 * first);
     // A longer window holds more samples in the second scan only.
     scan(1)->rangePath()->setValue(datatype::TravelLength(120.0));
-    const double second = scan(1)->dataSize()->value().value();
+    const double second = scan(1)->sampling().dataSize()->value().value();
     EXPECT_GT(second, first);
     EXPECT_EQ(inspection()->frameSize()->value().value(), first + second);
 }
@@ -630,13 +630,13 @@ TEST_F(Budget, TheDutyCycleCountsTheRoundTripOfEveryShotAndHighPowerWarnsAbove40
         double frameTime = 0.0;
         for (int i = 0; i < int(scans->count()); ++i) {
             config::Scan* s = scans->at(unsigned(i));
-            s->prf()->setValue(datatype::Frequency(5000.0));
+            s->sampling().prf()->setValue(datatype::Frequency(5000.0));
             s->startPath()->setValue(datatype::TravelLength(0.0));
             s->rangePath()->setValue(datatype::TravelLength(600.0));
-            s->signalReprocessing()->setValue(
+            s->sampling().signalReprocessing()->setValue(
                 enums::Scan::SignalReprocessing::Value(enums::Scan::SignalReprocessing::Averaging));
-            s->signalReprocessingQty()->setValue(c.shots);
-            ASSERT_EQ(s->signalReprocessingQty()->value().value(), c.shots);
+            s->sampling().signalReprocessingQty()->setValue(c.shots);
+            ASSERT_EQ(s->sampling().signalReprocessingQty()->value().value(), c.shots);
             const double beams = s->beamQty()->value().value();
             const double roundTrip = 2.0 * 600.0 / s->velocity()->value().value();
             listening += beams * c.shots * roundTrip;
@@ -687,8 +687,8 @@ TEST_F(Budget, AnInputThatLeavesTheBudgetUndefinedMakesItInvalidWithThatInputsRe
             mFile->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(c.value));
             input = mFile->config()->part()->longWaveVelocity();
         } else if (c.input == Prf) {
-            scan(0)->prf()->setValue(datatype::Frequency(c.value));
-            input = scan(0)->prf();
+            scan(0)->sampling().prf()->setValue(datatype::Frequency(c.value));
+            input = scan(0)->sampling().prf();
         } else {
             scan(0)->rangePath()->setValue(datatype::TravelLength(c.value));
             input = scan(0)->rangePath();
@@ -723,7 +723,7 @@ TEST_F(Budget, EncodedSizeAndSpeedFollowTheGrid)
     setScans(1, 30000.0);
     setEncoded(true);
     Transaction guard;
-    const double size = scan(0)->dataSize()->value().value();
+    const double size = scan(0)->sampling().dataSize()->value().value();
     config::EncodersConfig* encoders = mFile->config()->encoders();
     encoders->scanAxis()->step()->setValue(datatype::Length(2.0));
     EXPECT_TRUE(inspection()->encodedFileSize()->isShown());
@@ -853,7 +853,7 @@ TEST_F(InspectionTest, PrfNeedsOneRectifiedConventionalScanOnTheScanAxisAlone)
             // Setting the type replaces the scan: the settings go to the new one.
             scans->at(unsigned(i))->scanType()->setValue(c.kind);
             config::Scan* s = scans->at(unsigned(i));
-            s->signalReprocessingQty()->setValue(c.repeats);
+            s->sampling().signalReprocessingQty()->setValue(c.repeats);
             s->gain().signalRectification()->setValue(c.rect);
         }
         f->config()->encoders()->setup()->setValue(c.setup);

@@ -648,7 +648,7 @@ protected:
         power->clipRes()->setValue(150.0);
         power->vFwd()->setValue(2.0);
         power->clipMaxPwr()->setValue(1.0);
-        scan(0)->prf()->setValue(1000.0);
+        scan(0)->sampling().prf()->setValue(1000.0);
     }
     void setUp(double volts, double width, unsigned elements)
     {
@@ -663,7 +663,7 @@ TEST_F(Power, TheEstimatesFollowTheirFormulas)
 {
     {
         Transaction guard(true);
-        ASSERT_DOUBLE_EQ(scan(0)->actualPrfPeriod()->value().value(), 1000.0);
+        ASSERT_DOUBLE_EQ(scan(0)->sampling().actualPrfPeriod()->value().value(), 1000.0);
     }
     struct Case
     {
@@ -716,7 +716,7 @@ TEST_F(Power, TheDutyCycleIsTheRangesRoundTripOverThePeriod)
     }
     Transaction guard(true);
     ASSERT_DOUBLE_EQ(scan(0)->velocity()->value().value(), 5.0);
-    const double period = scan(0)->actualPrfPeriod()->value().value();
+    const double period = scan(0)->sampling().actualPrfPeriod()->value().value();
     EXPECT_DOUBLE_EQ(scan(0)->dutyCycle()->value().value(), 50.0 / 5.0 * 200.0 / period);
     if (period == 1000.0) {
         EXPECT_DOUBLE_EQ(scan(0)->dutyCycle()->value().value(), 2.0);
@@ -870,7 +870,7 @@ TEST_F(ScanGain, TheReprocessingQuantityOffersTheAveragingChoices)
     using Mode = enums::Scan::SignalReprocessing;
     Transaction guard;
     Scan* s = scan(0);
-    auto* quantity = s->signalReprocessingQty();
+    auto* quantity = s->sampling().signalReprocessingQty();
     struct Case
     {
         unsigned q;
@@ -880,7 +880,7 @@ TEST_F(ScanGain, TheReprocessingQuantityOffersTheAveragingChoices)
              Case{ 32, enums::Scan::Averaging::Over32 } }) {
         SCOPED_TRACE(c.q);
         quantity->setValue(c.q);
-        EXPECT_EQ(s->averaging()->value(), c.averaging);
+        EXPECT_EQ(s->sampling().averaging()->value(), c.averaging);
     }
     EXPECT_TRUE(quantity->isEnumerable());
     const param::Leaf::ChoiceList choices = quantity->choices(false);
@@ -890,14 +890,14 @@ TEST_F(ScanGain, TheReprocessingQuantityOffersTheAveragingChoices)
     EXPECT_EQ(choices.last().name, QStringLiteral("over 32"));
     EXPECT_EQ(choices.last().value.toUInt(), 32u);
     EXPECT_FALSE(quantity->isValidValue(33u));
-    s->signalReprocessing()->setValue(Mode::Value(Mode::KeepMax));
-    EXPECT_EQ(s->averaging()->value(), enums::Scan::Averaging::Disabled);
+    s->sampling().signalReprocessing()->setValue(Mode::Value(Mode::KeepMax));
+    EXPECT_EQ(s->sampling().averaging()->value(), enums::Scan::Averaging::Disabled);
     EXPECT_FALSE(quantity->isEnumerable());
     EXPECT_TRUE(quantity->isValidValue(256u));
     EXPECT_FALSE(quantity->isValidValue(257u));
     ASSERT_EQ(quantity->choices(false).size(), 1);
     EXPECT_EQ(quantity->choices(false).first().name, QStringLiteral("disabled"));
-    EXPECT_TRUE(s->averaging()->isUiEnabled());
+    EXPECT_TRUE(s->sampling().averaging()->isUiEnabled());
 }
 
 TEST_F(ScanGain, GainTextsAndLimits)
@@ -918,7 +918,7 @@ TEST_F(ScanGain, GainTextsAndLimits)
     EXPECT_EQ(s->gain().softwareGain()->max().value(), 48.0);
     EXPECT_EQ(s->gain().softwareGain()->precision(), 1);
     EXPECT_EQ(s->waveMode()->uiNameShort(), QStringLiteral("Wave Mode"));
-    EXPECT_EQ(s->averaging()->uiNameLong(), QStringLiteral("Signal Averaging"));
+    EXPECT_EQ(s->sampling().averaging()->uiNameLong(), QStringLiteral("Signal Averaging"));
     EXPECT_EQ(s->scanPower()->uiNameShort(), QStringLiteral("Scan Power Requirement"));
     EXPECT_EQ(s->clipperPerBeamPwrDiss()->uiNameShort(), QStringLiteral("Power Circuit load"));
     EXPECT_EQ(config()->paut()->uiNameShort(), QStringLiteral("PA/UT"));
@@ -953,22 +953,22 @@ TEST_F(ScanGain, SignalProcessingGainAndWaveVocabulary)
             102 },
         { s->gain().contouringEnabled(), "config::Scan::ContouringEnabled", "Contouring", "Contouring", contouring,
             "Activates signal contouring (Rectified signal only).", 4 },
-        { s->signalReprocessing(), "config::Scan::SignalReprocessing", nullptr, nullptr, nullptr, nullptr, 6 },
+        { s->sampling().signalReprocessing(), "config::Scan::SignalReprocessing", nullptr, nullptr, nullptr, nullptr, 6 },
         { s->gain().contouringDecayRate(), "config::Scan::ContouringDecayRate", "Cont. Decay Rate", "Contouring decay rate",
             contouring, "Contouring amplitude decay rate (higher means steeper).", 36 },
         { s->gain().signalRectification(), "config::Scan::SignalRectification", "Signal Rectification",
             "Signal Rectification", "help/en/scan_signal_rectification.html",
             "Selects the way A-scan signals are rectified.", 4 },
-        { s->subSamplingSelector(), "config::Scan::SubSamplingSelector", "Sub-Sampling", "Sub-Sampling",
+        { s->sampling().subSamplingSelector(), "config::Scan::SubSamplingSelector", "Sub-Sampling", "Sub-Sampling",
             "help/en/scan_sub_sampling.html",
             "A ratio determining how much data to discard in order to reduce the resulting file size.", 6 },
-        { s->acquisitionFreqSelect(), "config::Scan::AcquisitionFreqSelect", "Acq. Freq.", "Acquisition Frequency",
+        { s->sampling().acquisitionFreqSelect(), "config::Scan::AcquisitionFreqSelect", "Acq. Freq.", "Acquisition Frequency",
             "help/en/inspection_acquisition_freq.html",
             "Changes the precision of beamforming and sample rate of A-scan data. This will affect the accuracy of "
             "sizing and depth indications.",
             -1 },
-        { s->signalReprocessingQty(), "config::Scan::SignalReprocessingQty", nullptr, nullptr, nullptr, nullptr, -1 },
-        { s->prf(), "config::Scan::PRF", "Max PRF", "Max Pulse Repetition Freq", "help/en/scan_prf.html",
+        { s->sampling().signalReprocessingQty(), "config::Scan::SignalReprocessingQty", nullptr, nullptr, nullptr, nullptr, -1 },
+        { s->sampling().prf(), "config::Scan::PRF", "Max PRF", "Max Pulse Repetition Freq", "help/en/scan_prf.html",
             "Controls the maximum A-Scan pulser repetition frequency. The actual PRF may be reduced by range and "
             "delay settings. See manual.",
             38 },
@@ -979,8 +979,8 @@ TEST_F(ScanGain, SignalProcessingGainAndWaveVocabulary)
         { s->gain().gainRef(), "config::Scan::GainRef", "Ref Gain", "Ref Gain", gainPage,
             "The reference level of amplification on each channel, for this scan.", 2 },
         { s->gain().scaling(), "config::Scan::Scaling", nullptr, nullptr, nullptr, nullptr, -1 },
-        { s->dataSize(), "config::Scan::DataSize", nullptr, nullptr, nullptr, nullptr, -1 },
-        { s->duration(), "config::Scan::Duration", nullptr, nullptr, nullptr, nullptr, -1 },
+        { s->sampling().dataSize(), "config::Scan::DataSize", nullptr, nullptr, nullptr, nullptr, -1 },
+        { s->sampling().duration(), "config::Scan::Duration", nullptr, nullptr, nullptr, nullptr, -1 },
         { s->gain().gainInfo(), "config::Scan::GainInfo", "Gain", "Gain", nullptr, nullptr, 2 },
         { s->velocity(), "config::Scan::Velocity", "Velocity LW", "Velocity LW", nullptr,
             "The current material velocity used by this scan.", -1 },
@@ -988,7 +988,7 @@ TEST_F(ScanGain, SignalProcessingGainAndWaveVocabulary)
             "Tells the system which material wave mode to use : Longitudinal (LW) or Shear (SW). Snell's law used "
             "accordingly.",
             4 },
-        { s->averaging(), "config::Scan::Averaging", "Averaging", "Signal Averaging", "help/en/scan_averaging.html",
+        { s->sampling().averaging(), "config::Scan::Averaging", "Averaging", "Signal Averaging", "help/en/scan_averaging.html",
             "Number of A-Scan waveforms used for averaging.", 6 },
         { s->ift().iftActive(), "config::Scan::IftActive", "IFT Active", "IFT Active", "help/en/scan_ift_active.html",
             "Enables part interface triggering for this scan.", 70 },
@@ -1031,10 +1031,10 @@ TEST_F(ScanGain, PrfAndInterfaceThresholdLimits)
         double expected;
     };
     const Constant constants[] = {
-        { "prf default", s->prf()->defaultValue().value(), 1000.0 },
-        { "prf min", s->prf()->min().value(), 1.0 },
-        { "prf step", s->prf()->step().value(), 50.0 },
-        { "prf decimals", double(s->prf()->precision()), 0 },
+        { "prf default", s->sampling().prf()->defaultValue().value(), 1000.0 },
+        { "prf min", s->sampling().prf()->min().value(), 1.0 },
+        { "prf step", s->sampling().prf()->step().value(), 50.0 },
+        { "prf decimals", double(s->sampling().prf()->precision()), 0 },
         { "ift threshold default", s->ift().iftGateThreshold()->defaultValue().value(), 20.0 },
         { "gain ref default", s->gain().gainRef()->defaultValue().value(), 10.0 },
         { "gain step", s->gain().gain()->step().value(), 0.1 },
@@ -1049,7 +1049,7 @@ TEST_F(ScanGain, PrfAndInterfaceThresholdLimits)
     EXPECT_FALSE(s->gain().gainRef()->isUiEnabled());
     // A product that states no PRF limit.
     config()->productId()->setValue(QStringLiteral("scans_bare"));
-    EXPECT_EQ(s->prf()->max().value(), 5000.0);
+    EXPECT_EQ(s->sampling().prf()->max().value(), 5000.0);
 }
 
 TEST_F(ScanGain, TheSamplingStartIsZeroWhileTheInterfaceTriggerStartsIt)
@@ -1081,7 +1081,7 @@ TEST_F(ScanGain, OlderSubSamplingAndSmoothingLoadAsTheirTextsAndAreWrittenAsVers
         const char* loaded;
     };
     const Case cases[] = {
-        { s->subSamplingSelector(), "auto", "Auto" },
+        { s->sampling().subSamplingSelector(), "auto", "Auto" },
         { s->gain().smoothing(), "true", "High" },
         { s->gain().smoothing(), "false", "None" },
         { s->gain().smoothing(), "Low", "None" },

@@ -534,26 +534,26 @@ TEST_F(ScanGeometry, TheRangeGivesTheTimesThePeriodAndTheFrameDuration)
             config()->part()->longWaveVelocity()->setValue(c.velocity);
             s->startPath()->setValue(c.start);
             s->rangePath()->setValue(c.range);
-            s->prf()->setValue(c.prf);
+            s->sampling().prf()->setValue(c.prf);
         }
         Transaction guard(true);
         EXPECT_DOUBLE_EQ(s->stopPath()->value().value(), c.start + c.range);
         EXPECT_DOUBLE_EQ(s->timeFlightOneBeamInMaterial()->value().value(), 2 * (c.start + c.range));
         EXPECT_DOUBLE_EQ(s->timeFlightOneBeamInAcquisition()->value().value(), 2 * c.range);
         EXPECT_DOUBLE_EQ(s->timeFlightOneBeamMax()->value().value(), 2 * (c.start + c.range));
-        EXPECT_NEAR(s->actualPrfPeriod()->value().value(), c.period, 1e-9);
+        EXPECT_NEAR(s->sampling().actualPrfPeriod()->value().value(), c.period, 1e-9);
     }
     // 32 beams of 1000 µs, 4 shots each.
     {
         Transaction guard;
         s->stopAngleUser()->setValue(50.5);
-        s->prf()->setValue(1000.0);
+        s->sampling().prf()->setValue(1000.0);
         s->rangePath()->setValue(50.0);
-        s->signalReprocessingQty()->setValue(4u);
+        s->sampling().signalReprocessingQty()->setValue(4u);
     }
     Transaction guard(true);
     EXPECT_EQ(s->beamQty()->value().value(), 32u);
-    EXPECT_DOUBLE_EQ(s->duration()->value().value(), 128000.0);
+    EXPECT_DOUBLE_EQ(s->sampling().duration()->value().value(), 128000.0);
 }
 
 TEST_F(ScanGeometry, SwitchingTheInterfaceTriggerOnZeroesAndHidesTheStartPath)
@@ -580,8 +580,8 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
     {
         Transaction guard;
         config()->part()->longWaveVelocity()->setValue(5.9);
-        s->acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
-        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
+        s->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
+        s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
         s->delayOffset()->setValue(datatype::Lapse(0.0));
         s->startPath()->setValue(10.0);
         s->rangePath()->setValue(40.0);
@@ -614,7 +614,7 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
     // and one sample in 4 is kept, one every 0.118 mm. The 1356 periods of
     // the 40 mm range give (1356 + 4) / 4 = 340 samples, the last at
     // 10.0005 + 339 · 0.118 = 50.0025 mm.
-    const int n = int(s->bucketsPerBeam()->value().value());
+    const int n = int(s->sampling().bucketsPerBeam()->value().value());
     const QList<QPointF>& samples = s->samplePoints()->value();
     ASSERT_EQ(n, 340);
     ASSERT_EQ(samples.size(), n * points.size());
@@ -729,18 +729,18 @@ TEST_F(ScanGeometry, TheClockTheRangeAndTheVelocityGiveTheSampleCounts)
         {
             Transaction guard;
             config()->part()->longWaveVelocity()->setValue(c.velocity);
-            s->acquisitionFreqSelect()->LeafInput::setValue(c.clock);
-            s->subSamplingSelector()->setValue(c.selector);
+            s->sampling().acquisitionFreqSelect()->LeafInput::setValue(c.clock);
+            s->sampling().subSamplingSelector()->setValue(c.selector);
             s->rangePath()->setValue(60.0);
         }
         Transaction guard(true);
-        EXPECT_EQ(s->acquisitionFreq()->value().value(), c.clock == Clock::Freq100MHz ? 100e6 : 200e6);
-        EXPECT_EQ(s->theoBucketsPerBeam()->value().value(), c.theoretical);
-        EXPECT_EQ(s->subSampling()->value().value(), c.factor);
-        EXPECT_EQ(s->bucketsPerBeam()->value().value(), c.buckets);
-        EXPECT_EQ(s->samplesPerBeam()->value().value(), c.buckets * c.factor);
+        EXPECT_EQ(s->sampling().acquisitionFreq()->value().value(), c.clock == Clock::Freq100MHz ? 100e6 : 200e6);
+        EXPECT_EQ(s->sampling().theoBucketsPerBeam()->value().value(), c.theoretical);
+        EXPECT_EQ(s->sampling().subSampling()->value().value(), c.factor);
+        EXPECT_EQ(s->sampling().bucketsPerBeam()->value().value(), c.buckets);
+        EXPECT_EQ(s->sampling().samplesPerBeam()->value().value(), c.buckets * c.factor);
         if (c.selector == Sub::Auto) {
-            EXPECT_EQ(s->subSamplingSelector()->contentsString(), QStringLiteral("Auto: 1:%1").arg(c.factor));
+            EXPECT_EQ(s->sampling().subSamplingSelector()->contentsString(), QStringLiteral("Auto: 1:%1").arg(c.factor));
         }
     }
 }
@@ -751,15 +751,15 @@ TEST_F(ScanGeometry, TheFrameHoldsAHeaderAHeaderPerBeamAndTheSamples)
     {
         Transaction guard;
         config()->part()->longWaveVelocity()->setValue(5.9);
-        s->acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
-        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
+        s->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
+        s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
         s->stopAngleUser()->setValue(50.5);
         config()->inspection()->dataRes()->setValue(enums::DataResolution::Bits16);
     }
     Transaction guard(true);
     EXPECT_EQ(s->beamQty()->value().value(), 32u);
-    EXPECT_EQ(s->bucketsPerBeam()->value().value(), 512u);
-    EXPECT_EQ(s->dataSize()->value().value(), 33536.0);
+    EXPECT_EQ(s->sampling().bucketsPerBeam()->value().value(), 512u);
+    EXPECT_EQ(s->sampling().dataSize()->value().value(), 33536.0);
 }
 
 TEST_F(ScanGeometry, AnOldLowerCaseAutoLoadsAsAuto)
@@ -767,7 +767,7 @@ TEST_F(ScanGeometry, AnOldLowerCaseAutoLoadsAsAuto)
     SScan* s = sectorial();
     {
         Transaction guard;
-        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
+        s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
     }
     QDomDocument doc;
     QDomElement element = doc.createElement(QStringLiteral("subSamplingSelector"));
@@ -776,10 +776,10 @@ TEST_F(ScanGeometry, AnOldLowerCaseAutoLoadsAsAuto)
     doc.appendChild(element);
     {
         Transaction guard;
-        s->subSamplingSelector()->loadXml(element);
+        s->sampling().subSamplingSelector()->loadXml(element);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->subSamplingSelector()->value(), enums::Scan::SubSampling::Auto);
+    EXPECT_EQ(s->sampling().subSamplingSelector()->value(), enums::Scan::SubSampling::Auto);
     // The caller's element is left as it was.
     EXPECT_EQ(element.attribute(QStringLiteral("leafValue")), QStringLiteral("auto"));
 }
@@ -820,8 +820,8 @@ TEST_F(ScanGeometry, TheClockStartsFromTheDevicesClocksAndTheProbesFrequency)
         Scan* added = addScan(QStringLiteral("added"), "config::SScan");
         {
             Transaction guard(true);
-            EXPECT_EQ(added->acquisitionFreqSelect()->value(), c.expected);
-            EXPECT_EQ(added->acquisitionFreqSelect()->defaultValue(), c.expected);
+            EXPECT_EQ(added->sampling().acquisitionFreqSelect()->value(), c.expected);
+            EXPECT_EQ(added->sampling().acquisitionFreqSelect()->defaultValue(), c.expected);
         }
         Transaction guard;
         config()->scans()->removeChild(added);
@@ -834,7 +834,7 @@ TEST_F(ScanGeometry, AProbeChangeKeepsTheClockAndRemovingTheScanLeavesNoWatcher)
     Scan* added = addScan(QStringLiteral("added"), "config::SScan");
     {
         Transaction guard(true);
-        EXPECT_EQ(added->acquisitionFreqSelect()->value(), Clock::Freq100MHz);
+        EXPECT_EQ(added->sampling().acquisitionFreqSelect()->value(), Clock::Freq100MHz);
     }
     {
         Transaction guard;
@@ -842,7 +842,7 @@ TEST_F(ScanGeometry, AProbeChangeKeepsTheClockAndRemovingTheScanLeavesNoWatcher)
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(added->acquisitionFreqSelect()->value(), Clock::Freq100MHz);
+        EXPECT_EQ(added->sampling().acquisitionFreqSelect()->value(), Clock::Freq100MHz);
     }
     Transaction guard;
     config()->scans()->removeChild(added);
@@ -959,27 +959,27 @@ TEST_F(ScanGeometry, AcquisitionAndProbeSelectionVocabulary)
         { s->ift().iftGateRange(), "config::Scan::IftGateRange", "IFT Range", "IFT Gate Range",
             "help/en/scan_ift_gate_range.html", "Lapse of time to search for the part interface.", 102 },
         { s->ift().iftGateType(), "config::Scan::IftGateType", "IFT Gate Type", "IFT Gate Type", nullptr, nullptr, 6 },
-        { s->theoBucketsPerBeam(), "config::Scan::BucketsPerBeam", "Sample Qty.", "Number of Samples",
+        { s->sampling().theoBucketsPerBeam(), "config::Scan::BucketsPerBeam", "Sample Qty.", "Number of Samples",
             "help/en/scan_samples_qty.html",
             "Number of samples per A-scan. Try to keep this as low as possible by using sub-sampling.", -1 },
-        { s->bucketsPerBeam(), "config::Scan::BucketsPerBeam", "Sample Qty.", "Number of Samples", nullptr, nullptr,
+        { s->sampling().bucketsPerBeam(), "config::Scan::BucketsPerBeam", "Sample Qty.", "Number of Samples", nullptr, nullptr,
             -1 },
-        { s->subSampling(), "config::Scan::SubSampling", "Chosen Sub-Samp.", "Chosen Sub-Sampling",
+        { s->sampling().subSampling(), "config::Scan::SubSampling", "Chosen Sub-Samp.", "Chosen Sub-Sampling",
             "help/en/scan_sub_sampling.html", kSubSamplingText, -1 },
-        { s->samplesPerMm(), "config::Scan::SamplesPerMm", "Path Res.", "Path Resolution",
+        { s->sampling().samplesPerMm(), "config::Scan::SamplesPerMm", "Path Res.", "Path Resolution",
             "help/en/scan_path_resolution.html", "The scanning resolution, either in samples/mm or samples/inch.",
             -1 },
         { &selection, "config::Scan::ItemSelection", "Scan", "Scan", nullptr, "Select a scan.", 6 },
     };
     for (const Words& w : table)
         checkWords(w);
-    EXPECT_EQ(s->subSampling()->uiNameAbbrev(), QStringLiteral("Sub-Sampling"));
-    EXPECT_FALSE(s->subSampling()->isShown());
+    EXPECT_EQ(s->sampling().subSampling()->uiNameAbbrev(), QStringLiteral("Sub-Sampling"));
+    EXPECT_FALSE(s->sampling().subSampling()->isShown());
     // A class that states only a short name shows it as its abbreviation.
     EXPECT_EQ(s->pitchCatch()->uiNameAbbrev(), QStringLiteral("Pitch-Catch"));
     EXPECT_TRUE(s->userType()->isUiEnabled());
-    EXPECT_EQ(s->samplesPerMm()->precision(), 1);
-    EXPECT_EQ(s->acquisitionFreq()->precision(), 1);
+    EXPECT_EQ(s->sampling().samplesPerMm()->precision(), 1);
+    EXPECT_EQ(s->sampling().acquisitionFreq()->precision(), 1);
     EXPECT_EQ(s->nbElementsUsedTx()->min().value(), 1u);
     bool ok = true;
     EXPECT_EQ(s->Scan::getBeamQty(ok), 0u);
@@ -1159,7 +1159,7 @@ TEST_F(ScanGeometry, AReplacementDocumentKeepsElementsAndTheClockWithoutValues)
     SScan* s = sectorial();
     Transaction guard(true);
     const param::Param* leaves[] = { s->firstActiveElementTx(), s->firstActiveElementRx(), s->lastActiveElementTx(),
-        s->lastActiveElementRx(), s->acquisitionFreqSelect() };
+        s->lastActiveElementRx(), s->sampling().acquisitionFreqSelect() };
     for (const param::Param* leaf : leaves) {
         SCOPED_TRACE(leaf->objectName().toStdString());
         param::ParamDoc replacement(config(), param::ParamDoc::replacement);
@@ -1174,14 +1174,14 @@ TEST_F(ScanGeometry, TheClockIsNotEditableOnceItHoldsTheDevicesOnlyValue)
     device::UT* unit = useUnit(64, 1, QStringLiteral("100 MHz"));
     {
         Transaction guard(true);
-        EXPECT_EQ(sectorial()->acquisitionFreqSelect()->value(), Clock::Freq100MHz);
-        EXPECT_FALSE(sectorial()->acquisitionFreqSelect()->isUiEnabled());
+        EXPECT_EQ(sectorial()->sampling().acquisitionFreqSelect()->value(), Clock::Freq100MHz);
+        EXPECT_FALSE(sectorial()->sampling().acquisitionFreqSelect()->isUiEnabled());
     }
     setUnit(unit, 64, 1, QStringLiteral("50 MHz"));
     Transaction guard(true);
     // An unsupported value stays editable.
-    EXPECT_FALSE(sectorial()->acquisitionFreqSelect()->isValid());
-    EXPECT_TRUE(sectorial()->acquisitionFreqSelect()->isUiEnabled());
+    EXPECT_FALSE(sectorial()->sampling().acquisitionFreqSelect()->isValid());
+    EXPECT_TRUE(sectorial()->sampling().acquisitionFreqSelect()->isUiEnabled());
 }
 
 TEST_F(ScanGeometry, AWedgeTurnedByNinetyDegreesGetsARotationOfPi)
@@ -1223,9 +1223,9 @@ TEST_F(ScanGeometry, OnlyARealChangeReSynchronisesTheDevice)
         { "the same start", [&] { s->startPath()->setValue(0.0); }, 0 },
         { "another start", [&] { s->startPath()->setValue(2.0); }, 1 },
         { "the same wave mode", [&] { s->waveMode()->setValue(enums::WaveMode::LWVelocity); }, 0 },
-        { "another sub-sampling", [&] { s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
+        { "another sub-sampling", [&] { s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
             1 },
-        { "the same sub-sampling", [&] { s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
+        { "the same sub-sampling", [&] { s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
             0 },
     };
     for (const Case& c : cases) {
@@ -1305,8 +1305,8 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
         SCOPED_TRACE(scan->objectName().toStdString());
         {
             Transaction guard;
-            scan->acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
-            scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
+            scan->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
+            scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
             scan->delayOffset()->setValue(datatype::Lapse(0.0));
             scan->startPath()->setValue(5.0);
             scan->rangePath()->setValue(40.0);
@@ -1325,7 +1325,7 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
             ASSERT_EQ(polygon.size(), 4);
             // The strip reaches from the first sample to the end of the last,
             // where the digitiser takes them.
-            ASSERT_EQ(scan->bucketsPerBeam()->value().value(), 340u);
+            ASSERT_EQ(scan->sampling().bucketsPerBeam()->value().value(), 340u);
             const double first = (4.9855 - 5.0) / 40.0;
             const double last = (45.1055 - 5.0) / 40.0;
             const QPointF from(p.startPathPoint.x(), p.startPathPoint.z());
@@ -1373,13 +1373,13 @@ TEST_F(ScanGeometry, SamplePointsLieWhereTheDigitiserTakesThem)
         conventional->probeNameRx()->setValue(QStringLiteral("mono"));
         // 150 samples over 30 mm, one kept in 128: 4 per beam.
         config()->part()->longWaveVelocity()->setValue(20.0);
-        conventional->acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq50MHz);
-        conventional->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_128);
+        conventional->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq50MHz);
+        conventional->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_128);
         conventional->startPath()->setValue(10.0);
         conventional->rangePath()->setValue(30.0);
     }
     Transaction guard(true);
-    ASSERT_EQ(conventional->bucketsPerBeam()->value().value(), 4u);
+    ASSERT_EQ(conventional->sampling().bucketsPerBeam()->value().value(), 4u);
     ASSERT_EQ(conventional->focalLawList()->value().size(), 1) << reasonOf(conventional->focalLawList()).toStdString();
     const QList<QPointF>& samples = conventional->samplePoints()->value();
     // The beam goes straight down from its exit point.

@@ -886,12 +886,12 @@ TEST_F(ScanKinds, TheSamplesAtTheFacesOfATofdPartAreInThePart)
             t->startPath()->setValue(c.start);
             t->rangePath()->setValue(c.range);
             t->delayOffset()->setValue(c.delay);
-            t->subSamplingSelector()->setValue(c.ratio);
+            t->sampling().subSamplingSelector()->setValue(c.ratio);
         }
         Transaction guard(true);
         const double v = t->velocity()->value().value();
-        const double f = t->acquisitionFreq()->value().value() / 1e6;
-        const double k = t->subSampling()->value().value();
+        const double f = t->sampling().acquisitionFreq()->value().value() / 1e6;
+        const double k = t->sampling().subSampling()->value().value();
         ASSERT_GT(v, 0.0);
         ASSERT_GT(f, 0.0);
         const double startDelay = std::round((2.0 * c.start / v + c.delay) * f);

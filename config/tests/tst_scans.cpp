@@ -385,7 +385,7 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     EXPECT_EQ(s->gain().rejectThreshold()->value().value(), 1.0);
     EXPECT_EQ(s->gain().contouringDecayRate()->value().value(), 2.0);
     EXPECT_EQ(s->dac().dacOrTcgSelection()->value(), enums::Scan::CurveType::Disabled);
-    EXPECT_EQ(s->signalReprocessingQty()->value().value(), 1u);
+    EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), 1u);
     EXPECT_FALSE(s->dac().dacRefCorrect()->value().value());
     EXPECT_FALSE(s->dgs().dgsRefCorrect()->value().value());
     EXPECT_EQ(s->addt().addtCalStatus()->value(), Status::None);
@@ -514,15 +514,15 @@ TEST_F(Scans, OlderElementsAreMigratedOnACopy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
-        s->signalReprocessingQty()->setValue(1u);
-        s->acquisitionFreqSelect()->setValue(enums::ClockFrequency::Freq50MHz);
+        s->sampling().signalReprocessingQty()->setValue(1u);
+        s->sampling().acquisitionFreqSelect()->setValue(enums::ClockFrequency::Freq50MHz);
         QDomDocument doc = olderDocument(s, c.version, QLatin1String(c.averaging));
         const QString before = doc.toString();
         const QDomElement element
             = doc.documentElement().firstChildElement(QStringLiteral("scans")).firstChildElement();
         s->loadXml(element);
-        EXPECT_EQ(s->signalReprocessingQty()->value().value(), c.quantity);
-        EXPECT_EQ(s->acquisitionFreqSelect()->value().toString(), QLatin1String(c.frequency));
+        EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), c.quantity);
+        EXPECT_EQ(s->sampling().acquisitionFreqSelect()->value().toString(), QLatin1String(c.frequency));
         EXPECT_EQ(doc.toString(), before);
     }
 }
@@ -1055,11 +1055,11 @@ TEST_F(Scans, AveragedQuantitiesArePowersOfTwo)
         EXPECT_EQ(Scan::SignalReprocessingQty::roundedQuantity(c.set), c.kept);
         Transaction guard;
         Scan* s = scan(0);
-        s->signalReprocessing()->setValue(Mode::KeepMax);
-        s->signalReprocessingQty()->setValue(c.set);
-        EXPECT_EQ(s->signalReprocessingQty()->value().value(), c.set); // kept while the maximum is kept
-        s->signalReprocessing()->setValue(Mode::Averaging);
-        EXPECT_EQ(s->signalReprocessingQty()->value().value(), c.kept);
+        s->sampling().signalReprocessing()->setValue(Mode::KeepMax);
+        s->sampling().signalReprocessingQty()->setValue(c.set);
+        EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), c.set); // kept while the maximum is kept
+        s->sampling().signalReprocessing()->setValue(Mode::Averaging);
+        EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), c.kept);
     }
 }
 
@@ -1069,17 +1069,17 @@ TEST_F(Scans, TheAveragingWritesThroughToItsTwoLeaves)
     using Avg = enums::Scan::Averaging;
     Transaction guard;
     Scan* s = scan(0);
-    s->signalReprocessing()->setValue(Mode::KeepMax);
-    EXPECT_TRUE(s->averaging()->setValue(Avg::EClass(Avg::Over8)));
-    EXPECT_EQ(s->signalReprocessingQty()->value().value(), 8u);
-    EXPECT_EQ(s->signalReprocessing()->value(), Mode::Averaging);
-    EXPECT_EQ(s->averaging()->value(), Avg::Over8);
-    s->signalReprocessing()->setValue(Mode::KeepMax);
-    EXPECT_FALSE(s->averaging()->setValue(Avg::EClass(Avg::Disabled)));
-    EXPECT_EQ(s->signalReprocessingQty()->value().value(), 8u);
-    s->signalReprocessing()->setValue(Mode::Averaging);
-    EXPECT_TRUE(s->averaging()->setValue(Avg::EClass(Avg::Disabled)));
-    EXPECT_EQ(s->signalReprocessingQty()->value().value(), 1u);
+    s->sampling().signalReprocessing()->setValue(Mode::KeepMax);
+    EXPECT_TRUE(s->sampling().averaging()->setValue(Avg::EClass(Avg::Over8)));
+    EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), 8u);
+    EXPECT_EQ(s->sampling().signalReprocessing()->value(), Mode::Averaging);
+    EXPECT_EQ(s->sampling().averaging()->value(), Avg::Over8);
+    s->sampling().signalReprocessing()->setValue(Mode::KeepMax);
+    EXPECT_FALSE(s->sampling().averaging()->setValue(Avg::EClass(Avg::Disabled)));
+    EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), 8u);
+    s->sampling().signalReprocessing()->setValue(Mode::Averaging);
+    EXPECT_TRUE(s->sampling().averaging()->setValue(Avg::EClass(Avg::Disabled)));
+    EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), 1u);
 }
 
 TEST_F(Scans, OnlyARealChangeOfTheReprocessingAsksForTheDevice)
@@ -1087,13 +1087,13 @@ TEST_F(Scans, OnlyARealChangeOfTheReprocessingAsksForTheDevice)
     const int before = static_cast<session::Session*>(mFile->session())->syncRequestCount();
     {
         Transaction guard;
-        EXPECT_FALSE(scan(0)->signalReprocessingQty()->setValue(1u));
-        EXPECT_FALSE(scan(0)->signalReprocessing()->setValue(enums::Scan::SignalReprocessing::Averaging));
+        EXPECT_FALSE(scan(0)->sampling().signalReprocessingQty()->setValue(1u));
+        EXPECT_FALSE(scan(0)->sampling().signalReprocessing()->setValue(enums::Scan::SignalReprocessing::Averaging));
     }
     EXPECT_EQ(static_cast<session::Session*>(mFile->session())->syncRequestCount(), before);
     {
         Transaction guard;
-        EXPECT_TRUE(scan(0)->signalReprocessingQty()->setValue(4u));
+        EXPECT_TRUE(scan(0)->sampling().signalReprocessingQty()->setValue(4u));
     }
     EXPECT_GT(static_cast<session::Session*>(mFile->session())->syncRequestCount(), before);
 }

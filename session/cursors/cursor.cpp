@@ -425,7 +425,7 @@ void Cursor::constrainPoint(CursorPos* point)
             if (point->sample()->value().value() != 0 && path(point) > path(at(1)))
                 setPath(point, path(at(1)));
         } else if (isGateKind(k) && d == 1) {
-            const int buckets = int(scan()->bucketsPerBeam()->value().value());
+            const int buckets = int(scan()->sampling().bucketsPerBeam()->value().value());
             if (point->sample()->value().value() < buckets && path(point) < path(at(0)))
                 setPath(point, path(at(0)));
         } else if (k == enums::CursorType::AngularBox && d == 0) {
@@ -436,7 +436,7 @@ void Cursor::constrainPoint(CursorPos* point)
             if (f != 0 && f > limit)
                 point->focalLaw()->setValue(datatype::IntegerIndex(limit));
         } else if (k == enums::CursorType::AngularBox && d == 3) {
-            const int buckets = int(scan()->bucketsPerBeam()->value().value());
+            const int buckets = int(scan()->sampling().bucketsPerBeam()->value().value());
             if (point->sample()->value().value() < buckets && path(point) < path(at(2)))
                 setPath(point, path(at(2)));
             const int beams = int(scan()->beamQty()->value().value());

@@ -460,7 +460,7 @@ void CursorPos::declareScanDependencies()
     try {
         param::Transaction guard(false);
         config::Scan* s = scan();
-        addDependency(s->bucketsPerBeam());
+        addDependency(s->sampling().bucketsPerBeam());
         addDependency(s->interExitPointList());
         if (auto* tofd = dynamic_cast<config::TOFD*>(s)) {
             addDependency(tofd->probeCenterSpacing());

@@ -177,7 +177,7 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
             throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
         mState.focalLaw = focalLaw;
         mState.sample = sample;
-        const int n = int(s->bucketsPerBeam()->value().value());
+        const int n = int(s->sampling().bucketsPerBeam()->value().value());
         if (isLockedInScanArea())
             mState.sample = std::min(std::max(mState.sample, 0), n);
         if (isLockedInScanArea() || myCursor()->requiresValidFocalLaw()) {
@@ -260,7 +260,7 @@ void CursorPos::searchSector(config::Scan* s, int apexLaw)
     const int n = points.size();
     const bool locked = isLockedInScanArea();
     const bool confined = locked || myCursor()->requiresValidFocalLaw();
-    const int buckets = int(s->bucketsPerBeam()->value().value());
+    const int buckets = int(s->sampling().bucketsPerBeam()->value().value());
     double& x = mState.x;
     double& z = mState.z;
 
@@ -358,7 +358,7 @@ void CursorPos::searchTofd(config::Scan* s)
     if (mState.z <= 0.0)
         mState.z = 0.0;
     double t = tofdLaw(this, tofd).inverse(mState.z);
-    const int n = int(tofd->bucketsPerBeam()->value().value());
+    const int n = int(tofd->sampling().bucketsPerBeam()->value().value());
     const auto [first, last] = sampleReach(s, n);
     if (isLockedInScanArea()) {
         if (t > last)
@@ -397,7 +397,7 @@ CursorPos::LawGeometry CursorPos::lawGeometry(const config::Scan* scan, int foca
     g.valid = true;
     g.focalLaw = focalLaw;
     g.laws = points.size();
-    g.buckets = int(scan->bucketsPerBeam()->value().value());
+    g.buckets = int(scan->sampling().bucketsPerBeam()->value().value());
     const config::SampleAxis axis = config::SampleAxis::of(scan);
     g.axisStart = axis.start();
     g.axisSpacing = axis.spacing();

@@ -803,7 +803,7 @@ bool CursorPos::MetalPath::setValue(const TravelLength& v)
     try {
         const double m = v.value();
         const double start = s->startPath()->value().value();
-        const int n = int(s->bucketsPerBeam()->value().value());
+        const int n = int(s->sampling().bucketsPerBeam()->value().value());
         int sample = 0;
         if (!(m <= start || BaseType<double>(m) == BaseType<double>(start))) {
             // The nearest sample where the digitiser put it, kept inside
@@ -977,7 +977,7 @@ bool CursorPos::ScanSampleIndex::recalculate()
     try {
         param::Transaction guard(true);
         if (mPosition->isInScanArea()->value().value()) {
-            const int buckets = int(mPosition->scan()->bucketsPerBeam()->value().value());
+            const int buckets = int(mPosition->scan()->sampling().bucketsPerBeam()->value().value());
             mValue = IntegerIndex(
                 mPosition->focalLaw()->value().value() * buckets + mPosition->sample()->value().value());
         }

@@ -66,13 +66,13 @@ Scan scanInput(const config::Scan& scan, int index)
     Scan in;
     in.index = index;
     in.type = scan.scanType()->value().toInt();
-    in.clock = scan.acquisitionFreqSelect()->value().toInt();
+    in.clock = scan.sampling().acquisitionFreqSelect()->value().toInt();
     in.rectification = scan.gain().signalRectification()->value().toInt();
-    in.subSampling = int(scan.subSampling()->value().value());
-    in.samplesPerBeam = int(scan.samplesPerBeam()->value().value());
+    in.subSampling = int(scan.sampling().subSampling()->value().value());
+    in.samplesPerBeam = int(scan.sampling().samplesPerBeam()->value().value());
     in.beamQty = int(scan.beamQty()->value().value());
     in.pitchCatch = scan.pitchCatch()->value().value();
-    in.acquisitionFreq = scan.acquisitionFreq()->value().value();
+    in.acquisitionFreq = scan.sampling().acquisitionFreq()->value().value();
 
     config::Probe* tx = probeOrNull(&config::Scan::probeTx, scan);
     config::Probe* rx = probeOrNull(&config::Scan::probeRx, scan);
@@ -123,9 +123,9 @@ Scan scanInput(const config::Scan& scan, int index)
     in.delayOffset = scan.delayOffset()->value().value();
     in.filterSelections = scan.gain().filtersSelections()->selectionMap();
     in.smoothing = scan.gain().smoothing()->value().toInt();
-    in.signalReprocessing = scan.signalReprocessing()->value().toInt();
-    in.signalReprocessingQty = int(scan.signalReprocessingQty()->value().value());
-    in.averaging = scan.averaging()->value().toInt();
+    in.signalReprocessing = scan.sampling().signalReprocessing()->value().toInt();
+    in.signalReprocessingQty = int(scan.sampling().signalReprocessingQty()->value().value());
+    in.averaging = scan.sampling().averaging()->value().toInt();
     in.rejectMode = scan.gain().rejectMode()->value().toInt();
     in.rejectThreshold = scan.gain().rejectThreshold()->value().value();
     in.scaling = scan.gain().scaling()->value().value();
@@ -133,8 +133,8 @@ Scan scanInput(const config::Scan& scan, int index)
     in.contouringEnabled = scan.gain().contouringEnabled()->value().value();
     in.contouringDecayRate = scan.gain().contouringDecayRate()->value().value();
     in.gain = scan.gain().gain()->value().value();
-    in.prf = scan.prf()->value().value();
-    in.actualPrfPeriod = scan.actualPrfPeriod()->value().value();
+    in.prf = scan.sampling().prf()->value().value();
+    in.actualPrfPeriod = scan.sampling().actualPrfPeriod()->value().value();
     in.iftGateStart = scan.ift().iftGateStart()->value().value();
     in.iftGateRange = scan.ift().iftGateRange()->value().value();
     in.iftGateThreshold = scan.ift().iftGateThreshold()->value().value();
@@ -161,8 +161,8 @@ QVector<Scan> scanInputs(config::Config* config)
 void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* live)
 {
     for (param::Param* leaf : std::initializer_list<param::Param*> {
-             scan.signalReprocessing(), scan.signalReprocessingQty(), scan.subSampling(), scan.acquisitionFreq(),
-             scan.gain().signalRectification(), scan.samplesPerBeam(), scan.beamQty(), scan.focalLawList()})
+             scan.sampling().signalReprocessing(), scan.sampling().signalReprocessingQty(), scan.sampling().subSampling(), scan.sampling().acquisitionFreq(),
+             scan.gain().signalRectification(), scan.sampling().samplesPerBeam(), scan.beamQty(), scan.focalLawList()})
         major->addDependency(leaf);
     if (config::Probe* tx = probeOrNull(&config::Scan::probeTx, scan)) {
         major->addDependency(tx);
@@ -186,7 +186,7 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
         live->addDependency(config::Config::configOf(&scan)->part()->thickness());
     }
     for (param::Param* leaf : std::initializer_list<param::Param*> {
-             scan.startPath(), scan.rangePath(), scan.velocity(), scan.gain().gain(), scan.gain().gainRef(), scan.prf(),
+             scan.startPath(), scan.rangePath(), scan.velocity(), scan.gain().gain(), scan.gain().gainRef(), scan.sampling().prf(),
              scan.gain().filtersSelections(), scan.gain().smoothing(), scan.gain().rejectMode(), scan.gain().rejectThreshold(),
              scan.gain().contouringEnabled(), scan.gain().contouringDecayRate(), scan.gain().scaling(), scan.travelMode(),
              scan.delayOffset(), scan.tcg().computedTCGAvailable(), scan.ift().iftActive(), scan.ift().iftGateStart(),

@@ -116,7 +116,7 @@ protected:
     static int buckets(const config::Scan* s)
     {
         Transaction guard(true);
-        return int(s->bucketsPerBeam()->value().value());
+        return int(s->sampling().bucketsPerBeam()->value().value());
     }
 
     // Runs f with the standard error stream captured and gives its text.

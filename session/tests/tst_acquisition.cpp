@@ -524,15 +524,15 @@ TEST_F(Spied, TheScanReachesTheDeviceAsItsComputedFocalLawsAndSettings)
     const vorl::ScanBaseConfig& base = mSpy->bases.front();
     Transaction guard(true);
     EXPECT_EQ(base.phasedArray, 1u);
-    EXPECT_EQ(int(base.digitizingFrequency), scan->acquisitionFreqSelect()->value().toInt());
-    EXPECT_EQ(base.samplesPerBeam, scan->samplesPerBeam()->value().value());
+    EXPECT_EQ(int(base.digitizingFrequency), scan->sampling().acquisitionFreqSelect()->value().toInt());
+    EXPECT_EQ(base.samplesPerBeam, scan->sampling().samplesPerBeam()->value().value());
     EXPECT_EQ(base.subSamplingMinusOne, 0u);
     EXPECT_FLOAT_EQ(base.startAngle, 35.0f);
     EXPECT_FLOAT_EQ(base.angularResolution, 1.0f);
     const QVector<flc::FocalLawTxRx> laws = scan->focalLawList()->value();
     ASSERT_EQ(base.beams.size(), 4);
     ASSERT_EQ(laws.size(), 4);
-    const double f = scan->acquisitionFreq()->value().value();
+    const double f = scan->sampling().acquisitionFreq()->value().value();
     for (int i = 0; i < laws.size(); ++i) {
         const flc::FocalLawTxRx& law = laws.at(i);
         const double ns = law.tx.wedgeTime + law.tx.partTime + law.rx.wedgeTime + law.rx.partTime;

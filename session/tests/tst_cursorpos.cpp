@@ -431,15 +431,15 @@ TEST_F(CursorPositions, EverySampleReadsThePathWhereTheDigitiserTookIt)
         SCOPED_TRACE(c.what);
         {
             Transaction guard;
-            s->acquisitionFreqSelect()->setValue(F::Value(c.clock));
-            s->subSamplingSelector()->setValue(R::Value(c.ratio));
+            s->sampling().acquisitionFreqSelect()->setValue(F::Value(c.clock));
+            s->sampling().subSamplingSelector()->setValue(R::Value(c.ratio));
             s->startPath()->setValue(datatype::TravelLength(c.start));
             s->rangePath()->setValue(datatype::TravelLength(c.range));
             s->delayOffset()->setValue(datatype::Lapse(c.delay));
         }
         Transaction guard;
-        ASSERT_EQ(s->acquisitionFreq()->value().value(), c.hertz);
-        ASSERT_EQ(s->subSampling()->value().value(), c.k);
+        ASSERT_EQ(s->sampling().acquisitionFreq()->value().value(), c.hertz);
+        ASSERT_EQ(s->sampling().subSampling()->value().value(), c.k);
         const double v = s->velocity()->value().value();
         const double periodUs = 1e6 / c.hertz;
         const double startDelay = std::round((2.0 * c.start / v + c.delay) / periodUs);
@@ -1214,8 +1214,8 @@ TEST_F(CursorPositions, ATofdPointOutsideThePartHasNoDepthOnAnyDepthLeaf)
         }
         Transaction guard;
         const double v = tofd->velocity()->value().value();
-        const double f = tofd->acquisitionFreq()->value().value() / 1e6;
-        const double k = tofd->subSampling()->value().value();
+        const double f = tofd->sampling().acquisitionFreq()->value().value() / 1e6;
+        const double k = tofd->sampling().subSampling()->value().value();
         const double delay = tofd->delayOffset()->value().value();
         const double s = tofd->probeCenterSpacing()->value().value() / 2.0;
         ASSERT_NEAR(s, 30.0, 1e-9);

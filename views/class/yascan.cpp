@@ -293,9 +293,9 @@ void YAScan::readInterfaceSettings()
         zel::config::Scan* s = scan();
         read.active = s->ift().iftActive()->variantValue().toBool();
         read.culling = viewEntry()->options()->iftCulling()->variantValue().toBool();
-        const int subSampling = s->subSampling()->variantValue().toInt();
+        const int subSampling = s->sampling().subSampling()->variantValue().toInt();
         if (read.active && subSampling > 0) {
-            const double rate = s->acquisitionFreq()->variantValue().toDouble() / subSampling;
+            const double rate = s->sampling().acquisitionFreq()->variantValue().toDouble() / subSampling;
             read.start = int(s->ift().iftGateStart()->variantValue().toDouble() / 1e6 * rate + 0.5);
             read.end = read.start + int(s->ift().iftGateRange()->variantValue().toDouble() / 1e6 * rate + 0.5);
             read.threshold = qint16(qRound(s->ift().iftGateThreshold()->variantValue().toDouble() * 32752 * 0.005));

@@ -204,7 +204,7 @@ void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& s
         Transaction read(true);
         beams = beamLines(pa->interExitPointList()->value());
         startPath = pa->startPath()->variantValue().toDouble();
-        samples = pa->bucketsPerBeam()->variantValue().toInt();
+        samples = pa->sampling().bucketsPerBeam()->variantValue().toInt();
     }
     const int count = beams.size();
     if (samples <= 0 || count == 0)
@@ -259,7 +259,7 @@ QList<CurveBeamRecord> YCalibrationCurveView::beamRecords()
     zel::config::Scan* s = scan();
     if (!s)
         return records;
-    const int n = s->bucketsPerBeam()->variantValue().toInt();
+    const int n = s->sampling().bucketsPerBeam()->variantValue().toInt();
     const int type = s->scanType()->variantValue().toInt();
     const QVector<zel::config::Scan::InterExitPoint>& exits = s->interExitPointList()->value();
     try {

@@ -198,7 +198,7 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         settings.absoluteTrigger = cursor->isAbsoluteTriggered()->value().value();
         zel::config::Scan* s = scan();
         const int beams = intOf(s->beamQty());
-        const int buckets = intOf(s->bucketsPerBeam());
+        const int buckets = intOf(s->sampling().bucketsPerBeam());
         const StripeAxis axis = stripeAxisOf(mViewType);
         // Only the kinds that cut stripes take the whole area for no box.
         const SquareBox box = axis == StripeAxis::None ? cornersOf(cursor) : boxOf(cursor, s);

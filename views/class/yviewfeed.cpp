@@ -57,14 +57,14 @@ void YViewFeed::scanExtractorSettings(
     const zel::config::Scan* s = &scan;
     settings.scanIndex = quint32(qMax(0, intOf(s->index())));
     settings.beamCount = quint32(qMax(0, intOf(s->beamQty())));
-    settings.sampleCount = quint32(qMax(0, intOf(s->beamQty()))) * quint32(qMax(0, intOf(s->bucketsPerBeam())));
+    settings.sampleCount = quint32(qMax(0, intOf(s->beamQty()))) * quint32(qMax(0, intOf(s->sampling().bucketsPerBeam())));
     const bool iftActive = valueOf(s->ift().iftActive()).toBool();
     settings.iftGate.enabled = iftActive && culling;
     settings.iftGate.first = settings.iftGate.last = 0;
     settings.iftGate.threshold = 0;
-    const int subSampling = intOf(s->subSampling());
+    const int subSampling = intOf(s->sampling().subSampling());
     if (iftActive && subSampling > 0) {
-        const double rate = numberOf(s->acquisitionFreq()) / subSampling;
+        const double rate = numberOf(s->sampling().acquisitionFreq()) / subSampling;
         const quint32 start = quint32(numberOf(s->ift().iftGateStart()) / 1e6 * rate + 0.5);
         const quint32 range = quint32(numberOf(s->ift().iftGateRange()) / 1e6 * rate + 0.5);
         settings.iftGate.first = start;

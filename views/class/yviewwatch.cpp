@@ -130,10 +130,10 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
         options->scrollingMode(), options->encodedScrollingMode(), options->depthPathMode(), options->depthPath()});
     if (analysed)
         watch(mCritical, {options->frameStart(), options->frameRange()});
-    watch(mCritical, {s->startPath(), s->rangePath(), s->bucketsPerBeam(), s->samplesPerBeam(), s->beamQty(),
+    watch(mCritical, {s->startPath(), s->rangePath(), s->sampling().bucketsPerBeam(), s->sampling().samplesPerBeam(), s->beamQty(),
         s->gain().signalRectification()});
     // Where the samples lie: the clock, the ratio and the rounded start.
-    watch(mCritical, {s->acquisitionFreq(), s->subSampling(), s->delayOffset()});
+    watch(mCritical, {s->sampling().acquisitionFreq(), s->sampling().subSampling(), s->delayOffset()});
     if (auto* sectorial = dynamic_cast<zel::config::SScan*>(s)) {
         watch(mCritical, {sectorial->startAngle(), sectorial->stopAngleAdj(), sectorial->angularResolution()});
         watch(mMeasure, {sectorial->skewAngle()});
@@ -199,7 +199,7 @@ YViewWatch::ShapeChanges YViewWatch::readScanShape(
     // maps its samples and paths over it.
     const zel::config::SampleAxis axis = zel::config::SampleAxis::of(s);
     record.mStartPath = float(axis.start());
-    record.mStopPath = float(axis.pathOf(qMax(1, intOf(s->bucketsPerBeam()))));
+    record.mStopPath = float(axis.pathOf(qMax(1, intOf(s->sampling().bucketsPerBeam()))));
     if (const auto* sectorial = dynamic_cast<const zel::config::SScan*>(s)) {
         record.mStartAngle = float(numberOf(sectorial->startAngle()));
         record.mStopAngle = float(numberOf(sectorial->stopAngleAdj()));
@@ -208,7 +208,7 @@ YViewWatch::ShapeChanges YViewWatch::readScanShape(
     }
     record.mStartAngleRad = record.mStartAngle * 0.017453292f;
     record.mStopAngleRad = record.mStopAngle * 0.017453292f;
-    const int samples = qMax(1, intOf(s->bucketsPerBeam()));
+    const int samples = qMax(1, intOf(s->sampling().bucketsPerBeam()));
     if (samples != record.mSamplesPerBeam) {
         record.mSamplesPerBeam = samples;
         data.mFirstSample = 0;

@@ -217,7 +217,7 @@ bool readDepthScanFromTree(const ViewScanData& layout, ExitCoordinate coordinate
         return false;
     scan.type = found->classType();
     scan.phasedArray = found->isPhasedArrayClass();
-    scan.samplesPerBeam = int(found->bucketsPerBeam()->value().value());
+    scan.samplesPerBeam = int(found->sampling().bucketsPerBeam()->value().value());
     if (coordinate == ExitCoordinate::None)
         return true;
     const QVector<config::Scan::InterExitPoint>& points = found->interExitPointList()->value();

@@ -30,7 +30,7 @@ public:
             config::Scan* s = scan();
             mStart = s->startPath()->value().value();
             mRange = s->rangePath()->value().value();
-            mBuckets = int(s->bucketsPerBeam()->value().value());
+            mBuckets = int(s->sampling().bucketsPerBeam()->value().value());
         }
         session::DatafeedMutexLocker lock(this);
         mData.mWidth = Width;

@@ -70,8 +70,8 @@ protected:
         s->firstActiveElementTx()->setValue(datatype::Index(0));
         s->activatedElements()->setValue(8u);
         s->angle()->setValue(datatype::Angle(0.0));
-        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-        const double clock = s->acquisitionFreq()->value().value();
+        s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        const double clock = s->sampling().acquisitionFreq()->value().value();
         s->rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
         cfg->scans()->removeChild(sectorial);
     }
@@ -90,11 +90,11 @@ protected:
             cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
         tofd->probeNameTx()->setValue(QStringLiteral("tx"));
         tofd->probeNameRx()->setValue(QStringLiteral("rx"));
-        tofd->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        tofd->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         tofd->startPath()->setVariantValue(0.0);
         // Two samples short of the count: the window's samples, one more,
         // to a multiple of 4.
-        const double clock = tofd->acquisitionFreq()->value().value();
+        const double clock = tofd->sampling().acquisitionFreq()->value().value();
         const double velocity = tofd->velocity()->value().value();
         tofd->rangePath()->setValue(datatype::TravelLength((samples - 2) * velocity * 1000000.0 / (2.0 * clock)));
         cfg->scans()->removeChild(sectorial);

@@ -72,7 +72,7 @@ protected:
     int buckets() const
     {
         Transaction guard(true);
-        return int(mFile->config()->scans()->at(0)->bucketsPerBeam()->value().value());
+        return int(mFile->config()->scans()->at(0)->sampling().bucketsPerBeam()->value().value());
     }
     void setStartPath(double mm)
     {

@@ -76,8 +76,8 @@ protected:
         Transaction guard;
         config::Scan* s = mFile->config()->scans()->at(0);
         config::Config::configOf(s)->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-        s->acquisitionFreqSelect()->setValue(enums::ClockFrequency::Value(clock));
-        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Value(ratio));
+        s->sampling().acquisitionFreqSelect()->setValue(enums::ClockFrequency::Value(clock));
+        s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Value(ratio));
         s->startPath()->setValue(datatype::TravelLength(start));
         s->rangePath()->setValue(datatype::TravelLength(range));
         s->delayOffset()->setValue(datatype::Lapse(0.0));
@@ -86,7 +86,7 @@ protected:
     unsigned buckets() const
     {
         Transaction guard(true);
-        return mFile->config()->scans()->at(0)->bucketsPerBeam()->value().value();
+        return mFile->config()->scans()->at(0)->sampling().bucketsPerBeam()->value().value();
     }
     bool noData(const QString& name) const
     {

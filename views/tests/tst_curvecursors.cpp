@@ -170,7 +170,7 @@ TEST_F(CurveCursorTest, InterfaceOffsetIsTheEchoOrTheGateEnd)
     {
         Transaction guard(true);
         config::Scan* s = view->scan();
-        const double rate = s->acquisitionFreq()->value().value() / s->subSampling()->value().value();
+        const double rate = s->sampling().acquisitionFreq()->value().value() / s->sampling().subSampling()->value().value();
         start = int(1.0 / 1e6 * rate + 0.5);
         end = start + int(2.0 / 1e6 * rate + 0.5);
     }

@@ -657,7 +657,7 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
         // Radii 5 % further apart than the old velocity puts the echoes.
         Transaction guard;
         config::Scan* s = mFile->config()->scans()->at(0);
-        const double rate = s->acquisitionFreq()->value().value() / double(qMax(1u, s->subSampling()->value().value()));
+        const double rate = s->sampling().acquisitionFreq()->value().value() / double(qMax(1u, s->sampling().subSampling()->value().value()));
         const int travel = s->travelMode()->value().toInt();
         const bool halfPath
             = travel == enums::TravelMode::HalfPath || travel == enums::TravelMode::HalfTime;

@@ -456,7 +456,7 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
         Transaction guard;
         startPath = pa->startPath()->value().value();
         span = pa->rangePath()->value().value() / pa->velocity()->value().value();
-        n = int(pa->bucketsPerBeam()->value().value());
+        n = int(pa->sampling().bucketsPerBeam()->value().value());
         const double length = std::hypot(records[0].last.x - records[0].first.x, records[0].last.z - records[0].first.z);
         pa->wedgeDelayReference()->setValue(datatype::Length(startPath + 0.5 * length));
     }

@@ -924,7 +924,7 @@ TEST_F(RasterViews, TheTofdViewStraightensTheLateralWaveAndShowsItsBands)
     auto* view = tofdView(QStringLiteral("lateral"), lateralWaveSample, tofd);
     {
         Transaction guard;
-        ASSERT_EQ(tofd->bucketsPerBeam()->value().value(), 1024u);
+        ASSERT_EQ(tofd->sampling().bucketsPerBeam()->value().value(), 1024u);
         ASSERT_EQ(tofd->startTime()->value().value(), 0.0);
         // The lateral wave at a quarter of the window (half a sample on), an
         // eighth either side, to the leaves' hundredths: 256, 128 and 384.

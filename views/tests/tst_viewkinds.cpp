@@ -279,7 +279,7 @@ TEST_F(ViewKinds, TheTofdViewStraightensAndBandsAsTheScanSays)
         const projectionsupport::StraighteningWindow expected = c.straighten
             ? projectionsupport::straighteningWindow(tofd->startTime()->value().value(),
                 tofd->stopTime()->value().value(), tofd->lateralWavePosition()->value().value(),
-                tofd->lateralWaveIFTTolerance()->value().value(), double(tofd->bucketsPerBeam()->value().value()))
+                tofd->lateralWaveIFTTolerance()->value().value(), double(tofd->sampling().bucketsPerBeam()->value().value()))
             : projectionsupport::StraighteningWindow();
         EXPECT_EQ(settings.iftGate.first, expected.first);
         EXPECT_EQ(settings.iftGate.last, expected.last);

@@ -508,10 +508,10 @@ TEST_F(YViewCore, InterfaceGateAndLateralWaveSettings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << "-" << c.last);
-        s->acquisitionFreqSelect()->setValue(F::Value(c.clock));
-        s->subSamplingSelector()->setValue(R::Value(c.ratio));
-        ASSERT_EQ(s->acquisitionFreq()->value().value(), c.hertz);
-        ASSERT_EQ(s->subSampling()->value().value(), c.k);
+        s->sampling().acquisitionFreqSelect()->setValue(F::Value(c.clock));
+        s->sampling().subSamplingSelector()->setValue(R::Value(c.ratio));
+        ASSERT_EQ(s->sampling().acquisitionFreq()->value().value(), c.hertz);
+        ASSERT_EQ(s->sampling().subSampling()->value().value(), c.k);
         zel::datasource::ExtractorSettings e;
         view.extractorSettings(guard, e);
         EXPECT_EQ(e.iftGate.first, c.first);

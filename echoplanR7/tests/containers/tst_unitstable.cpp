@@ -144,7 +144,7 @@ TEST_F(UnitsTable, EachUnitSystemShowsOneLengthUnitOnThePageTheRulerTheAnnotatio
         double samplesEnd = 0.0;
         {
             Transaction guard(true);
-            samplesEnd = zel::config::SampleAxis::of(scan).pathOf(scan->bucketsPerBeam()->value().value());
+            samplesEnd = zel::config::SampleAxis::of(scan).pathOf(scan->sampling().bucketsPerBeam()->value().value());
         }
         frame->AdjustRulers();
         Ruler* ruler = frame->bottomRuler();

@@ -387,7 +387,7 @@ TEST_F(Container2dTest, TheVelocityTagCalibratesTheScansVelocityFromTwoGates)
     {
         Transaction guard(true);
         zel::config::Scan* scan = c->view()->scan();
-        rate = scan->acquisitionFreq()->value().value() / double(qMax(1u, scan->subSampling()->value().value()));
+        rate = scan->sampling().acquisitionFreq()->value().value() / double(qMax(1u, scan->sampling().subSampling()->value().value()));
     }
     ASSERT_GT(rate, 0.0);
     // Echoes 100 samples apart.

@@ -188,7 +188,7 @@ struct Drive : e2e::Road
         double rate = 0.0;
         {
             Transaction guard(true);
-            rate = scanOf(window)->acquisitionFreq()->value().value();
+            rate = scanOf(window)->sampling().acquisitionFreq()->value().value();
         }
         const double thickness = 5.8 * (double(wall2 - wall1) / rate * 1e6) / 2.0;
         {

@@ -50,7 +50,7 @@ ChosenGates chosenGates(YView* view)
 quint32 beamSamples(YView* view)
 {
     try {
-        return view->scan()->bucketsPerBeam()->value().value();
+        return view->scan()->sampling().bucketsPerBeam()->value().value();
     } catch (const zel::Exception&) {
         return 0;
     }

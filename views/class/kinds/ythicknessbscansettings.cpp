@@ -205,7 +205,7 @@ void YThicknessBScanSettings::fillExtractorSettings(zel::datasource::ExtractorSe
     settings.beamIndex = projectionsupport::cursorBeam(*mView, settings.beamIndex);
     Transaction guard(true);
     zel::session::View2dData* entry = mView->viewEntry();
-    const quint32 samples = mView->scan()->bucketsPerBeam()->value().value();
+    const quint32 samples = mView->scan()->sampling().bucketsPerBeam()->value().value();
     if (zel::session::Gate* master = selectedGate(entry, entry->masterCursor())) {
         settings.secondGate.enabled = true;
         readGateWindow(master, samples, settings.secondGate);

@@ -119,7 +119,7 @@ AngularCalibration::Result AngularCalibration::accept(CursorHost* view)
     if (kind == WedgeDelay) {
         // The window the peaks' samples count in, which the correction
         // turns back into time.
-        scan->wedgeDelayBucketsPerBeam()->setValue(scan->bucketsPerBeam()->value().value());
+        scan->wedgeDelayBucketsPerBeam()->setValue(scan->sampling().bucketsPerBeam()->value().value());
         scan->wedgeDelayStartPath()->setValue(scan->startPath()->value());
         scan->wedgeDelayRangePath()->setValue(scan->rangePath()->value());
         const double deviation = scan->wedgeDelayCurve()->maxReferenceDeviation(measured);

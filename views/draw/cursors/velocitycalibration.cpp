@@ -145,8 +145,8 @@ VelocityCalibration::Result VelocityCalibration::run(CursorHost* view)
         const double second = wizard->secondReflector()->value().value();
         zel::session::Peak* peaks[2] = { gates[0]->rawPeak(), gates[1]->rawPeak() };
         const double angle = peaks[0]->cachedAngle();
-        const double subSampling = double(qMax(1u, scan->subSampling()->value().value()));
-        const double rate = scan->acquisitionFreq()->value().value() / subSampling; // Hz
+        const double subSampling = double(qMax(1u, scan->sampling().subSampling()->value().value()));
+        const double rate = scan->sampling().acquisitionFreq()->value().value() / subSampling; // Hz
         const int samples = peaks[1]->sample()->variantValue().toInt() - peaks[0]->sample()->variantValue().toInt();
         const double timeUs = rate > 0.0 ? double(samples) / rate * 1e6 : 0.0;
         const int travel = scan->travelMode()->value().toInt();

@@ -190,7 +190,7 @@ bool YBox::readInputs(BoxStatsInputs& in, const int& extractorType, unsigned& bu
     if (!valueOf(box->wasPositioned()).toBool())
         return false;
     zel::config::Scan* scan = mView->scan();
-    bucketsPerBeam = unsigned(qMax(0, valueOf(scan->bucketsPerBeam()).toInt()));
+    bucketsPerBeam = unsigned(qMax(0, valueOf(scan->sampling().bucketsPerBeam()).toInt()));
     in.bucketsPerBeam = int(bucketsPerBeam);
     in.beamQty = valueOf(scan->beamQty()).toInt();
     mBeams = scan->interExitPointList()->value();

@@ -203,8 +203,8 @@ void YCurveCursor::calculatePeaks(const zel::datasource::SliceList& slices, cons
     if (!scan->ift().iftActive()->value().value())
         return;
     mIftCulled.store(mView->viewEntry()->options()->iftCulling()->variantValue().toBool());
-    const double subSampling = double(qMax(1u, scan->subSampling()->value().value()));
-    const double rate = scan->acquisitionFreq()->value().value() / subSampling;
+    const double subSampling = double(qMax(1u, scan->sampling().subSampling()->value().value()));
+    const double rate = scan->sampling().acquisitionFreq()->value().value() / subSampling;
     const int start = int(scan->ift().iftGateStart()->value().value() / 1e6 * rate + 0.5);
     const int end = start + int(scan->ift().iftGateRange()->value().value() / 1e6 * rate + 0.5);
     const qint16 level = qint16(qRound(scan->ift().iftGateThreshold()->value().value() * 32752 * 0.005));

@@ -298,7 +298,7 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
             zel::config::Scan* scan = mView->scan();
             refAmplitude = scan->gain().refAmplitude()->value().value();
             gainOffset = scan->gain().gainOffset()->value().value();
-            buckets = int(scan->bucketsPerBeam()->value().value());
+            buckets = int(scan->sampling().bucketsPerBeam()->value().value());
             first = p0->sample()->value().value();
             last = p1->sample()->value().value();
             level = p0->amplitude()->value().value();

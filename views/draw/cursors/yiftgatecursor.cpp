@@ -145,7 +145,7 @@ void YIFTGateCursor::writeBack()
     const double mp1 = (*cursor->points())[1]->metalPath()->value().value();
     // An end the user did not move lies on the sample its setting gives:
     // its setting stays as entered rather than rounded to that sample.
-    const double buckets = double(scan->bucketsPerBeam()->value().value());
+    const double buckets = double(scan->sampling().bucketsPerBeam()->value().value());
     const double tolerance = buckets > 0.0 ? 0.5 * scan->rangePath()->value().value() / buckets : 0.0;
     const double t0 = scan->ift().iftGateStart()->value().value();
     const double r = scan->ift().iftGateRange()->value().value();

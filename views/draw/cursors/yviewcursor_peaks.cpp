@@ -74,7 +74,7 @@ bool isValidSample(qint16 s)
 
 int bucketsOf(const zel::config::Scan* scan)
 {
-    return int(scan->bucketsPerBeam()->value().value());
+    return int(scan->sampling().bucketsPerBeam()->value().value());
 }
 
 // What a search branch gives: nothing at all, a not-found result, or a peak.
