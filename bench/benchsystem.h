@@ -59,5 +59,5 @@ inline void shapeBenchScan(zel::config::Config* cfg, int beams, unsigned samples
     cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
     scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     const double clock = scan->sampling().acquisitionFreq()->value().value();
-    scan->rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+    scan->paths().rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
 }

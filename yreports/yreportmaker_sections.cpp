@@ -454,12 +454,12 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         if (type == enums::Scan::Type::Sectorial)
             addLeaves(rows, {own(sectorial, &config::SScan::angularResolution),
                              own(sectorial, &config::SScan::startAngle), own(sectorial, &config::SScan::stopAngleUser),
-                             scan->startPath(), scan->rangePath(), scan->stopPath(), scan->delayOffset(),
-                             scan->waveMode(), scan->travelMode(), own(sectorial, &config::SScan::focalisation),
+                             scan->paths().startPath(), scan->paths().rangePath(), scan->paths().stopPath(), scan->paths().delayOffset(),
+                             scan->paths().waveMode(), scan->paths().travelMode(), own(sectorial, &config::SScan::focalisation),
                              own(phased, &config::ScanPA::focalDistance), scan->sampling().prf(), scan->gain().signalRectification()});
         else
-            addLeaves(rows, {own(linear, &config::LScan::angle), scan->startPath(), scan->rangePath(),
-                             scan->stopPath(), scan->delayOffset(), scan->waveMode(), scan->travelMode(),
+            addLeaves(rows, {own(linear, &config::LScan::angle), scan->paths().startPath(), scan->paths().rangePath(),
+                             scan->paths().stopPath(), scan->paths().delayOffset(), scan->paths().waveMode(), scan->paths().travelMode(),
                              scan->activatedElements(), own(linear, &config::LScan::doubleResolution),
                              own(phased, &config::ScanPA::focalDistance), scan->sampling().prf(), scan->gain().signalRectification()});
         filters();
@@ -474,8 +474,8 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         addLeaves(rows, {scan->beamQty(), scan->sampling().bucketsPerBeam(), scan->sampling().samplesPerMm()});
         break;
     case enums::Scan::Type::Conventional:
-        addLeaves(rows, {scan->startPath(), scan->rangePath(), scan->stopPath(), scan->delayOffset(),
-                         scan->waveMode(), scan->travelMode(), scan->sampling().prf(), scan->sampling().subSamplingSelector(),
+        addLeaves(rows, {scan->paths().startPath(), scan->paths().rangePath(), scan->paths().stopPath(), scan->paths().delayOffset(),
+                         scan->paths().waveMode(), scan->paths().travelMode(), scan->sampling().prf(), scan->sampling().subSamplingSelector(),
                          scan->gain().rejectMode(), scan->gain().rejectThreshold(), scan->gain().smoothing(), scan->gain().contouringEnabled(),
                          scan->gain().contouringDecayRate(), scan->sampling().averaging()});
         filters();
@@ -488,7 +488,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         addLeaves(rows, {scan->sampling().bucketsPerBeam(), scan->sampling().samplesPerMm()});
         break;
     case enums::Scan::Type::TOFD:
-        addLeaves(rows, {scan->startPath(), scan->rangePath(), scan->stopPath(),
+        addLeaves(rows, {scan->paths().startPath(), scan->paths().rangePath(), scan->paths().stopPath(),
                          own(tofd, &config::TOFD::lateralWavePosition), own(tofd, &config::TOFD::activateStraightening),
                          own(tofd, &config::TOFD::lateralWaveIFTTolerance),
                          own(tofd, &config::TOFD::lateralWaveIFTPeakPolarity),
@@ -496,7 +496,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
                          own(tofd, &config::TOFD::lwRemovalThreshold), own(tofd, &config::TOFD::lwRemovalZoneStart),
                          own(tofd, &config::TOFD::lwRemovalZoneRange),
                          own(tofd, &config::TOFD::theoreticalTimeLateralWave),
-                         own(tofd, &config::TOFD::theoreticalTimeBackwall), scan->delayOffset(), scan->waveMode(),
+                         own(tofd, &config::TOFD::theoreticalTimeBackwall), scan->paths().delayOffset(), scan->paths().waveMode(),
                          scan->sampling().prf(), scan->sampling().subSamplingSelector(), scan->gain().rejectMode(), scan->gain().rejectThreshold(),
                          scan->sampling().averaging()});
         filters();
@@ -512,7 +512,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         throw Exception(QStringLiteral("%1 has an unknown scan type %2").arg(scanName).arg(type), 5);
     }
     addLeaves(rows, {scan->sampling().acquisitionFreqSelect()});
-    addLeaves(rows, {scan->velocityWizard() ? scan->velocityWizard()->velocityCalibrationStatus() : nullptr});
+    addLeaves(rows, {scan->paths().velocityWizard() ? scan->paths().velocityWizard()->velocityCalibrationStatus() : nullptr});
     if (type == enums::Scan::Type::Sectorial || type == enums::Scan::Type::Linear)
         addLeaves(rows, {own(phased, &config::ScanPA::wedgeDelayCalStatus),
                          own(phased, &config::ScanPA::sensitivityCalStatus),

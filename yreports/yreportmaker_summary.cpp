@@ -165,8 +165,8 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
            uiLeafOf(scan->gain().softwareGain()));
     addRow(rows, QCoreApplication::translate("ReportMsg", "Gain , Ref"), uiLeafOf(scan->gain().gain()),
            uiLeafOf(scan->gain().gainRef()));
-    param::Leaf* startPath = uiLeafOf(scan->startPath());
-    param::Leaf* stopPath = uiLeafOf(scan->stopPath());
+    param::Leaf* startPath = uiLeafOf(scan->paths().startPath());
+    param::Leaf* stopPath = uiLeafOf(scan->paths().stopPath());
     const QString startStop = QCoreApplication::translate("ReportMsg", "Start/Stop Path");
     switch (reports::valueOf(scan->scanType()).toInt()) {
     case enums::Scan::Type::Sectorial:

@@ -207,7 +207,7 @@ void makeGate(const QString& path)
     file->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
     scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     const double clock = scan->sampling().acquisitionFreq()->value().value();
-    scan->rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+    scan->paths().rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
     auto* session = static_cast<session::Session*>(file->session());
     auto* view = static_cast<session::View2dData*>(
         session->views()->addNamedChild(QStringLiteral("cscan"), QStringLiteral("session::View2dData")));

@@ -395,7 +395,7 @@ bool setUpSScan(Setup& setup, const QString& folder)
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
         scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         const double clock = scan->sampling().acquisitionFreq()->value().value();
-        scan->rangePath()->setValue(datatype::TravelLength((1024 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        scan->paths().rangePath()->setValue(datatype::TravelLength((1024 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
         Transaction::finish();
     }
     QString scanName;
@@ -419,8 +419,8 @@ bool setUpSScan(Setup& setup, const QString& folder)
         YViewCursor* box = m.cursorAt(0);
         config::Scan* scan = setup.sectorFile->config()->scans()->at(0);
         session::Cursor* c = box->sessionCursor();
-        const double start = scan->startPath()->value().value();
-        const double range = scan->rangePath()->value().value();
+        const double start = scan->paths().startPath()->value().value();
+        const double range = scan->paths().rangePath()->value().value();
         (*c->points())[0]->metalPath()->setValue(datatype::TravelLength(start));
         (*c->points())[3]->metalPath()->setValue(datatype::TravelLength(start + range));
         Transaction::finish();
@@ -544,7 +544,7 @@ bool setUp(Setup& setup, const QString& folder)
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
         scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         const double clock = scan->sampling().acquisitionFreq()->value().value();
-        scan->rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        scan->paths().rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
         scan->dac().dacActive()->setValue(BaseType<bool>(true));
         scan->dac().dacNbrSubdac()->setValue(BaseType<unsigned int>(2u));
         const QList<param::Param*>& items = scan->dac().dacTolerance()->children();

@@ -66,8 +66,8 @@ void readEverything(const config::SScan* scan)
         benchmark::DoNotOptimize(scan->bouncePointList()->value().size());
     benchmark::DoNotOptimize(scan->samplePoints()->value().size());
     benchmark::DoNotOptimize(scan->focalLawPolygons()->value().size());
-    benchmark::DoNotOptimize(scan->minimumDepthPosition()->value().value());
-    benchmark::DoNotOptimize(scan->maximumDepthPosition()->value().value());
+    benchmark::DoNotOptimize(scan->paths().minimumDepthPosition()->value().value());
+    benchmark::DoNotOptimize(scan->paths().maximumDepthPosition()->value().value());
     benchmark::DoNotOptimize(scan->sampling().duration()->value().value());
     benchmark::DoNotOptimize(scan->sampling().dataSize()->value().value());
     if (!(skipMask() & 2))

@@ -36,7 +36,7 @@ void Scan::watchCalibrationInputs(param::Param* guard)
     if (!guard)
         return;
     Transaction transaction(false);
-    const param::Param* inputs[] = { mPitchCatch, mWaveMode, mVelocity, mFirstActiveElementTx,
+    const param::Param* inputs[] = { mPitchCatch, mPaths->waveMode(), mPaths->velocity(), mFirstActiveElementTx,
         mLastActiveElementTx, mFirstActiveElementRx, mLastActiveElementRx, mVoltageLeaf, mGain->filtersSelections() };
     for (const param::Param* input : inputs)
         if (input)

@@ -52,6 +52,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     : ScanGroup(parent, name)
     , mPhasedArray(phasedArray)
     , mIft(std::make_unique<ScanIft>())
+    , mPaths(std::make_unique<ScanPaths>())
     , mSampling(std::make_unique<ScanSampling>())
     , mGain(std::make_unique<ScanGain>())
     , mTcg(std::make_unique<ScanTcg>())
@@ -77,9 +78,9 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mProbeNameRx = new ProbeNameRx(this, QStringLiteral("probeNameRx"));
     mSampling->mAcquisitionFreqSelect = new AcquisitionFreqSelect(this, QStringLiteral("acquisitionFreqSelect"));
     mSampling->mAcquisitionFreq = new AcquisitionFreq(this, QStringLiteral("acquisitionFreq"));
-    mWaveMode = new WaveMode(this, QStringLiteral("waveMode"));
-    mVelocity = new Velocity(this, QStringLiteral("velocity"));
-    mTravelMode = new TravelMode(
+    mPaths->mWaveMode = new WaveMode(this, QStringLiteral("waveMode"));
+    mPaths->mVelocity = new Velocity(this, QStringLiteral("velocity"));
+    mPaths->mTravelMode = new TravelMode(
         this, QStringLiteral("travelMode"), enums::TravelMode::Value(enums::TravelMode::HalfPath));
     mGain->mSignalRectification
         = new SignalRectification(this, QStringLiteral("signalRectification"), Rect::Value(Rect::Full));
@@ -144,9 +145,9 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mGain->contouringDecayRate()->addDependency(mGain->contouringEnabled());
     mGain->mScaling = new Scaling(this, QStringLiteral("scaling"), true);
     mIft->mIftActive = new IftActive(this, QStringLiteral("iftActive"), false);
-    mStartPath = new StartPath(this, QStringLiteral("startPath"), 0.0);
-    mRangePath = new RangePath(this, QStringLiteral("rangePath"), 60.0, true);
-    mStopPath = new StopPath(this, QStringLiteral("stopPath"));
+    mPaths->mStartPath = new StartPath(this, QStringLiteral("startPath"), 0.0);
+    mPaths->mRangePath = new RangePath(this, QStringLiteral("rangePath"), 60.0, true);
+    mPaths->mStopPath = new StopPath(this, QStringLiteral("stopPath"));
     mIft->mIftGateStart = new IftGateStart(this, QStringLiteral("iftGateStart"));
     mIft->mIftGateRange = new IftGateRange(this, QStringLiteral("iftGateRange"));
     mIft->mIftGateThreshold = new IftGateThreshold(this, QStringLiteral("iftGateThreshold"));
@@ -155,13 +156,13 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mSampling->mSubSamplingSelector = new SubSamplingSelector(this, QStringLiteral("subSamplingSelector"),
         enums::Scan::SubSampling::Value(enums::Scan::SubSampling::Auto));
     mSampling->mSubSampling = new SubSampling(this, QStringLiteral("subSampling"));
-    mTimeFlightOneBeamInWedgeMax
+    mPaths->mTimeFlightOneBeamInWedgeMax
         = new TimeFlightOneBeamInWedgeMax(this, QStringLiteral("timeFlightOneBeamInWedgeMax"));
-    mTimeFlightOneBeamInMaterial
+    mPaths->mTimeFlightOneBeamInMaterial
         = new TimeFlightOneBeamInMaterial(this, QStringLiteral("timeFlightOneBeamInMaterial"));
-    mTimeFlightOneBeamInAcquisition
+    mPaths->mTimeFlightOneBeamInAcquisition
         = new TimeFlightOneBeamInAcquisition(this, QStringLiteral("timeFlightOneBeamInAcquisition"));
-    mTimeFlightOneBeamMax = new TimeFlightOneBeamMax(this, QStringLiteral("timeFlightOneBeamMax"));
+    mPaths->mTimeFlightOneBeamMax = new TimeFlightOneBeamMax(this, QStringLiteral("timeFlightOneBeamMax"));
     mTranslate = new Translate(this, QStringLiteral("translate"), 0.0);
     mSampling->mBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("bucketsPerBeam"), true);
     mSampling->mSamplesPerBeam = new SamplesPerBeam(this, QStringLiteral("samplesPerBeam"));
@@ -185,30 +186,30 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mBouncePointList = new BouncePointList(this, QStringLiteral("bouncePointList"));
     mSamplePoints = new SamplePoints(this, QStringLiteral("samplePoints"));
     for (param::Param* input :
-        { static_cast<param::Param*>(mFocalLawList), static_cast<param::Param*>(mRangePath),
-            static_cast<param::Param*>(mStartPath), static_cast<param::Param*>(mSampling->bucketsPerBeam()),
+        { static_cast<param::Param*>(mFocalLawList), static_cast<param::Param*>(mPaths->rangePath()),
+            static_cast<param::Param*>(mPaths->startPath()), static_cast<param::Param*>(mSampling->bucketsPerBeam()),
             static_cast<param::Param*>(mSampling->acquisitionFreq()), static_cast<param::Param*>(mSampling->subSampling()),
-            static_cast<param::Param*>(mVelocity) })
+            static_cast<param::Param*>(mPaths->velocity()) })
         mSamplePoints->addInput(input);
     mFocalLawPolygons = new FocalLawPolygons(this, QStringLiteral("focalLawPolygons"));
     mFocalLawPolygons->addInput(mInterExitPointList);
-    for (param::Param* input : { static_cast<param::Param*>(mStartPath), static_cast<param::Param*>(mRangePath),
+    for (param::Param* input : { static_cast<param::Param*>(mPaths->startPath()), static_cast<param::Param*>(mPaths->rangePath()),
              static_cast<param::Param*>(mSampling->bucketsPerBeam()), static_cast<param::Param*>(mSampling->acquisitionFreq()),
-             static_cast<param::Param*>(mSampling->subSampling()), static_cast<param::Param*>(mVelocity) })
+             static_cast<param::Param*>(mSampling->subSampling()), static_cast<param::Param*>(mPaths->velocity()) })
         mFocalLawPolygons->addInput(input);
     mSampling->mActualPrfPeriod = new ActualPrfPeriod(this, QStringLiteral("actualPrfPeriod"));
     mSampling->mDuration = new Duration(this, QStringLiteral("duration"));
-    mVelocityWizard = new wizard::velocity::common::Params(this, QStringLiteral("velocityWizard"));
+    mPaths->mVelocityWizard = new wizard::velocity::common::Params(this, QStringLiteral("velocityWizard"));
     mTcg->mTcg = new wizard::tcg::common::Params(this, QStringLiteral("tcg"));
     mTcg->mTcgCurveList = new TCGCurveList(
         this, QStringLiteral("tcgCurveList"), mTcg->tcg()->calStatus(), mTcg->tcg()->interpolate(), nullptr);
     mDac->mDacCalStatus = new DACCalStatus(this, QStringLiteral("dacCalStatus"));
     mDac->mDacCurveList = new DACCurveList(
         this, QStringLiteral("dacCurveList"), mDac->dacCalStatus(), mDac->dacInterpolate(), mDac->dacSplit());
-    mDelayOffset = new DelayOffset(this, QStringLiteral("delayOffset"), 0.0);
+    mPaths->mDelayOffset = new DelayOffset(this, QStringLiteral("delayOffset"), 0.0);
     // The device rounds the delay with the start path: the samples move.
-    mSamplePoints->addInput(mDelayOffset);
-    mFocalLawPolygons->addInput(mDelayOffset);
+    mSamplePoints->addInput(mPaths->delayOffset());
+    mFocalLawPolygons->addInput(mPaths->delayOffset());
     mDgs->mDgsActive = new DGSActive(this, QStringLiteral("dgsActive"), false);
     mDgs->mDgsSplit = new DGSSplit(this, QStringLiteral("dgsSplit"), false);
     mDgs->dgsSplit()->addDependency(mDgs->dgsActive());
@@ -233,11 +234,11 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
         this, QStringLiteral("dgsCurveList"), mDgs->dgsCalStatus(), mDgs->dgsInterpolate(), mDgs->dgsSplit());
     mDgs->mDgsRefCorrect = new DGSRefCorrect(this, QStringLiteral("dgsRefCorrect"));
     mTcg->mComputedTCGAvailable = new ComputedTCGAvailable(this, QStringLiteral("computedTCGAvailable"));
-    mMinimumDepthPosition = new MinimumDepthPosition(this, QStringLiteral("minimumDepthPosition"));
-    mMaximumDepthPosition = new MaximumDepthPosition(this, QStringLiteral("maximumDepthPosition"));
-    mMinimumRelativeDepthPosition
+    mPaths->mMinimumDepthPosition = new MinimumDepthPosition(this, QStringLiteral("minimumDepthPosition"));
+    mPaths->mMaximumDepthPosition = new MaximumDepthPosition(this, QStringLiteral("maximumDepthPosition"));
+    mPaths->mMinimumRelativeDepthPosition
         = new MinimumRelativeDepthPosition(this, QStringLiteral("minimumRelativeDepthPosition"));
-    mMaximumRelativeDepthPosition
+    mPaths->mMaximumRelativeDepthPosition
         = new MaximumRelativeDepthPosition(this, QStringLiteral("maximumRelativeDepthPosition"));
     mScanPower = new ::ScanPower(this, QStringLiteral("scanPower"), phasedArray);
     mClipperPerBeamPwrDiss
@@ -245,8 +246,8 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mDutyCycle = new ::ScanDutyCycle(this, QStringLiteral("dutyCycle"));
     mAddt->mAddtCalStatus = new ADDTCalStatus(this, QStringLiteral("addtCalStatus"));
     mAddt->mAddtDepthReference = new ADDTDepthReference(this, QStringLiteral("addtDepthReference"), 0.0, true);
-    mAddt->addtDepthReference()->addDependency(mStartPath);
-    mAddt->addtDepthReference()->addDependency(mStopPath);
+    mAddt->addtDepthReference()->addDependency(mPaths->startPath());
+    mAddt->addtDepthReference()->addDependency(mPaths->stopPath());
     mAddt->mAddtKFactor = new ADDTKFactor(this, QStringLiteral("addtKFactor"));
     mAddt->mAddtDepthCalculated = new ADDTDepthCalculated(this, QStringLiteral("addtDepthCalculated"));
 

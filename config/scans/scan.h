@@ -44,6 +44,7 @@ class DGSCurveList;
 class ScanList;
 class Probe;
 class ScanIft;
+class ScanPaths;
 class ScanSampling;
 class ScanGain;
 class ScanTcg;
@@ -247,19 +248,6 @@ public:
     UserScanType* userType() const { return mUserType; }
     ProbeNameTx* probeNameTx() const { return mProbeNameTx; }
     ProbeNameRx* probeNameRx() const { return mProbeNameRx; }
-    WaveMode* waveMode() const { return mWaveMode; }
-    Velocity* velocity() const { return mVelocity; }
-    TravelMode* travelMode() const { return mTravelMode; }
-    StartPath* startPath() const { return mStartPath; }
-    RangePath* rangePath() const { return mRangePath; }
-    StopPath* stopPath() const { return mStopPath; }
-    TimeFlightOneBeamInWedgeMax* timeFlightOneBeamInWedgeMax() const { return mTimeFlightOneBeamInWedgeMax; }
-    TimeFlightOneBeamInMaterial* timeFlightOneBeamInMaterial() const { return mTimeFlightOneBeamInMaterial; }
-    TimeFlightOneBeamInAcquisition* timeFlightOneBeamInAcquisition() const
-    {
-        return mTimeFlightOneBeamInAcquisition;
-    }
-    TimeFlightOneBeamMax* timeFlightOneBeamMax() const { return mTimeFlightOneBeamMax; }
     Translate* translate() const { return mTranslate; }
     FirstActiveElementTx* firstActiveElementTx() const { return mFirstActiveElementTx; }
     LastActiveElementId* lastActiveElementTx() const { return mLastActiveElementTx; }
@@ -274,24 +262,13 @@ public:
     BouncePointList* bouncePointList() const { return mBouncePointList; }
     SamplePoints* samplePoints() const { return mSamplePoints; }
     FocalLawPolygons* focalLawPolygons() const { return mFocalLawPolygons; }
-    wizard::velocity::common::Params* velocityWizard() const { return mVelocityWizard; }
-    DelayOffset* delayOffset() const { return mDelayOffset; }
-    MinimumDepthPosition* minimumDepthPosition() const { return mMinimumDepthPosition; }
-    MaximumDepthPosition* maximumDepthPosition() const { return mMaximumDepthPosition; }
-    MinimumRelativeDepthPosition* minimumRelativeDepthPosition() const
-    {
-        return mMinimumRelativeDepthPosition;
-    }
-    MaximumRelativeDepthPosition* maximumRelativeDepthPosition() const
-    {
-        return mMaximumRelativeDepthPosition;
-    }
     ::ScanPower* scanPower() const { return mScanPower; }
     ::ClipperPowerDissipation* clipperPerBeamPwrDiss() const { return mClipperPerBeamPwrDiss; }
     ::ScanDutyCycle* dutyCycle() const { return mDutyCycle; }
 
     // --- the parts, each over the leaves of one concern ---
     const ScanIft& ift() const { return *mIft; }
+    const ScanPaths& paths() const { return *mPaths; }
     const ScanSampling& sampling() const { return *mSampling; }
     const ScanGain& gain() const { return *mGain; }
     const ScanTcg& tcg() const { return *mTcg; }
@@ -351,6 +328,7 @@ private:
     const bool mPhasedArray;
     // Made before the leaves, which the scan hands to them as it builds them.
     const std::unique_ptr<ScanIft> mIft;
+    const std::unique_ptr<ScanPaths> mPaths;
     const std::unique_ptr<ScanSampling> mSampling;
     const std::unique_ptr<ScanGain> mGain;
     const std::unique_ptr<ScanTcg> mTcg;
@@ -365,16 +343,6 @@ private:
     UserScanType* mUserType = nullptr;
     ProbeNameTx* mProbeNameTx = nullptr;
     ProbeNameRx* mProbeNameRx = nullptr;
-    WaveMode* mWaveMode = nullptr;
-    Velocity* mVelocity = nullptr;
-    TravelMode* mTravelMode = nullptr;
-    StartPath* mStartPath = nullptr;
-    RangePath* mRangePath = nullptr;
-    StopPath* mStopPath = nullptr;
-    TimeFlightOneBeamInWedgeMax* mTimeFlightOneBeamInWedgeMax = nullptr;
-    TimeFlightOneBeamInMaterial* mTimeFlightOneBeamInMaterial = nullptr;
-    TimeFlightOneBeamInAcquisition* mTimeFlightOneBeamInAcquisition = nullptr;
-    TimeFlightOneBeamMax* mTimeFlightOneBeamMax = nullptr;
     Translate* mTranslate = nullptr;
     FirstActiveElementTx* mFirstActiveElementTx = nullptr;
     LastActiveElementId* mLastActiveElementTx = nullptr;
@@ -389,12 +357,6 @@ private:
     BouncePointList* mBouncePointList = nullptr;
     SamplePoints* mSamplePoints = nullptr;
     FocalLawPolygons* mFocalLawPolygons = nullptr;
-    wizard::velocity::common::Params* mVelocityWizard = nullptr;
-    DelayOffset* mDelayOffset = nullptr;
-    MinimumDepthPosition* mMinimumDepthPosition = nullptr;
-    MaximumDepthPosition* mMaximumDepthPosition = nullptr;
-    MinimumRelativeDepthPosition* mMinimumRelativeDepthPosition = nullptr;
-    MaximumRelativeDepthPosition* mMaximumRelativeDepthPosition = nullptr;
     ::ScanPower* mScanPower = nullptr;
     ::ClipperPowerDissipation* mClipperPerBeamPwrDiss = nullptr;
     ::ScanDutyCycle* mDutyCycle = nullptr;
@@ -426,6 +388,7 @@ private:
 
 // The parts name the leaf classes above, so they follow the scan.
 #include "config/scans/scanift.h"
+#include "config/scans/scanpaths.h"
 #include "config/scans/scansampling.h"
 #include "config/scans/scangain.h"
 #include "config/scans/scantcg.h"

@@ -105,14 +105,14 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::ADDTCalStatus, CalibrationStatus, "ADDTCalStat
 void Scan::ADDTDepthReference::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* scan = parent<Scan>();
-    if (dependency == scan->startPath()) {
-        const double start = scan->startPath()->value().value();
+    if (dependency == scan->paths().startPath()) {
+        const double start = scan->paths().startPath()->value().value();
         if (start > value().value()) {
             setValue(start);
             return;
         }
-    } else if (dependency == scan->stopPath()) {
-        const double stop = scan->stopPath()->value().value();
+    } else if (dependency == scan->paths().stopPath()) {
+        const double stop = scan->paths().stopPath()->value().value();
         if (value().value() > stop) {
             setValue(stop);
             return;
@@ -123,12 +123,12 @@ void Scan::ADDTDepthReference::notifyDependencyAffected(const Param* dependency)
 
 datatype::TravelLength Scan::ADDTDepthReference::min() const
 {
-    return parent<Scan>()->startPath()->value();
+    return parent<Scan>()->paths().startPath()->value();
 }
 
 datatype::TravelLength Scan::ADDTDepthReference::max() const
 {
-    return parent<Scan>()->stopPath()->value();
+    return parent<Scan>()->paths().stopPath()->value();
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ADDTDepthReference, LeafInput)

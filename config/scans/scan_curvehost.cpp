@@ -28,14 +28,14 @@ template <class List> CurveHost::ToleranceLeaves toleranceLeavesOf(const List* l
 
 } // namespace
 
-param::LeafT<datatype::TravelLength>* Scan::startPathLeaf() const { return mStartPath; }
-param::LeafT<datatype::TravelLength>* Scan::stopPathLeaf() const { return mStopPath; }
+param::LeafT<datatype::TravelLength>* Scan::startPathLeaf() const { return mPaths->startPath(); }
+param::LeafT<datatype::TravelLength>* Scan::stopPathLeaf() const { return mPaths->stopPath(); }
 param::LeafT<BaseType<unsigned int>>* Scan::sampleQtyLeaf() const { return mSampling->bucketsPerBeam(); }
 param::LeafT<BaseType<unsigned int>>* Scan::beamQtyLeaf() const { return mBeamQty; }
 param::LeafT<BaseType<unsigned int>>* Scan::subSamplingLeaf() const { return mSampling->subSampling(); }
 param::LeafT<datatype::SamplePerLength>* Scan::samplesPerMmLeaf() const { return mSampling->samplesPerMm(); }
-param::LeafT<datatype::Velocity>* Scan::velocityLeaf() const { return mVelocity; }
-param::LeafT<datatype::Lapse>* Scan::delayOffsetLeaf() const { return mDelayOffset; }
+param::LeafT<datatype::Velocity>* Scan::velocityLeaf() const { return mPaths->velocity(); }
+param::LeafT<datatype::Lapse>* Scan::delayOffsetLeaf() const { return mPaths->delayOffset(); }
 
 param::LeafT<enums::Scan::SignalRectification::Value>* Scan::rectificationLeaf() const
 {

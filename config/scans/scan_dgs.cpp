@@ -372,7 +372,7 @@ Scan::DGSCalStatus::DGSCalStatus(Scan* scan, const QString& name)
     Transaction guard(false);
     mWatch.watch(scan, this->guard());
     this->guard()->addDependency(scan->gain().signalRectification());
-    this->guard()->addDependency(scan->delayOffset());
+    this->guard()->addDependency(scan->paths().delayOffset());
     this->guard()->addDependency(scan->gain().gainRef());
 }
 
@@ -412,23 +412,23 @@ Scan::DGSDvk::DGSDvk(Scan* scan, const QString& name, const datatype::Gain& valu
     : LeafInput(scan, name, value)
 {
     Transaction guard(false);
-    addDependency(scan->waveMode());
+    addDependency(scan->paths().waveMode());
 }
 
 datatype::Gain Scan::DGSDvk::max() const
 {
     Transaction read(true);
-    return parent<Scan>()->waveMode()->value() == enums::WaveMode::SWVelocity ? 100.0 : 0.0;
+    return parent<Scan>()->paths().waveMode()->value() == enums::WaveMode::SWVelocity ? 100.0 : 0.0;
 }
 
 void Scan::DGSDvk::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* scan = parent<Scan>();
-    if (dependency == scan->waveMode()) {
+    if (dependency == scan->paths().waveMode()) {
         bool longitudinal = false;
         {
             Transaction read(true);
-            longitudinal = scan->waveMode()->value() == enums::WaveMode::LWVelocity;
+            longitudinal = scan->paths().waveMode()->value() == enums::WaveMode::LWVelocity;
         }
         if (longitudinal) {
             setValue(0.0);
@@ -458,7 +458,7 @@ Scan::DGSPed::DGSPed(Scan* scan, const QString& name)
     , mProbeTx(scan->probeNameTx())
 {
     Transaction guard(false);
-    addDependency(scan->delayOffset());
+    addDependency(scan->paths().delayOffset());
     addDependency(scan->dgs().dgsTbVel());
     addDependency(scan->dgs().dgsNFL());
     static const QStringList paths { QStringLiteral("frequency"), QStringLiteral("wedge/#0/lwVelocity") };
@@ -480,7 +480,7 @@ bool Scan::DGSPed::recalculate()
 {
     Transaction read(true);
     const Scan* scan = parent<Scan>();
-    const double delay = scan->delayOffset()->value().value();
+    const double delay = scan->paths().delayOffset()->value().value();
     double frequency = 0.0;
     double wedgeVelocity = 0.0;
     try {

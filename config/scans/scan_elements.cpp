@@ -633,8 +633,8 @@ Scan::InterExitPointList::InterExitPointList(Scan* scan, const QString& name)
     storedValue().reserve(1024);
     const ConfigContext& config = ConfigContext::in(scan);
     addInput(scan->focalLawList());
-    addInput(scan->startPath());
-    addInput(scan->stopPath());
+    addInput(scan->paths().startPath());
+    addInput(scan->paths().stopPath());
     addInput(config.encoderSetupLeaf());
     addInput(config.indexStepLeaf());
 }

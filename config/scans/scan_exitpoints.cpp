@@ -69,8 +69,8 @@ bool Scan::InterExitPointList::recalculate() const
     points.resize(n);
     if (n == 0)
         return false;
-    const double start = scan->startPath()->value().value();
-    const double stop = scan->stopPath()->value().value();
+    const double start = scan->paths().startPath()->value().value();
+    const double stop = scan->paths().stopPath()->value().value();
     QVector<double> angle(n);
     for (int k = 0; k < n; ++k) {
         const flc::FocalLaw& half = laws[k].rx;
@@ -164,8 +164,8 @@ Scan::BouncePointList::BouncePointList(Scan* scan, const QString& name)
     Transaction guard(false);
     const ConfigContext& config = ConfigContext::in(scan);
     addInput(scan->focalLawList());
-    addInput(scan->startPath());
-    addInput(scan->stopPath());
+    addInput(scan->paths().startPath());
+    addInput(scan->paths().stopPath());
     addInput(config.encoderSetupLeaf());
     addInput(config.indexStepLeaf());
     addInput(config.part()->trueGeometry());
@@ -192,7 +192,7 @@ bool Scan::BouncePointList::recalculate() const
     const int most = int(std::min(bounces, 1u << 20)) + 1;
     try {
         const Part::TrueGeometry* trueGeometry = ConfigContext::in(this).part()->trueGeometry();
-        const float stop = float(scan->stopPath()->value().value());
+        const float stop = float(scan->paths().stopPath()->value().value());
         const i3d::Y3DRayCaster* geometry = trueGeometry->value();
         if (!geometry)
             return false;
@@ -267,8 +267,8 @@ bool Scan::SamplePoints::recalculate() const
     const QVector<InterExitPoint>& points = scan->interExitPointList()->value();
     const unsigned n = scan->sampling().bucketsPerBeam()->value().value();
     const SampleAxis axis = SampleAxis::of(scan);
-    const double start = scan->startPath()->value().value();
-    const double range = scan->rangePath()->value().value();
+    const double start = scan->paths().startPath()->value().value();
+    const double range = scan->paths().rangePath()->value().value();
     QList<QPointF>& samples = storedValue();
     // Each point of a list is an allocation of its own: the points already
     // there are written over, only the difference is added or dropped.
@@ -322,8 +322,8 @@ bool Scan::FocalLawPolygons::recalculate() const
     // A beam's strip spans its samples where the digitiser takes them: the
     // view lays the samples along it.
     const SampleAxis axis = SampleAxis::of(scan);
-    const double startPath = scan->startPath()->value().value();
-    const double rangePath = scan->rangePath()->value().value();
+    const double startPath = scan->paths().startPath()->value().value();
+    const double rangePath = scan->paths().rangePath()->value().value();
     const double buckets = scan->sampling().bucketsPerBeam()->value().value();
     const double first = rangePath != 0.0 ? (axis.pathOf(0.0) - startPath) / rangePath : 0.0;
     const double last = rangePath != 0.0 ? (axis.pathOf(buckets) - startPath) / rangePath : 1.0;

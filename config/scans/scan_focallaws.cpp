@@ -74,7 +74,7 @@ Scan::FocalLawList::FocalLawList(Scan* scan, const QString& name, bool applyCorr
     mTx->registerWatcher(this, geometryPath());
     mRx->registerWatcher(this, geometryPath());
     for (param::Param* input : { static_cast<param::Param*>(scan->scanType()),
-             static_cast<param::Param*>(scan->velocity()), static_cast<param::Param*>(scan->pitchCatch()),
+             static_cast<param::Param*>(scan->paths().velocity()), static_cast<param::Param*>(scan->pitchCatch()),
              static_cast<param::Param*>(scan->firstActiveElementTx()),
              static_cast<param::Param*>(scan->firstActiveElementRx()),
              static_cast<param::Param*>(scan->lastActiveElementTx()),
@@ -383,7 +383,7 @@ bool Scan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitti
 {
     try {
         Transaction read(true);
-        for (const Param* leaf : { static_cast<const Param*>(mType), static_cast<const Param*>(mVelocity),
+        for (const Param* leaf : { static_cast<const Param*>(mType), static_cast<const Param*>(mPaths->velocity()),
                  static_cast<const Param*>(mFirstActiveElementTx), static_cast<const Param*>(mLastActiveElementTx),
                  static_cast<const Param*>(mFirstActiveElementRx), static_cast<const Param*>(mLastActiveElementRx),
                  static_cast<const Param*>(mBeamQty) }) {
@@ -393,7 +393,7 @@ bool Scan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitti
         scan.scanType = mType->value().toInt();
         scan.probeNameTx = mProbeNameTx->value().value();
         scan.probeNameRx = mProbeNameRx->value().value();
-        const double velocity = mVelocity->value().value();
+        const double velocity = mPaths->velocity()->value().value();
         // The calculator divides by it: shear waves on a material without a
         // shear velocity stop here.
         if (!std::isfinite(velocity) || velocity <= 0.0)
@@ -440,7 +440,7 @@ QString Scan::flcInputProblem() const
 {
     try {
         Transaction read(true);
-        const double velocity = mVelocity->isValid() ? mVelocity->value().value() : 0.0;
+        const double velocity = mPaths->velocity()->isValid() ? mPaths->velocity()->value().value() : 0.0;
         if (!std::isfinite(velocity) || velocity <= 0.0)
             return lawText("the part has no velocity for the wave mode of the scan. Enter it on the Part page "
                            "or change the wave mode on the Scan page.");

@@ -40,7 +40,7 @@ Scan::IftGateStart::IftGateStart(Scan* scan, const QString& name)
     : LeafInput(scan, name, 0.0, true)
 {
     Transaction guard(false);
-    addDependency(scan->stopPath());
+    addDependency(scan->paths().stopPath());
 }
 
 datatype::Lapse Scan::IftGateStart::max() const
@@ -52,7 +52,7 @@ Scan::IftGateRange::IftGateRange(Scan* scan, const QString& name)
     : LeafInput(scan, name, 10.0, true)
 {
     Transaction guard(false);
-    addDependency(scan->stopPath());
+    addDependency(scan->paths().stopPath());
     addDependency(scan->ift().iftGateStart());
 }
 

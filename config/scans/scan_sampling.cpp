@@ -189,16 +189,16 @@ Scan::ActualPrfPeriod::ActualPrfPeriod(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     addDependency(scan->sampling().prf());
-    addDependency(scan->stopPath());
-    addDependency(scan->velocity());
+    addDependency(scan->paths().stopPath());
+    addDependency(scan->paths().velocity());
 }
 
 bool Scan::ActualPrfPeriod::recalculate()
 {
     const Scan* scan = parent<Scan>();
     const double prf = scan->sampling().prf()->value().value();
-    const double velocity = scan->velocity()->value().value();
-    const double stop = scan->stopPath()->value().value();
+    const double velocity = scan->paths().velocity()->value().value();
+    const double stop = scan->paths().stopPath()->value().value();
     // A velocity of 0 makes the echo's time, and so the period, infinite.
     mValue = std::max(1000000.0 / prf, 2.0 * stop / velocity);
     return true;
@@ -249,7 +249,7 @@ unsigned Scan::SubSamplingSelector::effectiveFactor() const
         return 0;
     const Scan* scan = parent<Scan>();
     const unsigned theoretical = scan->sampling().theoBucketsPerBeam()->value().value();
-    const double range = scan->rangePath()->value().value();
+    const double range = scan->paths().rangePath()->value().value();
     // The theoretical buckets per 0.1 mm of path. What does not fit a
     // signed 32-bit count (a range of 0 among them) takes the largest ratio,
     // without an undefined conversion.
@@ -312,7 +312,7 @@ void Scan::SubSamplingSelector::notifyDependencyAffected(const Param* dependency
 {
     const Scan* scan = parent<Scan>();
     // A fixed ratio depends on neither.
-    if ((dependency == scan->sampling().theoBucketsPerBeam() || dependency == scan->rangePath())
+    if ((dependency == scan->sampling().theoBucketsPerBeam() || dependency == scan->paths().rangePath())
         && value() != enums::Scan::SubSampling::Auto)
         return;
     Param::notifyDependencyAffected(dependency);
@@ -337,7 +337,7 @@ Scan::SubSampling::SubSampling(Scan* scan, const QString& name)
     Transaction guard(false);
     addDependency(scan->sampling().subSamplingSelector());
     addDependency(scan->sampling().theoBucketsPerBeam());
-    addDependency(scan->rangePath());
+    addDependency(scan->paths().rangePath());
 }
 
 bool Scan::SubSampling::recalculate()
@@ -360,8 +360,8 @@ Scan::BucketsPerBeam::BucketsPerBeam(Scan* scan, const QString& name, bool useSu
     addDependency(scan->sampling().acquisitionFreq());
     if (useSubSampling)
         addDependency(scan->sampling().subSampling());
-    addDependency(scan->velocity());
-    addDependency(scan->rangePath());
+    addDependency(scan->paths().velocity());
+    addDependency(scan->paths().rangePath());
     addDependency(ConfigContext::in(scan).productMapLeaf());
 }
 
@@ -370,8 +370,8 @@ bool Scan::BucketsPerBeam::recalculate()
     const Scan* scan = parent<Scan>();
     const double frequency = scan->sampling().acquisitionFreq()->value().value();
     const unsigned k = mUseSubSampling ? scan->sampling().subSampling()->value().value() : 1u;
-    const double velocity = scan->velocity()->value().value();
-    const double range = scan->rangePath()->value().value();
+    const double velocity = scan->paths().velocity()->value().value();
+    const double range = scan->paths().rangePath()->value().value();
     if (std::fabs(velocity) <= 1e-12 || k == 0 || std::fabs(frequency) <= 1e-12) {
         mValue = 0u;
         return false;
@@ -436,13 +436,13 @@ Scan::SamplesPerMm::SamplesPerMm(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     addDependency(scan->sampling().bucketsPerBeam());
-    addDependency(scan->rangePath());
+    addDependency(scan->paths().rangePath());
 }
 
 bool Scan::SamplesPerMm::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    mValue = scan->sampling().bucketsPerBeam()->value().value() / scan->rangePath()->value().value();
+    mValue = scan->sampling().bucketsPerBeam()->value().value() / scan->paths().rangePath()->value().value();
     return true;
 }
 

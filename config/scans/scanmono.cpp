@@ -123,8 +123,8 @@ bool ScanMono::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transm
         const double dy = rx.y() - tx.y();
         const double dz = rx.z() - tx.z();
         focalDistance = std::sqrt(dx * dx + dy * dy + dz * dz) * 0.5;
-        if (velocity()->isValid()) {
-            const double v = velocity()->value().value();
+        if (paths().velocity()->isValid()) {
+            const double v = paths().velocity()->value().value();
             const double theta = std::asin(std::sin(receiving.wedge.cutAngle) * v / receiving.wedge.velocity);
             // The beams cross midway between the wedges, along the refracted
             // beam.
@@ -135,11 +135,11 @@ bool ScanMono::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transm
     scan.focalDistance = scan.focalDistanceTx = focalDistance;
 
     const Wedge* wedge = probeRx()->wedge();
-    if (!wedge->cutAngle()->isValid() || !velocity()->isValid() || !wedge->lwVelocity()->isValid())
+    if (!wedge->cutAngle()->isValid() || !paths().velocity()->isValid() || !wedge->lwVelocity()->isValid())
         return false;
     static const double degree = M_PI / 180.0;
     const double angle = std::asin(std::sin(wedge->cutAngle()->value().value() * degree)
-        * velocity()->value().value() / wedge->lwVelocity()->value().value());
+        * paths().velocity()->value().value() / wedge->lwVelocity()->value().value());
     // Beyond the critical angle Snell's law has no answer: nothing that is
     // not a number reaches the calculator.
     if (!std::isfinite(angle) || !std::isfinite(scan.focalDistance))

@@ -549,7 +549,7 @@ ScanPA::WedgeDelayCorrection::WedgeDelayCorrection(ScanPA* scan, const QString& 
     Transaction guard(false);
     for (Param* input : { static_cast<Param*>(scan->wedgeDelayCurve()),
              static_cast<Param*>(scan->gain().refAmplitude()), static_cast<Param*>(scan->wedgeDelayReference()),
-             static_cast<Param*>(scan->velocity()), static_cast<Param*>(scan->wedgeDelayBucketsPerBeam()),
+             static_cast<Param*>(scan->paths().velocity()), static_cast<Param*>(scan->wedgeDelayBucketsPerBeam()),
              static_cast<Param*>(scan->wedgeDelayRangePath()),
              // The reference indices also follow the reference type and the
              // window's start.
@@ -573,13 +573,13 @@ bool ScanPA::WedgeDelayCorrection::recalculate() const
     for (const Param* input :
         { static_cast<const Param*>(curve), static_cast<const Param*>(scan->gain().refAmplitude()),
             static_cast<const Param*>(scan->wedgeDelayReference()),
-            static_cast<const Param*>(scan->velocity()),
+            static_cast<const Param*>(scan->paths().velocity()),
             static_cast<const Param*>(scan->wedgeDelayBucketsPerBeam()),
             static_cast<const Param*>(scan->wedgeDelayRangePath()) }) {
         if (!input->isValid())
             return false;
     }
-    const double velocity = scan->velocity()->value().value();
+    const double velocity = scan->paths().velocity()->value().value();
     const unsigned samples = scan->wedgeDelayBucketsPerBeam()->value().value();
     const double range = scan->wedgeDelayRangePath()->value().value();
     const Points& points = curve->value();

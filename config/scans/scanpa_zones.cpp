@@ -147,8 +147,8 @@ param::Param* ScanPA::CalibrationZoneLimit::referenceInput(int type) const
 {
     if (type != RefType::Radius)
         return nullptr;
-    return mSide == Minimum ? static_cast<Param*>(mScan->startPath())
-                            : static_cast<Param*>(mScan->stopPath());
+    return mSide == Minimum ? static_cast<Param*>(mScan->paths().startPath())
+                            : static_cast<Param*>(mScan->paths().stopPath());
 }
 
 void ScanPA::CalibrationZoneLimit::notifyDependencyAffected(const Param* dependency)
@@ -170,7 +170,7 @@ bool ScanPA::CalibrationZoneLimit::recalculate()
 {
     const int type = referenceTypeOf(mReferenceType);
     if (type == RefType::Radius) {
-        mValue = mSide == Minimum ? mScan->startPath()->value().value() : mScan->stopPath()->value().value();
+        mValue = mSide == Minimum ? mScan->paths().startPath()->value().value() : mScan->paths().stopPath()->value().value();
         return true;
     }
     if (!isDepthType(type))
@@ -406,7 +406,7 @@ bool ScanPA::CalibrationZonePoints::recalculate() const
 {
     Transaction read(true);
     for (const Param* input :
-        { static_cast<const Param*>(mScan->startPath()), static_cast<const Param*>(mScan->beamQty()),
+        { static_cast<const Param*>(mScan->paths().startPath()), static_cast<const Param*>(mScan->beamQty()),
             static_cast<const Param*>(mStart), static_cast<const Param*>(mRange),
             static_cast<const Param*>(mBeamStart), static_cast<const Param*>(mBeamRange),
             static_cast<const Param*>(mScan->interExitPointList()) }) {
@@ -433,7 +433,7 @@ bool ScanPA::CalibrationZonePoints::recalculate() const
         a = clampedBeamCrossingsAtDepth(beams, s);
         b = clampedBeamCrossingsAtDepth(beams, s + r);
     } else if (type == RefType::Radius) {
-        const double p0 = mScan->startPath()->value().value();
+        const double p0 = mScan->paths().startPath()->value().value();
         a = beamPointsAtPath(beams, p0, s);
         b = beamPointsAtPath(beams, p0, s + r);
     }

@@ -45,7 +45,7 @@ const TOFD* scanOf(const param::Param* leaf)
 
 double velocityOf(const TOFD* scan)
 {
-    return scan->velocity()->value().value();
+    return scan->paths().velocity()->value().value();
 }
 
 bool usableVelocity(double v)
@@ -111,7 +111,7 @@ TOFD::WindowTime::WindowTime(TOFD* scan, const QString& name, param::LeafT<datat
 {
     Transaction guard(false);
     addDependency(path);
-    addDependency(scan->velocity());
+    addDependency(scan->paths().velocity());
 }
 
 bool TOFD::WindowTime::recalculate()
@@ -127,15 +127,15 @@ bool TOFD::WindowTime::recalculate()
 ZEL_TOFD_FLAGS(TOFD::WindowTime, shownAndPlayed)
 
 TOFD::StartTime::StartTime(TOFD* scan)
-    : WindowTime(scan, QStringLiteral("startTime"), scan->startPath())
+    : WindowTime(scan, QStringLiteral("startTime"), scan->paths().startPath())
 {
 }
 TOFD::StopTime::StopTime(TOFD* scan)
-    : WindowTime(scan, QStringLiteral("stopTime"), scan->stopPath())
+    : WindowTime(scan, QStringLiteral("stopTime"), scan->paths().stopPath())
 {
 }
 TOFD::RangeTime::RangeTime(TOFD* scan)
-    : WindowTime(scan, QStringLiteral("rangeTime"), scan->rangePath())
+    : WindowTime(scan, QStringLiteral("rangeTime"), scan->paths().rangePath())
 {
 }
 
@@ -160,7 +160,7 @@ interpolation::TofdParameters TOFD::depthLaw() const
     // Until the user places it, the times are taken as they are.
     const bool measured = lateralWavePosition()->requested().value() > p.timeOffset;
     p.lateralWaveTime = measured ? lateralWavePosition()->value().value() : p.theoreticalLateralWaveTime;
-    p.velocity = velocity()->value().value();
+    p.velocity = paths().velocity()->value().value();
     p.halfProbeSpacing = probeCenterSpacing()->value().value() * 0.5;
     return p;
 }
@@ -204,7 +204,7 @@ interpolation::TofdDepth TOFD::depthOfSample(double sample) const
 {
     Transaction guard(true);
     const double path = SampleAxis::of(this).pathOf(sample);
-    return depthFromTime(2.0 * path / velocity()->value().value());
+    return depthFromTime(2.0 * path / paths().velocity()->value().value());
 }
 
 // --- the lateral wave in the window ---
@@ -424,7 +424,7 @@ TOFD::TheoreticalTimeLateralWave::TheoreticalTimeLateralWave(TOFD* scan)
 {
     Transaction guard(false);
     addDependency(scan->probeCenterSpacing());
-    addDependency(scan->velocity());
+    addDependency(scan->paths().velocity());
 }
 
 bool TOFD::TheoreticalTimeLateralWave::recalculate()
@@ -447,7 +447,7 @@ TOFD::TheoreticalTimeBackwall::TheoreticalTimeBackwall(TOFD* scan)
 {
     Transaction guard(false);
     addDependency(scan->probeCenterSpacing());
-    addDependency(scan->velocity());
+    addDependency(scan->paths().velocity());
     addDependency(ConfigContext::in(scan).part()->thickness());
 }
 
@@ -717,8 +717,8 @@ TOFD::TOFD(param::Param* parent, const QString& name)
         pitchCatch()->setValue(true);
     gain().signalRectification()->setValue(
         enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::None));
-    if (!travelMode()->isLocked())
-        travelMode()->setValue(enums::TravelMode::Value(enums::TravelMode::FullTime));
+    if (!paths().travelMode()->isLocked())
+        paths().travelMode()->setValue(enums::TravelMode::Value(enums::TravelMode::FullTime));
 }
 
 TOFD::~TOFD() = default;
@@ -726,7 +726,7 @@ TOFD::~TOFD() = default;
 bool TOFD::isApplicable(const Param* child) const
 {
     if (child
-        && (child == pitchCatch() || child == travelMode() || child == gain().signalRectification()
+        && (child == pitchCatch() || child == paths().travelMode() || child == gain().signalRectification()
             || child == gain().smoothing() || child == gain().contouringEnabled() || child == gain().contouringDecayRate()))
         return false;
     return ScanMono::isApplicable(child);

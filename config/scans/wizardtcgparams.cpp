@@ -212,7 +212,7 @@ datatype::GainPerTravelLength Params::ConstantGainSlope::max() const
     } catch (const param::ChildNotFoundException&) {
         return DBL_MAX;
     }
-    const double velocity = scan->velocity()->value().value();
+    const double velocity = scan->paths().velocity()->value().value();
     // A velocity of 0 or none at all bounds nothing, as without a device.
     if (!(velocity > 0) || !std::isfinite(velocity))
         return DBL_MAX;

@@ -243,7 +243,7 @@ Params::CalStatus::CalStatus(Params* group, const QString& name)
 {
     Transaction transaction(false);
     guard()->addDependency(group->wizardVelocity());
-    guard()->addDependency(group->scan()->velocity());
+    guard()->addDependency(group->scan()->paths().velocity());
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Params::CalStatus, CalibrationStatus)

@@ -667,7 +667,7 @@ protected:
         Scan* s = sectorial();
         config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.92));
         s->probeTx()->frequency()->setValue(datatype::Frequency(5e6));
-        s->delayOffset()->setValue(datatype::Lapse(0.0));
+        s->paths().delayOffset()->setValue(datatype::Lapse(0.0));
         s->dgs().dgsTbVel()->setValue(datatype::Velocity(5.92));
         s->dgs().dgsNFL()->setValue(datatype::Length(25.0 / 1.184));
         list()->notifyDependencyAffected(nullptr);
@@ -1095,9 +1095,9 @@ TEST_F(Curves, ReconciliationFollowsTheStatusTheGainAndTheRange)
     EXPECT_GT(list->changeStamp(), stamp);
     EXPECT_EQ(list->entryCount(), 1);
     // A longer range keeps the paths and moves the samples.
-    s->rangePath()->setValue(datatype::TravelLength(s->rangePath()->value().value() * 2));
+    s->paths().rangePath()->setValue(datatype::TravelLength(s->paths().rangePath()->value().value() * 2));
     ASSERT_EQ(list->entryCount(), 1);
-    EXPECT_EQ(list->stopPath(), s->stopPath()->value().value());
+    EXPECT_EQ(list->stopPath(), s->paths().stopPath()->value().value());
     EXPECT_EQ(list->sampleQty(), s->sampling().bucketsPerBeam()->value().value());
     const Point p = list->curveForFocalLaw(0)->points().at(0);
     EXPECT_EQ(p.path, stop / 4);
@@ -1163,14 +1163,14 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
         const param::Param* seen;
         const param::Param* own;
     } leaves[] = {
-        { "startPath", host->startPathLeaf(), s->startPath() },
-        { "stopPath", host->stopPathLeaf(), s->stopPath() },
+        { "startPath", host->startPathLeaf(), s->paths().startPath() },
+        { "stopPath", host->stopPathLeaf(), s->paths().stopPath() },
         { "bucketsPerBeam", host->sampleQtyLeaf(), s->sampling().bucketsPerBeam() },
         { "beamQty", host->beamQtyLeaf(), s->beamQty() },
         { "subSampling", host->subSamplingLeaf(), s->sampling().subSampling() },
         { "samplesPerMm", host->samplesPerMmLeaf(), s->sampling().samplesPerMm() },
-        { "velocity", host->velocityLeaf(), s->velocity() },
-        { "delayOffset", host->delayOffsetLeaf(), s->delayOffset() },
+        { "velocity", host->velocityLeaf(), s->paths().velocity() },
+        { "delayOffset", host->delayOffsetLeaf(), s->paths().delayOffset() },
         { "signalRectification", host->rectificationLeaf(), s->gain().signalRectification() },
         { "gain", host->gainLeaf(), s->gain().gain() },
         { "gainRef", host->gainRefLeaf(), s->gain().gainRef() },
@@ -1459,7 +1459,7 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
         { "DAC point measured again", dacPoint(78.108), dacPoint(78.615) },
         { "TCG accepted", [](Scan* s) { s->tcg().tcg()->calStatus()->setValue(Status::Value(Status::Accepted)); } },
         { "velocity calibrated", [](Scan* s) {
-             s->velocityWizard()->velocityCalibrationStatus()->setValue(Status::Value(Status::Accepted));
+             s->paths().velocityWizard()->velocityCalibrationStatus()->setValue(Status::Value(Status::Accepted));
          } },
         { "DGS reflector type", [](Scan* s) {
              s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);

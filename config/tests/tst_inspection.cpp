@@ -546,7 +546,7 @@ TEST_F(Budget, FrameSizeAddsTheDataOfEveryScan)
     EXPECT_EQ(scan(1)->sampling().dataSize()->value().value(), first);
     EXPECT_EQ(inspection()->frameSize()->value().value(), 2 * first);
     // A longer window holds more samples in the second scan only.
-    scan(1)->rangePath()->setValue(datatype::TravelLength(120.0));
+    scan(1)->paths().rangePath()->setValue(datatype::TravelLength(120.0));
     const double second = scan(1)->sampling().dataSize()->value().value();
     EXPECT_GT(second, first);
     EXPECT_EQ(inspection()->frameSize()->value().value(), first + second);
@@ -589,14 +589,14 @@ TEST_F(Budget, DutyCycleIsTheActiveShareOfTheFramePeriod)
     Transaction guard;
     config::Part* part = mFile->config()->part();
     part->longWaveVelocity()->setValue(datatype::Velocity(5.0));
-    scan(0)->rangePath()->setValue(datatype::TravelLength(50.0));
-    EXPECT_EQ(scan(0)->stopPath()->value().value(), 50.0);
+    scan(0)->paths().rangePath()->setValue(datatype::TravelLength(50.0));
+    EXPECT_EQ(scan(0)->paths().stopPath()->value().value(), 50.0);
     // One shot listening 2 x 10 µs in a 50000 µs period.
     EXPECT_DOUBLE_EQ(inspection()->frameDutyCycle()->value().value(), 0.04);
     // A velocity the part refuses at validation still reads safely until
     // then, and the share is invalid for that velocity's reason.
     part->longWaveVelocity()->setValue(datatype::Velocity(0.0));
-    EXPECT_EQ(scan(0)->velocity()->value().value(), 0.0);
+    EXPECT_EQ(scan(0)->paths().velocity()->value().value(), 0.0);
     EXPECT_EQ(inspection()->frameDutyCycle()->value().value(), 0.0);
     EXPECT_EQ(reasonOf(inspection()->frameDutyCycle()), reasonOf(part->longWaveVelocity()));
 }
@@ -631,14 +631,14 @@ TEST_F(Budget, TheDutyCycleCountsTheRoundTripOfEveryShotAndHighPowerWarnsAbove40
         for (int i = 0; i < int(scans->count()); ++i) {
             config::Scan* s = scans->at(unsigned(i));
             s->sampling().prf()->setValue(datatype::Frequency(5000.0));
-            s->startPath()->setValue(datatype::TravelLength(0.0));
-            s->rangePath()->setValue(datatype::TravelLength(600.0));
+            s->paths().startPath()->setValue(datatype::TravelLength(0.0));
+            s->paths().rangePath()->setValue(datatype::TravelLength(600.0));
             s->sampling().signalReprocessing()->setValue(
                 enums::Scan::SignalReprocessing::Value(enums::Scan::SignalReprocessing::Averaging));
             s->sampling().signalReprocessingQty()->setValue(c.shots);
             ASSERT_EQ(s->sampling().signalReprocessingQty()->value().value(), c.shots);
             const double beams = s->beamQty()->value().value();
-            const double roundTrip = 2.0 * 600.0 / s->velocity()->value().value();
+            const double roundTrip = 2.0 * 600.0 / s->paths().velocity()->value().value();
             listening += beams * c.shots * roundTrip;
             frameTime += beams * c.shots * std::max(1000000.0 / 5000.0, roundTrip);
         }
@@ -690,8 +690,8 @@ TEST_F(Budget, AnInputThatLeavesTheBudgetUndefinedMakesItInvalidWithThatInputsRe
             scan(0)->sampling().prf()->setValue(datatype::Frequency(c.value));
             input = scan(0)->sampling().prf();
         } else {
-            scan(0)->rangePath()->setValue(datatype::TravelLength(c.value));
-            input = scan(0)->rangePath();
+            scan(0)->paths().rangePath()->setValue(datatype::TravelLength(c.value));
+            input = scan(0)->paths().rangePath();
         }
         ASSERT_EQ(input->variantValue().toDouble() == c.value || std::isnan(c.value), true);
         const QString why = reasonOf(input);

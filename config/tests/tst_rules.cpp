@@ -219,7 +219,7 @@ TEST_F(Rules, ThePrfLimitIsTheEchosRoundTrip)
     Transaction guard;
     Scan* s = scan(0);
     config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-    s->rangePath()->setValue(datatype::TravelLength(50.0));
+    s->paths().rangePath()->setValue(datatype::TravelLength(50.0));
     EXPECT_DOUBLE_EQ(config::HighPrf::prfLimit(s), 59000.0);
     config::HighPrf* rule = rules()->prfRule();
     s->sampling().prf()->setValue(datatype::Frequency(59000.0));
@@ -233,7 +233,7 @@ TEST_F(Rules, ThePrfLimitIsTheEchosRoundTrip)
     EXPECT_EQ(rule->scanMessages(QStringLiteral("nothing")), QStringList());
     EXPECT_EQ(rule->shortText(), QStringLiteral("High PRF may cause phantom echoes."));
     // No path, no limit.
-    s->rangePath()->setValue(datatype::TravelLength(0.0));
+    s->paths().rangePath()->setValue(datatype::TravelLength(0.0));
     EXPECT_EQ(config::HighPrf::prfLimit(s), std::numeric_limits<double>::max());
 }
 
@@ -477,7 +477,7 @@ TEST_F(Rules, ASetUpThatBreaksEveryRuleListsThemInOrder)
     // A slow material and a long window: a busy frame, a low PRF limit, many
     // samples per mm.
     config()->part()->longWaveVelocity()->setValue(datatype::Velocity(1.0));
-    s->rangePath()->setValue(datatype::TravelLength(30000.0));
+    s->paths().rangePath()->setValue(datatype::TravelLength(30000.0));
     s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     s->ift().iftActive()->setValue(true);
     config()->encoders()->scanAxis()->step()->setValue(datatype::Length(1000.0));

@@ -155,7 +155,7 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         { "gainRef", none, [](Scan* sc) { bump(sc->gain().gainRef()); }, true, true, false },
         { "signalRectification", none, [](Scan* sc) { sc->gain().signalRectification()->setValue(Rect::None); },
             true, true, false },
-        { "waveMode", none, [](Scan* sc) { sc->waveMode()->setValue(enums::WaveMode::SWVelocity); }, true,
+        { "waveMode", none, [](Scan* sc) { sc->paths().waveMode()->setValue(enums::WaveMode::SWVelocity); }, true,
             true },
         { "velocity", none,
             [](Scan* sc) {
@@ -179,7 +179,7 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
             },
             true, true },
         { "voltagePA", none, [](Scan* sc) { bump(sc->voltageLeaf()); }, true, true },
-        { "delayOffset", none, [](Scan* sc) { bump(sc->delayOffset()); }, false, true, false },
+        { "delayOffset", none, [](Scan* sc) { bump(sc->paths().delayOffset()); }, false, true, false },
         { "gain", none, [](Scan* sc) { bump(sc->gain().gain()); }, false, false, false },
         { "another probe", none, [](Scan* sc) { sc->probeNameTx()->setValue(QStringLiteral("second")); },
             true, true },
@@ -294,7 +294,7 @@ TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
         EXPECT_EQ(s->dac().dacCalStatus()->value(), Status::None);
         EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::None);
         EXPECT_EQ(s->tcg().tcg()->calStatus()->value(), Status::None);
-        EXPECT_EQ(s->velocityWizard()->velocityCalibrationStatus()->value(), Status::None);
+        EXPECT_EQ(s->paths().velocityWizard()->velocityCalibrationStatus()->value(), Status::None);
     }
     {
         Transaction guard;
@@ -427,7 +427,7 @@ TEST_F(Calibration, TheProbesEffectiveDiameterFollowsProbeWedgeAndTestBlock)
         SCOPED_TRACE(c.diameter);
         {
             Transaction guard;
-            s->delayOffset()->setValue(c.delay);
+            s->paths().delayOffset()->setValue(c.delay);
             s->probeTx()->wedge()->lwVelocity()->setValue(c.wedgeVelocity);
             s->dgs().dgsTbVel()->setValue(c.blockVelocity);
             s->dgs().dgsNFL()->setValue(c.nearField);
@@ -445,7 +445,7 @@ TEST_F(Calibration, TheProbesEffectiveDiameterFollowsProbeWedgeAndTestBlock)
     {
         Transaction guard;
         s->dgs().dgsTbVel()->setValue(1.0);
-        s->delayOffset()->setValue(100.0);
+        s->paths().delayOffset()->setValue(100.0);
         s->dac().dacOrTcgSelection()->setValue(Curve::DGS);
         s->dgs().dgsActive()->setValue(true);
         s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
@@ -469,11 +469,11 @@ TEST_F(Calibration, DgsRulesOnWaveModeReflectorAndUnits)
     // 2 x sqrt(1.2 mm x 30 mm) = 12 mm.
     {
         Transaction guard;
-        s->delayOffset()->setValue(0.0);
+        s->paths().delayOffset()->setValue(0.0);
         s->dgs().dgsTbVel()->setValue(3.6);
         s->dgs().dgsNFL()->setValue(30.0);
         s->probeTx()->frequency()->setValue(3000000.0);
-        s->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        s->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
     }
     {
         Transaction guard;
@@ -481,7 +481,7 @@ TEST_F(Calibration, DgsRulesOnWaveModeReflectorAndUnits)
         EXPECT_EQ(s->dgs().dgsDVK()->max().value(), 100.0);
         EXPECT_EQ(s->dgs().dgsDVK()->min().value(), 0.0);
         s->dgs().dgsDVK()->setValue(40.0);
-        s->waveMode()->setValue(enums::WaveMode::LWVelocity);
+        s->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
         EXPECT_EQ(s->dgs().dgsDVK()->value().value(), 0.0);
         EXPECT_EQ(s->dgs().dgsDVK()->max().value(), 0.0);
     }
@@ -628,12 +628,12 @@ TEST_F(Calibration, TheConstantSlopeIsBoundedByTheDevicesSlopeOverTheVelocity)
         config()->inspection()->device()->setValue(unit->objectName());
         unit->pa()->tcgGainSlopeMax()->setValue(2.0);
         unit->ut()->tcgGainSlopeMax()->setValue(4.0);
-        s->waveMode()->setValue(enums::WaveMode::LWVelocity);
+        s->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
         config()->part()->longWaveVelocity()->setValue(5.9);
     }
     {
         Transaction guard(true);
-        ASSERT_NEAR(s->velocity()->value().value(), 5.9, 1e-12);
+        ASSERT_NEAR(s->paths().velocity()->value().value(), 5.9, 1e-12);
         EXPECT_NEAR(s->tcg().tcg()->constantGainSlope()->max().value(), 2.0 / 5.9, 1e-12);
         EXPECT_NEAR(s->tcg().tcg()->constantGainSlope()->max().value(), 0.339, 0.0005);
     }
@@ -686,7 +686,7 @@ TEST_F(Calibration, BadWizardInputFailsValidationAndTheTransactionRestoresTheSca
             false },
         { "velocity thickness on an angular wedge",
             [](Scan* sc) {
-                sc->velocityWizard()->calibrationType()->setValue(enums::wizard::ReferenceType::Thickness);
+                sc->paths().velocityWizard()->calibrationType()->setValue(enums::wizard::ReferenceType::Thickness);
             },
             false },
         { "tolerance above 400 %", [](Scan* sc) { sc->dac().dacTolerance()->at(0u)->tol()->setValue(500.0); },
@@ -712,7 +712,7 @@ TEST_F(Calibration, BadWizardInputFailsValidationAndTheTransactionRestoresTheSca
         }
         Transaction guard(true);
         EXPECT_EQ(s->tcg().tcg()->reflectorType()->value(), enums::wizard::ReferenceType::DepthSDH);
-        EXPECT_EQ(s->velocityWizard()->calibrationType()->value(), enums::wizard::ReferenceType::DepthSDH);
+        EXPECT_EQ(s->paths().velocityWizard()->calibrationType()->value(), enums::wizard::ReferenceType::DepthSDH);
         EXPECT_DOUBLE_EQ(s->dac().dacTolerance()->at(0u)->tol()->value().value(), 50.11872336272722);
     }
 }
@@ -745,9 +745,9 @@ TEST_F(Calibration, TheVelocityReflectorKindMustSuitTheWedge)
         SCOPED_TRACE(testing::Message() << int(c.wedge) << " " << int(c.kind));
         setWedge(probe(), c.wedge);
         Transaction guard;
-        s->velocityWizard()->calibrationType()->setValue(c.kind);
-        EXPECT_EQ(reasonOf(s->velocityWizard()->calibrationType()), c.reason);
-        s->velocityWizard()->calibrationType()->setValue(Kind::DepthSDH);
+        s->paths().velocityWizard()->calibrationType()->setValue(c.kind);
+        EXPECT_EQ(reasonOf(s->paths().velocityWizard()->calibrationType()), c.reason);
+        s->paths().velocityWizard()->calibrationType()->setValue(Kind::DepthSDH);
     }
 
     // A flat wedge made angular under thickness reflectors: back to
@@ -755,14 +755,14 @@ TEST_F(Calibration, TheVelocityReflectorKindMustSuitTheWedge)
     setWedge(probe(), enums::Wedge::Type::Flat);
     {
         Transaction guard;
-        s->velocityWizard()->calibrationType()->setValue(Kind::Thickness);
-        s->velocityWizard()->velocityCalibrationStatus()->setValue(Status::Accepted);
+        s->paths().velocityWizard()->calibrationType()->setValue(Kind::Thickness);
+        s->paths().velocityWizard()->velocityCalibrationStatus()->setValue(Status::Accepted);
     }
     setWedge(probe(), enums::Wedge::Type::Angular);
     {
         Transaction guard(true);
-        EXPECT_EQ(s->velocityWizard()->calibrationType()->value(), Kind::DepthSDH);
-        EXPECT_EQ(s->velocityWizard()->velocityCalibrationStatus()->value(), Status::Failure);
+        EXPECT_EQ(s->paths().velocityWizard()->calibrationType()->value(), Kind::DepthSDH);
+        EXPECT_EQ(s->paths().velocityWizard()->velocityCalibrationStatus()->value(), Status::Failure);
     }
 
     // Without a probe every kind is valid.
@@ -772,8 +772,8 @@ TEST_F(Calibration, TheVelocityReflectorKindMustSuitTheWedge)
     }
     Transaction guard;
     for (Kind::E kind : { Kind::Thickness, Kind::Radius, Kind::DepthSDH }) {
-        s->velocityWizard()->calibrationType()->setValue(kind);
-        EXPECT_EQ(reasonOf(s->velocityWizard()->calibrationType()), QString()) << int(kind);
+        s->paths().velocityWizard()->calibrationType()->setValue(kind);
+        EXPECT_EQ(reasonOf(s->paths().velocityWizard()->calibrationType()), QString()) << int(kind);
     }
 }
 
@@ -781,8 +781,8 @@ TEST_F(Calibration, GateLevelsStayWithinTheDisplayRangeAndTheRectification)
 {
     Scan* s = scan();
     auto* range = &static_cast<config::Prefs*>(param::System::instance()->prefs())->aScanDisplayRange;
-    auto* first = s->velocityWizard()->firstGateAmplitude();
-    auto* second = s->velocityWizard()->secondGateAmplitude();
+    auto* first = s->paths().velocityWizard()->firstGateAmplitude();
+    auto* second = s->paths().velocityWizard()->secondGateAmplitude();
     {
         Transaction guard;
         range->setValue(enums::Prefs::AScanDisplayRange::Range200);
@@ -811,14 +811,14 @@ TEST_F(Calibration, GateLevelsStayWithinTheDisplayRangeAndTheRectification)
 TEST_F(Calibration, TheVelocityStatusForgetsOnANewVelocityAndReflectorsAreNamedByKind)
 {
     Scan* s = scan();
-    auto* wizard = s->velocityWizard();
+    auto* wizard = s->paths().velocityWizard();
     using Action = std::function<void(Scan*)>;
     const struct
     {
         const char* what;
         Action change;
     } changes[] = {
-        { "wizardVelocity", [](Scan* sc) { bump(sc->velocityWizard()->wizardVelocity()); } },
+        { "wizardVelocity", [](Scan* sc) { bump(sc->paths().velocityWizard()->wizardVelocity()); } },
         { "scan velocity",
             [](Scan* sc) {
                 bump(config::Config::configOf(sc)->part()->longWaveVelocity());
@@ -860,7 +860,7 @@ TEST_F(Calibration, TheWizardGroupsDestroyTheirMembersInReverseOrder)
         QStringList members;
     } groups[] = {
         // The velocity status goes first, the calibration type last.
-        { scan()->velocityWizard(),
+        { scan()->paths().velocityWizard(),
             { "type", "firstReflector", "secondReflector", "firstGateStart", "firstGateRange",
                 "firstGateAmplitude", "secondGateStart", "secondGateRange", "secondGateAmplitude",
                 "rangePathWizard", "startPathWizard", "wizardVelocity", "gainWizard",
@@ -898,8 +898,8 @@ TEST_F(Calibration, TheDepthReferenceStaysInTheAcquisitionRange)
     Scan* s = scan();
     {
         Transaction guard;
-        s->startPath()->setValue(10.0);
-        s->rangePath()->setValue(50.0);
+        s->paths().startPath()->setValue(10.0);
+        s->paths().rangePath()->setValue(50.0);
     }
     {
         Transaction guard;
@@ -921,8 +921,8 @@ TEST_F(Calibration, TheDepthReferenceStaysInTheAcquisitionRange)
         }
         {
             Transaction guard;
-            s->startPath()->setValue(c.start);
-            s->rangePath()->setValue(c.range);
+            s->paths().startPath()->setValue(c.start);
+            s->paths().rangePath()->setValue(c.range);
         }
         Transaction guard(true);
         EXPECT_DOUBLE_EQ(s->addt().addtDepthReference()->value().value(), c.expected);
@@ -1013,7 +1013,7 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
                  static_cast<config::CalibrationStatus*>(s->dgs().dgsCalStatus()),
                  static_cast<config::CalibrationStatus*>(s->addt().addtCalStatus()),
                  static_cast<config::CalibrationStatus*>(s->tcg().tcg()->calStatus()),
-                 static_cast<config::CalibrationStatus*>(s->velocityWizard()->velocityCalibrationStatus()) })
+                 static_cast<config::CalibrationStatus*>(s->paths().velocityWizard()->velocityCalibrationStatus()) })
             status->setValue(Status::Accepted);
     }
     const QString stored = path(QStringLiteral("accepted.utcfg"));
@@ -1032,7 +1032,7 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
     EXPECT_EQ(copy->dgs().dgsCalStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->addt().addtCalStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->tcg().tcg()->calStatus()->value(), Status::Accepted);
-    EXPECT_EQ(copy->velocityWizard()->velocityCalibrationStatus()->value(), Status::Accepted);
+    EXPECT_EQ(copy->paths().velocityWizard()->velocityCalibrationStatus()->value(), Status::Accepted);
     EXPECT_EQ(copy->addt().addtKFactor()->value().value(), 0.5);
     const auto* curve = copy->dac().dacCurveList()->curveForFocalLaw(0);
     ASSERT_NE(curve, nullptr);
@@ -1329,7 +1329,7 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
         limitsOf("dgsTol", s->dgs().dgsTolerance()->at(2u)->tol()),
     };
     const Limits expected[] = {
-        { "dgsDVK", 0.0, 0.0, s->waveMode()->value() == enums::WaveMode::SWVelocity ? 100.0 : 0.0, 0.1, 1 },
+        { "dgsDVK", 0.0, 0.0, s->paths().waveMode()->value() == enums::WaveMode::SWVelocity ? 100.0 : 0.0, 0.1, 1 },
         { "dgsNFL", 30.0, 5.0, 250.0, 1.0, 1 },
         { "dgsTbAtt", 0.0, 0.0, 50.0, 0.01, 4 },
         { "dgsTbVel", 3.23, 1.0, 7.0, 0.01, 3 },
@@ -1432,7 +1432,7 @@ TEST_F(Calibration, VelocityWizardVocabulary)
     ContextTranslator translator;
     QCoreApplication::installTranslator(&translator);
     Transaction guard(true);
-    const velocity::common::Params* v = scan()->velocityWizard();
+    const velocity::common::Params* v = scan()->paths().velocityWizard();
     const Words table[] = {
         { v->calibrationType(), "[Parameter::CalibrationType]Type",
             "[Parameter::CalibrationType]Calibration Type", nullptr,

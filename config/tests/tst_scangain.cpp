@@ -711,11 +711,11 @@ TEST_F(Power, TheDutyCycleIsTheRangesRoundTripOverThePeriod)
         Transaction guard;
         config()->part()->longWaveVelocity()->setValue(5.0);
         config()->part()->shearWaveVelocity()->setValue(5.0);
-        scan(0)->rangePath()->setValue(50.0);
+        scan(0)->paths().rangePath()->setValue(50.0);
         mUnit->pa()->maxDutyCycle()->setValue(1.5);
     }
     Transaction guard(true);
-    ASSERT_DOUBLE_EQ(scan(0)->velocity()->value().value(), 5.0);
+    ASSERT_DOUBLE_EQ(scan(0)->paths().velocity()->value().value(), 5.0);
     const double period = scan(0)->sampling().actualPrfPeriod()->value().value();
     EXPECT_DOUBLE_EQ(scan(0)->dutyCycle()->value().value(), 50.0 / 5.0 * 200.0 / period);
     if (period == 1000.0) {
@@ -917,7 +917,7 @@ TEST_F(ScanGain, GainTextsAndLimits)
     EXPECT_EQ(s->gain().softwareGain()->min().value(), -48.0);
     EXPECT_EQ(s->gain().softwareGain()->max().value(), 48.0);
     EXPECT_EQ(s->gain().softwareGain()->precision(), 1);
-    EXPECT_EQ(s->waveMode()->uiNameShort(), QStringLiteral("Wave Mode"));
+    EXPECT_EQ(s->paths().waveMode()->uiNameShort(), QStringLiteral("Wave Mode"));
     EXPECT_EQ(s->sampling().averaging()->uiNameLong(), QStringLiteral("Signal Averaging"));
     EXPECT_EQ(s->scanPower()->uiNameShort(), QStringLiteral("Scan Power Requirement"));
     EXPECT_EQ(s->clipperPerBeamPwrDiss()->uiNameShort(), QStringLiteral("Power Circuit load"));
@@ -982,9 +982,9 @@ TEST_F(ScanGain, SignalProcessingGainAndWaveVocabulary)
         { s->sampling().dataSize(), "config::Scan::DataSize", nullptr, nullptr, nullptr, nullptr, -1 },
         { s->sampling().duration(), "config::Scan::Duration", nullptr, nullptr, nullptr, nullptr, -1 },
         { s->gain().gainInfo(), "config::Scan::GainInfo", "Gain", "Gain", nullptr, nullptr, 2 },
-        { s->velocity(), "config::Scan::Velocity", "Velocity LW", "Velocity LW", nullptr,
+        { s->paths().velocity(), "config::Scan::Velocity", "Velocity LW", "Velocity LW", nullptr,
             "The current material velocity used by this scan.", -1 },
-        { s->waveMode(), "config::Scan::WaveMode", "Wave Mode", "Wave Mode", "help/en/scan_wave_mode.html",
+        { s->paths().waveMode(), "config::Scan::WaveMode", "Wave Mode", "Wave Mode", "help/en/scan_wave_mode.html",
             "Tells the system which material wave mode to use : Longitudinal (LW) or Shear (SW). Snell's law used "
             "accordingly.",
             4 },

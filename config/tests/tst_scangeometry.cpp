@@ -491,26 +491,26 @@ TEST_F(ScanGeometry, AShearWaveNeedsACutAngleAndGivesTheShearVelocity)
     {
         Transaction guard(true);
         // No wedge: no cut angle. Both waves are still offered.
-        EXPECT_EQ(s->waveMode()->choices(true).size(), 2);
-        EXPECT_FALSE(s->waveMode()->isValidValue(enums::WaveMode::SWVelocity));
-        EXPECT_TRUE(s->waveMode()->isValidValue(enums::WaveMode::LWVelocity));
-        EXPECT_EQ(s->velocity()->value().value(), config()->part()->longWaveVelocity()->value().value());
+        EXPECT_EQ(s->paths().waveMode()->choices(true).size(), 2);
+        EXPECT_FALSE(s->paths().waveMode()->isValidValue(enums::WaveMode::SWVelocity));
+        EXPECT_TRUE(s->paths().waveMode()->isValidValue(enums::WaveMode::LWVelocity));
+        EXPECT_EQ(s->paths().velocity()->value().value(), config()->part()->longWaveVelocity()->value().value());
     }
     {
         Transaction guard;
-        s->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        s->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->velocity()->value().value(), config()->part()->shearWaveVelocity()->value().value());
+    EXPECT_EQ(s->paths().velocity()->value().value(), config()->part()->shearWaveVelocity()->value().value());
 }
 
 TEST_F(ScanGeometry, AReplacementDocumentKeepsTheWaveModeWithoutItsValue)
 {
     Transaction guard(true);
     param::ParamDoc replacement(config(), param::ParamDoc::replacement);
-    EXPECT_FALSE(sectorial()->waveMode()->saveXml(replacement).hasAttribute(QStringLiteral("leafValue")));
+    EXPECT_FALSE(sectorial()->paths().waveMode()->saveXml(replacement).hasAttribute(QStringLiteral("leafValue")));
     param::ParamDoc normal(config(), param::ParamDoc::normal);
-    EXPECT_TRUE(sectorial()->waveMode()->saveXml(normal).hasAttribute(QStringLiteral("leafValue")));
+    EXPECT_TRUE(sectorial()->paths().waveMode()->saveXml(normal).hasAttribute(QStringLiteral("leafValue")));
 }
 
 // --- range and timing ---
@@ -532,15 +532,15 @@ TEST_F(ScanGeometry, TheRangeGivesTheTimesThePeriodAndTheFrameDuration)
         {
             Transaction guard;
             config()->part()->longWaveVelocity()->setValue(c.velocity);
-            s->startPath()->setValue(c.start);
-            s->rangePath()->setValue(c.range);
+            s->paths().startPath()->setValue(c.start);
+            s->paths().rangePath()->setValue(c.range);
             s->sampling().prf()->setValue(c.prf);
         }
         Transaction guard(true);
-        EXPECT_DOUBLE_EQ(s->stopPath()->value().value(), c.start + c.range);
-        EXPECT_DOUBLE_EQ(s->timeFlightOneBeamInMaterial()->value().value(), 2 * (c.start + c.range));
-        EXPECT_DOUBLE_EQ(s->timeFlightOneBeamInAcquisition()->value().value(), 2 * c.range);
-        EXPECT_DOUBLE_EQ(s->timeFlightOneBeamMax()->value().value(), 2 * (c.start + c.range));
+        EXPECT_DOUBLE_EQ(s->paths().stopPath()->value().value(), c.start + c.range);
+        EXPECT_DOUBLE_EQ(s->paths().timeFlightOneBeamInMaterial()->value().value(), 2 * (c.start + c.range));
+        EXPECT_DOUBLE_EQ(s->paths().timeFlightOneBeamInAcquisition()->value().value(), 2 * c.range);
+        EXPECT_DOUBLE_EQ(s->paths().timeFlightOneBeamMax()->value().value(), 2 * (c.start + c.range));
         EXPECT_NEAR(s->sampling().actualPrfPeriod()->value().value(), c.period, 1e-9);
     }
     // 32 beams of 1000 µs, 4 shots each.
@@ -548,7 +548,7 @@ TEST_F(ScanGeometry, TheRangeGivesTheTimesThePeriodAndTheFrameDuration)
         Transaction guard;
         s->stopAngleUser()->setValue(50.5);
         s->sampling().prf()->setValue(1000.0);
-        s->rangePath()->setValue(50.0);
+        s->paths().rangePath()->setValue(50.0);
         s->sampling().signalReprocessingQty()->setValue(4u);
     }
     Transaction guard(true);
@@ -561,15 +561,15 @@ TEST_F(ScanGeometry, SwitchingTheInterfaceTriggerOnZeroesAndHidesTheStartPath)
     Scan* linear = addScan(QStringLiteral("L"), "config::LScan");
     {
         Transaction guard;
-        linear->startPath()->setValue(5.0);
+        linear->paths().startPath()->setValue(5.0);
     }
     {
         Transaction guard;
         linear->ift().iftActive()->setValue(true);
     }
     Transaction guard(true);
-    EXPECT_EQ(linear->startPath()->value().value(), 0.0);
-    EXPECT_FALSE(linear->startPath()->isApplicable());
+    EXPECT_EQ(linear->paths().startPath()->value().value(), 0.0);
+    EXPECT_FALSE(linear->paths().startPath()->isApplicable());
 }
 
 // --- exit points and bounce points ---
@@ -582,9 +582,9 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
         config()->part()->longWaveVelocity()->setValue(5.9);
         s->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
         s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
-        s->delayOffset()->setValue(datatype::Lapse(0.0));
-        s->startPath()->setValue(10.0);
-        s->rangePath()->setValue(40.0);
+        s->paths().delayOffset()->setValue(datatype::Lapse(0.0));
+        s->paths().startPath()->setValue(10.0);
+        s->paths().rangePath()->setValue(40.0);
     }
     Transaction guard(true);
     const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
@@ -606,7 +606,7 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
             EXPECT_EQ(points[k].zoneStopAngle, points[k + 1].zoneStartAngle);
         }
     }
-    EXPECT_LT(s->minimumDepthPosition()->value().value(), s->maximumDepthPosition()->value().value());
+    EXPECT_LT(s->paths().minimumDepthPosition()->value().value(), s->paths().maximumDepthPosition()->value().value());
 
     // The samples of each beam lie on it where the digitiser takes them.
     // At 100 MHz and 5.9 mm/µs a period is 0.0295 mm of path: the 10 mm
@@ -731,7 +731,7 @@ TEST_F(ScanGeometry, TheClockTheRangeAndTheVelocityGiveTheSampleCounts)
             config()->part()->longWaveVelocity()->setValue(c.velocity);
             s->sampling().acquisitionFreqSelect()->LeafInput::setValue(c.clock);
             s->sampling().subSamplingSelector()->setValue(c.selector);
-            s->rangePath()->setValue(60.0);
+            s->paths().rangePath()->setValue(60.0);
         }
         Transaction guard(true);
         EXPECT_EQ(s->sampling().acquisitionFreq()->value().value(), c.clock == Clock::Freq100MHz ? 100e6 : 200e6);
@@ -945,10 +945,10 @@ TEST_F(ScanGeometry, AcquisitionAndProbeSelectionVocabulary)
             "The receive probe used for this scan.", 2 },
         { s->userType(), "config::Scan::UserScanType", "Type", "Type", "help/en/scan_type.html",
             "Defines the specific type of scan.", -1 },
-        { s->travelMode(), "config::Scan::TravelMode", "Travel Mode", "Travel Mode", "help/en/scan_travel_mode.html",
+        { s->paths().travelMode(), "config::Scan::TravelMode", "Travel Mode", "Travel Mode", "help/en/scan_travel_mode.html",
             "Choose the way time-base is interpreted.  Half is for pulse-echo. Full is for pitch-&-catch or tandem.",
             84 },
-        { s->delayOffset(), "config::Scan::DelayOffset", "Zero", "Zero", "help/en/scan_zero.html",
+        { s->paths().delayOffset(), "config::Scan::DelayOffset", "Zero", "Zero", "help/en/scan_zero.html",
             "Delay for fine tuning the starting position of the acquisition.", 36 },
         { s->gain().rejectMode(), "config::Scan::RejectMode", "Rejection", "Rejection", kRejectionPage,
             "Activates signal flattening when the signal is below the threshold.", 4 },
@@ -1002,38 +1002,38 @@ TEST_F(ScanGeometry, RangeElementAndBeamVocabulary)
             kElementPage, "The Last element used in Transmission.", 2 },
         { s->lastActiveElementRx(), "config::Scan::LastActiveElementId", "Last Elmt RX", "Last Act Elmt RX",
             kElementPage, "The Last element used in Reception.", 2 },
-        { s->maximumDepthPosition(), "config::Scan::MaximumDepthPosition", "Max Depth Pos", "Maximum Depth Position",
+        { s->paths().maximumDepthPosition(), "config::Scan::MaximumDepthPosition", "Max Depth Pos", "Maximum Depth Position",
             nullptr, nullptr, 2 },
-        { s->minimumDepthPosition(), "config::Scan::MinimumDepthPosition", "Min Depth Pos", "Minimum Depth Position",
+        { s->paths().minimumDepthPosition(), "config::Scan::MinimumDepthPosition", "Min Depth Pos", "Minimum Depth Position",
             nullptr, nullptr, 2 },
-        { s->maximumRelativeDepthPosition(), "config::Scan::MaximumRelativeDepthPosition", "Max Rel Depth Pos",
+        { s->paths().maximumRelativeDepthPosition(), "config::Scan::MaximumRelativeDepthPosition", "Max Rel Depth Pos",
             "Maximum Relative Depth Position", nullptr, nullptr, 2 },
-        { s->minimumRelativeDepthPosition(), "config::Scan::MinimumRelativeDepthPosition", "Min Rel Depth Pos",
+        { s->paths().minimumRelativeDepthPosition(), "config::Scan::MinimumRelativeDepthPosition", "Min Rel Depth Pos",
             "Minimum Relative Depth Position", nullptr, nullptr, 2 },
-        { s->timeFlightOneBeamMax(), "config::Scan::TimeFlightOneBeamMax", "Time Flight 1 Beam Max",
+        { s->paths().timeFlightOneBeamMax(), "config::Scan::TimeFlightOneBeamMax", "Time Flight 1 Beam Max",
             "Time of Flight One Beam Max", nullptr,
             "Max Distance/Time from initial pulse to last echo. (Time in wedge max + Time in material) x 2.", -1 },
-        { s->timeFlightOneBeamInMaterial(), "config::Scan::TimeFlightOneBeamInMaterial",
+        { s->paths().timeFlightOneBeamInMaterial(), "config::Scan::TimeFlightOneBeamInMaterial",
             "Time Flight 1 Beam Material", "Time of Flight One Beam In Material", nullptr,
             "Distance/Time in material, stopPath x 2.", -1 },
         // The same long name as the maximum and the description of the
         // acquisition's.
-        { s->timeFlightOneBeamInWedgeMax(), "config::Scan::TimeFlightOneBeamInWedgeMax",
+        { s->paths().timeFlightOneBeamInWedgeMax(), "config::Scan::TimeFlightOneBeamInWedgeMax",
             "Time Flight 1 Beam Wedge Max", "Time of Flight One Beam Max", nullptr,
             "Max Distance/Time in the Wedge, depends on exit point, focal lense delay.", -1 },
-        { s->timeFlightOneBeamInAcquisition(), "config::Scan::TimeFlightOneBeamInAcquisition",
+        { s->paths().timeFlightOneBeamInAcquisition(), "config::Scan::TimeFlightOneBeamInAcquisition",
             "Time Flight 1 Beam Acquistion", "Time of Flight One Beam In Acquistion", nullptr,
             "Max Distance/Time in the Wedge, depends on exit point, focal lense delay.", -1 },
         { s->beamQty(), "config::Scan::BeamQty", "Beam Qty.", "Number of Beams", "help/en/scan_beams_qty.html",
             "Number of ultrasound beams making for your scan. Same as number of focal laws. Try to keep between 100 "
             "and 300 per scan.",
             -1 },
-        { s->stopPath(), "config::Scan::StopPath", "Stop Path", "Stop Path", kPathPage,
+        { s->paths().stopPath(), "config::Scan::StopPath", "Stop Path", "Stop Path", kPathPage,
             "Distance at which your scan stops recording samples, for all beams.", 2 },
         // Phased array: not live-updated.
-        { s->rangePath(), "config::Scan::RangePath", "Range Path", "Range Path", kPathPage,
+        { s->paths().rangePath(), "config::Scan::RangePath", "Range Path", "Range Path", kPathPage,
             "Length of the scan, for all beams.", 6 },
-        { s->startPath(), "config::Scan::StartPath", "Start Path", "Start Path", kPathPage,
+        { s->paths().startPath(), "config::Scan::StartPath", "Start Path", "Start Path", kPathPage,
             "Distance at which your scan starts recording samples, for all beams.", 6 },
         { s->translate(), "config::Scan::Translate", "Translate", "Translate", nullptr,
             "Translation of the reference plane for S-scan deflection. Very important for pitch-&-catch skewed "
@@ -1049,14 +1049,14 @@ TEST_F(ScanGeometry, TheLeavesStateTheirDefaultsLimitsAndSteps)
     SScan* s = sectorial();
     Transaction guard(true);
     checkConstants({
-        { "travel mode default", double(s->travelMode()->defaultValue().toInt()), double(enums::TravelMode::HalfPath) },
-        { "travel mode of a new scan", double(s->travelMode()->value().toInt()), double(enums::TravelMode::HalfPath) },
+        { "travel mode default", double(s->paths().travelMode()->defaultValue().toInt()), double(enums::TravelMode::HalfPath) },
+        { "travel mode of a new scan", double(s->paths().travelMode()->value().toInt()), double(enums::TravelMode::HalfPath) },
         { "scaling default", double(s->gain().scaling()->defaultValue().value()), 1.0 },
         { "scaling of a new scan", double(s->gain().scaling()->value().value()), 1.0 },
-        { "zero default", s->delayOffset()->defaultValue().value(), 0.0 },
-        { "zero max", s->delayOffset()->max().value(), 10000.0 },
-        { "zero step", s->delayOffset()->step().value(), 0.05 },
-        { "zero decimals", double(s->delayOffset()->precision()), 2 },
+        { "zero default", s->paths().delayOffset()->defaultValue().value(), 0.0 },
+        { "zero max", s->paths().delayOffset()->max().value(), 10000.0 },
+        { "zero step", s->paths().delayOffset()->step().value(), 0.05 },
+        { "zero decimals", double(s->paths().delayOffset()->precision()), 2 },
         { "reject default", s->gain().rejectThreshold()->defaultValue().value(), 1.0 },
         { "reject max", s->gain().rejectThreshold()->max().value(), 100.0 },
         { "ift start min", s->ift().iftGateStart()->min().value(), 0.0 },
@@ -1065,16 +1065,16 @@ TEST_F(ScanGeometry, TheLeavesStateTheirDefaultsLimitsAndSteps)
         { "ift range default", s->ift().iftGateRange()->defaultValue().value(), 10.0 },
         { "ift range min", s->ift().iftGateRange()->min().value(), 0.01 },
         { "ift range step", s->ift().iftGateRange()->step().value(), 0.25 },
-        { "start default", s->startPath()->defaultValue().value(), 15.0 },
-        { "start min", s->startPath()->min().value(), 0.0 },
-        { "start max", s->startPath()->max().value(), 32000.0 },
-        { "start step", s->startPath()->step().value(), 0.25 },
-        { "range default", s->rangePath()->defaultValue().value(), 60.0 },
-        { "range min", s->rangePath()->min().value(), 0.1 },
-        { "range max", s->rangePath()->max().value(), 32000.1 },
-        { "stop min", s->stopPath()->min().value(), 0.1 },
-        { "stop max", s->stopPath()->max().value(), 32000.1 },
-        { "stop step", s->stopPath()->step().value(), 0.25 },
+        { "start default", s->paths().startPath()->defaultValue().value(), 15.0 },
+        { "start min", s->paths().startPath()->min().value(), 0.0 },
+        { "start max", s->paths().startPath()->max().value(), 32000.0 },
+        { "start step", s->paths().startPath()->step().value(), 0.25 },
+        { "range default", s->paths().rangePath()->defaultValue().value(), 60.0 },
+        { "range min", s->paths().rangePath()->min().value(), 0.1 },
+        { "range max", s->paths().rangePath()->max().value(), 32000.1 },
+        { "stop min", s->paths().stopPath()->min().value(), 0.1 },
+        { "stop max", s->paths().stopPath()->max().value(), 32000.1 },
+        { "stop step", s->paths().stopPath()->step().value(), 0.25 },
         { "translate min", s->translate()->min().value(), -400.0 },
         { "translate max", s->translate()->max().value(), 400.0 },
         { "translate step", s->translate()->step().value(), 0.1 },
@@ -1099,16 +1099,16 @@ TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
         return leaf;
     };
     checkBounds({
-        { "start 32000", [&] { return set(s->startPath(), datatype::TravelLength(32000.0)); }, true },
-        { "start 32000.1", [&] { return set(s->startPath(), datatype::TravelLength(32000.1)); }, false },
-        { "range 32000.1", [&] { return set(s->rangePath(), datatype::TravelLength(32000.1)); }, true },
-        { "range 0.1", [&] { return set(s->rangePath(), datatype::TravelLength(0.1)); }, true },
-        { "range 0.05", [&] { return set(s->rangePath(), datatype::TravelLength(0.05)); }, false },
+        { "start 32000", [&] { return set(s->paths().startPath(), datatype::TravelLength(32000.0)); }, true },
+        { "start 32000.1", [&] { return set(s->paths().startPath(), datatype::TravelLength(32000.1)); }, false },
+        { "range 32000.1", [&] { return set(s->paths().rangePath(), datatype::TravelLength(32000.1)); }, true },
+        { "range 0.1", [&] { return set(s->paths().rangePath(), datatype::TravelLength(0.1)); }, true },
+        { "range 0.05", [&] { return set(s->paths().rangePath(), datatype::TravelLength(0.05)); }, false },
         { "reject 0", [&] { return set(s->gain().rejectThreshold(), datatype::Amplitude(0.0)); }, true },
         { "reject 100", [&] { return set(s->gain().rejectThreshold(), datatype::Amplitude(100.0)); }, true },
         { "reject 100.1", [&] { return set(s->gain().rejectThreshold(), datatype::Amplitude(100.1)); }, false },
-        { "zero 10000", [&] { return set(s->delayOffset(), datatype::Lapse(10000.0)); }, true },
-        { "zero 10000.05", [&] { return set(s->delayOffset(), datatype::Lapse(10000.05)); }, false },
+        { "zero 10000", [&] { return set(s->paths().delayOffset(), datatype::Lapse(10000.0)); }, true },
+        { "zero 10000.05", [&] { return set(s->paths().delayOffset(), datatype::Lapse(10000.05)); }, false },
         { "ift range 0.01", [&] { return set(s->ift().iftGateRange(), datatype::Lapse(0.01)); }, true },
         { "ift range 0", [&] { return set(s->ift().iftGateRange(), datatype::Lapse(0.0)); }, false },
         { "first element at the last", [&] { return set(s->firstActiveElementTx(), datatype::Index(20u)); }, true },
@@ -1116,10 +1116,10 @@ TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
             false },
         },
         [&] {
-            set(s->startPath(), datatype::TravelLength(0.0));
-            set(s->rangePath(), datatype::TravelLength(60.0));
+            set(s->paths().startPath(), datatype::TravelLength(0.0));
+            set(s->paths().rangePath(), datatype::TravelLength(60.0));
             set(s->gain().rejectThreshold(), datatype::Amplitude(1.0));
-            set(s->delayOffset(), datatype::Lapse(0.0));
+            set(s->paths().delayOffset(), datatype::Lapse(0.0));
             set(s->ift().iftGateRange(), datatype::Lapse(10.0));
             set(s->firstActiveElementTx(), datatype::Index(0u));
         });
@@ -1140,8 +1140,8 @@ TEST_F(ScanGeometry, RejectionElementsAndPathsApplyWhereTheyMeanSomething)
         EXPECT_FALSE(s->lastActiveElementRx()->isUiEnabled());
         EXPECT_TRUE(s->lastActiveElementTx()->isUiEnabled());
         // Mono-element paths are live-updated.
-        EXPECT_EQ(int(conventional->startPath()->widgetProperties()), 38);
-        EXPECT_EQ(int(conventional->rangePath()->widgetProperties()), 38);
+        EXPECT_EQ(int(conventional->paths().startPath()->widgetProperties()), 38);
+        EXPECT_EQ(int(conventional->paths().rangePath()->widgetProperties()), 38);
     }
     {
         Transaction guard;
@@ -1217,12 +1217,12 @@ TEST_F(ScanGeometry, OnlyARealChangeReSynchronisesTheDevice)
         int requests;
     };
     const Case cases[] = {
-        { "the same range", [&] { s->rangePath()->setValue(60.0); }, 0 },
-        { "a range equal within 1e-12", [&] { s->rangePath()->setValue(60.0 * (1 + 1e-14)); }, 0 },
-        { "another range", [&] { s->rangePath()->setValue(61.0); }, 1 },
-        { "the same start", [&] { s->startPath()->setValue(0.0); }, 0 },
-        { "another start", [&] { s->startPath()->setValue(2.0); }, 1 },
-        { "the same wave mode", [&] { s->waveMode()->setValue(enums::WaveMode::LWVelocity); }, 0 },
+        { "the same range", [&] { s->paths().rangePath()->setValue(60.0); }, 0 },
+        { "a range equal within 1e-12", [&] { s->paths().rangePath()->setValue(60.0 * (1 + 1e-14)); }, 0 },
+        { "another range", [&] { s->paths().rangePath()->setValue(61.0); }, 1 },
+        { "the same start", [&] { s->paths().startPath()->setValue(0.0); }, 0 },
+        { "another start", [&] { s->paths().startPath()->setValue(2.0); }, 1 },
+        { "the same wave mode", [&] { s->paths().waveMode()->setValue(enums::WaveMode::LWVelocity); }, 0 },
         { "another sub-sampling", [&] { s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
             1 },
         { "the same sub-sampling", [&] { s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
@@ -1307,9 +1307,9 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
             Transaction guard;
             scan->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
             scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
-            scan->delayOffset()->setValue(datatype::Lapse(0.0));
-            scan->startPath()->setValue(5.0);
-            scan->rangePath()->setValue(40.0);
+            scan->paths().delayOffset()->setValue(datatype::Lapse(0.0));
+            scan->paths().startPath()->setValue(5.0);
+            scan->paths().rangePath()->setValue(40.0);
         }
         Transaction guard(true);
         const QVector<Scan::InterExitPoint>& points = scan->interExitPointList()->value();
@@ -1375,8 +1375,8 @@ TEST_F(ScanGeometry, SamplePointsLieWhereTheDigitiserTakesThem)
         config()->part()->longWaveVelocity()->setValue(20.0);
         conventional->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq50MHz);
         conventional->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_128);
-        conventional->startPath()->setValue(10.0);
-        conventional->rangePath()->setValue(30.0);
+        conventional->paths().startPath()->setValue(10.0);
+        conventional->paths().rangePath()->setValue(30.0);
     }
     Transaction guard(true);
     ASSERT_EQ(conventional->sampling().bucketsPerBeam()->value().value(), 4u);
@@ -1419,18 +1419,18 @@ TEST_F(ScanGeometry, AMonoElementBeamAtTheCriticalAngleIsRefusedNamingTheWedge)
     }
     {
         Transaction guard(true);
-        const QString reason = reasonOf(conventional->waveMode());
+        const QString reason = reasonOf(conventional->paths().waveMode());
         EXPECT_EQ(reason.count(QLatin1String(refusal)), 1) << reason.toStdString();
         EXPECT_TRUE(reason.contains(QStringLiteral("(%1)").arg(monoWedge->uiNameShort()))) << reason.toStdString();
         // A phased-array scan leaves such beams to the calculator.
-        EXPECT_FALSE(reasonOf(sectorial()->waveMode()).contains(QLatin1String(refusal)));
+        EXPECT_FALSE(reasonOf(sectorial()->paths().waveMode()).contains(QLatin1String(refusal)));
     }
     {
         Transaction guard;
         monoWedge->cutAngle()->setValue(10.0);
     }
     Transaction guard(true);
-    EXPECT_FALSE(reasonOf(conventional->waveMode()).contains(QLatin1String(refusal)));
+    EXPECT_FALSE(reasonOf(conventional->paths().waveMode()).contains(QLatin1String(refusal)));
 }
 
 // A mono-element pair's beams are focused at their exit points: on a pipe
@@ -1453,7 +1453,7 @@ TEST_F(ScanGeometry, APipeAdjustmentWithoutABeamDirectionLeavesTheLawAsComputed)
             p->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
         // The angular wedges refract shear waves. (A second mono-element
         // scan on the same transmitting probe would share its channel.)
-        conventional->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        conventional->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
         conventional->pitchCatch()->setValue(true);
         conventional->probeNameTx()->setValue(QStringLiteral("tx"));
         conventional->probeNameRx()->setValue(QStringLiteral("rx"));
@@ -1567,8 +1567,8 @@ TEST_F(ScanGeometry, ReboundsKeptFromTheLastTraceEqualFreshlyTracedOnes)
     }
     {
         Transaction guard;
-        s->rangePath()->setValue(90.0);
-        fresh->rangePath()->setValue(90.0);
+        s->paths().rangePath()->setValue(90.0);
+        fresh->paths().rangePath()->setValue(90.0);
     }
     Transaction guard(true);
     EXPECT_FALSE(s->bouncePointList()->value() == before);
@@ -1597,12 +1597,12 @@ TEST_F(ScanGeometry, ThePathsShowInTheChosenUnitSystem)
         }
         Transaction guard(true);
         // The whole row in one unit: start, range and stop alike.
-        EXPECT_TRUE(s->startPath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.start)))
-            << s->startPath()->uiLeaf()->contentsString().toStdString();
-        EXPECT_TRUE(s->rangePath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.range)))
-            << s->rangePath()->uiLeaf()->contentsString().toStdString();
-        EXPECT_TRUE(s->stopPath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.stop)))
-            << s->stopPath()->uiLeaf()->contentsString().toStdString();
+        EXPECT_TRUE(s->paths().startPath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.start)))
+            << s->paths().startPath()->uiLeaf()->contentsString().toStdString();
+        EXPECT_TRUE(s->paths().rangePath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.range)))
+            << s->paths().rangePath()->uiLeaf()->contentsString().toStdString();
+        EXPECT_TRUE(s->paths().stopPath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.stop)))
+            << s->paths().stopPath()->uiLeaf()->contentsString().toStdString();
     }
     Transaction guard;
     static_cast<param::Prefs*>(param::System::instance()->prefs())->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);

@@ -117,9 +117,9 @@ protected:
         auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
         select(t, QStringLiteral("tx"), QStringLiteral("rx"));
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(start);
-        t->rangePath()->setValue(range);
+        t->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->paths().startPath()->setValue(start);
+        t->paths().rangePath()->setValue(range);
         return t;
     }
     static QString reasonOf(const param::Param* p)
@@ -176,7 +176,7 @@ TEST_F(ScanKinds, TheMonoElementBeamFocusesWhereTheTwoBeamsCross)
             Transaction guard;
             c->pitchCatch()->setValue(k.pitchCatch);
             // The scan refracts with the wave the wedge was cut for.
-            c->waveMode()->setValue(probe(QStringLiteral("tx"))->wedge()->waveMode()->value());
+            c->paths().waveMode()->setValue(probe(QStringLiteral("tx"))->wedge()->waveMode()->value());
             for (const char* name : { "tx", "rx" }) {
                 config::Wedge* w = probe(QLatin1String(name))->wedge();
                 if (k.refracted != 0.0) {
@@ -338,10 +338,10 @@ TEST_F(ScanKinds, ANewTofdScanIsAFullTimePitchAndCatchScanWithoutRectification)
     auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
     Transaction guard(true);
     EXPECT_TRUE(t->pitchCatch()->value().value());
-    EXPECT_EQ(t->travelMode()->value().toInt(), int(enums::TravelMode::FullTime));
+    EXPECT_EQ(t->paths().travelMode()->value().toInt(), int(enums::TravelMode::FullTime));
     EXPECT_EQ(t->gain().signalRectification()->value().toInt(), int(enums::Scan::SignalRectification::None));
     for (const param::Param* hidden : { static_cast<const param::Param*>(t->pitchCatch()),
-             static_cast<const param::Param*>(t->travelMode()),
+             static_cast<const param::Param*>(t->paths().travelMode()),
              static_cast<const param::Param*>(t->gain().signalRectification()),
              static_cast<const param::Param*>(t->gain().smoothing()),
              static_cast<const param::Param*>(t->gain().contouringEnabled()),
@@ -360,7 +360,7 @@ TEST_F(ScanKinds, TheWindowAndTheTheoreticalWavesAreTimesOfFlight)
     partValue("thickness", 20.0);
     auto* t = tofdOnPair(60.0, 10.0, 20.0);
     Transaction guard(true);
-    ASSERT_NEAR(t->velocity()->value().value(), 5.9, 1e-12);
+    ASSERT_NEAR(t->paths().velocity()->value().value(), 5.9, 1e-12);
     EXPECT_NEAR(t->startTime()->value().value(), 3.3898, 1e-4);
     EXPECT_EQ(t->startTime()->uiLeaf()->contentsString(), QStringLiteral("3.39 µs"));
     EXPECT_NEAR(t->rangeTime()->value().value(), 40.0 / 5.9, 1e-12);
@@ -377,8 +377,8 @@ TEST_F(ScanKinds, WithoutAVelocityNoTimeBecomesInfinite)
     select(t, QStringLiteral("tx"), QStringLiteral("rx"));
     {
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::SWVelocity);
-        t->startPath()->setValue(10.0);
+        t->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
+        t->paths().startPath()->setValue(10.0);
         t->lateralWavePosition()->setValue(5.0);
     }
     double before;
@@ -390,7 +390,7 @@ TEST_F(ScanKinds, WithoutAVelocityNoTimeBecomesInfinite)
     // Shear waves in a material without a shear velocity.
     partValue("shearWaveVelocity", 0.0);
     Transaction guard(true);
-    ASSERT_EQ(t->velocity()->value().value(), 0.0);
+    ASSERT_EQ(t->paths().velocity()->value().value(), 0.0);
     for (const param::LeafT<datatype::Lapse>* time :
         { static_cast<const param::LeafT<datatype::Lapse>*>(t->startTime()),
             static_cast<const param::LeafT<datatype::Lapse>*>(t->stopTime()),
@@ -416,9 +416,9 @@ TEST_F(ScanKinds, TheLateralWaveAndItsToleranceStayInsideTheWindow)
     {
         // A window from 3 to 20 us.
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(3.0 * 5.9 / 2.0);
-        t->rangePath()->setValue(17.0 * 5.9 / 2.0);
+        t->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->paths().startPath()->setValue(3.0 * 5.9 / 2.0);
+        t->paths().rangePath()->setValue(17.0 * 5.9 / 2.0);
     }
     struct Case
     {
@@ -481,9 +481,9 @@ TEST_F(ScanKinds, TheRemovalZoneFollowsTheWindow)
     auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
     {
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(3.0 * 5.9 / 2.0);
-        t->rangePath()->setValue(17.0 * 5.9 / 2.0);
+        t->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->paths().startPath()->setValue(3.0 * 5.9 / 2.0);
+        t->paths().rangePath()->setValue(17.0 * 5.9 / 2.0);
     }
     Transaction guard;
     config::TOFD::LwRemovalZoneStart* start = t->lwRemovalZoneStart();
@@ -493,16 +493,16 @@ TEST_F(ScanKinds, TheRemovalZoneFollowsTheWindow)
     EXPECT_NEAR(start->min().value(), 3.0, 1e-9);
     EXPECT_NEAR(start->max().value(), 20.0, 1e-9);
     start->setValue(1.0);
-    t->startPath()->setValue(4.0 * 5.9 / 2.0);
+    t->paths().startPath()->setValue(4.0 * 5.9 / 2.0);
     EXPECT_NEAR(start->value().value(), 4.0, 1e-9);
     // A range beyond the stop time is cut there.
     start->setValue(15.0);
     range->setValue(10.0);
-    t->rangePath()->setValue(16.0 * 5.9 / 2.0);
+    t->paths().rangePath()->setValue(16.0 * 5.9 / 2.0);
     EXPECT_NEAR(range->value().value(), 5.0, 1e-9);
     EXPECT_NEAR(range->max().value(), 5.0, 1e-9);
     // A zone starting at the stop time has no room.
-    t->rangePath()->setValue(11.0 * 5.9 / 2.0);
+    t->paths().rangePath()->setValue(11.0 * 5.9 / 2.0);
     EXPECT_NEAR(start->value().value(), 15.0, 1e-9);
     EXPECT_EQ(range->value().value(), 0.0);
     EXPECT_EQ(range->max().value(), 0.0);
@@ -517,8 +517,8 @@ TEST_F(ScanKinds, RemovalSettingsAreReadOnlyForRecordedData)
     {
         Transaction guard;
         config()->analysis()->setValue(true);
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(3.0 * 5.9 / 2.0);
+        t->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->paths().startPath()->setValue(3.0 * 5.9 / 2.0);
         t->lwRemovalActive()->setValue(true);
         t->lwRemovalThreshold()->setValue(50.0);
         t->lwRemovalZoneStart()->setValue(5.0);
@@ -626,14 +626,14 @@ TEST_F(ScanKinds, PlayNamesTheFirstRealCauseOfATofdSetUpAndItsRowIsMarked)
         select(t, QLatin1String(c.tx), QLatin1String(c.rx));
         {
             Transaction guard;
-            t->waveMode()->setValue(enums::WaveMode::Value(c.mode));
+            t->paths().waveMode()->setValue(enums::WaveMode::Value(c.mode));
         }
         const QString play = reasonOf(config());
         EXPECT_EQ(play.isEmpty(), c.play.isEmpty()) << play.toStdString();
         EXPECT_TRUE(play.endsWith(c.play)) << play.toStdString();
         for (const param::Param* row : { static_cast<const param::Param*>(t->probeNameTx()), static_cast<const param::Param*>(t->probeNameRx()) })
             EXPECT_EQ(reasonOf(row), c.probes);
-        const QString wave = reasonOf(t->waveMode());
+        const QString wave = reasonOf(t->paths().waveMode());
         EXPECT_TRUE(c.wave.isEmpty() ? wave.isEmpty() : wave.endsWith(c.wave)) << wave.toStdString();
     }
 }
@@ -650,7 +650,7 @@ TEST_F(ScanKinds, ATofdFocusThatCannotBePlacedNamesWhereTheWedgesStand)
     config::WedgePosition* rx = probe(QStringLiteral("rx"))->wedgePos();
     {
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        t->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
     }
     struct Case
     {
@@ -696,7 +696,7 @@ TEST_F(ScanKinds, PlayNamesAMissingTofdWedgeOnce)
     select(t, QStringLiteral("tx"), QStringLiteral("rx"));
     {
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        t->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
         for (const char* name : { "tx", "rx" })
             probe(QLatin1String(name))->wedge()->wedgeType()->setValue(enums::Wedge::Type::None);
     }
@@ -738,7 +738,7 @@ TEST_F(ScanKinds, TheBeamsCrossAtTheDepthOfTheFirstLawsReceiveFocus)
     {
         // The scan refracts with the wave the wedges were cut for.
         Transaction guard;
-        t->waveMode()->setValue(probe(QStringLiteral("rx"))->wedge()->waveMode()->value());
+        t->paths().waveMode()->setValue(probe(QStringLiteral("rx"))->wedge()->waveMode()->value());
     }
     double percent;
     {
@@ -797,10 +797,10 @@ TEST_F(ScanKinds, TofdStartAndRangePathsShowOneUnit)
 {
     auto* t = tofdOnPair(40.0, 5.9, 11.8);
     Transaction guard(true);
-    ASSERT_NE(t->rangePath()->uiLeaf(), t->rangePath());
-    EXPECT_EQ(t->startPath()->uiLeaf()->unit(), t->rangePath()->uiLeaf()->unit());
-    EXPECT_EQ(t->startPath()->uiLeaf()->contentsString(), QStringLiteral("2.00 µs"));
-    EXPECT_EQ(t->rangePath()->uiLeaf()->contentsString(), QStringLiteral("4.00 µs"));
+    ASSERT_NE(t->paths().rangePath()->uiLeaf(), t->paths().rangePath());
+    EXPECT_EQ(t->paths().startPath()->uiLeaf()->unit(), t->paths().rangePath()->uiLeaf()->unit());
+    EXPECT_EQ(t->paths().startPath()->uiLeaf()->contentsString(), QStringLiteral("2.00 µs"));
+    EXPECT_EQ(t->paths().rangePath()->uiLeaf()->contentsString(), QStringLiteral("4.00 µs"));
 }
 
 // The plate an inspector tried: 10 mm, probes 40 mm apart, no lateral wave
@@ -882,14 +882,14 @@ TEST_F(ScanKinds, TheSamplesAtTheFacesOfATofdPartAreInThePart)
         partValue("thickness", c.thickness);
         {
             Transaction guard;
-            t->waveMode()->setValue(c.mode);
-            t->startPath()->setValue(c.start);
-            t->rangePath()->setValue(c.range);
-            t->delayOffset()->setValue(c.delay);
+            t->paths().waveMode()->setValue(c.mode);
+            t->paths().startPath()->setValue(c.start);
+            t->paths().rangePath()->setValue(c.range);
+            t->paths().delayOffset()->setValue(c.delay);
             t->sampling().subSamplingSelector()->setValue(c.ratio);
         }
         Transaction guard(true);
-        const double v = t->velocity()->value().value();
+        const double v = t->paths().velocity()->value().value();
         const double f = t->sampling().acquisitionFreq()->value().value() / 1e6;
         const double k = t->sampling().subSampling()->value().value();
         ASSERT_GT(v, 0.0);

@@ -318,7 +318,7 @@ TEST_F(ScanPATest, BothCalibrationsFallBackToNoneWhenACommonCalibrationInputChan
 {
     using Status = enums::CalibrationStatus;
     const std::pair<const char*, std::function<void(SScan*)>> changes[] = {
-        { "wave mode", [](SScan* sc) { sc->waveMode()->setValue(enums::WaveMode::SWVelocity); } },
+        { "wave mode", [](SScan* sc) { sc->paths().waveMode()->setValue(enums::WaveMode::SWVelocity); } },
         { "probe frequency", [](SScan* sc) { sc->probeTx()->frequency()->setValue(3000000.0); } },
         { "last element", [](SScan* sc) {
              sc->lastActiveElementTx()->setValue(sc->lastActiveElementTx()->value().value() - 1);
@@ -428,8 +428,8 @@ TEST_F(ScanPATest, TheZoneBeamWindowNeverWrapsAndTheLimitsFollowTheReferenceType
 
     setFan(35, 70, 0.5);
     // Radius: the acquisition's paths.
-    EXPECT_EQ(zone.min->value().value(), s()->startPath()->value().value());
-    EXPECT_EQ(zone.max->value().value(), s()->stopPath()->value().value());
+    EXPECT_EQ(zone.min->value().value(), s()->paths().startPath()->value().value());
+    EXPECT_EQ(zone.max->value().value(), s()->paths().stopPath()->value().value());
     EXPECT_EQ(zone.start->uiNameShort(), QStringLiteral("Box Start Path"));
     // Thickness: the band every beam covers; the wizard's zone, any beam.
     s()->sensitivityReferenceType()->setValue(RefType::Value(RefType::Thickness));

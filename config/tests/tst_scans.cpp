@@ -391,7 +391,7 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     EXPECT_EQ(s->addt().addtCalStatus()->value(), Status::None);
     EXPECT_EQ(s->userType()->value(), UserType::SectorialPE);
     EXPECT_EQ(s->scanType()->value(), ScanType::Sectorial);
-    EXPECT_EQ(s->stopPath()->value().value(), 60.0);
+    EXPECT_EQ(s->paths().stopPath()->value().value(), 60.0);
     EXPECT_TRUE(s->isPhasedArray());
     EXPECT_EQ(s->voltageLeaf(),
         static_cast<param::LeafT<datatype::ElectricPotential>*>(config()->inspection()->voltagePA()));
@@ -450,7 +450,7 @@ TEST_F(Scans, SavingAndLoadingGivesTheSameDocument)
     Transaction guard;
     Scan* s = scan(0);
     s->gain().gain()->setValue(datatype::Gain(22.5));
-    s->rangePath()->setValue(datatype::TravelLength(80.0));
+    s->paths().rangePath()->setValue(datatype::TravelLength(80.0));
     s->gain().smoothing()->setValue(enums::Scan::Smoothing::Low);
     param::ParamDoc first;
     first.appendChild(s->saveXml(first));
@@ -697,7 +697,7 @@ TEST_F(Scans, AnotherKindReplacesTheScanWithItsCommonSettings)
         Scan* s = scan(1);
         s->userType()->setValue(UserType::SectorialPC);
         s->gain().gain()->setValue(datatype::Gain(31.0));
-        s->rangePath()->setValue(datatype::TravelLength(90.0));
+        s->paths().rangePath()->setValue(datatype::TravelLength(90.0));
     }
     Scan* old = scan(1);
     QPointer<Scan> guardOld(old);
@@ -711,7 +711,7 @@ TEST_F(Scans, AnotherKindReplacesTheScanWithItsCommonSettings)
         EXPECT_EQ(fresh->objectName(), QStringLiteral("second"));
         EXPECT_EQ(fresh->className(), QStringLiteral("config::TOFD"));
         EXPECT_EQ(fresh->gain().gain()->value().value(), 31.0);
-        EXPECT_EQ(fresh->rangePath()->value().value(), 90.0);
+        EXPECT_EQ(fresh->paths().rangePath()->value().value(), 90.0);
         EXPECT_TRUE(fresh->pitchCatch()->value().value());
         // The old scan lives until the transaction ends.
         EXPECT_FALSE(guardOld.isNull());

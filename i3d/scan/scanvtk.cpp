@@ -96,8 +96,8 @@ void ScanVTK::readScanSettings(param::Param* scanParam, param::Param* probeParam
     mProbeName = probe->objectName();
     mSnapshotFileName = fileName;
     mConnector = probe->connector()->variantValue().toInt();
-    mStartPath = scan->startPath()->variantValue().toDouble();
-    mStopPath = scan->stopPath()->variantValue().toDouble();
+    mStartPath = scan->paths().startPath()->variantValue().toDouble();
+    mStopPath = scan->paths().stopPath()->variantValue().toDouble();
     mPitchCatch = scan->pitchCatch()->variantValue().toBool();
     const int type = scan->scanType()->value().toInt();
     mMode = type == enums::Scan::Type::Conventional ? 1 : type == enums::Scan::Type::TOFD ? 2 : 0;

@@ -227,8 +227,8 @@ void ScanVTK::recalculateVB()
         const auto element = [](const param::Param* leaf) { return leaf->variantValue().toUInt(); };
         unsigned first = mIsTransmitter ? element(scan->firstActiveElementTx()) : element(scan->firstActiveElementRx());
         unsigned last = mIsTransmitter ? element(scan->lastActiveElementTx()) : element(scan->lastActiveElementRx());
-        mStartPath = scan->startPath()->variantValue().toDouble();
-        mStopPath = scan->stopPath()->variantValue().toDouble();
+        mStartPath = scan->paths().startPath()->variantValue().toDouble();
+        mStopPath = scan->paths().stopPath()->variantValue().toDouble();
         const bool singlePulseEcho = scan->scanType()->value().toInt() == enums::Scan::Type::Conventional
                                      && !scan->pitchCatch()->variantValue().toBool();
         mRecords.resize(n);
@@ -435,7 +435,7 @@ void ScanVTK::setupMonoWindowProps()
         mWedgeVelocity = probe->wedge()->lwVelocity()->variantValue().toDouble();
         mFrequency = probe->frequency()->variantValue().toDouble() / 1000000.0;
         mElementSize = probe->elementSizeDim1()->variantValue().toDouble();
-        mPartVelocity = scan->velocity()->variantValue().toDouble();
+        mPartVelocity = scan->paths().velocity()->variantValue().toDouble();
     } catch (const param::ChildNotFoundException& e) {
         logFailure(QStringLiteral("ScanVTK::setupMonoWindowProps"), e);
         return;

@@ -109,8 +109,8 @@ protected:
     static void setPaths(config::Scan* s, double start, double range)
     {
         Transaction guard;
-        s->startPath()->setValue(datatype::TravelLength(start));
-        s->rangePath()->setValue(datatype::TravelLength(range));
+        s->paths().startPath()->setValue(datatype::TravelLength(start));
+        s->paths().rangePath()->setValue(datatype::TravelLength(range));
     }
     static void setHalfSkip(unsigned n)
     {

@@ -126,7 +126,7 @@ QString LayoutItemSummary::scanSection(zel::config::Scan* scan, int number)
     };
     const zel::param::Param* focalDistance = phased ? phased->focalDistance() : nullptr;
     const QString path = tr("Path ( Start %1, Range %2, %3 )")
-                             .arg(text(scan->startPath()), text(scan->rangePath()), text(scan->sampling().subSamplingSelector()));
+                             .arg(text(scan->paths().startPath()), text(scan->paths().rangePath()), text(scan->sampling().subSamplingSelector()));
     using ScanType = zel::enums::Scan::Type;
     switch (scan->scanType()->value().toInt()) {
     case ScanType::Sectorial:

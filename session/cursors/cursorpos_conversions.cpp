@@ -107,11 +107,11 @@ interpolation::PiecewiseInterpolant tofdLaw(const CursorPos* pos, const config::
 // over that window, the samples where the digitiser puts them.
 double windowFraction(const config::Scan* scan, double sample)
 {
-    const double range = scan->rangePath()->value().value();
+    const double range = scan->paths().rangePath()->value().value();
     if (range == 0.0)
         return 0.0;
     const double path = config::SampleAxis::of(scan).pathOf(sample);
-    return (path - scan->startPath()->value().value()) / range;
+    return (path - scan->paths().startPath()->value().value()) / range;
 }
 
 // The shares of the nominal window from the first sample to the end of the
@@ -141,7 +141,7 @@ datatype::Point3d pointAt(const config::Scan::InterExitPoint& r, double fraction
 // the first.
 int sampleOfFraction(const config::Scan* scan, double fraction, int buckets)
 {
-    const double path = scan->startPath()->value().value() + fraction * scan->rangePath()->value().value();
+    const double path = scan->paths().startPath()->value().value() + fraction * scan->paths().rangePath()->value().value();
     const double sample = config::SampleAxis::of(scan).sampleAt(path) + kOnCellEdge;
     if (!(sample < double(buckets)))
         return buckets;

@@ -802,7 +802,7 @@ bool CursorPos::MetalPath::setValue(const TravelLength& v)
     }
     try {
         const double m = v.value();
-        const double start = s->startPath()->value().value();
+        const double start = s->paths().startPath()->value().value();
         const int n = int(s->sampling().bucketsPerBeam()->value().value());
         int sample = 0;
         if (!(m <= start || BaseType<double>(m) == BaseType<double>(start))) {

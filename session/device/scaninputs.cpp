@@ -118,9 +118,9 @@ Scan scanInput(const config::Scan& scan, int index)
         }
     }
 
-    in.startPath = scan.startPath()->value().value();
-    in.velocity = scan.velocity()->value().value();
-    in.delayOffset = scan.delayOffset()->value().value();
+    in.startPath = scan.paths().startPath()->value().value();
+    in.velocity = scan.paths().velocity()->value().value();
+    in.delayOffset = scan.paths().delayOffset()->value().value();
     in.filterSelections = scan.gain().filtersSelections()->selectionMap();
     in.smoothing = scan.gain().smoothing()->value().toInt();
     in.signalReprocessing = scan.sampling().signalReprocessing()->value().toInt();
@@ -186,10 +186,10 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
         live->addDependency(config::Config::configOf(&scan)->part()->thickness());
     }
     for (param::Param* leaf : std::initializer_list<param::Param*> {
-             scan.startPath(), scan.rangePath(), scan.velocity(), scan.gain().gain(), scan.gain().gainRef(), scan.sampling().prf(),
+             scan.paths().startPath(), scan.paths().rangePath(), scan.paths().velocity(), scan.gain().gain(), scan.gain().gainRef(), scan.sampling().prf(),
              scan.gain().filtersSelections(), scan.gain().smoothing(), scan.gain().rejectMode(), scan.gain().rejectThreshold(),
-             scan.gain().contouringEnabled(), scan.gain().contouringDecayRate(), scan.gain().scaling(), scan.travelMode(),
-             scan.delayOffset(), scan.tcg().computedTCGAvailable(), scan.ift().iftActive(), scan.ift().iftGateStart(),
+             scan.gain().contouringEnabled(), scan.gain().contouringDecayRate(), scan.gain().scaling(), scan.paths().travelMode(),
+             scan.paths().delayOffset(), scan.tcg().computedTCGAvailable(), scan.ift().iftActive(), scan.ift().iftGateStart(),
              scan.ift().iftGateRange(), scan.ift().iftGateThreshold(), scan.ift().iftGateType()})
         live->addDependency(leaf);
 }

@@ -44,8 +44,8 @@ protected:
         Transaction guard;
         s->startAngle()->setValue(datatype::Angle(start));
         s->stopAngleUser()->setValue(datatype::Angle(stop));
-        s->startPath()->setValue(datatype::TravelLength(10.0));
-        s->rangePath()->setValue(datatype::TravelLength(40.0));
+        s->paths().startPath()->setValue(datatype::TravelLength(10.0));
+        s->paths().rangePath()->setValue(datatype::TravelLength(40.0));
     }
 
     config::Scan* addScan(const QString& name, const char* className)

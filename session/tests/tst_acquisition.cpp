@@ -490,7 +490,7 @@ TEST_F(Spied, ALiveChangeReachesTheDeviceAndAVoltageChangePausesThenResumes)
     {
         Transaction guard;
         auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
-        scan->startPath()->setValue(datatype::TravelLength(5.9));
+        scan->paths().startPath()->setValue(datatype::TravelLength(5.9));
         ASSERT_TRUE(Transaction::finish());
     }
     ASSERT_TRUE(waitUntil([&] { return mSpy->settings.size() > before; }));

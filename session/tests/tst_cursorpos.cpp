@@ -67,7 +67,7 @@ protected:
     static double fractionOf(const config::Scan* s, double sample)
     {
         Transaction guard(true);
-        return (pathOf(s, sample) - s->startPath()->value().value()) / s->rangePath()->value().value();
+        return (pathOf(s, sample) - s->paths().startPath()->value().value()) / s->paths().rangePath()->value().value();
     }
     // The point `fraction` of the way from S to T on a law.
     static void beamPoint(const config::Scan* s, int law, double fraction, double& x, double& z)
@@ -99,8 +99,8 @@ protected:
         s->firstActiveElementTx()->setValue(datatype::Index(0));
         s->activatedElements()->setValue(8u);
         s->angle()->setValue(datatype::Angle(45.0));
-        s->startPath()->setValue(datatype::TravelLength(10.0));
-        s->rangePath()->setValue(datatype::TravelLength(40.0));
+        s->paths().startPath()->setValue(datatype::TravelLength(10.0));
+        s->paths().rangePath()->setValue(datatype::TravelLength(40.0));
         return s;
     }
     // The laws of a scan, with the reason when it has none.
@@ -135,9 +135,9 @@ protected:
         Transaction guard;
         tofd->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("tx")));
         tofd->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("rx")));
-        tofd->startPath()->setValue(datatype::TravelLength(startPath));
-        tofd->rangePath()->setValue(datatype::TravelLength(rangePath));
-        tofd->waveMode()->setValue(
+        tofd->paths().startPath()->setValue(datatype::TravelLength(startPath));
+        tofd->paths().rangePath()->setValue(datatype::TravelLength(rangePath));
+        tofd->paths().waveMode()->setValue(
             static_cast<config::Probe*>((*config()->probes())[QStringLiteral("rx")])->wedge()->waveMode()->value());
         return tofd;
     }
@@ -207,7 +207,7 @@ TEST_F(CursorPositions, EverySampleOfEveryLawComesBackFromItsOwnPoint)
         SCOPED_TRACE(c.name);
         {
             Transaction guard;
-            c.scan->startPath()->setValue(datatype::TravelLength(c.startPath));
+            c.scan->paths().startPath()->setValue(datatype::TravelLength(c.startPath));
         }
         const QString name = QString::fromLatin1(c.name);
         CursorPos* p = point(addCursor(name, CT::Cartesian, addView(name, VT::CScan, c.scan)->objectName(), 1), 0);
@@ -215,7 +215,7 @@ TEST_F(CursorPositions, EverySampleOfEveryLawComesBackFromItsOwnPoint)
         const int laws = lawsOf(c.scan, why);
         ASSERT_GT(laws, 4) << why;
         Transaction guard;
-        ASSERT_EQ(c.scan->startPath()->value().value(), c.startPath);
+        ASSERT_EQ(c.scan->paths().startPath()->value().value(), c.startPath);
         const int n = buckets(c.scan);
         int wrong = 0;
         for (int law = 0; law < laws; ++law) {
@@ -396,7 +396,7 @@ TEST_F(CursorPositions, TheEndOfTheLastSampleLiesPastTheSamplesAndEqualResultsTa
     p->calculateFromPhysPos(x, 2.0, z);
     p->calculateFromUTPos(-1, 5);
     EXPECT_EQ(p->changeStamp(), stamp);
-    const double path = sectorial()->startPath()->value().value() + 0.505 * sectorial()->rangePath()->value().value();
+    const double path = sectorial()->paths().startPath()->value().value() + 0.505 * sectorial()->paths().rangePath()->value().value();
     EXPECT_EQ(p->cachedSample(), int(config::SampleAxis::of(sectorial()).sampleAt(path)));
 }
 
@@ -433,14 +433,14 @@ TEST_F(CursorPositions, EverySampleReadsThePathWhereTheDigitiserTookIt)
             Transaction guard;
             s->sampling().acquisitionFreqSelect()->setValue(F::Value(c.clock));
             s->sampling().subSamplingSelector()->setValue(R::Value(c.ratio));
-            s->startPath()->setValue(datatype::TravelLength(c.start));
-            s->rangePath()->setValue(datatype::TravelLength(c.range));
-            s->delayOffset()->setValue(datatype::Lapse(c.delay));
+            s->paths().startPath()->setValue(datatype::TravelLength(c.start));
+            s->paths().rangePath()->setValue(datatype::TravelLength(c.range));
+            s->paths().delayOffset()->setValue(datatype::Lapse(c.delay));
         }
         Transaction guard;
         ASSERT_EQ(s->sampling().acquisitionFreq()->value().value(), c.hertz);
         ASSERT_EQ(s->sampling().subSampling()->value().value(), c.k);
-        const double v = s->velocity()->value().value();
+        const double v = s->paths().velocity()->value().value();
         const double periodUs = 1e6 / c.hertz;
         const double startDelay = std::round((2.0 * c.start / v + c.delay) / periodUs);
         EXPECT_EQ(config::SampleAxis::deviceStartDelay(c.start, v, c.delay, c.hertz), startDelay);
@@ -530,8 +530,8 @@ TEST_F(CursorPositions, LeavesOfTheUltrasonicCoordinatesClampAndConvert)
         double path;
         int sample;
     };
-    const double start = s->startPath()->value().value();
-    const double stop = s->stopPath()->value().value();
+    const double start = s->paths().startPath()->value().value();
+    const double stop = s->paths().stopPath()->value().value();
     const auto nearest = [&](double path) { return int(std::lround(config::SampleAxis::of(s).sampleAt(path))); };
     const double quarter = start + (stop - start) / 4.0;
     for (const PathCase& c : {PathCase {start - 3.0, 0}, PathCase {start, 0}, PathCase {stop, nearest(stop)},
@@ -761,7 +761,7 @@ TEST_F(CursorPositions, APointBetweenTwoBeamsStaysUntilItsLawChanges)
 
         // A start path further on moves the beams: the point stays on its
         // law and sample and goes where they are now.
-        s->startPath()->setValue(datatype::TravelLength(12.0));
+        s->paths().startPath()->setValue(datatype::TravelLength(12.0));
         EXPECT_EQ(p->cachedFocalLaw(), law);
         EXPECT_EQ(p->cachedSample(), sample);
         EXPECT_NE(p->cachedZ(), z);
@@ -1014,7 +1014,7 @@ TEST_F(CursorPositions, LengthCoordinatesShowInTheUnitSystemAndFilesKeepMillimet
         // The sound path in the unit of the scan's own paths.
         param::Leaf* path = p->metalPath()->uiLeaf();
         ASSERT_NE(path, p->metalPath());
-        EXPECT_EQ(path->unit(), sectorial()->stopPath()->uiLeaf()->unit());
+        EXPECT_EQ(path->unit(), sectorial()->paths().stopPath()->uiLeaf()->unit());
     }
     EXPECT_EQ(cursorDocument(), metric);
 
@@ -1213,10 +1213,10 @@ TEST_F(CursorPositions, ATofdPointOutsideThePartHasNoDepthOnAnyDepthLeaf)
             config()->part()->thickness()->setValue(datatype::Length(thickness));
         }
         Transaction guard;
-        const double v = tofd->velocity()->value().value();
+        const double v = tofd->paths().velocity()->value().value();
         const double f = tofd->sampling().acquisitionFreq()->value().value() / 1e6;
         const double k = tofd->sampling().subSampling()->value().value();
-        const double delay = tofd->delayOffset()->value().value();
+        const double delay = tofd->paths().delayOffset()->value().value();
         const double s = tofd->probeCenterSpacing()->value().value() / 2.0;
         ASSERT_NEAR(s, 30.0, 1e-9);
         const double startDelay = std::round((2.0 * 20.0 / v + delay) * f);

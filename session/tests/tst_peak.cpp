@@ -26,7 +26,7 @@ protected:
         mView = addView(QStringLiteral("bscan"), VT::BScan, sectorial());
         mCursor = addCursor(QStringLiteral("c"), CT::Cartesian, mView->objectName(), 1);
         Transaction guard;
-        sectorial()->rangePath()->setValue(datatype::TravelLength(60.0)); // 10 to 70 mm
+        sectorial()->paths().rangePath()->setValue(datatype::TravelLength(60.0)); // 10 to 70 mm
         peak()->calculateFromUTPos(128, 5);
     }
     Peak* peak() const { return mCursor->peak(); }

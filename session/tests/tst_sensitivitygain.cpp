@@ -86,7 +86,7 @@ TEST_F(SensitivityGain, AnAcceptedCalibrationSetsEachLawsGainOnTheRunningEmulato
     {
         Transaction guard;
         scan->gain().signalRectification()->setValue(enums::Scan::SignalRectification::Full);
-        scan->startPath()->setValue(datatype::TravelLength(0.0));
+        scan->paths().startPath()->setValue(datatype::TravelLength(0.0));
         // The gain the emulator's file stands for: its echoes as they are,
         // so that the corrections move them clear of full scale.
         scan->gain().gain()->setValue(datatype::Gain(10.0));

@@ -544,8 +544,8 @@ TEST_F(ViewOptions, DepthThresholdsSpanTheScansDepthOnACScanAndFallBackElsewhere
     selectGate(cscanView, QStringLiteral("masterCursor"));
     selectGate(bscan->view(), QStringLiteral("masterCursor"));
     Transaction guard;
-    const double a = scan()->minimumDepthPosition()->value().value();
-    const double b = scan()->maximumDepthPosition()->value().value();
+    const double a = scan()->paths().minimumDepthPosition()->value().value();
+    const double b = scan()->paths().maximumDepthPosition()->value().value();
     ASSERT_NE(a, b);
     struct Case
     {
@@ -569,8 +569,8 @@ TEST_F(ViewOptions, DepthThresholdsSpanTheScansDepthOnACScanAndFallBackElsewhere
     // With a reference gate the depths are relative to it.
     selectGate(cscanView, QStringLiteral("referenceCursor"));
     cscan->lowThreshold()->setValue(datatype::Percent(0.0));
-    EXPECT_EQ(cscan->lowDepthThreshold()->minDepthLeaf(), scan()->minimumRelativeDepthPosition());
-    EXPECT_NEAR(cscan->lowDepthThreshold()->value().value(), scan()->minimumRelativeDepthPosition()->value().value(), 1e-9);
+    EXPECT_EQ(cscan->lowDepthThreshold()->minDepthLeaf(), scan()->paths().minimumRelativeDepthPosition());
+    EXPECT_NEAR(cscan->lowDepthThreshold()->value().value(), scan()->paths().minimumRelativeDepthPosition()->value().value(), 1e-9);
 }
 
 TEST_F(ViewOptions, ATopViewWhoseGateHasNoFourPointsHasNoDepthRange)
@@ -593,9 +593,9 @@ TEST_F(ViewOptions, ADepthRangeWithoutLengthLeavesThePaletteAlone)
     selectGate(view, QStringLiteral("masterCursor"));
     ViewOptions2dData* o = view->options();
     Transaction guard;
-    scan()->rangePath()->setValue(datatype::TravelLength(0.0));
-    const double depth = scan()->minimumDepthPosition()->value().value();
-    ASSERT_DOUBLE_EQ(scan()->maximumDepthPosition()->value().value(), depth);
+    scan()->paths().rangePath()->setValue(datatype::TravelLength(0.0));
+    const double depth = scan()->paths().minimumDepthPosition()->value().value();
+    ASSERT_DOUBLE_EQ(scan()->paths().maximumDepthPosition()->value().value(), depth);
     o->lowThreshold()->setValue(datatype::Percent(30.0));
     EXPECT_FALSE(o->lowDepthThreshold()->setValue(datatype::Length(depth + 1.0)));
     EXPECT_DOUBLE_EQ(o->lowThreshold()->value().value(), 30.0);

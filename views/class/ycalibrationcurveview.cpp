@@ -203,7 +203,7 @@ void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& s
     {
         Transaction read(true);
         beams = beamLines(pa->interExitPointList()->value());
-        startPath = pa->startPath()->variantValue().toDouble();
+        startPath = pa->paths().startPath()->variantValue().toDouble();
         samples = pa->sampling().bucketsPerBeam()->variantValue().toInt();
     }
     const int count = beams.size();

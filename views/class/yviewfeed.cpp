@@ -86,8 +86,8 @@ void YViewFeed::scanTransformerSettings(
     settings.maxAmplitude = 32752;
     settings.minAmplitude = rectification == 0 ? -32752 : 0;
     settings.softGain = numberOf(s->gain().softwareGain());
-    settings.ascanStart = numberOf(s->startPath());
-    settings.ascanRange = numberOf(s->rangePath());
+    settings.ascanStart = numberOf(s->paths().startPath());
+    settings.ascanRange = numberOf(s->paths().rangePath());
     const auto* tofd = s->classType() == zel::enums::Scan::Type::TOFD ? dynamic_cast<const zel::config::TOFD*>(s)
                                                                        : nullptr;
     if (tofd) {

@@ -519,7 +519,7 @@ void YViewFrame::createTags(bool ownMaster)
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
             mInfoBar->addValueTag(new YViewTag(mInfoBar, dB, fl::leaf<zel::BaseType<QString>>(scan->gain().gainInfo())));
         }
-        QList<zel::param::Param*> watched = {scan->startPath(), scan->stopPath()};
+        QList<zel::param::Param*> watched = {scan->paths().startPath(), scan->paths().stopPath()};
         if (auto* sectorial = dynamic_cast<zel::config::SScan*>(scan); sectorial && scanType == ST::Sectorial)
             watched << sectorial->startAngle() << sectorial->stopAngleAdj();
         else if (auto* linear = dynamic_cast<zel::config::LScan*>(scan); linear && scanType == ST::Linear)
@@ -534,7 +534,7 @@ void YViewFrame::createTags(bool ownMaster)
             connect(tag, &YViewTag::clicked, this, [this, kind] { emit calibrationTagClicked(kind); });
             mInfoBar->addIndicatorTag(tag);
         };
-        indicator(tr("Vel", "Velocity Calibration Indicator"), scan->velocityWizard()->velocityCalibrationStatus(),
+        indicator(tr("Vel", "Velocity Calibration Indicator"), scan->paths().velocityWizard()->velocityCalibrationStatus(),
             QStringLiteral("velocity"));
         auto* phased = dynamic_cast<zel::config::ScanPA*>(scan);
         if (phased && (scanType == ST::Sectorial || scanType == ST::Linear)) {

@@ -71,7 +71,7 @@ void YViewFrame::SetOptionsAvailability()
             Transaction read(true);
             scanType = scan->scanType()->variantValue().toInt();
             pitchCatch = scan->pitchCatch()->variantValue().toBool();
-            travelMode = scan->travelMode()->variantValue().toInt();
+            travelMode = scan->paths().travelMode()->variantValue().toInt();
         }
 
         enable(o->scrollingMode(),

@@ -130,10 +130,10 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
         options->scrollingMode(), options->encodedScrollingMode(), options->depthPathMode(), options->depthPath()});
     if (analysed)
         watch(mCritical, {options->frameStart(), options->frameRange()});
-    watch(mCritical, {s->startPath(), s->rangePath(), s->sampling().bucketsPerBeam(), s->sampling().samplesPerBeam(), s->beamQty(),
+    watch(mCritical, {s->paths().startPath(), s->paths().rangePath(), s->sampling().bucketsPerBeam(), s->sampling().samplesPerBeam(), s->beamQty(),
         s->gain().signalRectification()});
     // Where the samples lie: the clock, the ratio and the rounded start.
-    watch(mCritical, {s->sampling().acquisitionFreq(), s->sampling().subSampling(), s->delayOffset()});
+    watch(mCritical, {s->sampling().acquisitionFreq(), s->sampling().subSampling(), s->paths().delayOffset()});
     if (auto* sectorial = dynamic_cast<zel::config::SScan*>(s)) {
         watch(mCritical, {sectorial->startAngle(), sectorial->stopAngleAdj(), sectorial->angularResolution()});
         watch(mMeasure, {sectorial->skewAngle()});
@@ -154,7 +154,7 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
     }
     if (sources.probe->wedgePos())
         watch(mMeasure, {sources.probe->wedgePos()->rotationZ()});
-    watch(mMeasure, {s->travelMode(), s->velocity()});
+    watch(mMeasure, {s->paths().travelMode(), s->paths().velocity()});
     watch(mMeasure, {options->aspectRatioModeToggle()});
     watch(mBasic, {s->gain().gain()});
     watch(mBasic, {cfg->part()->thickness()});
@@ -244,12 +244,12 @@ YViewWatch::MeasureChanges YViewWatch::readMeasures(zel::config::Scan& scan, Vie
         record.mUnitSystem = unitSystem;
         changes.units = true;
     }
-    const int travel = intOf(s->travelMode());
+    const int travel = intOf(s->paths().travelMode());
     if (travel != record.mTravelMode) {
         record.mTravelMode = travel;
         changes.travel = true;
     }
-    const double velocity = numberOf(s->velocity());
+    const double velocity = numberOf(s->paths().velocity());
     if (velocity != record.mVelocity) {
         record.mVelocity = velocity;
         changes.velocity = true;

@@ -188,8 +188,8 @@ protected:
         view->setStepTypes(1, 2);
         Transaction guard(true);
         config::Scan* s = mFile->config()->scans()->at(unsigned(scan));
-        const double start = s->startPath()->value().value();
-        view->setRanges(float(start), float(start + s->rangePath()->value().value()), 0.0f, 100.0f);
+        const double start = s->paths().startPath()->value().value();
+        view->setRanges(float(start), float(start + s->paths().rangePath()->value().value()), 0.0f, 100.0f);
         return view;
     }
     // The samples of the scan's curve lists in this tree.

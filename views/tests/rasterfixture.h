@@ -72,7 +72,7 @@ protected:
         s->angle()->setValue(datatype::Angle(0.0));
         s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         const double clock = s->sampling().acquisitionFreq()->value().value();
-        s->rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        s->paths().rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
         cfg->scans()->removeChild(sectorial);
     }
 
@@ -91,12 +91,12 @@ protected:
         tofd->probeNameTx()->setValue(QStringLiteral("tx"));
         tofd->probeNameRx()->setValue(QStringLiteral("rx"));
         tofd->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-        tofd->startPath()->setVariantValue(0.0);
+        tofd->paths().startPath()->setVariantValue(0.0);
         // Two samples short of the count: the window's samples, one more,
         // to a multiple of 4.
         const double clock = tofd->sampling().acquisitionFreq()->value().value();
-        const double velocity = tofd->velocity()->value().value();
-        tofd->rangePath()->setValue(datatype::TravelLength((samples - 2) * velocity * 1000000.0 / (2.0 * clock)));
+        const double velocity = tofd->paths().velocity()->value().value();
+        tofd->paths().rangePath()->setValue(datatype::TravelLength((samples - 2) * velocity * 1000000.0 / (2.0 * clock)));
         cfg->scans()->removeChild(sectorial);
     }
 

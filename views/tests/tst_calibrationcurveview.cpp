@@ -77,7 +77,7 @@ protected:
     void setStartPath(double mm)
     {
         Transaction guard;
-        mFile->config()->scans()->at(0)->startPath()->setValue(datatype::TravelLength(mm));
+        mFile->config()->scans()->at(0)->paths().startPath()->setValue(datatype::TravelLength(mm));
         Transaction::finish();
     }
     // The bucket of a fraction along a beam, as the extractor counts them.

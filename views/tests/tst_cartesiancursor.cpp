@@ -78,10 +78,10 @@ protected:
         config::Config::configOf(s)->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
         s->sampling().acquisitionFreqSelect()->setValue(enums::ClockFrequency::Value(clock));
         s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Value(ratio));
-        s->startPath()->setValue(datatype::TravelLength(start));
-        s->rangePath()->setValue(datatype::TravelLength(range));
-        s->delayOffset()->setValue(datatype::Lapse(0.0));
-        ASSERT_EQ(s->velocity()->value().value(), 5.9);
+        s->paths().startPath()->setValue(datatype::TravelLength(start));
+        s->paths().rangePath()->setValue(datatype::TravelLength(range));
+        s->paths().delayOffset()->setValue(datatype::Lapse(0.0));
+        ASSERT_EQ(s->paths().velocity()->value().value(), 5.9);
     }
     unsigned buckets() const
     {

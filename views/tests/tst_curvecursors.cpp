@@ -413,7 +413,7 @@ TEST_F(CurveCursorTest, SearchFollowsThePointsTheGainAndTheSampling)
     };
     const auto gainNearTop = [](config::Scan* s) { s->gain().gain()->setValue(datatype::Gain(s->gain().gain()->max().value() - 1.0)); };
     const auto shorterRange = [](config::Scan* s) {
-        s->rangePath()->setValue(datatype::TravelLength(s->rangePath()->value().value() * 0.7));
+        s->paths().rangePath()->setValue(datatype::TravelLength(s->paths().rangePath()->value().value() * 0.7));
     };
     const Step steps[] = {
         {"as measured", [] {}, Curve},

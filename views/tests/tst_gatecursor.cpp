@@ -658,12 +658,12 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
         Transaction guard;
         config::Scan* s = mFile->config()->scans()->at(0);
         const double rate = s->sampling().acquisitionFreq()->value().value() / double(qMax(1u, s->sampling().subSampling()->value().value()));
-        const int travel = s->travelMode()->value().toInt();
+        const int travel = s->paths().travelMode()->value().toInt();
         const bool halfPath
             = travel == enums::TravelMode::HalfPath || travel == enums::TravelMode::HalfTime;
         const double timeUs = 90.0 / rate * 1e6;
-        const double path = 1.05 * s->velocity()->value().value() * timeUs / (halfPath ? 2.0 : 1.0);
-        auto* wizard = s->velocityWizard();
+        const double path = 1.05 * s->paths().velocity()->value().value() * timeUs / (halfPath ? 2.0 : 1.0);
+        auto* wizard = s->paths().velocityWizard();
         wizard->calibrationType()->setValue(
             enums::wizard::ReferenceType::Value(enums::wizard::ReferenceType::Radius));
         wizard->firstReflector()->setValue(datatype::Length(10.0));
@@ -676,7 +676,7 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
     QString stop;
     {
         Transaction guard(true);
-        stop = mFile->config()->scans()->at(0)->stopPath()->uiLeaf()->contentsString();
+        stop = mFile->config()->scans()->at(0)->paths().stopPath()->uiLeaf()->contentsString();
     }
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

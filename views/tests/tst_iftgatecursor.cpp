@@ -36,7 +36,7 @@ protected:
     double velocity() const
     {
         Transaction guard(true);
-        return scan0()->velocity()->value().value();
+        return scan0()->paths().velocity()->value().value();
     }
     static double pathOf(YViewCursor* c, int i)
     {

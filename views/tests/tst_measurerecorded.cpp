@@ -454,8 +454,8 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
     int n = 0;
     {
         Transaction guard;
-        startPath = pa->startPath()->value().value();
-        span = pa->rangePath()->value().value() / pa->velocity()->value().value();
+        startPath = pa->paths().startPath()->value().value();
+        span = pa->paths().rangePath()->value().value() / pa->paths().velocity()->value().value();
         n = int(pa->sampling().bucketsPerBeam()->value().value());
         const double length = std::hypot(records[0].last.x - records[0].first.x, records[0].last.z - records[0].first.z);
         pa->wedgeDelayReference()->setValue(datatype::Length(startPath + 0.5 * length));
@@ -573,7 +573,7 @@ TEST_F(MeasureRecorded, TheWedgeDelayLinesAndCurveLieAtTheirValuesOnTheRuler)
         double startPath = 0.0;
         {
             Transaction guard;
-            pa->travelMode()->setValue(Travel::Value(c.travel));
+            pa->paths().travelMode()->setValue(Travel::Value(c.travel));
             (*pa)[QStringLiteral("wedgeDelayReferenceType")]->setVariantValue(type);
             (*pa)[QStringLiteral("wedgeDelayZoneStart")]->setVariantValue(0.0);
             (*pa)[QStringLiteral("wedgeDelayZoneRange")]->setVariantValue(200.0);
@@ -587,7 +587,7 @@ TEST_F(MeasureRecorded, TheWedgeDelayLinesAndCurveLieAtTheirValuesOnTheRuler)
             tolerance = std::floor(0.1 * range);
             pa->wedgeDelayReference()->setValue(datatype::Length(reference));
             pa->wedgeDelayTolerance()->setValue(datatype::Length(tolerance));
-            startPath = pa->startPath()->value().value();
+            startPath = pa->paths().startPath()->value().value();
         }
         YViewFrame* frame = mHost.show(mFile, QStringLiteral("YWedgeDelayCurveView"), 0, QSize(640, 420));
         ASSERT_NE(frame, nullptr);

@@ -1146,7 +1146,7 @@ TEST_F(RasterViews, StraighteningAWaveNotYetPlacedKeepsItFlatAndFlattensACurvedO
                 const double now = tofd->theoreticalTimeLateralWave()->value().value();
                 const double offset = rx->wedgePos()->indexOffset()->value().value();
                 rx->wedgePos()->indexOffset()->setValue(
-                    datatype::Position(offset + (target - now) * tofd->velocity()->value().value()));
+                    datatype::Position(offset + (target - now) * tofd->paths().velocity()->value().value()));
             }
             ASSERT_NEAR(tofd->theoreticalTimeLateralWave()->value().value(), target, perSample);
             // Never placed: the position sits just after the start.

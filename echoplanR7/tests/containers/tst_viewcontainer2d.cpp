@@ -359,13 +359,13 @@ TEST_F(Container2dTest, TheVelocityTagCalibratesTheScansVelocityFromTwoGates)
     auto state = [c] {
         Transaction guard(true);
         zel::config::Scan* scan = c->view()->scan();
-        return std::make_tuple(scan->velocity()->value().value(),
-            scan->velocityWizard()->wizardVelocity()->value().value(),
-            scan->velocityWizard()->velocityCalibrationStatus()->value().toInt());
+        return std::make_tuple(scan->paths().velocity()->value().value(),
+            scan->paths().velocityWizard()->wizardVelocity()->value().value(),
+            scan->paths().velocityWizard()->velocityCalibrationStatus()->value().toInt());
     };
     auto setReflectors = [c](double first, double second) {
         Transaction guard;
-        auto* wizard = c->view()->scan()->velocityWizard();
+        auto* wizard = c->view()->scan()->paths().velocityWizard();
         wizard->calibrationType()->setValue(
             zel::enums::wizard::ReferenceType::Value(zel::enums::wizard::ReferenceType::DepthSDH));
         wizard->firstReflector()->setValue(zel::datatype::Length(first));

@@ -305,8 +305,8 @@ struct Road
             zel::param::Transaction guard;
             zel::config::Scan* scan = scanOf(window);
             scan->sampling().subSamplingSelector()->setValue(zel::enums::Scan::SubSampling::Ratio1_1);
-            scan->startPath()->setValue(zel::datatype::TravelLength(0.0));
-            scan->rangePath()->setValue(zel::datatype::TravelLength(120.0));
+            scan->paths().startPath()->setValue(zel::datatype::TravelLength(0.0));
+            scan->paths().rangePath()->setValue(zel::datatype::TravelLength(120.0));
             scan->gain().signalRectification()->setValue(
                 zel::enums::Scan::SignalRectification::Value(zel::enums::Scan::SignalRectification::Full));
         }

@@ -305,7 +305,7 @@ TEST_F(ViewsTreeTest, TheScanNodeFollowsAChangeOfScanKindAtOnce)
                     }
                 }
                 // The angular wedges refract into the part in shear waves.
-                static_cast<config::Scan*>((*cfg->scans())[scanName])->waveMode()->setValue(enums::WaveMode::SWVelocity);
+                static_cast<config::Scan*>((*cfg->scans())[scanName])->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
             }
             ASSERT_TRUE(Transaction::finish());
         }

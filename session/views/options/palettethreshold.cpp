@@ -345,10 +345,10 @@ param::LeafT<datatype::Position>* DepthThreshold::depthLeaf(bool minimum) const
             return nullptr;
         const bool relative = !v->referenceCursor()->value().value().isEmpty();
         if (relative)
-            return minimum ? static_cast<param::LeafT<datatype::Position>*>(scan->minimumRelativeDepthPosition())
-                           : static_cast<param::LeafT<datatype::Position>*>(scan->maximumRelativeDepthPosition());
-        return minimum ? static_cast<param::LeafT<datatype::Position>*>(scan->minimumDepthPosition())
-                       : static_cast<param::LeafT<datatype::Position>*>(scan->maximumDepthPosition());
+            return minimum ? static_cast<param::LeafT<datatype::Position>*>(scan->paths().minimumRelativeDepthPosition())
+                           : static_cast<param::LeafT<datatype::Position>*>(scan->paths().maximumRelativeDepthPosition());
+        return minimum ? static_cast<param::LeafT<datatype::Position>*>(scan->paths().minimumDepthPosition())
+                       : static_cast<param::LeafT<datatype::Position>*>(scan->paths().maximumDepthPosition());
     }
     default:
         return nullptr;

@@ -120,8 +120,8 @@ AngularCalibration::Result AngularCalibration::accept(CursorHost* view)
         // The window the peaks' samples count in, which the correction
         // turns back into time.
         scan->wedgeDelayBucketsPerBeam()->setValue(scan->sampling().bucketsPerBeam()->value().value());
-        scan->wedgeDelayStartPath()->setValue(scan->startPath()->value());
-        scan->wedgeDelayRangePath()->setValue(scan->rangePath()->value());
+        scan->wedgeDelayStartPath()->setValue(scan->paths().startPath()->value());
+        scan->wedgeDelayRangePath()->setValue(scan->paths().rangePath()->value());
         const double deviation = scan->wedgeDelayCurve()->maxReferenceDeviation(measured);
         scan->wedgeDelayCurve()->setValue(measured);
         QString reason(QLatin1String(""));

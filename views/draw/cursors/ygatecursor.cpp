@@ -147,9 +147,9 @@ void YGateCursor::updateGeometry()
                     ++count;
             }
             zel::config::Scan* scan = mView->scan();
-            range = scan->rangePath()->value().value();
+            range = scan->paths().rangePath()->value().value();
             ift = scan->ift().iftActive()->value().value();
-            start0 = int(scan->startPath()->value().value());
+            start0 = int(scan->paths().startPath()->value().value());
         }
         const double width = range / 5.0;
         int n = 10 * (count / 3);

@@ -87,11 +87,11 @@ void YIFTGateCursor::iftParamChanged()
         Cursor* cursor = sessionCursor();
         zel::config::Scan* scan = mView->scan();
         setVisible(scan->ift().iftActive()->value().value());
-        const double v = scan->velocity()->value().value();
+        const double v = scan->paths().velocity()->value().value();
         // No velocity gives no path: nothing is written.
         if (!(v > 0.0))
             return;
-        const double startPath = scan->startPath()->value().value();
+        const double startPath = scan->paths().startPath()->value().value();
         const double t0 = scan->ift().iftGateStart()->value().value();
         const double r = scan->ift().iftGateRange()->value().value();
         CursorPos* first = (*cursor->points())[0];
@@ -137,16 +137,16 @@ void YIFTGateCursor::writeBack()
 {
     Cursor* cursor = sessionCursor();
     zel::config::Scan* scan = mView->scan();
-    const double v = scan->velocity()->value().value();
+    const double v = scan->paths().velocity()->value().value();
     if (!(v > 0.0))
         return;
-    const double startPath = scan->startPath()->value().value();
+    const double startPath = scan->paths().startPath()->value().value();
     const double mp0 = (*cursor->points())[0]->metalPath()->value().value();
     const double mp1 = (*cursor->points())[1]->metalPath()->value().value();
     // An end the user did not move lies on the sample its setting gives:
     // its setting stays as entered rather than rounded to that sample.
     const double buckets = double(scan->sampling().bucketsPerBeam()->value().value());
-    const double tolerance = buckets > 0.0 ? 0.5 * scan->rangePath()->value().value() / buckets : 0.0;
+    const double tolerance = buckets > 0.0 ? 0.5 * scan->paths().rangePath()->value().value() / buckets : 0.0;
     const double t0 = scan->ift().iftGateStart()->value().value();
     const double r = scan->ift().iftGateRange()->value().value();
     const bool startKept = std::fabs(mp0 - (t0 * 0.5 + startPath / v) * v) <= tolerance;

@@ -60,7 +60,7 @@ void sectorialAndTofdOnPlate(config::File* file)
         // 2048 samples of the two-way path: the back wall at 41 degrees too.
         // From -20 degrees the reflector shows in all records but the first.
         const double clock = sectorial->sampling().acquisitionFreq()->value().value();
-        sectorial->rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        sectorial->paths().rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
 
         RecordingRecipe::addWedgedTofdScan(cfg);
     }
@@ -171,7 +171,7 @@ RecordingRecipe RecordingRecipe::linearOnVWeld()
         auto* linear = static_cast<config::Scan*>(cfg->scans()->children().first());
         linear->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         const double clock = linear->sampling().acquisitionFreq()->value().value();
-        linear->rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        linear->paths().rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
 
         config::EncodersConfig* encoders = cfg->encoders();
         encoders->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::ScanAxisOnly));
