@@ -156,7 +156,7 @@ void ScanPlanVTK::createFrom(const QString& fileName)
                 } else {
                     read.coverageWidth = 0;
                 }
-                config::Probe* probe = scan->probeNameRx()->item();
+                config::Probe* probe = scan->elements().probeNameRx()->item();
                 config::WedgePosition* position = probe->wedgePos();
                 read.wedgeScanOffset = position->scanOffset()->value().value();
                 read.wedgeIndexOffset = position->indexOffset()->value().value();

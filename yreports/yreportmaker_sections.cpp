@@ -442,9 +442,9 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
             addRow(rows, select->uiNameAbbrev(), uiLeafOf(selected->name()));
     };
     auto elements = [&] {
-        addLeaves(rows, {scan->firstActiveElementTx(), scan->lastActiveElementTx()});
+        addLeaves(rows, {scan->elements().firstActiveElementTx(), scan->elements().lastActiveElementTx()});
         if (receive)
-            addLeaves(rows, {scan->firstActiveElementRx(), scan->lastActiveElementRx()});
+            addLeaves(rows, {scan->elements().firstActiveElementRx(), scan->elements().lastActiveElementRx()});
     };
 
     const int type = intValue(scan->scanType());
@@ -460,18 +460,18 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         else
             addLeaves(rows, {own(linear, &config::LScan::angle), scan->paths().startPath(), scan->paths().rangePath(),
                              scan->paths().stopPath(), scan->paths().delayOffset(), scan->paths().waveMode(), scan->paths().travelMode(),
-                             scan->activatedElements(), own(linear, &config::LScan::doubleResolution),
+                             scan->elements().activatedElements(), own(linear, &config::LScan::doubleResolution),
                              own(phased, &config::ScanPA::focalDistance), scan->sampling().prf(), scan->gain().signalRectification()});
         filters();
         addLeaves(rows, {scan->sampling().subSamplingSelector(), scan->gain().rejectMode(), scan->gain().rejectThreshold(), scan->gain().smoothing(),
                          scan->gain().contouringEnabled(), scan->gain().contouringDecayRate()});
         interfaceGate();
         dgsLevel();
-        probe(scan->probeNameTx());
+        probe(scan->elements().probeNameTx());
         if (receive)
-            probe(scan->probeNameRx());
+            probe(scan->elements().probeNameRx());
         elements();
-        addLeaves(rows, {scan->beamQty(), scan->sampling().bucketsPerBeam(), scan->sampling().samplesPerMm()});
+        addLeaves(rows, {scan->elements().beamQty(), scan->sampling().bucketsPerBeam(), scan->sampling().samplesPerMm()});
         break;
     case enums::Scan::Type::Conventional:
         addLeaves(rows, {scan->paths().startPath(), scan->paths().rangePath(), scan->paths().stopPath(), scan->paths().delayOffset(),
@@ -482,9 +482,9 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         addLeaves(rows, {scan->gain().signalRectification()});
         interfaceGate();
         dgsLevel();
-        probe(scan->probeNameTx());
-        if (boolValue(scan->pitchCatch()))
-            probe(scan->probeNameRx());
+        probe(scan->elements().probeNameTx());
+        if (boolValue(scan->elements().pitchCatch()))
+            probe(scan->elements().probeNameRx());
         addLeaves(rows, {scan->sampling().bucketsPerBeam(), scan->sampling().samplesPerMm()});
         break;
     case enums::Scan::Type::TOFD:
@@ -502,8 +502,8 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         filters();
         interfaceGate();
         dgsLevel();
-        probe(scan->probeNameTx());
-        probe(scan->probeNameRx());
+        probe(scan->elements().probeNameTx());
+        probe(scan->elements().probeNameRx());
         addLeaves(rows, {own(tofd, &config::TOFD::probeCenterSpacing), own(tofd, &config::TOFD::beamIntersectionDepth),
                          own(tofd, &config::TOFD::beamIntersectionDepthPct), scan->sampling().bucketsPerBeam(),
                          scan->sampling().samplesPerMm()});

@@ -187,7 +187,7 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
         addRow(rows,
                QCoreApplication::translate("Parameter::Angle", "Angle") + QStringLiteral(" / ") +
                    QCoreApplication::translate("Parameter::ActivatedElements", "Nb Active Elmt"),
-               uiLeafOf(linear ? linear->angle() : nullptr), uiLeafOf(scan->activatedElements()));
+               uiLeafOf(linear ? linear->angle() : nullptr), uiLeafOf(scan->elements().activatedElements()));
         break;
     case enums::Scan::Type::Conventional:
         addRow(rows, startStop, startPath, stopPath);

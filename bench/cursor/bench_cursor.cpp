@@ -222,7 +222,7 @@ void makeGate(const QString& path)
     gGate->points()->addChild();
     (*gGate->points())[0]->calculateFromUTPos(int(kFirst), 0);
     (*gGate->points())[1]->calculateFromUTPos(int(kLast), 0);
-    std::printf("scan: %u laws of %u samples\n", unsigned(scan->beamQty()->value().value()),
+    std::printf("scan: %u laws of %u samples\n", unsigned(scan->elements().beamQty()->value().value()),
         unsigned(scan->sampling().bucketsPerBeam()->value().value()));
 }
 

@@ -404,8 +404,8 @@ bool setUpSScan(Setup& setup, const QString& folder)
         Transaction guard(true);
         config::Scan* scan = setup.sectorFile->config()->scans()->at(0);
         scanName = scan->objectName();
-        samples = unsigned(scan->beamQty()->value().value() * scan->sampling().bucketsPerBeam()->value().value());
-        std::printf("(c) scan: %u beams x %u buckets\n", unsigned(scan->beamQty()->value().value()),
+        samples = unsigned(scan->elements().beamQty()->value().value() * scan->sampling().bucketsPerBeam()->value().value());
+        std::printf("(c) scan: %u beams x %u buckets\n", unsigned(scan->elements().beamQty()->value().value()),
             unsigned(scan->sampling().bucketsPerBeam()->value().value()));
     }
     setup.sscan = std::make_unique<BoxView>(

@@ -152,7 +152,7 @@ bool lawsAt(double cut)
     auto* scan = gFile->config()->scans()->at(0);
     (void)scan->focalLawList()->value();
     const int code = scan->focalLawList()->result().code;
-    const unsigned used = scan->nbElementsUsedTx()->value().value();
+    const unsigned used = scan->elements().nbElementsUsedTx()->value().value();
     if (code != 0 || used != 32u) {
         std::fprintf(stderr, "at %.0f degrees: calculator code %d, %u elements\n", cut, code, used);
         return false;

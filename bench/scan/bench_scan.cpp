@@ -212,15 +212,15 @@ int main(int argc, char** argv)
         config->probes()->at(0)->nbElementsDim1()->setValue(128u);
         gScan = static_cast<config::SScan*>(config->scans()->at(0));
         gScan->focalisation()->setValue(enums::Scan::Focalisation::ConstantDepth);
-        gScan->firstActiveElementTx()->setValue(datatype::Index(0u));
-        gScan->lastActiveElementTx()->setValue(datatype::Index(31u));
+        gScan->elements().firstActiveElementTx()->setValue(datatype::Index(0u));
+        gScan->elements().lastActiveElementTx()->setValue(datatype::Index(31u));
         gWide = static_cast<config::SScan*>(
             config->scans()->addNamedChild(QStringLiteral("wide"), QStringLiteral("config::SScan")));
         gWide->startAngle()->setValue(30.0);
         gWide->stopAngleUser()->setValue(81.1);
         gWide->angularResolution()->setValue(0.05);
-        gWide->firstActiveElementTx()->setValue(datatype::Index(0u));
-        gWide->lastActiveElementTx()->setValue(datatype::Index(31u));
+        gWide->elements().firstActiveElementTx()->setValue(datatype::Index(0u));
+        gWide->elements().lastActiveElementTx()->setValue(datatype::Index(31u));
     }
     readEverything(gScan);
     {

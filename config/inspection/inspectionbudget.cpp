@@ -347,7 +347,7 @@ bool Inspection::FrameDutyCycle::recalculate()
     mValue = datatype::Percent(0.0);
     for (const Scan* scan : scansOf(this)) {
         const double velocity = scan->paths().velocity()->value().value();
-        const double listening = double(scan->beamQty()->value().value())
+        const double listening = double(scan->elements().beamQty()->value().value())
             * scan->sampling().signalReprocessingQty()->value().value() * (2.0 * scan->paths().stopPath()->value().value() / velocity);
         // A scan without a sound velocity has no echo time.
         if (!(velocity > 0.0) || !std::isfinite(listening)) {

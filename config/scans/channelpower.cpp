@@ -24,7 +24,7 @@ ChannelPower::ChannelPower(param::Param* parent, const QString& name)
     Transaction guard(false);
     const config::Scan* owner = scan();
     mDevice = config::ConfigContext::in(parent).deviceSelection();
-    mProbeSelection = owner->probeNameTx();
+    mProbeSelection = owner->elements().probeNameTx();
     mProbeSelection->watchItemPaths(this, { QStringLiteral("pulseWidth") });
     addDependency(owner->sampling().actualPrfPeriod());
     addDependency(owner->voltageLeaf());

@@ -52,6 +52,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     : ScanGroup(parent, name)
     , mPhasedArray(phasedArray)
     , mIft(std::make_unique<ScanIft>())
+    , mElements(std::make_unique<ScanElements>())
     , mPaths(std::make_unique<ScanPaths>())
     , mSampling(std::make_unique<ScanSampling>())
     , mGain(std::make_unique<ScanGain>())
@@ -72,10 +73,10 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mSampling->mSignalReprocessingQty = new SignalReprocessingQty(this, QStringLiteral("signalReprocessingQty"), 1u);
     mSampling->signalReprocessingQty()->addDependency(mSampling->signalReprocessing());
     mSampling->mAveraging = new Averaging(this, QStringLiteral("averaging"));
-    mPitchCatch = new PitchCatch(this, QStringLiteral("pitchCatch"), false);
+    mElements->mPitchCatch = new PitchCatch(this, QStringLiteral("pitchCatch"), false);
     mUserType = new UserScanType(this, QStringLiteral("userType"));
-    mProbeNameTx = new ProbeNameTx(this, QStringLiteral("probeNameTx"));
-    mProbeNameRx = new ProbeNameRx(this, QStringLiteral("probeNameRx"));
+    mElements->mProbeNameTx = new ProbeNameTx(this, QStringLiteral("probeNameTx"));
+    mElements->mProbeNameRx = new ProbeNameRx(this, QStringLiteral("probeNameRx"));
     mSampling->mAcquisitionFreqSelect = new AcquisitionFreqSelect(this, QStringLiteral("acquisitionFreqSelect"));
     mSampling->mAcquisitionFreq = new AcquisitionFreq(this, QStringLiteral("acquisitionFreq"));
     mPaths->mWaveMode = new WaveMode(this, QStringLiteral("waveMode"));
@@ -163,23 +164,23 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mPaths->mTimeFlightOneBeamInAcquisition
         = new TimeFlightOneBeamInAcquisition(this, QStringLiteral("timeFlightOneBeamInAcquisition"));
     mPaths->mTimeFlightOneBeamMax = new TimeFlightOneBeamMax(this, QStringLiteral("timeFlightOneBeamMax"));
-    mTranslate = new Translate(this, QStringLiteral("translate"), 0.0);
+    mElements->mTranslate = new Translate(this, QStringLiteral("translate"), 0.0);
     mSampling->mBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("bucketsPerBeam"), true);
     mSampling->mSamplesPerBeam = new SamplesPerBeam(this, QStringLiteral("samplesPerBeam"));
     mSampling->mSamplesPerMm = new SamplesPerMm(this, QStringLiteral("samplesPerMm"));
-    mFirstActiveElementTx
+    mElements->mFirstActiveElementTx
         = new FirstActiveElementTx(this, QStringLiteral("firstActiveElementTx"), datatype::Index(0u), true);
-    mLastActiveElementTx
+    mElements->mLastActiveElementTx
         = new LastActiveElementId(this, QStringLiteral("lastActiveElementTx"), LastActiveElementId::Transmit);
-    mFirstActiveElementRx = new FirstActiveElementRx(this, QStringLiteral("firstActiveElementRx"));
-    mLastActiveElementRx
+    mElements->mFirstActiveElementRx = new FirstActiveElementRx(this, QStringLiteral("firstActiveElementRx"));
+    mElements->mLastActiveElementRx
         = new LastActiveElementId(this, QStringLiteral("lastActiveElementRx"), LastActiveElementId::Receive);
-    mNbElementsUsedTx = new NbElementsUsed(
-        this, QStringLiteral("nbElementsUsedTx"), mFirstActiveElementTx, mLastActiveElementTx);
-    mNbElementsUsedRx = new NbElementsUsed(
-        this, QStringLiteral("nbElementsUsedRx"), mFirstActiveElementRx, mLastActiveElementRx);
-    mActivatedElements = new ActivatedElements(this, QStringLiteral("activatedElements"), phasedArray);
-    mBeamQty = new BeamQty(this, QStringLiteral("beamQty"));
+    mElements->mNbElementsUsedTx = new NbElementsUsed(
+        this, QStringLiteral("nbElementsUsedTx"), mElements->firstActiveElementTx(), mElements->lastActiveElementTx());
+    mElements->mNbElementsUsedRx = new NbElementsUsed(
+        this, QStringLiteral("nbElementsUsedRx"), mElements->firstActiveElementRx(), mElements->lastActiveElementRx());
+    mElements->mActivatedElements = new ActivatedElements(this, QStringLiteral("activatedElements"), phasedArray);
+    mElements->mBeamQty = new BeamQty(this, QStringLiteral("beamQty"));
     mSampling->mDataSize = new DataSize(this, QStringLiteral("dataSize"));
     mFocalLawList = new FocalLawList(this, QStringLiteral("focalLawList"));
     mInterExitPointList = new InterExitPointList(this, QStringLiteral("interExitPointList"));
@@ -267,7 +268,7 @@ void Scan::announceClass()
     Transaction guard(false);
     mType->markDirty();
     if (mPhasedArray)
-        mBeamQty->markDirty();
+        mElements->beamQty()->markDirty();
     markAffected();
 }
 
@@ -312,12 +313,12 @@ unsigned Scan::getBeamQty(bool& ok) const
 
 Probe* Scan::probeTx() const
 {
-    return mProbeNameTx->item();
+    return mElements->probeNameTx()->item();
 }
 
 Probe* Scan::probeRx() const
 {
-    return mProbeNameRx->item();
+    return mElements->probeNameRx()->item();
 }
 
 namespace {
@@ -339,12 +340,12 @@ bool checkProbe(const Probe::ItemSelection* selection, QString& reason)
 
 bool Scan::checkProbeTx(QString& reason) const
 {
-    return checkProbe(mProbeNameTx, reason);
+    return checkProbe(mElements->probeNameTx(), reason);
 }
 
 bool Scan::checkProbeRx(QString& reason) const
 {
-    return checkProbe(mProbeNameRx, reason);
+    return checkProbe(mElements->probeNameRx(), reason);
 }
 
 QString Scan::uiNameShort() const
@@ -419,7 +420,7 @@ bool Scan::isApplicable(const Param* child) const
             return false;
         case T::Linear: {
             Transaction read(true);
-            if (mPitchCatch->value().value())
+            if (mElements->pitchCatch()->value().value())
                 return false;
             break;
         }

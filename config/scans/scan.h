@@ -44,6 +44,7 @@ class DGSCurveList;
 class ScanList;
 class Probe;
 class ScanIft;
+class ScanElements;
 class ScanPaths;
 class ScanSampling;
 class ScanGain;
@@ -244,19 +245,7 @@ public:
 
     param::ParamList::LeafIndex* index() const { return mIndex; }
     Type* scanType() const { return mType; }
-    PitchCatch* pitchCatch() const { return mPitchCatch; }
     UserScanType* userType() const { return mUserType; }
-    ProbeNameTx* probeNameTx() const { return mProbeNameTx; }
-    ProbeNameRx* probeNameRx() const { return mProbeNameRx; }
-    Translate* translate() const { return mTranslate; }
-    FirstActiveElementTx* firstActiveElementTx() const { return mFirstActiveElementTx; }
-    LastActiveElementId* lastActiveElementTx() const { return mLastActiveElementTx; }
-    FirstActiveElementRx* firstActiveElementRx() const { return mFirstActiveElementRx; }
-    LastActiveElementId* lastActiveElementRx() const { return mLastActiveElementRx; }
-    NbElementsUsed* nbElementsUsedTx() const { return mNbElementsUsedTx; }
-    NbElementsUsed* nbElementsUsedRx() const { return mNbElementsUsedRx; }
-    ActivatedElements* activatedElements() const { return mActivatedElements; }
-    BeamQty* beamQty() const { return mBeamQty; }
     FocalLawList* focalLawList() const { return mFocalLawList; }
     InterExitPointList* interExitPointList() const { return mInterExitPointList; }
     BouncePointList* bouncePointList() const { return mBouncePointList; }
@@ -268,6 +257,7 @@ public:
 
     // --- the parts, each over the leaves of one concern ---
     const ScanIft& ift() const { return *mIft; }
+    const ScanElements& elements() const { return *mElements; }
     const ScanPaths& paths() const { return *mPaths; }
     const ScanSampling& sampling() const { return *mSampling; }
     const ScanGain& gain() const { return *mGain; }
@@ -328,6 +318,7 @@ private:
     const bool mPhasedArray;
     // Made before the leaves, which the scan hands to them as it builds them.
     const std::unique_ptr<ScanIft> mIft;
+    const std::unique_ptr<ScanElements> mElements;
     const std::unique_ptr<ScanPaths> mPaths;
     const std::unique_ptr<ScanSampling> mSampling;
     const std::unique_ptr<ScanGain> mGain;
@@ -339,19 +330,7 @@ private:
 
     param::ParamList::LeafIndex* mIndex = nullptr;
     Type* mType = nullptr;
-    PitchCatch* mPitchCatch = nullptr;
     UserScanType* mUserType = nullptr;
-    ProbeNameTx* mProbeNameTx = nullptr;
-    ProbeNameRx* mProbeNameRx = nullptr;
-    Translate* mTranslate = nullptr;
-    FirstActiveElementTx* mFirstActiveElementTx = nullptr;
-    LastActiveElementId* mLastActiveElementTx = nullptr;
-    FirstActiveElementRx* mFirstActiveElementRx = nullptr;
-    LastActiveElementId* mLastActiveElementRx = nullptr;
-    NbElementsUsed* mNbElementsUsedTx = nullptr;
-    NbElementsUsed* mNbElementsUsedRx = nullptr;
-    ActivatedElements* mActivatedElements = nullptr;
-    BeamQty* mBeamQty = nullptr;
     FocalLawList* mFocalLawList = nullptr;
     InterExitPointList* mInterExitPointList = nullptr;
     BouncePointList* mBouncePointList = nullptr;
@@ -388,6 +367,7 @@ private:
 
 // The parts name the leaf classes above, so they follow the scan.
 #include "config/scans/scanift.h"
+#include "config/scans/scanelements.h"
 #include "config/scans/scanpaths.h"
 #include "config/scans/scansampling.h"
 #include "config/scans/scangain.h"

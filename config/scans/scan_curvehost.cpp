@@ -31,7 +31,7 @@ template <class List> CurveHost::ToleranceLeaves toleranceLeavesOf(const List* l
 param::LeafT<datatype::TravelLength>* Scan::startPathLeaf() const { return mPaths->startPath(); }
 param::LeafT<datatype::TravelLength>* Scan::stopPathLeaf() const { return mPaths->stopPath(); }
 param::LeafT<BaseType<unsigned int>>* Scan::sampleQtyLeaf() const { return mSampling->bucketsPerBeam(); }
-param::LeafT<BaseType<unsigned int>>* Scan::beamQtyLeaf() const { return mBeamQty; }
+param::LeafT<BaseType<unsigned int>>* Scan::beamQtyLeaf() const { return mElements->beamQty(); }
 param::LeafT<BaseType<unsigned int>>* Scan::subSamplingLeaf() const { return mSampling->subSampling(); }
 param::LeafT<datatype::SamplePerLength>* Scan::samplesPerMmLeaf() const { return mSampling->samplesPerMm(); }
 param::LeafT<datatype::Velocity>* Scan::velocityLeaf() const { return mPaths->velocity(); }

@@ -455,14 +455,14 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::DGSNfl, LeafInput, "DGSNfl", "Near Field Len."
 
 Scan::DGSPed::DGSPed(Scan* scan, const QString& name)
     : LeafOutput(scan, name, true)
-    , mProbeTx(scan->probeNameTx())
+    , mProbeTx(scan->elements().probeNameTx())
 {
     Transaction guard(false);
     addDependency(scan->paths().delayOffset());
     addDependency(scan->dgs().dgsTbVel());
     addDependency(scan->dgs().dgsNFL());
     static const QStringList paths { QStringLiteral("frequency"), QStringLiteral("wedge/#0/lwVelocity") };
-    scan->probeNameTx()->watchItemPaths(this, paths);
+    scan->elements().probeNameTx()->watchItemPaths(this, paths);
 }
 
 Scan::DGSPed::~DGSPed()

@@ -374,7 +374,7 @@ bool Scan::Translate::isShown() const
             if (wedge->wedgeType()->value().toInt() != int(enums::Wedge::Type::None))
                 return true;
         }
-        return scan->pitchCatch()->value().value();
+        return scan->elements().pitchCatch()->value().value();
     } catch (const Exception&) {
         return true;
     }

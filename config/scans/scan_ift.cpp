@@ -17,7 +17,7 @@ Scan::IftActive::IftActive(Scan* scan, const QString& name, bool initial)
     : LeafInput(scan, name, initial)
 {
     Transaction guard(false);
-    addDependency(scan->pitchCatch());
+    addDependency(scan->elements().pitchCatch());
     addDependency(scan->scanType());
 }
 

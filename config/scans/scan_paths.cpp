@@ -51,8 +51,8 @@ template <class L, class T> bool storeNotifying(L* leaf, const T& v)
 
 Scan::WaveMode::WaveMode(Scan* scan, const QString& name)
     : LeafInput(scan, name, enums::WaveMode::Value(enums::WaveMode::LWVelocity))
-    , mTx(scan->probeNameTx())
-    , mRx(scan->probeNameRx())
+    , mTx(scan->elements().probeNameTx())
+    , mRx(scan->elements().probeNameRx())
 {
     Transaction guard(false);
     mTx->registerWatcher(this, wedgePaths());

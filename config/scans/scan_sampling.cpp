@@ -60,7 +60,7 @@ constexpr unsigned NoValue = 4294967295u;
 Scan::AcquisitionFreqSelect::AcquisitionFreqSelect(Scan* scan, const QString& name)
     : LeafInput(scan, name, enums::ClockFrequency::Value(enums::ClockFrequency::Freq50MHz))
     , mDeviceSelection(ConfigContext::in(scan).deviceSelection())
-    , mProbeSelection(scan->probeNameTx())
+    , mProbeSelection(scan->elements().probeNameTx())
 {
     Transaction guard(false);
     mDeviceSelection->watchItemPaths(this, scan->isPhasedArrayClass() ? paClockPath() : utClockPath());
@@ -210,7 +210,7 @@ Scan::Duration::Duration(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->beamQty());
+    addDependency(scan->elements().beamQty());
     addDependency(scan->sampling().actualPrfPeriod());
     addDependency(scan->sampling().signalReprocessingQty());
 }
@@ -218,7 +218,7 @@ Scan::Duration::Duration(Scan* scan, const QString& name)
 bool Scan::Duration::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    mValue = scan->beamQty()->value().value() * scan->sampling().actualPrfPeriod()->value().value()
+    mValue = scan->elements().beamQty()->value().value() * scan->sampling().actualPrfPeriod()->value().value()
         * scan->sampling().signalReprocessingQty()->value().value();
     return true;
 }
@@ -454,7 +454,7 @@ Scan::DataSize::DataSize(Scan* scan, const QString& name)
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->beamQty());
+    addDependency(scan->elements().beamQty());
     addDependency(scan->sampling().bucketsPerBeam());
     addDependency(ConfigContext::in(scan).dataResolutionLeaf());
 }
@@ -462,7 +462,7 @@ Scan::DataSize::DataSize(Scan* scan, const QString& name)
 bool Scan::DataSize::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    const unsigned beams = scan->beamQty()->value().value();
+    const unsigned beams = scan->elements().beamQty()->value().value();
     const unsigned buckets = scan->sampling().bucketsPerBeam()->value().value();
     const int resolution = ConfigContext::in(this).dataResolutionLeaf()->value().toInt();
     const unsigned bytes = resolution == enums::DataResolution::Bits8 ? 1u

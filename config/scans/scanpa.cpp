@@ -68,8 +68,8 @@ ScanPA::ScanPA(param::Param* parent, const QString& name)
     mTcgWizardZone = makeZone(QStringLiteral("tcgWizardZone"), reflector, true);
 
     markAffected();
-    addDependency(probeNameTx());
-    addDependency(probeNameRx());
+    addDependency(elements().probeNameTx());
+    addDependency(elements().probeNameRx());
     focalLawList()->addInput(mFocalDistance);
     focalLawList()->addInput(mWedgeDelayCorrection);
     mNcFocalLawList->addInput(mFocalDistance);
@@ -130,7 +130,7 @@ void ScanPA::loadXml(const QDomElement& element)
     }
     Scan::loadXml(copy);
     Transaction guard(false);
-    const unsigned beams = beamQty()->value().value();
+    const unsigned beams = elements().beamQty()->value().value();
     const std::pair<ACCurveParam*, CalibrationStatus*> calibrations[]
         = { { mSensitivityCurve, mSensitivityCalStatus }, { mWedgeDelayCurve, mWedgeDelayCalStatus } };
     for (const auto& [curve, status] : calibrations) {
@@ -176,13 +176,13 @@ bool refusesMonoProbe(const Probe::ItemSelection* selection, QString& reason)
 bool ScanPA::checkProbeTx(QString& reason) const
 {
     Transaction read(true);
-    return refusesMonoProbe(probeNameTx(), reason) && Scan::checkProbeTx(reason);
+    return refusesMonoProbe(elements().probeNameTx(), reason) && Scan::checkProbeTx(reason);
 }
 
 bool ScanPA::checkProbeRx(QString& reason) const
 {
     Transaction read(true);
-    return refusesMonoProbe(probeNameRx(), reason) && Scan::checkProbeRx(reason);
+    return refusesMonoProbe(elements().probeNameRx(), reason) && Scan::checkProbeRx(reason);
 }
 
 int ScanPA::checkValue(QString& reason) const

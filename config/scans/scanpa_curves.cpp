@@ -253,7 +253,7 @@ bool ScanPA::ACCurveParam::setPointsInZone(const Points& measured, unsigned beam
 int ScanPA::ACCurveParam::checkValue(QString& reason) const
 {
     Transaction read(true);
-    if (!value().isEmpty() && unsigned(value().size()) != mScan->beamQty()->value().value())
+    if (!value().isEmpty() && unsigned(value().size()) != mScan->elements().beamQty()->value().value())
         return 0;
     return Input::checkValue(reason);
 }

@@ -289,7 +289,7 @@ ScanPA::CalibrationZoneBeamStart::CalibrationZoneBeamStart(ScanPA* scan, const Q
     , mScan(scan)
 {
     Transaction guard(false);
-    addDependency(scan->beamQty());
+    addDependency(scan->elements().beamQty());
 }
 
 QString ScanPA::CalibrationZoneBeamStart::uiNameShort() const
@@ -304,13 +304,13 @@ param::Param::WidgetProps ScanPA::CalibrationZoneBeamStart::widgetProperties() c
 
 datatype::Index ScanPA::CalibrationZoneBeamStart::max() const
 {
-    const unsigned beams = mScan->beamQty()->value().value();
+    const unsigned beams = mScan->elements().beamQty()->value().value();
     return beams >= 2 ? beams - 2 : 0u;
 }
 
 bool ScanPA::CalibrationZoneBeamStart::isValidValue(const datatype::Index& v) const
 {
-    const unsigned beams = mScan->beamQty()->value().value();
+    const unsigned beams = mScan->elements().beamQty()->value().value();
     if (beams < 2)
         return false;
     return LeafRTInput::isValidValue(v);
@@ -328,7 +328,7 @@ ScanPA::CalibrationZoneBeamRange::CalibrationZoneBeamRange(
     , mBeamStart(beamStart)
 {
     Transaction guard(false);
-    addDependency(scan->beamQty());
+    addDependency(scan->elements().beamQty());
     addDependency(mBeamStart);
 }
 
@@ -344,7 +344,7 @@ param::Param::WidgetProps ScanPA::CalibrationZoneBeamRange::widgetProperties() c
 
 BaseType<unsigned int> ScanPA::CalibrationZoneBeamRange::max() const
 {
-    return mScan->beamQty()->value().value();
+    return mScan->elements().beamQty()->value().value();
 }
 
 QDomElement ScanPA::CalibrationZoneBeamRange::saveXml(param::ParamDoc& doc) const
@@ -356,7 +356,7 @@ QDomElement ScanPA::CalibrationZoneBeamRange::saveXml(param::ParamDoc& doc) cons
 
 BaseType<unsigned int> ScanPA::CalibrationZoneBeamRange::adjust(const BaseType<unsigned int>& requested) const
 {
-    const unsigned beams = mScan->beamQty()->value().value();
+    const unsigned beams = mScan->elements().beamQty()->value().value();
     return param::adjustedBeamRange(requested.value(), mBeamStart->value().value(), beams);
 }
 
@@ -406,7 +406,7 @@ bool ScanPA::CalibrationZonePoints::recalculate() const
 {
     Transaction read(true);
     for (const Param* input :
-        { static_cast<const Param*>(mScan->paths().startPath()), static_cast<const Param*>(mScan->beamQty()),
+        { static_cast<const Param*>(mScan->paths().startPath()), static_cast<const Param*>(mScan->elements().beamQty()),
             static_cast<const Param*>(mStart), static_cast<const Param*>(mRange),
             static_cast<const Param*>(mBeamStart), static_cast<const Param*>(mBeamRange),
             static_cast<const Param*>(mScan->interExitPointList()) }) {

@@ -713,8 +713,8 @@ TOFD::TOFD(param::Param* parent, const QString& name)
     Transaction guard(false);
     announceClass();
     // Always two probes, the full time of flight, the raw signal.
-    if (!pitchCatch()->isLocked())
-        pitchCatch()->setValue(true);
+    if (!elements().pitchCatch()->isLocked())
+        elements().pitchCatch()->setValue(true);
     gain().signalRectification()->setValue(
         enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::None));
     if (!paths().travelMode()->isLocked())
@@ -726,7 +726,7 @@ TOFD::~TOFD() = default;
 bool TOFD::isApplicable(const Param* child) const
 {
     if (child
-        && (child == pitchCatch() || child == paths().travelMode() || child == gain().signalRectification()
+        && (child == elements().pitchCatch() || child == paths().travelMode() || child == gain().signalRectification()
             || child == gain().smoothing() || child == gain().contouringEnabled() || child == gain().contouringDecayRate()))
         return false;
     return ScanMono::isApplicable(child);
@@ -833,7 +833,7 @@ bool TOFD::usesProbe(const Probe* probe)
         const auto* scan = dynamic_cast<const Scan*>(item);
         if (!scan || scan->isDying() || scan->scanType()->value().toInt() != enums::Scan::Type::TOFD)
             continue;
-        if (scan->probeNameTx()->value().value() == name || scan->probeNameRx()->value().value() == name)
+        if (scan->elements().probeNameTx()->value().value() == name || scan->elements().probeNameRx()->value().value() == name)
             return true;
     }
     return false;

@@ -70,7 +70,7 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Params, param::Param)
 
 Params::CalibrationType::CalibrationType(Params* group, const QString& name)
     : LeafInput(group, name, Kind::Value(Kind::DepthSDH))
-    , mProbeTx(group->scan()->probeNameTx())
+    , mProbeTx(group->scan()->elements().probeNameTx())
 {
     Transaction guard(false);
     // The wedge list too: a new wedge type replaces the wedge.
@@ -273,7 +273,7 @@ namespace {
 int beamCount(const param::Param* leaf)
 {
     Transaction read(true);
-    return int(scanOfGroupLeaf(leaf)->beamQty()->value().value());
+    return int(scanOfGroupLeaf(leaf)->elements().beamQty()->value().value());
 }
 
 } // namespace

@@ -478,7 +478,7 @@ TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
     tcg->constantGainSlope()->setValue(datatype::GainPerTravelLength(0.5));
     tcg->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
     auto* list = s->tcg().tcgCurveList();
-    const int beams = int(s->beamQty()->value().value());
+    const int beams = int(s->elements().beamQty()->value().value());
     ASSERT_GE(beams, 1);
     for (int f = 0; f < beams; ++f) {
         const config::TcgCurve* c = list->curveForFocalLaw(f);
@@ -1133,7 +1133,7 @@ TEST_F(Curves, ANewSectorDeletesTheCurvesAndRekeyingKeepsThoseOnANewBeam)
     // Curves made for 61 beams over 30 to 60 degrees, on a scan now of 31.
     s->startAngle()->setValue(datatype::Angle(30.0));
     list->notifyDependencyAffected(nullptr);
-    ASSERT_EQ(s->beamQty()->value().value(), 31u);
+    ASSERT_EQ(s->elements().beamQty()->value().value(), 31u);
     setGeometry(list, list->startPath(), list->stopPath(), list->sampleQty(), 61, 30.0, 60.0);
     for (int k : { 0, 1, 2, 3, 58, 59, 60 })
         edited(list, k)->setPoints(points({ { 1, 1, double(k + 1) } }));
@@ -1166,7 +1166,7 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
         { "startPath", host->startPathLeaf(), s->paths().startPath() },
         { "stopPath", host->stopPathLeaf(), s->paths().stopPath() },
         { "bucketsPerBeam", host->sampleQtyLeaf(), s->sampling().bucketsPerBeam() },
-        { "beamQty", host->beamQtyLeaf(), s->beamQty() },
+        { "beamQty", host->beamQtyLeaf(), s->elements().beamQty() },
         { "subSampling", host->subSamplingLeaf(), s->sampling().subSampling() },
         { "samplesPerMm", host->samplesPerMmLeaf(), s->sampling().samplesPerMm() },
         { "velocity", host->velocityLeaf(), s->paths().velocity() },
@@ -1258,7 +1258,7 @@ TEST_F(Curves, GainRangeFollowsTheDeviceAndTheCorrection)
     auto* pa = static_cast<config::ScanPA*>(s);
     s->gain().refAmplitude()->setValue(80.0);
     QList<config::ScanPA::Point> measured;
-    for (unsigned k = 0; k < s->beamQty()->value().value(); ++k) {
+    for (unsigned k = 0; k < s->elements().beamQty()->value().value(); ++k) {
         config::ScanPA::Point p;
         p.amplitude = k == 0 ? 11280 : 0;
         measured << p;

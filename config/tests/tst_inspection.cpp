@@ -637,12 +637,12 @@ TEST_F(Budget, TheDutyCycleCountsTheRoundTripOfEveryShotAndHighPowerWarnsAbove40
                 enums::Scan::SignalReprocessing::Value(enums::Scan::SignalReprocessing::Averaging));
             s->sampling().signalReprocessingQty()->setValue(c.shots);
             ASSERT_EQ(s->sampling().signalReprocessingQty()->value().value(), c.shots);
-            const double beams = s->beamQty()->value().value();
+            const double beams = s->elements().beamQty()->value().value();
             const double roundTrip = 2.0 * 600.0 / s->paths().velocity()->value().value();
             listening += beams * c.shots * roundTrip;
             frameTime += beams * c.shots * std::max(1000000.0 / 5000.0, roundTrip);
         }
-        EXPECT_EQ(sectorial->beamQty()->value().value(), 31u);
+        EXPECT_EQ(sectorial->elements().beamQty()->value().value(), 31u);
         const double share = listening / std::max(50000.0, frameTime) * 100.0;
         EXPECT_NEAR(inspection()->frameDutyCycle()->value().value(), share, 1e-9 * share);
         // The averaged scans do listen more than 40 % of the frame and warn.

@@ -452,7 +452,7 @@ TEST_F(Rules, InterfaceTriggeringOnALinearScanNamesSteeringOrFocusFirst)
         auto* linear
             = static_cast<Scan*>(config()->scans()->addNamedChild(name, QStringLiteral("config::LScan")));
         addLinearFocus(linear, c.angle, 10.0);
-        linear->activatedElements()->setValue(c.elements);
+        linear->elements().activatedElements()->setValue(c.elements);
         linear->ift().iftActive()->setValue(true);
         EXPECT_EQ(rules()->iftRule()->scanMessages(name), c.texts);
         config()->scans()->removeChild(linear);
@@ -471,7 +471,7 @@ TEST_F(Rules, ASetUpThatBreaksEveryRuleListsThemInOrder)
     config()->scans()->removeChild(nullptr);
     auto* s = static_cast<Scan*>(
         config()->scans()->addNamedChild(QStringLiteral("C"), QStringLiteral("config::Conventional")));
-    s->probeNameTx()->setValue(QStringLiteral("mono"));
+    s->elements().probeNameTx()->setValue(QStringLiteral("mono"));
     s->sampling().acquisitionFreqSelect()->setValue(otherClock(s));
     config()->inspection()->voltagePA()->setValue(datatype::ElectricPotential(250.0));
     // A slow material and a long window: a busy frame, a low PRF limit, many

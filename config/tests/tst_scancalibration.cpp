@@ -164,27 +164,27 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
                 bump(part->shearWaveVelocity());
             },
             true, true },
-        { "pitchCatch", none, [](Scan* sc) { bump(sc->pitchCatch()); }, true, true },
-        { "firstActiveElementTx", none, [](Scan* sc) { bump(sc->firstActiveElementTx()); }, true, true },
+        { "pitchCatch", none, [](Scan* sc) { bump(sc->elements().pitchCatch()); }, true, true },
+        { "firstActiveElementTx", none, [](Scan* sc) { bump(sc->elements().firstActiveElementTx()); }, true, true },
         { "lastActiveElementTx", none,
             [](Scan* sc) {
-                sc->lastActiveElementTx()->setValue(sc->lastActiveElementTx()->value().value() - 1);
+                sc->elements().lastActiveElementTx()->setValue(sc->elements().lastActiveElementTx()->value().value() - 1);
             },
             true, true },
-        { "firstActiveElementRx", [](Scan* sc) { sc->pitchCatch()->setValue(true); },
-            [](Scan* sc) { bump(sc->firstActiveElementRx()); }, true, true },
-        { "lastActiveElementRx", [](Scan* sc) { sc->pitchCatch()->setValue(true); },
+        { "firstActiveElementRx", [](Scan* sc) { sc->elements().pitchCatch()->setValue(true); },
+            [](Scan* sc) { bump(sc->elements().firstActiveElementRx()); }, true, true },
+        { "lastActiveElementRx", [](Scan* sc) { sc->elements().pitchCatch()->setValue(true); },
             [](Scan* sc) {
-                sc->lastActiveElementRx()->setValue(sc->lastActiveElementRx()->value().value() - 1);
+                sc->elements().lastActiveElementRx()->setValue(sc->elements().lastActiveElementRx()->value().value() - 1);
             },
             true, true },
         { "voltagePA", none, [](Scan* sc) { bump(sc->voltageLeaf()); }, true, true },
         { "delayOffset", none, [](Scan* sc) { bump(sc->paths().delayOffset()); }, false, true, false },
         { "gain", none, [](Scan* sc) { bump(sc->gain().gain()); }, false, false, false },
-        { "another probe", none, [](Scan* sc) { sc->probeNameTx()->setValue(QStringLiteral("second")); },
+        { "another probe", none, [](Scan* sc) { sc->elements().probeNameTx()->setValue(QStringLiteral("second")); },
             true, true },
-        { "another receive probe", [](Scan* sc) { sc->pitchCatch()->setValue(true); },
-            [](Scan* sc) { sc->probeNameRx()->setValue(QStringLiteral("second")); }, true, true },
+        { "another receive probe", [](Scan* sc) { sc->elements().pitchCatch()->setValue(true); },
+            [](Scan* sc) { sc->elements().probeNameRx()->setValue(QStringLiteral("second")); }, true, true },
         { "probe class", none,
             [](Scan* sc) { sc->probeTx()->userType()->setValue(enums::Probe::UserType::PhasedArray2D); },
             true, true },

@@ -89,8 +89,8 @@ protected:
         Transaction guard;
         scan(0)->userType()->setValue(UserType::MonoPE);
         Scan* s = scan(0);
-        s->probeNameTx()->setValue(QStringLiteral("mono"));
-        s->probeNameRx()->setValue(QStringLiteral("mono"));
+        s->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        s->elements().probeNameRx()->setValue(QStringLiteral("mono"));
         return s;
     }
     static QString reasonOf(const param::Param* p) { return checkReason(p); }
@@ -499,7 +499,7 @@ TEST_F(Filters, WithoutAProbeThePickIsEmptyAndTheTextPlainButAMissingPickIsLogge
     Transaction guard;
     FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
     choice->setValue(QStringLiteral("auto"));
-    scan(0)->probeNameTx()->setValue(QStringLiteral("nothing"));
+    scan(0)->elements().probeNameTx()->setValue(QStringLiteral("nothing"));
     logger::init(); // the log writes nothing before
     testing::internal::CaptureStderr();
     const QString text = choice->contentsString();
@@ -655,7 +655,7 @@ protected:
         Transaction guard;
         config()->inspection()->voltagePA()->setValue(volts);
         scan(0)->probeTx()->pulseWidth()->setValue(width);
-        scan(0)->activatedElements()->setValue(elements);
+        scan(0)->elements().activatedElements()->setValue(elements);
     }
 };
 
@@ -733,7 +733,7 @@ TEST_F(Power, WithoutAProbeOrAUnitTheEstimatesAreZeroAndStale)
     setUp(100, 0.1, 16);
     {
         Transaction guard;
-        scan(0)->probeNameTx()->setValue(QStringLiteral("nothing"));
+        scan(0)->elements().probeNameTx()->setValue(QStringLiteral("nothing"));
     }
     {
         Transaction guard(true);

@@ -119,7 +119,7 @@ TEST_F(ScanGeometry, ASectorialScanComputesOneLawPerBeamOfItsFan)
     SScan* s = sectorial();
     {
         Transaction guard(true);
-        EXPECT_EQ(s->beamQty()->value().value(), 71u);
+        EXPECT_EQ(s->elements().beamQty()->value().value(), 71u);
         const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
         ASSERT_EQ(laws.size(), 71);
         EXPECT_EQ(s->focalLawList()->result().code, 0);
@@ -134,7 +134,7 @@ TEST_F(ScanGeometry, ASectorialScanComputesOneLawPerBeamOfItsFan)
         s->startAngle()->setValue(36.0);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->beamQty()->value().value(), 69u);
+    EXPECT_EQ(s->elements().beamQty()->value().value(), 69u);
     EXPECT_EQ(s->focalLawList()->value().size(), 69);
 }
 
@@ -282,15 +282,15 @@ TEST_F(ScanGeometry, TooManyBeamsNameTheAnglesTheResolutionAndThePage)
     unsigned most = 0;
     {
         Transaction guard(true);
-        EXPECT_EQ(s->beamQty()->value().value(), 1401u);
-        most = s->beamQty()->max().value();
+        EXPECT_EQ(s->elements().beamQty()->value().value(), 1401u);
+        most = s->elements().beamQty()->max().value();
     }
     ASSERT_LT(most, 1401u);
     const QString said = QStringLiteral("the angles from 10.00° to 80.00° at a resolution of 0.05° make 1401 beams, "
                                         "more than the %1 the device takes. Raise the angular resolution or narrow "
                                         "the angles on the Scan page.")
                              .arg(most);
-    EXPECT_EQ(reasonOf(s->beamQty()), QStringLiteral("Beam Qty.: ") + said);
+    EXPECT_EQ(reasonOf(s->elements().beamQty()), QStringLiteral("Beam Qty.: ") + said);
     for (const param::Param* field : { static_cast<const param::Param*>(s->angularResolution()),
              static_cast<const param::Param*>(s->angularResolution()->uiLeaf()) }) {
         SCOPED_TRACE(field->objectName().toStdString());
@@ -308,10 +308,10 @@ TEST_F(ScanGeometry, TooManyBeamsNameTheAnglesTheResolutionAndThePage)
         Transaction guard;
         s->angularResolution()->setValue(1.0);
     }
-    EXPECT_TRUE(reasonOf(s->beamQty()).isEmpty());
+    EXPECT_TRUE(reasonOf(s->elements().beamQty()).isEmpty());
     EXPECT_TRUE(reasonOf(s->angularResolution()).isEmpty());
     Transaction guard(true);
-    EXPECT_EQ(s->beamQty()->value().value(), 71u);
+    EXPECT_EQ(s->elements().beamQty()->value().value(), 71u);
     EXPECT_EQ(s->focalLawList()->value().size(), 71);
 }
 
@@ -355,41 +355,41 @@ TEST_F(ScanGeometry, ElementsFollowTheProbeAndTheDevicesChannels)
         SCOPED_TRACE(c.scan->objectName().toStdString() + " " + std::to_string(c.first));
         {
             Transaction guard;
-            c.scan->firstActiveElementTx()->setValue(datatype::Index(c.first));
+            c.scan->elements().firstActiveElementTx()->setValue(datatype::Index(c.first));
         }
         Transaction guard(true);
-        EXPECT_EQ(c.scan->nbElementsUsedTx()->max().value(), c.usedMax);
-        EXPECT_EQ(c.scan->lastActiveElementTx()->max().value(), c.lastMax);
+        EXPECT_EQ(c.scan->elements().nbElementsUsedTx()->max().value(), c.usedMax);
+        EXPECT_EQ(c.scan->elements().lastActiveElementTx()->max().value(), c.lastMax);
     }
     // The sectorial aperture above the channels: the count names them.
     {
         Transaction guard;
-        s->firstActiveElementTx()->setValue(datatype::Index(0u));
-        s->lastActiveElementTx()->setValue(datatype::Index(99u));
+        s->elements().firstActiveElementTx()->setValue(datatype::Index(0u));
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(99u));
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(s->nbElementsUsedTx()->value().value(), 100u);
-        EXPECT_EQ(reasonOf(s->nbElementsUsedTx()),
+        EXPECT_EQ(s->elements().nbElementsUsedTx()->value().value(), 100u);
+        EXPECT_EQ(reasonOf(s->elements().nbElementsUsedTx()),
             QStringLiteral("Number of elements used cannot be higher than 64 when sectorial scan is used."));
     }
     // A linear aperture of all 128 elements activates at most the channels.
     {
         Transaction guard;
-        linear->firstActiveElementTx()->setValue(datatype::Index(0u));
-        linear->lastActiveElementTx()->setValue(datatype::Index(127u));
+        linear->elements().firstActiveElementTx()->setValue(datatype::Index(0u));
+        linear->elements().lastActiveElementTx()->setValue(datatype::Index(127u));
     }
     Transaction guard(true);
-    EXPECT_EQ(linear->nbElementsUsedTx()->value().value(), 128u);
-    EXPECT_EQ(linear->activatedElements()->max().value(), 64u);
+    EXPECT_EQ(linear->elements().nbElementsUsedTx()->value().value(), 128u);
+    EXPECT_EQ(linear->elements().activatedElements()->max().value(), 64u);
 }
 
 TEST_F(ScanGeometry, WithoutADeviceSixteenElementsAreAllowed)
 {
     SScan* s = sectorial();
     Transaction guard(true);
-    EXPECT_EQ(s->nbElementsUsedTx()->max().value(), 16u);
-    EXPECT_EQ(s->lastActiveElementTx()->max().value(), 4294967295u);
+    EXPECT_EQ(s->elements().nbElementsUsedTx()->max().value(), 16u);
+    EXPECT_EQ(s->elements().lastActiveElementTx()->max().value(), 4294967295u);
 }
 
 TEST_F(ScanGeometry, ASmallerProbeLowersTheLastElementAndAFirstElementPastIt)
@@ -399,24 +399,24 @@ TEST_F(ScanGeometry, ASmallerProbeLowersTheLastElementAndAFirstElementPastIt)
     {
         Transaction guard(true);
         // Following its maximum: all 32 elements.
-        EXPECT_EQ(s->lastActiveElementTx()->value().value(), 31u);
+        EXPECT_EQ(s->elements().lastActiveElementTx()->value().value(), 31u);
     }
     setElements(16);
     {
         Transaction guard(true);
-        EXPECT_EQ(s->lastActiveElementTx()->value().value(), 15u);
-        EXPECT_EQ(s->lastActiveElementRx()->value().value(), 15u);
+        EXPECT_EQ(s->elements().lastActiveElementTx()->value().value(), 15u);
+        EXPECT_EQ(s->elements().lastActiveElementRx()->value().value(), 15u);
     }
     // Set below its maximum by hand, with a first element past the new end.
     {
         Transaction guard;
-        s->lastActiveElementTx()->setValue(datatype::Index(12u));
-        s->firstActiveElementTx()->setValue(datatype::Index(11u));
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(12u));
+        s->elements().firstActiveElementTx()->setValue(datatype::Index(11u));
     }
     setElements(8);
     Transaction guard(true);
-    EXPECT_EQ(s->lastActiveElementTx()->value().value(), 7u);
-    EXPECT_EQ(s->firstActiveElementTx()->value().value(), 7u);
+    EXPECT_EQ(s->elements().lastActiveElementTx()->value().value(), 7u);
+    EXPECT_EQ(s->elements().firstActiveElementTx()->value().value(), 7u);
 }
 
 TEST_F(ScanGeometry, OneChannelOnTwoMultiplexerPositionsIsAConflict)
@@ -435,11 +435,11 @@ TEST_F(ScanGeometry, OneChannelOnTwoMultiplexerPositionsIsAConflict)
         SCOPED_TRACE(c.firstRx);
         {
             Transaction guard;
-            s->pitchCatch()->setValue(c.pitchCatch);
-            s->firstActiveElementTx()->setValue(datatype::Index(0u));
-            s->lastActiveElementTx()->setValue(datatype::Index(15u));
-            s->lastActiveElementRx()->setValue(datatype::Index(c.lastRx));
-            s->firstActiveElementRx()->setValue(datatype::Index(c.firstRx));
+            s->elements().pitchCatch()->setValue(c.pitchCatch);
+            s->elements().firstActiveElementTx()->setValue(datatype::Index(0u));
+            s->elements().lastActiveElementTx()->setValue(datatype::Index(15u));
+            s->elements().lastActiveElementRx()->setValue(datatype::Index(c.lastRx));
+            s->elements().firstActiveElementRx()->setValue(datatype::Index(c.firstRx));
         }
         Transaction guard(true);
         ASSERT_FALSE(s->focalLawList()->value().isEmpty()) << reasonOf(s->focalLawList()).toStdString();
@@ -465,16 +465,16 @@ TEST_F(ScanGeometry, PitchAndCatchNamesTheTransmitProbeAndLetsTheReceiveOneDiffe
     for (const Case& c : cases) {
         {
             Transaction guard;
-            s->pitchCatch()->setValue(c.pitchCatch);
-            s->probeNameRx()->setValue(second);
+            s->elements().pitchCatch()->setValue(c.pitchCatch);
+            s->elements().probeNameRx()->setValue(second);
         }
         Transaction guard(true);
-        EXPECT_EQ(s->probeNameTx()->uiNameShort(), QLatin1String(c.name));
-        EXPECT_EQ(s->probeNameRx()->isApplicable(), c.rxApplies);
-        EXPECT_EQ(s->probeNameRx()->isShown(), c.rxApplies);
-        const QString reason = reasonOf(s->probeNameRx());
+        EXPECT_EQ(s->elements().probeNameTx()->uiNameShort(), QLatin1String(c.name));
+        EXPECT_EQ(s->elements().probeNameRx()->isApplicable(), c.rxApplies);
+        EXPECT_EQ(s->elements().probeNameRx()->isShown(), c.rxApplies);
+        const QString reason = reasonOf(s->elements().probeNameRx());
         if (c.pitchCatch) {
-            EXPECT_TRUE(s->probeNameRx()->isValid()) << reason.toStdString();
+            EXPECT_TRUE(s->elements().probeNameRx()->isValid()) << reason.toStdString();
         } else {
             EXPECT_TRUE(reason.endsWith(
                 QStringLiteral(" cannot be different than ../probeNameTx when pitch and catch is disabled")))
@@ -552,7 +552,7 @@ TEST_F(ScanGeometry, TheRangeGivesTheTimesThePeriodAndTheFrameDuration)
         s->sampling().signalReprocessingQty()->setValue(4u);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->beamQty()->value().value(), 32u);
+    EXPECT_EQ(s->elements().beamQty()->value().value(), 32u);
     EXPECT_DOUBLE_EQ(s->sampling().duration()->value().value(), 128000.0);
 }
 
@@ -695,14 +695,14 @@ TEST_F(ScanGeometry, TranslateIsShownOnlyWherePlacingTheProbeMatters)
     {
         Transaction guard(true);
         // A linear probe in pulse-echo.
-        EXPECT_FALSE(s->translate()->isShown());
+        EXPECT_FALSE(s->elements().translate()->isShown());
     }
     {
         Transaction guard;
-        s->pitchCatch()->setValue(true);
+        s->elements().pitchCatch()->setValue(true);
     }
     Transaction guard(true);
-    EXPECT_TRUE(s->translate()->isShown());
+    EXPECT_TRUE(s->elements().translate()->isShown());
 }
 
 // --- sampling and data size ---
@@ -757,7 +757,7 @@ TEST_F(ScanGeometry, TheFrameHoldsAHeaderAHeaderPerBeamAndTheSamples)
         config()->inspection()->dataRes()->setValue(enums::DataResolution::Bits16);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->beamQty()->value().value(), 32u);
+    EXPECT_EQ(s->elements().beamQty()->value().value(), 32u);
     EXPECT_EQ(s->sampling().bucketsPerBeam()->value().value(), 512u);
     EXPECT_EQ(s->sampling().dataSize()->value().value(), 33536.0);
 }
@@ -937,11 +937,11 @@ TEST_F(ScanGeometry, AcquisitionAndProbeSelectionVocabulary)
     Scan::ItemSelection selection(nullptr, QStringLiteral("pick"), config()->scans(), Scan::ItemSelection::Any);
     Transaction guard(true);
     const Words table[] = {
-        { s->pitchCatch(), "config::Scan::PitchCatch", "Pitch-Catch", "Pitch and Catch",
+        { s->elements().pitchCatch(), "config::Scan::PitchCatch", "Pitch-Catch", "Pitch and Catch",
             "help/en/scan_pitch_catch.html", "Are the probes used in pitch-and-catch?", -1 },
-        { s->probeNameTx(), "config::Scan::ProbeNameTx", "Probe TX/RX", "Probe TX/RX", kProbePage,
+        { s->elements().probeNameTx(), "config::Scan::ProbeNameTx", "Probe TX/RX", "Probe TX/RX", kProbePage,
             "The transmit probe used for this scan.", 2 },
-        { s->probeNameRx(), "config::Scan::ProbeNameRx", "Probe RX", "Probe RX", kProbePage,
+        { s->elements().probeNameRx(), "config::Scan::ProbeNameRx", "Probe RX", "Probe RX", kProbePage,
             "The receive probe used for this scan.", 2 },
         { s->userType(), "config::Scan::UserScanType", "Type", "Type", "help/en/scan_type.html",
             "Defines the specific type of scan.", -1 },
@@ -976,11 +976,11 @@ TEST_F(ScanGeometry, AcquisitionAndProbeSelectionVocabulary)
     EXPECT_EQ(s->sampling().subSampling()->uiNameAbbrev(), QStringLiteral("Sub-Sampling"));
     EXPECT_FALSE(s->sampling().subSampling()->isShown());
     // A class that states only a short name shows it as its abbreviation.
-    EXPECT_EQ(s->pitchCatch()->uiNameAbbrev(), QStringLiteral("Pitch-Catch"));
+    EXPECT_EQ(s->elements().pitchCatch()->uiNameAbbrev(), QStringLiteral("Pitch-Catch"));
     EXPECT_TRUE(s->userType()->isUiEnabled());
     EXPECT_EQ(s->sampling().samplesPerMm()->precision(), 1);
     EXPECT_EQ(s->sampling().acquisitionFreq()->precision(), 1);
-    EXPECT_EQ(s->nbElementsUsedTx()->min().value(), 1u);
+    EXPECT_EQ(s->elements().nbElementsUsedTx()->min().value(), 1u);
     bool ok = true;
     EXPECT_EQ(s->Scan::getBeamQty(ok), 0u);
     EXPECT_FALSE(ok);
@@ -991,16 +991,16 @@ TEST_F(ScanGeometry, RangeElementAndBeamVocabulary)
     SScan* s = sectorial();
     Transaction guard(true);
     const Words table[] = {
-        { s->activatedElements(), "config::Scan::ActivatedElements", "Nb Active Elmt", "Nb Active Elmt",
+        { s->elements().activatedElements(), "config::Scan::ActivatedElements", "Nb Active Elmt", "Nb Active Elmt",
             "help/en/scan_nb_active_elmt.html",
             "Number of active elements used to create each beam in L-scan. Active elements sweep along array.", 6 },
-        { s->firstActiveElementTx(), "config::Scan::FirstActiveElementTx", "First Elmt TX", "First Act Elmt TX",
+        { s->elements().firstActiveElementTx(), "config::Scan::FirstActiveElementTx", "First Elmt TX", "First Act Elmt TX",
             kElementPage, "The First element used in Transmission.", 2 },
-        { s->firstActiveElementRx(), "config::Scan::FirstActiveElementRx", "First Elmt RX", "First Act Elmt RX",
+        { s->elements().firstActiveElementRx(), "config::Scan::FirstActiveElementRx", "First Elmt RX", "First Act Elmt RX",
             kElementPage, "The First element used in Reception.", 2 },
-        { s->lastActiveElementTx(), "config::Scan::LastActiveElementId", "Last Elmt TX", "Last Act Elmt TX",
+        { s->elements().lastActiveElementTx(), "config::Scan::LastActiveElementId", "Last Elmt TX", "Last Act Elmt TX",
             kElementPage, "The Last element used in Transmission.", 2 },
-        { s->lastActiveElementRx(), "config::Scan::LastActiveElementId", "Last Elmt RX", "Last Act Elmt RX",
+        { s->elements().lastActiveElementRx(), "config::Scan::LastActiveElementId", "Last Elmt RX", "Last Act Elmt RX",
             kElementPage, "The Last element used in Reception.", 2 },
         { s->paths().maximumDepthPosition(), "config::Scan::MaximumDepthPosition", "Max Depth Pos", "Maximum Depth Position",
             nullptr, nullptr, 2 },
@@ -1024,7 +1024,7 @@ TEST_F(ScanGeometry, RangeElementAndBeamVocabulary)
         { s->paths().timeFlightOneBeamInAcquisition(), "config::Scan::TimeFlightOneBeamInAcquisition",
             "Time Flight 1 Beam Acquistion", "Time of Flight One Beam In Acquistion", nullptr,
             "Max Distance/Time in the Wedge, depends on exit point, focal lense delay.", -1 },
-        { s->beamQty(), "config::Scan::BeamQty", "Beam Qty.", "Number of Beams", "help/en/scan_beams_qty.html",
+        { s->elements().beamQty(), "config::Scan::BeamQty", "Beam Qty.", "Number of Beams", "help/en/scan_beams_qty.html",
             "Number of ultrasound beams making for your scan. Same as number of focal laws. Try to keep between 100 "
             "and 300 per scan.",
             -1 },
@@ -1035,7 +1035,7 @@ TEST_F(ScanGeometry, RangeElementAndBeamVocabulary)
             "Length of the scan, for all beams.", 6 },
         { s->paths().startPath(), "config::Scan::StartPath", "Start Path", "Start Path", kPathPage,
             "Distance at which your scan starts recording samples, for all beams.", 6 },
-        { s->translate(), "config::Scan::Translate", "Translate", "Translate", nullptr,
+        { s->elements().translate(), "config::Scan::Translate", "Translate", "Translate", nullptr,
             "Translation of the reference plane for S-scan deflection. Very important for pitch-&-catch skewed "
             "scans.",
             -1 },
@@ -1075,14 +1075,14 @@ TEST_F(ScanGeometry, TheLeavesStateTheirDefaultsLimitsAndSteps)
         { "stop min", s->paths().stopPath()->min().value(), 0.1 },
         { "stop max", s->paths().stopPath()->max().value(), 32000.1 },
         { "stop step", s->paths().stopPath()->step().value(), 0.25 },
-        { "translate min", s->translate()->min().value(), -400.0 },
-        { "translate max", s->translate()->max().value(), 400.0 },
-        { "translate step", s->translate()->step().value(), 0.1 },
-        { "first element absolute max", double(s->firstActiveElementTx()->absoluteMax().value()), 127 },
-        { "last element absolute max", double(s->lastActiveElementRx()->absoluteMax().value()), 127 },
-        { "first element absolute min", double(s->firstActiveElementRx()->absoluteMin().value()), 0 },
-        { "beam count min", double(s->beamQty()->min().value()), 1 },
-        { "activated elements min", double(s->activatedElements()->min().value()), 1 },
+        { "translate min", s->elements().translate()->min().value(), -400.0 },
+        { "translate max", s->elements().translate()->max().value(), 400.0 },
+        { "translate step", s->elements().translate()->step().value(), 0.1 },
+        { "first element absolute max", double(s->elements().firstActiveElementTx()->absoluteMax().value()), 127 },
+        { "last element absolute max", double(s->elements().lastActiveElementRx()->absoluteMax().value()), 127 },
+        { "first element absolute min", double(s->elements().firstActiveElementRx()->absoluteMin().value()), 0 },
+        { "beam count min", double(s->elements().beamQty()->min().value()), 1 },
+        { "activated elements min", double(s->elements().activatedElements()->min().value()), 1 },
     });
 }
 
@@ -1092,7 +1092,7 @@ TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
     {
         Transaction guard;
         s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Linear);
-        s->lastActiveElementTx()->setValue(datatype::Index(20u));
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(20u));
     }
     const auto set = [](auto* leaf, auto v) {
         leaf->LeafInput::setValue(v);
@@ -1111,8 +1111,8 @@ TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
         { "zero 10000.05", [&] { return set(s->paths().delayOffset(), datatype::Lapse(10000.05)); }, false },
         { "ift range 0.01", [&] { return set(s->ift().iftGateRange(), datatype::Lapse(0.01)); }, true },
         { "ift range 0", [&] { return set(s->ift().iftGateRange(), datatype::Lapse(0.0)); }, false },
-        { "first element at the last", [&] { return set(s->firstActiveElementTx(), datatype::Index(20u)); }, true },
-        { "first element past the last", [&] { return set(s->firstActiveElementTx(), datatype::Index(21u)); },
+        { "first element at the last", [&] { return set(s->elements().firstActiveElementTx(), datatype::Index(20u)); }, true },
+        { "first element past the last", [&] { return set(s->elements().firstActiveElementTx(), datatype::Index(21u)); },
             false },
         },
         [&] {
@@ -1121,11 +1121,11 @@ TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
             set(s->gain().rejectThreshold(), datatype::Amplitude(1.0));
             set(s->paths().delayOffset(), datatype::Lapse(0.0));
             set(s->ift().iftGateRange(), datatype::Lapse(10.0));
-            set(s->firstActiveElementTx(), datatype::Index(0u));
+            set(s->elements().firstActiveElementTx(), datatype::Index(0u));
         });
     Transaction guard(true);
     // 128 lies beyond what an editor offers.
-    EXPECT_GT(128u, s->firstActiveElementTx()->absoluteMax().value());
+    EXPECT_GT(128u, s->elements().firstActiveElementTx()->absoluteMax().value());
 }
 
 TEST_F(ScanGeometry, RejectionElementsAndPathsApplyWhereTheyMeanSomething)
@@ -1136,9 +1136,9 @@ TEST_F(ScanGeometry, RejectionElementsAndPathsApplyWhereTheyMeanSomething)
         Transaction guard(true);
         EXPECT_FALSE(s->gain().rejectThreshold()->isApplicable());
         // Pulse-echo: the reception elements follow the transmission ones.
-        EXPECT_FALSE(s->firstActiveElementRx()->isUiEnabled());
-        EXPECT_FALSE(s->lastActiveElementRx()->isUiEnabled());
-        EXPECT_TRUE(s->lastActiveElementTx()->isUiEnabled());
+        EXPECT_FALSE(s->elements().firstActiveElementRx()->isUiEnabled());
+        EXPECT_FALSE(s->elements().lastActiveElementRx()->isUiEnabled());
+        EXPECT_TRUE(s->elements().lastActiveElementTx()->isUiEnabled());
         // Mono-element paths are live-updated.
         EXPECT_EQ(int(conventional->paths().startPath()->widgetProperties()), 38);
         EXPECT_EQ(int(conventional->paths().rangePath()->widgetProperties()), 38);
@@ -1146,20 +1146,20 @@ TEST_F(ScanGeometry, RejectionElementsAndPathsApplyWhereTheyMeanSomething)
     {
         Transaction guard;
         s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Suppressive);
-        s->pitchCatch()->setValue(true);
+        s->elements().pitchCatch()->setValue(true);
     }
     Transaction guard(true);
     EXPECT_TRUE(s->gain().rejectThreshold()->isApplicable());
-    EXPECT_TRUE(s->firstActiveElementRx()->isUiEnabled());
-    EXPECT_TRUE(s->lastActiveElementRx()->isUiEnabled());
+    EXPECT_TRUE(s->elements().firstActiveElementRx()->isUiEnabled());
+    EXPECT_TRUE(s->elements().lastActiveElementRx()->isUiEnabled());
 }
 
 TEST_F(ScanGeometry, AReplacementDocumentKeepsElementsAndTheClockWithoutValues)
 {
     SScan* s = sectorial();
     Transaction guard(true);
-    const param::Param* leaves[] = { s->firstActiveElementTx(), s->firstActiveElementRx(), s->lastActiveElementTx(),
-        s->lastActiveElementRx(), s->sampling().acquisitionFreqSelect() };
+    const param::Param* leaves[] = { s->elements().firstActiveElementTx(), s->elements().firstActiveElementRx(), s->elements().lastActiveElementTx(),
+        s->elements().lastActiveElementRx(), s->sampling().acquisitionFreqSelect() };
     for (const param::Param* leaf : leaves) {
         SCOPED_TRACE(leaf->objectName().toStdString());
         param::ParamDoc replacement(config(), param::ParamDoc::replacement);
@@ -1249,10 +1249,10 @@ TEST_F(ScanGeometry, TheSameProbeOnBothSidesIsCalculatedAsOneProbe)
     }
     {
         Transaction guard;
-        s->pitchCatch()->setValue(true);
+        s->elements().pitchCatch()->setValue(true);
     }
     Transaction guard(true);
-    ASSERT_EQ(s->probeNameRx()->value().value(), s->probeNameTx()->value().value());
+    ASSERT_EQ(s->elements().probeNameRx()->value().value(), s->elements().probeNameTx()->value().value());
     const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
     ASSERT_EQ(laws.size(), pulseEcho.size());
     for (int k : { 0, int(laws.size()) - 1 }) {
@@ -1289,8 +1289,8 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
     Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard;
-        conventional->probeNameTx()->setValue(QStringLiteral("mono"));
-        conventional->probeNameRx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameRx()->setValue(QStringLiteral("mono"));
     }
     // At 100 MHz and 5.9 mm/µs a period is 0.0295 mm of path: the 5 mm
     // start (1.69492 µs there and back) starts on period 169, at 4.9855 mm,
@@ -1369,8 +1369,8 @@ TEST_F(ScanGeometry, SamplePointsLieWhereTheDigitiserTakesThem)
     Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard;
-        conventional->probeNameTx()->setValue(QStringLiteral("mono"));
-        conventional->probeNameRx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameRx()->setValue(QStringLiteral("mono"));
         // 150 samples over 30 mm, one kept in 128: 4 per beam.
         config()->part()->longWaveVelocity()->setValue(20.0);
         conventional->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq50MHz);
@@ -1403,8 +1403,8 @@ TEST_F(ScanGeometry, AMonoElementBeamAtTheCriticalAngleIsRefusedNamingTheWedge)
     config::Probe* mono = config()->probes()->at(1);
     {
         Transaction guard;
-        conventional->probeNameTx()->setValue(QStringLiteral("mono"));
-        conventional->probeNameRx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameRx()->setValue(QStringLiteral("mono"));
         mono->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
         probe()->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
     }
@@ -1454,9 +1454,9 @@ TEST_F(ScanGeometry, APipeAdjustmentWithoutABeamDirectionLeavesTheLawAsComputed)
         // The angular wedges refract shear waves. (A second mono-element
         // scan on the same transmitting probe would share its channel.)
         conventional->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
-        conventional->pitchCatch()->setValue(true);
-        conventional->probeNameTx()->setValue(QStringLiteral("tx"));
-        conventional->probeNameRx()->setValue(QStringLiteral("rx"));
+        conventional->elements().pitchCatch()->setValue(true);
+        conventional->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+        conventional->elements().probeNameRx()->setValue(QStringLiteral("rx"));
     }
     using Geometry = enums::Part::Geometry;
     using Contact = enums::Wedge::ContactSurface;

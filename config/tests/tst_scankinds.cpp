@@ -105,8 +105,8 @@ protected:
     void select(Scan* s, const QString& tx, const QString& rx)
     {
         Transaction guard;
-        s->probeNameTx()->setValue(tx);
-        s->probeNameRx()->setValue(rx);
+        s->elements().probeNameTx()->setValue(tx);
+        s->elements().probeNameRx()->setValue(rx);
     }
     // A TOFD scan on a pair of probes `spacing` apart, in longitudinal
     // waves of 5.9 mm/us over the window from `start` for `range` mm.
@@ -143,12 +143,12 @@ TEST_F(ScanKinds, ANewConventionalScanIsOneBeamOfTheConventionalType)
     Transaction guard(true);
     EXPECT_EQ(c->scanType()->value().toInt(), int(enums::Scan::Type::Conventional));
     EXPECT_EQ(c->scanType()->value().toString(), QStringLiteral("Conventional"));
-    EXPECT_EQ(c->beamQty()->value().value(), 1u);
-    for (const param::Param* hidden : { static_cast<const param::Param*>(c->firstActiveElementTx()),
-             static_cast<const param::Param*>(c->lastActiveElementTx()),
-             static_cast<const param::Param*>(c->firstActiveElementRx()),
-             static_cast<const param::Param*>(c->lastActiveElementRx()),
-             static_cast<const param::Param*>(c->beamQty()) })
+    EXPECT_EQ(c->elements().beamQty()->value().value(), 1u);
+    for (const param::Param* hidden : { static_cast<const param::Param*>(c->elements().firstActiveElementTx()),
+             static_cast<const param::Param*>(c->elements().lastActiveElementTx()),
+             static_cast<const param::Param*>(c->elements().firstActiveElementRx()),
+             static_cast<const param::Param*>(c->elements().lastActiveElementRx()),
+             static_cast<const param::Param*>(c->elements().beamQty()) })
         EXPECT_FALSE(hidden->isApplicable()) << qPrintable(hidden->objectName());
     EXPECT_TRUE(c->gain().gain()->isApplicable());
 }
@@ -174,7 +174,7 @@ TEST_F(ScanKinds, TheMonoElementBeamFocusesWhereTheTwoBeamsCross)
         SCOPED_TRACE(k.what);
         {
             Transaction guard;
-            c->pitchCatch()->setValue(k.pitchCatch);
+            c->elements().pitchCatch()->setValue(k.pitchCatch);
             // The scan refracts with the wave the wedge was cut for.
             c->paths().waveMode()->setValue(probe(QStringLiteral("tx"))->wedge()->waveMode()->value());
             for (const char* name : { "tx", "rx" }) {
@@ -232,7 +232,7 @@ TEST_F(ScanKinds, TheChannelsOfTheTwoProbesAreChecked)
     auto* c = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard;
-        c->pitchCatch()->setValue(true);
+        c->elements().pitchCatch()->setValue(true);
     }
     select(c, QStringLiteral("tx"), QStringLiteral("rx"));
     struct Case
@@ -289,16 +289,16 @@ TEST_F(ScanKinds, TwoMonoElementScansCannotTransmitOnOneChannel)
     const QString shared = QStringLiteral("Cannot perform 2 mono-element scan on the same mono-channel");
     {
         Transaction guard;
-        second->probeNameTx()->setValue(QStringLiteral("a"));
+        second->elements().probeNameTx()->setValue(QStringLiteral("a"));
         // The other scan is re-validated with this change.
         EXPECT_TRUE(first->isAffected());
-        EXPECT_EQ(reasonOf(first->probeNameTx()), shared);
-        EXPECT_EQ(reasonOf(second->probeNameTx()), shared);
+        EXPECT_EQ(reasonOf(first->elements().probeNameTx()), shared);
+        EXPECT_EQ(reasonOf(second->elements().probeNameTx()), shared);
     }
     Transaction guard;
-    second->probeNameTx()->setValue(QStringLiteral("b"));
+    second->elements().probeNameTx()->setValue(QStringLiteral("b"));
     EXPECT_TRUE(first->isAffected());
-    EXPECT_TRUE(first->probeNameTx()->isValid());
+    EXPECT_TRUE(first->elements().probeNameTx()->isValid());
 }
 
 TEST_F(ScanKinds, APhasedArrayOrMissingProbeIsNamed)
@@ -309,7 +309,7 @@ TEST_F(ScanKinds, APhasedArrayOrMissingProbeIsNamed)
         Transaction guard(true);
         QString reason(QLatin1String(""));
         const config::Probe* pa = config()->probes()->at(0);
-        ASSERT_EQ(c->probeNameTx()->value().value(), pa->objectName());
+        ASSERT_EQ(c->elements().probeNameTx()->value().value(), pa->objectName());
         EXPECT_FALSE(c->checkProbeTx(reason));
         EXPECT_EQ(reason,
             QStringLiteral(
@@ -325,7 +325,7 @@ TEST_F(ScanKinds, APhasedArrayOrMissingProbeIsNamed)
     }
     Transaction guard(true);
     QString reason(QLatin1String(""));
-    EXPECT_TRUE(c->checkMonoElementProbe(c->probeNameTx(), reason));
+    EXPECT_TRUE(c->checkMonoElementProbe(c->elements().probeNameTx(), reason));
     EXPECT_FALSE(c->checkProbeTx(reason));
     EXPECT_EQ(reason, QStringLiteral("No probe selected or no appropriate probe available."));
 }
@@ -337,10 +337,10 @@ TEST_F(ScanKinds, ANewTofdScanIsAFullTimePitchAndCatchScanWithoutRectification)
     addMono(QStringLiteral("mono"));
     auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
     Transaction guard(true);
-    EXPECT_TRUE(t->pitchCatch()->value().value());
+    EXPECT_TRUE(t->elements().pitchCatch()->value().value());
     EXPECT_EQ(t->paths().travelMode()->value().toInt(), int(enums::TravelMode::FullTime));
     EXPECT_EQ(t->gain().signalRectification()->value().toInt(), int(enums::Scan::SignalRectification::None));
-    for (const param::Param* hidden : { static_cast<const param::Param*>(t->pitchCatch()),
+    for (const param::Param* hidden : { static_cast<const param::Param*>(t->elements().pitchCatch()),
              static_cast<const param::Param*>(t->paths().travelMode()),
              static_cast<const param::Param*>(t->gain().signalRectification()),
              static_cast<const param::Param*>(t->gain().smoothing()),
@@ -631,7 +631,7 @@ TEST_F(ScanKinds, PlayNamesTheFirstRealCauseOfATofdSetUpAndItsRowIsMarked)
         const QString play = reasonOf(config());
         EXPECT_EQ(play.isEmpty(), c.play.isEmpty()) << play.toStdString();
         EXPECT_TRUE(play.endsWith(c.play)) << play.toStdString();
-        for (const param::Param* row : { static_cast<const param::Param*>(t->probeNameTx()), static_cast<const param::Param*>(t->probeNameRx()) })
+        for (const param::Param* row : { static_cast<const param::Param*>(t->elements().probeNameTx()), static_cast<const param::Param*>(t->elements().probeNameRx()) })
             EXPECT_EQ(reasonOf(row), c.probes);
         const QString wave = reasonOf(t->paths().waveMode());
         EXPECT_TRUE(c.wave.isEmpty() ? wave.isEmpty() : wave.endsWith(c.wave)) << wave.toStdString();
@@ -945,9 +945,9 @@ protected:
     void elements(LScan* s, unsigned first, unsigned last, unsigned aperture, bool doubled = false)
     {
         Transaction guard;
-        s->lastActiveElementTx()->setValue(datatype::Index(last));
-        s->firstActiveElementTx()->setValue(datatype::Index(first));
-        s->activatedElements()->setValue(aperture);
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(last));
+        s->elements().firstActiveElementTx()->setValue(datatype::Index(first));
+        s->elements().activatedElements()->setValue(aperture);
         s->doubleResolution()->setValue(doubled);
     }
 };
@@ -977,7 +977,7 @@ TEST_F(LinearScans, TheBeamsAreTheAperturePositionsAlongTheRange)
         bool ok = false;
         EXPECT_EQ(s->getBeamQty(ok), k.beams);
         EXPECT_TRUE(ok);
-        EXPECT_EQ(s->beamQty()->value().value(), k.beams);
+        EXPECT_EQ(s->elements().beamQty()->value().value(), k.beams);
     }
     // An aperture beyond the range is beyond its own limit: no count.
     for (unsigned aperture : { 17u, 18u }) {
@@ -1033,7 +1033,7 @@ TEST_F(LinearScans, AnApertureOfOneElementCannotSteerNorDouble)
         Transaction guard;
         s->angle()->setValue(20.0);
         s->doubleResolution()->setValue(true);
-        s->activatedElements()->setValue(1u);
+        s->elements().activatedElements()->setValue(1u);
         EXPECT_EQ(s->angle()->value().value(), 0.0);
         EXPECT_FALSE(s->angle()->isApplicable());
         EXPECT_EQ(s->angle()->helpString(),
@@ -1073,7 +1073,7 @@ TEST_F(LinearScans, TandemIsOfferedOnlyForLinearPitchAndCatchWithFullAperture)
         s->userType()->setValue(k.userType);
         EXPECT_EQ(s->tandemModeToggle()->isShown(), k.shown);
         // A hidden toggle is forced off at the next change it follows.
-        s->tandemModeToggle()->notifyDependencyAffected(s->pitchCatch());
+        s->tandemModeToggle()->notifyDependencyAffected(s->elements().pitchCatch());
         EXPECT_EQ(s->tandemModeToggle()->value().value(), k.shown);
         if (k.shown) {
             // One probe: auto-find is offered, and then the angle is found.
@@ -1083,10 +1083,10 @@ TEST_F(LinearScans, TandemIsOfferedOnlyForLinearPitchAndCatchWithFullAperture)
             // Two probes: auto-find is hidden and the angle applies again.
             const QString first = config()->probes()->at(0)->objectName();
             config()->probes()->addNamedChild(QStringLiteral("second"), QStringLiteral("config::Probe1d"));
-            s->probeNameRx()->setValue(QStringLiteral("second"));
+            s->elements().probeNameRx()->setValue(QStringLiteral("second"));
             EXPECT_FALSE(s->tandemAutoFindAngle()->isShown());
             EXPECT_TRUE(s->angle()->isApplicable());
-            s->probeNameRx()->setValue(first);
+            s->elements().probeNameRx()->setValue(first);
             s->tandemModeToggle()->setValue(false);
             EXPECT_FALSE(s->tandemAutoFindAngle()->value().value());
             EXPECT_TRUE(s->angle()->isApplicable());
@@ -1227,7 +1227,7 @@ TEST_F(ScanKinds, SwitchingTheUserTypeKeepsTheCommonSettingsAndLeavesNoWatcher)
         EXPECT_EQ(s->gain().gain()->value().value(), 23.5);
         if (auto* t = dynamic_cast<TOFD*>(s)) {
             EXPECT_NEAR(t->probeCenterSpacing()->value().value(),
-                t->probeNameTx()->value().value() == t->probeNameRx()->value().value() ? 0.0
+                t->elements().probeNameTx()->value().value() == t->elements().probeNameRx()->value().value() ? 0.0
                                                                                        : 50.0 + int(type),
                 1e-9);
         }
@@ -1300,14 +1300,14 @@ TEST_F(ScanKinds, AChangeOfKindProposesFittingProbesOrSaysWhyNone)
                 : QString::fromUtf8(expected);
         };
         EXPECT_EQ(s->userType()->value().toInt(), int(k.to));
-        EXPECT_EQ(s->probeNameTx()->value().value(), nameOf(k.tx));
-        EXPECT_EQ(s->probeNameRx()->value().value(), nameOf(k.rx));
-        EXPECT_EQ(reasonOf(s->probeNameTx()), reasonText(k.txReason));
-        EXPECT_EQ(reasonOf(s->probeNameRx()), reasonText(k.rxReason));
+        EXPECT_EQ(s->elements().probeNameTx()->value().value(), nameOf(k.tx));
+        EXPECT_EQ(s->elements().probeNameRx()->value().value(), nameOf(k.rx));
+        EXPECT_EQ(reasonOf(s->elements().probeNameTx()), reasonText(k.txReason));
+        EXPECT_EQ(reasonOf(s->elements().probeNameRx()), reasonText(k.rxReason));
         // No probe was made for the scan.
         EXPECT_EQ(config()->probes()->count(), 1 + k.monos.size());
         if (k.to == UserType::TOFD) {
-            EXPECT_TRUE(s->pitchCatch()->value().value());
+            EXPECT_TRUE(s->elements().pitchCatch()->value().value());
         }
         // The Wedge page marks the wedge a TOFD probe lacks, and only that.
         for (const QString& mono : k.monos) {
@@ -1435,7 +1435,7 @@ TEST_F(ScanKinds, TheLinearLeavesSayWhatTheyAre)
     auto* s = addScan<LScan>(QStringLiteral("L"), "config::LScan");
     {
         Transaction guard;
-        s->activatedElements()->setValue(16u);
+        s->elements().activatedElements()->setValue(16u);
     }
     const Words rows[] = {
         { "tandemModeToggle", "Tandem", "Tandem mode", "", "Use to make tandem scan", 6 },
@@ -1473,13 +1473,13 @@ TEST_F(LinearScans, AnApertureBeyondTheRangeGivesNoLawsAndIsNotCommitted)
         SCOPED_TRACE(aperture);
         {
             Transaction guard;
-            s->activatedElements()->setValue(aperture);
+            s->elements().activatedElements()->setValue(aperture);
             EXPECT_FALSE(s->focalLawList()->isValid());
             EXPECT_THAT(reasonOf(s->focalLawList()).toStdString(),
                 testing::HasSubstr("Nb Active Elmt: \"" + std::to_string(aperture) + "\" is out of range"));
         }
         Transaction guard(true);
-        EXPECT_EQ(s->activatedElements()->value().value(), 16u);
+        EXPECT_EQ(s->elements().activatedElements()->value().value(), 16u);
         EXPECT_EQ(s->focalLawList()->value().size(), 1);
     }
 }

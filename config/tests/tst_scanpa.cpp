@@ -224,8 +224,8 @@ TEST_F(ScanPATest, TheSkewAngleBelongsToMatrixProbesOnly)
     {
         Transaction guard;
         config()->probes()->addNamedChild(QStringLiteral("matrix"), QStringLiteral("config::Probe2d"));
-        s()->probeNameTx()->setValue(QStringLiteral("matrix"));
-        s()->probeNameRx()->setValue(QStringLiteral("matrix"));
+        s()->elements().probeNameTx()->setValue(QStringLiteral("matrix"));
+        s()->elements().probeNameRx()->setValue(QStringLiteral("matrix"));
         s()->skewAngle()->setValue(12.0);
     }
     {
@@ -237,8 +237,8 @@ TEST_F(ScanPATest, TheSkewAngleBelongsToMatrixProbesOnly)
     const QString linear = config()->probes()->at(0)->objectName();
     {
         Transaction guard;
-        s()->probeNameTx()->setValue(linear);
-        s()->probeNameRx()->setValue(linear);
+        s()->elements().probeNameTx()->setValue(linear);
+        s()->elements().probeNameRx()->setValue(linear);
     }
     Transaction guard(true);
     EXPECT_FALSE(s()->skewAngle()->isShown());
@@ -279,7 +279,7 @@ TEST_F(ScanPATest, TheFillWritesTheAdjustedFanInRadiansAndTheListsAreTheCalculat
     {
         Transaction guard;
         config()->probes()->at(0)->nbElementsDim1()->setValue(64u);
-        s()->lastActiveElementTx()->value();
+        s()->elements().lastActiveElementTx()->value();
     }
     Transaction guard(true);
     flc::ScanInput record;
@@ -321,7 +321,7 @@ TEST_F(ScanPATest, BothCalibrationsFallBackToNoneWhenACommonCalibrationInputChan
         { "wave mode", [](SScan* sc) { sc->paths().waveMode()->setValue(enums::WaveMode::SWVelocity); } },
         { "probe frequency", [](SScan* sc) { sc->probeTx()->frequency()->setValue(3000000.0); } },
         { "last element", [](SScan* sc) {
-             sc->lastActiveElementTx()->setValue(sc->lastActiveElementTx()->value().value() - 1);
+             sc->elements().lastActiveElementTx()->setValue(sc->elements().lastActiveElementTx()->value().value() - 1);
          } },
     };
     for (const auto& [what, change] : changes) {
@@ -360,13 +360,13 @@ TEST_F(ScanPATest, APhasedArrayScanRefusesMonoElementAndMissingProbes)
 {
     Transaction guard;
     config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono"));
-    s()->probeNameRx()->setValue(QStringLiteral("mono"));
+    s()->elements().probeNameRx()->setValue(QStringLiteral("mono"));
     QString reason(QLatin1String(""));
     EXPECT_EQ(s()->checkValue(reason), 0);
     EXPECT_EQ(reason,
         QStringLiteral("Incompatible Probe Selected. Phased-array scans require phased-array probes."));
 
-    s()->probeNameRx()->setValue(s()->probeNameTx()->value());
+    s()->elements().probeNameRx()->setValue(s()->elements().probeNameTx()->value());
     config()->probes()->removeChild(config()->probes()->at(0));
     reason = QLatin1String("");
     EXPECT_EQ(s()->checkValue(reason), 0);
@@ -386,7 +386,7 @@ TEST_F(ScanPATest, AVersionOneElementLoadsItsCurvesUnderTheirNamesOnACopy)
         s()->loadXml(element);
     }
     Transaction guard(true);
-    EXPECT_EQ(s()->beamQty()->value().value(), 3u);
+    EXPECT_EQ(s()->elements().beamQty()->value().value(), 3u);
     EXPECT_EQ(s()->sensitivityCurve()->value().size(), 3);
     EXPECT_EQ(s()->sensitivityCalStatus()->value(), Status::Accepted);
     // Two points for three beams: discarded.
@@ -402,7 +402,7 @@ TEST_F(ScanPATest, TheZoneBeamWindowNeverWrapsAndTheLimitsFollowTheReferenceType
     setFan(35, 66.5, 0.5); // 64 beams
     Transaction guard;
     const ScanPA::Zone& zone = s()->sensitivityZone();
-    EXPECT_EQ(s()->beamQty()->value().value(), 64u);
+    EXPECT_EQ(s()->elements().beamQty()->value().value(), 64u);
     EXPECT_EQ(zone.beamRange->value().value(), 64u);
     zone.beamStart->setValue(10u);
     EXPECT_EQ(zone.beamRange->value().value(), 54u);
@@ -422,7 +422,7 @@ TEST_F(ScanPATest, TheZoneBeamWindowNeverWrapsAndTheLimitsFollowTheReferenceType
     // One beam: no beam start is valid.
     zone.beamStart->setValue(0u);
     setFan(35, 35, 0.5);
-    EXPECT_EQ(s()->beamQty()->value().value(), 1u);
+    EXPECT_EQ(s()->elements().beamQty()->value().value(), 1u);
     EXPECT_FALSE(zone.beamStart->isValid());
     EXPECT_FALSE(zone.points->isValid());
 
@@ -906,8 +906,8 @@ TEST_F(ScanPATest, AStoredSkewOnlyAMatrixProbeCanTakeLoadsAsZeroAndTheLawsAreCom
         if (c.matrix) {
             Transaction guard;
             original->config()->probes()->addNamedChild(QStringLiteral("matrix"), QStringLiteral("config::Probe2d"));
-            scan->probeNameTx()->setValue(QStringLiteral("matrix"));
-            scan->probeNameRx()->setValue(QStringLiteral("matrix"));
+            scan->elements().probeNameTx()->setValue(QStringLiteral("matrix"));
+            scan->elements().probeNameRx()->setValue(QStringLiteral("matrix"));
         }
         const QString file = path(QString::fromLatin1(c.what) + QStringLiteral(" saved.utcfg"));
         {
@@ -938,7 +938,7 @@ TEST_F(ScanPATest, AStoredSkewOnlyAMatrixProbeCanTakeLoadsAsZeroAndTheLawsAreCom
                 << log.toStdString();
             if (!c.matrix) {
                 EXPECT_EQ(reasonOf(loaded->focalLawList()), QString());
-                EXPECT_EQ(loaded->focalLawList()->value().size(), int(loaded->beamQty()->value().value()));
+                EXPECT_EQ(loaded->focalLawList()->value().size(), int(loaded->elements().beamQty()->value().value()));
             }
         }
         // A write is held to the same rule.

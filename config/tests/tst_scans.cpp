@@ -434,7 +434,7 @@ TEST_F(Scans, BeamsFollowTheClass)
     EXPECT_TRUE(ok);
     EXPECT_EQ(conventional->getBeamQty(ok), 1u);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(conventional->beamQty()->value().value(), 1u);
+    EXPECT_EQ(conventional->elements().beamQty()->value().value(), 1u);
     EXPECT_FALSE(conventional->isPhasedArray());
     EXPECT_TRUE(conventional->isMono());
     EXPECT_EQ(conventional->voltageLeaf(),
@@ -683,7 +683,7 @@ TEST_F(Scans, PitchAndCatchOfTheSameKindKeepsTheObject)
     EXPECT_EQ(linear->className(), QStringLiteral("config::LScan"));
     EXPECT_TRUE(linear->userType()->setValue(UserType::LinearPC));
     EXPECT_EQ(scan(0), linear);
-    EXPECT_TRUE(linear->pitchCatch()->value().value());
+    EXPECT_TRUE(linear->elements().pitchCatch()->value().value());
     EXPECT_EQ(linear->userType()->value(), UserType::LinearPC);
     EXPECT_FALSE(linear->userType()->setValue(UserType::LinearPC));
 }
@@ -712,7 +712,7 @@ TEST_F(Scans, AnotherKindReplacesTheScanWithItsCommonSettings)
         EXPECT_EQ(fresh->className(), QStringLiteral("config::TOFD"));
         EXPECT_EQ(fresh->gain().gain()->value().value(), 31.0);
         EXPECT_EQ(fresh->paths().rangePath()->value().value(), 90.0);
-        EXPECT_TRUE(fresh->pitchCatch()->value().value());
+        EXPECT_TRUE(fresh->elements().pitchCatch()->value().value());
         // The old scan lives until the transaction ends.
         EXPECT_FALSE(guardOld.isNull());
         // A change that fails validation rolls the whole transaction back:
@@ -732,7 +732,7 @@ TEST_F(Scans, AnotherKindReplacesTheScanWithItsCommonSettings)
         Transaction guard;
         EXPECT_TRUE(scan(1)->userType()->setValue(UserType::MonoPE));
         EXPECT_EQ(scan(1)->className(), QStringLiteral("config::Conventional"));
-        EXPECT_FALSE(scan(1)->pitchCatch()->value().value());
+        EXPECT_FALSE(scan(1)->elements().pitchCatch()->value().value());
     }
     EXPECT_TRUE(guardOld.isNull());
 }
@@ -891,8 +891,8 @@ TEST_F(Scans, AProbeOfTheOtherTechniqueIsMarkedWhereItIsChosen)
             QString reason(QLatin1String(""));
             return p->isValid(reason) ? QString() : reason;
         };
-        EXPECT_EQ(markOf(scan(0)->probeNameTx()), c.selections);
-        EXPECT_EQ(markOf(scan(0)->probeNameRx()), c.selections);
+        EXPECT_EQ(markOf(scan(0)->elements().probeNameTx()), c.selections);
+        EXPECT_EQ(markOf(scan(0)->elements().probeNameRx()), c.selections);
         QStringList types;
         QStringList titles;
         for (param::Param* p : config()->probes()->children()) {
@@ -1009,17 +1009,17 @@ TEST_F(Scans, LeavesFollowEachOther)
     using Smooth = enums::Scan::Smoothing;
     // Pulse-echo: the receive side follows the transmit side.
     config()->probes()->addNamedChild(QStringLiteral("second"), QStringLiteral("config::Probe1d"));
-    s->probeNameTx()->setValue(QStringLiteral("second"));
-    EXPECT_EQ(s->probeNameRx()->value().value(), QStringLiteral("second"));
-    s->firstActiveElementTx()->setValue(datatype::Index(5u));
-    EXPECT_EQ(s->firstActiveElementRx()->value().value(), 5u);
+    s->elements().probeNameTx()->setValue(QStringLiteral("second"));
+    EXPECT_EQ(s->elements().probeNameRx()->value().value(), QStringLiteral("second"));
+    s->elements().firstActiveElementTx()->setValue(datatype::Index(5u));
+    EXPECT_EQ(s->elements().firstActiveElementRx()->value().value(), 5u);
     // Pitch-and-catch stops that.
-    s->pitchCatch()->setValue(true);
+    s->elements().pitchCatch()->setValue(true);
     const QString first = config()->probes()->at(0)->objectName();
-    s->probeNameTx()->setValue(first);
-    EXPECT_EQ(s->probeNameRx()->value().value(), QStringLiteral("second"));
-    s->firstActiveElementTx()->setValue(datatype::Index(7u));
-    EXPECT_EQ(s->firstActiveElementRx()->value().value(), 5u);
+    s->elements().probeNameTx()->setValue(first);
+    EXPECT_EQ(s->elements().probeNameRx()->value().value(), QStringLiteral("second"));
+    s->elements().firstActiveElementTx()->setValue(datatype::Index(7u));
+    EXPECT_EQ(s->elements().firstActiveElementRx()->value().value(), 5u);
 
     // Rectification: "Full" switches nothing on; leaving it switches off.
     s->gain().contouringEnabled()->setValue(true);
@@ -1134,9 +1134,9 @@ TEST_F(Scans, TheTransmitProbeStillReactsAfterAReactionThrew)
     Transaction guard;
     Scan* s = scan(0);
     Thrower thrower(nullptr, QStringLiteral("thrower"));
-    thrower.addDependency(s->probeNameTx());
-    EXPECT_THROW(s->probeNameTx()->notifyDependencyAffected(s->pitchCatch()), Exception);
-    s->probeNameTx()->notifyDependencyAffected(s->pitchCatch());
+    thrower.addDependency(s->elements().probeNameTx());
+    EXPECT_THROW(s->elements().probeNameTx()->notifyDependencyAffected(s->elements().pitchCatch()), Exception);
+    s->elements().probeNameTx()->notifyDependencyAffected(s->elements().pitchCatch());
     EXPECT_EQ(thrower.calls, 2);
 }
 
@@ -1235,7 +1235,7 @@ TEST_F(Scans, ApplicabilityFollowsTheKindAndTheSwitches)
     EXPECT_FALSE(linear->isApplicable(linear->ift().iftGateStart()));
     linear->ift().iftActive()->setValue(true);
     EXPECT_TRUE(linear->isApplicable(linear->ift().iftGateStart()));
-    linear->pitchCatch()->setValue(true);
+    linear->elements().pitchCatch()->setValue(true);
     EXPECT_FALSE(linear->isApplicable(linear->ift().iftActive()));
     EXPECT_FALSE(linear->isApplicable(linear->addt().addtKFactor()));
     linear->addt().addtCalStatus()->setValue(Status::Accepted);

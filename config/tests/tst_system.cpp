@@ -144,8 +144,8 @@ TEST_F(SystemTest, TofdAxisReadsItsScanOnce)
         file->config()->scans()->removeChild(nullptr);
         tofd = static_cast<config::TOFD*>(file->config()->scans()->addNamedChild(QStringLiteral("TOFD000"),
                                                                                  QStringLiteral("config::TOFD")));
-        tofd->probeNameTx()->setValue(QStringLiteral("mono"));
-        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+        tofd->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        tofd->elements().probeNameRx()->setValue(QStringLiteral("rx"));
         tofd->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
         file->config()->part()->shearWaveVelocity()->setValue(3.24);
         // A window from 5 to 25 us.

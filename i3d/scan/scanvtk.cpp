@@ -98,7 +98,7 @@ void ScanVTK::readScanSettings(param::Param* scanParam, param::Param* probeParam
     mConnector = probe->connector()->variantValue().toInt();
     mStartPath = scan->paths().startPath()->variantValue().toDouble();
     mStopPath = scan->paths().stopPath()->variantValue().toDouble();
-    mPitchCatch = scan->pitchCatch()->variantValue().toBool();
+    mPitchCatch = scan->elements().pitchCatch()->variantValue().toBool();
     const int type = scan->scanType()->value().toInt();
     mMode = type == enums::Scan::Type::Conventional ? 1 : type == enums::Scan::Type::TOFD ? 2 : 0;
     if (scan->userType()->value().toInt() != enums::Scan::UserType::LinearPC && mPitchCatch)

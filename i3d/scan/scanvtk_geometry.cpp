@@ -48,7 +48,7 @@ bool finite(const QVector3D& p)
 }
 config::Probe* sideProbe(config::Scan* scan, bool transmitter)
 {
-    return transmitter ? scan->probeNameTx()->item() : scan->probeNameRx()->item();
+    return transmitter ? scan->elements().probeNameTx()->item() : scan->elements().probeNameRx()->item();
 }
 } // namespace
 
@@ -225,12 +225,12 @@ void ScanVTK::recalculateVB()
         const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
         const int n = laws.size();
         const auto element = [](const param::Param* leaf) { return leaf->variantValue().toUInt(); };
-        unsigned first = mIsTransmitter ? element(scan->firstActiveElementTx()) : element(scan->firstActiveElementRx());
-        unsigned last = mIsTransmitter ? element(scan->lastActiveElementTx()) : element(scan->lastActiveElementRx());
+        unsigned first = mIsTransmitter ? element(scan->elements().firstActiveElementTx()) : element(scan->elements().firstActiveElementRx());
+        unsigned last = mIsTransmitter ? element(scan->elements().lastActiveElementTx()) : element(scan->elements().lastActiveElementRx());
         mStartPath = scan->paths().startPath()->variantValue().toDouble();
         mStopPath = scan->paths().stopPath()->variantValue().toDouble();
         const bool singlePulseEcho = scan->scanType()->value().toInt() == enums::Scan::Type::Conventional
-                                     && !scan->pitchCatch()->variantValue().toBool();
+                                     && !scan->elements().pitchCatch()->variantValue().toBool();
         mRecords.resize(n);
         if (n < 2 && last < first)
             first = last = 0;
@@ -427,7 +427,7 @@ void ScanVTK::setupMonoWindowProps()
         config::Scan* scan = sceneScan(mSnapshotFileName, mScanName);
         config::Probe* probe = sceneProbe(mSnapshotFileName, mProbeName);
         const int type = scan->scanType()->value().toInt();
-        const bool pitchCatch = scan->pitchCatch()->variantValue().toBool();
+        const bool pitchCatch = scan->elements().pitchCatch()->variantValue().toBool();
         mMode = type == enums::Scan::Type::Conventional ? 1 : type == enums::Scan::Type::TOFD ? 2 : 0;
         if (scan->userType()->value().toInt() != enums::Scan::UserType::LinearPC && pitchCatch)
             mMode = 2;

@@ -101,9 +101,9 @@ protected:
         Transaction guard;
         auto* s = static_cast<config::Scan*>(cfg()->scans()->addNamedChild(
             QStringLiteral("S%1").arg(cfg()->scans()->children().size()), QLatin1String(cls)));
-        s->probeNameTx()->setValue(tx->objectName());
-        s->pitchCatch()->setValue(pitchCatch);
-        s->probeNameRx()->setValue((rx ? rx : tx)->objectName());
+        s->elements().probeNameTx()->setValue(tx->objectName());
+        s->elements().pitchCatch()->setValue(pitchCatch);
+        s->elements().probeNameRx()->setValue((rx ? rx : tx)->objectName());
         return s;
     }
     static void setPaths(config::Scan* s, double start, double range)
@@ -257,7 +257,7 @@ TEST_F(ScanObjects, ModesFollowTheScanTypeAndPitchCatch)
     EXPECT_EQ(scanObject()->mode(), 0);
     {
         Transaction guard;
-        scan()->pitchCatch()->setValue(true);
+        scan()->elements().pitchCatch()->setValue(true);
     }
     EXPECT_EQ(scanObject()->mode(), 2) << "sectorial pitch-catch";
 }

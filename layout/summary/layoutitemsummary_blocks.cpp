@@ -121,8 +121,8 @@ QString LayoutItemSummary::scanSection(zel::config::Scan* scan, int number)
     auto* linear = dynamic_cast<zel::config::LScan*>(scan);
     auto text = [](const zel::param::Param* leaf) { return contentsText(leaf); };
     auto elements = [scan](const QString& format) {
-        return format.arg(elementText(scan->firstActiveElementTx()), elementText(scan->lastActiveElementTx()),
-            elementText(scan->firstActiveElementRx()), elementText(scan->lastActiveElementRx()));
+        return format.arg(elementText(scan->elements().firstActiveElementTx()), elementText(scan->elements().lastActiveElementTx()),
+            elementText(scan->elements().firstActiveElementRx()), elementText(scan->elements().lastActiveElementRx()));
     };
     const zel::param::Param* focalDistance = phased ? phased->focalDistance() : nullptr;
     const QString path = tr("Path ( Start %1, Range %2, %3 )")

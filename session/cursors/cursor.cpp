@@ -439,7 +439,7 @@ void Cursor::constrainPoint(CursorPos* point)
             const int buckets = int(scan()->sampling().bucketsPerBeam()->value().value());
             if (point->sample()->value().value() < buckets && path(point) < path(at(2)))
                 setPath(point, path(at(2)));
-            const int beams = int(scan()->beamQty()->value().value());
+            const int beams = int(scan()->elements().beamQty()->value().value());
             const int f = point->focalLaw()->value().value();
             const int limit = at(1)->focalLaw()->value().value();
             if (f < beams && f < limit)

@@ -181,7 +181,7 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
         if (isLockedInScanArea())
             mState.sample = std::min(std::max(mState.sample, 0), n);
         if (isLockedInScanArea() || myCursor()->requiresValidFocalLaw()) {
-            const int beams = int(s->beamQty()->value().value());
+            const int beams = int(s->elements().beamQty()->value().value());
             mState.focalLaw = std::min(std::max(mState.focalLaw, 0), beams - 1);
         }
         const double fraction = windowFraction(s, double(mState.sample));
@@ -306,7 +306,7 @@ void CursorPos::searchSector(config::Scan* s, int apexLaw)
         const double d = dLow + dHigh;
         j = 0;
         if (d != 0.0) {
-            const int beams = int(s->beamQty()->value().value());
+            const int beams = int(s->elements().beamQty()->value().value());
             j = int(beams * (ascending ? dLow : dHigh) / d);
             j = std::max(std::min(j, n - 1), 0);
             const int up = ascending ? 1 : -1;

@@ -306,7 +306,7 @@ IntegerIndex CursorPos::FocalLaw::max() const
 {
     try {
         param::Transaction guard(true);
-        return IntegerIndex(int(mPosition->scan()->beamQty()->value().value()) - 1);
+        return IntegerIndex(int(mPosition->scan()->elements().beamQty()->value().value()) - 1);
     } catch (const Exception&) {
         return IntegerIndex(1);
     }

@@ -70,8 +70,8 @@ Scan scanInput(const config::Scan& scan, int index)
     in.rectification = scan.gain().signalRectification()->value().toInt();
     in.subSampling = int(scan.sampling().subSampling()->value().value());
     in.samplesPerBeam = int(scan.sampling().samplesPerBeam()->value().value());
-    in.beamQty = int(scan.beamQty()->value().value());
-    in.pitchCatch = scan.pitchCatch()->value().value();
+    in.beamQty = int(scan.elements().beamQty()->value().value());
+    in.pitchCatch = scan.elements().pitchCatch()->value().value();
     in.acquisitionFreq = scan.sampling().acquisitionFreq()->value().value();
 
     config::Probe* tx = probeOrNull(&config::Scan::probeTx, scan);
@@ -162,7 +162,7 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
 {
     for (param::Param* leaf : std::initializer_list<param::Param*> {
              scan.sampling().signalReprocessing(), scan.sampling().signalReprocessingQty(), scan.sampling().subSampling(), scan.sampling().acquisitionFreq(),
-             scan.gain().signalRectification(), scan.sampling().samplesPerBeam(), scan.beamQty(), scan.focalLawList()})
+             scan.gain().signalRectification(), scan.sampling().samplesPerBeam(), scan.elements().beamQty(), scan.focalLawList()})
         major->addDependency(leaf);
     if (config::Probe* tx = probeOrNull(&config::Scan::probeTx, scan)) {
         major->addDependency(tx);

@@ -93,11 +93,11 @@ protected:
         }
         auto* s = static_cast<config::LScan*>(addScan(name, "config::LScan"));
         Transaction guard;
-        s->probeNameTx()->setValue(BaseType<QString>(probeName));
-        s->probeNameRx()->setValue(BaseType<QString>(probeName));
-        s->lastActiveElementTx()->setValue(datatype::Index(31));
-        s->firstActiveElementTx()->setValue(datatype::Index(0));
-        s->activatedElements()->setValue(8u);
+        s->elements().probeNameTx()->setValue(BaseType<QString>(probeName));
+        s->elements().probeNameRx()->setValue(BaseType<QString>(probeName));
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(31));
+        s->elements().firstActiveElementTx()->setValue(datatype::Index(0));
+        s->elements().activatedElements()->setValue(8u);
         s->angle()->setValue(datatype::Angle(45.0));
         s->paths().startPath()->setValue(datatype::TravelLength(10.0));
         s->paths().rangePath()->setValue(datatype::TravelLength(40.0));
@@ -133,8 +133,8 @@ protected:
         }
         auto* tofd = static_cast<config::TOFD*>(addScan(QStringLiteral("T"), "config::TOFD"));
         Transaction guard;
-        tofd->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("tx")));
-        tofd->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("rx")));
+        tofd->elements().probeNameTx()->setValue(BaseType<QString>(QStringLiteral("tx")));
+        tofd->elements().probeNameRx()->setValue(BaseType<QString>(QStringLiteral("rx")));
         tofd->paths().startPath()->setValue(datatype::TravelLength(startPath));
         tofd->paths().rangePath()->setValue(datatype::TravelLength(rangePath));
         tofd->paths().waveMode()->setValue(
@@ -479,7 +479,7 @@ TEST_F(CursorPositions, AScanWithoutExitPointsIsOneInformationLine)
     dup2(out.handle(), 1);
     const std::string errors = logOf([&] {
         // A scan being set up: its transmitter is not chosen yet.
-        sectorial()->probeNameTx()->setValue(QStringLiteral("none yet"));
+        sectorial()->elements().probeNameTx()->setValue(QStringLiteral("none yet"));
         for (int i = 0; i < 5; ++i) {
             p->calculateFromPhysPos(1.0 + i, 2.0, 3.0);
             other->calculateFromPhysPos(1.0, 2.0, 3.0 + i);
@@ -740,9 +740,9 @@ TEST_F(CursorPositions, APointBetweenTwoBeamsStaysUntilItsLawChanges)
         // place once the laws exist, not the beam it stood on meanwhile.
         if (!c.sectorialScan) {
             config::Scan* twin = linear(name + QStringLiteral(" twin"), false);
-            const QString tx = twin->probeNameTx()->value().value();
-            twin->probeNameTx()->setValue(QStringLiteral("none yet"));
-            twin->probeNameRx()->setValue(QStringLiteral("none yet"));
+            const QString tx = twin->elements().probeNameTx()->value().value();
+            twin->elements().probeNameTx()->setValue(QStringLiteral("none yet"));
+            twin->elements().probeNameRx()->setValue(QStringLiteral("none yet"));
             ASSERT_TRUE(twin->interExitPointList()->value().isEmpty());
             const QString twinName = name + QStringLiteral("twin");
             Cursor* waiting = addCursor(twinName, CT::Cartesian, addView(twinName, c.view, twin)->objectName(), 1);
@@ -750,8 +750,8 @@ TEST_F(CursorPositions, APointBetweenTwoBeamsStaysUntilItsLawChanges)
             CursorPos* q = point(waiting, 0);
             q->calculateFromUTPos(0, 0);
             q->calculateFromPhysPos(x, 0.0, z);
-            twin->probeNameTx()->setValue(tx);
-            twin->probeNameRx()->setValue(tx);
+            twin->elements().probeNameTx()->setValue(tx);
+            twin->elements().probeNameRx()->setValue(tx);
             ASSERT_FALSE(twin->interExitPointList()->value().isEmpty());
             EXPECT_EQ(q->cachedX(), x) << "the laws came";
             EXPECT_EQ(q->cachedZ(), z);
@@ -1093,8 +1093,8 @@ TEST_F(CursorPositions, TheBeamOfAConventionalScanConvertsBothWays)
     config::Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard;
-        conventional->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("mono")));
-        conventional->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        conventional->elements().probeNameTx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        conventional->elements().probeNameRx()->setValue(BaseType<QString>(QStringLiteral("mono")));
     }
     Cursor* onConventional = addCursor(QStringLiteral("onC"), CT::Cartesian,
         addView(QStringLiteral("conventional"), VT::Conventional, conventional)->objectName(), 1);
@@ -1126,8 +1126,8 @@ TEST_F(CursorPositions, AroundAPipeTheDepthIsTheTrueDepthAndTheSurfaceXIsFixed)
     config::Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard;
-        conventional->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("mono")));
-        conventional->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        conventional->elements().probeNameTx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        conventional->elements().probeNameRx()->setValue(BaseType<QString>(QStringLiteral("mono")));
     }
     Cursor* cursor = addCursor(QStringLiteral("onC"), CT::Cartesian,
         addView(QStringLiteral("conventional"), VT::Conventional, conventional)->objectName(), 1);

@@ -793,7 +793,7 @@ TEST_F(ViewOptions, TheFocalLawStaysWithinTheSelectedScan)
     config::Scan* wide = scan();
     shapeScan(wide, 4, 256);
     Transaction guard;
-    ASSERT_EQ(wide->beamQty()->value().value(), 4u);
+    ASSERT_EQ(wide->elements().beamQty()->value().value(), 4u);
     EXPECT_EQ(o->beamIndex()->max().value(), 3);
     o->beamIndex()->setValue(datatype::IntegerIndex(3));
     EXPECT_TRUE(o->beamIndex()->isValid());
@@ -804,7 +804,7 @@ TEST_F(ViewOptions, TheFocalLawStaysWithinTheSelectedScan)
     EXPECT_FALSE(o->beamIndex()->isValid());
     o->beamIndex()->setValue(datatype::IntegerIndex(3));
     shapeScan(wide, 1, 256);
-    EXPECT_EQ(wide->beamQty()->value().value(), 1u);
+    EXPECT_EQ(wide->elements().beamQty()->value().value(), 1u);
     EXPECT_EQ(o->beamIndex()->value().value(), 0) << "out of range: back to 0, not to the nearest limit";
     EXPECT_EQ(o->beamIndex()->max().value(), 0);
     o->scanItem()->setValue(Text(QString()));

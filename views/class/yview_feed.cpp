@@ -130,7 +130,7 @@ void YView::calculateNbBucketStripes()
         int n = mData.mStripeCount;
         bool common = false;
         if (isCurveKind(type)) {
-            n = intOf(scan()->beamQty());
+            n = intOf(scan()->elements().beamQty());
         } else if (isTopKind(type) || isEndKind(type)) {
             zel::session::Cursor* cursor = masterCursor();
             if (!cursor)
@@ -152,7 +152,7 @@ void YView::calculateNbBucketStripes()
                 mData.mFirstSample = 0;
                 mData.mLastSample = n - 1;
             } else {
-                n = intOf(s->beamQty());
+                n = intOf(s->elements().beamQty());
                 // The pixel lines one index position paints in a merged
                 // encoded view: the probe's share of the index extent.
                 if (samples > 0) {
@@ -197,7 +197,7 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         settings.amplitudeThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
         settings.absoluteTrigger = cursor->isAbsoluteTriggered()->value().value();
         zel::config::Scan* s = scan();
-        const int beams = intOf(s->beamQty());
+        const int beams = intOf(s->elements().beamQty());
         const int buckets = intOf(s->sampling().bucketsPerBeam());
         const StripeAxis axis = stripeAxisOf(mViewType);
         // Only the kinds that cut stripes take the whole area for no box.

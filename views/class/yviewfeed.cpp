@@ -56,8 +56,8 @@ void YViewFeed::scanExtractorSettings(
 {
     const zel::config::Scan* s = &scan;
     settings.scanIndex = quint32(qMax(0, intOf(s->index())));
-    settings.beamCount = quint32(qMax(0, intOf(s->beamQty())));
-    settings.sampleCount = quint32(qMax(0, intOf(s->beamQty()))) * quint32(qMax(0, intOf(s->sampling().bucketsPerBeam())));
+    settings.beamCount = quint32(qMax(0, intOf(s->elements().beamQty())));
+    settings.sampleCount = quint32(qMax(0, intOf(s->elements().beamQty()))) * quint32(qMax(0, intOf(s->sampling().bucketsPerBeam())));
     const bool iftActive = valueOf(s->ift().iftActive()).toBool();
     settings.iftGate.enabled = iftActive && culling;
     settings.iftGate.first = settings.iftGate.last = 0;

@@ -70,7 +70,7 @@ void YViewFrame::SetOptionsAvailability()
         {
             Transaction read(true);
             scanType = scan->scanType()->variantValue().toInt();
-            pitchCatch = scan->pitchCatch()->variantValue().toBool();
+            pitchCatch = scan->elements().pitchCatch()->variantValue().toBool();
             travelMode = scan->paths().travelMode()->variantValue().toInt();
         }
 

@@ -130,7 +130,7 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
         options->scrollingMode(), options->encodedScrollingMode(), options->depthPathMode(), options->depthPath()});
     if (analysed)
         watch(mCritical, {options->frameStart(), options->frameRange()});
-    watch(mCritical, {s->paths().startPath(), s->paths().rangePath(), s->sampling().bucketsPerBeam(), s->sampling().samplesPerBeam(), s->beamQty(),
+    watch(mCritical, {s->paths().startPath(), s->paths().rangePath(), s->sampling().bucketsPerBeam(), s->sampling().samplesPerBeam(), s->elements().beamQty(),
         s->gain().signalRectification()});
     // Where the samples lie: the clock, the ratio and the rounded start.
     watch(mCritical, {s->sampling().acquisitionFreq(), s->sampling().subSampling(), s->paths().delayOffset()});
@@ -215,7 +215,7 @@ YViewWatch::ShapeChanges YViewWatch::readScanShape(
         data.mLastSample = samples - 1;
         changes.samples = true;
     }
-    const int beams = qMax(1, intOf(s->beamQty()));
+    const int beams = qMax(1, intOf(s->elements().beamQty()));
     if (beams != record.mBeamCount) {
         record.mBeamCount = beams;
         data.mFirstBeam = 0;

@@ -64,11 +64,11 @@ protected:
         param::Param* sectorial = cfg->scans()->children().first();
         auto* s = static_cast<config::LScan*>(
             cfg->scans()->addNamedChild(QStringLiteral("linear"), QStringLiteral("config::LScan")));
-        s->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("linear")));
-        s->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("linear")));
-        s->lastActiveElementTx()->setValue(datatype::Index(beams + 6));
-        s->firstActiveElementTx()->setValue(datatype::Index(0));
-        s->activatedElements()->setValue(8u);
+        s->elements().probeNameTx()->setValue(BaseType<QString>(QStringLiteral("linear")));
+        s->elements().probeNameRx()->setValue(BaseType<QString>(QStringLiteral("linear")));
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(beams + 6));
+        s->elements().firstActiveElementTx()->setValue(datatype::Index(0));
+        s->elements().activatedElements()->setValue(8u);
         s->angle()->setValue(datatype::Angle(0.0));
         s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         const double clock = s->sampling().acquisitionFreq()->value().value();
@@ -88,8 +88,8 @@ protected:
         param::Param* sectorial = cfg->scans()->children().first();
         auto* tofd = static_cast<config::TOFD*>(
             cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
-        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+        tofd->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+        tofd->elements().probeNameRx()->setValue(QStringLiteral("rx"));
         tofd->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         tofd->paths().startPath()->setVariantValue(0.0);
         // Two samples short of the count: the window's samples, one more,

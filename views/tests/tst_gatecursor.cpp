@@ -593,8 +593,8 @@ TEST_F(GateCursorTest, AConventionalConfigurationAddsTheSurfaceMinusWedgeOffsetM
         for (param::Param* p : phasedArray)
             probes->removeChild(p);
         config::Scan* ut = scans->at(0);
-        ut->probeNameTx()->setValue(QStringLiteral("ut"));
-        ut->probeNameRx()->setValue(QStringLiteral("ut"));
+        ut->elements().probeNameTx()->setValue(QStringLiteral("ut"));
+        ut->elements().probeNameRx()->setValue(QStringLiteral("ut"));
         QString reason;
         ASSERT_TRUE(Transaction::Validate(reason)) << reason.toStdString();
         ASSERT_EQ(cfg->paut()->value().toInt(), int(enums::PAUT::UT));

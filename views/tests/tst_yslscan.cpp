@@ -428,7 +428,7 @@ TEST_F(SLScanView, ALinearScanGetsBeamNumbersTheLinearBrusherAndItsAspectOption)
     int beams = 0;
     {
         Transaction guard(true);
-        beams = view->scan()->beamQty()->variantValue().toInt();
+        beams = view->scan()->elements().beamQty()->variantValue().toInt();
     }
     ASSERT_GT(beams, 0);
     for (bool keep : {true, false}) {

@@ -660,8 +660,8 @@ TEST_F(YViewCore, ATofdScanPassesItsLateralWaveRemoval)
         probes->addNamedChild(QStringLiteral("rx"), config::ProbeMono::staticClassName());
         tofd = static_cast<config::TOFD*>(
             file->config()->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
-        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+        tofd->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+        tofd->elements().probeNameRx()->setValue(QStringLiteral("rx"));
         ASSERT_TRUE(tofd->lwRemovalActive()->setVariantValue(true));
         // The indicators follow the removal; set again, they stay.
         tofd->lwRemovalIndicators()->setVariantValue(true);

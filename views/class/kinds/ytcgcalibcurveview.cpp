@@ -29,7 +29,7 @@ double YTcgCalibCurveView::tolerance(zel::config::ScanPA& scan) const
 void YTcgCalibCurveView::fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings)
 {
     const zel::config::ScanPA::Zone& zone = scan.tcgWizardZone();
-    const unsigned beams = scan.beamQty()->variantValue().toUInt();
+    const unsigned beams = scan.elements().beamQty()->variantValue().toUInt();
     setZoneStripes(settings, scan.tcg().tcg()->reflectorType()->value().toInt(), zone.start->variantValue().toDouble(),
         zone.range->variantValue().toDouble(), beams == 0 ? 1u : 0u, beams == 0 ? 0u : beams - 1,
         zone.min->isWizardZone());

@@ -179,7 +179,7 @@ bool CircularRulerItem::CircularRulerItemPrivate::rebuildLabelsInTree()
     };
     const int type = scan->scanType()->variantValue().toInt();
     if (type == zel::enums::Scan::Type::Linear) {
-        const int last = scan->beamQty()->variantValue().toInt() - 1;
+        const int last = scan->elements().beamQty()->variantValue().toInt() - 1;
         if (last < 0)
             return false;
         if (last <= 3) {

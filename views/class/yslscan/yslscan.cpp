@@ -675,7 +675,7 @@ bool YSLScan::exportToCSV(QString fileName)
             Transaction guard(true);
             zel::config::Scan* s = scan();
             index = s->index()->variantValue().toInt();
-            beams = s->beamQty()->variantValue().toInt();
+            beams = s->elements().beamQty()->variantValue().toInt();
             frame = int(masterFrame());
         }
         zel::session::DataCSVDoc doc(widget(), index, frame, frame + 1, 0, beams, false);

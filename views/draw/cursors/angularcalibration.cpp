@@ -96,7 +96,7 @@ AngularCalibration::Result AngularCalibration::accept(CursorHost* view)
     // read them before this one opens.
     const QList<CurveBeamRecord> records = curveView->beamRecords();
     Transaction guard;
-    const unsigned beams = scan->beamQty()->value().value();
+    const unsigned beams = scan->elements().beamQty()->value().value();
     if (records.isEmpty() || unsigned(records.size()) != beams) {
         result.message = tr("The view holds no measurement of the scan's %1 focal laws yet: move the probe over the "
                             "reference reflector.").arg(beams);

@@ -104,7 +104,7 @@ void YAngularCursor::updateGeometry()
         const double start = scan->paths().startPath()->value().value();
         const double range = scan->paths().rangePath()->value().value();
         p->metalPath()->setValue(zel::datatype::TravelLength(start + range * 0.5));
-        const int laws = int(scan->beamQty()->value().value());
+        const int laws = int(scan->elements().beamQty()->value().value());
         p->focalLaw()->setValue(zel::datatype::IntegerIndex(laws / 2));
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to place.

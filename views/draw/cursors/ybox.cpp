@@ -192,7 +192,7 @@ bool YBox::readInputs(BoxStatsInputs& in, const int& extractorType, unsigned& bu
     zel::config::Scan* scan = mView->scan();
     bucketsPerBeam = unsigned(qMax(0, valueOf(scan->sampling().bucketsPerBeam()).toInt()));
     in.bucketsPerBeam = int(bucketsPerBeam);
-    in.beamQty = valueOf(scan->beamQty()).toInt();
+    in.beamQty = valueOf(scan->elements().beamQty()).toInt();
     mBeams = scan->interExitPointList()->value();
     in.beams = &mBeams;
     zel::config::Inspection* inspection = mView->config()->inspection();

@@ -80,8 +80,8 @@ config::TOFD* RecordingRecipe::addWedgedTofdScan(config::Config* cfg)
     }
     auto* tofd = static_cast<config::TOFD*>(
         cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-    tofd->probeNameTx()->setValue(QStringLiteral("tx"));
-    tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+    tofd->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+    tofd->elements().probeNameRx()->setValue(QStringLiteral("rx"));
     tofd->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     return tofd;
 }
