@@ -60,12 +60,12 @@ int skipMask()
 void readEverything(const config::SScan* scan)
 {
     Transaction read(true);
-    benchmark::DoNotOptimize(scan->focalLawList()->value().constData());
-    benchmark::DoNotOptimize(scan->interExitPointList()->value().constData());
+    benchmark::DoNotOptimize(scan->focalLaws().focalLawList()->value().constData());
+    benchmark::DoNotOptimize(scan->focalLaws().interExitPointList()->value().constData());
     if (!(skipMask() & 1))
-        benchmark::DoNotOptimize(scan->bouncePointList()->value().size());
-    benchmark::DoNotOptimize(scan->samplePoints()->value().size());
-    benchmark::DoNotOptimize(scan->focalLawPolygons()->value().size());
+        benchmark::DoNotOptimize(scan->focalLaws().bouncePointList()->value().size());
+    benchmark::DoNotOptimize(scan->focalLaws().samplePoints()->value().size());
+    benchmark::DoNotOptimize(scan->focalLaws().focalLawPolygons()->value().size());
     benchmark::DoNotOptimize(scan->paths().minimumDepthPosition()->value().value());
     benchmark::DoNotOptimize(scan->paths().maximumDepthPosition()->value().value());
     benchmark::DoNotOptimize(scan->sampling().duration()->value().value());
@@ -137,7 +137,7 @@ void wideAngleChange(benchmark::State& state)
             gWide->startAngle()->setValue(later ? 30.05 : 30.0);
         }
         Transaction read(true);
-        benchmark::DoNotOptimize(gWide->focalLawList()->value().constData());
+        benchmark::DoNotOptimize(gWide->focalLaws().focalLawList()->value().constData());
         benchmark::DoNotOptimize(gWide->ncFocalLawList()->value().constData());
     }
     state.counters["rate"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -225,12 +225,12 @@ int main(int argc, char** argv)
     readEverything(gScan);
     {
         Transaction read(true);
-        if (gScan->focalLawList()->value().size() != 71) {
-            std::fprintf(stderr, "expected 71 laws, got %d\n", gScan->focalLawList()->value().size());
+        if (gScan->focalLaws().focalLawList()->value().size() != 71) {
+            std::fprintf(stderr, "expected 71 laws, got %d\n", gScan->focalLaws().focalLawList()->value().size());
             return 1;
         }
-        if (gWide->focalLawList()->value().size() != 1023 || gWide->ncFocalLawList()->value().size() != 1023) {
-            std::fprintf(stderr, "expected 1023 laws on the wide fan, got %d\n", gWide->focalLawList()->value().size());
+        if (gWide->focalLaws().focalLawList()->value().size() != 1023 || gWide->ncFocalLawList()->value().size() != 1023) {
+            std::fprintf(stderr, "expected 1023 laws on the wide fan, got %d\n", gWide->focalLaws().focalLawList()->value().size());
             return 1;
         }
     }

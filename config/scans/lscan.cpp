@@ -301,7 +301,7 @@ LScan::AngleReadBack::AngleReadBack(LScan* scan)
     , mScan(scan)
 {
     Transaction guard(false);
-    addDependency(scan->focalLawList());
+    addDependency(scan->focalLaws().focalLawList());
 }
 
 void LScan::AngleReadBack::notifyDependencyAffected(const Param* input)
@@ -321,7 +321,7 @@ void LScan::AngleReadBack::notifyDependencyAffected(const Param* input)
     } busy(mBusy);
     const TandemAutoFindAngle* autoFind = mScan->tandemAutoFindAngle();
     if (autoFind->value().value() && autoFind->isShown()) {
-        FocalLawList* laws = mScan->focalLawList();
+        FocalLawList* laws = mScan->focalLaws().focalLawList();
         laws->recalculateIfDirty();
         const QVector<flc::FocalLawTxRx>& list = laws->value();
         if (!list.isEmpty())
@@ -357,7 +357,7 @@ LScan::LScan(param::Param* parent, const QString& name)
         { static_cast<param::Param*>(&mTandemModeToggle), static_cast<param::Param*>(&mTandemAutoFindAngle),
             static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(elements().activatedElements()),
             static_cast<param::Param*>(&mDoubleResolution), static_cast<param::Param*>(&mFocalDistanceTx) })
-        focalLawList()->addInput(input);
+        focalLaws().focalLawList()->addInput(input);
     for (param::Param* input : { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(elements().activatedElements()),
              static_cast<param::Param*>(&mDoubleResolution) })
         ncFocalLawList()->addInput(input);

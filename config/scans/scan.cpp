@@ -52,6 +52,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     : ScanGroup(parent, name)
     , mPhasedArray(phasedArray)
     , mIft(std::make_unique<ScanIft>())
+    , mFocalLaws(std::make_unique<ScanFocalLaws>())
     , mElements(std::make_unique<ScanElements>())
     , mPaths(std::make_unique<ScanPaths>())
     , mSampling(std::make_unique<ScanSampling>())
@@ -182,22 +183,25 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mElements->mActivatedElements = new ActivatedElements(this, QStringLiteral("activatedElements"), phasedArray);
     mElements->mBeamQty = new BeamQty(this, QStringLiteral("beamQty"));
     mSampling->mDataSize = new DataSize(this, QStringLiteral("dataSize"));
-    mFocalLawList = new FocalLawList(this, QStringLiteral("focalLawList"));
-    mInterExitPointList = new InterExitPointList(this, QStringLiteral("interExitPointList"));
-    mBouncePointList = new BouncePointList(this, QStringLiteral("bouncePointList"));
-    mSamplePoints = new SamplePoints(this, QStringLiteral("samplePoints"));
+    mFocalLaws->mFocalLawList = new FocalLawList(this, QStringLiteral("focalLawList"));
+    mFocalLaws->mInterExitPointList = new InterExitPointList(this, QStringLiteral("interExitPointList"));
+    mFocalLaws->mBouncePointList = new BouncePointList(this, QStringLiteral("bouncePointList"));
+    mFocalLaws->mSamplePoints = new SamplePoints(this, QStringLiteral("samplePoints"));
     for (param::Param* input :
-        { static_cast<param::Param*>(mFocalLawList), static_cast<param::Param*>(mPaths->rangePath()),
-            static_cast<param::Param*>(mPaths->startPath()), static_cast<param::Param*>(mSampling->bucketsPerBeam()),
-            static_cast<param::Param*>(mSampling->acquisitionFreq()), static_cast<param::Param*>(mSampling->subSampling()),
-            static_cast<param::Param*>(mPaths->velocity()) })
-        mSamplePoints->addInput(input);
-    mFocalLawPolygons = new FocalLawPolygons(this, QStringLiteral("focalLawPolygons"));
-    mFocalLawPolygons->addInput(mInterExitPointList);
-    for (param::Param* input : { static_cast<param::Param*>(mPaths->startPath()), static_cast<param::Param*>(mPaths->rangePath()),
-             static_cast<param::Param*>(mSampling->bucketsPerBeam()), static_cast<param::Param*>(mSampling->acquisitionFreq()),
-             static_cast<param::Param*>(mSampling->subSampling()), static_cast<param::Param*>(mPaths->velocity()) })
-        mFocalLawPolygons->addInput(input);
+        { static_cast<param::Param*>(mFocalLaws->focalLawList()), static_cast<param::Param*>(mPaths->rangePath()),
+            static_cast<param::Param*>(mPaths->startPath()),
+            static_cast<param::Param*>(mSampling->bucketsPerBeam()),
+            static_cast<param::Param*>(mSampling->acquisitionFreq()),
+            static_cast<param::Param*>(mSampling->subSampling()), static_cast<param::Param*>(mPaths->velocity()) })
+        mFocalLaws->samplePoints()->addInput(input);
+    mFocalLaws->mFocalLawPolygons = new FocalLawPolygons(this, QStringLiteral("focalLawPolygons"));
+    mFocalLaws->focalLawPolygons()->addInput(mFocalLaws->interExitPointList());
+    for (param::Param* input :
+        { static_cast<param::Param*>(mPaths->startPath()), static_cast<param::Param*>(mPaths->rangePath()),
+            static_cast<param::Param*>(mSampling->bucketsPerBeam()),
+            static_cast<param::Param*>(mSampling->acquisitionFreq()),
+            static_cast<param::Param*>(mSampling->subSampling()), static_cast<param::Param*>(mPaths->velocity()) })
+        mFocalLaws->focalLawPolygons()->addInput(input);
     mSampling->mActualPrfPeriod = new ActualPrfPeriod(this, QStringLiteral("actualPrfPeriod"));
     mSampling->mDuration = new Duration(this, QStringLiteral("duration"));
     mPaths->mVelocityWizard = new wizard::velocity::common::Params(this, QStringLiteral("velocityWizard"));
@@ -209,8 +213,8 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
         this, QStringLiteral("dacCurveList"), mDac->dacCalStatus(), mDac->dacInterpolate(), mDac->dacSplit());
     mPaths->mDelayOffset = new DelayOffset(this, QStringLiteral("delayOffset"), 0.0);
     // The device rounds the delay with the start path: the samples move.
-    mSamplePoints->addInput(mPaths->delayOffset());
-    mFocalLawPolygons->addInput(mPaths->delayOffset());
+    mFocalLaws->samplePoints()->addInput(mPaths->delayOffset());
+    mFocalLaws->focalLawPolygons()->addInput(mPaths->delayOffset());
     mDgs->mDgsActive = new DGSActive(this, QStringLiteral("dgsActive"), false);
     mDgs->mDgsSplit = new DGSSplit(this, QStringLiteral("dgsSplit"), false);
     mDgs->dgsSplit()->addDependency(mDgs->dgsActive());
@@ -446,7 +450,7 @@ int Scan::checkValue(QString& reason) const
             reason += path() + QLatin1Char('\n') + QStringLiteral("Requires at least 1 probe");
         return 0;
     }
-    if (!config.fullAperturePrLeaf()->value().value() && mFocalLawList->isValid()
+    if (!config.fullAperturePrLeaf()->value().value() && mFocalLaws->focalLawList()->isValid()
         && hasTxRxMuxConflict()) {
         if (!reason.isNull())
             reason += QCoreApplication::translate("Parameter::NbElementsUsed",

@@ -44,6 +44,7 @@ class DGSCurveList;
 class ScanList;
 class Probe;
 class ScanIft;
+class ScanFocalLaws;
 class ScanElements;
 class ScanPaths;
 class ScanSampling;
@@ -246,17 +247,13 @@ public:
     param::ParamList::LeafIndex* index() const { return mIndex; }
     Type* scanType() const { return mType; }
     UserScanType* userType() const { return mUserType; }
-    FocalLawList* focalLawList() const { return mFocalLawList; }
-    InterExitPointList* interExitPointList() const { return mInterExitPointList; }
-    BouncePointList* bouncePointList() const { return mBouncePointList; }
-    SamplePoints* samplePoints() const { return mSamplePoints; }
-    FocalLawPolygons* focalLawPolygons() const { return mFocalLawPolygons; }
     ::ScanPower* scanPower() const { return mScanPower; }
     ::ClipperPowerDissipation* clipperPerBeamPwrDiss() const { return mClipperPerBeamPwrDiss; }
     ::ScanDutyCycle* dutyCycle() const { return mDutyCycle; }
 
     // --- the parts, each over the leaves of one concern ---
     const ScanIft& ift() const { return *mIft; }
+    const ScanFocalLaws& focalLaws() const { return *mFocalLaws; }
     const ScanElements& elements() const { return *mElements; }
     const ScanPaths& paths() const { return *mPaths; }
     const ScanSampling& sampling() const { return *mSampling; }
@@ -318,6 +315,7 @@ private:
     const bool mPhasedArray;
     // Made before the leaves, which the scan hands to them as it builds them.
     const std::unique_ptr<ScanIft> mIft;
+    const std::unique_ptr<ScanFocalLaws> mFocalLaws;
     const std::unique_ptr<ScanElements> mElements;
     const std::unique_ptr<ScanPaths> mPaths;
     const std::unique_ptr<ScanSampling> mSampling;
@@ -331,11 +329,6 @@ private:
     param::ParamList::LeafIndex* mIndex = nullptr;
     Type* mType = nullptr;
     UserScanType* mUserType = nullptr;
-    FocalLawList* mFocalLawList = nullptr;
-    InterExitPointList* mInterExitPointList = nullptr;
-    BouncePointList* mBouncePointList = nullptr;
-    SamplePoints* mSamplePoints = nullptr;
-    FocalLawPolygons* mFocalLawPolygons = nullptr;
     ::ScanPower* mScanPower = nullptr;
     ::ClipperPowerDissipation* mClipperPerBeamPwrDiss = nullptr;
     ::ScanDutyCycle* mDutyCycle = nullptr;
@@ -367,6 +360,7 @@ private:
 
 // The parts name the leaf classes above, so they follow the scan.
 #include "config/scans/scanift.h"
+#include "config/scans/scanfocallaws.h"
 #include "config/scans/scanelements.h"
 #include "config/scans/scanpaths.h"
 #include "config/scans/scansampling.h"

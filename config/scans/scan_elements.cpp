@@ -632,7 +632,7 @@ Scan::InterExitPointList::InterExitPointList(Scan* scan, const QString& name)
     Transaction guard(false);
     storedValue().reserve(1024);
     const ConfigContext& config = ConfigContext::in(scan);
-    addInput(scan->focalLawList());
+    addInput(scan->focalLaws().focalLawList());
     addInput(scan->paths().startPath());
     addInput(scan->paths().stopPath());
     addInput(config.encoderSetupLeaf());

@@ -63,7 +63,7 @@ bool Scan::InterExitPointList::recalculate() const
 {
     Transaction read(true);
     const Scan* scan = parent<Scan>();
-    const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+    const QVector<flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
     const int n = laws.size();
     QVector<InterExitPoint>& points = storedValue();
     points.resize(n);
@@ -163,7 +163,7 @@ Scan::BouncePointList::BouncePointList(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     const ConfigContext& config = ConfigContext::in(scan);
-    addInput(scan->focalLawList());
+    addInput(scan->focalLaws().focalLawList());
     addInput(scan->paths().startPath());
     addInput(scan->paths().stopPath());
     addInput(config.encoderSetupLeaf());
@@ -183,7 +183,7 @@ bool Scan::BouncePointList::recalculate() const
     QList<i3d::ReboundRay>& rays = storedValue();
     rays.clear();
     const Scan* scan = parent<Scan>();
-    const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+    const QVector<flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
     if (laws.isEmpty())
         return false;
     unsigned bounces = 0;
@@ -264,7 +264,7 @@ bool Scan::SamplePoints::recalculate() const
 {
     Transaction read(true);
     const Scan* scan = parent<Scan>();
-    const QVector<InterExitPoint>& points = scan->interExitPointList()->value();
+    const QVector<InterExitPoint>& points = scan->focalLaws().interExitPointList()->value();
     const unsigned n = scan->sampling().bucketsPerBeam()->value().value();
     const SampleAxis axis = SampleAxis::of(scan);
     const double start = scan->paths().startPath()->value().value();
@@ -300,14 +300,14 @@ bool Scan::SamplePoints::recalculate() const
 
 int Scan::SamplePoints::checkValue(QString& reason) const
 {
-    return parent<Scan>()->focalLawList()->isValid(reason) ? 1 : 0;
+    return parent<Scan>()->focalLaws().focalLawList()->isValid(reason) ? 1 : 0;
 }
 
 bool Scan::FocalLawPolygons::recalculate() const
 {
     Transaction read(true);
     const Scan* scan = parent<Scan>();
-    const QVector<InterExitPoint>& points = scan->interExitPointList()->value();
+    const QVector<InterExitPoint>& points = scan->focalLaws().interExitPointList()->value();
     QVector<QPolygonF>& polygons = storedValue();
     polygons.clear();
     if (points.isEmpty())
@@ -356,7 +356,7 @@ bool Scan::FocalLawPolygons::recalculate() const
 
 int Scan::FocalLawPolygons::checkValue(QString& reason) const
 {
-    return parent<Scan>()->interExitPointList()->isValid(reason) ? 1 : 0;
+    return parent<Scan>()->focalLaws().interExitPointList()->isValid(reason) ? 1 : 0;
 }
 
 // --- translate ---

@@ -482,7 +482,7 @@ QString Scan::flcInputProblem() const
 bool Scan::hasTxRxMuxConflict() const
 {
     Transaction read(true);
-    const QVector<flc::FocalLawTxRx>& laws = mFocalLawList->value();
+    const QVector<flc::FocalLawTxRx>& laws = mFocalLaws->focalLawList()->value();
     unsigned txElements;
     unsigned rxElements;
     quint64 txFirst;

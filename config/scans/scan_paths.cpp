@@ -397,7 +397,7 @@ namespace {
 bool exitPointDepth(const Scan* scan, bool deepest, double& depth)
 {
     Transaction read(true);
-    const Scan::InterExitPointList* list = scan->interExitPointList();
+    const Scan::InterExitPointList* list = scan->focalLaws().interExitPointList();
     QString none;
     if (!list->isValid(none))
         return false;
@@ -416,7 +416,7 @@ Scan::MinimumDepthPosition::MinimumDepthPosition(Scan* scan, const QString& name
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->interExitPointList());
+    addDependency(scan->focalLaws().interExitPointList());
 }
 
 bool Scan::MinimumDepthPosition::recalculate()
@@ -432,7 +432,7 @@ Scan::MaximumDepthPosition::MaximumDepthPosition(Scan* scan, const QString& name
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->interExitPointList());
+    addDependency(scan->focalLaws().interExitPointList());
 }
 
 bool Scan::MaximumDepthPosition::recalculate()

@@ -70,8 +70,8 @@ ScanPA::ScanPA(param::Param* parent, const QString& name)
     markAffected();
     addDependency(elements().probeNameTx());
     addDependency(elements().probeNameRx());
-    focalLawList()->addInput(mFocalDistance);
-    focalLawList()->addInput(mWedgeDelayCorrection);
+    focalLaws().focalLawList()->addInput(mFocalDistance);
+    focalLaws().focalLawList()->addInput(mWedgeDelayCorrection);
     mNcFocalLawList->addInput(mFocalDistance);
     // Both calibrations fall back to None when a common calibration input
     // changes.

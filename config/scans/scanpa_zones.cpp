@@ -138,7 +138,7 @@ ScanPA::CalibrationZoneLimit::CalibrationZoneLimit(
     mReferenceInputType = referenceTypeOf(mReferenceType);
     if (Param* input = referenceInput(mReferenceInputType))
         addDependency(input);
-    addDependency(scan->interExitPointList());
+    addDependency(scan->focalLaws().interExitPointList());
 }
 
 // The depth types read the exit-point list, on which every limit depends
@@ -175,7 +175,7 @@ bool ScanPA::CalibrationZoneLimit::recalculate()
     }
     if (!isDepthType(type))
         return true;
-    const InterExitPointList* list = mScan->interExitPointList();
+    const InterExitPointList* list = mScan->focalLaws().interExitPointList();
     if (!list->isValid())
         return false;
     const QVector<InterExitPoint>& records = list->value();
@@ -375,7 +375,7 @@ ScanPA::CalibrationZonePoints::CalibrationZonePoints(ScanPA* scan, const QString
     , mBeamRange(beamRange)
 {
     Transaction guard(false);
-    addInput(scan->interExitPointList());
+    addInput(scan->focalLaws().interExitPointList());
     addInput(mStart);
     addInput(mRange);
     addInput(mBeamStart);
@@ -388,7 +388,7 @@ QVector<QLineF> ScanPA::CalibrationZonePoints::zoneBeamLines() const
     QVector<QLineF> lines;
     if (!mBeamStart->isValid() || !mBeamRange->isValid())
         return lines;
-    const QVector<InterExitPoint>& records = mScan->interExitPointList()->value();
+    const QVector<InterExitPoint>& records = mScan->focalLaws().interExitPointList()->value();
     const qint64 first = mBeamStart->value().value();
     // Never past the records the list holds, whatever the window says.
     const qint64 end = std::min<qint64>(first + qint64(mBeamRange->value().value()), records.size());
@@ -409,7 +409,7 @@ bool ScanPA::CalibrationZonePoints::recalculate() const
         { static_cast<const Param*>(mScan->paths().startPath()), static_cast<const Param*>(mScan->elements().beamQty()),
             static_cast<const Param*>(mStart), static_cast<const Param*>(mRange),
             static_cast<const Param*>(mBeamStart), static_cast<const Param*>(mBeamRange),
-            static_cast<const Param*>(mScan->interExitPointList()) }) {
+            static_cast<const Param*>(mScan->focalLaws().interExitPointList()) }) {
         if (!input->isValid())
             return false;
     }

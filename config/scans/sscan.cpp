@@ -71,7 +71,7 @@ SScan::SScan(param::Param* parent, const QString& name)
     elements().beamQty()->addDependency(mStartAngle);
     elements().beamQty()->addDependency(mStopAngleAdj);
     elements().beamQty()->addDependency(mAngularResolution);
-    for (FocalLawList* list : { focalLawList(), ncFocalLawList() }) {
+    for (FocalLawList* list : { focalLaws().focalLawList(), ncFocalLawList() }) {
         for (param::Param* input : { static_cast<param::Param*>(mFocalisation),
                  static_cast<param::Param*>(mStartAngle), static_cast<param::Param*>(mStopAngleAdj),
                  static_cast<param::Param*>(mAngularResolution), static_cast<param::Param*>(mSkewAngle) })

@@ -332,7 +332,7 @@ TOFD::BeamIntersectionDepth::BeamIntersectionDepth(TOFD* scan)
     Transaction guard(false);
     addDependency(ConfigContext::in(scan).part());
     addDependency(scan->probeCenterSpacing());
-    addDependency(scan->focalLawList());
+    addDependency(scan->focalLaws().focalLawList());
 }
 
 bool TOFD::BeamIntersectionDepth::recalculate()
@@ -346,8 +346,8 @@ bool TOFD::BeamIntersectionDepth::recalculate()
         mValue = 0.0;
         return true;
     }
-    scan->focalLawList()->recalculateIfDirty();
-    const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+    scan->focalLaws().focalLawList()->recalculateIfDirty();
+    const QVector<flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
     if (laws.isEmpty()) {
         mValue = 0.0;
         return true;

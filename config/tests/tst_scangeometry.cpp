@@ -120,10 +120,10 @@ TEST_F(ScanGeometry, ASectorialScanComputesOneLawPerBeamOfItsFan)
     {
         Transaction guard(true);
         EXPECT_EQ(s->elements().beamQty()->value().value(), 71u);
-        const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
+        const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
         ASSERT_EQ(laws.size(), 71);
-        EXPECT_EQ(s->focalLawList()->result().code, 0);
-        EXPECT_TRUE(s->focalLawList()->isValid());
+        EXPECT_EQ(s->focalLaws().focalLawList()->result().code, 0);
+        EXPECT_TRUE(s->focalLaws().focalLawList()->isValid());
         // The first and last beams are refracted at the fan's ends.
         EXPECT_NEAR(laws.first().tx.refractedAngle, 35.0, 1e-6);
         EXPECT_NEAR(laws.last().tx.refractedAngle, 70.0, 1e-6);
@@ -135,7 +135,7 @@ TEST_F(ScanGeometry, ASectorialScanComputesOneLawPerBeamOfItsFan)
     }
     Transaction guard(true);
     EXPECT_EQ(s->elements().beamQty()->value().value(), 69u);
-    EXPECT_EQ(s->focalLawList()->value().size(), 69);
+    EXPECT_EQ(s->focalLaws().focalLawList()->value().size(), 69);
 }
 
 TEST_F(ScanGeometry, TheFanRoundsItsStopAngleUpAndRefusesAResolutionOfZero)
@@ -181,10 +181,10 @@ TEST_F(ScanGeometry, ACalculatorRefusalIsTheListsReasonAndARollbackRestoresTheRe
     }
     {
         Transaction guard(true);
-        s->focalLawList()->value();
-        EXPECT_EQ(s->focalLawList()->result().code, int(flc::Error::FocusBehindWedgeOffset));
+        s->focalLaws().focalLawList()->value();
+        EXPECT_EQ(s->focalLaws().focalLawList()->result().code, int(flc::Error::FocusBehindWedgeOffset));
     }
-    EXPECT_THAT(reasonOf(s->focalLawList()).toStdString(),
+    EXPECT_THAT(reasonOf(s->focalLaws().focalLawList()).toStdString(),
         testing::HasSubstr("Focal Law calculation: Focus behind wedge offset. Correct the start and stop angles or "
                            "the focalisation on the Scan page."));
 
@@ -197,7 +197,7 @@ TEST_F(ScanGeometry, ACalculatorRefusalIsTheListsReasonAndARollbackRestoresTheRe
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(s->focalLawList()->value().size(), 71);
+        EXPECT_EQ(s->focalLaws().focalLawList()->value().size(), 71);
     }
     mFile->setValidationMode(1);
     {
@@ -205,12 +205,12 @@ TEST_F(ScanGeometry, ACalculatorRefusalIsTheListsReasonAndARollbackRestoresTheRe
         s->focalisation()->setValue(enums::Scan::Focalisation::ConstantOffset);
         s->startAngle()->setValue(-30.0);
         s->stopAngleUser()->setValue(-5.0);
-        s->focalLawList()->value();
+        s->focalLaws().focalLawList()->value();
     }
     Transaction guard(true);
     EXPECT_EQ(s->startAngle()->value().value(), 35.0);
-    EXPECT_EQ(s->focalLawList()->result().code, 0);
-    EXPECT_EQ(s->focalLawList()->value().size(), 71);
+    EXPECT_EQ(s->focalLaws().focalLawList()->result().code, 0);
+    EXPECT_EQ(s->focalLaws().focalLawList()->value().size(), 71);
 }
 
 TEST_F(ScanGeometry, WithoutAProbeTheListSaysSo)
@@ -221,9 +221,9 @@ TEST_F(ScanGeometry, WithoutAProbeTheListSaysSo)
         config()->probes()->removeChild(probe());
     }
     Transaction guard(true);
-    s->focalLawList()->value();
-    EXPECT_FALSE(s->focalLawList()->isValid());
-    EXPECT_THAT(s->focalLawList()->result().code,
+    s->focalLaws().focalLawList()->value();
+    EXPECT_FALSE(s->focalLaws().focalLawList()->isValid());
+    EXPECT_THAT(s->focalLaws().focalLawList()->result().code,
         testing::AnyOf(int(flc::Error::NoProbesForScan), int(flc::Error::InvalidArguments)));
 }
 
@@ -257,10 +257,10 @@ TEST_F(ScanGeometry, AnUnusableInputIsNamedWithThePageToCorrectItOn)
         }
         {
             Transaction guard(true);
-            s->focalLawList()->value();
-            EXPECT_EQ(s->focalLawList()->result().code, int(flc::Error::InvalidArguments));
+            s->focalLaws().focalLawList()->value();
+            EXPECT_EQ(s->focalLaws().focalLawList()->result().code, int(flc::Error::InvalidArguments));
         }
-        const std::string reason = reasonOf(s->focalLawList()).toStdString();
+        const std::string reason = reasonOf(s->focalLaws().focalLawList()).toStdString();
         EXPECT_THAT(reason, testing::HasSubstr(std::string("Focal Law calculation: ") + c.said));
         EXPECT_THAT(reason, testing::Not(testing::HasSubstr("invalid arguments")));
     }
@@ -312,7 +312,7 @@ TEST_F(ScanGeometry, TooManyBeamsNameTheAnglesTheResolutionAndThePage)
     EXPECT_TRUE(reasonOf(s->angularResolution()).isEmpty());
     Transaction guard(true);
     EXPECT_EQ(s->elements().beamQty()->value().value(), 71u);
-    EXPECT_EQ(s->focalLawList()->value().size(), 71);
+    EXPECT_EQ(s->focalLaws().focalLawList()->value().size(), 71);
 }
 
 TEST_F(ScanGeometry, AVelocityThatIsNotAboveZeroIsNeverHandedToTheCalculator)
@@ -442,7 +442,7 @@ TEST_F(ScanGeometry, OneChannelOnTwoMultiplexerPositionsIsAConflict)
             s->elements().firstActiveElementRx()->setValue(datatype::Index(c.firstRx));
         }
         Transaction guard(true);
-        ASSERT_FALSE(s->focalLawList()->value().isEmpty()) << reasonOf(s->focalLawList()).toStdString();
+        ASSERT_FALSE(s->focalLaws().focalLawList()->value().isEmpty()) << reasonOf(s->focalLaws().focalLawList()).toStdString();
         EXPECT_EQ(s->hasTxRxMuxConflict(), c.conflict);
     }
 }
@@ -587,8 +587,8 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
         s->paths().rangePath()->setValue(40.0);
     }
     Transaction guard(true);
-    const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
-    const QVector<Scan::InterExitPoint>& points = s->interExitPointList()->value();
+    const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
+    const QVector<Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
     ASSERT_EQ(points.size(), laws.size());
     ASSERT_GE(points.size(), 2);
     for (int k = 0; k < points.size(); ++k) {
@@ -615,7 +615,7 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
     // the 40 mm range give (1356 + 4) / 4 = 340 samples, the last at
     // 10.0005 + 339 · 0.118 = 50.0025 mm.
     const int n = int(s->sampling().bucketsPerBeam()->value().value());
-    const QList<QPointF>& samples = s->samplePoints()->value();
+    const QList<QPointF>& samples = s->focalLaws().samplePoints()->value();
     ASSERT_EQ(n, 340);
     ASSERT_EQ(samples.size(), n * points.size());
     const auto along = [&](const Scan::InterExitPoint& p, double path, bool depth) {
@@ -628,7 +628,7 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
         EXPECT_NEAR(samples[k * n + n - 1].y(), along(points[k], 50.0025, true), 1e-9);
     }
     // One quadrilateral per beam, widened beyond its strip.
-    const QVector<QPolygonF>& polygons = s->focalLawPolygons()->value();
+    const QVector<QPolygonF>& polygons = s->focalLaws().focalLawPolygons()->value();
     ASSERT_EQ(polygons.size(), points.size());
     for (const QPolygonF& polygon : polygons) {
         ASSERT_EQ(polygon.size(), 4);
@@ -658,9 +658,9 @@ TEST_F(ScanGeometry, OneLawHasAStripOfHalfTheIndexStepOrHalfAMillimetre)
             config()->encoders()->indexAxis()->step()->setValue(2.0);
         }
         Transaction guard(true);
-        const QVector<Scan::InterExitPoint>& points = s->interExitPointList()->value();
+        const QVector<Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
         ASSERT_EQ(points.size(), 1);
-        const double x = s->focalLawList()->value().first().rx.exitPoint.x();
+        const double x = s->focalLaws().focalLawList()->value().first().rx.exitPoint.x();
         EXPECT_NEAR(points[0].zoneStart.x(), x - c.half, 1e-12);
         EXPECT_NEAR(points[0].zoneStop.x(), x + c.half, 1e-12);
         EXPECT_EQ(points[0].zoneStartAngle, points[0].exitAngle);
@@ -673,7 +673,7 @@ TEST_F(ScanGeometry, TheReboundPreferenceBoundsThePointsOfEachRay)
     auto* prefs = static_cast<config::Prefs*>(param::System::instance()->prefs());
     {
         Transaction guard(true);
-        const QList<i3d::ReboundRay>& rays = s->bouncePointList()->value();
+        const QList<i3d::ReboundRay>& rays = s->focalLaws().bouncePointList()->value();
         ASSERT_EQ(rays.size(), 71);
         EXPECT_GT(rays.first().size(), 2);
     }
@@ -683,7 +683,7 @@ TEST_F(ScanGeometry, TheReboundPreferenceBoundsThePointsOfEachRay)
         prefs->nbBounceMax.setValue(1u);
     }
     Transaction guard(true);
-    const QList<i3d::ReboundRay>& rays = s->bouncePointList()->value();
+    const QList<i3d::ReboundRay>& rays = s->focalLaws().bouncePointList()->value();
     ASSERT_EQ(rays.size(), 71);
     for (const i3d::ReboundRay& ray : rays)
         EXPECT_LE(ray.size(), 2);
@@ -1245,7 +1245,7 @@ TEST_F(ScanGeometry, TheSameProbeOnBothSidesIsCalculatedAsOneProbe)
     QVector<flc::FocalLawTxRx> pulseEcho;
     {
         Transaction guard(true);
-        pulseEcho = s->focalLawList()->value();
+        pulseEcho = s->focalLaws().focalLawList()->value();
     }
     {
         Transaction guard;
@@ -1253,7 +1253,7 @@ TEST_F(ScanGeometry, TheSameProbeOnBothSidesIsCalculatedAsOneProbe)
     }
     Transaction guard(true);
     ASSERT_EQ(s->elements().probeNameRx()->value().value(), s->elements().probeNameTx()->value().value());
-    const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
+    const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
     ASSERT_EQ(laws.size(), pulseEcho.size());
     for (int k : { 0, int(laws.size()) - 1 }) {
         SCOPED_TRACE(k);
@@ -1312,9 +1312,9 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
             scan->paths().rangePath()->setValue(40.0);
         }
         Transaction guard(true);
-        const QVector<Scan::InterExitPoint>& points = scan->interExitPointList()->value();
-        const QVector<QPolygonF>& polygons = scan->focalLawPolygons()->value();
-        ASSERT_GE(points.size(), scan == conventional ? 1 : 2) << reasonOf(scan->focalLawList()).toStdString();
+        const QVector<Scan::InterExitPoint>& points = scan->focalLaws().interExitPointList()->value();
+        const QVector<QPolygonF>& polygons = scan->focalLaws().focalLawPolygons()->value();
+        ASSERT_GE(points.size(), scan == conventional ? 1 : 2) << reasonOf(scan->focalLaws().focalLawList()).toStdString();
         ASSERT_EQ(polygons.size(), points.size());
         const bool sectorialScan = scan == sectorial();
         const bool increasing = points.last().startPathPoint.x() >= points.first().startPathPoint.x();
@@ -1380,17 +1380,17 @@ TEST_F(ScanGeometry, SamplePointsLieWhereTheDigitiserTakesThem)
     }
     Transaction guard(true);
     ASSERT_EQ(conventional->sampling().bucketsPerBeam()->value().value(), 4u);
-    ASSERT_EQ(conventional->focalLawList()->value().size(), 1) << reasonOf(conventional->focalLawList()).toStdString();
-    const QList<QPointF>& samples = conventional->samplePoints()->value();
+    ASSERT_EQ(conventional->focalLaws().focalLawList()->value().size(), 1) << reasonOf(conventional->focalLaws().focalLawList()).toStdString();
+    const QList<QPointF>& samples = conventional->focalLaws().samplePoints()->value();
     // The beam goes straight down from its exit point.
-    const double x = conventional->focalLawList()->value().first().rx.exitPoint.x();
+    const double x = conventional->focalLaws().focalLawList()->value().first().rx.exitPoint.x();
     const QList<QPointF> expected { { x, 10 }, { x, 35.6 }, { x, 61.2 }, { x, 86.8 } };
     ASSERT_EQ(samples.size(), expected.size());
     for (int i = 0; i < samples.size(); ++i) {
         EXPECT_NEAR(samples[i].x(), expected[i].x(), 1e-9) << i;
         EXPECT_NEAR(samples[i].y(), expected[i].y(), 1e-9) << i;
     }
-    EXPECT_TRUE(conventional->samplePoints()->isValid());
+    EXPECT_TRUE(conventional->focalLaws().samplePoints()->isValid());
 }
 
 TEST_F(ScanGeometry, AMonoElementBeamAtTheCriticalAngleIsRefusedNamingTheWedge)
@@ -1490,10 +1490,10 @@ TEST_F(ScanGeometry, APipeAdjustmentWithoutABeamDirectionLeavesTheLawAsComputed)
         }
         Transaction guard(true);
         Scan* s = c.scan;
-        const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
-        ASSERT_GE(laws.size(), 1) << reasonOf(s->focalLawList()).toStdString() << " | "
+        const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
+        ASSERT_GE(laws.size(), 1) << reasonOf(s->focalLaws().focalLawList()).toStdString() << " | "
                                   << reasonOf(tx->wedge()).toStdString();
-        ASSERT_EQ(s->focalLawList()->result().code, 0);
+        ASSERT_EQ(s->focalLaws().focalLawList()->result().code, 0);
         // The calculator alone on the same records, the wedges placed.
         flc::ScanInput record;
         flc::ProbeWedgeInput transmitting;
@@ -1537,7 +1537,7 @@ TEST_F(ScanGeometry, ReboundsKeptFromTheLastTraceEqualFreshlyTracedOnes)
     SScan* s = sectorial();
     {
         Transaction guard(true);
-        ASSERT_EQ(s->bouncePointList()->value().size(), 71);
+        ASSERT_EQ(s->focalLaws().bouncePointList()->value().size(), 71);
     }
     // Another depth and start angle, then a scan built with them anew.
     {
@@ -1554,8 +1554,8 @@ TEST_F(ScanGeometry, ReboundsKeptFromTheLastTraceEqualFreshlyTracedOnes)
     }
     {
         Transaction guard(true);
-        const QList<i3d::ReboundRay>& kept = s->bouncePointList()->value();
-        const QList<i3d::ReboundRay>& traced = fresh->bouncePointList()->value();
+        const QList<i3d::ReboundRay>& kept = s->focalLaws().bouncePointList()->value();
+        const QList<i3d::ReboundRay>& traced = fresh->focalLaws().bouncePointList()->value();
         ASSERT_EQ(kept.size(), 69);
         EXPECT_TRUE(kept == traced);
     }
@@ -1563,7 +1563,7 @@ TEST_F(ScanGeometry, ReboundsKeptFromTheLastTraceEqualFreshlyTracedOnes)
     QList<i3d::ReboundRay> before;
     {
         Transaction guard(true);
-        before = s->bouncePointList()->value();
+        before = s->focalLaws().bouncePointList()->value();
     }
     {
         Transaction guard;
@@ -1571,8 +1571,8 @@ TEST_F(ScanGeometry, ReboundsKeptFromTheLastTraceEqualFreshlyTracedOnes)
         fresh->paths().rangePath()->setValue(90.0);
     }
     Transaction guard(true);
-    EXPECT_FALSE(s->bouncePointList()->value() == before);
-    EXPECT_TRUE(s->bouncePointList()->value() == fresh->bouncePointList()->value());
+    EXPECT_FALSE(s->focalLaws().bouncePointList()->value() == before);
+    EXPECT_TRUE(s->focalLaws().bouncePointList()->value() == fresh->focalLaws().bouncePointList()->value());
 }
 
 // --- units ---

@@ -221,8 +221,8 @@ TEST_F(ScanKinds, ABeamBeyondTheCriticalAngleIsNeverHandedToTheCalculator)
     flc::ProbeWedgeInput rx;
     EXPECT_FALSE(c->fillFlcStructs(record, tx, rx, false));
     EXPECT_FALSE(std::isnan(record.startAngle));
-    EXPECT_FALSE(c->focalLawList()->isValid());
-    EXPECT_THAT(reasonOf(c->focalLawList()).toStdString(), testing::HasSubstr("Focal Law calculation: "));
+    EXPECT_FALSE(c->focalLaws().focalLawList()->isValid());
+    EXPECT_THAT(reasonOf(c->focalLaws().focalLawList()).toStdString(), testing::HasSubstr("Focal Law calculation: "));
 }
 
 TEST_F(ScanKinds, TheChannelsOfTheTwoProbesAreChecked)
@@ -679,7 +679,7 @@ TEST_F(ScanKinds, ATofdFocusThatCannotBePlacedNamesWhereTheWedgesStand)
             if (rx->hasMaster())
                 rx->probeCenterSpacing()->setValue(c.spacing);
         }
-        EXPECT_EQ(reasonOf(t->focalLawList()), c.said);
+        EXPECT_EQ(reasonOf(t->focalLaws().focalLawList()), c.said);
         const QString play = reasonOf(config());
         EXPECT_EQ(play.isEmpty(), c.said.isEmpty()) << play.toStdString();
         EXPECT_TRUE(play.endsWith(c.said)) << play.toStdString();
@@ -754,8 +754,8 @@ TEST_F(ScanKinds, TheBeamsCrossAtTheDepthOfTheFirstLawsReceiveFocus)
     }
     partValue("thickness", 20.0);
     Transaction guard(true);
-    const QVector<flc::FocalLawTxRx>& laws = t->focalLawList()->value();
-    ASSERT_FALSE(laws.isEmpty()) << qPrintable(reasonOf(t->focalLawList()));
+    const QVector<flc::FocalLawTxRx>& laws = t->focalLaws().focalLawList()->value();
+    ASSERT_FALSE(laws.isEmpty()) << qPrintable(reasonOf(t->focalLaws().focalLawList()));
     const datatype::Point3d focus = laws.first().rx.focusPoint;
     const datatype::Point3d world
         = probe(QStringLiteral("rx"))->wedge()->transform(nullptr).mapToReference(focus);
@@ -1010,8 +1010,8 @@ TEST_F(LinearScans, TheCalculatorGetsOneAngleAtConstantDepth)
         EXPECT_EQ(record.stopAngle, record.startAngle);
         EXPECT_EQ(record.activatedElements, 16);
         EXPECT_EQ(record.doubleResolution, doubled);
-        const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
-        ASSERT_EQ(laws.size(), doubled ? 98 : 49) << qPrintable(reasonOf(s->focalLawList()));
+        const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
+        ASSERT_EQ(laws.size(), doubled ? 98 : 49) << qPrintable(reasonOf(s->focalLaws().focalLawList()));
         EXPECT_NEAR(laws.first().tx.refractedAngle, 55.0, 1e-6);
         EXPECT_NEAR(laws.last().tx.refractedAngle, 55.0, 1e-6);
     }
@@ -1118,7 +1118,7 @@ TEST_F(LinearScans, AutoFindMirrorsTheFocusAndShowsTheFoundAngle)
         EXPECT_NEAR(s->focalDistanceTx()->value().value(), k.transmit, 1e-9);
         EXPECT_EQ(
             static_cast<config::Prefs*>(param::System::instance()->prefs())->halfSkip.value().value(), 1u);
-        const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
+        const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
         if (!laws.isEmpty()) {
             EXPECT_NEAR(s->angle()->value().value(),
                 datatype::Angle::fromRadians(laws.first().rx.beamAngle).value(), 1e-9);
@@ -1474,13 +1474,13 @@ TEST_F(LinearScans, AnApertureBeyondTheRangeGivesNoLawsAndIsNotCommitted)
         {
             Transaction guard;
             s->elements().activatedElements()->setValue(aperture);
-            EXPECT_FALSE(s->focalLawList()->isValid());
-            EXPECT_THAT(reasonOf(s->focalLawList()).toStdString(),
+            EXPECT_FALSE(s->focalLaws().focalLawList()->isValid());
+            EXPECT_THAT(reasonOf(s->focalLaws().focalLawList()).toStdString(),
                 testing::HasSubstr("Nb Active Elmt: \"" + std::to_string(aperture) + "\" is out of range"));
         }
         Transaction guard(true);
         EXPECT_EQ(s->elements().activatedElements()->value().value(), 16u);
-        EXPECT_EQ(s->focalLawList()->value().size(), 1);
+        EXPECT_EQ(s->focalLaws().focalLawList()->value().size(), 1);
     }
 }
 

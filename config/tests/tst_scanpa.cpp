@@ -291,7 +291,7 @@ TEST_F(ScanPATest, TheFillWritesTheAdjustedFanInRadiansAndTheListsAreTheCalculat
     EXPECT_EQ(record.focalDistance, 30.0);
     EXPECT_TRUE(record.wedgeDelayCorrection.isEmpty());
 
-    const QVector<flc::FocalLawTxRx>& laws = s()->focalLawList()->value();
+    const QVector<flc::FocalLawTxRx>& laws = s()->focalLaws().focalLawList()->value();
     ASSERT_EQ(laws.size(), 74);
     for (int k = 0; k < laws.size(); ++k)
         EXPECT_NEAR(laws[k].tx.refractedAngle, 35.0 + 0.5 * k, 1e-6) << k;
@@ -304,7 +304,7 @@ TEST_F(ScanPATest, TheFillWritesTheAdjustedFanInRadiansAndTheListsAreTheCalculat
         flc::ProbeWedge3D geometry;
         ASSERT_TRUE(flc::calculate(r, t, &expected, &geometry, false).ok());
         const QVector<flc::FocalLawTxRx>& got
-            = corrected ? s()->focalLawList()->value() : s()->ncFocalLawList()->value();
+            = corrected ? s()->focalLaws().focalLawList()->value() : s()->ncFocalLawList()->value();
         ASSERT_EQ(got.size(), expected.size());
         for (int k = 0; k < got.size(); ++k) {
             EXPECT_EQ(got[k].tx.centreDelay, expected[k].tx.centreDelay);
@@ -435,7 +435,7 @@ TEST_F(ScanPATest, TheZoneBeamWindowNeverWrapsAndTheLimitsFollowTheReferenceType
     s()->sensitivityReferenceType()->setValue(RefType::Value(RefType::Thickness));
     EXPECT_EQ(zone.start->uiNameShort(), QStringLiteral("Box Start Depth"));
     double deepestStart = -1e9, shallowestStop = 1e9, shallowestStart = 1e9, deepestStop = -1e9;
-    for (const auto& record : s()->interExitPointList()->value()) {
+    for (const auto& record : s()->focalLaws().interExitPointList()->value()) {
         deepestStart = std::max(deepestStart, record.startPathPoint.z());
         shallowestStart = std::min(shallowestStart, record.startPathPoint.z());
         shallowestStop = std::min(shallowestStop, record.stopPathPoint.z());
@@ -937,8 +937,8 @@ TEST_F(ScanPATest, AStoredSkewOnlyAMatrixProbeCanTakeLoadsAsZeroAndTheLawsAreCom
             EXPECT_EQ(log.contains(QStringLiteral("a skew angle of 10 needs a matrix probe; set to 0")), !c.matrix)
                 << log.toStdString();
             if (!c.matrix) {
-                EXPECT_EQ(reasonOf(loaded->focalLawList()), QString());
-                EXPECT_EQ(loaded->focalLawList()->value().size(), int(loaded->elements().beamQty()->value().value()));
+                EXPECT_EQ(reasonOf(loaded->focalLaws().focalLawList()), QString());
+                EXPECT_EQ(loaded->focalLaws().focalLawList()->value().size(), int(loaded->elements().beamQty()->value().value()));
             }
         }
         // A write is held to the same rule.

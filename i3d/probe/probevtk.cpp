@@ -172,7 +172,7 @@ ProbeVTK::ProbeVTK(const QString& probeName, const QString& fileName, const bool
                     scan->elements().lastActiveElementTx()->connectAffectedTo(d->elements.get(), SLOT(slotRefresh()));
                     scan->elements().probeNameRx()->connectAffectedTo(this, SIGNAL(objectCorrupted()));
                     scan->elements().probeNameTx()->connectAffectedTo(this, SIGNAL(objectCorrupted()));
-                    scan->bouncePointList()->connectAffectedTo(this, SLOT(slotRefresh()));
+                    scan->focalLaws().bouncePointList()->connectAffectedTo(this, SLOT(slotRefresh()));
                 }
             }
             if (config::Wedge* wedge = wedgeOf(probe)) {

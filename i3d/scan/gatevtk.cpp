@@ -85,8 +85,8 @@ void GateVTK::readGates(const QString& scanName, const QString& fileName)
     auto* scan = dynamic_cast<config::Scan*>((*file->config()->scans())[scanName]);
     if (!scan)
         throw param::ChildNotFoundException(file->config()->scans(), scanName);
-    scan->focalLawList()->connectAffectedTo(this, SLOT(slotRefresh()));
-    scan->bouncePointList()->connectAffectedTo(this, SLOT(slotRefresh()));
+    scan->focalLaws().focalLawList()->connectAffectedTo(this, SLOT(slotRefresh()));
+    scan->focalLaws().bouncePointList()->connectAffectedTo(this, SLOT(slotRefresh()));
     auto* session = dynamic_cast<session::Session*>(file->session());
     if (!session)
         throw param::ChildNotFoundException(file, QStringLiteral("session"));

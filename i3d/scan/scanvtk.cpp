@@ -78,7 +78,7 @@ void ScanVTK::connectToScan(const QString& scanName, const QString& probeName, c
     mRecordsDirty = true;
     mMonoDirty = true;
     mTwoProbeLineDirty = true;
-    param::Param* bounces = scan->bouncePointList();
+    param::Param* bounces = scan->focalLaws().bouncePointList();
     bounces->connectAffectedTo(this, SLOT(slotRecalculateVB()));
     bounces->connectAffectedTo(this, SLOT(slotRecalculateFocalLaws()));
     bounces->connectAffectedTo(this, SLOT(slotRecalculateDivergenceBeamLvl0()));

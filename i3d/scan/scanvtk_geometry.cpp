@@ -186,7 +186,7 @@ void ScanVTK::recalculateBeams()
     try {
         param::Transaction guard(true);
         config::Scan* scan = sceneScan(mSnapshotFileName, mScanName);
-        const QList<ReboundRay>& rays = scan->bouncePointList()->value();
+        const QList<ReboundRay>& rays = scan->focalLaws().bouncePointList()->value();
         config::Probe* tx = sideProbe(scan, true);
         config::Probe* rx = sideProbe(scan, false);
         // The scan traces its beams in the receiving wedge's frame: the
@@ -222,7 +222,7 @@ void ScanVTK::recalculateVB()
             mRecords.clear();
             return;
         }
-        const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+        const QVector<flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
         const int n = laws.size();
         const auto element = [](const param::Param* leaf) { return leaf->variantValue().toUInt(); };
         unsigned first = mIsTransmitter ? element(scan->elements().firstActiveElementTx()) : element(scan->elements().firstActiveElementRx());

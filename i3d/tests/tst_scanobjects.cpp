@@ -215,7 +215,7 @@ TEST_F(ScanObjects, TheTransmitSideOfTwoProbesCarriesTheBeamsIntoItsFrame)
     QList<ReboundRay> scanRays;
     {
         Transaction guard(true);
-        scanRays = linear->bouncePointList()->value();
+        scanRays = linear->focalLaws().bouncePointList()->value();
     }
     for (int i = 0; i < receive->beamCount(); ++i) {
         SCOPED_TRACE(i);
@@ -231,7 +231,7 @@ TEST_F(ScanObjects, TheTransmitSideOfTwoProbesCarriesTheBeamsIntoItsFrame)
     // One probe: the transmit side keeps the rays.
     auto single = scanObject(scan(), probe(), true);
     Transaction guard(true);
-    EXPECT_EQ(single->beam(0), scan()->bouncePointList()->value().at(0));
+    EXPECT_EQ(single->beam(0), scan()->focalLaws().bouncePointList()->value().at(0));
 }
 
 TEST_F(ScanObjects, ModesFollowTheScanTypeAndPitchCatch)

@@ -172,7 +172,7 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
     const Snapshot before = snapshot();
     try {
         config::Scan* s = scan();
-        const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+        const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
         if (points.isEmpty())
             throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
         mState.focalLaw = focalLaw;
@@ -218,7 +218,7 @@ void CursorPos::calculateFromPhysPos(double x, double y, double z, int apexLaw)
     mState.z = z;
     try {
         config::Scan* s = scan();
-        if (s->interExitPointList()->value().isEmpty())
+        if (s->focalLaws().interExitPointList()->value().isEmpty())
             throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
         if (dynamic_cast<config::TOFD*>(s))
             searchTofd(s);
@@ -256,7 +256,7 @@ void CursorPos::publishConversion(const Snapshot& before, bool withY)
 
 void CursorPos::searchSector(config::Scan* s, int apexLaw)
 {
-    const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+    const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
     const int n = points.size();
     const bool locked = isLockedInScanArea();
     const bool confined = locked || myCursor()->requiresValidFocalLaw();
@@ -346,7 +346,7 @@ void CursorPos::searchSector(config::Scan* s, int apexLaw)
         mState.sample = 0;
     else
         mState.sample = sampleOfFraction(s, first + (last - first) * dS / (dS + dT), buckets);
-    const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
+    const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
     if (!laws.isEmpty())
         mState.y = laws.first().rx.exitPoint.y();
     mIsComputed = true;
@@ -390,7 +390,7 @@ CursorPos::LawGeometry CursorPos::lawGeometry(const config::Scan* scan, int foca
     LawGeometry g;
     if (!scan || dynamic_cast<const config::TOFD*>(scan))
         return g;
-    const QVector<config::Scan::InterExitPoint>& points = scan->interExitPointList()->value();
+    const QVector<config::Scan::InterExitPoint>& points = scan->focalLaws().interExitPointList()->value();
     if (focalLaw < 0 || focalLaw >= points.size())
         return g;
     const config::Scan::InterExitPoint& r = points[focalLaw];
@@ -432,7 +432,7 @@ void CursorPos::recalculateSecondaryMeasures()
                 mState.angle = std::atan(mState.z / (tofd->probeCenterSpacing()->value().value() * 0.5))
                     * kDegreesPerRadian;
             } else {
-                const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+                const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
                 if (points.isEmpty())
                     throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
                 mState.angle = exitPointOf(points, mState.focalLaw).exitAngle * kDegreesPerRadian;

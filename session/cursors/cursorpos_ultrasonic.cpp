@@ -337,7 +337,7 @@ bool CursorPos::FocalLaw::setValue(const IntegerIndex& requested)
         // The point keeps its depth on the new law.
         try {
             config::Scan* s = p->scan();
-            const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+            const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
             if (points.isEmpty())
                 throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
             if (f >= points.size())

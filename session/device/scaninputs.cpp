@@ -88,7 +88,7 @@ Scan scanInput(const config::Scan& scan, int index)
         in.rxFirstElement = int(rx->firstElement()->value().value());
 
     if (scan.isPhasedArray()) {
-        for (const flc::FocalLawTxRx& law : scan.focalLawList()->value())
+        for (const flc::FocalLawTxRx& law : scan.focalLaws().focalLawList()->value())
             in.focalLaws.append(focalLawInput(law));
         const auto* phasedArray = dynamic_cast<const config::ScanPA*>(&scan);
         if (!phasedArray)
@@ -162,7 +162,7 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
 {
     for (param::Param* leaf : std::initializer_list<param::Param*> {
              scan.sampling().signalReprocessing(), scan.sampling().signalReprocessingQty(), scan.sampling().subSampling(), scan.sampling().acquisitionFreq(),
-             scan.gain().signalRectification(), scan.sampling().samplesPerBeam(), scan.elements().beamQty(), scan.focalLawList()})
+             scan.gain().signalRectification(), scan.sampling().samplesPerBeam(), scan.elements().beamQty(), scan.focalLaws().focalLawList()})
         major->addDependency(leaf);
     if (config::Probe* tx = probeOrNull(&config::Scan::probeTx, scan)) {
         major->addDependency(tx);

@@ -110,7 +110,7 @@ protected:
     static const config::Scan::InterExitPoint& exitPoint(const config::Scan* s, int law)
     {
         Transaction guard(true);
-        return s->interExitPointList()->value().at(law);
+        return s->focalLaws().interExitPointList()->value().at(law);
     }
 
     static int buckets(const config::Scan* s)

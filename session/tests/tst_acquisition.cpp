@@ -529,7 +529,7 @@ TEST_F(Spied, TheScanReachesTheDeviceAsItsComputedFocalLawsAndSettings)
     EXPECT_EQ(base.subSamplingMinusOne, 0u);
     EXPECT_FLOAT_EQ(base.startAngle, 35.0f);
     EXPECT_FLOAT_EQ(base.angularResolution, 1.0f);
-    const QVector<flc::FocalLawTxRx> laws = scan->focalLawList()->value();
+    const QVector<flc::FocalLawTxRx> laws = scan->focalLaws().focalLawList()->value();
     ASSERT_EQ(base.beams.size(), 4);
     ASSERT_EQ(laws.size(), 4);
     const double f = scan->sampling().acquisitionFreq()->value().value();

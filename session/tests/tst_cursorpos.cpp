@@ -108,14 +108,14 @@ protected:
     {
         Transaction guard(true);
         QString reason = QStringLiteral("");
-        s->focalLawList()->checkValue(reason);
+        s->focalLaws().focalLawList()->checkValue(reason);
         why = reason.toStdString();
-        return s->interExitPointList()->value().size();
+        return s->focalLaws().interExitPointList()->value().size();
     }
     static bool isAscending(const config::Scan* s)
     {
         Transaction guard(true);
-        const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+        const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
         return points.last().startPathPoint.x() >= points.first().startPathPoint.x();
     }
     // A TOFD scan on two single-element probes on 60 degree wedges, 60 mm
@@ -315,7 +315,7 @@ TEST_F(CursorPositions, ConfinementProjectsOntoTheEdgesAndOnlyTheLockAlsoOntoThe
     Cursor* locked = addCursor(QStringLiteral("locked"), CT::Cartesian, mView->objectName(), 1, -1,
         cursor::AxisPair(cursor::Axis(0), cursor::Axis(2), true));
     Cursor* aScanCursor = addCursor(QStringLiteral("onAScan"), CT::Cartesian, ascan->objectName(), 1);
-    const int laws = sectorial()->interExitPointList()->value().size();
+    const int laws = sectorial()->focalLaws().interExitPointList()->value().size();
     const int n = buckets(sectorial());
     // Beside the first law at mid range, and on the middle law's beam
     // beyond the stop point.
@@ -491,7 +491,7 @@ TEST_F(CursorPositions, AScanWithoutExitPointsIsOneInformationLine)
     close(saved);
     out.seek(0);
     const QString infos = QString::fromLocal8Bit(out.readAll());
-    ASSERT_TRUE(sectorial()->interExitPointList()->value().isEmpty());
+    ASSERT_TRUE(sectorial()->focalLaws().interExitPointList()->value().isEmpty());
     EXPECT_EQ(errors.find("No exit points found"), std::string::npos) << errors;
     EXPECT_EQ(infos.count(QStringLiteral("No exit points found")), 1) << infos.toStdString();
 }
@@ -743,7 +743,7 @@ TEST_F(CursorPositions, APointBetweenTwoBeamsStaysUntilItsLawChanges)
             const QString tx = twin->elements().probeNameTx()->value().value();
             twin->elements().probeNameTx()->setValue(QStringLiteral("none yet"));
             twin->elements().probeNameRx()->setValue(QStringLiteral("none yet"));
-            ASSERT_TRUE(twin->interExitPointList()->value().isEmpty());
+            ASSERT_TRUE(twin->focalLaws().interExitPointList()->value().isEmpty());
             const QString twinName = name + QStringLiteral("twin");
             Cursor* waiting = addCursor(twinName, CT::Cartesian, addView(twinName, c.view, twin)->objectName(), 1);
             waiting->lockInScanArea()->setValue(BaseType<bool>(c.lockedInScanArea));
@@ -752,7 +752,7 @@ TEST_F(CursorPositions, APointBetweenTwoBeamsStaysUntilItsLawChanges)
             q->calculateFromPhysPos(x, 0.0, z);
             twin->elements().probeNameTx()->setValue(tx);
             twin->elements().probeNameRx()->setValue(tx);
-            ASSERT_FALSE(twin->interExitPointList()->value().isEmpty());
+            ASSERT_FALSE(twin->focalLaws().interExitPointList()->value().isEmpty());
             EXPECT_EQ(q->cachedX(), x) << "the laws came";
             EXPECT_EQ(q->cachedZ(), z);
             EXPECT_EQ(q->cachedFocalLaw(), law);
@@ -1100,8 +1100,8 @@ TEST_F(CursorPositions, TheBeamOfAConventionalScanConvertsBothWays)
         addView(QStringLiteral("conventional"), VT::Conventional, conventional)->objectName(), 1);
     Transaction guard;
     QString why = QStringLiteral("");
-    conventional->focalLawList()->checkValue(why);
-    ASSERT_EQ(conventional->interExitPointList()->value().size(), 1) << why.toStdString();
+    conventional->focalLaws().focalLawList()->checkValue(why);
+    ASSERT_EQ(conventional->focalLaws().interExitPointList()->value().size(), 1) << why.toStdString();
     CursorPos* c = point(onConventional, 0);
     const int n = buckets(conventional);
     double x = 0, z = 0;

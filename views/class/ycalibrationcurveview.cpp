@@ -202,7 +202,7 @@ void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& s
     int samples = 0;
     {
         Transaction read(true);
-        beams = beamLines(pa->interExitPointList()->value());
+        beams = beamLines(pa->focalLaws().interExitPointList()->value());
         startPath = pa->paths().startPath()->variantValue().toDouble();
         samples = pa->sampling().bucketsPerBeam()->variantValue().toInt();
     }
@@ -261,7 +261,7 @@ QList<CurveBeamRecord> YCalibrationCurveView::beamRecords()
         return records;
     const int n = s->sampling().bucketsPerBeam()->variantValue().toInt();
     const int type = s->scanType()->variantValue().toInt();
-    const QVector<zel::config::Scan::InterExitPoint>& exits = s->interExitPointList()->value();
+    const QVector<zel::config::Scan::InterExitPoint>& exits = s->focalLaws().interExitPointList()->value();
     try {
         double start = 0.0;
         double step = 0.0;

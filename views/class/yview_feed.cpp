@@ -93,7 +93,7 @@ SquareBox cornersOf(zel::session::Cursor* cursor)
 // area the beams sample (a view opened with no cursor would show nothing).
 SquareBox boxOf(zel::session::Cursor* cursor, zel::config::Scan* scan)
 {
-    return hasBoxCorners(cursor) ? cornersOf(cursor) : beamsArea(scan->interExitPointList()->value());
+    return hasBoxCorners(cursor) ? cornersOf(cursor) : beamsArea(scan->focalLaws().interExitPointList()->value());
 }
 
 double indexLengthOf(zel::config::Config* config)
@@ -144,7 +144,7 @@ void YView::calculateNbBucketStripes()
         } else if (isCScanKind(type) || type == View2dType::MergedCScan) {
             zel::config::Scan* s = scan();
             const bool mono = s->isMono();
-            const double span = exitPointSpan(s->interExitPointList()->value());
+            const double span = exitPointSpan(s->focalLaws().interExitPointList()->value());
             const int samples = mono ? 1 : int(indexLengthOf(config()) + span);
             if (type == View2dType::MergedCScan) {
                 n = mono ? intOf(config()->encoders()->indexAxis()->frameQty()) : std::max(1, limit);
@@ -205,7 +205,7 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         if (box.width() <= 0.0 || box.height() <= 0.0)
             return;
         mSizing.apply();
-        const QVector<zel::config::Scan::InterExitPoint> points = s->interExitPointList()->value();
+        const QVector<zel::config::Scan::InterExitPoint> points = s->focalLaws().interExitPointList()->value();
         // A scan being set up may have no exit points yet; the settings are
         // built again on every change, so one line per state of the scan.
         const QString cause = QStringLiteral("YView::extractSquareBox|%1|%2|%3")

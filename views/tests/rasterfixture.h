@@ -145,7 +145,7 @@ protected:
             Transaction guard;
             if (r.indexStepIsCoverage) {
                 auto* scan = static_cast<config::Scan*>(live->config()->scans()->children().first());
-                const auto& points = scan->interExitPointList()->value();
+                const auto& points = scan->focalLaws().interExitPointList()->value();
                 shape.indexStep = (r.linear || r.tofd ? mergedsupport::exitCoverage(points)
                                                       : mergedsupport::pathCoverage(points))
                                       .width();

@@ -65,7 +65,7 @@ protected:
     {
         Transaction guard(true);
         QVector<Beam> out;
-        for (const auto& e : mFile->config()->scans()->at(0)->interExitPointList()->value())
+        for (const auto& e : mFile->config()->scans()->at(0)->focalLaws().interExitPointList()->value())
             out.append({e.startPathPoint.x(), e.startPathPoint.z(), e.stopPathPoint.x(), e.stopPathPoint.z()});
         return out;
     }

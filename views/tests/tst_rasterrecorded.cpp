@@ -202,7 +202,7 @@ protected:
         w.beams = data.scan(scanIndex).beams;
         w.samples = data.scan(scanIndex).samples;
         Transaction guard(true);
-        const QList<QPointF>& points = view->scan()->samplePoints()->value();
+        const QList<QPointF>& points = view->scan()->focalLaws().samplePoints()->value();
         const int index = int(place.beam * w.samples) + int(std::lround(place.sample));
         if (index < points.size())
             w.point = points.at(index);

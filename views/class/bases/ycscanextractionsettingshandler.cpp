@@ -207,7 +207,7 @@ void YCScanExtractionSettingsHandler::fillExtractorSettings(zel::datasource::Ext
     settings.reverseBeams = false;
     try {
         const QVector<zel::config::Scan::InterExitPoint> points
-            = mView->scan()->interExitPointList()->value();
+            = mView->scan()->focalLaws().interExitPointList()->value();
         // An empty list has no order.
         if (!points.isEmpty()) {
             const double first = points.first().startPathPoint.x();

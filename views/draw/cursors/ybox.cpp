@@ -193,7 +193,7 @@ bool YBox::readInputs(BoxStatsInputs& in, const int& extractorType, unsigned& bu
     bucketsPerBeam = unsigned(qMax(0, valueOf(scan->sampling().bucketsPerBeam()).toInt()));
     in.bucketsPerBeam = int(bucketsPerBeam);
     in.beamQty = valueOf(scan->elements().beamQty()).toInt();
-    mBeams = scan->interExitPointList()->value();
+    mBeams = scan->focalLaws().interExitPointList()->value();
     in.beams = &mBeams;
     zel::config::Inspection* inspection = mView->config()->inspection();
     in.bondingReference = numberOf(inspection->bondingRatioReference());
@@ -392,8 +392,8 @@ bool YBox::gatedPeakWithReference(const zel::datasource::SliceList& slices, int 
         return false;
     const qint32 beam = frame.at(sample);
     zel::config::Scan* scan = mView->scan();
-    const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
-    const QVector<zel::config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
+    const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
+    const QVector<zel::config::Scan::InterExitPoint>& exits = scan->focalLaws().interExitPointList()->value();
     if (beam < 0 || beam >= laws.size() || beam >= exits.size())
         return false;
     const zel::config::Scan::InterExitPoint& path = exits.at(beam);
