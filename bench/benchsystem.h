@@ -57,7 +57,7 @@ inline void shapeBenchScan(zel::config::Config* cfg, int beams, unsigned samples
     scan->startAngle()->setValue(datatype::Angle(35.0));
     scan->stopAngleUser()->setValue(datatype::Angle(35.0 + (beams - 1) * 0.25));
     cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-    scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-    const double clock = scan->acquisitionFreq()->value().value();
-    scan->rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+    scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    const double clock = scan->sampling().acquisitionFreq()->value().value();
+    scan->paths().rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
 }

@@ -66,10 +66,10 @@ inline zel::config::File* recordedSectorialFile(const QString& folder, const QSt
         scan->startAngle()->setValue(datatype::Angle(35.0));
         scan->stopAngleUser()->setValue(datatype::Angle(35.0 + beams - 1));
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-        scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         // The samples of the two-way path, one more, to a multiple of 4.
-        const double clock = scan->acquisitionFreq()->value().value();
-        scan->rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        const double clock = scan->sampling().acquisitionFreq()->value().value();
+        scan->paths().rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
     }
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".utdata");
     {

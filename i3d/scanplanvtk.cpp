@@ -148,7 +148,7 @@ void ScanPlanVTK::createFrom(const QString& fileName)
                 auto* scan = dynamic_cast<config::Scan*>(child);
                 if (!scan || scan->scanType()->value().toInt() != enums::Scan::Type::Linear)
                     continue;
-                const QVector<config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
+                const QVector<config::Scan::InterExitPoint>& exits = scan->focalLaws().interExitPointList()->value();
                 if (!exits.isEmpty()) {
                     const double xs[4] = {exits.first().zoneStart.x(), exits.first().zoneStop.x(),
                                           exits.last().zoneStart.x(), exits.last().zoneStop.x()};
@@ -156,7 +156,7 @@ void ScanPlanVTK::createFrom(const QString& fileName)
                 } else {
                     read.coverageWidth = 0;
                 }
-                config::Probe* probe = scan->probeNameRx()->item();
+                config::Probe* probe = scan->elements().probeNameRx()->item();
                 config::WedgePosition* position = probe->wedgePos();
                 read.wedgeScanOffset = position->scanOffset()->value().value();
                 read.wedgeIndexOffset = position->indexOffset()->value().value();
@@ -165,7 +165,7 @@ void ScanPlanVTK::createFrom(const QString& fileName)
                     read.coverageWidth = 2.0 * std::fabs(float(0.5 * read.coverageWidth * std::cos(a * M_PI / 180.0)));
                 position->scanOffset()->connectAffectedTo(this, SLOT(slotRefresh()));
                 position->indexOffset()->connectAffectedTo(this, SLOT(slotRefresh()));
-                scan->interExitPointList()->connectAffectedTo(this, SLOT(slotRefresh()));
+                scan->focalLaws().interExitPointList()->connectAffectedTo(this, SLOT(slotRefresh()));
             }
         }
         translation = QVector3D(float(encoders->encAreaCLOffset()->value().value()), 0,

@@ -300,7 +300,7 @@ void YLayoutFilter::filterForFile(Filter& filter, const QString& fileName)
             filter.zeroDegreeBeam
                 = isZero(static_cast<const zel::config::LScan*>(scan)->angle()->value().value());
         } else if (filter.scanTypes[i] == 2) {
-            const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+            const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
             filter.zeroDegreeBeam = !laws.isEmpty() && isZero(laws.first().tx.beamAngle);
         }
     }

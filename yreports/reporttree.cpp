@@ -82,9 +82,9 @@ PeakReference peakReferenceOf(const config::Scan* scan)
     PeakReference reference;
     if (!scan)
         return reference;
-    reference.dgs = valueOf(scan->dgsActive()).toBool();
-    reference.referenced = reference.dgs || valueOf(scan->dacActive()).toBool()
-                           || (scan->tcg() && valueOf(scan->tcg()->active()).toBool());
+    reference.dgs = valueOf(scan->dgs().dgsActive()).toBool();
+    reference.referenced = reference.dgs || valueOf(scan->dac().dacActive()).toBool()
+                           || (scan->tcg().tcg() && valueOf(scan->tcg().tcg()->active()).toBool());
     return reference;
 }
 

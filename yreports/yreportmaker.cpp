@@ -197,7 +197,7 @@ bool YReportMaker::collectScansAndProbes()
     QStringList scans;
     QStringList probes;
     auto addProbesOf = [&probes](const config::Scan* scan) {
-        probes << reports::valueOf(scan->probeNameTx()).toString() << reports::valueOf(scan->probeNameRx()).toString();
+        probes << reports::valueOf(scan->elements().probeNameTx()).toString() << reports::valueOf(scan->elements().probeNameRx()).toString();
     };
     if (mScanFilter.isEmpty()) {
         for (param::Param* child : cfg->scans()->children()) {

@@ -122,9 +122,9 @@ bool YReportMaker::drawLegend(const QPixmap& picture, int x, int y)
         {
             param::Transaction guard(true);
             auto* scan = static_cast<config::Scan*>((*config()->scans())[mScanNames.first()]);
-            if (param::Leaf* smoothing = reports::uiLeafOf(scan->smoothing()))
+            if (param::Leaf* smoothing = reports::uiLeafOf(scan->gain().smoothing()))
                 a = smoothing->uiNameAbbrev();
-            if (param::Leaf* subSampling = reports::uiLeafOf(scan->subSampling()))
+            if (param::Leaf* subSampling = reports::uiLeafOf(scan->sampling().subSampling()))
                 b = subSampling->uiNameAbbrev();
         }
         mCanvas.drawText(x + 5, top + height + 15, QStringLiteral("*[") + a + QStringLiteral(", ") + b +

@@ -278,11 +278,11 @@ QList<ReportRow> YReportMaker::dgsRows(const QString& scanName)
     param::Transaction guard(true);
     auto* scan = static_cast<config::Scan*>((*config()->scans())[scanName]);
     QList<ReportRow> rows;
-    if (intValue(scan->scanType()) != 2 || !boolValue(scan->dgsActive()))
+    if (intValue(scan->scanType()) != 2 || !boolValue(scan->dgs().dgsActive()))
         return rows;
-    addLeaves(rows, {scan->dgsActive(), scan->dgsCalStatus(), scan->dgsNFL(), scan->dgsPED(), scan->dgsRefGain(),
-                     scan->dgsTbVel(), scan->dgsRefType(), scan->dgsRefSize(), scan->dgsDVK(), scan->dgsTbAtt(),
-                     config()->part()->dgsMatAtt(), scan->dgsRegLevel()});
+    addLeaves(rows, {scan->dgs().dgsActive(), scan->dgs().dgsCalStatus(), scan->dgs().dgsNFL(), scan->dgs().dgsPED(), scan->dgs().dgsRefGain(),
+                     scan->dgs().dgsTbVel(), scan->dgs().dgsRefType(), scan->dgs().dgsRefSize(), scan->dgs().dgsDVK(), scan->dgs().dgsTbAtt(),
+                     config()->part()->dgsMatAtt(), scan->dgs().dgsRegLevel()});
     return rows;
 }
 
@@ -413,13 +413,13 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
     const auto own = [](auto* kind, auto leaf) -> param::Param* { return kind ? (kind->*leaf)() : nullptr; };
     QList<ReportRow> rows;
     addLeaves(rows, {scan->userType()});
-    addRow(rows, msg("Gain , Ref"), uiLeafOf(scan->gain()), uiLeafOf(scan->gainRef()));
+    addRow(rows, msg("Gain , Ref"), uiLeafOf(scan->gain().gain()), uiLeafOf(scan->gain().gainRef()));
     addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"),
-           uiLeafOf(scan->softwareGain()));
+           uiLeafOf(scan->gain().softwareGain()));
 
     auto filters = [&] {
         try {
-            for (param::Param* child : scan->filtersSelections()->children()) {
+            for (param::Param* child : scan->gain().filtersSelections()->children()) {
                 if (dynamic_cast<param::Leaf*>(child))
                     addRow(rows, child->uiNameAbbrev(), child);
             }
@@ -428,13 +428,13 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         }
     };
     auto interfaceGate = [&] {
-        addLeaves(rows, {scan->iftActive()});
-        if (boolValue(scan->iftActive()))
-            addLeaves(rows, {scan->iftGateStart(), scan->iftGateRange(), scan->iftGateThreshold()});
+        addLeaves(rows, {scan->ift().iftActive()});
+        if (boolValue(scan->ift().iftActive()))
+            addLeaves(rows, {scan->ift().iftGateStart(), scan->ift().iftGateRange(), scan->ift().iftGateThreshold()});
     };
     auto dgsLevel = [&] {
-        if (boolValue(scan->dgsActive()))
-            addLeaves(rows, {scan->dgsRegLevel()});
+        if (boolValue(scan->dgs().dgsActive()))
+            addLeaves(rows, {scan->dgs().dgsRegLevel()});
     };
     auto probe = [&](param::ParamList::ItemSelection* select) {
         // A selection naming a vanished probe throws the lookup's exception.
@@ -442,9 +442,9 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
             addRow(rows, select->uiNameAbbrev(), uiLeafOf(selected->name()));
     };
     auto elements = [&] {
-        addLeaves(rows, {scan->firstActiveElementTx(), scan->lastActiveElementTx()});
+        addLeaves(rows, {scan->elements().firstActiveElementTx(), scan->elements().lastActiveElementTx()});
         if (receive)
-            addLeaves(rows, {scan->firstActiveElementRx(), scan->lastActiveElementRx()});
+            addLeaves(rows, {scan->elements().firstActiveElementRx(), scan->elements().lastActiveElementRx()});
     };
 
     const int type = intValue(scan->scanType());
@@ -454,41 +454,41 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         if (type == enums::Scan::Type::Sectorial)
             addLeaves(rows, {own(sectorial, &config::SScan::angularResolution),
                              own(sectorial, &config::SScan::startAngle), own(sectorial, &config::SScan::stopAngleUser),
-                             scan->startPath(), scan->rangePath(), scan->stopPath(), scan->delayOffset(),
-                             scan->waveMode(), scan->travelMode(), own(sectorial, &config::SScan::focalisation),
-                             own(phased, &config::ScanPA::focalDistance), scan->prf(), scan->signalRectification()});
+                             scan->paths().startPath(), scan->paths().rangePath(), scan->paths().stopPath(), scan->paths().delayOffset(),
+                             scan->paths().waveMode(), scan->paths().travelMode(), own(sectorial, &config::SScan::focalisation),
+                             own(phased, &config::ScanPA::focalDistance), scan->sampling().prf(), scan->gain().signalRectification()});
         else
-            addLeaves(rows, {own(linear, &config::LScan::angle), scan->startPath(), scan->rangePath(),
-                             scan->stopPath(), scan->delayOffset(), scan->waveMode(), scan->travelMode(),
-                             scan->activatedElements(), own(linear, &config::LScan::doubleResolution),
-                             own(phased, &config::ScanPA::focalDistance), scan->prf(), scan->signalRectification()});
+            addLeaves(rows, {own(linear, &config::LScan::angle), scan->paths().startPath(), scan->paths().rangePath(),
+                             scan->paths().stopPath(), scan->paths().delayOffset(), scan->paths().waveMode(), scan->paths().travelMode(),
+                             scan->elements().activatedElements(), own(linear, &config::LScan::doubleResolution),
+                             own(phased, &config::ScanPA::focalDistance), scan->sampling().prf(), scan->gain().signalRectification()});
         filters();
-        addLeaves(rows, {scan->subSamplingSelector(), scan->rejectMode(), scan->rejectThreshold(), scan->smoothing(),
-                         scan->contouringEnabled(), scan->contouringDecayRate()});
+        addLeaves(rows, {scan->sampling().subSamplingSelector(), scan->gain().rejectMode(), scan->gain().rejectThreshold(), scan->gain().smoothing(),
+                         scan->gain().contouringEnabled(), scan->gain().contouringDecayRate()});
         interfaceGate();
         dgsLevel();
-        probe(scan->probeNameTx());
+        probe(scan->elements().probeNameTx());
         if (receive)
-            probe(scan->probeNameRx());
+            probe(scan->elements().probeNameRx());
         elements();
-        addLeaves(rows, {scan->beamQty(), scan->bucketsPerBeam(), scan->samplesPerMm()});
+        addLeaves(rows, {scan->elements().beamQty(), scan->sampling().bucketsPerBeam(), scan->sampling().samplesPerMm()});
         break;
     case enums::Scan::Type::Conventional:
-        addLeaves(rows, {scan->startPath(), scan->rangePath(), scan->stopPath(), scan->delayOffset(),
-                         scan->waveMode(), scan->travelMode(), scan->prf(), scan->subSamplingSelector(),
-                         scan->rejectMode(), scan->rejectThreshold(), scan->smoothing(), scan->contouringEnabled(),
-                         scan->contouringDecayRate(), scan->averaging()});
+        addLeaves(rows, {scan->paths().startPath(), scan->paths().rangePath(), scan->paths().stopPath(), scan->paths().delayOffset(),
+                         scan->paths().waveMode(), scan->paths().travelMode(), scan->sampling().prf(), scan->sampling().subSamplingSelector(),
+                         scan->gain().rejectMode(), scan->gain().rejectThreshold(), scan->gain().smoothing(), scan->gain().contouringEnabled(),
+                         scan->gain().contouringDecayRate(), scan->sampling().averaging()});
         filters();
-        addLeaves(rows, {scan->signalRectification()});
+        addLeaves(rows, {scan->gain().signalRectification()});
         interfaceGate();
         dgsLevel();
-        probe(scan->probeNameTx());
-        if (boolValue(scan->pitchCatch()))
-            probe(scan->probeNameRx());
-        addLeaves(rows, {scan->bucketsPerBeam(), scan->samplesPerMm()});
+        probe(scan->elements().probeNameTx());
+        if (boolValue(scan->elements().pitchCatch()))
+            probe(scan->elements().probeNameRx());
+        addLeaves(rows, {scan->sampling().bucketsPerBeam(), scan->sampling().samplesPerMm()});
         break;
     case enums::Scan::Type::TOFD:
-        addLeaves(rows, {scan->startPath(), scan->rangePath(), scan->stopPath(),
+        addLeaves(rows, {scan->paths().startPath(), scan->paths().rangePath(), scan->paths().stopPath(),
                          own(tofd, &config::TOFD::lateralWavePosition), own(tofd, &config::TOFD::activateStraightening),
                          own(tofd, &config::TOFD::lateralWaveIFTTolerance),
                          own(tofd, &config::TOFD::lateralWaveIFTPeakPolarity),
@@ -496,37 +496,37 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
                          own(tofd, &config::TOFD::lwRemovalThreshold), own(tofd, &config::TOFD::lwRemovalZoneStart),
                          own(tofd, &config::TOFD::lwRemovalZoneRange),
                          own(tofd, &config::TOFD::theoreticalTimeLateralWave),
-                         own(tofd, &config::TOFD::theoreticalTimeBackwall), scan->delayOffset(), scan->waveMode(),
-                         scan->prf(), scan->subSamplingSelector(), scan->rejectMode(), scan->rejectThreshold(),
-                         scan->averaging()});
+                         own(tofd, &config::TOFD::theoreticalTimeBackwall), scan->paths().delayOffset(), scan->paths().waveMode(),
+                         scan->sampling().prf(), scan->sampling().subSamplingSelector(), scan->gain().rejectMode(), scan->gain().rejectThreshold(),
+                         scan->sampling().averaging()});
         filters();
         interfaceGate();
         dgsLevel();
-        probe(scan->probeNameTx());
-        probe(scan->probeNameRx());
+        probe(scan->elements().probeNameTx());
+        probe(scan->elements().probeNameRx());
         addLeaves(rows, {own(tofd, &config::TOFD::probeCenterSpacing), own(tofd, &config::TOFD::beamIntersectionDepth),
-                         own(tofd, &config::TOFD::beamIntersectionDepthPct), scan->bucketsPerBeam(),
-                         scan->samplesPerMm()});
+                         own(tofd, &config::TOFD::beamIntersectionDepthPct), scan->sampling().bucketsPerBeam(),
+                         scan->sampling().samplesPerMm()});
         break;
     default:
         throw Exception(QStringLiteral("%1 has an unknown scan type %2").arg(scanName).arg(type), 5);
     }
-    addLeaves(rows, {scan->acquisitionFreqSelect()});
-    addLeaves(rows, {scan->velocityWizard() ? scan->velocityWizard()->velocityCalibrationStatus() : nullptr});
+    addLeaves(rows, {scan->sampling().acquisitionFreqSelect()});
+    addLeaves(rows, {scan->paths().velocityWizard() ? scan->paths().velocityWizard()->velocityCalibrationStatus() : nullptr});
     if (type == enums::Scan::Type::Sectorial || type == enums::Scan::Type::Linear)
         addLeaves(rows, {own(phased, &config::ScanPA::wedgeDelayCalStatus),
                          own(phased, &config::ScanPA::sensitivityCalStatus),
                          own(phased, &config::ScanPA::sensitivityAmplitudeTolerance)});
-    switch (intValue(scan->dacOrTcgSelection())) {
+    switch (intValue(scan->dac().dacOrTcgSelection())) {
     case enums::Scan::CurveType::TCG:
-        addLeaves(rows, {scan->tcg() ? scan->tcg()->calStatus() : nullptr});
-        addLeaves(rows, {scan->tcg() ? scan->tcg()->refTolerance() : nullptr});
+        addLeaves(rows, {scan->tcg().tcg() ? scan->tcg().tcg()->calStatus() : nullptr});
+        addLeaves(rows, {scan->tcg().tcg() ? scan->tcg().tcg()->refTolerance() : nullptr});
         break;
     case enums::Scan::CurveType::DAC:
-        addLeaves(rows, {scan->dacCalStatus()});
+        addLeaves(rows, {scan->dac().dacCalStatus()});
         break;
     case enums::Scan::CurveType::DGS:
-        addLeaves(rows, {scan->dgsCalStatus()});
+        addLeaves(rows, {scan->dgs().dgsCalStatus()});
         break;
     default:
         break;

@@ -151,10 +151,10 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
     auto* linear = dynamic_cast<config::LScan*>(scan);
     auto* tofd = dynamic_cast<config::TOFD*>(scan);
     QList<ReportRow> rows;
-    addRow(rows, QCoreApplication::translate("ReportMsg", "Signal Processing*"), uiLeafOf(scan->smoothing()),
-           uiLeafOf(scan->subSamplingSelector()));
+    addRow(rows, QCoreApplication::translate("ReportMsg", "Signal Processing*"), uiLeafOf(scan->gain().smoothing()),
+           uiLeafOf(scan->sampling().subSamplingSelector()));
     try {
-        for (param::Param* child : scan->filtersSelections()->children()) {
+        for (param::Param* child : scan->gain().filtersSelections()->children()) {
             if (dynamic_cast<param::Leaf*>(child))
                 addRow(rows, child->uiNameShort(), child);
         }
@@ -162,11 +162,11 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
         // A scan without filters lists none.
     }
     addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"),
-           uiLeafOf(scan->softwareGain()));
-    addRow(rows, QCoreApplication::translate("ReportMsg", "Gain , Ref"), uiLeafOf(scan->gain()),
-           uiLeafOf(scan->gainRef()));
-    param::Leaf* startPath = uiLeafOf(scan->startPath());
-    param::Leaf* stopPath = uiLeafOf(scan->stopPath());
+           uiLeafOf(scan->gain().softwareGain()));
+    addRow(rows, QCoreApplication::translate("ReportMsg", "Gain , Ref"), uiLeafOf(scan->gain().gain()),
+           uiLeafOf(scan->gain().gainRef()));
+    param::Leaf* startPath = uiLeafOf(scan->paths().startPath());
+    param::Leaf* stopPath = uiLeafOf(scan->paths().stopPath());
     const QString startStop = QCoreApplication::translate("ReportMsg", "Start/Stop Path");
     switch (reports::valueOf(scan->scanType()).toInt()) {
     case enums::Scan::Type::Sectorial:
@@ -187,7 +187,7 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
         addRow(rows,
                QCoreApplication::translate("Parameter::Angle", "Angle") + QStringLiteral(" / ") +
                    QCoreApplication::translate("Parameter::ActivatedElements", "Nb Active Elmt"),
-               uiLeafOf(linear ? linear->angle() : nullptr), uiLeafOf(scan->activatedElements()));
+               uiLeafOf(linear ? linear->angle() : nullptr), uiLeafOf(scan->elements().activatedElements()));
         break;
     case enums::Scan::Type::Conventional:
         addRow(rows, startStop, startPath, stopPath);
@@ -199,8 +199,8 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
     default:
         break;
     }
-    addRow(rows, QString(), uiLeafOf(scan->prf()));
-    addRow(rows, QString(), uiLeafOf(scan->acquisitionFreqSelect()));
+    addRow(rows, QString(), uiLeafOf(scan->sampling().prf()));
+    addRow(rows, QString(), uiLeafOf(scan->sampling().acquisitionFreqSelect()));
     return rows;
 }
 

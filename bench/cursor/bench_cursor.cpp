@@ -205,9 +205,9 @@ void makeGate(const QString& path)
     scan->startAngle()->setValue(datatype::Angle(40.0));
     scan->stopAngleUser()->setValue(datatype::Angle(40.0 + 0.5 * (kLaws - 1)));
     file->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-    scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-    const double clock = scan->acquisitionFreq()->value().value();
-    scan->rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+    scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    const double clock = scan->sampling().acquisitionFreq()->value().value();
+    scan->paths().rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
     auto* session = static_cast<session::Session*>(file->session());
     auto* view = static_cast<session::View2dData*>(
         session->views()->addNamedChild(QStringLiteral("cscan"), QStringLiteral("session::View2dData")));
@@ -222,8 +222,8 @@ void makeGate(const QString& path)
     gGate->points()->addChild();
     (*gGate->points())[0]->calculateFromUTPos(int(kFirst), 0);
     (*gGate->points())[1]->calculateFromUTPos(int(kLast), 0);
-    std::printf("scan: %u laws of %u samples\n", unsigned(scan->beamQty()->value().value()),
-        unsigned(scan->bucketsPerBeam()->value().value()));
+    std::printf("scan: %u laws of %u samples\n", unsigned(scan->elements().beamQty()->value().value()),
+        unsigned(scan->sampling().bucketsPerBeam()->value().value()));
 }
 
 } // namespace

@@ -393,9 +393,9 @@ bool setUpSScan(Setup& setup, const QString& folder)
         scan->startAngle()->setValue(datatype::Angle(40.0));
         scan->stopAngleUser()->setValue(datatype::Angle(40.0 + 127 * 0.25));
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-        scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-        const double clock = scan->acquisitionFreq()->value().value();
-        scan->rangePath()->setValue(datatype::TravelLength((1024 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        const double clock = scan->sampling().acquisitionFreq()->value().value();
+        scan->paths().rangePath()->setValue(datatype::TravelLength((1024 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
         Transaction::finish();
     }
     QString scanName;
@@ -404,9 +404,9 @@ bool setUpSScan(Setup& setup, const QString& folder)
         Transaction guard(true);
         config::Scan* scan = setup.sectorFile->config()->scans()->at(0);
         scanName = scan->objectName();
-        samples = unsigned(scan->beamQty()->value().value() * scan->bucketsPerBeam()->value().value());
-        std::printf("(c) scan: %u beams x %u buckets\n", unsigned(scan->beamQty()->value().value()),
-            unsigned(scan->bucketsPerBeam()->value().value()));
+        samples = unsigned(scan->elements().beamQty()->value().value() * scan->sampling().bucketsPerBeam()->value().value());
+        std::printf("(c) scan: %u beams x %u buckets\n", unsigned(scan->elements().beamQty()->value().value()),
+            unsigned(scan->sampling().bucketsPerBeam()->value().value()));
     }
     setup.sscan = std::make_unique<BoxView>(
         enums::View2dType::SLScan, setup.sectorFile->objectName(), scanName, enums::Axis::X, enums::Axis::Z);
@@ -419,8 +419,8 @@ bool setUpSScan(Setup& setup, const QString& folder)
         YViewCursor* box = m.cursorAt(0);
         config::Scan* scan = setup.sectorFile->config()->scans()->at(0);
         session::Cursor* c = box->sessionCursor();
-        const double start = scan->startPath()->value().value();
-        const double range = scan->rangePath()->value().value();
+        const double start = scan->paths().startPath()->value().value();
+        const double range = scan->paths().rangePath()->value().value();
         (*c->points())[0]->metalPath()->setValue(datatype::TravelLength(start));
         (*c->points())[3]->metalPath()->setValue(datatype::TravelLength(start + range));
         Transaction::finish();
@@ -542,12 +542,12 @@ bool setUp(Setup& setup, const QString& folder)
         // Two beams: a scan of one has no calibration zone and does not play.
         scan->stopAngleUser()->setValue(datatype::Angle(46.0));
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-        scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-        const double clock = scan->acquisitionFreq()->value().value();
-        scan->rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
-        scan->dacActive()->setValue(BaseType<bool>(true));
-        scan->dacNbrSubdac()->setValue(BaseType<unsigned int>(2u));
-        const QList<param::Param*>& items = scan->dacTolerance()->children();
+        scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        const double clock = scan->sampling().acquisitionFreq()->value().value();
+        scan->paths().rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        scan->dac().dacActive()->setValue(BaseType<bool>(true));
+        scan->dac().dacNbrSubdac()->setValue(BaseType<unsigned int>(2u));
+        const QList<param::Param*>& items = scan->dac().dacTolerance()->children();
         static_cast<config::Scan::DACToleranceItem*>(items.at(0))->tol()->setValue(datatype::RelativePercent(50.0));
         static_cast<config::Scan::DACToleranceItem*>(items.at(1))->tol()->setValue(datatype::RelativePercent(25.0));
         Transaction::finish();
@@ -555,7 +555,7 @@ bool setUp(Setup& setup, const QString& folder)
     {
         Transaction guard;
         config::Scan* scan = setup.file->config()->scans()->at(0);
-        config::DACCurveList* list = scan->dacCurveList();
+        config::DACCurveList* list = scan->dac().dacCurveList();
         list->realizeCurve(0);
         config::DacCurve* curve = list->curveForFocalLaw(0);
         for (const auto& p : {qMakePair(200, 80.0), qMakePair(1200, 60.0), qMakePair(2400, 40.0), qMakePair(3800, 25.0)})
@@ -595,7 +595,7 @@ bool setUp(Setup& setup, const QString& folder)
     Transaction guard(true);
     zel::session::Cursor* gate = dac->sessionCursor();
     if (!gate->rawPeakFound()->value().value()) {
-        config::DACCurveList* list = setup.file->config()->scans()->at(0)->dacCurveList();
+        config::DACCurveList* list = setup.file->config()->scans()->at(0)->dac().dacCurveList();
         config::DacCurve* c = list->curveForFocalLaw(static_cast<YCurveCursorDac*>(dac)->masterFocalLaw());
         std::fprintf(stderr, "the DAC cursor found no echo (curve samples %u, fl %d, curve %d, points %d, row %g %g)\n",
             list->sampleQty(), static_cast<YCurveCursorDac*>(dac)->masterFocalLaw(), c != nullptr,

@@ -124,7 +124,7 @@ int main(int argc, char** argv)
         param::Transaction guard;
         auto* files = static_cast<config::FileList*>(param::System::instance()->files());
         file = static_cast<config::File*>(files->addNamedChild(QStringLiteral("bench.utcfg")));
-        gList = file->config()->scans()->at(0)->dacCurveList();
+        gList = file->config()->scans()->at(0)->dac().dacCurveList();
         setGeometry(gList, beams);
         editCurves(gList, beams - 1);
     }

@@ -120,8 +120,8 @@ int main(int argc, char** argv)
         auto* prefs = const_cast<config::Prefs*>(dynamic_cast<const config::Prefs*>(param::System::instance()->prefs()));
         prefs->nbBounceMax.setValue(BaseType<unsigned>(30u));
         scan = static_cast<config::SScan*>(config->scans()->at(0));
-        scan->firstActiveElementTx()->setValue(datatype::Index(0u));
-        scan->lastActiveElementTx()->setValue(datatype::Index(31u));
+        scan->elements().firstActiveElementTx()->setValue(datatype::Index(0u));
+        scan->elements().lastActiveElementTx()->setValue(datatype::Index(31u));
         scan->startAngle()->setValue(30.0);
         scan->stopAngleUser()->setValue(30.0 + 127 * 0.25);
         scan->angularResolution()->setValue(0.25);

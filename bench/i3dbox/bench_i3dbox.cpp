@@ -150,9 +150,9 @@ bool lawsAt(double cut)
     config::Probe* probe = gFile->config()->probes()->at(0);
     probe->wedge()->cutAngle()->setValue(datatype::Angle(cut));
     auto* scan = gFile->config()->scans()->at(0);
-    (void)scan->focalLawList()->value();
-    const int code = scan->focalLawList()->result().code;
-    const unsigned used = scan->nbElementsUsedTx()->value().value();
+    (void)scan->focalLaws().focalLawList()->value();
+    const int code = scan->focalLaws().focalLawList()->result().code;
+    const unsigned used = scan->elements().nbElementsUsedTx()->value().value();
     if (code != 0 || used != 32u) {
         std::fprintf(stderr, "at %.0f degrees: calculator code %d, %u elements\n", cut, code, used);
         return false;

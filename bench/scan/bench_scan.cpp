@@ -60,16 +60,16 @@ int skipMask()
 void readEverything(const config::SScan* scan)
 {
     Transaction read(true);
-    benchmark::DoNotOptimize(scan->focalLawList()->value().constData());
-    benchmark::DoNotOptimize(scan->interExitPointList()->value().constData());
+    benchmark::DoNotOptimize(scan->focalLaws().focalLawList()->value().constData());
+    benchmark::DoNotOptimize(scan->focalLaws().interExitPointList()->value().constData());
     if (!(skipMask() & 1))
-        benchmark::DoNotOptimize(scan->bouncePointList()->value().size());
-    benchmark::DoNotOptimize(scan->samplePoints()->value().size());
-    benchmark::DoNotOptimize(scan->focalLawPolygons()->value().size());
-    benchmark::DoNotOptimize(scan->minimumDepthPosition()->value().value());
-    benchmark::DoNotOptimize(scan->maximumDepthPosition()->value().value());
-    benchmark::DoNotOptimize(scan->duration()->value().value());
-    benchmark::DoNotOptimize(scan->dataSize()->value().value());
+        benchmark::DoNotOptimize(scan->focalLaws().bouncePointList()->value().size());
+    benchmark::DoNotOptimize(scan->focalLaws().samplePoints()->value().size());
+    benchmark::DoNotOptimize(scan->focalLaws().focalLawPolygons()->value().size());
+    benchmark::DoNotOptimize(scan->paths().minimumDepthPosition()->value().value());
+    benchmark::DoNotOptimize(scan->paths().maximumDepthPosition()->value().value());
+    benchmark::DoNotOptimize(scan->sampling().duration()->value().value());
+    benchmark::DoNotOptimize(scan->sampling().dataSize()->value().value());
     if (!(skipMask() & 2))
         benchmark::DoNotOptimize(scan->isValid());
 }
@@ -137,7 +137,7 @@ void wideAngleChange(benchmark::State& state)
             gWide->startAngle()->setValue(later ? 30.05 : 30.0);
         }
         Transaction read(true);
-        benchmark::DoNotOptimize(gWide->focalLawList()->value().constData());
+        benchmark::DoNotOptimize(gWide->focalLaws().focalLawList()->value().constData());
         benchmark::DoNotOptimize(gWide->ncFocalLawList()->value().constData());
     }
     state.counters["rate"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -212,25 +212,25 @@ int main(int argc, char** argv)
         config->probes()->at(0)->nbElementsDim1()->setValue(128u);
         gScan = static_cast<config::SScan*>(config->scans()->at(0));
         gScan->focalisation()->setValue(enums::Scan::Focalisation::ConstantDepth);
-        gScan->firstActiveElementTx()->setValue(datatype::Index(0u));
-        gScan->lastActiveElementTx()->setValue(datatype::Index(31u));
+        gScan->elements().firstActiveElementTx()->setValue(datatype::Index(0u));
+        gScan->elements().lastActiveElementTx()->setValue(datatype::Index(31u));
         gWide = static_cast<config::SScan*>(
             config->scans()->addNamedChild(QStringLiteral("wide"), QStringLiteral("config::SScan")));
         gWide->startAngle()->setValue(30.0);
         gWide->stopAngleUser()->setValue(81.1);
         gWide->angularResolution()->setValue(0.05);
-        gWide->firstActiveElementTx()->setValue(datatype::Index(0u));
-        gWide->lastActiveElementTx()->setValue(datatype::Index(31u));
+        gWide->elements().firstActiveElementTx()->setValue(datatype::Index(0u));
+        gWide->elements().lastActiveElementTx()->setValue(datatype::Index(31u));
     }
     readEverything(gScan);
     {
         Transaction read(true);
-        if (gScan->focalLawList()->value().size() != 71) {
-            std::fprintf(stderr, "expected 71 laws, got %d\n", gScan->focalLawList()->value().size());
+        if (gScan->focalLaws().focalLawList()->value().size() != 71) {
+            std::fprintf(stderr, "expected 71 laws, got %d\n", gScan->focalLaws().focalLawList()->value().size());
             return 1;
         }
-        if (gWide->focalLawList()->value().size() != 1023 || gWide->ncFocalLawList()->value().size() != 1023) {
-            std::fprintf(stderr, "expected 1023 laws on the wide fan, got %d\n", gWide->focalLawList()->value().size());
+        if (gWide->focalLaws().focalLawList()->value().size() != 1023 || gWide->ncFocalLawList()->value().size() != 1023) {
+            std::fprintf(stderr, "expected 1023 laws on the wide fan, got %d\n", gWide->focalLaws().focalLawList()->value().size());
             return 1;
         }
     }

@@ -341,13 +341,13 @@ TEST_F(ParamTreeViewTest, AnEditCommitsAloneAndARefusedValueShowsTheOldOne)
     EXPECT_FALSE(Transaction::isOpen());
     {
         Transaction guard(true);
-        EXPECT_DOUBLE_EQ(scan->gain()->value().value(), 12.5);
+        EXPECT_DOUBLE_EQ(scan->gain().gain()->value().value(), 12.5);
     }
     const QString shown = gainValue.data().toString();
     view->model()->setData(gainValue, QStringLiteral("abc"));
     {
         Transaction guard(true);
-        EXPECT_DOUBLE_EQ(scan->gain()->value().value(), 12.5);
+        EXPECT_DOUBLE_EQ(scan->gain().gain()->value().value(), 12.5);
     }
     EXPECT_EQ(view->model()->index(0, 1, gainHeading).data().toString(), shown);
 }

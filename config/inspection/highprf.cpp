@@ -25,8 +25,8 @@ HighPrf::~HighPrf() = default;
 double HighPrf::prfLimit(const Scan* scan)
 {
     param::Transaction guard(true);
-    const double stop = scan->stopPath()->value().value();
-    const double velocity = scan->velocity()->value().value();
+    const double stop = scan->paths().stopPath()->value().value();
+    const double velocity = scan->paths().velocity()->value().value();
     if (stop <= 0.0 || velocity <= 0.0)
         return std::numeric_limits<double>::max();
     // One shot per round trip of the echo to the stop path (mm and mm/µs).
@@ -37,7 +37,7 @@ namespace {
 
 bool isAboveLimit(const Scan* scan)
 {
-    return scan->prf()->value().value() > HighPrf::prfLimit(scan);
+    return scan->sampling().prf()->value().value() > HighPrf::prfLimit(scan);
 }
 
 } // namespace

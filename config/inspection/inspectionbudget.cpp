@@ -68,11 +68,11 @@ double finiteOrZero(double v)
 QString undefinedReason(const Scan* scan)
 {
     const Part* part = ConfigContext::in(scan).part();
-    const param::Param* velocity = scan->waveMode()->value() == enums::WaveMode::SWVelocity
+    const param::Param* velocity = scan->paths().waveMode()->value() == enums::WaveMode::SWVelocity
         ? static_cast<const param::Param*>(part->shearWaveVelocity())
         : static_cast<const param::Param*>(part->longWaveVelocity());
     const param::Param* inputs[]
-        = {scan->prf(), scan->startPath(), scan->rangePath(), velocity, scan->signalReprocessingQty()};
+        = {scan->sampling().prf(), scan->paths().startPath(), scan->paths().rangePath(), velocity, scan->sampling().signalReprocessingQty()};
     for (const param::Param* input : inputs) {
         QString reason(QLatin1String(""));
         if (!input->isValid(reason) && !reason.isEmpty())
@@ -191,7 +191,7 @@ bool Inspection::FrameSize::recalculate()
     double total = 0.0;
     mUndefined.clear();
     for (const Scan* scan : scansOf(this)) {
-        const double size = scan->dataSize()->value().value();
+        const double size = scan->sampling().dataSize()->value().value();
         if (!std::isfinite(size)) {
             mUndefined = undefinedReason(scan);
             total = 0.0;
@@ -256,7 +256,7 @@ bool Inspection::FrameAcqDuration::recalculate()
     double total = 0.0;
     mUndefined.clear();
     for (const Scan* scan : scansOf(this)) {
-        const double duration = scan->duration()->value().value();
+        const double duration = scan->sampling().duration()->value().value();
         if (!std::isfinite(duration) || duration < 0.0) {
             mUndefined = undefinedReason(scan);
             total = 0.0;
@@ -346,9 +346,9 @@ bool Inspection::FrameDutyCycle::recalculate()
     double active = 0.0;
     mValue = datatype::Percent(0.0);
     for (const Scan* scan : scansOf(this)) {
-        const double velocity = scan->velocity()->value().value();
-        const double listening = double(scan->beamQty()->value().value())
-            * scan->signalReprocessingQty()->value().value() * (2.0 * scan->stopPath()->value().value() / velocity);
+        const double velocity = scan->paths().velocity()->value().value();
+        const double listening = double(scan->elements().beamQty()->value().value())
+            * scan->sampling().signalReprocessingQty()->value().value() * (2.0 * scan->paths().stopPath()->value().value() / velocity);
         // A scan without a sound velocity has no echo time.
         if (!(velocity > 0.0) || !std::isfinite(listening)) {
             mUndefined = undefinedReason(scan);

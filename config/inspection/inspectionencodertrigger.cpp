@@ -34,8 +34,8 @@ Inspection::EncoderTrigger::EncoderTrigger(param::Param* parent, const QString& 
     inputWatcher().addDependency(coverageOf(mConfig));
     if (mConfig->scans()->count() > 0) {
         Scan* first = mConfig->scans()->at(0);
-        inputWatcher().addDependency(first->signalReprocessingQty());
-        inputWatcher().addDependency(first->signalRectification());
+        inputWatcher().addDependency(first->sampling().signalReprocessingQty());
+        inputWatcher().addDependency(first->gain().signalRectification());
     }
 }
 
@@ -63,10 +63,10 @@ int Inspection::EncoderTrigger::checkValue(QString& reason) const
         const auto* first = static_cast<const Scan*>((*scans)[0u]);
         const enums::Encoder::Setup::E setup = mConfig->encoders()->setup()->value().value();
         if (value().value() == enums::Encoder::Trigger::PRF && setup != enums::Encoder::Setup::TimeBased) {
-            const unsigned repeats = first->signalReprocessingQty()->value().value();
+            const unsigned repeats = first->sampling().signalReprocessingQty()->value().value();
             const enums::Scan::Type::E kind = first->scanType()->value().value();
             const bool single = scans->count() == 1 && repeats <= 1
-                                && first->signalRectification()->value().value() == enums::Scan::SignalRectification::Full
+                                && first->gain().signalRectification()->value().value() == enums::Scan::SignalRectification::Full
                                 && (kind == enums::Scan::Type::Conventional || kind == enums::Scan::Type::TOFD);
             if (!single) {
                 if (!reason.isNull())

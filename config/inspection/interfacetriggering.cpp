@@ -51,18 +51,18 @@ struct Findings
 Findings findingsOf(const Scan* scan, double thickness)
 {
     Findings found;
-    if (!scan->iftActive()->value().value())
+    if (!scan->ift().iftActive()->value().value())
         return found;
     if (isLinear(scan)) {
         const double angle = numberOf(scan, "angle");
         if (!Rule::nearlyEqual(angle, 0.0))
             found.steering = true;
-        else if (scan->activatedElements()->value().value() > 1u
+        else if (scan->elements().activatedElements()->value().value() > 1u
             && thickness > numberOf(scan, "focalDistance"))
             found.shallowFocus = true;
     }
-    const Wedge* rx = wedgeOf(scan->probeNameRx());
-    const Wedge* tx = wedgeOf(scan->probeNameTx());
+    const Wedge* rx = wedgeOf(scan->elements().probeNameRx());
+    const Wedge* tx = wedgeOf(scan->elements().probeNameTx());
     if (rx && tx) {
         found.angularWedge = rx->classType() == enums::Wedge::Type::Angular
             || tx->classType() == enums::Wedge::Type::Angular;
@@ -88,16 +88,16 @@ void InterfaceTriggering::follow()
         if (!scan)
             continue;
         addDependency(scan->scanType());
-        addDependency(scan->iftActive());
+        addDependency(scan->ift().iftActive());
         if (isLinear(scan)) {
             for (const char* name : { "angle", "focalDistance" }) {
                 if (param::Param* leaf = scan->findChild(QLatin1String(name), 0))
                     addDependency(leaf);
             }
         }
-        addDependency(scan->activatedElements());
-        for (Probe::ItemSelection* selection : { static_cast<Probe::ItemSelection*>(scan->probeNameRx()),
-                 static_cast<Probe::ItemSelection*>(scan->probeNameTx()) }) {
+        addDependency(scan->elements().activatedElements());
+        for (Probe::ItemSelection* selection : { static_cast<Probe::ItemSelection*>(scan->elements().probeNameRx()),
+                 static_cast<Probe::ItemSelection*>(scan->elements().probeNameTx()) }) {
             addDependency(selection);
             // A probe or wedge that cannot be found adds nothing. A wedge of
             // another kind replaces the object: its holder tells.

@@ -22,7 +22,7 @@ namespace {
 
 bool isNonDefault(const Scan* scan)
 {
-    const Scan::AcquisitionFreqSelect* select = scan->acquisitionFreqSelect();
+    const Scan::AcquisitionFreqSelect* select = scan->sampling().acquisitionFreqSelect();
     return select->value() != select->defaultValue();
 }
 
@@ -58,7 +58,7 @@ QStringList NonDefaultAcqFreq::scanMessages(const QString& scanName) const
         return {};
     return { QCoreApplication::translate(
         "NonDefaultAcqFreq", "%1 is the recommended acquisition frequency for this probe.")
-                 .arg(scan->acquisitionFreqSelect()->defaultValue().toString()) };
+                 .arg(scan->sampling().acquisitionFreqSelect()->defaultValue().toString()) };
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(NonDefaultAcqFreq, Rule)

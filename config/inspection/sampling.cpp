@@ -29,7 +29,7 @@ bool Sampling::recalculate()
         const auto* scan = dynamic_cast<const Scan*>(child);
         if (!scan)
             continue;
-        const double samples = scan->samplesPerMm()->value().value();
+        const double samples = scan->sampling().samplesPerMm()->value().value();
         if (samples > 20.0 || samples < 5.0) {
             mValue = false;
             break;
@@ -55,7 +55,7 @@ QStringList Sampling::scanMessages(const QString& scanName) const
     const bool imperial = param::Prefs::isImperial();
     const double factor = imperial ? 25.4 : 1.0;
     const QString unit = param::unitToString(imperial ? param::UnitInch : param::UnitMillimetre, false);
-    const double samples = scan->samplesPerMm()->value().value();
+    const double samples = scan->sampling().samplesPerMm()->value().value();
     const qint64 shown = qint64(std::trunc(samples * factor));
     if (samples > 20.0)
         return { QCoreApplication::translate(

@@ -36,20 +36,20 @@ void Scan::watchCalibrationInputs(param::Param* guard)
     if (!guard)
         return;
     Transaction transaction(false);
-    const param::Param* inputs[] = { mPitchCatch, mWaveMode, mVelocity, mFirstActiveElementTx,
-        mLastActiveElementTx, mFirstActiveElementRx, mLastActiveElementRx, mVoltageLeaf, mFiltersSelections };
+    const param::Param* inputs[] = { mElements->pitchCatch(), mPaths->waveMode(), mPaths->velocity(), mElements->firstActiveElementTx(),
+        mElements->lastActiveElementTx(), mElements->firstActiveElementRx(), mElements->lastActiveElementRx(), mVoltageLeaf, mGain->filtersSelections() };
     for (const param::Param* input : inputs)
         if (input)
             guard->addDependency(const_cast<param::Param*>(input));
-    mProbeNameTx->registerWatcher(guard, calibrationWatchedPaths());
-    mProbeNameRx->registerWatcher(guard, calibrationWatchedPaths());
+    mElements->probeNameTx()->registerWatcher(guard, calibrationWatchedPaths());
+    mElements->probeNameRx()->registerWatcher(guard, calibrationWatchedPaths());
 }
 
 void Scan::unwatchCalibrationInputs(param::Param* guard)
 {
     Transaction transaction(false);
-    mProbeNameRx->unregisterWatcher(guard);
-    mProbeNameTx->unregisterWatcher(guard);
+    mElements->probeNameRx()->unregisterWatcher(guard);
+    mElements->probeNameTx()->unregisterWatcher(guard);
 }
 
 void CalibrationInputsWatch::watch(Scan* scan, param::Param* guard)

@@ -24,9 +24,9 @@ ChannelPower::ChannelPower(param::Param* parent, const QString& name)
     Transaction guard(false);
     const config::Scan* owner = scan();
     mDevice = config::ConfigContext::in(parent).deviceSelection();
-    mProbeSelection = owner->probeNameTx();
+    mProbeSelection = owner->elements().probeNameTx();
     mProbeSelection->watchItemPaths(this, { QStringLiteral("pulseWidth") });
-    addDependency(owner->actualPrfPeriod());
+    addDependency(owner->sampling().actualPrfPeriod());
     addDependency(owner->voltageLeaf());
 }
 
@@ -78,7 +78,7 @@ double ChannelPower::estimate() const
     const device::UT::Power* limits = devicePowerLimits();
     const double v = owner->voltageLeaf()->value().value() - voltageDrop(limits);
     const double width = owner->probeTx()->pulseWidth()->value().value();
-    const double period = owner->actualPrfPeriod()->value().value();
+    const double period = owner->sampling().actualPrfPeriod()->value().value();
     return v * v * width / (circuitResistance(limits) * period);
 }
 

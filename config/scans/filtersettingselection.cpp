@@ -218,7 +218,7 @@ FilterSettingSelection::AutoSelected::AutoSelected(FilterSettingSelection* selec
     Transaction guard(false);
     markAffected();
     if (const Scan* scan = scanOf(selection)) {
-        mProbeSelection = scan->probeNameTx();
+        mProbeSelection = scan->elements().probeNameTx();
         mProbeSelection->watchItemPaths(&inputWatcher(), { QStringLiteral("frequency") });
         try {
             addDependency(ConfigContext::in(scan).analysisLeaf());

@@ -34,7 +34,7 @@ constexpr param::Param::WidgetProps shownAndPlayed
 
 unsigned apertureOf(const LScan* scan)
 {
-    return scan->activatedElements()->value().value();
+    return scan->elements().activatedElements()->value().value();
 }
 
 } // namespace
@@ -45,7 +45,7 @@ LScan::TandemModeToggle::TandemModeToggle(LScan* scan)
     : LeafInput(scan, QStringLiteral("tandemModeToggle"), false, false)
 {
     Transaction guard(false);
-    addDependency(scan->pitchCatch());
+    addDependency(scan->elements().pitchCatch());
     addDependency(scan->userType());
 }
 
@@ -54,7 +54,7 @@ bool LScan::TandemModeToggle::isShown() const
     Transaction read(true);
     const LScan* scan = scanOf(this);
     return ConfigContext::in(this).fullAperturePrLeaf()->value().value()
-        && scan->pitchCatch()->value().value()
+        && scan->elements().pitchCatch()->value().value()
         && scan->userType()->value().toInt() == enums::Scan::UserType::LinearPC;
 }
 
@@ -62,7 +62,7 @@ bool LScan::TandemModeToggle::isApplicable(const Param* child) const
 {
     Transaction read(true);
     const LScan* scan = scanOf(this);
-    if (!scan->pitchCatch()->value().value()
+    if (!scan->elements().pitchCatch()->value().value()
         || scan->userType()->value().toInt() != enums::Scan::UserType::LinearPC)
         return false;
     return LeafInput::isApplicable(child);
@@ -97,7 +97,7 @@ bool LScan::TandemAutoFindAngle::isShown() const
     const TandemModeToggle* tandem = scan->tandemModeToggle();
     // One probe transmits and receives.
     return tandem->value().value() && tandem->isShown()
-        && scan->probeNameTx()->value().value() == scan->probeNameRx()->value().value();
+        && scan->elements().probeNameTx()->value().value() == scan->elements().probeNameRx()->value().value();
 }
 
 bool LScan::TandemAutoFindAngle::isApplicable(const Param* child) const
@@ -193,7 +193,7 @@ LScan::Angle::Angle(LScan* scan)
 {
     Transaction guard(false);
     addDependency(scan->tandemAutoFindAngle());
-    addDependency(scan->activatedElements());
+    addDependency(scan->elements().activatedElements());
 }
 
 bool LScan::Angle::isApplicable(const Param*) const
@@ -211,7 +211,7 @@ bool LScan::Angle::isApplicable(const Param*) const
 
 void LScan::Angle::notifyDependencyAffected(const Param* dependency)
 {
-    if (dependency == scanOf(this)->activatedElements() && !isApplicable() && setValue(0.0))
+    if (dependency == scanOf(this)->elements().activatedElements() && !isApplicable() && setValue(0.0))
         return;
     LeafInput::notifyDependencyAffected(dependency);
 }
@@ -248,7 +248,7 @@ LScan::DoubleResolution::DoubleResolution(LScan* scan)
     : LeafInput(scan, QStringLiteral("doubleResolution"), false, false)
 {
     Transaction guard(false);
-    addDependency(scan->activatedElements());
+    addDependency(scan->elements().activatedElements());
 }
 
 bool LScan::DoubleResolution::isUiEnabled() const
@@ -301,7 +301,7 @@ LScan::AngleReadBack::AngleReadBack(LScan* scan)
     , mScan(scan)
 {
     Transaction guard(false);
-    addDependency(scan->focalLawList());
+    addDependency(scan->focalLaws().focalLawList());
 }
 
 void LScan::AngleReadBack::notifyDependencyAffected(const Param* input)
@@ -321,7 +321,7 @@ void LScan::AngleReadBack::notifyDependencyAffected(const Param* input)
     } busy(mBusy);
     const TandemAutoFindAngle* autoFind = mScan->tandemAutoFindAngle();
     if (autoFind->value().value() && autoFind->isShown()) {
-        FocalLawList* laws = mScan->focalLawList();
+        FocalLawList* laws = mScan->focalLaws().focalLawList();
         laws->recalculateIfDirty();
         const QVector<flc::FocalLawTxRx>& list = laws->value();
         if (!list.isEmpty())
@@ -349,29 +349,29 @@ LScan::LScan(param::Param* parent, const QString& name)
     announceClass();
     moveCalibrationChildrenToEnd();
     for (param::Param* dependency :
-        { static_cast<param::Param*>(&mDoubleResolution), static_cast<param::Param*>(activatedElements()),
-            static_cast<param::Param*>(firstActiveElementTx()),
-            static_cast<param::Param*>(lastActiveElementTx()) })
-        beamQty()->addDependency(dependency);
+        { static_cast<param::Param*>(&mDoubleResolution), static_cast<param::Param*>(elements().activatedElements()),
+            static_cast<param::Param*>(elements().firstActiveElementTx()),
+            static_cast<param::Param*>(elements().lastActiveElementTx()) })
+        elements().beamQty()->addDependency(dependency);
     for (param::Param* input :
         { static_cast<param::Param*>(&mTandemModeToggle), static_cast<param::Param*>(&mTandemAutoFindAngle),
-            static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(activatedElements()),
+            static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(elements().activatedElements()),
             static_cast<param::Param*>(&mDoubleResolution), static_cast<param::Param*>(&mFocalDistanceTx) })
-        focalLawList()->addInput(input);
-    for (param::Param* input : { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(activatedElements()),
+        focalLaws().focalLawList()->addInput(input);
+    for (param::Param* input : { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(elements().activatedElements()),
              static_cast<param::Param*>(&mDoubleResolution) })
         ncFocalLawList()->addInput(input);
     // The calibrations no longer hold once the beams change.
-    for (param::Watcher* guardWatcher : { tcg()->calStatus()->guard(), dacCalStatus()->guard() }) {
+    for (param::Watcher* guardWatcher : { tcg().tcg()->calStatus()->guard(), dac().dacCalStatus()->guard() }) {
         for (param::Param* input :
-            { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(activatedElements()),
+            { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(elements().activatedElements()),
                 static_cast<param::Param*>(&mDoubleResolution) })
             guardWatcher->addDependency(input);
     }
     for (param::Watcher* guardWatcher : { sensitivityCalStatus()->guard(), wedgeDelayCalStatus()->guard() }) {
         for (param::Param* input :
-            { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(activatedElements()),
-                static_cast<param::Param*>(&mDoubleResolution), static_cast<param::Param*>(beamQty()) })
+            { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(elements().activatedElements()),
+                static_cast<param::Param*>(&mDoubleResolution), static_cast<param::Param*>(elements().beamQty()) })
             guardWatcher->addDependency(input);
     }
 }
@@ -384,15 +384,15 @@ LScan::~LScan()
 unsigned LScan::getBeamQty(bool& ok) const
 {
     Transaction read(true);
-    if (!lastActiveElementTx()->isValid() || !firstActiveElementTx()->isValid()
-        || !activatedElements()->isValid()) {
+    if (!elements().lastActiveElementTx()->isValid() || !elements().firstActiveElementTx()->isValid()
+        || !elements().activatedElements()->isValid()) {
         ok = false;
         return 1;
     }
     ok = true;
-    const qint64 first = firstActiveElementTx()->value().value();
-    const qint64 last = lastActiveElementTx()->value().value();
-    const qint64 aperture = activatedElements()->value().value();
+    const qint64 first = elements().firstActiveElementTx()->value().value();
+    const qint64 last = elements().lastActiveElementTx()->value().value();
+    const qint64 aperture = elements().activatedElements()->value().value();
     if (last < first)
         logger::error(QStringLiteral(
             "WTF lastActiveElementTx.value() < firstActiveElementTx.value() in LScan::getBeamQty()"));
@@ -413,9 +413,9 @@ QString LScan::beamQtyProblem(unsigned max) const
                                        "the active elements %1 to %2, %3 to a beam, make %4 beams, more than the "
                                        "%5 the device takes. Use fewer active elements or more to a beam on the "
                                        "Scan page.")
-        .arg(firstActiveElementTx()->contentsString(), lastActiveElementTx()->contentsString(),
-             activatedElements()->contentsString())
-        .arg(beamQty()->value().value())
+        .arg(elements().firstActiveElementTx()->contentsString(), elements().lastActiveElementTx()->contentsString(),
+             elements().activatedElements()->contentsString())
+        .arg(elements().beamQty()->value().value())
         .arg(max);
 }
 
@@ -426,7 +426,7 @@ bool LScan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitt
         return false;
     Transaction read(true);
     scan.focalisation = enums::Scan::Focalisation::ConstantDepth;
-    if (!mAngle.isValid() || !activatedElements()->isValid() || !mDoubleResolution.isValid())
+    if (!mAngle.isValid() || !elements().activatedElements()->isValid() || !mDoubleResolution.isValid())
         return false;
     if (!mFocalDistanceTx.isValid())
         return false;
@@ -434,7 +434,7 @@ bool LScan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitt
     scan.tandemMode = mTandemModeToggle.value().value() && mTandemModeToggle.isShown();
     scan.tandemAutoFindAngle = mTandemAutoFindAngle.value().value() && mTandemAutoFindAngle.isShown();
     scan.startAngle = scan.stopAngle = mAngle.value().value() * 0.017453292519943295;
-    scan.activatedElements = int(activatedElements()->value().value());
+    scan.activatedElements = int(elements().activatedElements()->value().value());
     scan.doubleResolution = mDoubleResolution.value().value();
     return true;
 }

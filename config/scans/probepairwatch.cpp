@@ -11,8 +11,8 @@ namespace zel::config {
 
 void ProbePairWatch::remember(Scan* scan)
 {
-    mTx = scan->probeNameTx();
-    mRx = scan->probeNameRx();
+    mTx = scan->elements().probeNameTx();
+    mRx = scan->elements().probeNameRx();
 }
 
 void ProbePairWatch::watch(Scan* scan, param::Param* watcher, const QList<QStringList>& paths)

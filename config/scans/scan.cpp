@@ -51,6 +51,16 @@ using param::Transaction;
 Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     : ScanGroup(parent, name)
     , mPhasedArray(phasedArray)
+    , mIft(std::make_unique<ScanIft>())
+    , mFocalLaws(std::make_unique<ScanFocalLaws>())
+    , mElements(std::make_unique<ScanElements>())
+    , mPaths(std::make_unique<ScanPaths>())
+    , mSampling(std::make_unique<ScanSampling>())
+    , mGain(std::make_unique<ScanGain>())
+    , mTcg(std::make_unique<ScanTcg>())
+    , mDac(std::make_unique<ScanDac>())
+    , mDgs(std::make_unique<ScanDgs>())
+    , mAddt(std::make_unique<ScanAddt>())
 {
     Transaction guard(false);
     const ConfigContext& config = ConfigContext::in(parent);
@@ -59,197 +69,200 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     using Rect = enums::Scan::SignalRectification;
     mIndex = new param::ParamList::LeafIndex(this, QStringLiteral("index"));
     mType = new Type(this, QStringLiteral("type"));
-    mSignalReprocessing = new SignalReprocessing(this, QStringLiteral("signalReprocessing"),
+    mSampling->mSignalReprocessing = new SignalReprocessing(this, QStringLiteral("signalReprocessing"),
         enums::Scan::SignalReprocessing::Value(enums::Scan::SignalReprocessing::Averaging));
-    mSignalReprocessingQty = new SignalReprocessingQty(this, QStringLiteral("signalReprocessingQty"), 1u);
-    mSignalReprocessingQty->addDependency(mSignalReprocessing);
-    mAveraging = new Averaging(this, QStringLiteral("averaging"));
-    mPitchCatch = new PitchCatch(this, QStringLiteral("pitchCatch"), false);
+    mSampling->mSignalReprocessingQty = new SignalReprocessingQty(this, QStringLiteral("signalReprocessingQty"), 1u);
+    mSampling->signalReprocessingQty()->addDependency(mSampling->signalReprocessing());
+    mSampling->mAveraging = new Averaging(this, QStringLiteral("averaging"));
+    mElements->mPitchCatch = new PitchCatch(this, QStringLiteral("pitchCatch"), false);
     mUserType = new UserScanType(this, QStringLiteral("userType"));
-    mProbeNameTx = new ProbeNameTx(this, QStringLiteral("probeNameTx"));
-    mProbeNameRx = new ProbeNameRx(this, QStringLiteral("probeNameRx"));
-    mAcquisitionFreqSelect = new AcquisitionFreqSelect(this, QStringLiteral("acquisitionFreqSelect"));
-    mAcquisitionFreq = new AcquisitionFreq(this, QStringLiteral("acquisitionFreq"));
-    mWaveMode = new WaveMode(this, QStringLiteral("waveMode"));
-    mVelocity = new Velocity(this, QStringLiteral("velocity"));
-    mTravelMode = new TravelMode(
+    mElements->mProbeNameTx = new ProbeNameTx(this, QStringLiteral("probeNameTx"));
+    mElements->mProbeNameRx = new ProbeNameRx(this, QStringLiteral("probeNameRx"));
+    mSampling->mAcquisitionFreqSelect = new AcquisitionFreqSelect(this, QStringLiteral("acquisitionFreqSelect"));
+    mSampling->mAcquisitionFreq = new AcquisitionFreq(this, QStringLiteral("acquisitionFreq"));
+    mPaths->mWaveMode = new WaveMode(this, QStringLiteral("waveMode"));
+    mPaths->mVelocity = new Velocity(this, QStringLiteral("velocity"));
+    mPaths->mTravelMode = new TravelMode(
         this, QStringLiteral("travelMode"), enums::TravelMode::Value(enums::TravelMode::HalfPath));
-    mSignalRectification
+    mGain->mSignalRectification
         = new SignalRectification(this, QStringLiteral("signalRectification"), Rect::Value(Rect::Full));
-    mDacOrTcgSelection = new DACOrTCGSelection(this, QStringLiteral("dacOrTcgSelection"),
+    mDac->mDacOrTcgSelection = new DACOrTCGSelection(this, QStringLiteral("dacOrTcgSelection"),
         enums::Scan::CurveType::Value(enums::Scan::CurveType::Disabled));
-    mDacActive = new DACActive(this, QStringLiteral("dacActive"), false);
-    mDacSplit = new DACSplit(this, QStringLiteral("dacSplit"), false);
-    mDacSplit->addDependency(mDacActive);
-    mDacLinear = new DACLinear(this, QStringLiteral("dacLinear"), false);
-    mDacLinear->addDependency(mDacActive);
-    mDacAlarmActive = new DACAlarmActive(this, QStringLiteral("dacAlarmActive"), false);
-    mDacInterpolate = new DACInterpolate(this, QStringLiteral("dacInterpolate"), false);
-    mDacRefGain = new DACRefGain(this, QStringLiteral("dacRefGain"), 0.0);
-    mDacNbrSubdac = new DACNbrSubdac(this, QStringLiteral("dacNbrSubdac"), 2u);
-    mDacUnits = new DACUnits(this, QStringLiteral("dacUnits"));
-    mDacTolerance = new DACToleranceList(this, QStringLiteral("dacTolerance"));
-    mDacRefCorrect = new DACRefCorrect(this, QStringLiteral("dacRefCorrect"));
-    mFiltersSelections = new FiltersSelections(this, QStringLiteral("filtersSelections"));
-    mGainRef = new GainRef(this, QStringLiteral("gainRef"), phasedArray);
-    mGain = new Gain(this, QStringLiteral("gain"), 10.0);
-    mGainOffset = new GainOffset(this, QStringLiteral("gainOffset"));
-    mSoftwareGain = new SoftwareGain(this, QStringLiteral("softwareGain"));
-    mGainInfo = new GainInfo(this, QStringLiteral("gainInfo"));
-    mRefAmplitude = new RefAmplitude(this, QStringLiteral("refAmplitude"), 80.0);
-    mPrf = new PRF(this, QStringLiteral("prf"), 1000.0);
+    mDac->mDacActive = new DACActive(this, QStringLiteral("dacActive"), false);
+    mDac->mDacSplit = new DACSplit(this, QStringLiteral("dacSplit"), false);
+    mDac->dacSplit()->addDependency(mDac->dacActive());
+    mDac->mDacLinear = new DACLinear(this, QStringLiteral("dacLinear"), false);
+    mDac->dacLinear()->addDependency(mDac->dacActive());
+    mDac->mDacAlarmActive = new DACAlarmActive(this, QStringLiteral("dacAlarmActive"), false);
+    mDac->mDacInterpolate = new DACInterpolate(this, QStringLiteral("dacInterpolate"), false);
+    mDac->mDacRefGain = new DACRefGain(this, QStringLiteral("dacRefGain"), 0.0);
+    mDac->mDacNbrSubdac = new DACNbrSubdac(this, QStringLiteral("dacNbrSubdac"), 2u);
+    mDac->mDacUnits = new DACUnits(this, QStringLiteral("dacUnits"));
+    mDac->mDacTolerance = new DACToleranceList(this, QStringLiteral("dacTolerance"));
+    mDac->mDacRefCorrect = new DACRefCorrect(this, QStringLiteral("dacRefCorrect"));
+    mGain->mFiltersSelections = new FiltersSelections(this, QStringLiteral("filtersSelections"));
+    mGain->mGainRef = new GainRef(this, QStringLiteral("gainRef"), phasedArray);
+    mGain->mGain = new Gain(this, QStringLiteral("gain"), 10.0);
+    mGain->mGainOffset = new GainOffset(this, QStringLiteral("gainOffset"));
+    mGain->mSoftwareGain = new SoftwareGain(this, QStringLiteral("softwareGain"));
+    mGain->mGainInfo = new GainInfo(this, QStringLiteral("gainInfo"));
+    mGain->mRefAmplitude = new RefAmplitude(this, QStringLiteral("refAmplitude"), 80.0);
+    mSampling->mPrf = new PRF(this, QStringLiteral("prf"), 1000.0);
 
     using Smooth = enums::Scan::Smoothing;
-    mSmoothing = new Smoothing(this, QStringLiteral("smoothing"));
-    mSmoothing->addDependency(mSignalRectification);
+    mGain->mSmoothing = new Smoothing(this, QStringLiteral("smoothing"));
+    mGain->smoothing()->addDependency(mGain->signalRectification());
     {
         // A fully rectified signal is smoothed strongly, any other not.
         Rect::Value rectification;
         {
             Transaction read(true);
-            rectification = mSignalRectification->value();
+            rectification = mGain->signalRectification()->value();
         }
         const Smooth::Value wanted(rectification == Rect::Full ? Smooth::High : Smooth::None);
-        if (!mSmoothing->isLocked() && mSmoothing->value() != wanted) {
-            mSmoothing->Smoothing::LeafInput::setValue(wanted);
-            mSmoothing->markAffected();
+        if (!mGain->smoothing()->isLocked() && mGain->smoothing()->value() != wanted) {
+            mGain->smoothing()->Smoothing::LeafInput::setValue(wanted);
+            mGain->smoothing()->markAffected();
         }
     }
-    mRejectMode = new RejectMode(this, QStringLiteral("rejectMode"),
+    mGain->mRejectMode = new RejectMode(this, QStringLiteral("rejectMode"),
         enums::Scan::RejectMode::Value(enums::Scan::RejectMode::Disabled));
-    mRejectThreshold = new RejectThreshold(this, QStringLiteral("rejectThreshold"), 1.0, true);
-    mRejectThreshold->addDependency(mRejectMode);
-    mContouringEnabled = new ContouringEnabled(this, QStringLiteral("contouringEnabled"), false);
-    mContouringEnabled->addDependency(mSignalRectification);
+    mGain->mRejectThreshold = new RejectThreshold(this, QStringLiteral("rejectThreshold"), 1.0, true);
+    mGain->rejectThreshold()->addDependency(mGain->rejectMode());
+    mGain->mContouringEnabled = new ContouringEnabled(this, QStringLiteral("contouringEnabled"), false);
+    mGain->contouringEnabled()->addDependency(mGain->signalRectification());
     {
         Rect::Value rectification;
         {
             Transaction read(true);
-            rectification = mSignalRectification->value();
+            rectification = mGain->signalRectification()->value();
         }
-        if (rectification != Rect::Full && !mContouringEnabled->isLocked()
-            && mContouringEnabled->value().value()) {
-            mContouringEnabled->ContouringEnabled::LeafInput::setValue(false);
-            mContouringEnabled->markAffected();
+        if (rectification != Rect::Full && !mGain->contouringEnabled()->isLocked()
+            && mGain->contouringEnabled()->value().value()) {
+            mGain->contouringEnabled()->ContouringEnabled::LeafInput::setValue(false);
+            mGain->contouringEnabled()->markAffected();
         }
     }
-    mContouringDecayRate = new ContouringDecayRate(this, QStringLiteral("contouringDecayRate"), 2.0, true);
-    mContouringDecayRate->addDependency(mContouringEnabled);
-    mScaling = new Scaling(this, QStringLiteral("scaling"), true);
-    mIftActive = new IftActive(this, QStringLiteral("iftActive"), false);
-    mStartPath = new StartPath(this, QStringLiteral("startPath"), 0.0);
-    mRangePath = new RangePath(this, QStringLiteral("rangePath"), 60.0, true);
-    mStopPath = new StopPath(this, QStringLiteral("stopPath"));
-    mIftGateStart = new IftGateStart(this, QStringLiteral("iftGateStart"));
-    mIftGateRange = new IftGateRange(this, QStringLiteral("iftGateRange"));
-    mIftGateThreshold = new IftGateThreshold(this, QStringLiteral("iftGateThreshold"));
-    mIftGateType = new IftGateType(this, QStringLiteral("iftGateType"));
-    mTheoBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("theoBucketsPerBeam"), false);
-    mSubSamplingSelector = new SubSamplingSelector(this, QStringLiteral("subSamplingSelector"),
+    mGain->mContouringDecayRate = new ContouringDecayRate(this, QStringLiteral("contouringDecayRate"), 2.0, true);
+    mGain->contouringDecayRate()->addDependency(mGain->contouringEnabled());
+    mGain->mScaling = new Scaling(this, QStringLiteral("scaling"), true);
+    mIft->mIftActive = new IftActive(this, QStringLiteral("iftActive"), false);
+    mPaths->mStartPath = new StartPath(this, QStringLiteral("startPath"), 0.0);
+    mPaths->mRangePath = new RangePath(this, QStringLiteral("rangePath"), 60.0, true);
+    mPaths->mStopPath = new StopPath(this, QStringLiteral("stopPath"));
+    mIft->mIftGateStart = new IftGateStart(this, QStringLiteral("iftGateStart"));
+    mIft->mIftGateRange = new IftGateRange(this, QStringLiteral("iftGateRange"));
+    mIft->mIftGateThreshold = new IftGateThreshold(this, QStringLiteral("iftGateThreshold"));
+    mIft->mIftGateType = new IftGateType(this, QStringLiteral("iftGateType"));
+    mSampling->mTheoBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("theoBucketsPerBeam"), false);
+    mSampling->mSubSamplingSelector = new SubSamplingSelector(this, QStringLiteral("subSamplingSelector"),
         enums::Scan::SubSampling::Value(enums::Scan::SubSampling::Auto));
-    mSubSampling = new SubSampling(this, QStringLiteral("subSampling"));
-    mTimeFlightOneBeamInWedgeMax
+    mSampling->mSubSampling = new SubSampling(this, QStringLiteral("subSampling"));
+    mPaths->mTimeFlightOneBeamInWedgeMax
         = new TimeFlightOneBeamInWedgeMax(this, QStringLiteral("timeFlightOneBeamInWedgeMax"));
-    mTimeFlightOneBeamInMaterial
+    mPaths->mTimeFlightOneBeamInMaterial
         = new TimeFlightOneBeamInMaterial(this, QStringLiteral("timeFlightOneBeamInMaterial"));
-    mTimeFlightOneBeamInAcquisition
+    mPaths->mTimeFlightOneBeamInAcquisition
         = new TimeFlightOneBeamInAcquisition(this, QStringLiteral("timeFlightOneBeamInAcquisition"));
-    mTimeFlightOneBeamMax = new TimeFlightOneBeamMax(this, QStringLiteral("timeFlightOneBeamMax"));
-    mTranslate = new Translate(this, QStringLiteral("translate"), 0.0);
-    mBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("bucketsPerBeam"), true);
-    mSamplesPerBeam = new SamplesPerBeam(this, QStringLiteral("samplesPerBeam"));
-    mSamplesPerMm = new SamplesPerMm(this, QStringLiteral("samplesPerMm"));
-    mFirstActiveElementTx
+    mPaths->mTimeFlightOneBeamMax = new TimeFlightOneBeamMax(this, QStringLiteral("timeFlightOneBeamMax"));
+    mElements->mTranslate = new Translate(this, QStringLiteral("translate"), 0.0);
+    mSampling->mBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("bucketsPerBeam"), true);
+    mSampling->mSamplesPerBeam = new SamplesPerBeam(this, QStringLiteral("samplesPerBeam"));
+    mSampling->mSamplesPerMm = new SamplesPerMm(this, QStringLiteral("samplesPerMm"));
+    mElements->mFirstActiveElementTx
         = new FirstActiveElementTx(this, QStringLiteral("firstActiveElementTx"), datatype::Index(0u), true);
-    mLastActiveElementTx
+    mElements->mLastActiveElementTx
         = new LastActiveElementId(this, QStringLiteral("lastActiveElementTx"), LastActiveElementId::Transmit);
-    mFirstActiveElementRx = new FirstActiveElementRx(this, QStringLiteral("firstActiveElementRx"));
-    mLastActiveElementRx
+    mElements->mFirstActiveElementRx = new FirstActiveElementRx(this, QStringLiteral("firstActiveElementRx"));
+    mElements->mLastActiveElementRx
         = new LastActiveElementId(this, QStringLiteral("lastActiveElementRx"), LastActiveElementId::Receive);
-    mNbElementsUsedTx = new NbElementsUsed(
-        this, QStringLiteral("nbElementsUsedTx"), mFirstActiveElementTx, mLastActiveElementTx);
-    mNbElementsUsedRx = new NbElementsUsed(
-        this, QStringLiteral("nbElementsUsedRx"), mFirstActiveElementRx, mLastActiveElementRx);
-    mActivatedElements = new ActivatedElements(this, QStringLiteral("activatedElements"), phasedArray);
-    mBeamQty = new BeamQty(this, QStringLiteral("beamQty"));
-    mDataSize = new DataSize(this, QStringLiteral("dataSize"));
-    mFocalLawList = new FocalLawList(this, QStringLiteral("focalLawList"));
-    mInterExitPointList = new InterExitPointList(this, QStringLiteral("interExitPointList"));
-    mBouncePointList = new BouncePointList(this, QStringLiteral("bouncePointList"));
-    mSamplePoints = new SamplePoints(this, QStringLiteral("samplePoints"));
+    mElements->mNbElementsUsedTx = new NbElementsUsed(
+        this, QStringLiteral("nbElementsUsedTx"), mElements->firstActiveElementTx(), mElements->lastActiveElementTx());
+    mElements->mNbElementsUsedRx = new NbElementsUsed(
+        this, QStringLiteral("nbElementsUsedRx"), mElements->firstActiveElementRx(), mElements->lastActiveElementRx());
+    mElements->mActivatedElements = new ActivatedElements(this, QStringLiteral("activatedElements"), phasedArray);
+    mElements->mBeamQty = new BeamQty(this, QStringLiteral("beamQty"));
+    mSampling->mDataSize = new DataSize(this, QStringLiteral("dataSize"));
+    mFocalLaws->mFocalLawList = new FocalLawList(this, QStringLiteral("focalLawList"));
+    mFocalLaws->mInterExitPointList = new InterExitPointList(this, QStringLiteral("interExitPointList"));
+    mFocalLaws->mBouncePointList = new BouncePointList(this, QStringLiteral("bouncePointList"));
+    mFocalLaws->mSamplePoints = new SamplePoints(this, QStringLiteral("samplePoints"));
     for (param::Param* input :
-        { static_cast<param::Param*>(mFocalLawList), static_cast<param::Param*>(mRangePath),
-            static_cast<param::Param*>(mStartPath), static_cast<param::Param*>(mBucketsPerBeam),
-            static_cast<param::Param*>(mAcquisitionFreq), static_cast<param::Param*>(mSubSampling),
-            static_cast<param::Param*>(mVelocity) })
-        mSamplePoints->addInput(input);
-    mFocalLawPolygons = new FocalLawPolygons(this, QStringLiteral("focalLawPolygons"));
-    mFocalLawPolygons->addInput(mInterExitPointList);
-    for (param::Param* input : { static_cast<param::Param*>(mStartPath), static_cast<param::Param*>(mRangePath),
-             static_cast<param::Param*>(mBucketsPerBeam), static_cast<param::Param*>(mAcquisitionFreq),
-             static_cast<param::Param*>(mSubSampling), static_cast<param::Param*>(mVelocity) })
-        mFocalLawPolygons->addInput(input);
-    mActualPrfPeriod = new ActualPrfPeriod(this, QStringLiteral("actualPrfPeriod"));
-    mDuration = new Duration(this, QStringLiteral("duration"));
-    mVelocityWizard = new wizard::velocity::common::Params(this, QStringLiteral("velocityWizard"));
-    mTcg = new wizard::tcg::common::Params(this, QStringLiteral("tcg"));
-    mTcgCurveList = new TCGCurveList(
-        this, QStringLiteral("tcgCurveList"), mTcg->calStatus(), mTcg->interpolate(), nullptr);
-    mDacCalStatus = new DACCalStatus(this, QStringLiteral("dacCalStatus"));
-    mDacCurveList
-        = new DACCurveList(this, QStringLiteral("dacCurveList"), mDacCalStatus, mDacInterpolate, mDacSplit);
-    mDelayOffset = new DelayOffset(this, QStringLiteral("delayOffset"), 0.0);
+        { static_cast<param::Param*>(mFocalLaws->focalLawList()), static_cast<param::Param*>(mPaths->rangePath()),
+            static_cast<param::Param*>(mPaths->startPath()),
+            static_cast<param::Param*>(mSampling->bucketsPerBeam()),
+            static_cast<param::Param*>(mSampling->acquisitionFreq()),
+            static_cast<param::Param*>(mSampling->subSampling()), static_cast<param::Param*>(mPaths->velocity()) })
+        mFocalLaws->samplePoints()->addInput(input);
+    mFocalLaws->mFocalLawPolygons = new FocalLawPolygons(this, QStringLiteral("focalLawPolygons"));
+    mFocalLaws->focalLawPolygons()->addInput(mFocalLaws->interExitPointList());
+    for (param::Param* input :
+        { static_cast<param::Param*>(mPaths->startPath()), static_cast<param::Param*>(mPaths->rangePath()),
+            static_cast<param::Param*>(mSampling->bucketsPerBeam()),
+            static_cast<param::Param*>(mSampling->acquisitionFreq()),
+            static_cast<param::Param*>(mSampling->subSampling()), static_cast<param::Param*>(mPaths->velocity()) })
+        mFocalLaws->focalLawPolygons()->addInput(input);
+    mSampling->mActualPrfPeriod = new ActualPrfPeriod(this, QStringLiteral("actualPrfPeriod"));
+    mSampling->mDuration = new Duration(this, QStringLiteral("duration"));
+    mPaths->mVelocityWizard = new wizard::velocity::common::Params(this, QStringLiteral("velocityWizard"));
+    mTcg->mTcg = new wizard::tcg::common::Params(this, QStringLiteral("tcg"));
+    mTcg->mTcgCurveList = new TCGCurveList(
+        this, QStringLiteral("tcgCurveList"), mTcg->tcg()->calStatus(), mTcg->tcg()->interpolate(), nullptr);
+    mDac->mDacCalStatus = new DACCalStatus(this, QStringLiteral("dacCalStatus"));
+    mDac->mDacCurveList = new DACCurveList(
+        this, QStringLiteral("dacCurveList"), mDac->dacCalStatus(), mDac->dacInterpolate(), mDac->dacSplit());
+    mPaths->mDelayOffset = new DelayOffset(this, QStringLiteral("delayOffset"), 0.0);
     // The device rounds the delay with the start path: the samples move.
-    mSamplePoints->addInput(mDelayOffset);
-    mFocalLawPolygons->addInput(mDelayOffset);
-    mDgsActive = new DGSActive(this, QStringLiteral("dgsActive"), false);
-    mDgsSplit = new DGSSplit(this, QStringLiteral("dgsSplit"), false);
-    mDgsSplit->addDependency(mDgsActive);
-    mDgsAlarmActive = new DGSAlarmActive(this, QStringLiteral("dgsAlarmActive"), false);
-    mDgsInterpolate = new DGSInterpolate(this, QStringLiteral("dgsInterpolate"), false);
-    mDgsRefGain = new DGSRefGain(this, QStringLiteral("dgsRefGain"));
-    mDgsTbVel = new DGSTbVel(this, QStringLiteral("dgsTbVel"), 3.23);
-    mDgsTbAtt = new DGSTbAtt(this, QStringLiteral("dgsTbAtt"));
-    mDgsProbeSensitivity = new DGSProbeSensitivity(this, QStringLiteral("dgsProbeSensitivity"));
-    mDgsDvk = new DGSDvk(this, QStringLiteral("dgsDVK"));
-    mDgsNfl = new DGSNfl(this, QStringLiteral("dgsNFL"), 30.0);
-    mDgsPed = new DGSPed(this, QStringLiteral("dgsPED"));
-    mDgsRefType = new DGSRefType(this, QStringLiteral("dgsRefType"));
-    mDgsRefSize = new DGSRefSize(this, QStringLiteral("dgsRefSize"));
-    mDgsRegLevel = new DGSRegLevel(this, QStringLiteral("dgsRegLevel"), 3.0);
-    mTransferLoss = new TransferLoss(this, QStringLiteral("transferLoss"));
-    mDgsNbrSubDGS = new DGSNbrSubDGS(this, QStringLiteral("dgsNbrSubDGS"), 2u);
-    mDgsUnits = new DGSUnits(this, QStringLiteral("dgsUnits"));
-    mDgsTolerance = new DGSToleranceList(this, QStringLiteral("dgsTolerance"));
-    mDgsCalStatus = new DGSCalStatus(this, QStringLiteral("dgsCalStatus"));
-    mDgsCurveList
-        = new DGSCurveList(this, QStringLiteral("dgsCurveList"), mDgsCalStatus, mDgsInterpolate, mDgsSplit);
-    mDgsRefCorrect = new DGSRefCorrect(this, QStringLiteral("dgsRefCorrect"));
-    mComputedTCGAvailable = new ComputedTCGAvailable(this, QStringLiteral("computedTCGAvailable"));
-    mMinimumDepthPosition = new MinimumDepthPosition(this, QStringLiteral("minimumDepthPosition"));
-    mMaximumDepthPosition = new MaximumDepthPosition(this, QStringLiteral("maximumDepthPosition"));
-    mMinimumRelativeDepthPosition
+    mFocalLaws->samplePoints()->addInput(mPaths->delayOffset());
+    mFocalLaws->focalLawPolygons()->addInput(mPaths->delayOffset());
+    mDgs->mDgsActive = new DGSActive(this, QStringLiteral("dgsActive"), false);
+    mDgs->mDgsSplit = new DGSSplit(this, QStringLiteral("dgsSplit"), false);
+    mDgs->dgsSplit()->addDependency(mDgs->dgsActive());
+    mDgs->mDgsAlarmActive = new DGSAlarmActive(this, QStringLiteral("dgsAlarmActive"), false);
+    mDgs->mDgsInterpolate = new DGSInterpolate(this, QStringLiteral("dgsInterpolate"), false);
+    mDgs->mDgsRefGain = new DGSRefGain(this, QStringLiteral("dgsRefGain"));
+    mDgs->mDgsTbVel = new DGSTbVel(this, QStringLiteral("dgsTbVel"), 3.23);
+    mDgs->mDgsTbAtt = new DGSTbAtt(this, QStringLiteral("dgsTbAtt"));
+    mDgs->mDgsProbeSensitivity = new DGSProbeSensitivity(this, QStringLiteral("dgsProbeSensitivity"));
+    mDgs->mDgsDvk = new DGSDvk(this, QStringLiteral("dgsDVK"));
+    mDgs->mDgsNfl = new DGSNfl(this, QStringLiteral("dgsNFL"), 30.0);
+    mDgs->mDgsPed = new DGSPed(this, QStringLiteral("dgsPED"));
+    mDgs->mDgsRefType = new DGSRefType(this, QStringLiteral("dgsRefType"));
+    mDgs->mDgsRefSize = new DGSRefSize(this, QStringLiteral("dgsRefSize"));
+    mDgs->mDgsRegLevel = new DGSRegLevel(this, QStringLiteral("dgsRegLevel"), 3.0);
+    mGain->mTransferLoss = new TransferLoss(this, QStringLiteral("transferLoss"));
+    mDgs->mDgsNbrSubDGS = new DGSNbrSubDGS(this, QStringLiteral("dgsNbrSubDGS"), 2u);
+    mDgs->mDgsUnits = new DGSUnits(this, QStringLiteral("dgsUnits"));
+    mDgs->mDgsTolerance = new DGSToleranceList(this, QStringLiteral("dgsTolerance"));
+    mDgs->mDgsCalStatus = new DGSCalStatus(this, QStringLiteral("dgsCalStatus"));
+    mDgs->mDgsCurveList = new DGSCurveList(
+        this, QStringLiteral("dgsCurveList"), mDgs->dgsCalStatus(), mDgs->dgsInterpolate(), mDgs->dgsSplit());
+    mDgs->mDgsRefCorrect = new DGSRefCorrect(this, QStringLiteral("dgsRefCorrect"));
+    mTcg->mComputedTCGAvailable = new ComputedTCGAvailable(this, QStringLiteral("computedTCGAvailable"));
+    mPaths->mMinimumDepthPosition = new MinimumDepthPosition(this, QStringLiteral("minimumDepthPosition"));
+    mPaths->mMaximumDepthPosition = new MaximumDepthPosition(this, QStringLiteral("maximumDepthPosition"));
+    mPaths->mMinimumRelativeDepthPosition
         = new MinimumRelativeDepthPosition(this, QStringLiteral("minimumRelativeDepthPosition"));
-    mMaximumRelativeDepthPosition
+    mPaths->mMaximumRelativeDepthPosition
         = new MaximumRelativeDepthPosition(this, QStringLiteral("maximumRelativeDepthPosition"));
     mScanPower = new ::ScanPower(this, QStringLiteral("scanPower"), phasedArray);
     mClipperPerBeamPwrDiss
         = new ::ClipperPowerDissipation(this, QStringLiteral("clipperPerBeamPwrDiss"), phasedArray);
     mDutyCycle = new ::ScanDutyCycle(this, QStringLiteral("dutyCycle"));
-    mAddtCalStatus = new ADDTCalStatus(this, QStringLiteral("addtCalStatus"));
-    mAddtDepthReference = new ADDTDepthReference(this, QStringLiteral("addtDepthReference"), 0.0, true);
-    mAddtDepthReference->addDependency(mStartPath);
-    mAddtDepthReference->addDependency(mStopPath);
-    mAddtKFactor = new ADDTKFactor(this, QStringLiteral("addtKFactor"));
-    mAddtDepthCalculated = new ADDTDepthCalculated(this, QStringLiteral("addtDepthCalculated"));
+    mAddt->mAddtCalStatus = new ADDTCalStatus(this, QStringLiteral("addtCalStatus"));
+    mAddt->mAddtDepthReference = new ADDTDepthReference(this, QStringLiteral("addtDepthReference"), 0.0, true);
+    mAddt->addtDepthReference()->addDependency(mPaths->startPath());
+    mAddt->addtDepthReference()->addDependency(mPaths->stopPath());
+    mAddt->mAddtKFactor = new ADDTKFactor(this, QStringLiteral("addtKFactor"));
+    mAddt->mAddtDepthCalculated = new ADDTDepthCalculated(this, QStringLiteral("addtDepthCalculated"));
 
     addDependency(config.probes());
     addDependency(mIndex);
     addDependency(config.fullAperturePrLeaf());
-    for (param::Param* gate :
-        { static_cast<param::Param*>(mIftGateStart), static_cast<param::Param*>(mIftGateRange),
-            static_cast<param::Param*>(mIftGateThreshold), static_cast<param::Param*>(mIftGateType) })
-        gate->addDependency(mIftActive);
+    for (param::Param* gate : { static_cast<param::Param*>(mIft->iftGateStart()),
+             static_cast<param::Param*>(mIft->iftGateRange()), static_cast<param::Param*>(mIft->iftGateThreshold()),
+             static_cast<param::Param*>(mIft->iftGateType()) })
+        gate->addDependency(mIft->iftActive());
 }
 
 Scan::~Scan() = default;
@@ -259,7 +272,7 @@ void Scan::announceClass()
     Transaction guard(false);
     mType->markDirty();
     if (mPhasedArray)
-        mBeamQty->markDirty();
+        mElements->beamQty()->markDirty();
     markAffected();
 }
 
@@ -304,12 +317,12 @@ unsigned Scan::getBeamQty(bool& ok) const
 
 Probe* Scan::probeTx() const
 {
-    return mProbeNameTx->item();
+    return mElements->probeNameTx()->item();
 }
 
 Probe* Scan::probeRx() const
 {
-    return mProbeNameRx->item();
+    return mElements->probeNameRx()->item();
 }
 
 namespace {
@@ -331,12 +344,12 @@ bool checkProbe(const Probe::ItemSelection* selection, QString& reason)
 
 bool Scan::checkProbeTx(QString& reason) const
 {
-    return checkProbe(mProbeNameTx, reason);
+    return checkProbe(mElements->probeNameTx(), reason);
 }
 
 bool Scan::checkProbeRx(QString& reason) const
 {
-    return checkProbe(mProbeNameRx, reason);
+    return checkProbe(mElements->probeNameRx(), reason);
 }
 
 QString Scan::uiNameShort() const
@@ -374,12 +387,12 @@ void Scan::loadXml(const QDomElement& element)
         if (!frequency.isNull())
             copy.appendChild(frequency.cloneNode(true));
     }
-    if (version < 4 && mFiltersSelections->count() > 0) {
+    if (version < 4 && mGain->filtersSelections()->count() > 0) {
         QDomElement filters = copy.ownerDocument().createElement(QStringLiteral("filtersSelections"));
         copy.appendChild(filters);
         QDomElement old = copy.firstChildElement(QStringLiteral("filterSelect"));
         if (!old.isNull()) {
-            old.setTagName(mFiltersSelections->children().first()->objectName());
+            old.setTagName(mGain->filtersSelections()->children().first()->objectName());
             filters.appendChild(old);
         }
     }
@@ -404,28 +417,26 @@ void Scan::loadXml(const QDomElement& element)
 bool Scan::isApplicable(const Param* child) const
 {
     using T = enums::Scan::Type;
-    if (child && child == mIftActive) {
+    if (child && child == mIft->iftActive()) {
         switch (mType->value().toInt()) {
         case T::Sectorial:
         case T::TOFD:
             return false;
         case T::Linear: {
             Transaction read(true);
-            if (mPitchCatch->value().value())
+            if (mElements->pitchCatch()->value().value())
                 return false;
             break;
         }
         default:
             break;
         }
-    } else if (child
-        && (child == mIftGateStart || child == mIftGateRange || child == mIftGateThreshold
-            || child == mIftGateType)) {
+    } else if (mIft->isGateLeaf(child)) {
         Transaction read(true);
-        if (!mIftActive->value().value())
+        if (!mIft->iftActive()->value().value())
             return false;
-    } else if (child && (child == mAddtKFactor || child == mAddtDepthCalculated)) {
-        return mAddtCalStatus->value() == enums::CalibrationStatus::Accepted;
+    } else if (mAddt->isPublishedLeaf(child)) {
+        return mAddt->addtCalStatus()->value() == enums::CalibrationStatus::Accepted;
     }
     return Param::isApplicable(child);
 }
@@ -439,7 +450,7 @@ int Scan::checkValue(QString& reason) const
             reason += path() + QLatin1Char('\n') + QStringLiteral("Requires at least 1 probe");
         return 0;
     }
-    if (!config.fullAperturePrLeaf()->value().value() && mFocalLawList->isValid()
+    if (!config.fullAperturePrLeaf()->value().value() && mFocalLaws->focalLawList()->isValid()
         && hasTxRxMuxConflict()) {
         if (!reason.isNull())
             reason += QCoreApplication::translate("Parameter::NbElementsUsed",

@@ -7,6 +7,8 @@
 #include "paramsys/paramlistt.h"
 #include "paramsys/polymorphicparamgroup.h"
 
+#include <memory>
+
 // One scan of an inspection set-up, an item of the configuration's "scans":
 // one group of beams fired by one transmit probe and received by one receive
 // probe. Its concrete class (sectorial, linear, conventional, TOFD) follows
@@ -41,6 +43,16 @@ class DACCurveList;
 class DGSCurveList;
 class ScanList;
 class Probe;
+class ScanIft;
+class ScanFocalLaws;
+class ScanElements;
+class ScanPaths;
+class ScanSampling;
+class ScanGain;
+class ScanTcg;
+class ScanDac;
+class ScanDgs;
+class ScanAddt;
 
 namespace wizard::tcg::common {
 class Params;
@@ -234,127 +246,22 @@ public:
 
     param::ParamList::LeafIndex* index() const { return mIndex; }
     Type* scanType() const { return mType; }
-    SignalReprocessing* signalReprocessing() const { return mSignalReprocessing; }
-    SignalReprocessingQty* signalReprocessingQty() const { return mSignalReprocessingQty; }
-    Averaging* averaging() const { return mAveraging; }
-    PitchCatch* pitchCatch() const { return mPitchCatch; }
     UserScanType* userType() const { return mUserType; }
-    ProbeNameTx* probeNameTx() const { return mProbeNameTx; }
-    ProbeNameRx* probeNameRx() const { return mProbeNameRx; }
-    AcquisitionFreqSelect* acquisitionFreqSelect() const { return mAcquisitionFreqSelect; }
-    AcquisitionFreq* acquisitionFreq() const { return mAcquisitionFreq; }
-    WaveMode* waveMode() const { return mWaveMode; }
-    Velocity* velocity() const { return mVelocity; }
-    TravelMode* travelMode() const { return mTravelMode; }
-    SignalRectification* signalRectification() const { return mSignalRectification; }
-    DACOrTCGSelection* dacOrTcgSelection() const { return mDacOrTcgSelection; }
-    DACActive* dacActive() const { return mDacActive; }
-    DACSplit* dacSplit() const { return mDacSplit; }
-    DACLinear* dacLinear() const { return mDacLinear; }
-    DACAlarmActive* dacAlarmActive() const { return mDacAlarmActive; }
-    DACInterpolate* dacInterpolate() const { return mDacInterpolate; }
-    DACRefGain* dacRefGain() const { return mDacRefGain; }
-    DACNbrSubdac* dacNbrSubdac() const { return mDacNbrSubdac; }
-    DACUnits* dacUnits() const { return mDacUnits; }
-    DACToleranceList* dacTolerance() const { return mDacTolerance; }
-    DACRefCorrect* dacRefCorrect() const { return mDacRefCorrect; }
-    FiltersSelections* filtersSelections() const { return mFiltersSelections; }
-    GainRef* gainRef() const { return mGainRef; }
-    Gain* gain() const { return mGain; }
-    GainOffset* gainOffset() const { return mGainOffset; }
-    SoftwareGain* softwareGain() const { return mSoftwareGain; }
-    GainInfo* gainInfo() const { return mGainInfo; }
-    RefAmplitude* refAmplitude() const { return mRefAmplitude; }
-    PRF* prf() const { return mPrf; }
-    Smoothing* smoothing() const { return mSmoothing; }
-    RejectMode* rejectMode() const { return mRejectMode; }
-    RejectThreshold* rejectThreshold() const { return mRejectThreshold; }
-    ContouringEnabled* contouringEnabled() const { return mContouringEnabled; }
-    ContouringDecayRate* contouringDecayRate() const { return mContouringDecayRate; }
-    Scaling* scaling() const { return mScaling; }
-    IftActive* iftActive() const { return mIftActive; }
-    StartPath* startPath() const { return mStartPath; }
-    RangePath* rangePath() const { return mRangePath; }
-    StopPath* stopPath() const { return mStopPath; }
-    IftGateStart* iftGateStart() const { return mIftGateStart; }
-    IftGateRange* iftGateRange() const { return mIftGateRange; }
-    IftGateThreshold* iftGateThreshold() const { return mIftGateThreshold; }
-    IftGateType* iftGateType() const { return mIftGateType; }
-    BucketsPerBeam* theoBucketsPerBeam() const { return mTheoBucketsPerBeam; }
-    SubSamplingSelector* subSamplingSelector() const { return mSubSamplingSelector; }
-    SubSampling* subSampling() const { return mSubSampling; }
-    TimeFlightOneBeamInWedgeMax* timeFlightOneBeamInWedgeMax() const { return mTimeFlightOneBeamInWedgeMax; }
-    TimeFlightOneBeamInMaterial* timeFlightOneBeamInMaterial() const { return mTimeFlightOneBeamInMaterial; }
-    TimeFlightOneBeamInAcquisition* timeFlightOneBeamInAcquisition() const
-    {
-        return mTimeFlightOneBeamInAcquisition;
-    }
-    TimeFlightOneBeamMax* timeFlightOneBeamMax() const { return mTimeFlightOneBeamMax; }
-    Translate* translate() const { return mTranslate; }
-    BucketsPerBeam* bucketsPerBeam() const { return mBucketsPerBeam; }
-    SamplesPerBeam* samplesPerBeam() const { return mSamplesPerBeam; }
-    SamplesPerMm* samplesPerMm() const { return mSamplesPerMm; }
-    FirstActiveElementTx* firstActiveElementTx() const { return mFirstActiveElementTx; }
-    LastActiveElementId* lastActiveElementTx() const { return mLastActiveElementTx; }
-    FirstActiveElementRx* firstActiveElementRx() const { return mFirstActiveElementRx; }
-    LastActiveElementId* lastActiveElementRx() const { return mLastActiveElementRx; }
-    NbElementsUsed* nbElementsUsedTx() const { return mNbElementsUsedTx; }
-    NbElementsUsed* nbElementsUsedRx() const { return mNbElementsUsedRx; }
-    ActivatedElements* activatedElements() const { return mActivatedElements; }
-    BeamQty* beamQty() const { return mBeamQty; }
-    DataSize* dataSize() const { return mDataSize; }
-    FocalLawList* focalLawList() const { return mFocalLawList; }
-    InterExitPointList* interExitPointList() const { return mInterExitPointList; }
-    BouncePointList* bouncePointList() const { return mBouncePointList; }
-    SamplePoints* samplePoints() const { return mSamplePoints; }
-    FocalLawPolygons* focalLawPolygons() const { return mFocalLawPolygons; }
-    ActualPrfPeriod* actualPrfPeriod() const { return mActualPrfPeriod; }
-    Duration* duration() const { return mDuration; }
-    wizard::velocity::common::Params* velocityWizard() const { return mVelocityWizard; }
-    wizard::tcg::common::Params* tcg() const { return mTcg; }
-    TCGCurveList* tcgCurveList() const { return mTcgCurveList; }
-    DACCalStatus* dacCalStatus() const { return mDacCalStatus; }
-    DACCurveList* dacCurveList() const { return mDacCurveList; }
-    DelayOffset* delayOffset() const { return mDelayOffset; }
-    DGSActive* dgsActive() const { return mDgsActive; }
-    DGSSplit* dgsSplit() const { return mDgsSplit; }
-    DGSAlarmActive* dgsAlarmActive() const { return mDgsAlarmActive; }
-    DGSInterpolate* dgsInterpolate() const { return mDgsInterpolate; }
-    DGSRefGain* dgsRefGain() const { return mDgsRefGain; }
-    DGSTbVel* dgsTbVel() const { return mDgsTbVel; }
-    DGSTbAtt* dgsTbAtt() const { return mDgsTbAtt; }
-    DGSProbeSensitivity* dgsProbeSensitivity() const { return mDgsProbeSensitivity; }
-    DGSDvk* dgsDVK() const { return mDgsDvk; }
-    DGSNfl* dgsNFL() const { return mDgsNfl; }
-    DGSPed* dgsPED() const { return mDgsPed; }
-    DGSRefType* dgsRefType() const { return mDgsRefType; }
-    DGSRefSize* dgsRefSize() const { return mDgsRefSize; }
-    DGSRegLevel* dgsRegLevel() const { return mDgsRegLevel; }
-    TransferLoss* transferLoss() const { return mTransferLoss; }
-    DGSNbrSubDGS* dgsNbrSubDGS() const { return mDgsNbrSubDGS; }
-    DGSUnits* dgsUnits() const { return mDgsUnits; }
-    DGSToleranceList* dgsTolerance() const { return mDgsTolerance; }
-    DGSCalStatus* dgsCalStatus() const { return mDgsCalStatus; }
-    DGSCurveList* dgsCurveList() const { return mDgsCurveList; }
-    DGSRefCorrect* dgsRefCorrect() const { return mDgsRefCorrect; }
-    ComputedTCGAvailable* computedTCGAvailable() const { return mComputedTCGAvailable; }
-    MinimumDepthPosition* minimumDepthPosition() const { return mMinimumDepthPosition; }
-    MaximumDepthPosition* maximumDepthPosition() const { return mMaximumDepthPosition; }
-    MinimumRelativeDepthPosition* minimumRelativeDepthPosition() const
-    {
-        return mMinimumRelativeDepthPosition;
-    }
-    MaximumRelativeDepthPosition* maximumRelativeDepthPosition() const
-    {
-        return mMaximumRelativeDepthPosition;
-    }
     ::ScanPower* scanPower() const { return mScanPower; }
     ::ClipperPowerDissipation* clipperPerBeamPwrDiss() const { return mClipperPerBeamPwrDiss; }
     ::ScanDutyCycle* dutyCycle() const { return mDutyCycle; }
-    ADDTCalStatus* addtCalStatus() const { return mAddtCalStatus; }
-    ADDTDepthReference* addtDepthReference() const { return mAddtDepthReference; }
-    ADDTKFactor* addtKFactor() const { return mAddtKFactor; }
-    ADDTDepthCalculated* addtDepthCalculated() const { return mAddtDepthCalculated; }
+
+    // --- the parts, each over the leaves of one concern ---
+    const ScanIft& ift() const { return *mIft; }
+    const ScanFocalLaws& focalLaws() const { return *mFocalLaws; }
+    const ScanElements& elements() const { return *mElements; }
+    const ScanPaths& paths() const { return *mPaths; }
+    const ScanSampling& sampling() const { return *mSampling; }
+    const ScanGain& gain() const { return *mGain; }
+    const ScanTcg& tcg() const { return *mTcg; }
+    const ScanDac& dac() const { return *mDac; }
+    const ScanDgs& dgs() const { return *mDgs; }
+    const ScanAddt& addt() const { return *mAddt; }
 
     // --- what the sizing curves read (scan_curvehost.cpp) ---
     param::LeafT<datatype::TravelLength>* startPathLeaf() const override;
@@ -406,122 +313,25 @@ protected:
 
 private:
     const bool mPhasedArray;
+    // Made before the leaves, which the scan hands to them as it builds them.
+    const std::unique_ptr<ScanIft> mIft;
+    const std::unique_ptr<ScanFocalLaws> mFocalLaws;
+    const std::unique_ptr<ScanElements> mElements;
+    const std::unique_ptr<ScanPaths> mPaths;
+    const std::unique_ptr<ScanSampling> mSampling;
+    const std::unique_ptr<ScanGain> mGain;
+    const std::unique_ptr<ScanTcg> mTcg;
+    const std::unique_ptr<ScanDac> mDac;
+    const std::unique_ptr<ScanDgs> mDgs;
+    const std::unique_ptr<ScanAddt> mAddt;
     param::LeafT<datatype::ElectricPotential>* mVoltageLeaf = nullptr;
 
     param::ParamList::LeafIndex* mIndex = nullptr;
     Type* mType = nullptr;
-    SignalReprocessing* mSignalReprocessing = nullptr;
-    SignalReprocessingQty* mSignalReprocessingQty = nullptr;
-    Averaging* mAveraging = nullptr;
-    PitchCatch* mPitchCatch = nullptr;
     UserScanType* mUserType = nullptr;
-    ProbeNameTx* mProbeNameTx = nullptr;
-    ProbeNameRx* mProbeNameRx = nullptr;
-    AcquisitionFreqSelect* mAcquisitionFreqSelect = nullptr;
-    AcquisitionFreq* mAcquisitionFreq = nullptr;
-    WaveMode* mWaveMode = nullptr;
-    Velocity* mVelocity = nullptr;
-    TravelMode* mTravelMode = nullptr;
-    SignalRectification* mSignalRectification = nullptr;
-    DACOrTCGSelection* mDacOrTcgSelection = nullptr;
-    DACActive* mDacActive = nullptr;
-    DACSplit* mDacSplit = nullptr;
-    DACLinear* mDacLinear = nullptr;
-    DACAlarmActive* mDacAlarmActive = nullptr;
-    DACInterpolate* mDacInterpolate = nullptr;
-    DACRefGain* mDacRefGain = nullptr;
-    DACNbrSubdac* mDacNbrSubdac = nullptr;
-    DACUnits* mDacUnits = nullptr;
-    DACToleranceList* mDacTolerance = nullptr;
-    DACRefCorrect* mDacRefCorrect = nullptr;
-    FiltersSelections* mFiltersSelections = nullptr;
-    GainRef* mGainRef = nullptr;
-    Gain* mGain = nullptr;
-    GainOffset* mGainOffset = nullptr;
-    SoftwareGain* mSoftwareGain = nullptr;
-    GainInfo* mGainInfo = nullptr;
-    RefAmplitude* mRefAmplitude = nullptr;
-    PRF* mPrf = nullptr;
-    Smoothing* mSmoothing = nullptr;
-    RejectMode* mRejectMode = nullptr;
-    RejectThreshold* mRejectThreshold = nullptr;
-    ContouringEnabled* mContouringEnabled = nullptr;
-    ContouringDecayRate* mContouringDecayRate = nullptr;
-    Scaling* mScaling = nullptr;
-    IftActive* mIftActive = nullptr;
-    StartPath* mStartPath = nullptr;
-    RangePath* mRangePath = nullptr;
-    StopPath* mStopPath = nullptr;
-    IftGateStart* mIftGateStart = nullptr;
-    IftGateRange* mIftGateRange = nullptr;
-    IftGateThreshold* mIftGateThreshold = nullptr;
-    IftGateType* mIftGateType = nullptr;
-    BucketsPerBeam* mTheoBucketsPerBeam = nullptr;
-    SubSamplingSelector* mSubSamplingSelector = nullptr;
-    SubSampling* mSubSampling = nullptr;
-    TimeFlightOneBeamInWedgeMax* mTimeFlightOneBeamInWedgeMax = nullptr;
-    TimeFlightOneBeamInMaterial* mTimeFlightOneBeamInMaterial = nullptr;
-    TimeFlightOneBeamInAcquisition* mTimeFlightOneBeamInAcquisition = nullptr;
-    TimeFlightOneBeamMax* mTimeFlightOneBeamMax = nullptr;
-    Translate* mTranslate = nullptr;
-    BucketsPerBeam* mBucketsPerBeam = nullptr;
-    SamplesPerBeam* mSamplesPerBeam = nullptr;
-    SamplesPerMm* mSamplesPerMm = nullptr;
-    FirstActiveElementTx* mFirstActiveElementTx = nullptr;
-    LastActiveElementId* mLastActiveElementTx = nullptr;
-    FirstActiveElementRx* mFirstActiveElementRx = nullptr;
-    LastActiveElementId* mLastActiveElementRx = nullptr;
-    NbElementsUsed* mNbElementsUsedTx = nullptr;
-    NbElementsUsed* mNbElementsUsedRx = nullptr;
-    ActivatedElements* mActivatedElements = nullptr;
-    BeamQty* mBeamQty = nullptr;
-    DataSize* mDataSize = nullptr;
-    FocalLawList* mFocalLawList = nullptr;
-    InterExitPointList* mInterExitPointList = nullptr;
-    BouncePointList* mBouncePointList = nullptr;
-    SamplePoints* mSamplePoints = nullptr;
-    FocalLawPolygons* mFocalLawPolygons = nullptr;
-    ActualPrfPeriod* mActualPrfPeriod = nullptr;
-    Duration* mDuration = nullptr;
-    wizard::velocity::common::Params* mVelocityWizard = nullptr;
-    wizard::tcg::common::Params* mTcg = nullptr;
-    TCGCurveList* mTcgCurveList = nullptr;
-    DACCalStatus* mDacCalStatus = nullptr;
-    DACCurveList* mDacCurveList = nullptr;
-    DelayOffset* mDelayOffset = nullptr;
-    DGSActive* mDgsActive = nullptr;
-    DGSSplit* mDgsSplit = nullptr;
-    DGSAlarmActive* mDgsAlarmActive = nullptr;
-    DGSInterpolate* mDgsInterpolate = nullptr;
-    DGSRefGain* mDgsRefGain = nullptr;
-    DGSTbVel* mDgsTbVel = nullptr;
-    DGSTbAtt* mDgsTbAtt = nullptr;
-    DGSProbeSensitivity* mDgsProbeSensitivity = nullptr;
-    DGSDvk* mDgsDvk = nullptr;
-    DGSNfl* mDgsNfl = nullptr;
-    DGSPed* mDgsPed = nullptr;
-    DGSRefType* mDgsRefType = nullptr;
-    DGSRefSize* mDgsRefSize = nullptr;
-    DGSRegLevel* mDgsRegLevel = nullptr;
-    TransferLoss* mTransferLoss = nullptr;
-    DGSNbrSubDGS* mDgsNbrSubDGS = nullptr;
-    DGSUnits* mDgsUnits = nullptr;
-    DGSToleranceList* mDgsTolerance = nullptr;
-    DGSCalStatus* mDgsCalStatus = nullptr;
-    DGSCurveList* mDgsCurveList = nullptr;
-    DGSRefCorrect* mDgsRefCorrect = nullptr;
-    ComputedTCGAvailable* mComputedTCGAvailable = nullptr;
-    MinimumDepthPosition* mMinimumDepthPosition = nullptr;
-    MaximumDepthPosition* mMaximumDepthPosition = nullptr;
-    MinimumRelativeDepthPosition* mMinimumRelativeDepthPosition = nullptr;
-    MaximumRelativeDepthPosition* mMaximumRelativeDepthPosition = nullptr;
     ::ScanPower* mScanPower = nullptr;
     ::ClipperPowerDissipation* mClipperPerBeamPwrDiss = nullptr;
     ::ScanDutyCycle* mDutyCycle = nullptr;
-    ADDTCalStatus* mAddtCalStatus = nullptr;
-    ADDTDepthReference* mAddtDepthReference = nullptr;
-    ADDTKFactor* mAddtKFactor = nullptr;
-    ADDTDepthCalculated* mAddtDepthCalculated = nullptr;
 };
 
 // A plain input leaf of a scan: what it adds to its base comes with its
@@ -547,3 +357,15 @@ private:
     };
 
 } // namespace zel::config
+
+// The parts name the leaf classes above, so they follow the scan.
+#include "config/scans/scanift.h"
+#include "config/scans/scanfocallaws.h"
+#include "config/scans/scanelements.h"
+#include "config/scans/scanpaths.h"
+#include "config/scans/scansampling.h"
+#include "config/scans/scangain.h"
+#include "config/scans/scantcg.h"
+#include "config/scans/scandac.h"
+#include "config/scans/scandgs.h"
+#include "config/scans/scanaddt.h"

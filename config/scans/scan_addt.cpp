@@ -16,7 +16,7 @@ namespace {
 bool isAccepted(const Scan* scan)
 {
     Transaction read(true);
-    return scan->addtCalStatus()->value() == enums::CalibrationStatus::Accepted;
+    return scan->addt().addtCalStatus()->value() == enums::CalibrationStatus::Accepted;
 }
 
 // The measurements pool of the scan's file; with `openInTree` only when
@@ -105,14 +105,14 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::ADDTCalStatus, CalibrationStatus, "ADDTCalStat
 void Scan::ADDTDepthReference::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* scan = parent<Scan>();
-    if (dependency == scan->startPath()) {
-        const double start = scan->startPath()->value().value();
+    if (dependency == scan->paths().startPath()) {
+        const double start = scan->paths().startPath()->value().value();
         if (start > value().value()) {
             setValue(start);
             return;
         }
-    } else if (dependency == scan->stopPath()) {
-        const double stop = scan->stopPath()->value().value();
+    } else if (dependency == scan->paths().stopPath()) {
+        const double stop = scan->paths().stopPath()->value().value();
         if (value().value() > stop) {
             setValue(stop);
             return;
@@ -123,12 +123,12 @@ void Scan::ADDTDepthReference::notifyDependencyAffected(const Param* dependency)
 
 datatype::TravelLength Scan::ADDTDepthReference::min() const
 {
-    return parent<Scan>()->startPath()->value();
+    return parent<Scan>()->paths().startPath()->value();
 }
 
 datatype::TravelLength Scan::ADDTDepthReference::max() const
 {
-    return parent<Scan>()->stopPath()->value();
+    return parent<Scan>()->paths().stopPath()->value();
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ADDTDepthReference, LeafInput)
@@ -148,7 +148,7 @@ Scan::ADDTKFactor::ADDTKFactor(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     addDependency(scan);
-    addDependency(scan->addtCalStatus());
+    addDependency(scan->addt().addtCalStatus());
     publishReference<datatype::Double>(this, this, QStringLiteral("_addtKFactor"), " API K", mPoolRefName);
 }
 
@@ -161,7 +161,7 @@ void Scan::ADDTKFactor::notifyDependencyAffected(const Param* dependency)
         renameReference<datatype::Double>(this, mPoolRefName, " API K");
         return;
     }
-    if (dependency == scan->addtCalStatus()) {
+    if (dependency == scan->addt().addtCalStatus()) {
         publishReference<datatype::Double>(this, this, QStringLiteral("_addtKFactor"), " API K", mPoolRefName);
         return;
     }
@@ -185,7 +185,7 @@ Scan::ADDTDepthCalculated::ADDTDepthCalculated(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     addDependency(scan);
-    addDependency(scan->addtCalStatus());
+    addDependency(scan->addt().addtCalStatus());
     publishReference<datatype::TravelLength>(
         this, displayedDepth(this), QStringLiteral("_addtDepthCalculated"), " API Di", mPoolRefName);
 }
@@ -199,7 +199,7 @@ void Scan::ADDTDepthCalculated::notifyDependencyAffected(const Param* dependency
         renameReference<datatype::TravelLength>(this, mPoolRefName, " API Di");
         return;
     }
-    if (dependency == scan->addtCalStatus()) {
+    if (dependency == scan->addt().addtCalStatus()) {
         publishReference<datatype::TravelLength>(
             this, displayedDepth(this), QStringLiteral("_addtDepthCalculated"), " API Di", mPoolRefName);
         return;

@@ -28,18 +28,18 @@ template <class List> CurveHost::ToleranceLeaves toleranceLeavesOf(const List* l
 
 } // namespace
 
-param::LeafT<datatype::TravelLength>* Scan::startPathLeaf() const { return mStartPath; }
-param::LeafT<datatype::TravelLength>* Scan::stopPathLeaf() const { return mStopPath; }
-param::LeafT<BaseType<unsigned int>>* Scan::sampleQtyLeaf() const { return mBucketsPerBeam; }
-param::LeafT<BaseType<unsigned int>>* Scan::beamQtyLeaf() const { return mBeamQty; }
-param::LeafT<BaseType<unsigned int>>* Scan::subSamplingLeaf() const { return mSubSampling; }
-param::LeafT<datatype::SamplePerLength>* Scan::samplesPerMmLeaf() const { return mSamplesPerMm; }
-param::LeafT<datatype::Velocity>* Scan::velocityLeaf() const { return mVelocity; }
-param::LeafT<datatype::Lapse>* Scan::delayOffsetLeaf() const { return mDelayOffset; }
+param::LeafT<datatype::TravelLength>* Scan::startPathLeaf() const { return mPaths->startPath(); }
+param::LeafT<datatype::TravelLength>* Scan::stopPathLeaf() const { return mPaths->stopPath(); }
+param::LeafT<BaseType<unsigned int>>* Scan::sampleQtyLeaf() const { return mSampling->bucketsPerBeam(); }
+param::LeafT<BaseType<unsigned int>>* Scan::beamQtyLeaf() const { return mElements->beamQty(); }
+param::LeafT<BaseType<unsigned int>>* Scan::subSamplingLeaf() const { return mSampling->subSampling(); }
+param::LeafT<datatype::SamplePerLength>* Scan::samplesPerMmLeaf() const { return mSampling->samplesPerMm(); }
+param::LeafT<datatype::Velocity>* Scan::velocityLeaf() const { return mPaths->velocity(); }
+param::LeafT<datatype::Lapse>* Scan::delayOffsetLeaf() const { return mPaths->delayOffset(); }
 
 param::LeafT<enums::Scan::SignalRectification::Value>* Scan::rectificationLeaf() const
 {
-    return mSignalRectification;
+    return mGain->signalRectification();
 }
 
 void Scan::sampleAxis(double& start, double& spacing) const
@@ -59,9 +59,9 @@ bool Scan::sectorAngles(double& start, double& stop) const
     return true;
 }
 
-param::LeafT<datatype::Gain>* Scan::gainLeaf() const { return mGain; }
-param::LeafT<datatype::Gain>* Scan::gainRefLeaf() const { return mGainRef; }
-param::LeafT<datatype::Amplitude>* Scan::refAmplitudeLeaf() const { return mRefAmplitude; }
+param::LeafT<datatype::Gain>* Scan::gainLeaf() const { return mGain->gain(); }
+param::LeafT<datatype::Gain>* Scan::gainRefLeaf() const { return mGain->gainRef(); }
+param::LeafT<datatype::Amplitude>* Scan::refAmplitudeLeaf() const { return mGain->refAmplitude(); }
 
 bool Scan::focalLawCorrection(int focalLaw, double& dB) const
 {
@@ -75,30 +75,30 @@ bool Scan::focalLawCorrection(int focalLaw, double& dB) const
     return true;
 }
 
-param::LeafT<enums::wizard::TcgWizardType::Value>* Scan::tcgWizardTypeLeaf() const { return mTcg->wizardType(); }
-param::LeafT<datatype::Gain>* Scan::tcgCalGainLeaf() const { return mTcg->calGain(); }
-param::LeafT<datatype::Amplitude>* Scan::tcgRefToleranceLeaf() const { return mTcg->refTolerance(); }
+param::LeafT<enums::wizard::TcgWizardType::Value>* Scan::tcgWizardTypeLeaf() const { return mTcg->tcg()->wizardType(); }
+param::LeafT<datatype::Gain>* Scan::tcgCalGainLeaf() const { return mTcg->tcg()->calGain(); }
+param::LeafT<datatype::Amplitude>* Scan::tcgRefToleranceLeaf() const { return mTcg->tcg()->refTolerance(); }
 
 param::LeafT<datatype::GainPerTravelLength>* Scan::tcgConstantGainSlopeLeaf() const
 {
-    return mTcg->constantGainSlope();
+    return mTcg->tcg()->constantGainSlope();
 }
 
-param::LeafT<BaseType<unsigned int>>* Scan::dacSubCurveQtyLeaf() const { return mDacNbrSubdac; }
-CurveHost::ToleranceLeaves Scan::dacToleranceLeaves() const { return toleranceLeavesOf(mDacTolerance); }
-param::LeafT<BaseType<bool>>* Scan::dacLinearLeaf() const { return mDacLinear; }
+param::LeafT<BaseType<unsigned int>>* Scan::dacSubCurveQtyLeaf() const { return mDac->dacNbrSubdac(); }
+CurveHost::ToleranceLeaves Scan::dacToleranceLeaves() const { return toleranceLeavesOf(mDac->dacTolerance()); }
+param::LeafT<BaseType<bool>>* Scan::dacLinearLeaf() const { return mDac->dacLinear(); }
 
-param::LeafT<BaseType<unsigned int>>* Scan::dgsSubCurveQtyLeaf() const { return mDgsNbrSubDGS; }
-CurveHost::ToleranceLeaves Scan::dgsToleranceLeaves() const { return toleranceLeavesOf(mDgsTolerance); }
-param::LeafT<datatype::Length>* Scan::dgsRegLevelLeaf() const { return mDgsRegLevel; }
-param::LeafT<datatype::Length>* Scan::dgsPedLeaf() const { return mDgsPed; }
-param::LeafT<datatype::Length>* Scan::dgsNflLeaf() const { return mDgsNfl; }
-param::LeafT<enums::Scan::DGSRefType::Value>* Scan::dgsRefTypeLeaf() const { return mDgsRefType; }
-param::LeafT<datatype::Length>* Scan::dgsRefSizeLeaf() const { return mDgsRefSize; }
-param::LeafT<datatype::Gain>* Scan::dgsDvkLeaf() const { return mDgsDvk; }
-param::LeafT<datatype::GainPerLength>* Scan::dgsTbAttLeaf() const { return mDgsTbAtt; }
-param::LeafT<datatype::Double>* Scan::dgsProbeSensitivityLeaf() const { return mDgsProbeSensitivity; }
-param::LeafT<datatype::Gain>* Scan::dgsRefGainLeaf() const { return mDgsRefGain; }
-param::LeafT<enums::ScanDGSUnits::Value>* Scan::dgsUnitsLeaf() const { return mDgsUnits; }
+param::LeafT<BaseType<unsigned int>>* Scan::dgsSubCurveQtyLeaf() const { return mDgs->dgsNbrSubDGS(); }
+CurveHost::ToleranceLeaves Scan::dgsToleranceLeaves() const { return toleranceLeavesOf(mDgs->dgsTolerance()); }
+param::LeafT<datatype::Length>* Scan::dgsRegLevelLeaf() const { return mDgs->dgsRegLevel(); }
+param::LeafT<datatype::Length>* Scan::dgsPedLeaf() const { return mDgs->dgsPED(); }
+param::LeafT<datatype::Length>* Scan::dgsNflLeaf() const { return mDgs->dgsNFL(); }
+param::LeafT<enums::Scan::DGSRefType::Value>* Scan::dgsRefTypeLeaf() const { return mDgs->dgsRefType(); }
+param::LeafT<datatype::Length>* Scan::dgsRefSizeLeaf() const { return mDgs->dgsRefSize(); }
+param::LeafT<datatype::Gain>* Scan::dgsDvkLeaf() const { return mDgs->dgsDVK(); }
+param::LeafT<datatype::GainPerLength>* Scan::dgsTbAttLeaf() const { return mDgs->dgsTbAtt(); }
+param::LeafT<datatype::Double>* Scan::dgsProbeSensitivityLeaf() const { return mDgs->dgsProbeSensitivity(); }
+param::LeafT<datatype::Gain>* Scan::dgsRefGainLeaf() const { return mDgs->dgsRefGain(); }
+param::LeafT<enums::ScanDGSUnits::Value>* Scan::dgsUnitsLeaf() const { return mDgs->dgsUnits(); }
 
 } // namespace zel::config

@@ -8,7 +8,7 @@
 namespace zel {
 
 DACRefCorrect::DACRefCorrect(config::Scan* scan, const QString& name)
-    : CurveRefCorrection(scan, name, scan->dacActive())
+    : CurveRefCorrection(scan, name, scan->dac().dacActive())
 {
 }
 
@@ -31,7 +31,7 @@ namespace {
 bool dacIsActive(const param::Param* leaf)
 {
     Transaction read(true);
-    return leaf->parent<Scan>()->dacActive()->value().value();
+    return leaf->parent<Scan>()->dac().dacActive()->value().value();
 }
 
 } // namespace
@@ -46,14 +46,14 @@ Scan::DACActive::DACActive(Scan* scan, const QString& name, const BaseType<bool>
     : LeafInput(scan, name, value)
 {
     Transaction guard(false);
-    addDependency(scan->dacOrTcgSelection());
-    addDependency(scan->signalRectification());
+    addDependency(scan->dac().dacOrTcgSelection());
+    addDependency(scan->gain().signalRectification());
 }
 
 bool sizingCurveMayBeOn(const Scan* scan, enums::Scan::CurveType::E type)
 {
     Transaction read(true);
-    return scan->dacOrTcgSelection()->value() == type && scan->signalRectification()->value() == Rect::Full;
+    return scan->dac().dacOrTcgSelection()->value() == type && scan->gain().signalRectification()->value() == Rect::Full;
 }
 
 void Scan::DACActive::notifyDependencyAffected(const Param* dependency)
@@ -94,7 +94,7 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::DACSplit, LeafInput, "DACSplit", "Split DAC", 
 
 datatype::Gain Scan::DACRefGain::max() const
 {
-    return parent<Scan>()->gain()->max();
+    return parent<Scan>()->gain().gain()->max();
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DACRefGain, LeafInput)
@@ -104,7 +104,7 @@ Scan::DACNbrSubdac::DACNbrSubdac(Scan* scan, const QString& name, const BaseType
     : LeafInput(scan, name, value)
 {
     Transaction guard(false);
-    addDependency(scan->dacActive());
+    addDependency(scan->dac().dacActive());
 }
 
 bool Scan::DACNbrSubdac::isApplicable(const Param*) const
@@ -121,7 +121,7 @@ Scan::DACUnits::DACUnits(Scan* scan, const QString& name, const enums::ScanDACUn
     : LeafInput(scan, name, value)
 {
     Transaction guard(false);
-    addDependency(scan->dacActive());
+    addDependency(scan->dac().dacActive());
 }
 
 bool Scan::DACUnits::isApplicable(const Param*) const
@@ -166,9 +166,9 @@ Scan::DACToleranceItem::Tol::Tol(DACToleranceItem* item, const QString& name, in
     Transaction guard(false);
     // An item made on its own, outside a scan's list, has no scan to follow.
     if (Scan* s = scan()) {
-        addDependency(s->dacActive());
-        addDependency(s->dacNbrSubdac());
-        addDependency(s->dacUnits());
+        addDependency(s->dac().dacActive());
+        addDependency(s->dac().dacNbrSubdac());
+        addDependency(s->dac().dacUnits());
         updateUnit();
     }
 }
@@ -188,7 +188,7 @@ void Scan::DACToleranceItem::Tol::updateUnit()
     bool percent = false;
     {
         Transaction read(true);
-        percent = s->dacUnits()->value() == enums::ScanDACUnits::Percent;
+        percent = s->dac().dacUnits()->value() == enums::ScanDACUnits::Percent;
     }
     forceUiUnit(percent ? param::UnitPercent : param::UnitDecibel);
 }
@@ -196,7 +196,7 @@ void Scan::DACToleranceItem::Tol::updateUnit()
 void Scan::DACToleranceItem::Tol::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* s = scan();
-    if (s && dependency == s->dacUnits())
+    if (s && dependency == s->dac().dacUnits())
         updateUnit();
     Param::notifyDependencyAffected(dependency);
 }
@@ -207,7 +207,7 @@ bool Scan::DACToleranceItem::Tol::isApplicable(const Param*) const
     if (!s)
         return true;
     Transaction read(true);
-    return s->dacActive()->value().value();
+    return s->dac().dacActive()->value().value();
 }
 
 bool Scan::DACToleranceItem::Tol::isUiEnabled() const
@@ -216,7 +216,7 @@ bool Scan::DACToleranceItem::Tol::isUiEnabled() const
     if (!s)
         return true;
     Transaction read(true);
-    return mIndex >= 0 && unsigned(mIndex) < s->dacNbrSubdac()->value().value();
+    return mIndex >= 0 && unsigned(mIndex) < s->dac().dacNbrSubdac()->value().value();
 }
 
 QString Scan::DACToleranceItem::Tol::uiNameShort() const
@@ -261,8 +261,8 @@ Scan::DACCalStatus::DACCalStatus(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     mWatch.watch(scan, this->guard());
-    this->guard()->addDependency(scan->signalRectification());
-    this->guard()->addDependency(scan->gainRef());
+    this->guard()->addDependency(scan->gain().signalRectification());
+    this->guard()->addDependency(scan->gain().gainRef());
 }
 
 Scan::DACCalStatus::~DACCalStatus()

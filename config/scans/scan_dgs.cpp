@@ -18,7 +18,7 @@
 namespace zel {
 
 DGSRefCorrect::DGSRefCorrect(config::Scan* scan, const QString& name)
-    : CurveRefCorrection(scan, name, scan->dgsActive())
+    : CurveRefCorrection(scan, name, scan->dgs().dgsActive())
 {
 }
 
@@ -44,13 +44,13 @@ constexpr double kUnboundedSize = 1000000000.0;
 bool dgsIsActive(const Scan* scan)
 {
     Transaction read(true);
-    return scan->dgsActive()->value().value();
+    return scan->dgs().dgsActive()->value().value();
 }
 
 double effectiveDiameter(const Scan* scan)
 {
     Transaction read(true);
-    return scan->dgsPED()->value().value();
+    return scan->dgs().dgsPED()->value().value();
 }
 
 } // namespace
@@ -61,8 +61,8 @@ Scan::DGSActive::DGSActive(Scan* scan, const QString& name, const BaseType<bool>
     : LeafInput(scan, name, value)
 {
     Transaction guard(false);
-    addDependency(scan->dacOrTcgSelection());
-    addDependency(scan->signalRectification());
+    addDependency(scan->dac().dacOrTcgSelection());
+    addDependency(scan->gain().signalRectification());
 }
 
 void Scan::DGSActive::notifyDependencyAffected(const Param* dependency)
@@ -93,7 +93,7 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::DGSSplit, LeafInput, "DGSSplit", "Split DGS", 
 
 datatype::Gain Scan::DGSRefGain::max() const
 {
-    return parent<Scan>()->gain()->max();
+    return parent<Scan>()->gain().gain()->max();
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DGSRefGain, LeafInput)
@@ -108,14 +108,14 @@ Scan::DGSRefSize::DGSRefSize(Scan* scan, const QString& name, const datatype::Le
     : LeafInput(scan, name, value, true)
 {
     Transaction guard(false);
-    addDependency(scan->dgsRefType());
-    addDependency(scan->dgsPED());
+    addDependency(scan->dgs().dgsRefType());
+    addDependency(scan->dgs().dgsPED());
 }
 
 bool Scan::DGSRefSize::isApplicable(const Param*) const
 {
     Transaction read(true);
-    return parent<Scan>()->dgsRefType()->value() != enums::Scan::DGSRefType::BackWall;
+    return parent<Scan>()->dgs().dgsRefType()->value() != enums::Scan::DGSRefType::BackWall;
 }
 
 datatype::Length Scan::DGSRefSize::max() const
@@ -137,11 +137,11 @@ datatype::Length Scan::DGSRefSize::min() const
 void Scan::DGSRefSize::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* scan = parent<Scan>();
-    if (dependency == scan->dgsRefType()) {
+    if (dependency == scan->dgs().dgsRefType()) {
         bool backWall = false;
         {
             Transaction read(true);
-            backWall = scan->dgsRefType()->value() == enums::Scan::DGSRefType::BackWall;
+            backWall = scan->dgs().dgsRefType()->value() == enums::Scan::DGSRefType::BackWall;
         }
         if (backWall) {
             setValue(0.0);
@@ -161,8 +161,8 @@ Scan::DGSRegLevel::DGSRegLevel(Scan* scan, const QString& name, const datatype::
     : LeafInput(scan, name, value, true)
 {
     Transaction guard(false);
-    addDependency(scan->dgsPED());
-    addDependency(scan->dgsActive());
+    addDependency(scan->dgs().dgsPED());
+    addDependency(scan->dgs().dgsActive());
 }
 
 bool Scan::DGSRegLevel::isApplicable(const Param*) const
@@ -188,7 +188,7 @@ Scan::DGSNbrSubDGS::DGSNbrSubDGS(Scan* scan, const QString& name, const BaseType
     : LeafInput(scan, name, value)
 {
     Transaction guard(false);
-    addDependency(scan->dgsActive());
+    addDependency(scan->dgs().dgsActive());
 }
 
 bool Scan::DGSNbrSubDGS::isApplicable(const Param*) const
@@ -205,7 +205,7 @@ Scan::DGSUnits::DGSUnits(Scan* scan, const QString& name, const enums::ScanDGSUn
     : LeafInput(scan, name, value)
 {
     Transaction guard(false);
-    addDependency(scan->dgsActive());
+    addDependency(scan->dgs().dgsActive());
 }
 
 bool Scan::DGSUnits::isApplicable(const Param*) const
@@ -238,10 +238,10 @@ Scan::DGSToleranceItem::Tol::Tol(DGSToleranceItem* item, const QString& name, in
     Transaction guard(false);
     // An item made on its own, outside a scan's list, has no scan to follow.
     if (Scan* s = scan()) {
-        addDependency(s->dgsActive());
-        addDependency(s->dgsNbrSubDGS());
-        addDependency(s->dgsUnits());
-        addDependency(s->dgsRegLevel());
+        addDependency(s->dgs().dgsActive());
+        addDependency(s->dgs().dgsNbrSubDGS());
+        addDependency(s->dgs().dgsUnits());
+        addDependency(s->dgs().dgsRegLevel());
         updateUnit();
     }
 }
@@ -259,7 +259,7 @@ bool Scan::DGSToleranceItem::Tol::isErs() const
     if (!s)
         return false;
     Transaction read(true);
-    return s->dgsUnits()->value() == Units::ERS;
+    return s->dgs().dgsUnits()->value() == Units::ERS;
 }
 
 double Scan::DGSToleranceItem::Tol::defaultForIndex(int index) const
@@ -275,7 +275,7 @@ void Scan::DGSToleranceItem::Tol::updateUnit()
     int units = 0;
     {
         Transaction read(true);
-        units = s->dgsUnits()->value().toInt();
+        units = s->dgs().dgsUnits()->value().toInt();
     }
     switch (units) {
     case Units::DB:
@@ -296,25 +296,25 @@ datatype::RelativePercent Scan::DGSToleranceItem::Tol::defaultValue() const
 {
     if (isErs()) {
         Transaction read(true);
-        return scan()->dgsRegLevel()->value().value();
+        return scan()->dgs().dgsRegLevel()->value().value();
     }
     return defaultForIndex(mIndex);
 }
 
 datatype::RelativePercent Scan::DGSToleranceItem::Tol::min() const
 {
-    return isErs() ? scan()->dgsRegLevel()->min().value() : 1.0;
+    return isErs() ? scan()->dgs().dgsRegLevel()->min().value() : 1.0;
 }
 
 datatype::RelativePercent Scan::DGSToleranceItem::Tol::max() const
 {
-    return isErs() ? scan()->dgsRegLevel()->max().value() : 400.0;
+    return isErs() ? scan()->dgs().dgsRegLevel()->max().value() : 400.0;
 }
 
 void Scan::DGSToleranceItem::Tol::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* s = scan();
-    if (s && dependency == s->dgsUnits()) {
+    if (s && dependency == s->dgs().dgsUnits()) {
         const param::Unit shown = uiLeaf()->unit();
         updateUnit();
         const bool wasLength = shown == param::UnitMillimetre || shown == param::UnitInch;
@@ -338,7 +338,7 @@ bool Scan::DGSToleranceItem::Tol::isUiEnabled() const
     if (!s)
         return true;
     Transaction read(true);
-    return mIndex >= 0 && unsigned(mIndex) < s->dgsNbrSubDGS()->value().value();
+    return mIndex >= 0 && unsigned(mIndex) < s->dgs().dgsNbrSubDGS()->value().value();
 }
 
 QString Scan::DGSToleranceItem::Tol::uiNameShort() const
@@ -371,9 +371,9 @@ Scan::DGSCalStatus::DGSCalStatus(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     mWatch.watch(scan, this->guard());
-    this->guard()->addDependency(scan->signalRectification());
-    this->guard()->addDependency(scan->delayOffset());
-    this->guard()->addDependency(scan->gainRef());
+    this->guard()->addDependency(scan->gain().signalRectification());
+    this->guard()->addDependency(scan->paths().delayOffset());
+    this->guard()->addDependency(scan->gain().gainRef());
 }
 
 Scan::DGSCalStatus::~DGSCalStatus()
@@ -412,23 +412,23 @@ Scan::DGSDvk::DGSDvk(Scan* scan, const QString& name, const datatype::Gain& valu
     : LeafInput(scan, name, value)
 {
     Transaction guard(false);
-    addDependency(scan->waveMode());
+    addDependency(scan->paths().waveMode());
 }
 
 datatype::Gain Scan::DGSDvk::max() const
 {
     Transaction read(true);
-    return parent<Scan>()->waveMode()->value() == enums::WaveMode::SWVelocity ? 100.0 : 0.0;
+    return parent<Scan>()->paths().waveMode()->value() == enums::WaveMode::SWVelocity ? 100.0 : 0.0;
 }
 
 void Scan::DGSDvk::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* scan = parent<Scan>();
-    if (dependency == scan->waveMode()) {
+    if (dependency == scan->paths().waveMode()) {
         bool longitudinal = false;
         {
             Transaction read(true);
-            longitudinal = scan->waveMode()->value() == enums::WaveMode::LWVelocity;
+            longitudinal = scan->paths().waveMode()->value() == enums::WaveMode::LWVelocity;
         }
         if (longitudinal) {
             setValue(0.0);
@@ -455,14 +455,14 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::DGSNfl, LeafInput, "DGSNfl", "Near Field Len."
 
 Scan::DGSPed::DGSPed(Scan* scan, const QString& name)
     : LeafOutput(scan, name, true)
-    , mProbeTx(scan->probeNameTx())
+    , mProbeTx(scan->elements().probeNameTx())
 {
     Transaction guard(false);
-    addDependency(scan->delayOffset());
-    addDependency(scan->dgsTbVel());
-    addDependency(scan->dgsNFL());
+    addDependency(scan->paths().delayOffset());
+    addDependency(scan->dgs().dgsTbVel());
+    addDependency(scan->dgs().dgsNFL());
     static const QStringList paths { QStringLiteral("frequency"), QStringLiteral("wedge/#0/lwVelocity") };
-    scan->probeNameTx()->watchItemPaths(this, paths);
+    scan->elements().probeNameTx()->watchItemPaths(this, paths);
 }
 
 Scan::DGSPed::~DGSPed()
@@ -480,7 +480,7 @@ bool Scan::DGSPed::recalculate()
 {
     Transaction read(true);
     const Scan* scan = parent<Scan>();
-    const double delay = scan->delayOffset()->value().value();
+    const double delay = scan->paths().delayOffset()->value().value();
     double frequency = 0.0;
     double wedgeVelocity = 0.0;
     try {
@@ -492,8 +492,8 @@ bool Scan::DGSPed::recalculate()
     } catch (const Exception&) {
         return false;
     }
-    const double testBlockVelocity = scan->dgsTbVel()->value().value();
-    double nearField = scan->dgsNFL()->value().value();
+    const double testBlockVelocity = scan->dgs().dgsTbVel()->value().value();
+    double nearField = scan->dgs().dgsNFL()->value().value();
     nearField = nearField - wedgeVelocity * delay * 0.5 + testBlockVelocity * delay * 0.5;
     // No real diameter (a wedge faster than the block over a long delay, no
     // frequency): a failed recalculation, never a not-a-number taken for a

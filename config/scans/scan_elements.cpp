@@ -35,7 +35,7 @@ Scan::ProbeNameTx::ProbeNameTx(Scan* scan, const QString& name)
         scan->isPhasedArrayClass() ? PhasedArrayOnly : MonoOnly, false)
 {
     Transaction guard(false);
-    addDependency(scan->pitchCatch());
+    addDependency(scan->elements().pitchCatch());
 }
 
 void Scan::ProbeNameTx::notifyDependencyAffected(const Param* dependency)
@@ -60,7 +60,7 @@ QString Scan::ProbeNameTx::uiNameShort() const
 {
     Transaction read(true);
     // One probe transmits and receives in pulse-echo.
-    return parent<Scan>()->pitchCatch()->value().value()
+    return parent<Scan>()->elements().pitchCatch()->value().value()
         ? QCoreApplication::translate("Parameter::ProbeNameTx", "Probe TX")
         : QCoreApplication::translate("Parameter::ProbeNameTx", "Probe TX/RX");
 }
@@ -87,8 +87,8 @@ Scan::ProbeNameRx::ProbeNameRx(Scan* scan, const QString& name)
         scan->isPhasedArrayClass() ? PhasedArrayOnly : MonoOnly, false)
 {
     Transaction guard(false);
-    addDependency(scan->probeNameTx());
-    addDependency(scan->pitchCatch());
+    addDependency(scan->elements().probeNameTx());
+    addDependency(scan->elements().pitchCatch());
 }
 
 void Scan::ProbeNameRx::notifyDependencyAffected(const Param* dependency)
@@ -97,11 +97,11 @@ void Scan::ProbeNameRx::notifyDependencyAffected(const Param* dependency)
     bool pitchCatch;
     {
         Transaction read(true);
-        pitchCatch = scan->pitchCatch()->value().value();
+        pitchCatch = scan->elements().pitchCatch()->value().value();
     }
     if (!pitchCatch) {
         // Pulse-echo: one probe sends and receives.
-        const BaseType<QString> transmit = scan->probeNameTx()->value();
+        const BaseType<QString> transmit = scan->elements().probeNameTx()->value();
         if (value().value() != transmit.value()) {
             setValue(transmit);
             return;
@@ -116,20 +116,20 @@ int Scan::ProbeNameRx::checkValue(QString& reason) const
     bool pitchCatch;
     {
         Transaction read(true);
-        pitchCatch = scan->pitchCatch()->value().value();
+        pitchCatch = scan->elements().pitchCatch()->value().value();
     }
     if (!pitchCatch) {
         // Pulse-echo: one probe sends and receives.
         bool differs = false;
         try {
-            differs = item() != scan->probeNameTx()->item();
+            differs = item() != scan->elements().probeNameTx()->item();
         } catch (const param::ChildNotFoundException&) {
             // The probe check below names what is missing.
         }
         if (differs) {
             if (!reason.isNull())
                 reason += objectName() + QStringLiteral(" cannot be different than ") + QStringLiteral("../")
-                    + scan->probeNameTx()->objectName() + QStringLiteral(" when pitch and catch is disabled");
+                    + scan->elements().probeNameTx()->objectName() + QStringLiteral(" when pitch and catch is disabled");
             return 0;
         }
     }
@@ -141,13 +141,13 @@ int Scan::ProbeNameRx::checkValue(QString& reason) const
 bool Scan::ProbeNameRx::isApplicable(const Param*) const
 {
     Transaction read(true);
-    return parent<Scan>()->pitchCatch()->value().value();
+    return parent<Scan>()->elements().pitchCatch()->value().value();
 }
 
 bool Scan::ProbeNameRx::isShown() const
 {
     Transaction read(true);
-    return parent<Scan>()->pitchCatch()->value().value();
+    return parent<Scan>()->elements().pitchCatch()->value().value();
 }
 
 ZEL_PARAM_VOCABULARY_DEFINE(Scan::ProbeNameRx, Probe::ItemSelection, "ProbeNameRx", "Probe RX", "Probe RX",
@@ -160,8 +160,8 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ProbeNameRx, Probe::ItemSelection)
 datatype::Index Scan::FirstActiveElementTx::max() const
 {
     const Scan* scan = parent<Scan>();
-    const bool receive = this == static_cast<const FirstActiveElementTx*>(scan->firstActiveElementRx());
-    const LastActiveElementId* last = receive ? scan->lastActiveElementRx() : scan->lastActiveElementTx();
+    const bool receive = this == static_cast<const FirstActiveElementTx*>(scan->elements().firstActiveElementRx());
+    const LastActiveElementId* last = receive ? scan->elements().lastActiveElementRx() : scan->elements().lastActiveElementTx();
     // Until the scan has built the last element.
     if (!last)
         return LeafInput::max();
@@ -196,8 +196,8 @@ Scan::FirstActiveElementRx::FirstActiveElementRx(Scan* scan, const QString& name
     : FirstActiveElementTx(scan, name, datatype::Index(0u), true)
 {
     Transaction guard(false);
-    addDependency(scan->firstActiveElementTx());
-    addDependency(scan->pitchCatch());
+    addDependency(scan->elements().firstActiveElementTx());
+    addDependency(scan->elements().pitchCatch());
 }
 
 void Scan::FirstActiveElementRx::notifyDependencyAffected(const Param* dependency)
@@ -206,9 +206,9 @@ void Scan::FirstActiveElementRx::notifyDependencyAffected(const Param* dependenc
     bool pitchCatch;
     {
         Transaction read(true);
-        pitchCatch = scan->pitchCatch()->value().value();
+        pitchCatch = scan->elements().pitchCatch()->value().value();
     }
-    if (!pitchCatch && setValue(scan->firstActiveElementTx()->value()))
+    if (!pitchCatch && setValue(scan->elements().firstActiveElementTx()->value()))
         return;
     Param::notifyDependencyAffected(dependency);
 }
@@ -216,7 +216,7 @@ void Scan::FirstActiveElementRx::notifyDependencyAffected(const Param* dependenc
 bool Scan::FirstActiveElementRx::isUiEnabled() const
 {
     Transaction read(true);
-    return parent<Scan>()->pitchCatch()->value().value();
+    return parent<Scan>()->elements().pitchCatch()->value().value();
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::FirstActiveElementRx, FirstActiveElementTx)
@@ -279,15 +279,15 @@ constexpr unsigned NoLimit = 4294967295u;
 Scan::LastActiveElementId::LastActiveElementId(Scan* scan, const QString& name, Side side)
     : FirstActiveElementTx(scan, name, datatype::Index(0u), true)
     , mSide(side)
-    , mSelection(side == Receive ? static_cast<Probe::ItemSelection*>(scan->probeNameRx())
-                                 : static_cast<Probe::ItemSelection*>(scan->probeNameTx()))
-    , mFirst(side == Receive ? static_cast<FirstActiveElementTx*>(scan->firstActiveElementRx())
-                             : scan->firstActiveElementTx())
+    , mSelection(side == Receive ? static_cast<Probe::ItemSelection*>(scan->elements().probeNameRx())
+                                 : static_cast<Probe::ItemSelection*>(scan->elements().probeNameTx()))
+    , mFirst(side == Receive ? static_cast<FirstActiveElementTx*>(scan->elements().firstActiveElementRx())
+                             : scan->elements().firstActiveElementTx())
 {
     Transaction guard(false);
     if (side == Receive) {
-        addDependency(scan->lastActiveElementTx());
-        addDependency(scan->pitchCatch());
+        addDependency(scan->elements().lastActiveElementTx());
+        addDependency(scan->elements().pitchCatch());
     }
     // The first element's maximum is this leaf's value, but the two cannot
     // depend on each other (no cycles): a probe change lowers the first
@@ -348,7 +348,7 @@ bool Scan::LastActiveElementId::isUiEnabled() const
     if (mSide == Transmit)
         return true;
     Transaction read(true);
-    return parent<Scan>()->pitchCatch()->value().value();
+    return parent<Scan>()->elements().pitchCatch()->value().value();
 }
 
 void Scan::LastActiveElementId::notifyDependencyAffected(const Param* dependency)
@@ -395,9 +395,9 @@ void Scan::LastActiveElementId::notifyDependencyAffected(const Param* dependency
             bool pitchCatch;
             {
                 Transaction read(true);
-                pitchCatch = scan->pitchCatch()->value().value();
+                pitchCatch = scan->elements().pitchCatch()->value().value();
             }
-            if (!pitchCatch && setValue(scan->lastActiveElementTx()->value()))
+            if (!pitchCatch && setValue(scan->elements().lastActiveElementTx()->value()))
                 return;
         }
     } catch (const param::ChildNotFoundException&) {
@@ -477,8 +477,8 @@ BaseType<unsigned int> Scan::NbElementsUsed::max() const
     try {
         const Scan* scan = parent<Scan>();
         const bool transmit = mLast->side() == LastActiveElementId::Transmit;
-        const quint64 n = probeElementCount(transmit ? static_cast<Probe::ItemSelection*>(scan->probeNameTx())
-                                                     : static_cast<Probe::ItemSelection*>(scan->probeNameRx()));
+        const quint64 n = probeElementCount(transmit ? static_cast<Probe::ItemSelection*>(scan->elements().probeNameTx())
+                                                     : static_cast<Probe::ItemSelection*>(scan->elements().probeNameRx()));
         const quint64 limit = apertureLimit(scan, deviceChannels(scan));
         return unsigned(std::min(n, limit));
     } catch (const Exception&) {
@@ -514,8 +514,8 @@ Scan::ActivatedElements::ActivatedElements(Scan* scan, const QString& name, bool
     : LeafInput(scan, name, phasedArray ? 8u : 1u)
 {
     Transaction guard(false);
-    addDependency(scan->nbElementsUsedTx());
-    addDependency(scan->nbElementsUsedRx());
+    addDependency(scan->elements().nbElementsUsedTx());
+    addDependency(scan->elements().nbElementsUsedRx());
     addDependency(scan->scanType());
 }
 
@@ -535,8 +535,8 @@ BaseType<unsigned int> Scan::ActivatedElements::max() const
     const Scan* scan = parent<Scan>();
     unsigned m;
     try {
-        m = scan->nbElementsUsedTx()->value().value();
-        const unsigned rx = scan->nbElementsUsedRx()->value().value();
+        m = scan->elements().nbElementsUsedTx()->value().value();
+        const unsigned rx = scan->elements().nbElementsUsedRx()->value().value();
         if (scan->scanType()->value().toInt() == enums::Scan::Type::Linear && rx <= m)
             m = rx;
     } catch (const Exception&) {
@@ -563,8 +563,8 @@ void Scan::ActivatedElements::notifyDependencyAffected(const Param* dependency)
     const Scan* scan = parent<Scan>();
     const unsigned m = max().value();
     const bool linear = scan->scanType()->value().toInt() == enums::Scan::Type::Linear;
-    if ((value().value() > m || !linear) && scan->nbElementsUsedTx()->isValid()
-        && scan->nbElementsUsedRx()->isValid() && setValue(m))
+    if ((value().value() > m || !linear) && scan->elements().nbElementsUsedTx()->isValid()
+        && scan->elements().nbElementsUsedRx()->isValid() && setValue(m))
         return;
     Param::notifyDependencyAffected(dependency);
 }
@@ -614,7 +614,7 @@ QString Scan::beamQtyProblem(unsigned max) const
     return QCoreApplication::translate("Parameter::BeamQty",
                                        "the scan makes %1 beams, more than the %2 the device takes. Lower the "
                                        "number of beams on the Scan page.")
-        .arg(mBeamQty->value().value())
+        .arg(mElements->beamQty()->value().value())
         .arg(max);
 }
 
@@ -632,9 +632,9 @@ Scan::InterExitPointList::InterExitPointList(Scan* scan, const QString& name)
     Transaction guard(false);
     storedValue().reserve(1024);
     const ConfigContext& config = ConfigContext::in(scan);
-    addInput(scan->focalLawList());
-    addInput(scan->startPath());
-    addInput(scan->stopPath());
+    addInput(scan->focalLaws().focalLawList());
+    addInput(scan->paths().startPath());
+    addInput(scan->paths().stopPath());
     addInput(config.encoderSetupLeaf());
     addInput(config.indexStepLeaf());
 }

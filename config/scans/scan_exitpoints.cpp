@@ -63,14 +63,14 @@ bool Scan::InterExitPointList::recalculate() const
 {
     Transaction read(true);
     const Scan* scan = parent<Scan>();
-    const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+    const QVector<flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
     const int n = laws.size();
     QVector<InterExitPoint>& points = storedValue();
     points.resize(n);
     if (n == 0)
         return false;
-    const double start = scan->startPath()->value().value();
-    const double stop = scan->stopPath()->value().value();
+    const double start = scan->paths().startPath()->value().value();
+    const double stop = scan->paths().stopPath()->value().value();
     QVector<double> angle(n);
     for (int k = 0; k < n; ++k) {
         const flc::FocalLaw& half = laws[k].rx;
@@ -163,9 +163,9 @@ Scan::BouncePointList::BouncePointList(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     const ConfigContext& config = ConfigContext::in(scan);
-    addInput(scan->focalLawList());
-    addInput(scan->startPath());
-    addInput(scan->stopPath());
+    addInput(scan->focalLaws().focalLawList());
+    addInput(scan->paths().startPath());
+    addInput(scan->paths().stopPath());
     addInput(config.encoderSetupLeaf());
     addInput(config.indexStepLeaf());
     addInput(config.part()->trueGeometry());
@@ -183,7 +183,7 @@ bool Scan::BouncePointList::recalculate() const
     QList<i3d::ReboundRay>& rays = storedValue();
     rays.clear();
     const Scan* scan = parent<Scan>();
-    const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+    const QVector<flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
     if (laws.isEmpty())
         return false;
     unsigned bounces = 0;
@@ -192,7 +192,7 @@ bool Scan::BouncePointList::recalculate() const
     const int most = int(std::min(bounces, 1u << 20)) + 1;
     try {
         const Part::TrueGeometry* trueGeometry = ConfigContext::in(this).part()->trueGeometry();
-        const float stop = float(scan->stopPath()->value().value());
+        const float stop = float(scan->paths().stopPath()->value().value());
         const i3d::Y3DRayCaster* geometry = trueGeometry->value();
         if (!geometry)
             return false;
@@ -264,11 +264,11 @@ bool Scan::SamplePoints::recalculate() const
 {
     Transaction read(true);
     const Scan* scan = parent<Scan>();
-    const QVector<InterExitPoint>& points = scan->interExitPointList()->value();
-    const unsigned n = scan->bucketsPerBeam()->value().value();
+    const QVector<InterExitPoint>& points = scan->focalLaws().interExitPointList()->value();
+    const unsigned n = scan->sampling().bucketsPerBeam()->value().value();
     const SampleAxis axis = SampleAxis::of(scan);
-    const double start = scan->startPath()->value().value();
-    const double range = scan->rangePath()->value().value();
+    const double start = scan->paths().startPath()->value().value();
+    const double range = scan->paths().rangePath()->value().value();
     QList<QPointF>& samples = storedValue();
     // Each point of a list is an allocation of its own: the points already
     // there are written over, only the difference is added or dropped.
@@ -300,14 +300,14 @@ bool Scan::SamplePoints::recalculate() const
 
 int Scan::SamplePoints::checkValue(QString& reason) const
 {
-    return parent<Scan>()->focalLawList()->isValid(reason) ? 1 : 0;
+    return parent<Scan>()->focalLaws().focalLawList()->isValid(reason) ? 1 : 0;
 }
 
 bool Scan::FocalLawPolygons::recalculate() const
 {
     Transaction read(true);
     const Scan* scan = parent<Scan>();
-    const QVector<InterExitPoint>& points = scan->interExitPointList()->value();
+    const QVector<InterExitPoint>& points = scan->focalLaws().interExitPointList()->value();
     QVector<QPolygonF>& polygons = storedValue();
     polygons.clear();
     if (points.isEmpty())
@@ -322,9 +322,9 @@ bool Scan::FocalLawPolygons::recalculate() const
     // A beam's strip spans its samples where the digitiser takes them: the
     // view lays the samples along it.
     const SampleAxis axis = SampleAxis::of(scan);
-    const double startPath = scan->startPath()->value().value();
-    const double rangePath = scan->rangePath()->value().value();
-    const double buckets = scan->bucketsPerBeam()->value().value();
+    const double startPath = scan->paths().startPath()->value().value();
+    const double rangePath = scan->paths().rangePath()->value().value();
+    const double buckets = scan->sampling().bucketsPerBeam()->value().value();
     const double first = rangePath != 0.0 ? (axis.pathOf(0.0) - startPath) / rangePath : 0.0;
     const double last = rangePath != 0.0 ? (axis.pathOf(buckets) - startPath) / rangePath : 1.0;
     for (const InterExitPoint& point : points) {
@@ -356,7 +356,7 @@ bool Scan::FocalLawPolygons::recalculate() const
 
 int Scan::FocalLawPolygons::checkValue(QString& reason) const
 {
-    return parent<Scan>()->interExitPointList()->isValid(reason) ? 1 : 0;
+    return parent<Scan>()->focalLaws().interExitPointList()->isValid(reason) ? 1 : 0;
 }
 
 // --- translate ---
@@ -374,7 +374,7 @@ bool Scan::Translate::isShown() const
             if (wedge->wedgeType()->value().toInt() != int(enums::Wedge::Type::None))
                 return true;
         }
-        return scan->pitchCatch()->value().value();
+        return scan->elements().pitchCatch()->value().value();
     } catch (const Exception&) {
         return true;
     }

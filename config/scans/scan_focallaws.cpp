@@ -66,20 +66,20 @@ bool onCircumference(const Probe* probe)
 Scan::FocalLawList::FocalLawList(Scan* scan, const QString& name, bool applyCorrection)
     : Output(scan, name)
     , mApplyCorrection(applyCorrection)
-    , mTx(scan->probeNameTx())
-    , mRx(scan->probeNameRx())
+    , mTx(scan->elements().probeNameTx())
+    , mRx(scan->elements().probeNameRx())
 {
     Transaction guard(false);
     storedValue().reserve(1024);
     mTx->registerWatcher(this, geometryPath());
     mRx->registerWatcher(this, geometryPath());
     for (param::Param* input : { static_cast<param::Param*>(scan->scanType()),
-             static_cast<param::Param*>(scan->velocity()), static_cast<param::Param*>(scan->pitchCatch()),
-             static_cast<param::Param*>(scan->firstActiveElementTx()),
-             static_cast<param::Param*>(scan->firstActiveElementRx()),
-             static_cast<param::Param*>(scan->lastActiveElementTx()),
-             static_cast<param::Param*>(scan->lastActiveElementRx()),
-             static_cast<param::Param*>(scan->beamQty()),
+             static_cast<param::Param*>(scan->paths().velocity()), static_cast<param::Param*>(scan->elements().pitchCatch()),
+             static_cast<param::Param*>(scan->elements().firstActiveElementTx()),
+             static_cast<param::Param*>(scan->elements().firstActiveElementRx()),
+             static_cast<param::Param*>(scan->elements().lastActiveElementTx()),
+             static_cast<param::Param*>(scan->elements().lastActiveElementRx()),
+             static_cast<param::Param*>(scan->elements().beamQty()),
              static_cast<param::Param*>(ConfigContext::in(scan).fullAperturePrLeaf()) })
         addInput(input);
 }
@@ -261,7 +261,7 @@ bool Scan::FocalLawList::recalculate() const
         placeWedge(receiving.wedge, rx);
         mResult = flc::calculate(
             record, transmitting, receiving, &laws, &transmittingGeometry, &receivingGeometry, fullAperture);
-        if (pipe && scan->pitchCatch()->value().value())
+        if (pipe && scan->elements().pitchCatch()->value().value())
             adjustForPipe(tx, rx);
         return true;
     } catch (const param::ChildNotFoundException&) {
@@ -334,8 +334,8 @@ int Scan::FocalLawList::checkValue(QString& reason) const
         Transaction read(true);
         const Scan* scan = parent<Scan>();
         for (const Probe::ItemSelection* selection :
-            { static_cast<const Probe::ItemSelection*>(scan->probeNameTx()),
-                static_cast<const Probe::ItemSelection*>(scan->probeNameRx()) }) {
+            { static_cast<const Probe::ItemSelection*>(scan->elements().probeNameTx()),
+                static_cast<const Probe::ItemSelection*>(scan->elements().probeNameRx()) }) {
             QString why = reason.isNull() ? QString() : QString(QLatin1String(""));
             if (!selection->isValid(why)) {
                 if (!reason.isNull())
@@ -383,31 +383,31 @@ bool Scan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitti
 {
     try {
         Transaction read(true);
-        for (const Param* leaf : { static_cast<const Param*>(mType), static_cast<const Param*>(mVelocity),
-                 static_cast<const Param*>(mFirstActiveElementTx), static_cast<const Param*>(mLastActiveElementTx),
-                 static_cast<const Param*>(mFirstActiveElementRx), static_cast<const Param*>(mLastActiveElementRx),
-                 static_cast<const Param*>(mBeamQty) }) {
+        for (const Param* leaf : { static_cast<const Param*>(mType), static_cast<const Param*>(mPaths->velocity()),
+                 static_cast<const Param*>(mElements->firstActiveElementTx()), static_cast<const Param*>(mElements->lastActiveElementTx()),
+                 static_cast<const Param*>(mElements->firstActiveElementRx()), static_cast<const Param*>(mElements->lastActiveElementRx()),
+                 static_cast<const Param*>(mElements->beamQty()) }) {
             if (!leaf->isValid())
                 return false;
         }
         scan.scanType = mType->value().toInt();
-        scan.probeNameTx = mProbeNameTx->value().value();
-        scan.probeNameRx = mProbeNameRx->value().value();
-        const double velocity = mVelocity->value().value();
+        scan.probeNameTx = mElements->probeNameTx()->value().value();
+        scan.probeNameRx = mElements->probeNameRx()->value().value();
+        const double velocity = mPaths->velocity()->value().value();
         // The calculator divides by it: shear waves on a material without a
         // shear velocity stop here.
         if (!std::isfinite(velocity) || velocity <= 0.0)
             return false;
         scan.velocity = velocity;
-        scan.firstActiveElementTx = int(mFirstActiveElementTx->value().value());
-        scan.lastActiveElementTx = int(mLastActiveElementTx->value().value());
-        scan.firstActiveElementRx = int(mFirstActiveElementRx->value().value());
-        scan.lastActiveElementRx = int(mLastActiveElementRx->value().value());
-        scan.beamQty = mBeamQty->value().value();
+        scan.firstActiveElementTx = int(mElements->firstActiveElementTx()->value().value());
+        scan.lastActiveElementTx = int(mElements->lastActiveElementTx()->value().value());
+        scan.firstActiveElementRx = int(mElements->firstActiveElementRx()->value().value());
+        scan.lastActiveElementRx = int(mElements->lastActiveElementRx()->value().value());
+        scan.beamQty = mElements->beamQty()->value().value();
         // A probe that cannot be found is the list's "no probes" case.
         const Probe* tx = probeTx();
         const Probe* rx = probeRx();
-        if (!mProbeNameTx->isValid() || !mProbeNameRx->isValid() || !tx->elementActMask()->isValid()
+        if (!mElements->probeNameTx()->isValid() || !mElements->probeNameRx()->isValid() || !tx->elementActMask()->isValid()
             || !rx->elementActMask()->isValid())
             return false;
         const std::bitset<128> txMask = tx->elementActMask()->bits();
@@ -440,19 +440,19 @@ QString Scan::flcInputProblem() const
 {
     try {
         Transaction read(true);
-        const double velocity = mVelocity->isValid() ? mVelocity->value().value() : 0.0;
+        const double velocity = mPaths->velocity()->isValid() ? mPaths->velocity()->value().value() : 0.0;
         if (!std::isfinite(velocity) || velocity <= 0.0)
             return lawText("the part has no velocity for the wave mode of the scan. Enter it on the Part page "
                            "or change the wave mode on the Scan page.");
-        for (const Param* leaf : { static_cast<const Param*>(mFirstActiveElementTx),
-                 static_cast<const Param*>(mLastActiveElementTx), static_cast<const Param*>(mFirstActiveElementRx),
-                 static_cast<const Param*>(mLastActiveElementRx) }) {
+        for (const Param* leaf : { static_cast<const Param*>(mElements->firstActiveElementTx()),
+                 static_cast<const Param*>(mElements->lastActiveElementTx()), static_cast<const Param*>(mElements->firstActiveElementRx()),
+                 static_cast<const Param*>(mElements->lastActiveElementRx()) }) {
             if (!leaf->isValid())
                 return lawText("the active elements (%1 to %2) do not fit the probe. Correct the first and last "
                                "active elements on the Scan page.")
-                    .arg(mFirstActiveElementTx->contentsString(), mLastActiveElementTx->contentsString());
+                    .arg(mElements->firstActiveElementTx()->contentsString(), mElements->lastActiveElementTx()->contentsString());
         }
-        if (!mProbeNameTx->isValid() || !mProbeNameRx->isValid())
+        if (!mElements->probeNameTx()->isValid() || !mElements->probeNameRx()->isValid())
             return lawText("no probe is selected for the scan. Choose one on the Scan page.");
         for (const Probe* probe : { probeTx(), probeRx() }) {
             flc::ProbeInput probeRecord;
@@ -466,7 +466,7 @@ QString Scan::flcInputProblem() const
                     .arg(probe->uiNameShort());
         }
         for (const param::Leaf* leaf :
-             { static_cast<const param::Leaf*>(mType), static_cast<const param::Leaf*>(mBeamQty) }) {
+             { static_cast<const param::Leaf*>(mType), static_cast<const param::Leaf*>(mElements->beamQty()) }) {
             if (!leaf->isValid())
                 return lawText("%1 (%2) is not valid. Correct it on the Scan page.")
                     .arg(leaf->uiNameLong(), leaf->contentsString());
@@ -482,7 +482,7 @@ QString Scan::flcInputProblem() const
 bool Scan::hasTxRxMuxConflict() const
 {
     Transaction read(true);
-    const QVector<flc::FocalLawTxRx>& laws = mFocalLawList->value();
+    const QVector<flc::FocalLawTxRx>& laws = mFocalLaws->focalLawList()->value();
     unsigned txElements;
     unsigned rxElements;
     quint64 txFirst;
@@ -541,12 +541,12 @@ bool Scan::hasTxRxMuxConflict() const
 const quint8* Scan::activeCurveTable() const
 {
     Transaction read(true);
-    if (mTcg->active()->value().value())
-        return mTcgCurveList->gainTable();
-    if (mDacActive->value().value() && mDacSplit->value().value())
-        return mDacCurveList->gainTable();
-    if (mDgsActive->value().value() && mDgsSplit->value().value())
-        return mDgsCurveList->gainTable();
+    if (mTcg->tcg()->active()->value().value())
+        return mTcg->tcgCurveList()->gainTable();
+    if (mDac->dacActive()->value().value() && mDac->dacSplit()->value().value())
+        return mDac->dacCurveList()->gainTable();
+    if (mDgs->dgsActive()->value().value() && mDgs->dgsSplit()->value().value())
+        return mDgs->dgsCurveList()->gainTable();
     return nullptr;
 }
 

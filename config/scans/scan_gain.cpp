@@ -32,7 +32,7 @@ namespace {
 bool isFullyRectified(const Scan* scan)
 {
     Transaction read(true);
-    return scan->signalRectification()->value() == Rect::Full;
+    return scan->gain().signalRectification()->value() == Rect::Full;
 }
 
 bool sameDouble(double a, double b)
@@ -53,7 +53,7 @@ Scan::Gain::Gain(Scan* scan, const QString& name, const datatype::Gain& value)
     : LeafInput(scan, name, value)
 {
     Transaction guard(false);
-    addDependency(scan->gainRef());
+    addDependency(scan->gain().gainRef());
     addDependency(scan);
     publish();
 }
@@ -118,7 +118,7 @@ param::Param::WidgetProps Scan::Gain::widgetProperties() const
 
 datatype::Gain Scan::Gain::max() const
 {
-    return parent<Scan>()->gainRef()->max();
+    return parent<Scan>()->gain().gainRef()->max();
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Gain, LeafInput)
@@ -177,15 +177,15 @@ Scan::GainOffset::GainOffset(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->gainRef());
-    addDependency(scan->gain());
+    addDependency(scan->gain().gainRef());
+    addDependency(scan->gain().gain());
 }
 
 bool Scan::GainOffset::recalculate()
 {
     Transaction guard(true);
     const Scan* scan = parent<Scan>();
-    mValue = scan->gain()->value().value() - scan->gainRef()->value().value();
+    mValue = scan->gain().gain()->value().value() - scan->gain().gainRef()->value().value();
     return true;
 }
 
@@ -219,18 +219,18 @@ Scan::GainInfo::GainInfo(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->gainRef());
-    addDependency(scan->gainOffset());
-    addDependency(scan->softwareGain());
+    addDependency(scan->gain().gainRef());
+    addDependency(scan->gain().gainOffset());
+    addDependency(scan->gain().softwareGain());
 }
 
 bool Scan::GainInfo::recalculate()
 {
     Transaction guard(true);
     const Scan* scan = parent<Scan>();
-    const double offset = scan->gainOffset()->value().value();
-    const double reference = scan->gainRef()->value().value();
-    const double software = scan->softwareGain()->value().value();
+    const double offset = scan->gain().gainOffset()->value().value();
+    const double reference = scan->gain().gainRef()->value().value();
+    const double software = scan->gain().softwareGain()->value().value();
     mValue = QStringLiteral("%1%2(%3)%4")
                  .arg(offset < -1e-12 ? QString() : QStringLiteral("+"), QString::number(offset, 'f', 1),
                      QString::number(reference, 'f', 1),
@@ -291,24 +291,24 @@ Scan::TransferLoss::TransferLoss(Scan* scan, const QString& name)
     : LeafInput(scan, name, 0.0)
 {
     Transaction guard(false);
-    addDependency(scan->gain());
-    addDependency(scan->dgsActive());
+    addDependency(scan->gain().gain());
+    addDependency(scan->dgs().dgsActive());
 }
 
 bool Scan::TransferLoss::isApplicable(const Param*) const
 {
     Transaction guard(true);
-    return parent<Scan>()->dgsActive()->value().value();
+    return parent<Scan>()->dgs().dgsActive()->value().value();
 }
 
 void Scan::TransferLoss::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* scan = parent<Scan>();
-    if (dependency == scan->gain()) {
+    if (dependency == scan->gain().gain()) {
         bool dgs = false;
         {
             Transaction guard(true);
-            dgs = scan->dgsActive()->value().value();
+            dgs = scan->dgs().dgsActive()->value().value();
         }
         if (!dgs) {
             setValue(0.0);
@@ -338,11 +338,11 @@ Scan::ComputedTCGAvailable::ComputedTCGAvailable(Scan* scan, const QString& name
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    for (param::Param* input : { static_cast<param::Param*>(scan->tcg()->active()),
-             static_cast<param::Param*>(scan->dacActive()), static_cast<param::Param*>(scan->dacSplit()),
-             static_cast<param::Param*>(scan->dgsActive()), static_cast<param::Param*>(scan->dgsSplit()),
-             static_cast<param::Param*>(scan->tcgCurveList()), static_cast<param::Param*>(scan->dacCurveList()),
-             static_cast<param::Param*>(scan->dgsCurveList()) })
+    for (param::Param* input : { static_cast<param::Param*>(scan->tcg().tcg()->active()),
+             static_cast<param::Param*>(scan->dac().dacActive()), static_cast<param::Param*>(scan->dac().dacSplit()),
+             static_cast<param::Param*>(scan->dgs().dgsActive()), static_cast<param::Param*>(scan->dgs().dgsSplit()),
+             static_cast<param::Param*>(scan->tcg().tcgCurveList()), static_cast<param::Param*>(scan->dac().dacCurveList()),
+             static_cast<param::Param*>(scan->dgs().dgsCurveList()) })
         addDependency(input);
 }
 
@@ -350,9 +350,9 @@ bool Scan::ComputedTCGAvailable::recalculate()
 {
     Transaction guard(true);
     const Scan* scan = parent<Scan>();
-    mValue = scan->tcg()->active()->value().value()
-        || (scan->dacActive()->value().value() && scan->dacSplit()->value().value())
-        || (scan->dgsActive()->value().value() && scan->dgsSplit()->value().value());
+    mValue = scan->tcg().tcg()->active()->value().value()
+        || (scan->dac().dacActive()->value().value() && scan->dac().dacSplit()->value().value())
+        || (scan->dgs().dgsActive()->value().value() && scan->dgs().dgsSplit()->value().value());
     return true;
 }
 
@@ -418,7 +418,7 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::RejectMode, LeafInput, "RejectMode", "Rejectio
 void Scan::RejectThreshold::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* scan = parent<Scan>();
-    if (scan->rejectMode()->value() == enums::Scan::RejectMode::Disabled && setValue(defaultValue()))
+    if (scan->gain().rejectMode()->value() == enums::Scan::RejectMode::Disabled && setValue(defaultValue()))
         return;
     Param::notifyDependencyAffected(dependency);
 }
@@ -427,7 +427,7 @@ bool Scan::RejectThreshold::isApplicable(const Param* child) const
 {
     {
         Transaction guard(true);
-        if (parent<Scan>()->rejectMode()->value() == enums::Scan::RejectMode::Disabled)
+        if (parent<Scan>()->gain().rejectMode()->value() == enums::Scan::RejectMode::Disabled)
             return false;
     }
     return LeafInput::isApplicable(child);
@@ -457,7 +457,7 @@ bool Scan::ContouringDecayRate::isApplicable(const Param* child) const
 {
     {
         Transaction guard(true);
-        if (!parent<Scan>()->contouringEnabled()->value().value())
+        if (!parent<Scan>()->gain().contouringEnabled()->value().value())
             return false;
     }
     return Param::isApplicable(child);

@@ -17,7 +17,7 @@ Scan::IftActive::IftActive(Scan* scan, const QString& name, bool initial)
     : LeafInput(scan, name, initial)
 {
     Transaction guard(false);
-    addDependency(scan->pitchCatch());
+    addDependency(scan->elements().pitchCatch());
     addDependency(scan->scanType());
 }
 
@@ -40,7 +40,7 @@ Scan::IftGateStart::IftGateStart(Scan* scan, const QString& name)
     : LeafInput(scan, name, 0.0, true)
 {
     Transaction guard(false);
-    addDependency(scan->stopPath());
+    addDependency(scan->paths().stopPath());
 }
 
 datatype::Lapse Scan::IftGateStart::max() const
@@ -52,8 +52,8 @@ Scan::IftGateRange::IftGateRange(Scan* scan, const QString& name)
     : LeafInput(scan, name, 10.0, true)
 {
     Transaction guard(false);
-    addDependency(scan->stopPath());
-    addDependency(scan->iftGateStart());
+    addDependency(scan->paths().stopPath());
+    addDependency(scan->ift().iftGateStart());
 }
 
 datatype::Lapse Scan::IftGateRange::max() const
@@ -65,13 +65,13 @@ Scan::IftGateThreshold::IftGateThreshold(Scan* scan, const QString& name)
     : LeafInput(scan, name, 20.0, true)
 {
     Transaction guard(false);
-    addDependency(scan->signalRectification());
+    addDependency(scan->gain().signalRectification());
 }
 
 datatype::Amplitude Scan::IftGateThreshold::min() const
 {
     Transaction read(true);
-    return parent<Scan>()->signalRectification()->value() == enums::Scan::SignalRectification::None ? -200.0
+    return parent<Scan>()->gain().signalRectification()->value() == enums::Scan::SignalRectification::None ? -200.0
                                                                                                     : 0.0;
 }
 
@@ -79,19 +79,19 @@ Scan::IftGateType::IftGateType(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->signalRectification());
-    addDependency(scan->iftGateThreshold());
+    addDependency(scan->gain().signalRectification());
+    addDependency(scan->ift().iftGateThreshold());
 }
 
 bool Scan::IftGateType::recalculate()
 {
     using G = enums::Scan::IftGateType;
     const Scan* scan = parent<Scan>();
-    const bool unrectified = scan->signalRectification()->value() == enums::Scan::SignalRectification::None;
+    const bool unrectified = scan->gain().signalRectification()->value() == enums::Scan::SignalRectification::None;
     if (scan->scanType()->value().toInt() != enums::Scan::Type::TOFD && unrectified)
         mValue = G::Value(G::Absolute);
     else
-        mValue = G::Value(scan->iftGateThreshold()->value().value() < 0.0 ? G::Negative : G::Positive);
+        mValue = G::Value(scan->ift().iftGateThreshold()->value().value() < 0.0 ? G::Negative : G::Positive);
     return true;
 }
 

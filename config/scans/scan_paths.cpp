@@ -51,8 +51,8 @@ template <class L, class T> bool storeNotifying(L* leaf, const T& v)
 
 Scan::WaveMode::WaveMode(Scan* scan, const QString& name)
     : LeafInput(scan, name, enums::WaveMode::Value(enums::WaveMode::LWVelocity))
-    , mTx(scan->probeNameTx())
-    , mRx(scan->probeNameRx())
+    , mTx(scan->elements().probeNameTx())
+    , mRx(scan->elements().probeNameRx())
 {
     Transaction guard(false);
     mTx->registerWatcher(this, wedgePaths());
@@ -175,7 +175,7 @@ Scan::Velocity::Velocity(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     const Part* part = ConfigContext::in(scan).part();
-    addDependency(scan->waveMode());
+    addDependency(scan->paths().waveMode());
     addDependency(part->longWaveVelocity());
     addDependency(part->shearWaveVelocity());
 }
@@ -184,7 +184,7 @@ bool Scan::Velocity::recalculate()
 {
     const Scan* scan = parent<Scan>();
     const Part* part = ConfigContext::in(this).part();
-    const int mode = scan->waveMode()->value().toInt();
+    const int mode = scan->paths().waveMode()->value().toInt();
     if (mode == enums::WaveMode::SWVelocity)
         mValue = part->shearWaveVelocity()->value();
     else if (mode == enums::WaveMode::LWVelocity)
@@ -196,7 +196,7 @@ QString Scan::Velocity::uiNameShort() const
 {
     const Part* part = ConfigContext::in(this).part();
     Transaction read(true);
-    if (parent<Scan>()->waveMode()->value() == enums::WaveMode::SWVelocity)
+    if (parent<Scan>()->paths().waveMode()->value() == enums::WaveMode::SWVelocity)
         return part->shearWaveVelocity()->uiLeaf()->uiNameShort();
     return part->longWaveVelocity()->uiLeaf()->uiNameShort();
 }
@@ -205,15 +205,15 @@ void Scan::Velocity::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* scan = parent<Scan>();
     const Part* part = ConfigContext::in(this).part();
-    if (dependency == scan->waveMode()) {
+    if (dependency == scan->paths().waveMode()) {
         // A wave mode older than the velocity's last change says nothing new.
-        if (scan->waveMode()->lastChangeStamp(false, false) < lastChangeStamp(false, false))
+        if (scan->paths().waveMode()->lastChangeStamp(false, false) < lastChangeStamp(false, false))
             return;
     } else if (dependency == part->shearWaveVelocity()) {
-        if (scan->waveMode()->value() != enums::WaveMode::SWVelocity)
+        if (scan->paths().waveMode()->value() != enums::WaveMode::SWVelocity)
             return;
     } else if (dependency == part->longWaveVelocity()) {
-        if (scan->waveMode()->value() != enums::WaveMode::LWVelocity)
+        if (scan->paths().waveMode()->value() != enums::WaveMode::LWVelocity)
             return;
     }
     LeafOutput::notifyDependencyAffected(dependency);
@@ -246,7 +246,7 @@ Scan::StartPath::StartPath(Scan* scan, const QString& name, double initial)
     : LeafInput(scan, name, initial, true)
 {
     Transaction guard(false);
-    addDependency(scan->iftActive());
+    addDependency(scan->ift().iftActive());
 }
 
 bool Scan::StartPath::setValue(const datatype::TravelLength& v)
@@ -257,7 +257,7 @@ bool Scan::StartPath::setValue(const datatype::TravelLength& v)
 bool Scan::StartPath::isApplicable(const Param* child) const
 {
     Transaction read(true);
-    if (parent<Scan>()->iftActive()->value().value())
+    if (parent<Scan>()->ift().iftActive()->value().value())
         return false;
     return LeafInput::isApplicable(child);
 }
@@ -265,7 +265,7 @@ bool Scan::StartPath::isApplicable(const Param* child) const
 void Scan::StartPath::notifyDependencyAffected(const Param* dependency)
 {
     const Scan* scan = parent<Scan>();
-    if (dependency == scan->iftActive() && scan->iftActive()->value().value()
+    if (dependency == scan->ift().iftActive() && scan->ift().iftActive()->value().value()
         && setValue(datatype::TravelLength(0.0)))
         return;
     Param::notifyDependencyAffected(dependency);
@@ -299,14 +299,14 @@ Scan::StopPath::StopPath(Scan* scan, const QString& name)
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->rangePath());
-    addDependency(scan->startPath());
+    addDependency(scan->paths().rangePath());
+    addDependency(scan->paths().startPath());
 }
 
 bool Scan::StopPath::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    mValue = scan->startPath()->value().value() + scan->rangePath()->value().value();
+    mValue = scan->paths().startPath()->value().value() + scan->paths().rangePath()->value().value();
     return true;
 }
 
@@ -334,12 +334,12 @@ Scan::TimeFlightOneBeamInMaterial::TimeFlightOneBeamInMaterial(Scan* scan, const
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->stopPath());
+    addDependency(scan->paths().stopPath());
 }
 
 bool Scan::TimeFlightOneBeamInMaterial::recalculate()
 {
-    mValue = 2.0 * parent<Scan>()->stopPath()->value().value();
+    mValue = 2.0 * parent<Scan>()->paths().stopPath()->value().value();
     return true;
 }
 
@@ -347,12 +347,12 @@ Scan::TimeFlightOneBeamInAcquisition::TimeFlightOneBeamInAcquisition(Scan* scan,
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->rangePath());
+    addDependency(scan->paths().rangePath());
 }
 
 bool Scan::TimeFlightOneBeamInAcquisition::recalculate()
 {
-    mValue = 2.0 * parent<Scan>()->rangePath()->value().value();
+    mValue = 2.0 * parent<Scan>()->paths().rangePath()->value().value();
     return true;
 }
 
@@ -360,15 +360,15 @@ Scan::TimeFlightOneBeamMax::TimeFlightOneBeamMax(Scan* scan, const QString& name
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->timeFlightOneBeamInWedgeMax());
-    addDependency(scan->timeFlightOneBeamInMaterial());
+    addDependency(scan->paths().timeFlightOneBeamInWedgeMax());
+    addDependency(scan->paths().timeFlightOneBeamInMaterial());
 }
 
 bool Scan::TimeFlightOneBeamMax::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    mValue = scan->timeFlightOneBeamInWedgeMax()->value().value()
-        + scan->timeFlightOneBeamInMaterial()->value().value();
+    mValue = scan->paths().timeFlightOneBeamInWedgeMax()->value().value()
+        + scan->paths().timeFlightOneBeamInMaterial()->value().value();
     return true;
 }
 
@@ -397,7 +397,7 @@ namespace {
 bool exitPointDepth(const Scan* scan, bool deepest, double& depth)
 {
     Transaction read(true);
-    const Scan::InterExitPointList* list = scan->interExitPointList();
+    const Scan::InterExitPointList* list = scan->focalLaws().interExitPointList();
     QString none;
     if (!list->isValid(none))
         return false;
@@ -416,7 +416,7 @@ Scan::MinimumDepthPosition::MinimumDepthPosition(Scan* scan, const QString& name
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->interExitPointList());
+    addDependency(scan->focalLaws().interExitPointList());
 }
 
 bool Scan::MinimumDepthPosition::recalculate()
@@ -432,7 +432,7 @@ Scan::MaximumDepthPosition::MaximumDepthPosition(Scan* scan, const QString& name
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->interExitPointList());
+    addDependency(scan->focalLaws().interExitPointList());
 }
 
 bool Scan::MaximumDepthPosition::recalculate()
@@ -459,19 +459,19 @@ Scan::MaximumRelativeDepthPosition::MaximumRelativeDepthPosition(Scan* scan, con
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->minimumRelativeDepthPosition());
-    addDependency(scan->minimumDepthPosition());
-    addDependency(scan->maximumDepthPosition());
+    addDependency(scan->paths().minimumRelativeDepthPosition());
+    addDependency(scan->paths().minimumDepthPosition());
+    addDependency(scan->paths().maximumDepthPosition());
 }
 
 bool Scan::MaximumRelativeDepthPosition::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    if (!scan->minimumRelativeDepthPosition()->isValid() || !scan->minimumDepthPosition()->isValid()
-        || !scan->maximumDepthPosition()->isValid())
+    if (!scan->paths().minimumRelativeDepthPosition()->isValid() || !scan->paths().minimumDepthPosition()->isValid()
+        || !scan->paths().maximumDepthPosition()->isValid())
         return false;
-    mValue = scan->minimumRelativeDepthPosition()->value().value()
-        + (scan->maximumDepthPosition()->value().value() - scan->minimumDepthPosition()->value().value());
+    mValue = scan->paths().minimumRelativeDepthPosition()->value().value()
+        + (scan->paths().maximumDepthPosition()->value().value() - scan->paths().minimumDepthPosition()->value().value());
     return true;
 }
 

@@ -60,7 +60,7 @@ constexpr unsigned NoValue = 4294967295u;
 Scan::AcquisitionFreqSelect::AcquisitionFreqSelect(Scan* scan, const QString& name)
     : LeafInput(scan, name, enums::ClockFrequency::Value(enums::ClockFrequency::Freq50MHz))
     , mDeviceSelection(ConfigContext::in(scan).deviceSelection())
-    , mProbeSelection(scan->probeNameTx())
+    , mProbeSelection(scan->elements().probeNameTx())
 {
     Transaction guard(false);
     mDeviceSelection->watchItemPaths(this, scan->isPhasedArrayClass() ? paClockPath() : utClockPath());
@@ -154,13 +154,13 @@ Scan::AcquisitionFreq::AcquisitionFreq(Scan* scan, const QString& name)
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->acquisitionFreqSelect());
+    addDependency(scan->sampling().acquisitionFreqSelect());
 }
 
 bool Scan::AcquisitionFreq::recalculate()
 {
     static const double hertz[] = { 50e6, 62.5e6, 65e6, 100e6, 200e6 };
-    const int choice = parent<Scan>()->acquisitionFreqSelect()->value().toInt();
+    const int choice = parent<Scan>()->sampling().acquisitionFreqSelect()->value().toInt();
     // A choice outside the table is no clock: 0 Hz, which gives no samples.
     mValue = choice < 0 || choice >= int(sizeof hertz / sizeof *hertz) ? 0.0 : hertz[choice];
     return true;
@@ -188,17 +188,17 @@ Scan::ActualPrfPeriod::ActualPrfPeriod(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->prf());
-    addDependency(scan->stopPath());
-    addDependency(scan->velocity());
+    addDependency(scan->sampling().prf());
+    addDependency(scan->paths().stopPath());
+    addDependency(scan->paths().velocity());
 }
 
 bool Scan::ActualPrfPeriod::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    const double prf = scan->prf()->value().value();
-    const double velocity = scan->velocity()->value().value();
-    const double stop = scan->stopPath()->value().value();
+    const double prf = scan->sampling().prf()->value().value();
+    const double velocity = scan->paths().velocity()->value().value();
+    const double stop = scan->paths().stopPath()->value().value();
     // A velocity of 0 makes the echo's time, and so the period, infinite.
     mValue = std::max(1000000.0 / prf, 2.0 * stop / velocity);
     return true;
@@ -210,16 +210,16 @@ Scan::Duration::Duration(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->beamQty());
-    addDependency(scan->actualPrfPeriod());
-    addDependency(scan->signalReprocessingQty());
+    addDependency(scan->elements().beamQty());
+    addDependency(scan->sampling().actualPrfPeriod());
+    addDependency(scan->sampling().signalReprocessingQty());
 }
 
 bool Scan::Duration::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    mValue = scan->beamQty()->value().value() * scan->actualPrfPeriod()->value().value()
-        * scan->signalReprocessingQty()->value().value();
+    mValue = scan->elements().beamQty()->value().value() * scan->sampling().actualPrfPeriod()->value().value()
+        * scan->sampling().signalReprocessingQty()->value().value();
     return true;
 }
 
@@ -228,12 +228,12 @@ Scan::SamplingStartDelay::SamplingStartDelay(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->iftActive());
+    addDependency(scan->ift().iftActive());
 }
 
 bool Scan::SamplingStartDelay::recalculate()
 {
-    if (parent<Scan>()->iftActive()->value().value())
+    if (parent<Scan>()->ift().iftActive()->value().value())
         mValue = 0.0;
     return true;
 }
@@ -248,8 +248,8 @@ unsigned Scan::SubSamplingSelector::effectiveFactor() const
     if (s != enums::Scan::SubSampling::Auto)
         return 0;
     const Scan* scan = parent<Scan>();
-    const unsigned theoretical = scan->theoBucketsPerBeam()->value().value();
-    const double range = scan->rangePath()->value().value();
+    const unsigned theoretical = scan->sampling().theoBucketsPerBeam()->value().value();
+    const double range = scan->paths().rangePath()->value().value();
     // The theoretical buckets per 0.1 mm of path. What does not fit a
     // signed 32-bit count (a range of 0 among them) takes the largest ratio,
     // without an undefined conversion.
@@ -312,7 +312,7 @@ void Scan::SubSamplingSelector::notifyDependencyAffected(const Param* dependency
 {
     const Scan* scan = parent<Scan>();
     // A fixed ratio depends on neither.
-    if ((dependency == scan->theoBucketsPerBeam() || dependency == scan->rangePath())
+    if ((dependency == scan->sampling().theoBucketsPerBeam() || dependency == scan->paths().rangePath())
         && value() != enums::Scan::SubSampling::Auto)
         return;
     Param::notifyDependencyAffected(dependency);
@@ -335,14 +335,14 @@ Scan::SubSampling::SubSampling(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->subSamplingSelector());
-    addDependency(scan->theoBucketsPerBeam());
-    addDependency(scan->rangePath());
+    addDependency(scan->sampling().subSamplingSelector());
+    addDependency(scan->sampling().theoBucketsPerBeam());
+    addDependency(scan->paths().rangePath());
 }
 
 bool Scan::SubSampling::recalculate()
 {
-    mValue = parent<Scan>()->subSamplingSelector()->effectiveFactor();
+    mValue = parent<Scan>()->sampling().subSamplingSelector()->effectiveFactor();
     return true;
 }
 
@@ -357,21 +357,21 @@ Scan::BucketsPerBeam::BucketsPerBeam(Scan* scan, const QString& name, bool useSu
     , mUseSubSampling(useSubSampling)
 {
     Transaction guard(false);
-    addDependency(scan->acquisitionFreq());
+    addDependency(scan->sampling().acquisitionFreq());
     if (useSubSampling)
-        addDependency(scan->subSampling());
-    addDependency(scan->velocity());
-    addDependency(scan->rangePath());
+        addDependency(scan->sampling().subSampling());
+    addDependency(scan->paths().velocity());
+    addDependency(scan->paths().rangePath());
     addDependency(ConfigContext::in(scan).productMapLeaf());
 }
 
 bool Scan::BucketsPerBeam::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    const double frequency = scan->acquisitionFreq()->value().value();
-    const unsigned k = mUseSubSampling ? scan->subSampling()->value().value() : 1u;
-    const double velocity = scan->velocity()->value().value();
-    const double range = scan->rangePath()->value().value();
+    const double frequency = scan->sampling().acquisitionFreq()->value().value();
+    const unsigned k = mUseSubSampling ? scan->sampling().subSampling()->value().value() : 1u;
+    const double velocity = scan->paths().velocity()->value().value();
+    const double range = scan->paths().rangePath()->value().value();
     if (std::fabs(velocity) <= 1e-12 || k == 0 || std::fabs(frequency) <= 1e-12) {
         mValue = 0u;
         return false;
@@ -411,15 +411,15 @@ Scan::SamplesPerBeam::SamplesPerBeam(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->bucketsPerBeam());
-    addDependency(scan->subSampling());
+    addDependency(scan->sampling().bucketsPerBeam());
+    addDependency(scan->sampling().subSampling());
 }
 
 bool Scan::SamplesPerBeam::recalculate()
 {
     const Scan* scan = parent<Scan>();
     const quint64 samples
-        = quint64(scan->bucketsPerBeam()->value().value()) * scan->subSampling()->value().value();
+        = quint64(scan->sampling().bucketsPerBeam()->value().value()) * scan->sampling().subSampling()->value().value();
     // What an unsigned count cannot hold stays invalid.
     if (samples > NoValue) {
         mValue = NoValue;
@@ -435,14 +435,14 @@ Scan::SamplesPerMm::SamplesPerMm(Scan* scan, const QString& name)
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->bucketsPerBeam());
-    addDependency(scan->rangePath());
+    addDependency(scan->sampling().bucketsPerBeam());
+    addDependency(scan->paths().rangePath());
 }
 
 bool Scan::SamplesPerMm::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    mValue = scan->bucketsPerBeam()->value().value() / scan->rangePath()->value().value();
+    mValue = scan->sampling().bucketsPerBeam()->value().value() / scan->paths().rangePath()->value().value();
     return true;
 }
 
@@ -454,16 +454,16 @@ Scan::DataSize::DataSize(Scan* scan, const QString& name)
     : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
-    addDependency(scan->beamQty());
-    addDependency(scan->bucketsPerBeam());
+    addDependency(scan->elements().beamQty());
+    addDependency(scan->sampling().bucketsPerBeam());
     addDependency(ConfigContext::in(scan).dataResolutionLeaf());
 }
 
 bool Scan::DataSize::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    const unsigned beams = scan->beamQty()->value().value();
-    const unsigned buckets = scan->bucketsPerBeam()->value().value();
+    const unsigned beams = scan->elements().beamQty()->value().value();
+    const unsigned buckets = scan->sampling().bucketsPerBeam()->value().value();
     const int resolution = ConfigContext::in(this).dataResolutionLeaf()->value().toInt();
     const unsigned bytes = resolution == enums::DataResolution::Bits8 ? 1u
         : resolution == enums::DataResolution::Bits16                 ? 2u
@@ -524,7 +524,7 @@ void Scan::SignalReprocessingQty::notifyDependencyAffected(const Param* dependen
     if (dependency->lastChangeStamp(false, false) < lastChangeStamp(false, false))
         return;
     const Scan* scan = parent<Scan>();
-    if (scan->signalReprocessing()->value() == enums::Scan::SignalReprocessing::Averaging)
+    if (scan->sampling().signalReprocessing()->value() == enums::Scan::SignalReprocessing::Averaging)
         setValue(roundedQuantity(value().value()));
     if (isChangedInTransaction())
         return;
@@ -536,7 +536,7 @@ namespace {
 bool keepsMax(const Scan* scan)
 {
     Transaction guard(true);
-    return scan->signalReprocessing()->value() != enums::Scan::SignalReprocessing::Averaging;
+    return scan->sampling().signalReprocessing()->value() != enums::Scan::SignalReprocessing::Averaging;
 }
 
 } // namespace
@@ -571,16 +571,16 @@ Scan::Averaging::Averaging(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
     Transaction guard(false);
-    addDependency(scan->signalReprocessing());
-    addDependency(scan->signalReprocessingQty());
+    addDependency(scan->sampling().signalReprocessing());
+    addDependency(scan->sampling().signalReprocessingQty());
 }
 
 bool Scan::Averaging::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    const unsigned quantity = scan->signalReprocessingQty()->value().value();
+    const unsigned quantity = scan->sampling().signalReprocessingQty()->value().value();
     int k = 0;
-    if (scan->signalReprocessing()->value() == enums::Scan::SignalReprocessing::Averaging && quantity != 0) {
+    if (scan->sampling().signalReprocessing()->value() == enums::Scan::SignalReprocessing::Averaging && quantity != 0) {
         // The number of trailing zero bits: 8 averages "over 8".
         while (!(quantity & (1u << k)))
             ++k;
@@ -596,14 +596,14 @@ bool Scan::Averaging::setValue(const enums::Scan::Averaging::EClass& v)
     Scan* scan = parent<Scan>();
     const int k = v.toInt();
     if (k != 0) {
-        const bool quantity = scan->signalReprocessingQty()->setValue(1u << k);
-        const bool mode = scan->signalReprocessing()->setValue(
+        const bool quantity = scan->sampling().signalReprocessingQty()->setValue(1u << k);
+        const bool mode = scan->sampling().signalReprocessing()->setValue(
             enums::Scan::SignalReprocessing::Value(enums::Scan::SignalReprocessing::Averaging));
         return quantity || mode;
     }
-    if (scan->signalReprocessing()->value() != enums::Scan::SignalReprocessing::Averaging)
+    if (scan->sampling().signalReprocessing()->value() != enums::Scan::SignalReprocessing::Averaging)
         return false;
-    return scan->signalReprocessingQty()->setValue(1u);
+    return scan->sampling().signalReprocessingQty()->setValue(1u);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Averaging, LeafOutput)

@@ -65,7 +65,7 @@ bool transmitsElsewhere(const Scan* scan, const QString& name)
     const param::Param* list = scan->parentParam();
     for (const param::Param* sibling : list ? list->children() : QList<param::Param*>()) {
         const auto* other = dynamic_cast<const Scan*>(sibling);
-        if (other && other != scan && !other->isDying() && other->probeNameTx()->value().value() == name)
+        if (other && other != scan && !other->isDying() && other->elements().probeNameTx()->value().value() == name)
             return true;
     }
     return false;
@@ -97,7 +97,7 @@ Probe* firstFitting(const Scan* scan, const Probe* besides, const std::function<
 void proposeProbes(Scan* scan)
 {
     const bool mono = scan->isMono();
-    Probe* tx = selected(scan->probeNameTx());
+    Probe* tx = selected(scan->elements().probeNameTx());
     if (!fits(scan, tx)) {
         Probe* chosen = firstFitting(scan, nullptr, [&](const Probe* p) {
             if (!mono)
@@ -107,19 +107,19 @@ void proposeProbes(Scan* scan)
                 && !transmitsElsewhere(scan, p->objectName());
         });
         if (chosen) {
-            scan->probeNameTx()->setValue(chosen->objectName());
+            scan->elements().probeNameTx()->setValue(chosen->objectName());
             tx = chosen;
         }
     }
     bool pitchCatch;
     {
         Transaction read(true);
-        pitchCatch = scan->pitchCatch()->value().value();
+        pitchCatch = scan->elements().pitchCatch()->value().value();
     }
-    Probe* rx = selected(scan->probeNameRx());
+    Probe* rx = selected(scan->elements().probeNameRx());
     if (!pitchCatch) {
         if (tx && rx != tx)
-            scan->probeNameRx()->setValue(tx->objectName());
+            scan->elements().probeNameRx()->setValue(tx->objectName());
         return;
     }
     // A mono-element pair needs two probes; an array may send and receive.
@@ -132,7 +132,7 @@ void proposeProbes(Scan* scan)
     if (!chosen && !mono)
         chosen = tx;
     if (chosen)
-        scan->probeNameRx()->setValue(chosen->objectName());
+        scan->elements().probeNameRx()->setValue(chosen->objectName());
 }
 
 } // namespace
@@ -142,7 +142,7 @@ Scan::UserScanType::UserScanType(Scan* scan, const QString& name)
 {
     Transaction guard(false);
     markDirty();
-    addDependency(scan->pitchCatch());
+    addDependency(scan->elements().pitchCatch());
     if (param::Param* list = scan->parentParam())
         addDependency(list);
     addDependency(ConfigContext::in(scan).productMapLeaf());
@@ -161,7 +161,7 @@ bool Scan::UserScanType::recalculate()
     bool pitchCatch;
     {
         Transaction read(true);
-        pitchCatch = scan->pitchCatch()->value().value();
+        pitchCatch = scan->elements().pitchCatch()->value().value();
     }
     mValue = UserType::E(type * 2 + (pitchCatch ? 1 : 0));
     return true;
@@ -235,7 +235,7 @@ bool Scan::UserScanType::setValue(const UserType::Value& v)
             throw param::ChildNotFoundException(list, name);
         const bool replaced = current != scan;
         Transaction nested(false);
-        PitchCatch* pitchCatch = current->pitchCatch();
+        PitchCatch* pitchCatch = current->elements().pitchCatch();
         // A TOFD scan always works with two probes: the replacement carried
         // the former scan's flag over the one TOFD sets when it is built.
         const bool wanted = v.toInt() == UserType::TOFD ? true : kind.pitchCatch;

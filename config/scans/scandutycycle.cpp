@@ -23,9 +23,9 @@ ScanDutyCycle::ScanDutyCycle(param::Param* parent, const QString& name)
     Transaction guard(false);
     const auto* scan = static_cast<const config::Scan*>(parent);
     mPhasedArray = scan->isPhasedArrayClass();
-    inputWatcher().addDependency(scan->rangePath());
-    inputWatcher().addDependency(scan->velocity());
-    inputWatcher().addDependency(scan->actualPrfPeriod());
+    inputWatcher().addDependency(scan->paths().rangePath());
+    inputWatcher().addDependency(scan->paths().velocity());
+    inputWatcher().addDependency(scan->sampling().actualPrfPeriod());
     mDevice = config::ConfigContext::in(parent).deviceSelection();
     mDevice->watchItemPaths(this, { mPhasedArray ? QStringLiteral("pa/maxDutyCycle") : QStringLiteral("ut/maxDutyCycle") });
 }
@@ -45,9 +45,9 @@ bool ScanDutyCycle::recalculate()
 {
     Transaction guard(true);
     const auto* scan = parent<config::Scan>();
-    const double v = scan->velocity()->value().value();
-    const double r = scan->rangePath()->value().value();
-    const double period = scan->actualPrfPeriod()->value().value();
+    const double v = scan->paths().velocity()->value().value();
+    const double r = scan->paths().rangePath()->value().value();
+    const double period = scan->sampling().actualPrfPeriod()->value().value();
     mValue = (r / v * 200.0) / period;
     return true;
 }

@@ -108,7 +108,7 @@ bool Scan::ItemSelection::isSelectableItem(const Scan* scan) const
     param::Transaction guard(true);
     try {
         const int type = scan->scanType()->value().toInt();
-        const bool full = scan->signalRectification()->value() == enums::Scan::SignalRectification::Full;
+        const bool full = scan->gain().signalRectification()->value() == enums::Scan::SignalRectification::Full;
         const bool pa = type == T::Sectorial || type == T::Linear;
         const bool mono = type == T::Conventional || type == T::TOFD;
         switch (mMode) {
@@ -139,7 +139,7 @@ bool Scan::ItemSelection::isSelectableItem(const Scan* scan) const
                 return false;
             // A probe without a wedge throws past this on purpose.
             return scan->probeTx()->wedge()->classType() != enums::Wedge::Type::None
-                && !scan->iftActive()->value().value();
+                && !scan->ift().iftActive()->value().value();
         default:
             return false;
         }

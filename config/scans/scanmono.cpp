@@ -48,11 +48,11 @@ datatype::Point3d ScanMono::wedgeCentreInWorld(const Probe* probe)
 
 ScanMono::ScanMono(param::Param* parent, const QString& name)
     : Scan(parent, name, false)
-    , mTxSelection(probeNameTx())
-    , mRxSelection(probeNameRx())
+    , mTxSelection(elements().probeNameTx())
+    , mRxSelection(elements().probeNameRx())
 {
     Transaction guard(false);
-    beamQty()->markDirty();
+    elements().beamQty()->markDirty();
     markAffected();
     // A change of either probe's channel re-validates the scan.
     mTxSelection->registerWatcher(this, connectorPath());
@@ -71,8 +71,8 @@ ScanMono::ScanMono(param::Param* parent, const QString& name)
             if (type != enums::Scan::Type::Conventional && type != enums::Scan::Type::TOFD)
                 continue;
             try {
-                addDependency(other->probeNameTx());
-                other->addDependency(probeNameTx());
+                addDependency(other->elements().probeNameTx());
+                other->addDependency(elements().probeNameTx());
             } catch (const Exception& e) {
                 logger::error(path() + QStringLiteral(": cannot follow ") + other->path()
                     + QStringLiteral(": ") + e.message());
@@ -96,8 +96,8 @@ ScanMono::~ScanMono()
 bool ScanMono::isApplicable(const Param* child) const
 {
     if (child
-        && (child == firstActiveElementTx() || child == lastActiveElementTx()
-            || child == firstActiveElementRx() || child == lastActiveElementRx() || child == beamQty()))
+        && (child == elements().firstActiveElementTx() || child == elements().lastActiveElementTx()
+            || child == elements().firstActiveElementRx() || child == elements().lastActiveElementRx() || child == elements().beamQty()))
         return false;
     return Scan::isApplicable(child);
 }
@@ -116,15 +116,15 @@ bool ScanMono::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transm
     Transaction read(true);
     scan.focalisation = enums::Scan::Focalisation::None;
     double focalDistance = 100.0;
-    if (pitchCatch()->value().value()) {
+    if (elements().pitchCatch()->value().value()) {
         const datatype::Point3d rx = wedgeCentreInWorld(probeRx());
         const datatype::Point3d tx = wedgeCentreInWorld(probeTx());
         const double dx = rx.x() - tx.x();
         const double dy = rx.y() - tx.y();
         const double dz = rx.z() - tx.z();
         focalDistance = std::sqrt(dx * dx + dy * dy + dz * dz) * 0.5;
-        if (velocity()->isValid()) {
-            const double v = velocity()->value().value();
+        if (paths().velocity()->isValid()) {
+            const double v = paths().velocity()->value().value();
             const double theta = std::asin(std::sin(receiving.wedge.cutAngle) * v / receiving.wedge.velocity);
             // The beams cross midway between the wedges, along the refracted
             // beam.
@@ -135,11 +135,11 @@ bool ScanMono::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transm
     scan.focalDistance = scan.focalDistanceTx = focalDistance;
 
     const Wedge* wedge = probeRx()->wedge();
-    if (!wedge->cutAngle()->isValid() || !velocity()->isValid() || !wedge->lwVelocity()->isValid())
+    if (!wedge->cutAngle()->isValid() || !paths().velocity()->isValid() || !wedge->lwVelocity()->isValid())
         return false;
     static const double degree = M_PI / 180.0;
     const double angle = std::asin(std::sin(wedge->cutAngle()->value().value() * degree)
-        * velocity()->value().value() / wedge->lwVelocity()->value().value());
+        * paths().velocity()->value().value() / wedge->lwVelocity()->value().value());
     // Beyond the critical angle Snell's law has no answer: nothing that is
     // not a number reaches the calculator.
     if (!std::isfinite(angle) || !std::isfinite(scan.focalDistance))
@@ -167,7 +167,7 @@ bool ScanMono::checkMonoElementProbe(const Probe::ItemSelection* selection, QStr
 
 bool ScanMono::checkProbeTx(QString& reason) const
 {
-    if (!checkMonoElementProbe(probeNameTx(), reason))
+    if (!checkMonoElementProbe(elements().probeNameTx(), reason))
         return false;
     Transaction read(true);
     const Probe* tx = nullptr;
@@ -181,14 +181,14 @@ bool ScanMono::checkProbeTx(QString& reason) const
     }
     const int connector = tx->connector()->value().toInt();
     if (connector == Connector::ChATxRx || connector == Connector::ChBTxRx) {
-        const QString name = probeNameTx()->value().value();
+        const QString name = elements().probeNameTx()->value().value();
         const Param* list = parentParam();
         // Every other scan counts, whatever its type.
         for (const Param* sibling : list ? list->children() : QList<Param*>()) {
             const auto* other = dynamic_cast<const Scan*>(sibling);
             if (!other || other == this || other->isDying())
                 continue;
-            if (other->probeNameTx()->value().value() == name) {
+            if (other->elements().probeNameTx()->value().value() == name) {
                 if (!reason.isNull())
                     reason = QCoreApplication::translate(
                         "Parameter::ScanMono", "Cannot perform 2 mono-element scan on the same mono-channel");
@@ -206,10 +206,10 @@ bool ScanMono::checkProbeTx(QString& reason) const
 
 bool ScanMono::checkProbeRx(QString& reason) const
 {
-    if (!checkMonoElementProbe(probeNameRx(), reason))
+    if (!checkMonoElementProbe(elements().probeNameRx(), reason))
         return false;
     Transaction read(true);
-    if (!pitchCatch()->value().value())
+    if (!elements().pitchCatch()->value().value())
         return true;
     try {
         const int transmit = probeTx()->connector()->value().toInt();

@@ -64,14 +64,14 @@ ScanPA::ScanPA(param::Param* parent, const QString& name)
     mWedgeDelayZone = makeZone(QStringLiteral("wedgeDelayZone"), mWedgeDelayReferenceType, false);
 
     // The wizard's reflector type, when its group has one.
-    auto* reflector = dynamic_cast<ReferenceLeaf*>(tcg()->findChild(QStringLiteral("reflectorType"), 0));
+    auto* reflector = dynamic_cast<ReferenceLeaf*>(tcg().tcg()->findChild(QStringLiteral("reflectorType"), 0));
     mTcgWizardZone = makeZone(QStringLiteral("tcgWizardZone"), reflector, true);
 
     markAffected();
-    addDependency(probeNameTx());
-    addDependency(probeNameRx());
-    focalLawList()->addInput(mFocalDistance);
-    focalLawList()->addInput(mWedgeDelayCorrection);
+    addDependency(elements().probeNameTx());
+    addDependency(elements().probeNameRx());
+    focalLaws().focalLawList()->addInput(mFocalDistance);
+    focalLaws().focalLawList()->addInput(mWedgeDelayCorrection);
     mNcFocalLawList->addInput(mFocalDistance);
     // Both calibrations fall back to None when a common calibration input
     // changes.
@@ -80,7 +80,7 @@ ScanPA::ScanPA(param::Param* parent, const QString& name)
     // The pulser voltage and the focal distance invalidate the TCG and DAC
     // calibrations.
     for (CalibrationStatus* status :
-        { static_cast<CalibrationStatus*>(tcg()->calStatus()), static_cast<CalibrationStatus*>(dacCalStatus()) }) {
+        { static_cast<CalibrationStatus*>(tcg().tcg()->calStatus()), static_cast<CalibrationStatus*>(dac().dacCalStatus()) }) {
         status->guard()->addDependency(voltageLeaf());
         status->guard()->addDependency(mFocalDistance);
     }
@@ -130,7 +130,7 @@ void ScanPA::loadXml(const QDomElement& element)
     }
     Scan::loadXml(copy);
     Transaction guard(false);
-    const unsigned beams = beamQty()->value().value();
+    const unsigned beams = elements().beamQty()->value().value();
     const std::pair<ACCurveParam*, CalibrationStatus*> calibrations[]
         = { { mSensitivityCurve, mSensitivityCalStatus }, { mWedgeDelayCurve, mWedgeDelayCalStatus } };
     for (const auto& [curve, status] : calibrations) {
@@ -143,7 +143,7 @@ void ScanPA::loadXml(const QDomElement& element)
 
 bool ScanPA::isApplicable(const Param* child) const
 {
-    if (child && (child == averaging() || child == signalReprocessing()))
+    if (child && (child == sampling().averaging() || child == sampling().signalReprocessing()))
         return false;
     return Scan::isApplicable(child);
 }
@@ -176,13 +176,13 @@ bool refusesMonoProbe(const Probe::ItemSelection* selection, QString& reason)
 bool ScanPA::checkProbeTx(QString& reason) const
 {
     Transaction read(true);
-    return refusesMonoProbe(probeNameTx(), reason) && Scan::checkProbeTx(reason);
+    return refusesMonoProbe(elements().probeNameTx(), reason) && Scan::checkProbeTx(reason);
 }
 
 bool ScanPA::checkProbeRx(QString& reason) const
 {
     Transaction read(true);
-    return refusesMonoProbe(probeNameRx(), reason) && Scan::checkProbeRx(reason);
+    return refusesMonoProbe(elements().probeNameRx(), reason) && Scan::checkProbeRx(reason);
 }
 
 int ScanPA::checkValue(QString& reason) const

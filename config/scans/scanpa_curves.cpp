@@ -253,7 +253,7 @@ bool ScanPA::ACCurveParam::setPointsInZone(const Points& measured, unsigned beam
 int ScanPA::ACCurveParam::checkValue(QString& reason) const
 {
     Transaction read(true);
-    if (!value().isEmpty() && unsigned(value().size()) != mScan->beamQty()->value().value())
+    if (!value().isEmpty() && unsigned(value().size()) != mScan->elements().beamQty()->value().value())
         return 0;
     return Input::checkValue(reason);
 }
@@ -335,7 +335,7 @@ double ScanPA::ACCurveParam::maxAmplitudeDeviation(const Points& points) const
 double ScanPA::ACCurveParam::maxAmplitudeDeviation(const Points& points, unsigned first, unsigned count) const
 {
     Transaction read(true);
-    const int reference = rawOfPercent(mScan->refAmplitude()->value().value());
+    const int reference = rawOfPercent(mScan->gain().refAmplitude()->value().value());
     double largest = 0.0;
     const qint64 end = std::min<qint64>(qint64(first) + count, points.size());
     for (qint64 i = first; i < end; ++i) {
@@ -380,7 +380,7 @@ Points ScanPA::SensitivityCurve::merge(const Points& measured, unsigned beamStar
     const Points& current = value();
     if (!matchesSize(measured))
         return {};
-    const double reference = scan()->refAmplitude()->value().value();
+    const double reference = scan()->gain().refAmplitude()->value().value();
     const double referenceRaw = rawOfPercent(reference);
     const qint64 end = qint64(beamStart) + beamRange;
     Points merged;
@@ -510,7 +510,7 @@ ScanPA::SensitivityCorrection::SensitivityCorrection(ScanPA* scan, const QString
 {
     Transaction guard(false);
     addInput(scan->sensitivityCurve());
-    addInput(scan->refAmplitude());
+    addInput(scan->gain().refAmplitude());
 }
 
 QString ScanPA::SensitivityCorrection::uiNameShort() const
@@ -532,9 +532,9 @@ bool ScanPA::SensitivityCorrection::recalculate() const
     QList<datatype::Gain>& table = storedValue();
     table.clear();
     const ScanPA* scan = parent<ScanPA>();
-    if (!scan->sensitivityCurve()->isValid() || !scan->refAmplitude()->isValid())
+    if (!scan->sensitivityCurve()->isValid() || !scan->gain().refAmplitude()->isValid())
         return false;
-    const double reference = scan->refAmplitude()->value().value();
+    const double reference = scan->gain().refAmplitude()->value().value();
     for (const Point& p : scan->sensitivityCurve()->value()) {
         const double percent = p.amplitude * 200.0 / 32752.0;
         // No echo, no correction.
@@ -548,8 +548,8 @@ ScanPA::WedgeDelayCorrection::WedgeDelayCorrection(ScanPA* scan, const QString& 
 {
     Transaction guard(false);
     for (Param* input : { static_cast<Param*>(scan->wedgeDelayCurve()),
-             static_cast<Param*>(scan->refAmplitude()), static_cast<Param*>(scan->wedgeDelayReference()),
-             static_cast<Param*>(scan->velocity()), static_cast<Param*>(scan->wedgeDelayBucketsPerBeam()),
+             static_cast<Param*>(scan->gain().refAmplitude()), static_cast<Param*>(scan->wedgeDelayReference()),
+             static_cast<Param*>(scan->paths().velocity()), static_cast<Param*>(scan->wedgeDelayBucketsPerBeam()),
              static_cast<Param*>(scan->wedgeDelayRangePath()),
              // The reference indices also follow the reference type and the
              // window's start.
@@ -571,15 +571,15 @@ bool ScanPA::WedgeDelayCorrection::recalculate() const
     const ScanPA* scan = parent<ScanPA>();
     const WedgeDelayCurve* curve = scan->wedgeDelayCurve();
     for (const Param* input :
-        { static_cast<const Param*>(curve), static_cast<const Param*>(scan->refAmplitude()),
+        { static_cast<const Param*>(curve), static_cast<const Param*>(scan->gain().refAmplitude()),
             static_cast<const Param*>(scan->wedgeDelayReference()),
-            static_cast<const Param*>(scan->velocity()),
+            static_cast<const Param*>(scan->paths().velocity()),
             static_cast<const Param*>(scan->wedgeDelayBucketsPerBeam()),
             static_cast<const Param*>(scan->wedgeDelayRangePath()) }) {
         if (!input->isValid())
             return false;
     }
-    const double velocity = scan->velocity()->value().value();
+    const double velocity = scan->paths().velocity()->value().value();
     const unsigned samples = scan->wedgeDelayBucketsPerBeam()->value().value();
     const double range = scan->wedgeDelayRangePath()->value().value();
     const Points& points = curve->value();
@@ -644,14 +644,14 @@ template <class Leaf> void dependOn(Leaf* leaf, param::Param* a, param::Param* b
 ScanPA::SensitivityAmpToleranceAdjLow::SensitivityAmpToleranceAdjLow(ScanPA* scan, const QString& name)
     : LeafOutput(scan, name, true)
 {
-    dependOn(this, scan->refAmplitude(), scan->sensitivityAmplitudeTolerance());
+    dependOn(this, scan->gain().refAmplitude(), scan->sensitivityAmplitudeTolerance());
 }
 
 bool ScanPA::SensitivityAmpToleranceAdjLow::recalculate()
 {
     const auto* scan = parent<ScanPA>();
     mValue = std::max(
-        scan->refAmplitude()->value().value() - scan->sensitivityAmplitudeTolerance()->value().value(),
+        scan->gain().refAmplitude()->value().value() - scan->sensitivityAmplitudeTolerance()->value().value(),
         min().value());
     return true;
 }
@@ -659,14 +659,14 @@ bool ScanPA::SensitivityAmpToleranceAdjLow::recalculate()
 ScanPA::SensitivityAmpToleranceAdjHi::SensitivityAmpToleranceAdjHi(ScanPA* scan, const QString& name)
     : LeafOutput(scan, name, true)
 {
-    dependOn(this, scan->refAmplitude(), scan->sensitivityAmplitudeTolerance());
+    dependOn(this, scan->gain().refAmplitude(), scan->sensitivityAmplitudeTolerance());
 }
 
 bool ScanPA::SensitivityAmpToleranceAdjHi::recalculate()
 {
     const auto* scan = parent<ScanPA>();
     mValue = std::min(
-        scan->refAmplitude()->value().value() + scan->sensitivityAmplitudeTolerance()->value().value(),
+        scan->gain().refAmplitude()->value().value() + scan->sensitivityAmplitudeTolerance()->value().value(),
         max().value());
     return true;
 }

@@ -138,7 +138,7 @@ ScanPA::CalibrationZoneLimit::CalibrationZoneLimit(
     mReferenceInputType = referenceTypeOf(mReferenceType);
     if (Param* input = referenceInput(mReferenceInputType))
         addDependency(input);
-    addDependency(scan->interExitPointList());
+    addDependency(scan->focalLaws().interExitPointList());
 }
 
 // The depth types read the exit-point list, on which every limit depends
@@ -147,8 +147,8 @@ param::Param* ScanPA::CalibrationZoneLimit::referenceInput(int type) const
 {
     if (type != RefType::Radius)
         return nullptr;
-    return mSide == Minimum ? static_cast<Param*>(mScan->startPath())
-                            : static_cast<Param*>(mScan->stopPath());
+    return mSide == Minimum ? static_cast<Param*>(mScan->paths().startPath())
+                            : static_cast<Param*>(mScan->paths().stopPath());
 }
 
 void ScanPA::CalibrationZoneLimit::notifyDependencyAffected(const Param* dependency)
@@ -170,12 +170,12 @@ bool ScanPA::CalibrationZoneLimit::recalculate()
 {
     const int type = referenceTypeOf(mReferenceType);
     if (type == RefType::Radius) {
-        mValue = mSide == Minimum ? mScan->startPath()->value().value() : mScan->stopPath()->value().value();
+        mValue = mSide == Minimum ? mScan->paths().startPath()->value().value() : mScan->paths().stopPath()->value().value();
         return true;
     }
     if (!isDepthType(type))
         return true;
-    const InterExitPointList* list = mScan->interExitPointList();
+    const InterExitPointList* list = mScan->focalLaws().interExitPointList();
     if (!list->isValid())
         return false;
     const QVector<InterExitPoint>& records = list->value();
@@ -289,7 +289,7 @@ ScanPA::CalibrationZoneBeamStart::CalibrationZoneBeamStart(ScanPA* scan, const Q
     , mScan(scan)
 {
     Transaction guard(false);
-    addDependency(scan->beamQty());
+    addDependency(scan->elements().beamQty());
 }
 
 QString ScanPA::CalibrationZoneBeamStart::uiNameShort() const
@@ -304,13 +304,13 @@ param::Param::WidgetProps ScanPA::CalibrationZoneBeamStart::widgetProperties() c
 
 datatype::Index ScanPA::CalibrationZoneBeamStart::max() const
 {
-    const unsigned beams = mScan->beamQty()->value().value();
+    const unsigned beams = mScan->elements().beamQty()->value().value();
     return beams >= 2 ? beams - 2 : 0u;
 }
 
 bool ScanPA::CalibrationZoneBeamStart::isValidValue(const datatype::Index& v) const
 {
-    const unsigned beams = mScan->beamQty()->value().value();
+    const unsigned beams = mScan->elements().beamQty()->value().value();
     if (beams < 2)
         return false;
     return LeafRTInput::isValidValue(v);
@@ -328,7 +328,7 @@ ScanPA::CalibrationZoneBeamRange::CalibrationZoneBeamRange(
     , mBeamStart(beamStart)
 {
     Transaction guard(false);
-    addDependency(scan->beamQty());
+    addDependency(scan->elements().beamQty());
     addDependency(mBeamStart);
 }
 
@@ -344,7 +344,7 @@ param::Param::WidgetProps ScanPA::CalibrationZoneBeamRange::widgetProperties() c
 
 BaseType<unsigned int> ScanPA::CalibrationZoneBeamRange::max() const
 {
-    return mScan->beamQty()->value().value();
+    return mScan->elements().beamQty()->value().value();
 }
 
 QDomElement ScanPA::CalibrationZoneBeamRange::saveXml(param::ParamDoc& doc) const
@@ -356,7 +356,7 @@ QDomElement ScanPA::CalibrationZoneBeamRange::saveXml(param::ParamDoc& doc) cons
 
 BaseType<unsigned int> ScanPA::CalibrationZoneBeamRange::adjust(const BaseType<unsigned int>& requested) const
 {
-    const unsigned beams = mScan->beamQty()->value().value();
+    const unsigned beams = mScan->elements().beamQty()->value().value();
     return param::adjustedBeamRange(requested.value(), mBeamStart->value().value(), beams);
 }
 
@@ -375,7 +375,7 @@ ScanPA::CalibrationZonePoints::CalibrationZonePoints(ScanPA* scan, const QString
     , mBeamRange(beamRange)
 {
     Transaction guard(false);
-    addInput(scan->interExitPointList());
+    addInput(scan->focalLaws().interExitPointList());
     addInput(mStart);
     addInput(mRange);
     addInput(mBeamStart);
@@ -388,7 +388,7 @@ QVector<QLineF> ScanPA::CalibrationZonePoints::zoneBeamLines() const
     QVector<QLineF> lines;
     if (!mBeamStart->isValid() || !mBeamRange->isValid())
         return lines;
-    const QVector<InterExitPoint>& records = mScan->interExitPointList()->value();
+    const QVector<InterExitPoint>& records = mScan->focalLaws().interExitPointList()->value();
     const qint64 first = mBeamStart->value().value();
     // Never past the records the list holds, whatever the window says.
     const qint64 end = std::min<qint64>(first + qint64(mBeamRange->value().value()), records.size());
@@ -406,10 +406,10 @@ bool ScanPA::CalibrationZonePoints::recalculate() const
 {
     Transaction read(true);
     for (const Param* input :
-        { static_cast<const Param*>(mScan->startPath()), static_cast<const Param*>(mScan->beamQty()),
+        { static_cast<const Param*>(mScan->paths().startPath()), static_cast<const Param*>(mScan->elements().beamQty()),
             static_cast<const Param*>(mStart), static_cast<const Param*>(mRange),
             static_cast<const Param*>(mBeamStart), static_cast<const Param*>(mBeamRange),
-            static_cast<const Param*>(mScan->interExitPointList()) }) {
+            static_cast<const Param*>(mScan->focalLaws().interExitPointList()) }) {
         if (!input->isValid())
             return false;
     }
@@ -433,7 +433,7 @@ bool ScanPA::CalibrationZonePoints::recalculate() const
         a = clampedBeamCrossingsAtDepth(beams, s);
         b = clampedBeamCrossingsAtDepth(beams, s + r);
     } else if (type == RefType::Radius) {
-        const double p0 = mScan->startPath()->value().value();
+        const double p0 = mScan->paths().startPath()->value().value();
         a = beamPointsAtPath(beams, p0, s);
         b = beamPointsAtPath(beams, p0, s + r);
     }

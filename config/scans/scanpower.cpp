@@ -18,7 +18,7 @@ ScanPower::ScanPower(param::Param* parent, const QString& name, bool phasedArray
 {
     Transaction guard(false);
     watchPowerPaths(phasedArray, { QStringLiteral("psMaxPwr"), QStringLiteral("load") });
-    addDependency(scan()->activatedElements());
+    addDependency(scan()->elements().activatedElements());
 }
 
 ScanPower::~ScanPower() = default;
@@ -46,7 +46,7 @@ bool ScanPower::recalculate()
     try {
         Transaction guard(true);
         mValue = estimate();
-        mValue = mValue.value() * double(scan()->activatedElements()->value().value());
+        mValue = mValue.value() * double(scan()->elements().activatedElements()->value().value());
         return true;
     } catch (const param::ChildNotFoundException&) {
         mValue = 0.0;

@@ -68,16 +68,16 @@ SScan::SScan(param::Param* parent, const QString& name)
     mVelocityWizardParams = new wizard::velocity::sectorial::Params(this, QStringLiteral("velocityWizardParams"));
     announceClass();
     moveCalibrationChildrenToEnd();
-    beamQty()->addDependency(mStartAngle);
-    beamQty()->addDependency(mStopAngleAdj);
-    beamQty()->addDependency(mAngularResolution);
-    for (FocalLawList* list : { focalLawList(), ncFocalLawList() }) {
+    elements().beamQty()->addDependency(mStartAngle);
+    elements().beamQty()->addDependency(mStopAngleAdj);
+    elements().beamQty()->addDependency(mAngularResolution);
+    for (FocalLawList* list : { focalLaws().focalLawList(), ncFocalLawList() }) {
         for (param::Param* input : { static_cast<param::Param*>(mFocalisation),
                  static_cast<param::Param*>(mStartAngle), static_cast<param::Param*>(mStopAngleAdj),
                  static_cast<param::Param*>(mAngularResolution), static_cast<param::Param*>(mSkewAngle) })
             list->addInput(input);
     }
-    for (param::Param* curves : { static_cast<param::Param*>(dacCurveList()), static_cast<param::Param*>(tcgCurveList()) }) {
+    for (param::Param* curves : { static_cast<param::Param*>(dac().dacCurveList()), static_cast<param::Param*>(tcg().tcgCurveList()) }) {
         curves->addDependency(mStartAngle);
         curves->addDependency(mStopAngleAdj);
     }
@@ -88,10 +88,10 @@ SScan::SScan(param::Param* parent, const QString& name)
         for (param::Param* input : { static_cast<param::Param*>(mFocalisation),
                  static_cast<param::Param*>(mAngularResolution), static_cast<param::Param*>(mSkewAngle),
                  static_cast<param::Param*>(mTiltAngle), static_cast<param::Param*>(mStartAngle),
-                 static_cast<param::Param*>(mStopAngleAdj), static_cast<param::Param*>(beamQty()) })
+                 static_cast<param::Param*>(mStopAngleAdj), static_cast<param::Param*>(elements().beamQty()) })
             status->guard()->addDependency(input);
     }
-    for (CalibrationStatus* status : { static_cast<CalibrationStatus*>(tcg()->calStatus()), static_cast<CalibrationStatus*>(dacCalStatus()) }) {
+    for (CalibrationStatus* status : { static_cast<CalibrationStatus*>(tcg().tcg()->calStatus()), static_cast<CalibrationStatus*>(dac().dacCalStatus()) }) {
         for (param::Param* input : { static_cast<param::Param*>(mFocalisation),
                  static_cast<param::Param*>(mAngularResolution), static_cast<param::Param*>(mSkewAngle),
                  static_cast<param::Param*>(mStopAngleAdj), static_cast<param::Param*>(mTiltAngle),
@@ -174,7 +174,7 @@ QString SScan::beamQtyProblem(unsigned max) const
                                        "the %5 the device takes. Raise the angular resolution or narrow the "
                                        "angles on the Scan page.")
         .arg(mStartAngle->contentsString(), mStopAngleUser->contentsString(), mAngularResolution->contentsString())
-        .arg(beamQty()->value().value())
+        .arg(elements().beamQty()->value().value())
         .arg(max);
 }
 
@@ -219,7 +219,7 @@ int SScan::AngularResolution::checkValue(QString& reason) const
     const auto* scan = static_cast<const SScan*>(parentParam());
     bool ok = false;
     const unsigned beams = scan->getBeamQty(ok);
-    const unsigned most = scan->beamQty()->max().value();
+    const unsigned most = scan->elements().beamQty()->max().value();
     if (!ok || beams <= most)
         return r;
     if (!reason.isNull())
@@ -316,7 +316,7 @@ bool SScan::StopAngleAdj::recalculate()
 
 SScan::SkewAngle::SkewAngle(SScan* scan, const QString& name)
     : LeafInput(scan, name, 0.0, true)
-    , mSelection(scan->probeNameTx())
+    , mSelection(scan->elements().probeNameTx())
 {
     Transaction guard(false);
     mSelection->registerWatcher(this, probeTypePath());

@@ -45,7 +45,7 @@ const TOFD* scanOf(const param::Param* leaf)
 
 double velocityOf(const TOFD* scan)
 {
-    return scan->velocity()->value().value();
+    return scan->paths().velocity()->value().value();
 }
 
 bool usableVelocity(double v)
@@ -111,7 +111,7 @@ TOFD::WindowTime::WindowTime(TOFD* scan, const QString& name, param::LeafT<datat
 {
     Transaction guard(false);
     addDependency(path);
-    addDependency(scan->velocity());
+    addDependency(scan->paths().velocity());
 }
 
 bool TOFD::WindowTime::recalculate()
@@ -127,15 +127,15 @@ bool TOFD::WindowTime::recalculate()
 ZEL_TOFD_FLAGS(TOFD::WindowTime, shownAndPlayed)
 
 TOFD::StartTime::StartTime(TOFD* scan)
-    : WindowTime(scan, QStringLiteral("startTime"), scan->startPath())
+    : WindowTime(scan, QStringLiteral("startTime"), scan->paths().startPath())
 {
 }
 TOFD::StopTime::StopTime(TOFD* scan)
-    : WindowTime(scan, QStringLiteral("stopTime"), scan->stopPath())
+    : WindowTime(scan, QStringLiteral("stopTime"), scan->paths().stopPath())
 {
 }
 TOFD::RangeTime::RangeTime(TOFD* scan)
-    : WindowTime(scan, QStringLiteral("rangeTime"), scan->rangePath())
+    : WindowTime(scan, QStringLiteral("rangeTime"), scan->paths().rangePath())
 {
 }
 
@@ -160,7 +160,7 @@ interpolation::TofdParameters TOFD::depthLaw() const
     // Until the user places it, the times are taken as they are.
     const bool measured = lateralWavePosition()->requested().value() > p.timeOffset;
     p.lateralWaveTime = measured ? lateralWavePosition()->value().value() : p.theoreticalLateralWaveTime;
-    p.velocity = velocity()->value().value();
+    p.velocity = paths().velocity()->value().value();
     p.halfProbeSpacing = probeCenterSpacing()->value().value() * 0.5;
     return p;
 }
@@ -204,7 +204,7 @@ interpolation::TofdDepth TOFD::depthOfSample(double sample) const
 {
     Transaction guard(true);
     const double path = SampleAxis::of(this).pathOf(sample);
-    return depthFromTime(2.0 * path / velocity()->value().value());
+    return depthFromTime(2.0 * path / paths().velocity()->value().value());
 }
 
 // --- the lateral wave in the window ---
@@ -332,7 +332,7 @@ TOFD::BeamIntersectionDepth::BeamIntersectionDepth(TOFD* scan)
     Transaction guard(false);
     addDependency(ConfigContext::in(scan).part());
     addDependency(scan->probeCenterSpacing());
-    addDependency(scan->focalLawList());
+    addDependency(scan->focalLaws().focalLawList());
 }
 
 bool TOFD::BeamIntersectionDepth::recalculate()
@@ -346,8 +346,8 @@ bool TOFD::BeamIntersectionDepth::recalculate()
         mValue = 0.0;
         return true;
     }
-    scan->focalLawList()->recalculateIfDirty();
-    const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+    scan->focalLaws().focalLawList()->recalculateIfDirty();
+    const QVector<flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
     if (laws.isEmpty()) {
         mValue = 0.0;
         return true;
@@ -424,7 +424,7 @@ TOFD::TheoreticalTimeLateralWave::TheoreticalTimeLateralWave(TOFD* scan)
 {
     Transaction guard(false);
     addDependency(scan->probeCenterSpacing());
-    addDependency(scan->velocity());
+    addDependency(scan->paths().velocity());
 }
 
 bool TOFD::TheoreticalTimeLateralWave::recalculate()
@@ -447,7 +447,7 @@ TOFD::TheoreticalTimeBackwall::TheoreticalTimeBackwall(TOFD* scan)
 {
     Transaction guard(false);
     addDependency(scan->probeCenterSpacing());
-    addDependency(scan->velocity());
+    addDependency(scan->paths().velocity());
     addDependency(ConfigContext::in(scan).part()->thickness());
 }
 
@@ -713,12 +713,12 @@ TOFD::TOFD(param::Param* parent, const QString& name)
     Transaction guard(false);
     announceClass();
     // Always two probes, the full time of flight, the raw signal.
-    if (!pitchCatch()->isLocked())
-        pitchCatch()->setValue(true);
-    signalRectification()->setValue(
+    if (!elements().pitchCatch()->isLocked())
+        elements().pitchCatch()->setValue(true);
+    gain().signalRectification()->setValue(
         enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::None));
-    if (!travelMode()->isLocked())
-        travelMode()->setValue(enums::TravelMode::Value(enums::TravelMode::FullTime));
+    if (!paths().travelMode()->isLocked())
+        paths().travelMode()->setValue(enums::TravelMode::Value(enums::TravelMode::FullTime));
 }
 
 TOFD::~TOFD() = default;
@@ -726,8 +726,8 @@ TOFD::~TOFD() = default;
 bool TOFD::isApplicable(const Param* child) const
 {
     if (child
-        && (child == pitchCatch() || child == travelMode() || child == signalRectification()
-            || child == smoothing() || child == contouringEnabled() || child == contouringDecayRate()))
+        && (child == elements().pitchCatch() || child == paths().travelMode() || child == gain().signalRectification()
+            || child == gain().smoothing() || child == gain().contouringEnabled() || child == gain().contouringDecayRate()))
         return false;
     return ScanMono::isApplicable(child);
 }
@@ -833,7 +833,7 @@ bool TOFD::usesProbe(const Probe* probe)
         const auto* scan = dynamic_cast<const Scan*>(item);
         if (!scan || scan->isDying() || scan->scanType()->value().toInt() != enums::Scan::Type::TOFD)
             continue;
-        if (scan->probeNameTx()->value().value() == name || scan->probeNameRx()->value().value() == name)
+        if (scan->elements().probeNameTx()->value().value() == name || scan->elements().probeNameRx()->value().value() == name)
             return true;
     }
     return false;

@@ -155,7 +155,7 @@ Params::Active::Active(Params* group, const QString& name)
     : LeafInput(group, name, false)
 {
     Transaction guard(false);
-    addDependency(group->scan()->dacOrTcgSelection());
+    addDependency(group->scan()->dac().dacOrTcgSelection());
 }
 
 void Params::Active::notifyDependencyAffected(const Param* dependency)
@@ -163,7 +163,7 @@ void Params::Active::notifyDependencyAffected(const Param* dependency)
     bool tcg = false;
     {
         Transaction read(true);
-        tcg = scanOfLeaf(this)->dacOrTcgSelection()->value() == enums::Scan::CurveType::TCG;
+        tcg = scanOfLeaf(this)->dac().dacOrTcgSelection()->value() == enums::Scan::CurveType::TCG;
     }
     if (!tcg)
         setValue(false);
@@ -182,7 +182,7 @@ datatype::Gain Params::CalGain::min() const
 
 datatype::Gain Params::CalGain::max() const
 {
-    return scanOfLeaf(this)->gain()->max();
+    return scanOfLeaf(this)->gain().gain()->max();
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Params::CalGain, LeafInput)
@@ -212,7 +212,7 @@ datatype::GainPerTravelLength Params::ConstantGainSlope::max() const
     } catch (const param::ChildNotFoundException&) {
         return DBL_MAX;
     }
-    const double velocity = scan->velocity()->value().value();
+    const double velocity = scan->paths().velocity()->value().value();
     // A velocity of 0 or none at all bounds nothing, as without a device.
     if (!(velocity > 0) || !std::isfinite(velocity))
         return DBL_MAX;

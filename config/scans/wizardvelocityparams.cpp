@@ -70,7 +70,7 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Params, param::Param)
 
 Params::CalibrationType::CalibrationType(Params* group, const QString& name)
     : LeafInput(group, name, Kind::Value(Kind::DepthSDH))
-    , mProbeTx(group->scan()->probeNameTx())
+    , mProbeTx(group->scan()->elements().probeNameTx())
 {
     Transaction guard(false);
     // The wedge list too: a new wedge type replaces the wedge.
@@ -204,7 +204,7 @@ Params::GatesAmplitude::GatesAmplitude(Params* group, const QString& name)
     // display range: 100 % then.
     if (PrefsContext* prefs = PrefsContext::ofSystem())
         addDependency(prefs->aScanDisplayRangeLeaf());
-    addDependency(group->scan()->signalRectification());
+    addDependency(group->scan()->gain().signalRectification());
 }
 
 datatype::Amplitude Params::GatesAmplitude::max() const
@@ -217,7 +217,7 @@ datatype::Amplitude Params::GatesAmplitude::max() const
 datatype::Amplitude Params::GatesAmplitude::min() const
 {
     Transaction read(true);
-    const bool unrectified = scanOfGroupLeaf(this)->signalRectification()->value()
+    const bool unrectified = scanOfGroupLeaf(this)->gain().signalRectification()->value()
         == enums::Scan::SignalRectification::None;
     return unrectified ? -100.0 : 0.0;
 }
@@ -243,7 +243,7 @@ Params::CalStatus::CalStatus(Params* group, const QString& name)
 {
     Transaction transaction(false);
     guard()->addDependency(group->wizardVelocity());
-    guard()->addDependency(group->scan()->velocity());
+    guard()->addDependency(group->scan()->paths().velocity());
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Params::CalStatus, CalibrationStatus)
@@ -273,7 +273,7 @@ namespace {
 int beamCount(const param::Param* leaf)
 {
     Transaction read(true);
-    return int(scanOfGroupLeaf(leaf)->beamQty()->value().value());
+    return int(scanOfGroupLeaf(leaf)->elements().beamQty()->value().value());
 }
 
 } // namespace

@@ -132,7 +132,7 @@ protected:
         mFile = newFile(QStringLiteral("device.utcfg"));
     }
     // Whether the scan's gain limit leaves a headroom that a test can set.
-    static bool headroomSettable(const Scan* s) { return s->gain()->max().value() < 1e6; }
+    static bool headroomSettable(const Scan* s) { return s->gain().gain()->max().value() < 1e6; }
     config::Config* config() const { return mFile->config(); }
     Scan* sectorial() const { return config()->scans()->at(0); }
     // A conventional scan: one beam, whatever the geometry leaves compute.
@@ -240,14 +240,14 @@ TEST_F(Curves, TcgGainsRoundClampAndSnap)
     useDevice();
     Transaction guard;
     Scan* s = conventional();
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-    s->gain()->setValue(datatype::Gain(20.0));
-    auto* list = s->tcgCurveList();
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->gain().gain()->setValue(datatype::Gain(20.0));
+    auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     double low = 0, high = 0;
     list->gainRange(0, low, high);
     EXPECT_EQ(low, -20.0);
-    EXPECT_EQ(high, std::min(s->gain()->max().value() - 20.0, 2147483647 * 0.1));
+    EXPECT_EQ(high, std::min(s->gain().gain()->max().value() - 20.0, 2147483647 * 0.1));
     config::TcgCurve* c = edited(list, 0);
     ASSERT_NE(c, nullptr);
     struct Case
@@ -292,10 +292,10 @@ TEST_F(Curves, TcgSpacingFollowsTheSubSampling)
         { enums::Scan::SubSampling::Ratio1_4, 1 }, { enums::Scan::SubSampling::Ratio1_8, 1 } };
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->tcgCurveList();
+    auto* list = s->tcg().tcgCurveList();
     for (const auto& k : cases) {
         SCOPED_TRACE(k.spacing);
-        s->subSamplingSelector()->setValue(k.ratio);
+        s->sampling().subSamplingSelector()->setValue(k.ratio);
         // 50 samples: no snapping, only an equal sample replaces.
         setGeometry(list, 0, 100, 50, 1);
         config::TcgCurve* c = edited(list, 0);
@@ -312,8 +312,8 @@ TEST_F(Curves, TcgClampedAndVisiblePointsCoverTheRange)
     useDevice();
     Transaction guard;
     Scan* s = conventional();
-    s->gain()->setValue(datatype::Gain(20.0));
-    auto* list = s->tcgCurveList();
+    s->gain().gain()->setValue(datatype::Gain(20.0));
+    auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 50, 500, 1);
     config::TcgCurve* c = edited(list, 0);
     double low = 0, high = 0;
@@ -376,9 +376,9 @@ TEST_F(Curves, TcgMovesKeepToTheRangeAndEndWithoutASlopeLimit)
     Transaction guard;
     unit->pa()->tcgGainSlopeMax()->setValue(datatype::GainPerLapse(0.0));
     Scan* s = file->config()->scans()->at(0);
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-    s->gain()->setValue(datatype::Gain(20.0));
-    auto* list = s->tcgCurveList();
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->gain().gain()->setValue(datatype::Gain(20.0));
+    auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     // A limit of 0 does not limit: the moves end.
     EXPECT_FALSE(std::isfinite(list->maximumSlope()));
@@ -409,9 +409,9 @@ TEST_F(Curves, TcgTableRecordsFollowTheDeviceLayout)
 {
     Transaction guard;
     Scan* s = conventional();
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-    s->gain()->setValue(datatype::Gain(20.0));
-    auto* list = s->tcgCurveList();
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->gain().gain()->setValue(datatype::Gain(20.0));
+    auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     config::TcgCurve* c = edited(list, 0);
     c->setPoints(points({ { 0, 0, -3.25 }, { 10, 100, 12.34 } }));
@@ -444,7 +444,7 @@ TEST_F(Curves, TcgTableRecordsFollowTheDeviceLayout)
     c->setPoints(many);
     EXPECT_EQ(usedRecords(list->gainTable(), 0), 16);
     // Gains beyond the 11-bit field are clamped, never wrapped.
-    s->gain()->setValue(datatype::Gain(0.0));
+    s->gain().gain()->setValue(datatype::Gain(0.0));
     setGeometry(list, 0, 100, 1000, 1);
     c = edited(list, 0);
     c->setPoints(points({ { 0, 0, 500.0 }, { 0, 10, 500.0 } }));
@@ -457,8 +457,8 @@ TEST_F(Curves, TcgRawSamplesScaleWithTheSubSampling)
 {
     Transaction guard;
     Scan* s = conventional();
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
-    auto* list = s->tcgCurveList();
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
+    auto* list = s->tcg().tcgCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     config::TcgCurve* c = edited(list, 0);
     c->setPoints(points({ { 0, 0, 1 }, { 10, 100, 2 } }));
@@ -469,16 +469,16 @@ TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* tcg = s->tcg();
-    const double max = s->gain()->max().value();
+    auto* tcg = s->tcg().tcg();
+    const double max = s->gain().gain()->max().value();
     // A 20 dB range where the gain limit allows it; otherwise the open range
     // stops at the device field's 102.3 dB.
-    s->gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 20.0 : 20.0));
+    s->gain().gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 20.0 : 20.0));
     const double top = headroomSettable(s) ? 20.0 : 102.3;
     tcg->constantGainSlope()->setValue(datatype::GainPerTravelLength(0.5));
     tcg->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
-    auto* list = s->tcgCurveList();
-    const int beams = int(s->beamQty()->value().value());
+    auto* list = s->tcg().tcgCurveList();
+    const int beams = int(s->elements().beamQty()->value().value());
     ASSERT_GE(beams, 1);
     for (int f = 0; f < beams; ++f) {
         const config::TcgCurve* c = list->curveForFocalLaw(f);
@@ -498,7 +498,7 @@ TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
     tcg->refTolerance()->setValue(datatype::Amplitude(12.0));
     EXPECT_EQ(list->curveForFocalLaw(0), before);
     EXPECT_EQ(list->changeStamp(), stamp);
-    s->gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 10.0 : 30.0));
+    s->gain().gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 10.0 : 30.0));
     ASSERT_NE(list->curveForFocalLaw(0), nullptr);
     EXPECT_GT(list->changeStamp(), stamp);
     if (headroomSettable(s)) {
@@ -515,7 +515,7 @@ TEST_F(Curves, DacPointsReplaceWithinTheToleranceAndSubCurvesScale)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 2000, 1);
     config::DacCurve* c = edited(list, 0);
     EXPECT_EQ(c->addPoint(5, 100, 80), 0);
@@ -546,7 +546,7 @@ TEST_F(Curves, AmplitudeTablesFollowThePointsClosedForm)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     config::DacCurve* c = edited(list, 0);
     c->setPoints(points({ { 0, 100, 80 }, { 0, 300, 40 }, { 0, 600, 20 } }));
@@ -587,10 +587,10 @@ TEST_F(Curves, SplitSamplesStepAt12DbAndTheTableFollows)
     useDevice();
     Transaction guard;
     Scan* s = conventional();
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
-    const double max = s->gain()->max().value();
-    s->gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 30.0 : 20.0));
-    auto* list = s->dacCurveList();
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
+    const double max = s->gain().gain()->max().value();
+    s->gain().gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 30.0 : 20.0));
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 1000, 1);
     list->setSplit(true);
     config::DacCurve* c = edited(list, 0);
@@ -613,14 +613,14 @@ TEST_F(Curves, SplitSamplesStepAt12DbAndTheTableFollows)
     if (!headroomSettable(s))
         return;
     // 11.9 dB above gives no section.
-    s->gain()->setValue(datatype::Gain(max - 11.9));
+    s->gain().gain()->setValue(datatype::Gain(max - 11.9));
     setGeometry(list, 0, 100, 1000, 1);
     list->setSplit(true);
     c = edited(list, 0);
     c->setPoints(points({ { 0, 0, 100 }, { 0, 900, 1 } }));
     EXPECT_TRUE(c->offsetCurvePositions().isEmpty());
     // A steep fall over a wide range stops at 8 sections.
-    s->gain()->setValue(datatype::Gain(max - 200.0 > 0 ? max - 200.0 : 0.0));
+    s->gain().gain()->setValue(datatype::Gain(max - 200.0 > 0 ? max - 200.0 : 0.0));
     setGeometry(list, 0, 100, 1000, 1);
     list->setSplit(true);
     c = edited(list, 0);
@@ -667,14 +667,14 @@ protected:
         Scan* s = sectorial();
         config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.92));
         s->probeTx()->frequency()->setValue(datatype::Frequency(5e6));
-        s->delayOffset()->setValue(datatype::Lapse(0.0));
-        s->dgsTbVel()->setValue(datatype::Velocity(5.92));
-        s->dgsNFL()->setValue(datatype::Length(25.0 / 1.184));
+        s->paths().delayOffset()->setValue(datatype::Lapse(0.0));
+        s->dgs().dgsTbVel()->setValue(datatype::Velocity(5.92));
+        s->dgs().dgsNFL()->setValue(datatype::Length(25.0 / 1.184));
         list()->notifyDependencyAffected(nullptr);
         shownBoxes();
     }
     Scan* scan() const { return sectorial(); }
-    config::DGSCurveList* list() const { return scan()->dgsCurveList(); }
+    config::DGSCurveList* list() const { return scan()->dgs().dgsCurveList(); }
     config::DGSCurve* curve(int focalLaw = 0) { return edited(list(), focalLaw); }
     static constexpr double nearField = 100.0 * 5e6 / (5.92 * 4e6);
 };
@@ -682,7 +682,7 @@ protected:
 TEST_F(DgsCurves, NearFieldAndColumnsFollowTheSoundPath)
 {
     Transaction guard;
-    ASSERT_NEAR(scan()->dgsPED()->value().value(), 10.0, 1e-9);
+    ASSERT_NEAR(scan()->dgs().dgsPED()->value().value(), 10.0, 1e-9);
     config::DGSCurve* c = curve();
     EXPECT_NEAR(c->normalizedDistance(nearField), 1.0, 1e-12);
     EXPECT_NEAR(c->diagramColumn(nearField, true), 3.0, 1e-9);
@@ -747,30 +747,30 @@ TEST_F(DgsCurves, AcceptingAReferenceSetsTheProbeSensitivity)
     Scan* s = scan();
     config::DGSCurve* c = curve();
     ASSERT_GT(list()->sampleQty(), 0u);
-    s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
-    s->dgsRefSize()->setValue(datatype::Length(2.0));
-    s->gain()->setValue(datatype::Gain(40.0));
+    s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+    s->dgs().dgsRefSize()->setValue(datatype::Length(2.0));
+    s->gain().gain()->setValue(datatype::Gain(40.0));
     shownBoxes();
     // The sample of a reference echo at about 30 mm.
     const int sample = int(30.0 / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
-    const double before = s->dgsProbeSensitivity()->value().value();
+    const double before = s->dgs().dgsProbeSensitivity()->value().value();
     EXPECT_EQ(c->acceptReference(sample, 86.9), 0);
     EXPECT_EQ(c->acceptReference(sample, 93.1), 0);
     EXPECT_TRUE(shownBoxes().isEmpty());
-    EXPECT_EQ(s->dgsProbeSensitivity()->value().value(), before);
+    EXPECT_EQ(s->dgs().dgsProbeSensitivity()->value().value(), before);
     EXPECT_EQ(c->acceptReference(sample, 87.0), 1);
     const double z = c->referenceDistance();
-    EXPECT_NEAR(s->dgsProbeSensitivity()->value().value(),
-        40.0 - c->diagramValue(z, 2.0, false) - 2 * z * s->dgsTbAtt()->value().value(), 1e-9);
+    EXPECT_NEAR(s->dgs().dgsProbeSensitivity()->value().value(),
+        40.0 - c->diagramValue(z, 2.0, false) - 2 * z * s->dgs().dgsTbAtt()->value().value(), 1e-9);
     EXPECT_EQ(shownBoxes(), QStringList { QStringLiteral("The DGS reference echo accepted.") });
     // A side-drilled hole below one near field cannot be converted: -1, and
     // the sensitivity stays.
-    const double accepted = s->dgsProbeSensitivity()->value().value();
-    s->dgsRefType()->setValue(enums::Scan::DGSRefType::SideDrilledHole);
-    s->dgsRefSize()->setValue(datatype::Length(3.0));
+    const double accepted = s->dgs().dgsProbeSensitivity()->value().value();
+    s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::SideDrilledHole);
+    s->dgs().dgsRefSize()->setValue(datatype::Length(3.0));
     const int near = int(0.8 * nearField / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
     EXPECT_EQ(c->acceptReference(near, 90.0), -1);
-    EXPECT_EQ(s->dgsProbeSensitivity()->value().value(), accepted);
+    EXPECT_EQ(s->dgs().dgsProbeSensitivity()->value().value(), accepted);
     EXPECT_EQ(shownBoxes(),
         QStringList { QStringLiteral(
             "Unable to calculate DSR from reference; check the calibration, reference type and size.") });
@@ -782,7 +782,7 @@ TEST_F(DgsCurves, ARegistrationLevelChangeRebuildsEveryCurveAndSetsTheGains)
     Scan* s = scan();
     curve(0);
     curve(1);
-    s->dgsRegLevel()->setValue(datatype::Length(2.0));
+    s->dgs().dgsRegLevel()->setValue(datatype::Length(2.0));
     for (int f : { 0, 1 }) {
         SCOPED_TRACE(f);
         const config::DGSCurve* c = list()->curveForFocalLaw(f);
@@ -791,15 +791,15 @@ TEST_F(DgsCurves, ARegistrationLevelChangeRebuildsEveryCurveAndSetsTheGains)
         for (int i = 1; i < c->pointCount(); ++i)
             EXPECT_GT(c->points().at(i).sample, c->points().at(i - 1).sample);
     }
-    EXPECT_EQ(s->gain()->value().value(), s->dgsRefGain()->value().value());
-    EXPECT_EQ(s->gainRef()->value().value(), s->dgsRefGain()->value().value());
+    EXPECT_EQ(s->gain().gain()->value().value(), s->dgs().dgsRefGain()->value().value());
+    EXPECT_EQ(s->gain().gainRef()->value().value(), s->dgs().dgsRefGain()->value().value());
     // A level outside the diagram changes nothing.
     const config::Curve::Points kept = list()->curveForFocalLaw(0)->points();
-    const double gain = s->gain()->value().value();
+    const double gain = s->gain().gain()->value().value();
     EXPECT_EQ(list()->curveForFocalLaw(0)->rebuildFromDiagram(), kept.size());
-    s->dgsRegLevel()->setValue(datatype::Length(0.1));
+    s->dgs().dgsRegLevel()->setValue(datatype::Length(0.1));
     EXPECT_EQ(list()->curveForFocalLaw(0)->points().size(), kept.size());
-    EXPECT_EQ(s->gain()->value().value(), gain);
+    EXPECT_EQ(s->gain().gain()->value().value(), gain);
     shownBoxes();
 }
 
@@ -807,15 +807,15 @@ TEST_F(DgsCurves, TheEffectiveDiameterKeepsItsValueWhenItHasNone)
 {
     Transaction guard;
     Scan* s = scan();
-    ASSERT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
+    ASSERT_NEAR(s->dgs().dgsPED()->value().value(), 10.0, 1e-9);
     // No real root: a frequency of 0 or a near field that is not positive.
     s->probeTx()->frequency()->setValue(datatype::Frequency(0.0));
-    EXPECT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
+    EXPECT_NEAR(s->dgs().dgsPED()->value().value(), 10.0, 1e-9);
     s->probeTx()->frequency()->setValue(datatype::Frequency(5e6));
-    s->dgsNFL()->setValue(datatype::Length(-1.0));
-    EXPECT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
-    s->dgsNFL()->setValue(datatype::Length(100.0 / 1.184));
-    EXPECT_NEAR(s->dgsPED()->value().value(), 20.0, 1e-9);
+    s->dgs().dgsNFL()->setValue(datatype::Length(-1.0));
+    EXPECT_NEAR(s->dgs().dgsPED()->value().value(), 10.0, 1e-9);
+    s->dgs().dgsNFL()->setValue(datatype::Length(100.0 / 1.184));
+    EXPECT_NEAR(s->dgs().dgsPED()->value().value(), 20.0, 1e-9);
 }
 
 // What the inspector sets for DGS and the curve built from it come back
@@ -827,20 +827,20 @@ TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
     {
         Transaction guard;
         Scan* s = scan();
-        s->signalRectification()->setValue(
+        s->gain().signalRectification()->setValue(
             enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::Full));
-        s->dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(enums::Scan::CurveType::DGS));
-        s->dgsActive()->setValue(true);
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
-        s->dgsRefSize()->setValue(datatype::Length(2.0));
-        s->dgsTbAtt()->setValue(datatype::GainPerLength(0.01));
-        s->dgsRegLevel()->setValue(datatype::Length(2.0));
-        s->gain()->setValue(datatype::Gain(40.0));
-        s->transferLoss()->setValue(datatype::Gain(1.5));
+        s->dac().dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(enums::Scan::CurveType::DGS));
+        s->dgs().dgsActive()->setValue(true);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+        s->dgs().dgsRefSize()->setValue(datatype::Length(2.0));
+        s->dgs().dgsTbAtt()->setValue(datatype::GainPerLength(0.01));
+        s->dgs().dgsRegLevel()->setValue(datatype::Length(2.0));
+        s->gain().gain()->setValue(datatype::Gain(40.0));
+        s->gain().transferLoss()->setValue(datatype::Gain(1.5));
         const int sample = int(30.0 / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
         ASSERT_EQ(curve()->acceptReference(sample, 90.0), 1);
         ASSERT_GT(curve()->rebuildFromDiagram(), 1);
-        s->dgsCalStatus()->setValue(enums::CalibrationStatus::Value(enums::CalibrationStatus::Partial));
+        s->dgs().dgsCalStatus()->setValue(enums::CalibrationStatus::Value(enums::CalibrationStatus::Partial));
         mFile->saveAs(path(QStringLiteral("dgs.utcfg")), true);
     }
     shownBoxes();
@@ -851,28 +851,28 @@ TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
     Transaction guard(true);
     Scan* before = scan();
     Scan* after = reopened->config()->scans()->at(0);
-    EXPECT_TRUE(after->dgsActive()->value().value());
-    EXPECT_EQ(after->dgsRefType()->value().toInt(), int(enums::Scan::DGSRefType::FlatBottomHole));
+    EXPECT_TRUE(after->dgs().dgsActive()->value().value());
+    EXPECT_EQ(after->dgs().dgsRefType()->value().toInt(), int(enums::Scan::DGSRefType::FlatBottomHole));
     const struct { const char* name; double stored; double back; } values[] = {
-        { "reflector size", before->dgsRefSize()->value().value(), after->dgsRefSize()->value().value() },
-        { "near field", before->dgsNFL()->value().value(), after->dgsNFL()->value().value() },
-        { "effective diameter", before->dgsPED()->value().value(), after->dgsPED()->value().value() },
-        { "test-block velocity", before->dgsTbVel()->value().value(), after->dgsTbVel()->value().value() },
-        { "test-block attenuation", before->dgsTbAtt()->value().value(), after->dgsTbAtt()->value().value() },
-        { "registration level", before->dgsRegLevel()->value().value(), after->dgsRegLevel()->value().value() },
-        { "probe sensitivity", before->dgsProbeSensitivity()->value().value(),
-            after->dgsProbeSensitivity()->value().value() },
-        { "reference gain", before->dgsRefGain()->value().value(), after->dgsRefGain()->value().value() },
-        { "gain", before->gain()->value().value(), after->gain()->value().value() },
-        { "transfer loss", before->transferLoss()->value().value(), after->transferLoss()->value().value() },
+        { "reflector size", before->dgs().dgsRefSize()->value().value(), after->dgs().dgsRefSize()->value().value() },
+        { "near field", before->dgs().dgsNFL()->value().value(), after->dgs().dgsNFL()->value().value() },
+        { "effective diameter", before->dgs().dgsPED()->value().value(), after->dgs().dgsPED()->value().value() },
+        { "test-block velocity", before->dgs().dgsTbVel()->value().value(), after->dgs().dgsTbVel()->value().value() },
+        { "test-block attenuation", before->dgs().dgsTbAtt()->value().value(), after->dgs().dgsTbAtt()->value().value() },
+        { "registration level", before->dgs().dgsRegLevel()->value().value(), after->dgs().dgsRegLevel()->value().value() },
+        { "probe sensitivity", before->dgs().dgsProbeSensitivity()->value().value(),
+            after->dgs().dgsProbeSensitivity()->value().value() },
+        { "reference gain", before->dgs().dgsRefGain()->value().value(), after->dgs().dgsRefGain()->value().value() },
+        { "gain", before->gain().gain()->value().value(), after->gain().gain()->value().value() },
+        { "transfer loss", before->gain().transferLoss()->value().value(), after->gain().transferLoss()->value().value() },
     };
     for (const auto& v : values) {
         SCOPED_TRACE(v.name);
         EXPECT_NEAR(v.back, v.stored, 1e-6 * std::max(1.0, std::fabs(v.stored)));
     }
-    EXPECT_EQ(after->dgsCalStatus()->value().toInt(), int(enums::CalibrationStatus::Partial));
-    const config::DGSCurve* stored = before->dgsCurveList()->curveForFocalLaw(0);
-    const config::DGSCurve* back = after->dgsCurveList()->curveForFocalLaw(0);
+    EXPECT_EQ(after->dgs().dgsCalStatus()->value().toInt(), int(enums::CalibrationStatus::Partial));
+    const config::DGSCurve* stored = before->dgs().dgsCurveList()->curveForFocalLaw(0);
+    const config::DGSCurve* back = after->dgs().dgsCurveList()->curveForFocalLaw(0);
     ASSERT_TRUE(stored && back);
     ASSERT_EQ(back->pointCount(), stored->pointCount());
     for (int i = 0; i < stored->pointCount(); ++i) {
@@ -888,7 +888,7 @@ TEST_F(Curves, InterpolatedEntriesBlendTheirEditedNeighbours)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 1000, 10);
     list->setInterpolation(false);
     edited(list, 3)->setPoints(points({ { 10, 100, 80 }, { 20, 200, 40 } }));
@@ -947,7 +947,7 @@ TEST_F(Curves, RollbackRestoresEntriesAndSettingsAlsoBeforeTheFirstCommit)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     // Never committed: back to the constructed state.
     edited(list, 0)->setPoints(points({ { 10, 100, 80 } }));
     list->rollback();
@@ -971,7 +971,7 @@ TEST_F(Curves, TheXmlRoundTripKeepsEditedCurvesInFocalLawOrder)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 1000, 10);
     list->setInterpolation(false);
     edited(list, 5)->setPoints(points({ { 1234567.25, 900, 30 } }));
@@ -1055,7 +1055,7 @@ TEST_F(Curves, TheReaderRefusesBadDocumentsSafely)
     };
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.body.toStdString());
         QDomDocument doc;
@@ -1082,31 +1082,31 @@ TEST_F(Curves, ReconciliationFollowsTheStatusTheGainAndTheRange)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     list->notifyDependencyAffected(nullptr);
     const double stop = list->stopPath();
     auto* c = edited(list, 0);
     c->setPoints(points({ { stop / 4, double(list->sampleOfPath(stop / 4)), 80 }, { stop / 2, 0, 40 } }));
-    s->dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
+    s->dac().dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
     EXPECT_EQ(list->entryCount(), 1);
     // The gain alone takes a new stamp.
     const quint64 stamp = list->changeStamp();
-    s->gain()->setValue(datatype::Gain(s->gain()->value().value() + 1.0));
+    s->gain().gain()->setValue(datatype::Gain(s->gain().gain()->value().value() + 1.0));
     EXPECT_GT(list->changeStamp(), stamp);
     EXPECT_EQ(list->entryCount(), 1);
     // A longer range keeps the paths and moves the samples.
-    s->rangePath()->setValue(datatype::TravelLength(s->rangePath()->value().value() * 2));
+    s->paths().rangePath()->setValue(datatype::TravelLength(s->paths().rangePath()->value().value() * 2));
     ASSERT_EQ(list->entryCount(), 1);
-    EXPECT_EQ(list->stopPath(), s->stopPath()->value().value());
-    EXPECT_EQ(list->sampleQty(), s->bucketsPerBeam()->value().value());
+    EXPECT_EQ(list->stopPath(), s->paths().stopPath()->value().value());
+    EXPECT_EQ(list->sampleQty(), s->sampling().bucketsPerBeam()->value().value());
     const Point p = list->curveForFocalLaw(0)->points().at(0);
     EXPECT_EQ(p.path, stop / 4);
     EXPECT_EQ(p.sample, list->sampleOfPath(stop / 4));
     // Failure and None delete the curves.
     for (auto status : { enums::CalibrationStatus::Failure, enums::CalibrationStatus::None }) {
         edited(list, 0)->setPoints(points({ { 1, 1, 1 } }));
-        s->dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
-        s->dacCalStatus()->setValue(status);
+        s->dac().dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
+        s->dac().dacCalStatus()->setValue(status);
         EXPECT_EQ(list->entryCount(), 0);
     }
     // Angles cannot be re-keyed on a scan that is not sectorial.
@@ -1119,13 +1119,13 @@ TEST_F(Curves, ANewSectorDeletesTheCurvesAndRekeyingKeepsThoseOnANewBeam)
 {
     Transaction guard;
     auto* s = static_cast<config::SScan*>(sectorial());
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     s->angularResolution()->setValue(datatype::Angle(1.0));
     s->startAngle()->setValue(datatype::Angle(40.0));
     s->stopAngleUser()->setValue(datatype::Angle(60.0));
     list->notifyDependencyAffected(nullptr);
     edited(list, 3)->setPoints(points({ { 1, 1, 1 } }));
-    s->dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
+    s->dac().dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
     ASSERT_EQ(list->entryCount(), 1);
     s->startAngle()->setValue(datatype::Angle(45.0));
     EXPECT_EQ(list->entryCount(), 0);
@@ -1133,7 +1133,7 @@ TEST_F(Curves, ANewSectorDeletesTheCurvesAndRekeyingKeepsThoseOnANewBeam)
     // Curves made for 61 beams over 30 to 60 degrees, on a scan now of 31.
     s->startAngle()->setValue(datatype::Angle(30.0));
     list->notifyDependencyAffected(nullptr);
-    ASSERT_EQ(s->beamQty()->value().value(), 31u);
+    ASSERT_EQ(s->elements().beamQty()->value().value(), 31u);
     setGeometry(list, list->startPath(), list->stopPath(), list->sampleQty(), 61, 30.0, 60.0);
     for (int k : { 0, 1, 2, 3, 58, 59, 60 })
         edited(list, k)->setPoints(points({ { 1, 1, double(k + 1) } }));
@@ -1153,45 +1153,45 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
     Transaction guard;
     auto* s = static_cast<config::SScan*>(sectorial());
     const config::CurveHost* host = s;
-    for (const param::Param* list : { static_cast<const param::Param*>(s->tcgCurveList()),
-             static_cast<const param::Param*>(s->dacCurveList()), static_cast<const param::Param*>(s->dgsCurveList()) })
+    for (const param::Param* list : { static_cast<const param::Param*>(s->tcg().tcgCurveList()),
+             static_cast<const param::Param*>(s->dac().dacCurveList()), static_cast<const param::Param*>(s->dgs().dgsCurveList()) })
         EXPECT_EQ(dynamic_cast<const config::CurveHost*>(list->parentParam()), host) << list->objectName().toStdString();
-    EXPECT_EQ(s->dacCurveList()->host(), host);
+    EXPECT_EQ(s->dac().dacCurveList()->host(), host);
     const struct
     {
         const char* name;
         const param::Param* seen;
         const param::Param* own;
     } leaves[] = {
-        { "startPath", host->startPathLeaf(), s->startPath() },
-        { "stopPath", host->stopPathLeaf(), s->stopPath() },
-        { "bucketsPerBeam", host->sampleQtyLeaf(), s->bucketsPerBeam() },
-        { "beamQty", host->beamQtyLeaf(), s->beamQty() },
-        { "subSampling", host->subSamplingLeaf(), s->subSampling() },
-        { "samplesPerMm", host->samplesPerMmLeaf(), s->samplesPerMm() },
-        { "velocity", host->velocityLeaf(), s->velocity() },
-        { "delayOffset", host->delayOffsetLeaf(), s->delayOffset() },
-        { "signalRectification", host->rectificationLeaf(), s->signalRectification() },
-        { "gain", host->gainLeaf(), s->gain() },
-        { "gainRef", host->gainRefLeaf(), s->gainRef() },
-        { "refAmplitude", host->refAmplitudeLeaf(), s->refAmplitude() },
-        { "tcg/wizardType", host->tcgWizardTypeLeaf(), s->tcg()->wizardType() },
-        { "tcg/calGain", host->tcgCalGainLeaf(), s->tcg()->calGain() },
-        { "tcg/refTolerance", host->tcgRefToleranceLeaf(), s->tcg()->refTolerance() },
-        { "tcg/constantGainSlope", host->tcgConstantGainSlopeLeaf(), s->tcg()->constantGainSlope() },
-        { "dacNbrSubdac", host->dacSubCurveQtyLeaf(), s->dacNbrSubdac() },
-        { "dacLinear", host->dacLinearLeaf(), s->dacLinear() },
-        { "dgsNbrSubDGS", host->dgsSubCurveQtyLeaf(), s->dgsNbrSubDGS() },
-        { "dgsRegLevel", host->dgsRegLevelLeaf(), s->dgsRegLevel() },
-        { "dgsPED", host->dgsPedLeaf(), s->dgsPED() },
-        { "dgsNFL", host->dgsNflLeaf(), s->dgsNFL() },
-        { "dgsRefType", host->dgsRefTypeLeaf(), s->dgsRefType() },
-        { "dgsRefSize", host->dgsRefSizeLeaf(), s->dgsRefSize() },
-        { "dgsDVK", host->dgsDvkLeaf(), s->dgsDVK() },
-        { "dgsTbAtt", host->dgsTbAttLeaf(), s->dgsTbAtt() },
-        { "dgsProbeSensitivity", host->dgsProbeSensitivityLeaf(), s->dgsProbeSensitivity() },
-        { "dgsRefGain", host->dgsRefGainLeaf(), s->dgsRefGain() },
-        { "dgsUnits", host->dgsUnitsLeaf(), s->dgsUnits() },
+        { "startPath", host->startPathLeaf(), s->paths().startPath() },
+        { "stopPath", host->stopPathLeaf(), s->paths().stopPath() },
+        { "bucketsPerBeam", host->sampleQtyLeaf(), s->sampling().bucketsPerBeam() },
+        { "beamQty", host->beamQtyLeaf(), s->elements().beamQty() },
+        { "subSampling", host->subSamplingLeaf(), s->sampling().subSampling() },
+        { "samplesPerMm", host->samplesPerMmLeaf(), s->sampling().samplesPerMm() },
+        { "velocity", host->velocityLeaf(), s->paths().velocity() },
+        { "delayOffset", host->delayOffsetLeaf(), s->paths().delayOffset() },
+        { "signalRectification", host->rectificationLeaf(), s->gain().signalRectification() },
+        { "gain", host->gainLeaf(), s->gain().gain() },
+        { "gainRef", host->gainRefLeaf(), s->gain().gainRef() },
+        { "refAmplitude", host->refAmplitudeLeaf(), s->gain().refAmplitude() },
+        { "tcg/wizardType", host->tcgWizardTypeLeaf(), s->tcg().tcg()->wizardType() },
+        { "tcg/calGain", host->tcgCalGainLeaf(), s->tcg().tcg()->calGain() },
+        { "tcg/refTolerance", host->tcgRefToleranceLeaf(), s->tcg().tcg()->refTolerance() },
+        { "tcg/constantGainSlope", host->tcgConstantGainSlopeLeaf(), s->tcg().tcg()->constantGainSlope() },
+        { "dacNbrSubdac", host->dacSubCurveQtyLeaf(), s->dac().dacNbrSubdac() },
+        { "dacLinear", host->dacLinearLeaf(), s->dac().dacLinear() },
+        { "dgsNbrSubDGS", host->dgsSubCurveQtyLeaf(), s->dgs().dgsNbrSubDGS() },
+        { "dgsRegLevel", host->dgsRegLevelLeaf(), s->dgs().dgsRegLevel() },
+        { "dgsPED", host->dgsPedLeaf(), s->dgs().dgsPED() },
+        { "dgsNFL", host->dgsNflLeaf(), s->dgs().dgsNFL() },
+        { "dgsRefType", host->dgsRefTypeLeaf(), s->dgs().dgsRefType() },
+        { "dgsRefSize", host->dgsRefSizeLeaf(), s->dgs().dgsRefSize() },
+        { "dgsDVK", host->dgsDvkLeaf(), s->dgs().dgsDVK() },
+        { "dgsTbAtt", host->dgsTbAttLeaf(), s->dgs().dgsTbAtt() },
+        { "dgsProbeSensitivity", host->dgsProbeSensitivityLeaf(), s->dgs().dgsProbeSensitivity() },
+        { "dgsRefGain", host->dgsRefGainLeaf(), s->dgs().dgsRefGain() },
+        { "dgsUnits", host->dgsUnitsLeaf(), s->dgs().dgsUnits() },
     };
     for (const auto& leaf : leaves) {
         SCOPED_TRACE(leaf.name);
@@ -1205,8 +1205,8 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
         for (unsigned i = 0; i < unsigned(seen.size()); ++i)
             EXPECT_EQ(seen.at(int(i)), list->at(i)->tol());
     };
-    sameTolerances(host->dacToleranceLeaves(), s->dacTolerance());
-    sameTolerances(host->dgsToleranceLeaves(), s->dgsTolerance());
+    sameTolerances(host->dacToleranceLeaves(), s->dac().dacTolerance());
+    sameTolerances(host->dgsToleranceLeaves(), s->dgs().dgsTolerance());
     EXPECT_EQ(host->probeTx(), s->probeTx());
     EXPECT_EQ(host->isPhasedArray(), s->isPhasedArray());
 
@@ -1246,9 +1246,9 @@ TEST_F(Curves, GainRangeFollowsTheDeviceAndTheCorrection)
     Transaction guard;
     Scan* s = file->config()->scans()->at(0);
     ASSERT_TRUE(s->isPhasedArray());
-    s->gain()->setValue(datatype::Gain(20.0));
-    const double headroom = std::min(s->gain()->max().value() - 20.0, 2147483647 * 0.1);
-    auto* list = s->dacCurveList();
+    s->gain().gain()->setValue(datatype::Gain(20.0));
+    const double headroom = std::min(s->gain().gain()->max().value() - 20.0, 2147483647 * 0.1);
+    auto* list = s->dac().dacCurveList();
     double low = 0, high = 0;
     list->gainRange(0, low, high);
     EXPECT_NEAR(low, -20.0, 1e-9);
@@ -1256,9 +1256,9 @@ TEST_F(Curves, GainRangeFollowsTheDeviceAndTheCorrection)
     // The scan's sensitivity correction: 1.3 dB on focal law 0 (an echo of
     // 11280 raw against 80 %), none where no echo was measured.
     auto* pa = static_cast<config::ScanPA*>(s);
-    s->refAmplitude()->setValue(80.0);
+    s->gain().refAmplitude()->setValue(80.0);
     QList<config::ScanPA::Point> measured;
-    for (unsigned k = 0; k < s->beamQty()->value().value(); ++k) {
+    for (unsigned k = 0; k < s->elements().beamQty()->value().value(); ++k) {
         config::ScanPA::Point p;
         p.amplitude = k == 0 ? 11280 : 0;
         measured << p;
@@ -1280,7 +1280,7 @@ TEST_F(Curves, TheSummaryNamesFocalLawZeroAndCountsTheOthers)
 {
     Transaction guard;
     Scan* s = conventional();
-    auto* list = s->dacCurveList();
+    auto* list = s->dac().dacCurveList();
     setGeometry(list, 0, 100, 1000, 10);
     auto text = [list] { return list->variantValue().toString(); };
     EXPECT_EQ(text(), QStringLiteral("No curve at FL0"));
@@ -1307,23 +1307,23 @@ TEST_F(Curves, AcceptedStatusesAndTheirCurvesReloadIntact)
 {
     Transaction guard;
     Scan* s = sectorial();
-    s->dacCurveList()->notifyDependencyAffected(nullptr);
-    s->dgsCurveList()->notifyDependencyAffected(nullptr);
-    const double stop = s->dacCurveList()->stopPath();
+    s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
+    s->dgs().dgsCurveList()->notifyDependencyAffected(nullptr);
+    const double stop = s->dac().dacCurveList()->stopPath();
     const Points two = points({ { stop / 4, 0, 80 }, { stop / 2, 0, 40 } });
-    edited(s->dacCurveList(), 0)->setPoints(two);
-    edited(s->dgsCurveList(), 0)->setPoints(two);
-    s->dacCalStatus()->setValue(enums::CalibrationStatus::Accepted);
-    s->dgsCalStatus()->setValue(enums::CalibrationStatus::Accepted);
+    edited(s->dac().dacCurveList(), 0)->setPoints(two);
+    edited(s->dgs().dgsCurveList(), 0)->setPoints(two);
+    s->dac().dacCalStatus()->setValue(enums::CalibrationStatus::Accepted);
+    s->dgs().dgsCalStatus()->setValue(enums::CalibrationStatus::Accepted);
     param::ParamDoc doc;
     doc.appendChild(s->saveXml(doc));
     auto* copy = static_cast<Scan*>(
         config()->scans()->addNamedChild(QStringLiteral("copy"), QStringLiteral("config::SScan")));
     copy->loadXml(doc.documentElement());
-    EXPECT_EQ(copy->dacCalStatus()->value(), enums::CalibrationStatus::Accepted);
-    EXPECT_EQ(copy->dgsCalStatus()->value(), enums::CalibrationStatus::Accepted);
-    for (const Curve* c : { static_cast<const Curve*>(copy->dacCurveList()->curveForFocalLaw(0)),
-             static_cast<const Curve*>(copy->dgsCurveList()->curveForFocalLaw(0)) }) {
+    EXPECT_EQ(copy->dac().dacCalStatus()->value(), enums::CalibrationStatus::Accepted);
+    EXPECT_EQ(copy->dgs().dgsCalStatus()->value(), enums::CalibrationStatus::Accepted);
+    for (const Curve* c : { static_cast<const Curve*>(copy->dac().dacCurveList()->curveForFocalLaw(0)),
+             static_cast<const Curve*>(copy->dgs().dgsCurveList()->curveForFocalLaw(0)) }) {
         ASSERT_NE(c, nullptr);
         ASSERT_EQ(c->pointCount(), 2);
         EXPECT_EQ(c->points().at(1).path, stop / 2);
@@ -1367,10 +1367,10 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
         {
             Transaction guard;
             Scan* s = scanOf(file);
-            s->tcgCurveList()->notifyDependencyAffected(nullptr);
-            s->dacCurveList()->notifyDependencyAffected(nullptr);
-            config::TCGCurveList* tcg = s->tcgCurveList();
-            config::DACCurveList* dac = s->dacCurveList();
+            s->tcg().tcgCurveList()->notifyDependencyAffected(nullptr);
+            s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
+            config::TCGCurveList* tcg = s->tcg().tcgCurveList();
+            config::DACCurveList* dac = s->dac().dacCurveList();
             const double stop = tcg->stopPath();
             const double start = tcg->startPath();
             edited(tcg, 0)->addPoint(start, 0, 0.0);
@@ -1381,15 +1381,15 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
             tcg->statusFollowsPoints();
             dac->statusFollowsPoints();
             if (c.accepted) {
-                s->tcg()->calStatus()->setValue(Status::Value(Status::Accepted));
-                s->dacCalStatus()->setValue(Status::Value(Status::Accepted));
+                s->tcg().tcg()->calStatus()->setValue(Status::Value(Status::Accepted));
+                s->dac().dacCalStatus()->setValue(Status::Value(Status::Accepted));
             }
         }
         const Status::E expected = c.accepted ? Status::Accepted : Status::Partial;
         {
             Transaction guard(true);
-            EXPECT_EQ(scanOf(file)->tcg()->calStatus()->value().toInt(), int(expected));
-            EXPECT_EQ(scanOf(file)->dacCalStatus()->value().toInt(), int(expected));
+            EXPECT_EQ(scanOf(file)->tcg().tcg()->calStatus()->value().toInt(), int(expected));
+            EXPECT_EQ(scanOf(file)->dac().dacCalStatus()->value().toInt(), int(expected));
         }
         {
             Transaction guard;
@@ -1402,8 +1402,8 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
         Transaction guard(true);
         Scan* before = scanOf(file);
         Scan* after = scanOf(reopened);
-        EXPECT_EQ(after->tcg()->calStatus()->value().toInt(), int(expected));
-        EXPECT_EQ(after->dacCalStatus()->value().toInt(), int(expected));
+        EXPECT_EQ(after->tcg().tcg()->calStatus()->value().toInt(), int(expected));
+        EXPECT_EQ(after->dac().dacCalStatus()->value().toInt(), int(expected));
         const auto same = [](const QHash<int, Points>& stored, const QHash<int, Points>& back) {
             ASSERT_EQ(back.keys(), stored.keys());
             for (int law : stored.keys()) {
@@ -1417,10 +1417,10 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
                 }
             }
         };
-        EXPECT_EQ(before->tcgCurveList()->realCurvePoints().value(0).size(), 3);
-        EXPECT_EQ(before->dacCurveList()->realCurvePoints().value(0).size(), 3);
-        same(before->tcgCurveList()->realCurvePoints(), after->tcgCurveList()->realCurvePoints());
-        same(before->dacCurveList()->realCurvePoints(), after->dacCurveList()->realCurvePoints());
+        EXPECT_EQ(before->tcg().tcgCurveList()->realCurvePoints().value(0).size(), 3);
+        EXPECT_EQ(before->dac().dacCurveList()->realCurvePoints().value(0).size(), 3);
+        same(before->tcg().tcgCurveList()->realCurvePoints(), after->tcg().tcgCurveList()->realCurvePoints());
+        same(before->dac().dacCurveList()->realCurvePoints(), after->dac().dacCurveList()->realCurvePoints());
     }
 }
 
@@ -1440,7 +1440,7 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
     // The DAC point on the middle of the range, at that amplitude.
     const auto dacPoint = [](double amplitude) {
         return [amplitude](Scan* s) {
-            config::DACCurveList* dac = s->dacCurveList();
+            config::DACCurveList* dac = s->dac().dacCurveList();
             const double path = (dac->startPath() + dac->stopPath()) / 2;
             edited(dac, 0)->addPoint(path, dac->sampleOfPath(path), amplitude);
             dac->statusFollowsPoints();
@@ -1448,7 +1448,7 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
     };
     const Case cases[] = {
         { "TCG point", [](Scan* s) {
-             config::TCGCurveList* tcg = s->tcgCurveList();
+             config::TCGCurveList* tcg = s->tcg().tcgCurveList();
              const double path = (tcg->startPath() + tcg->stopPath()) / 2;
              edited(tcg, 0)->addPoint(path, tcg->sampleOfPath(path), 3.0);
              tcg->statusFollowsPoints();
@@ -1457,21 +1457,21 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
         // The same echo measured again: the point's amplitude changes, the
         // number of points and the status do not.
         { "DAC point measured again", dacPoint(78.108), dacPoint(78.615) },
-        { "TCG accepted", [](Scan* s) { s->tcg()->calStatus()->setValue(Status::Value(Status::Accepted)); } },
+        { "TCG accepted", [](Scan* s) { s->tcg().tcg()->calStatus()->setValue(Status::Value(Status::Accepted)); } },
         { "velocity calibrated", [](Scan* s) {
-             s->velocityWizard()->velocityCalibrationStatus()->setValue(Status::Value(Status::Accepted));
+             s->paths().velocityWizard()->velocityCalibrationStatus()->setValue(Status::Value(Status::Accepted));
          } },
         { "DGS reflector type", [](Scan* s) {
-             s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+             s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
          } },
-        { "DGS near field", [](Scan* s) { s->dgsNFL()->setValue(datatype::Length(42.0)); } },
+        { "DGS near field", [](Scan* s) { s->dgs().dgsNFL()->setValue(datatype::Length(42.0)); } },
         { "DGS test block", [](Scan* s) {
-             s->dgsTbVel()->setValue(datatype::Velocity(5.9));
-             s->dgsTbAtt()->setValue(datatype::GainPerLength(0.02));
+             s->dgs().dgsTbVel()->setValue(datatype::Velocity(5.9));
+             s->dgs().dgsTbAtt()->setValue(datatype::GainPerLength(0.02));
          } },
         { "DGS curve built", [](Scan* s) {
-             s->dgsRegLevel()->setValue(datatype::Length(2.0));
-             edited(s->dgsCurveList(), 0)->rebuildFromDiagram();
+             s->dgs().dgsRegLevel()->setValue(datatype::Length(2.0));
+             edited(s->dgs().dgsCurveList(), 0)->rebuildFromDiagram();
          } },
     };
     for (const Case& c : cases) {
@@ -1482,8 +1482,8 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
         {
             Transaction guard;
             s = static_cast<Scan*>(file->config()->scans()->children().value(0));
-            s->tcgCurveList()->notifyDependencyAffected(nullptr);
-            s->dacCurveList()->notifyDependencyAffected(nullptr);
+            s->tcg().tcgCurveList()->notifyDependencyAffected(nullptr);
+            s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
             if (c.saved)
                 c.saved(s);
             file->saveAs(path(name + QStringLiteral(".utcfg")), true);
@@ -1529,7 +1529,7 @@ TEST_F(Curves, TheStatusFollowsThePointsTheUserLeaves)
         { Status::None, false, Status::None },
     };
     Transaction guard;
-    config::DACCurveList* dac = sectorial()->dacCurveList();
+    config::DACCurveList* dac = sectorial()->dac().dacCurveList();
     dac->notifyDependencyAffected(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.before) << (c.points ? " with points" : " without"));
@@ -1550,14 +1550,14 @@ TEST_F(Curves, TheActiveTableIsTheTcgsThenASplitDacsThenASplitDgss)
     Transaction guard;
     Scan* s = sectorial();
     EXPECT_EQ(s->activeCurveTable(), nullptr);
-    s->dgsActive()->setValue(true);
-    s->dgsSplit()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->dgsCurveList()->gainTable());
-    s->dacActive()->setValue(true);
-    s->dacSplit()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->dacCurveList()->gainTable());
+    s->dgs().dgsActive()->setValue(true);
+    s->dgs().dgsSplit()->setValue(true);
+    EXPECT_EQ(s->activeCurveTable(), s->dgs().dgsCurveList()->gainTable());
+    s->dac().dacActive()->setValue(true);
+    s->dac().dacSplit()->setValue(true);
+    EXPECT_EQ(s->activeCurveTable(), s->dac().dacCurveList()->gainTable());
     // TCG wins over a split DAC.
-    s->tcg()->active()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->tcgCurveList()->gainTable());
+    s->tcg().tcg()->active()->setValue(true);
+    EXPECT_EQ(s->activeCurveTable(), s->tcg().tcgCurveList()->gainTable());
     EXPECT_NE(s->activeCurveTable(), nullptr);
 }

@@ -524,7 +524,7 @@ protected:
             auto* added = static_cast<config::Scan*>(
                 scans->addNamedChild(QStringLiteral("S%1").arg(i), QStringLiteral("config::Conventional")));
             if (duration > 0)
-                added->prf()->setValue(datatype::Frequency(1000000.0 / (duration / count)));
+                added->sampling().prf()->setValue(datatype::Frequency(1000000.0 / (duration / count)));
         }
     }
     void setEncoded(bool encoded)
@@ -541,13 +541,13 @@ TEST_F(Budget, FrameSizeAddsTheDataOfEveryScan)
 {
     setScans(2, 0.0);
     Transaction guard;
-    const double first = scan(0)->dataSize()->value().value();
+    const double first = scan(0)->sampling().dataSize()->value().value();
     EXPECT_GT(first, 256.0 + 16.0);
-    EXPECT_EQ(scan(1)->dataSize()->value().value(), first);
+    EXPECT_EQ(scan(1)->sampling().dataSize()->value().value(), first);
     EXPECT_EQ(inspection()->frameSize()->value().value(), 2 * first);
     // A longer window holds more samples in the second scan only.
-    scan(1)->rangePath()->setValue(datatype::TravelLength(120.0));
-    const double second = scan(1)->dataSize()->value().value();
+    scan(1)->paths().rangePath()->setValue(datatype::TravelLength(120.0));
+    const double second = scan(1)->sampling().dataSize()->value().value();
     EXPECT_GT(second, first);
     EXPECT_EQ(inspection()->frameSize()->value().value(), first + second);
 }
@@ -589,14 +589,14 @@ TEST_F(Budget, DutyCycleIsTheActiveShareOfTheFramePeriod)
     Transaction guard;
     config::Part* part = mFile->config()->part();
     part->longWaveVelocity()->setValue(datatype::Velocity(5.0));
-    scan(0)->rangePath()->setValue(datatype::TravelLength(50.0));
-    EXPECT_EQ(scan(0)->stopPath()->value().value(), 50.0);
+    scan(0)->paths().rangePath()->setValue(datatype::TravelLength(50.0));
+    EXPECT_EQ(scan(0)->paths().stopPath()->value().value(), 50.0);
     // One shot listening 2 x 10 µs in a 50000 µs period.
     EXPECT_DOUBLE_EQ(inspection()->frameDutyCycle()->value().value(), 0.04);
     // A velocity the part refuses at validation still reads safely until
     // then, and the share is invalid for that velocity's reason.
     part->longWaveVelocity()->setValue(datatype::Velocity(0.0));
-    EXPECT_EQ(scan(0)->velocity()->value().value(), 0.0);
+    EXPECT_EQ(scan(0)->paths().velocity()->value().value(), 0.0);
     EXPECT_EQ(inspection()->frameDutyCycle()->value().value(), 0.0);
     EXPECT_EQ(reasonOf(inspection()->frameDutyCycle()), reasonOf(part->longWaveVelocity()));
 }
@@ -630,19 +630,19 @@ TEST_F(Budget, TheDutyCycleCountsTheRoundTripOfEveryShotAndHighPowerWarnsAbove40
         double frameTime = 0.0;
         for (int i = 0; i < int(scans->count()); ++i) {
             config::Scan* s = scans->at(unsigned(i));
-            s->prf()->setValue(datatype::Frequency(5000.0));
-            s->startPath()->setValue(datatype::TravelLength(0.0));
-            s->rangePath()->setValue(datatype::TravelLength(600.0));
-            s->signalReprocessing()->setValue(
+            s->sampling().prf()->setValue(datatype::Frequency(5000.0));
+            s->paths().startPath()->setValue(datatype::TravelLength(0.0));
+            s->paths().rangePath()->setValue(datatype::TravelLength(600.0));
+            s->sampling().signalReprocessing()->setValue(
                 enums::Scan::SignalReprocessing::Value(enums::Scan::SignalReprocessing::Averaging));
-            s->signalReprocessingQty()->setValue(c.shots);
-            ASSERT_EQ(s->signalReprocessingQty()->value().value(), c.shots);
-            const double beams = s->beamQty()->value().value();
-            const double roundTrip = 2.0 * 600.0 / s->velocity()->value().value();
+            s->sampling().signalReprocessingQty()->setValue(c.shots);
+            ASSERT_EQ(s->sampling().signalReprocessingQty()->value().value(), c.shots);
+            const double beams = s->elements().beamQty()->value().value();
+            const double roundTrip = 2.0 * 600.0 / s->paths().velocity()->value().value();
             listening += beams * c.shots * roundTrip;
             frameTime += beams * c.shots * std::max(1000000.0 / 5000.0, roundTrip);
         }
-        EXPECT_EQ(sectorial->beamQty()->value().value(), 31u);
+        EXPECT_EQ(sectorial->elements().beamQty()->value().value(), 31u);
         const double share = listening / std::max(50000.0, frameTime) * 100.0;
         EXPECT_NEAR(inspection()->frameDutyCycle()->value().value(), share, 1e-9 * share);
         // The averaged scans do listen more than 40 % of the frame and warn.
@@ -687,11 +687,11 @@ TEST_F(Budget, AnInputThatLeavesTheBudgetUndefinedMakesItInvalidWithThatInputsRe
             mFile->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(c.value));
             input = mFile->config()->part()->longWaveVelocity();
         } else if (c.input == Prf) {
-            scan(0)->prf()->setValue(datatype::Frequency(c.value));
-            input = scan(0)->prf();
+            scan(0)->sampling().prf()->setValue(datatype::Frequency(c.value));
+            input = scan(0)->sampling().prf();
         } else {
-            scan(0)->rangePath()->setValue(datatype::TravelLength(c.value));
-            input = scan(0)->rangePath();
+            scan(0)->paths().rangePath()->setValue(datatype::TravelLength(c.value));
+            input = scan(0)->paths().rangePath();
         }
         ASSERT_EQ(input->variantValue().toDouble() == c.value || std::isnan(c.value), true);
         const QString why = reasonOf(input);
@@ -723,7 +723,7 @@ TEST_F(Budget, EncodedSizeAndSpeedFollowTheGrid)
     setScans(1, 30000.0);
     setEncoded(true);
     Transaction guard;
-    const double size = scan(0)->dataSize()->value().value();
+    const double size = scan(0)->sampling().dataSize()->value().value();
     config::EncodersConfig* encoders = mFile->config()->encoders();
     encoders->scanAxis()->step()->setValue(datatype::Length(2.0));
     EXPECT_TRUE(inspection()->encodedFileSize()->isShown());
@@ -853,8 +853,8 @@ TEST_F(InspectionTest, PrfNeedsOneRectifiedConventionalScanOnTheScanAxisAlone)
             // Setting the type replaces the scan: the settings go to the new one.
             scans->at(unsigned(i))->scanType()->setValue(c.kind);
             config::Scan* s = scans->at(unsigned(i));
-            s->signalReprocessingQty()->setValue(c.repeats);
-            s->signalRectification()->setValue(c.rect);
+            s->sampling().signalReprocessingQty()->setValue(c.repeats);
+            s->gain().signalRectification()->setValue(c.rect);
         }
         f->config()->encoders()->setup()->setValue(c.setup);
         insp(f)->encoderTrigger()->setValue(enums::Encoder::Trigger::PRF);

@@ -158,7 +158,7 @@ TEST_F(RefusedValues, AStoredElementBeyondTheProbeIsReadAndShownInvalid)
         param::ParamDoc(stored, 0).restore(file->config());
     }
     Transaction guard(true);
-    param::Leaf* first = file->config()->scans()->at(0)->firstActiveElementTx();
+    param::Leaf* first = file->config()->scans()->at(0)->elements().firstActiveElementTx();
     EXPECT_EQ(first->variantValue().toUInt(), 120u);
     QString reason(QLatin1String(""));
     EXPECT_FALSE(first->isValid(reason));

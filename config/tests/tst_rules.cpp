@@ -99,7 +99,7 @@ void addLinearFocus(Scan* scan, double angle, double focalDistance)
 // A clock other than the recommended one.
 enums::ClockFrequency::E otherClock(const Scan* scan)
 {
-    return scan->acquisitionFreqSelect()->defaultValue() == enums::ClockFrequency::Freq100MHz
+    return scan->sampling().acquisitionFreqSelect()->defaultValue() == enums::ClockFrequency::Freq100MHz
         ? enums::ClockFrequency::Freq50MHz
         : enums::ClockFrequency::Freq100MHz;
 }
@@ -219,13 +219,13 @@ TEST_F(Rules, ThePrfLimitIsTheEchosRoundTrip)
     Transaction guard;
     Scan* s = scan(0);
     config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-    s->rangePath()->setValue(datatype::TravelLength(50.0));
+    s->paths().rangePath()->setValue(datatype::TravelLength(50.0));
     EXPECT_DOUBLE_EQ(config::HighPrf::prfLimit(s), 59000.0);
     config::HighPrf* rule = rules()->prfRule();
-    s->prf()->setValue(datatype::Frequency(59000.0));
+    s->sampling().prf()->setValue(datatype::Frequency(59000.0));
     EXPECT_TRUE(rule->value().value()); // at the limit
     EXPECT_EQ(rule->scanMessages(s->objectName()), QStringList());
-    s->prf()->setValue(datatype::Frequency(59000.5));
+    s->sampling().prf()->setValue(datatype::Frequency(59000.5));
     EXPECT_FALSE(rule->value().value());
     EXPECT_EQ(
         rule->scanMessages(s->objectName()), QStringList({ "PRF above 59000 Hz may cause phantom echoes." }));
@@ -233,7 +233,7 @@ TEST_F(Rules, ThePrfLimitIsTheEchosRoundTrip)
     EXPECT_EQ(rule->scanMessages(QStringLiteral("nothing")), QStringList());
     EXPECT_EQ(rule->shortText(), QStringLiteral("High PRF may cause phantom echoes."));
     // No path, no limit.
-    s->rangePath()->setValue(datatype::TravelLength(0.0));
+    s->paths().rangePath()->setValue(datatype::TravelLength(0.0));
     EXPECT_EQ(config::HighPrf::prfLimit(s), std::numeric_limits<double>::max());
 }
 
@@ -246,9 +246,9 @@ TEST_F(Rules, SamplingOutsideFiveToTwentyPerMillimetreWarns)
     // Without sub-sampling the resolution follows the velocity: slower
     // material, more samples per mm. The cases are set from the resolution
     // at 5.9 mm/us.
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-    const double atReference = s->samplesPerMm()->value().value();
+    const double atReference = s->sampling().samplesPerMm()->value().value();
     struct Case
     {
         double wanted;
@@ -259,7 +259,7 @@ TEST_F(Rules, SamplingOutsideFiveToTwentyPerMillimetreWarns)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wanted);
         config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9 * atReference / c.wanted));
-        const double samples = s->samplesPerMm()->value().value();
+        const double samples = s->sampling().samplesPerMm()->value().value();
         EXPECT_EQ(rule->value().value(), c.text == nullptr);
         EXPECT_EQ(rule->value().value(), samples >= 5.0 && samples <= 20.0) << samples;
         const QStringList expected = c.text
@@ -270,7 +270,7 @@ TEST_F(Rules, SamplingOutsideFiveToTwentyPerMillimetreWarns)
     setImperial(true);
     EXPECT_EQ(rule->shortText(), QStringLiteral("Suggesting sampling resolution between 127 and 508."));
     config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9 * atReference / 40.0));
-    const double samples = s->samplesPerMm()->value().value();
+    const double samples = s->sampling().samplesPerMm()->value().value();
     EXPECT_EQ(rule->scanMessages(s->objectName()),
         QStringList({ QStringLiteral("%1 samples/in may create large data files (sugg. under 508).")
                           .arg(qint64(std::trunc(samples * 25.4))) }));
@@ -290,12 +290,12 @@ TEST_F(Rules, RulesFollowScansAndProbesAddedAfterThem)
     EXPECT_EQ(failing(), QStringList());
     {
         Transaction guard;
-        scan(1)->prf()->setValue(datatype::Frequency(1e7));
+        scan(1)->sampling().prf()->setValue(datatype::Frequency(1e7));
     }
     EXPECT_EQ(failing(), QStringList({ "PrfRule" }));
     {
         Transaction guard;
-        scan(1)->prf()->setValue(datatype::Frequency(1000.0));
+        scan(1)->sampling().prf()->setValue(datatype::Frequency(1000.0));
         static_cast<config::Probe*>((*config()->probes())[QStringLiteral("lateProbe")])
             ->firstElement()
             ->setValue(datatype::Index(0u));
@@ -306,11 +306,11 @@ TEST_F(Rules, RulesFollowScansAndProbesAddedAfterThem)
 TEST_F(Rules, AnAnalysedFileChecksNeitherPinsNorFrequencies)
 {
     Transaction guard;
-    config()->scans()->at(0)->acquisitionFreqSelect()->setValue(otherClock(scan(0)));
+    config()->scans()->at(0)->sampling().acquisitionFreqSelect()->setValue(otherClock(scan(0)));
     EXPECT_FALSE(rules()->acqFreqRule()->value().value());
     EXPECT_EQ(rules()->acqFreqRule()->scanMessages(scan(0)->objectName()),
         QStringList({ QStringLiteral("%1 is the recommended acquisition frequency for this probe.")
-                          .arg(scan(0)->acquisitionFreqSelect()->defaultValue().toString()) }));
+                          .arg(scan(0)->sampling().acquisitionFreqSelect()->defaultValue().toString()) }));
     config()->analysis()->setValue(true);
     EXPECT_TRUE(rules()->acqFreqRule()->value().value());
     EXPECT_TRUE(rules()->probesPinOverlap()->value().value());
@@ -326,7 +326,7 @@ TEST_F(Rules, InterfaceTriggeringWarnsOfAnAngularWedge)
     config::InterfaceTriggering* rule = rules()->iftRule();
     probe(0)->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
     EXPECT_TRUE(rule->value().value()); // not triggering on the interface
-    s->iftActive()->setValue(true);
+    s->ift().iftActive()->setValue(true);
     EXPECT_FALSE(rule->value().value());
     EXPECT_EQ(rule->scanMessages(s->objectName()),
         QStringList({ "Using an angular wedge is not recommended when Interface triggering is enabled." }));
@@ -452,8 +452,8 @@ TEST_F(Rules, InterfaceTriggeringOnALinearScanNamesSteeringOrFocusFirst)
         auto* linear
             = static_cast<Scan*>(config()->scans()->addNamedChild(name, QStringLiteral("config::LScan")));
         addLinearFocus(linear, c.angle, 10.0);
-        linear->activatedElements()->setValue(c.elements);
-        linear->iftActive()->setValue(true);
+        linear->elements().activatedElements()->setValue(c.elements);
+        linear->ift().iftActive()->setValue(true);
         EXPECT_EQ(rules()->iftRule()->scanMessages(name), c.texts);
         config()->scans()->removeChild(linear);
     }
@@ -471,15 +471,15 @@ TEST_F(Rules, ASetUpThatBreaksEveryRuleListsThemInOrder)
     config()->scans()->removeChild(nullptr);
     auto* s = static_cast<Scan*>(
         config()->scans()->addNamedChild(QStringLiteral("C"), QStringLiteral("config::Conventional")));
-    s->probeNameTx()->setValue(QStringLiteral("mono"));
-    s->acquisitionFreqSelect()->setValue(otherClock(s));
+    s->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+    s->sampling().acquisitionFreqSelect()->setValue(otherClock(s));
     config()->inspection()->voltagePA()->setValue(datatype::ElectricPotential(250.0));
     // A slow material and a long window: a busy frame, a low PRF limit, many
     // samples per mm.
     config()->part()->longWaveVelocity()->setValue(datatype::Velocity(1.0));
-    s->rangePath()->setValue(datatype::TravelLength(30000.0));
-    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-    s->iftActive()->setValue(true);
+    s->paths().rangePath()->setValue(datatype::TravelLength(30000.0));
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->ift().iftActive()->setValue(true);
     config()->encoders()->scanAxis()->step()->setValue(datatype::Length(1000.0));
     EXPECT_EQ(failing(),
         QStringList({ "probesPinOverlap", "acqFreqRule", "highVoltage", "scanPowerRule", "PrfRule",

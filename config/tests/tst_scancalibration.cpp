@@ -152,10 +152,10 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         bool tcg = true;
     };
     const Case cases[] = {
-        { "gainRef", none, [](Scan* sc) { bump(sc->gainRef()); }, true, true, false },
-        { "signalRectification", none, [](Scan* sc) { sc->signalRectification()->setValue(Rect::None); },
+        { "gainRef", none, [](Scan* sc) { bump(sc->gain().gainRef()); }, true, true, false },
+        { "signalRectification", none, [](Scan* sc) { sc->gain().signalRectification()->setValue(Rect::None); },
             true, true, false },
-        { "waveMode", none, [](Scan* sc) { sc->waveMode()->setValue(enums::WaveMode::SWVelocity); }, true,
+        { "waveMode", none, [](Scan* sc) { sc->paths().waveMode()->setValue(enums::WaveMode::SWVelocity); }, true,
             true },
         { "velocity", none,
             [](Scan* sc) {
@@ -164,27 +164,27 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
                 bump(part->shearWaveVelocity());
             },
             true, true },
-        { "pitchCatch", none, [](Scan* sc) { bump(sc->pitchCatch()); }, true, true },
-        { "firstActiveElementTx", none, [](Scan* sc) { bump(sc->firstActiveElementTx()); }, true, true },
+        { "pitchCatch", none, [](Scan* sc) { bump(sc->elements().pitchCatch()); }, true, true },
+        { "firstActiveElementTx", none, [](Scan* sc) { bump(sc->elements().firstActiveElementTx()); }, true, true },
         { "lastActiveElementTx", none,
             [](Scan* sc) {
-                sc->lastActiveElementTx()->setValue(sc->lastActiveElementTx()->value().value() - 1);
+                sc->elements().lastActiveElementTx()->setValue(sc->elements().lastActiveElementTx()->value().value() - 1);
             },
             true, true },
-        { "firstActiveElementRx", [](Scan* sc) { sc->pitchCatch()->setValue(true); },
-            [](Scan* sc) { bump(sc->firstActiveElementRx()); }, true, true },
-        { "lastActiveElementRx", [](Scan* sc) { sc->pitchCatch()->setValue(true); },
+        { "firstActiveElementRx", [](Scan* sc) { sc->elements().pitchCatch()->setValue(true); },
+            [](Scan* sc) { bump(sc->elements().firstActiveElementRx()); }, true, true },
+        { "lastActiveElementRx", [](Scan* sc) { sc->elements().pitchCatch()->setValue(true); },
             [](Scan* sc) {
-                sc->lastActiveElementRx()->setValue(sc->lastActiveElementRx()->value().value() - 1);
+                sc->elements().lastActiveElementRx()->setValue(sc->elements().lastActiveElementRx()->value().value() - 1);
             },
             true, true },
         { "voltagePA", none, [](Scan* sc) { bump(sc->voltageLeaf()); }, true, true },
-        { "delayOffset", none, [](Scan* sc) { bump(sc->delayOffset()); }, false, true, false },
-        { "gain", none, [](Scan* sc) { bump(sc->gain()); }, false, false, false },
-        { "another probe", none, [](Scan* sc) { sc->probeNameTx()->setValue(QStringLiteral("second")); },
+        { "delayOffset", none, [](Scan* sc) { bump(sc->paths().delayOffset()); }, false, true, false },
+        { "gain", none, [](Scan* sc) { bump(sc->gain().gain()); }, false, false, false },
+        { "another probe", none, [](Scan* sc) { sc->elements().probeNameTx()->setValue(QStringLiteral("second")); },
             true, true },
-        { "another receive probe", [](Scan* sc) { sc->pitchCatch()->setValue(true); },
-            [](Scan* sc) { sc->probeNameRx()->setValue(QStringLiteral("second")); }, true, true },
+        { "another receive probe", [](Scan* sc) { sc->elements().pitchCatch()->setValue(true); },
+            [](Scan* sc) { sc->elements().probeNameRx()->setValue(QStringLiteral("second")); }, true, true },
         { "probe class", none,
             [](Scan* sc) { sc->probeTx()->userType()->setValue(enums::Probe::UserType::PhasedArray2D); },
             true, true },
@@ -239,18 +239,18 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         }
         {
             Transaction guard;
-            s->dacCalStatus()->setValue(Status::Accepted);
-            s->dgsCalStatus()->setValue(Status::Accepted);
-            s->tcg()->calStatus()->setValue(Status::Accepted);
+            s->dac().dacCalStatus()->setValue(Status::Accepted);
+            s->dgs().dgsCalStatus()->setValue(Status::Accepted);
+            s->tcg().tcg()->calStatus()->setValue(Status::Accepted);
         }
         {
             Transaction guard;
             c.change(s);
         }
         Transaction guard(true);
-        EXPECT_EQ(s->dacCalStatus()->value(), c.dac ? Status::None : Status::Accepted);
-        EXPECT_EQ(s->dgsCalStatus()->value(), c.dgs ? Status::None : Status::Accepted);
-        EXPECT_EQ(s->tcg()->calStatus()->value(), c.tcg ? Status::None : Status::Accepted);
+        EXPECT_EQ(s->dac().dacCalStatus()->value(), c.dac ? Status::None : Status::Accepted);
+        EXPECT_EQ(s->dgs().dgsCalStatus()->value(), c.dgs ? Status::None : Status::Accepted);
+        EXPECT_EQ(s->tcg().tcg()->calStatus()->value(), c.tcg ? Status::None : Status::Accepted);
     }
 }
 
@@ -266,13 +266,13 @@ TEST_F(Calibration, AnotherFilterChoiceResetsTheStatuses)
     mFile = newFile(QStringLiteral("filters.utcfg"));
     Scan* s = scan();
     auto* choice = dynamic_cast<param::ParamList::ItemSelection*>(
-        s->filtersSelections()->findChild(QStringLiteral("digitalFir"), 0));
+        s->gain().filtersSelections()->findChild(QStringLiteral("digitalFir"), 0));
     ASSERT_NE(choice, nullptr);
     {
         Transaction guard;
-        s->dacCalStatus()->setValue(Status::Accepted);
-        s->dgsCalStatus()->setValue(Status::Accepted);
-        s->tcg()->calStatus()->setValue(Status::Accepted);
+        s->dac().dacCalStatus()->setValue(Status::Accepted);
+        s->dgs().dgsCalStatus()->setValue(Status::Accepted);
+        s->tcg().tcg()->calStatus()->setValue(Status::Accepted);
     }
     {
         Transaction guard;
@@ -281,9 +281,9 @@ TEST_F(Calibration, AnotherFilterChoiceResetsTheStatuses)
                                                                               : QStringLiteral("Wide")));
     }
     Transaction guard(true);
-    EXPECT_EQ(s->dacCalStatus()->value(), Status::None);
-    EXPECT_EQ(s->dgsCalStatus()->value(), Status::None);
-    EXPECT_EQ(s->tcg()->calStatus()->value(), Status::None);
+    EXPECT_EQ(s->dac().dacCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->tcg().tcg()->calStatus()->value(), Status::None);
 }
 
 TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
@@ -291,28 +291,28 @@ TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
     Scan* s = scan();
     {
         Transaction guard(true);
-        EXPECT_EQ(s->dacCalStatus()->value(), Status::None);
-        EXPECT_EQ(s->dgsCalStatus()->value(), Status::None);
-        EXPECT_EQ(s->tcg()->calStatus()->value(), Status::None);
-        EXPECT_EQ(s->velocityWizard()->velocityCalibrationStatus()->value(), Status::None);
+        EXPECT_EQ(s->dac().dacCalStatus()->value(), Status::None);
+        EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::None);
+        EXPECT_EQ(s->tcg().tcg()->calStatus()->value(), Status::None);
+        EXPECT_EQ(s->paths().velocityWizard()->velocityCalibrationStatus()->value(), Status::None);
     }
     {
         Transaction guard;
-        bump(s->gainRef());
-        s->dacCalStatus()->setValue(Status::Accepted);
+        bump(s->gain().gainRef());
+        s->dac().dacCalStatus()->setValue(Status::Accepted);
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(s->dacCalStatus()->value(), Status::Accepted);
+        EXPECT_EQ(s->dac().dacCalStatus()->value(), Status::Accepted);
     }
     {
         Transaction guard;
-        bump(s->gainRef());
-        s->dgsCalStatus()->setValue(Status::Accepted);
+        bump(s->gain().gainRef());
+        s->dgs().dgsCalStatus()->setValue(Status::Accepted);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->dacCalStatus()->value(), Status::None);
-    EXPECT_EQ(s->dgsCalStatus()->value(), Status::Accepted);
+    EXPECT_EQ(s->dac().dacCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->dgs().dgsCalStatus()->value(), Status::Accepted);
 }
 
 // --- DAC settings ---
@@ -321,13 +321,13 @@ TEST_F(Calibration, DacSettingsFollowTheCurveTypeAndRectification)
 {
     Scan* s = scan();
     Transaction guard;
-    EXPECT_FALSE(s->dacActive()->value().value());
-    EXPECT_EQ(s->dacNbrSubdac()->value().value(), 2u);
-    EXPECT_EQ(s->dacUnits()->value(), enums::ScanDACUnits::DB);
+    EXPECT_FALSE(s->dac().dacActive()->value().value());
+    EXPECT_EQ(s->dac().dacNbrSubdac()->value().value(), 2u);
+    EXPECT_EQ(s->dac().dacUnits()->value(), enums::ScanDACUnits::DB);
     const double stored[] = { 50.11872336272722, 70.7945784384138, 25.118864315095795 };
     const double decibels[] = { -6.0, -3.0, -12.0 };
     const double percents[] = { 50.1, 70.8, 25.1 };
-    auto tol = [s](unsigned i) { return s->dacTolerance()->at(i)->tol(); };
+    auto tol = [s](unsigned i) { return s->dac().dacTolerance()->at(i)->tol(); };
     for (unsigned i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(tol(i)->value().value(), stored[i]);
@@ -335,12 +335,12 @@ TEST_F(Calibration, DacSettingsFollowTheCurveTypeAndRectification)
         // Off: nothing of the sub-curves applies.
         EXPECT_FALSE(tol(i)->isApplicable());
     }
-    EXPECT_FALSE(s->dacUnits()->isApplicable());
-    EXPECT_FALSE(s->dacNbrSubdac()->isApplicable());
-    EXPECT_FALSE(s->dacSplit()->isApplicable());
-    EXPECT_FALSE(s->dacLinear()->isApplicable());
+    EXPECT_FALSE(s->dac().dacUnits()->isApplicable());
+    EXPECT_FALSE(s->dac().dacNbrSubdac()->isApplicable());
+    EXPECT_FALSE(s->dac().dacSplit()->isApplicable());
+    EXPECT_FALSE(s->dac().dacLinear()->isApplicable());
 
-    s->dacUnits()->setValue(enums::ScanDACUnits::Percent);
+    s->dac().dacUnits()->setValue(enums::ScanDACUnits::Percent);
     for (unsigned i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(tol(i)->value().value(), stored[i]);
@@ -348,11 +348,11 @@ TEST_F(Calibration, DacSettingsFollowTheCurveTypeAndRectification)
     }
 
     // Set by hand, kept while DAC and full rectification hold.
-    s->dacOrTcgSelection()->setValue(Curve::DAC);
-    EXPECT_TRUE(s->dacActive()->setValue(true));
+    s->dac().dacOrTcgSelection()->setValue(Curve::DAC);
+    EXPECT_TRUE(s->dac().dacActive()->setValue(true));
     EXPECT_TRUE(tol(0)->isApplicable());
-    EXPECT_TRUE(s->dacUnits()->isApplicable());
-    EXPECT_TRUE(s->dacSplit()->isApplicable());
+    EXPECT_TRUE(s->dac().dacUnits()->isApplicable());
+    EXPECT_TRUE(s->dac().dacSplit()->isApplicable());
     const struct
     {
         unsigned count;
@@ -361,21 +361,21 @@ TEST_F(Calibration, DacSettingsFollowTheCurveTypeAndRectification)
         = { { 2, { true, true, false } }, { 0, { false, false, false } }, { 3, { true, true, true } } };
     for (const auto& l : levels) {
         SCOPED_TRACE(l.count);
-        s->dacNbrSubdac()->setValue(l.count);
+        s->dac().dacNbrSubdac()->setValue(l.count);
         for (unsigned i = 0; i < 3; ++i)
             EXPECT_EQ(tol(i)->isUiEnabled(), l.enabled[i]) << i;
     }
-    s->signalRectification()->setValue(Rect::None);
-    EXPECT_FALSE(s->dacActive()->value().value());
-    s->signalRectification()->setValue(Rect::Full);
-    EXPECT_TRUE(s->dacActive()->setValue(true));
-    s->dacOrTcgSelection()->setValue(Curve::TCG);
-    EXPECT_FALSE(s->dacActive()->value().value());
+    s->gain().signalRectification()->setValue(Rect::None);
+    EXPECT_FALSE(s->dac().dacActive()->value().value());
+    s->gain().signalRectification()->setValue(Rect::Full);
+    EXPECT_TRUE(s->dac().dacActive()->setValue(true));
+    s->dac().dacOrTcgSelection()->setValue(Curve::TCG);
+    EXPECT_FALSE(s->dac().dacActive()->value().value());
 
     // A fourth level starts at -6 dB; the range is 1 to 400 %, and a reset
     // lands on the preset of the index, never below the range.
     auto* fourth = static_cast<Scan::DACToleranceItem*>(
-        s->dacTolerance()->addNamedChild(QStringLiteral("DacTolerance4")));
+        s->dac().dacTolerance()->addNamedChild(QStringLiteral("DacTolerance4")));
     EXPECT_DOUBLE_EQ(fourth->tol()->value().value(), 50.11872336272722);
     EXPECT_EQ(fourth->tol()->uiNameShort(), QStringLiteral("Tolerance 4"));
     EXPECT_EQ(tol(1)->defaultValue().value(), 70.7945784384138);
@@ -396,19 +396,19 @@ TEST_F(Calibration, DgsSettingsOfANewScan)
 {
     Transaction guard(true);
     const Scan* s = scan();
-    EXPECT_FALSE(s->dgsActive()->value().value());
-    EXPECT_EQ(s->dgsTbVel()->value().value(), 3.23);
-    EXPECT_EQ(s->dgsTbAtt()->value().value(), 0.0);
-    EXPECT_EQ(s->dgsNFL()->value().value(), 30.0);
-    EXPECT_EQ(s->dgsRefType()->value(), enums::Scan::DGSRefType::BackWall);
-    EXPECT_EQ(s->dgsRefSize()->value().value(), 0.0);
-    EXPECT_FALSE(s->dgsRefSize()->isApplicable());
-    EXPECT_EQ(s->dgsRegLevel()->value().value(), 3.0);
-    EXPECT_EQ(s->dgsNbrSubDGS()->value().value(), 2u);
-    EXPECT_EQ(s->dgsUnits()->value(), enums::ScanDGSUnits::DB);
+    EXPECT_FALSE(s->dgs().dgsActive()->value().value());
+    EXPECT_EQ(s->dgs().dgsTbVel()->value().value(), 3.23);
+    EXPECT_EQ(s->dgs().dgsTbAtt()->value().value(), 0.0);
+    EXPECT_EQ(s->dgs().dgsNFL()->value().value(), 30.0);
+    EXPECT_EQ(s->dgs().dgsRefType()->value(), enums::Scan::DGSRefType::BackWall);
+    EXPECT_EQ(s->dgs().dgsRefSize()->value().value(), 0.0);
+    EXPECT_FALSE(s->dgs().dgsRefSize()->isApplicable());
+    EXPECT_EQ(s->dgs().dgsRegLevel()->value().value(), 3.0);
+    EXPECT_EQ(s->dgs().dgsNbrSubDGS()->value().value(), 2u);
+    EXPECT_EQ(s->dgs().dgsUnits()->value(), enums::ScanDGSUnits::DB);
     const double stored[] = { 50.11872336272722, 70.7945784384138, 25.118864315095795 };
     for (unsigned i = 0; i < 3; ++i)
-        EXPECT_EQ(s->dgsTolerance()->at(i)->tol()->value().value(), stored[i]);
+        EXPECT_EQ(s->dgs().dgsTolerance()->at(i)->tol()->value().value(), stored[i]);
 }
 
 TEST_F(Calibration, TheProbesEffectiveDiameterFollowsProbeWedgeAndTestBlock)
@@ -427,15 +427,15 @@ TEST_F(Calibration, TheProbesEffectiveDiameterFollowsProbeWedgeAndTestBlock)
         SCOPED_TRACE(c.diameter);
         {
             Transaction guard;
-            s->delayOffset()->setValue(c.delay);
+            s->paths().delayOffset()->setValue(c.delay);
             s->probeTx()->wedge()->lwVelocity()->setValue(c.wedgeVelocity);
-            s->dgsTbVel()->setValue(c.blockVelocity);
-            s->dgsNFL()->setValue(c.nearField);
+            s->dgs().dgsTbVel()->setValue(c.blockVelocity);
+            s->dgs().dgsNFL()->setValue(c.nearField);
             s->probeTx()->frequency()->setValue(c.frequency);
         }
         Transaction guard(true);
-        EXPECT_NEAR(s->dgsPED()->value().value(), c.diameter, 1e-9);
-        EXPECT_TRUE(s->dgsPED()->isValid());
+        EXPECT_NEAR(s->dgs().dgsPED()->value().value(), c.diameter, 1e-9);
+        EXPECT_TRUE(s->dgs().dgsPED()->isValid());
     }
     EXPECT_NEAR(2 * std::sqrt(35.52), 11.92, 0.005);
     EXPECT_NEAR(2 * std::sqrt(55.7175), 14.93, 0.005);
@@ -444,22 +444,22 @@ TEST_F(Calibration, TheProbesEffectiveDiameterFollowsProbeWedgeAndTestBlock)
     // diameter. The value stays, the leaf is invalid, no limit is lost.
     {
         Transaction guard;
-        s->dgsTbVel()->setValue(1.0);
-        s->delayOffset()->setValue(100.0);
-        s->dacOrTcgSelection()->setValue(Curve::DGS);
-        s->dgsActive()->setValue(true);
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
-        s->dgsUnits()->setValue(enums::ScanDGSUnits::ERS);
+        s->dgs().dgsTbVel()->setValue(1.0);
+        s->paths().delayOffset()->setValue(100.0);
+        s->dac().dacOrTcgSelection()->setValue(Curve::DGS);
+        s->dgs().dgsActive()->setValue(true);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+        s->dgs().dgsUnits()->setValue(enums::ScanDGSUnits::ERS);
     }
     mFile->setValidationMode(1);
     Transaction guard(true);
-    EXPECT_NEAR(s->dgsPED()->value().value(), 2 * std::sqrt(55.7175), 1e-9);
-    EXPECT_FALSE(s->dgsPED()->isValid());
-    EXPECT_THAT(reasonOf(s->dgsPED()).toStdString(), testing::HasSubstr("tried to recalculate"));
+    EXPECT_NEAR(s->dgs().dgsPED()->value().value(), 2 * std::sqrt(55.7175), 1e-9);
+    EXPECT_FALSE(s->dgs().dgsPED()->isValid());
+    EXPECT_THAT(reasonOf(s->dgs().dgsPED()).toStdString(), testing::HasSubstr("tried to recalculate"));
     for (double limit :
-        { s->dgsRefSize()->min().value(), s->dgsRefSize()->max().value(), s->dgsRegLevel()->min().value(),
-            s->dgsRegLevel()->max().value(), s->dgsTolerance()->at(0u)->tol()->min().value(),
-            s->dgsTolerance()->at(0u)->tol()->max().value() })
+        { s->dgs().dgsRefSize()->min().value(), s->dgs().dgsRefSize()->max().value(), s->dgs().dgsRegLevel()->min().value(),
+            s->dgs().dgsRegLevel()->max().value(), s->dgs().dgsTolerance()->at(0u)->tol()->min().value(),
+            s->dgs().dgsTolerance()->at(0u)->tol()->max().value() })
         EXPECT_TRUE(std::isfinite(limit));
 }
 
@@ -469,52 +469,52 @@ TEST_F(Calibration, DgsRulesOnWaveModeReflectorAndUnits)
     // 2 x sqrt(1.2 mm x 30 mm) = 12 mm.
     {
         Transaction guard;
-        s->delayOffset()->setValue(0.0);
-        s->dgsTbVel()->setValue(3.6);
-        s->dgsNFL()->setValue(30.0);
+        s->paths().delayOffset()->setValue(0.0);
+        s->dgs().dgsTbVel()->setValue(3.6);
+        s->dgs().dgsNFL()->setValue(30.0);
         s->probeTx()->frequency()->setValue(3000000.0);
-        s->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        s->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
     }
     {
         Transaction guard;
-        ASSERT_NEAR(s->dgsPED()->value().value(), 12.0, 1e-9);
-        EXPECT_EQ(s->dgsDVK()->max().value(), 100.0);
-        EXPECT_EQ(s->dgsDVK()->min().value(), 0.0);
-        s->dgsDVK()->setValue(40.0);
-        s->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        EXPECT_EQ(s->dgsDVK()->value().value(), 0.0);
-        EXPECT_EQ(s->dgsDVK()->max().value(), 0.0);
+        ASSERT_NEAR(s->dgs().dgsPED()->value().value(), 12.0, 1e-9);
+        EXPECT_EQ(s->dgs().dgsDVK()->max().value(), 100.0);
+        EXPECT_EQ(s->dgs().dgsDVK()->min().value(), 0.0);
+        s->dgs().dgsDVK()->setValue(40.0);
+        s->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
+        EXPECT_EQ(s->dgs().dgsDVK()->value().value(), 0.0);
+        EXPECT_EQ(s->dgs().dgsDVK()->max().value(), 0.0);
     }
     {
         // With validation off the size is free.
         Transaction guard;
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
-        EXPECT_EQ(s->dgsRefSize()->max().value(), 1000000000.0);
-        EXPECT_EQ(s->dgsRefSize()->min().value(), 0.0);
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::BackWall);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+        EXPECT_EQ(s->dgs().dgsRefSize()->max().value(), 1000000000.0);
+        EXPECT_EQ(s->dgs().dgsRefSize()->min().value(), 0.0);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::BackWall);
     }
     mFile->setValidationMode(1);
     {
         Transaction guard;
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
-        EXPECT_NEAR(s->dgsRefSize()->min().value(), 0.3, 1e-12);
-        EXPECT_NEAR(s->dgsRefSize()->max().value(), 11.4, 1e-12);
-        EXPECT_NEAR(s->dgsRefSize()->value().value(), 0.3, 1e-12);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+        EXPECT_NEAR(s->dgs().dgsRefSize()->min().value(), 0.3, 1e-12);
+        EXPECT_NEAR(s->dgs().dgsRefSize()->max().value(), 11.4, 1e-12);
+        EXPECT_NEAR(s->dgs().dgsRefSize()->value().value(), 0.3, 1e-12);
     }
     {
         Transaction guard;
-        s->dgsRefType()->setValue(enums::Scan::DGSRefType::BackWall);
-        EXPECT_EQ(s->dgsRefSize()->value().value(), 0.0);
-        EXPECT_EQ(s->dgsRefSize()->max().value(), 0.0);
+        s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::BackWall);
+        EXPECT_EQ(s->dgs().dgsRefSize()->value().value(), 0.0);
+        EXPECT_EQ(s->dgs().dgsRefSize()->max().value(), 0.0);
     }
     {
         Transaction guard;
-        s->dacOrTcgSelection()->setValue(Curve::DGS);
-        s->dgsActive()->setValue(true);
-        s->dgsUnits()->setValue(enums::ScanDGSUnits::ERS);
+        s->dac().dacOrTcgSelection()->setValue(Curve::DGS);
+        s->dgs().dgsActive()->setValue(true);
+        s->dgs().dgsUnits()->setValue(enums::ScanDGSUnits::ERS);
         for (unsigned i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
-            const auto* tol = s->dgsTolerance()->at(i)->tol();
+            const auto* tol = s->dgs().dgsTolerance()->at(i)->tol();
             EXPECT_EQ(tol->value().value(), 3.0);
             EXPECT_NEAR(tol->min().value(), 0.3, 1e-12);
             EXPECT_NEAR(tol->max().value(), 11.4, 1e-12);
@@ -523,16 +523,16 @@ TEST_F(Calibration, DgsRulesOnWaveModeReflectorAndUnits)
     }
     {
         Transaction guard;
-        s->dgsUnits()->setValue(enums::ScanDGSUnits::Percent);
+        s->dgs().dgsUnits()->setValue(enums::ScanDGSUnits::Percent);
         const double stored[] = { 50.11872336272722, 70.7945784384138, 25.118864315095795 };
         for (unsigned i = 0; i < 3; ++i) {
-            EXPECT_EQ(s->dgsTolerance()->at(i)->tol()->value().value(), stored[i]);
-            EXPECT_EQ(s->dgsTolerance()->at(i)->tol()->max().value(), 400.0);
+            EXPECT_EQ(s->dgs().dgsTolerance()->at(i)->tol()->value().value(), stored[i]);
+            EXPECT_EQ(s->dgs().dgsTolerance()->at(i)->tol()->max().value(), 400.0);
         }
         // One sub-level: only the first is editable.
-        s->dgsNbrSubDGS()->setValue(1u);
-        EXPECT_TRUE(s->dgsTolerance()->at(0u)->tol()->isUiEnabled());
-        EXPECT_FALSE(s->dgsTolerance()->at(1u)->tol()->isUiEnabled());
+        s->dgs().dgsNbrSubDGS()->setValue(1u);
+        EXPECT_TRUE(s->dgs().dgsTolerance()->at(0u)->tol()->isUiEnabled());
+        EXPECT_FALSE(s->dgs().dgsTolerance()->at(1u)->tol()->isUiEnabled());
     }
 }
 
@@ -545,12 +545,12 @@ TEST_F(Calibration, TheTcgModeFollowsTheScanType)
     Scan* linear = addScan(QStringLiteral("L"), "config::LScan");
     {
         Transaction guard(true);
-        EXPECT_EQ(scan()->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Automated);
-        EXPECT_EQ(linear->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Automated);
-        EXPECT_EQ(conventional->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
-        EXPECT_EQ(tofd->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
+        EXPECT_EQ(scan()->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Automated);
+        EXPECT_EQ(linear->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Automated);
+        EXPECT_EQ(conventional->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
+        EXPECT_EQ(tofd->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
         EXPECT_FALSE(
-            conventional->tcg()->wizardType()->isValidValue(enums::wizard::TcgWizardType::Automated));
+            conventional->tcg().tcg()->wizardType()->isValidValue(enums::wizard::TcgWizardType::Automated));
     }
     {
         Transaction guard;
@@ -558,18 +558,18 @@ TEST_F(Calibration, TheTcgModeFollowsTheScanType)
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(scan()->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
+        EXPECT_EQ(scan()->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
     }
     {
         Transaction guard;
-        linear->tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
+        linear->tcg().tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
     }
     {
         Transaction guard;
         scan(3)->userType()->setValue(UserType::MonoPE);
     }
     Transaction guard(true);
-    EXPECT_EQ(scan(3)->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::ConstantDB);
+    EXPECT_EQ(scan(3)->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::ConstantDB);
 }
 
 TEST_F(Calibration, OlderTcgElementsAreConvertedAndNewOnesCarryVersionTwo)
@@ -581,13 +581,13 @@ TEST_F(Calibration, OlderTcgElementsAreConvertedAndNewOnesCarryVersionTwo)
     const QDomElement root = doc.documentElement();
     Scan* tofd = addScan(QStringLiteral("T"), "config::TOFD");
     Transaction guard;
-    auto* sectorial = scan()->tcg();
+    auto* sectorial = scan()->tcg().tcg();
     sectorial->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
     sectorial->wizardType()->loadXml(root.firstChildElement(QStringLiteral("perBeam")));
     EXPECT_EQ(sectorial->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
-    tofd->tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
-    tofd->tcg()->wizardType()->loadXml(root.firstChildElement(QStringLiteral("automated")));
-    EXPECT_EQ(tofd->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
+    tofd->tcg().tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
+    tofd->tcg().tcg()->wizardType()->loadXml(root.firstChildElement(QStringLiteral("automated")));
+    EXPECT_EQ(tofd->tcg().tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
     sectorial->reflectorType()->setValue(enums::wizard::ReferenceType::Thickness);
     sectorial->reflectorType()->loadXml(root.firstChildElement(QStringLiteral("sdh")));
     EXPECT_EQ(sectorial->reflectorType()->value(), enums::wizard::ReferenceType::DepthSDH);
@@ -608,17 +608,17 @@ TEST_F(Calibration, TcgIsOnOnlyWithTheTcgCurveType)
 {
     Scan* s = scan();
     Transaction guard;
-    s->dacOrTcgSelection()->setValue(Curve::TCG);
-    EXPECT_TRUE(s->tcg()->active()->setValue(true));
-    s->dacOrTcgSelection()->setValue(Curve::DAC);
-    EXPECT_FALSE(s->tcg()->active()->value().value());
+    s->dac().dacOrTcgSelection()->setValue(Curve::TCG);
+    EXPECT_TRUE(s->tcg().tcg()->active()->setValue(true));
+    s->dac().dacOrTcgSelection()->setValue(Curve::DAC);
+    EXPECT_FALSE(s->tcg().tcg()->active()->value().value());
 }
 
 TEST_F(Calibration, TheConstantSlopeIsBoundedByTheDevicesSlopeOverTheVelocity)
 {
     {
         Transaction guard(true);
-        EXPECT_EQ(scan()->tcg()->constantGainSlope()->max().value(), DBL_MAX);
+        EXPECT_EQ(scan()->tcg().tcg()->constantGainSlope()->max().value(), DBL_MAX);
     }
     device::UT* unit = addUnit();
     mFile = newFile(QStringLiteral("unit.utcfg"));
@@ -628,14 +628,14 @@ TEST_F(Calibration, TheConstantSlopeIsBoundedByTheDevicesSlopeOverTheVelocity)
         config()->inspection()->device()->setValue(unit->objectName());
         unit->pa()->tcgGainSlopeMax()->setValue(2.0);
         unit->ut()->tcgGainSlopeMax()->setValue(4.0);
-        s->waveMode()->setValue(enums::WaveMode::LWVelocity);
+        s->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
         config()->part()->longWaveVelocity()->setValue(5.9);
     }
     {
         Transaction guard(true);
-        ASSERT_NEAR(s->velocity()->value().value(), 5.9, 1e-12);
-        EXPECT_NEAR(s->tcg()->constantGainSlope()->max().value(), 2.0 / 5.9, 1e-12);
-        EXPECT_NEAR(s->tcg()->constantGainSlope()->max().value(), 0.339, 0.0005);
+        ASSERT_NEAR(s->paths().velocity()->value().value(), 5.9, 1e-12);
+        EXPECT_NEAR(s->tcg().tcg()->constantGainSlope()->max().value(), 2.0 / 5.9, 1e-12);
+        EXPECT_NEAR(s->tcg().tcg()->constantGainSlope()->max().value(), 0.339, 0.0005);
     }
     // No velocity: no upper limit, as without a device.
     {
@@ -643,13 +643,13 @@ TEST_F(Calibration, TheConstantSlopeIsBoundedByTheDevicesSlopeOverTheVelocity)
         config()->part()->longWaveVelocity()->setValue(0.0);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->tcg()->constantGainSlope()->max().value(), DBL_MAX);
+    EXPECT_EQ(s->tcg().tcg()->constantGainSlope()->max().value(), DBL_MAX);
 }
 
 TEST_F(Calibration, TheGainAtASampleIsLinearBetweenPoints)
 {
     Transaction guard;
-    config::TcgCurve curve(0, scan()->tcgCurveList());
+    config::TcgCurve curve(0, scan()->tcg().tcgCurveList());
     using P = config::Curve::Point;
     const config::Curve::Points two { P { 10, 100, 0.0 }, P { 20, 200, 10.0 } };
     const config::Curve::Points same { P { 10, 100, 0.0 }, P { 10, 100, 6.0 }, P { 20, 200, 10.0 } };
@@ -682,38 +682,38 @@ TEST_F(Calibration, BadWizardInputFailsValidationAndTheTransactionRestoresTheSca
         // The other leaves alone commit: the refusals below are the inputs'.
         { "nothing wrong", [](Scan*) {}, true },
         { "tcg radius",
-            [](Scan* sc) { sc->tcg()->reflectorType()->setValue(enums::wizard::ReferenceType::Radius); },
+            [](Scan* sc) { sc->tcg().tcg()->reflectorType()->setValue(enums::wizard::ReferenceType::Radius); },
             false },
         { "velocity thickness on an angular wedge",
             [](Scan* sc) {
-                sc->velocityWizard()->calibrationType()->setValue(enums::wizard::ReferenceType::Thickness);
+                sc->paths().velocityWizard()->calibrationType()->setValue(enums::wizard::ReferenceType::Thickness);
             },
             false },
-        { "tolerance above 400 %", [](Scan* sc) { sc->dacTolerance()->at(0u)->tol()->setValue(500.0); },
+        { "tolerance above 400 %", [](Scan* sc) { sc->dac().dacTolerance()->at(0u)->tol()->setValue(500.0); },
             false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         {
             Transaction guard;
-            s->tcg()->calGain()->setValue(5.0);
-            s->dgsNFL()->setValue(40.0);
+            s->tcg().tcg()->calGain()->setValue(5.0);
+            s->dgs().dgsNFL()->setValue(40.0);
             c.act(s);
         }
         {
             Transaction guard(true);
-            EXPECT_EQ(s->tcg()->calGain()->value().value(), c.committed ? 5.0 : 0.0);
-            EXPECT_EQ(s->dgsNFL()->value().value(), c.committed ? 40.0 : 30.0);
+            EXPECT_EQ(s->tcg().tcg()->calGain()->value().value(), c.committed ? 5.0 : 0.0);
+            EXPECT_EQ(s->dgs().dgsNFL()->value().value(), c.committed ? 40.0 : 30.0);
         }
         {
             Transaction guard;
-            s->tcg()->calGain()->setValue(0.0);
-            s->dgsNFL()->setValue(30.0);
+            s->tcg().tcg()->calGain()->setValue(0.0);
+            s->dgs().dgsNFL()->setValue(30.0);
         }
         Transaction guard(true);
-        EXPECT_EQ(s->tcg()->reflectorType()->value(), enums::wizard::ReferenceType::DepthSDH);
-        EXPECT_EQ(s->velocityWizard()->calibrationType()->value(), enums::wizard::ReferenceType::DepthSDH);
-        EXPECT_DOUBLE_EQ(s->dacTolerance()->at(0u)->tol()->value().value(), 50.11872336272722);
+        EXPECT_EQ(s->tcg().tcg()->reflectorType()->value(), enums::wizard::ReferenceType::DepthSDH);
+        EXPECT_EQ(s->paths().velocityWizard()->calibrationType()->value(), enums::wizard::ReferenceType::DepthSDH);
+        EXPECT_DOUBLE_EQ(s->dac().dacTolerance()->at(0u)->tol()->value().value(), 50.11872336272722);
     }
 }
 
@@ -745,9 +745,9 @@ TEST_F(Calibration, TheVelocityReflectorKindMustSuitTheWedge)
         SCOPED_TRACE(testing::Message() << int(c.wedge) << " " << int(c.kind));
         setWedge(probe(), c.wedge);
         Transaction guard;
-        s->velocityWizard()->calibrationType()->setValue(c.kind);
-        EXPECT_EQ(reasonOf(s->velocityWizard()->calibrationType()), c.reason);
-        s->velocityWizard()->calibrationType()->setValue(Kind::DepthSDH);
+        s->paths().velocityWizard()->calibrationType()->setValue(c.kind);
+        EXPECT_EQ(reasonOf(s->paths().velocityWizard()->calibrationType()), c.reason);
+        s->paths().velocityWizard()->calibrationType()->setValue(Kind::DepthSDH);
     }
 
     // A flat wedge made angular under thickness reflectors: back to
@@ -755,14 +755,14 @@ TEST_F(Calibration, TheVelocityReflectorKindMustSuitTheWedge)
     setWedge(probe(), enums::Wedge::Type::Flat);
     {
         Transaction guard;
-        s->velocityWizard()->calibrationType()->setValue(Kind::Thickness);
-        s->velocityWizard()->velocityCalibrationStatus()->setValue(Status::Accepted);
+        s->paths().velocityWizard()->calibrationType()->setValue(Kind::Thickness);
+        s->paths().velocityWizard()->velocityCalibrationStatus()->setValue(Status::Accepted);
     }
     setWedge(probe(), enums::Wedge::Type::Angular);
     {
         Transaction guard(true);
-        EXPECT_EQ(s->velocityWizard()->calibrationType()->value(), Kind::DepthSDH);
-        EXPECT_EQ(s->velocityWizard()->velocityCalibrationStatus()->value(), Status::Failure);
+        EXPECT_EQ(s->paths().velocityWizard()->calibrationType()->value(), Kind::DepthSDH);
+        EXPECT_EQ(s->paths().velocityWizard()->velocityCalibrationStatus()->value(), Status::Failure);
     }
 
     // Without a probe every kind is valid.
@@ -772,8 +772,8 @@ TEST_F(Calibration, TheVelocityReflectorKindMustSuitTheWedge)
     }
     Transaction guard;
     for (Kind::E kind : { Kind::Thickness, Kind::Radius, Kind::DepthSDH }) {
-        s->velocityWizard()->calibrationType()->setValue(kind);
-        EXPECT_EQ(reasonOf(s->velocityWizard()->calibrationType()), QString()) << int(kind);
+        s->paths().velocityWizard()->calibrationType()->setValue(kind);
+        EXPECT_EQ(reasonOf(s->paths().velocityWizard()->calibrationType()), QString()) << int(kind);
     }
 }
 
@@ -781,8 +781,8 @@ TEST_F(Calibration, GateLevelsStayWithinTheDisplayRangeAndTheRectification)
 {
     Scan* s = scan();
     auto* range = &static_cast<config::Prefs*>(param::System::instance()->prefs())->aScanDisplayRange;
-    auto* first = s->velocityWizard()->firstGateAmplitude();
-    auto* second = s->velocityWizard()->secondGateAmplitude();
+    auto* first = s->paths().velocityWizard()->firstGateAmplitude();
+    auto* second = s->paths().velocityWizard()->secondGateAmplitude();
     {
         Transaction guard;
         range->setValue(enums::Prefs::AScanDisplayRange::Range200);
@@ -798,12 +798,12 @@ TEST_F(Calibration, GateLevelsStayWithinTheDisplayRangeAndTheRectification)
     }
     {
         Transaction guard;
-        s->signalRectification()->setValue(Rect::None);
+        s->gain().signalRectification()->setValue(Rect::None);
         EXPECT_EQ(first->min().value(), -100.0);
         first->setValue(-50.0);
     }
     Transaction guard;
-    s->signalRectification()->setValue(Rect::Full);
+    s->gain().signalRectification()->setValue(Rect::Full);
     EXPECT_EQ(first->min().value(), 0.0);
     EXPECT_EQ(first->value().value(), 25.0);
 }
@@ -811,14 +811,14 @@ TEST_F(Calibration, GateLevelsStayWithinTheDisplayRangeAndTheRectification)
 TEST_F(Calibration, TheVelocityStatusForgetsOnANewVelocityAndReflectorsAreNamedByKind)
 {
     Scan* s = scan();
-    auto* wizard = s->velocityWizard();
+    auto* wizard = s->paths().velocityWizard();
     using Action = std::function<void(Scan*)>;
     const struct
     {
         const char* what;
         Action change;
     } changes[] = {
-        { "wizardVelocity", [](Scan* sc) { bump(sc->velocityWizard()->wizardVelocity()); } },
+        { "wizardVelocity", [](Scan* sc) { bump(sc->paths().velocityWizard()->wizardVelocity()); } },
         { "scan velocity",
             [](Scan* sc) {
                 bump(config::Config::configOf(sc)->part()->longWaveVelocity());
@@ -860,12 +860,12 @@ TEST_F(Calibration, TheWizardGroupsDestroyTheirMembersInReverseOrder)
         QStringList members;
     } groups[] = {
         // The velocity status goes first, the calibration type last.
-        { scan()->velocityWizard(),
+        { scan()->paths().velocityWizard(),
             { "type", "firstReflector", "secondReflector", "firstGateStart", "firstGateRange",
                 "firstGateAmplitude", "secondGateStart", "secondGateRange", "secondGateAmplitude",
                 "rangePathWizard", "startPathWizard", "wizardVelocity", "gainWizard",
                 "velocityCalibrationStatus" } },
-        { scan()->tcg(),
+        { scan()->tcg().tcg(),
             { "wizardType", "reflectorType", "active", "calGain", "hidden", "interpolate", "refTolerance",
                 "constantGainSlope", "calStatus", "reflectorFirstDepth", "reflectorInterval",
                 "reflectorDepthTolerance" } },
@@ -898,12 +898,12 @@ TEST_F(Calibration, TheDepthReferenceStaysInTheAcquisitionRange)
     Scan* s = scan();
     {
         Transaction guard;
-        s->startPath()->setValue(10.0);
-        s->rangePath()->setValue(50.0);
+        s->paths().startPath()->setValue(10.0);
+        s->paths().rangePath()->setValue(50.0);
     }
     {
         Transaction guard;
-        s->addtDepthReference()->setValue(5.0);
+        s->addt().addtDepthReference()->setValue(5.0);
     }
     const struct
     {
@@ -917,17 +917,17 @@ TEST_F(Calibration, TheDepthReferenceStaysInTheAcquisitionRange)
         SCOPED_TRACE(c.expected);
         {
             Transaction guard;
-            s->addtDepthReference()->setValue(c.depth);
+            s->addt().addtDepthReference()->setValue(c.depth);
         }
         {
             Transaction guard;
-            s->startPath()->setValue(c.start);
-            s->rangePath()->setValue(c.range);
+            s->paths().startPath()->setValue(c.start);
+            s->paths().rangePath()->setValue(c.range);
         }
         Transaction guard(true);
-        EXPECT_DOUBLE_EQ(s->addtDepthReference()->value().value(), c.expected);
-        EXPECT_EQ(s->addtDepthReference()->min().value(), c.start);
-        EXPECT_EQ(s->addtDepthReference()->max().value(), c.start + c.range);
+        EXPECT_DOUBLE_EQ(s->addt().addtDepthReference()->value().value(), c.expected);
+        EXPECT_EQ(s->addt().addtDepthReference()->min().value(), c.start);
+        EXPECT_EQ(s->addt().addtDepthReference()->max().value(), c.start + c.range);
     }
 }
 
@@ -943,18 +943,18 @@ TEST_F(Calibration, AcceptedAddtResultsArePublishedOnceUnderTheScansName)
     };
     for (Status::E status : { Status::None, Status::Partial }) {
         Transaction guard;
-        s->addtCalStatus()->setValue(status);
+        s->addt().addtCalStatus()->setValue(status);
         EXPECT_FALSE(poolNames().contains(k));
     }
     {
         Transaction guard;
-        s->addtCalStatus()->setValue(Status::Accepted);
+        s->addt().addtCalStatus()->setValue(Status::Accepted);
     }
     EXPECT_EQ(poolNames().count(k), 1);
     EXPECT_EQ(poolNames().count(di), 1);
     {
         Transaction guard;
-        s->addtKFactor()->setValue(1.25);
+        s->addt().addtKFactor()->setValue(1.25);
     }
     {
         Transaction guard(true);
@@ -970,12 +970,12 @@ TEST_F(Calibration, AcceptedAddtResultsArePublishedOnceUnderTheScansName)
     // each, named after the new short name.
     {
         Transaction guard;
-        s->addtCalStatus()->setValue(Status::None);
+        s->addt().addtCalStatus()->setValue(Status::None);
     }
     EXPECT_FALSE(poolNames().contains(k));
     {
         Transaction guard;
-        s->addtCalStatus()->setValue(Status::Accepted);
+        s->addt().addtCalStatus()->setValue(Status::Accepted);
     }
     {
         Transaction guard;
@@ -984,7 +984,7 @@ TEST_F(Calibration, AcceptedAddtResultsArePublishedOnceUnderTheScansName)
     s = scan();
     {
         Transaction guard;
-        s->addtKFactor()->setValue(2.0);
+        s->addt().addtKFactor()->setValue(2.0);
     }
     EXPECT_EQ(poolNames().count(k), 1);
     EXPECT_EQ(poolNames().count(di), 1);
@@ -999,21 +999,21 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
     Scan* s = scan();
     {
         Transaction guard;
-        s->dacCurveList()->notifyDependencyAffected(nullptr);
-        s->tcgCurveList()->notifyDependencyAffected(nullptr);
-        s->addtKFactor()->setValue(0.5);
+        s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
+        s->tcg().tcgCurveList()->notifyDependencyAffected(nullptr);
+        s->addt().addtKFactor()->setValue(0.5);
     }
     {
         Transaction guard;
         using P = config::Curve::Point;
-        s->dacCurveList()->realizeCurve(0);
-        ASSERT_NE(s->dacCurveList()->curveForFocalLaw(0), nullptr);
-        s->dacCurveList()->curveForFocalLaw(0)->setPoints({ P { 10, 100, 80 }, P { 20, 200, 40 } });
-        for (config::CalibrationStatus* status : { static_cast<config::CalibrationStatus*>(s->dacCalStatus()),
-                 static_cast<config::CalibrationStatus*>(s->dgsCalStatus()),
-                 static_cast<config::CalibrationStatus*>(s->addtCalStatus()),
-                 static_cast<config::CalibrationStatus*>(s->tcg()->calStatus()),
-                 static_cast<config::CalibrationStatus*>(s->velocityWizard()->velocityCalibrationStatus()) })
+        s->dac().dacCurveList()->realizeCurve(0);
+        ASSERT_NE(s->dac().dacCurveList()->curveForFocalLaw(0), nullptr);
+        s->dac().dacCurveList()->curveForFocalLaw(0)->setPoints({ P { 10, 100, 80 }, P { 20, 200, 40 } });
+        for (config::CalibrationStatus* status : { static_cast<config::CalibrationStatus*>(s->dac().dacCalStatus()),
+                 static_cast<config::CalibrationStatus*>(s->dgs().dgsCalStatus()),
+                 static_cast<config::CalibrationStatus*>(s->addt().addtCalStatus()),
+                 static_cast<config::CalibrationStatus*>(s->tcg().tcg()->calStatus()),
+                 static_cast<config::CalibrationStatus*>(s->paths().velocityWizard()->velocityCalibrationStatus()) })
             status->setValue(Status::Accepted);
     }
     const QString stored = path(QStringLiteral("accepted.utcfg"));
@@ -1028,13 +1028,13 @@ TEST_F(Calibration, AcceptedStatusesAndCurvesSaveAndReloadIntact)
     }
     Transaction guard(true);
     const Scan* copy = other->config()->scans()->at(0);
-    EXPECT_EQ(copy->dacCalStatus()->value(), Status::Accepted);
-    EXPECT_EQ(copy->dgsCalStatus()->value(), Status::Accepted);
-    EXPECT_EQ(copy->addtCalStatus()->value(), Status::Accepted);
-    EXPECT_EQ(copy->tcg()->calStatus()->value(), Status::Accepted);
-    EXPECT_EQ(copy->velocityWizard()->velocityCalibrationStatus()->value(), Status::Accepted);
-    EXPECT_EQ(copy->addtKFactor()->value().value(), 0.5);
-    const auto* curve = copy->dacCurveList()->curveForFocalLaw(0);
+    EXPECT_EQ(copy->dac().dacCalStatus()->value(), Status::Accepted);
+    EXPECT_EQ(copy->dgs().dgsCalStatus()->value(), Status::Accepted);
+    EXPECT_EQ(copy->addt().addtCalStatus()->value(), Status::Accepted);
+    EXPECT_EQ(copy->tcg().tcg()->calStatus()->value(), Status::Accepted);
+    EXPECT_EQ(copy->paths().velocityWizard()->velocityCalibrationStatus()->value(), Status::Accepted);
+    EXPECT_EQ(copy->addt().addtKFactor()->value().value(), 0.5);
+    const auto* curve = copy->dac().dacCurveList()->curveForFocalLaw(0);
     ASSERT_NE(curve, nullptr);
     ASSERT_EQ(curve->pointCount(), 2);
     EXPECT_EQ(curve->points().at(1).value, 40.0);
@@ -1119,98 +1119,98 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
     Transaction guard(true);
     const Scan* s = scan();
     const Words table[] = {
-        { s->dacRefGain(), "[Parameter::DACRefGain]DAC Ref Gain", "[Parameter::DACRefGain]DAC Ref Gain",
+        { s->dac().dacRefGain(), "[Parameter::DACRefGain]DAC Ref Gain", "[Parameter::DACRefGain]DAC Ref Gain",
             nullptr, nullptr, kShortPlay },
-        { s->dgsRefGain(), "[Parameter::DGSRefGain]DGS Ref Gain", "[Parameter::DGSRefGain]DGS Ref Gain",
+        { s->dgs().dgsRefGain(), "[Parameter::DGSRefGain]DGS Ref Gain", "[Parameter::DGSRefGain]DGS Ref Gain",
             nullptr, nullptr, kShortPlay },
-        { s->dgsRefSize(), "[Parameter::DGSRefSize]Ref Size",
+        { s->dgs().dgsRefSize(), "[Parameter::DGSRefSize]Ref Size",
             "[Parameter::DGSRefSize]Reference Reflector Size", nullptr,
             "[Parameter::DGSRefSize]Reference Reflector Size.", kShortPlay },
-        { s->dgsRefType(), "[Parameter::DGSRefType]Ref Type", "[Parameter::DGSRefType]Test Reference Type",
+        { s->dgs().dgsRefType(), "[Parameter::DGSRefType]Ref Type", "[Parameter::DGSRefType]Test Reference Type",
             "[Parameter::DGSRefType]help/en/scan_dgs_ref_type.html",
             "[Parameter::DGSRefType]DGS Reference Reflector Type.", kShortPlay },
-        { s->dgsRegLevel(), "[Parameter::DGSRegLevel]Equiv. Refl. Size",
+        { s->dgs().dgsRegLevel(), "[Parameter::DGSRegLevel]Equiv. Refl. Size",
             "[Parameter::DGSRegLevel]Equivalent Reflector Size",
             "[Parameter::DGSRegLevel]help/en/scan_curve_ers.html",
             "[Parameter::DGSRegLevel]Registration Level - Equivalent Reflector Size.", 47 },
-        { s->softwareGain(), "[Parameter::SoftwareGain]Soft. Gain", "[Parameter::SoftwareGain]Software Gain",
+        { s->gain().softwareGain(), "[Parameter::SoftwareGain]Soft. Gain", "[Parameter::SoftwareGain]Software Gain",
             "[Parameter::SoftwareGain]help/en/scan_soft_gain.html",
             "[Parameter::SoftwareGain]Additional gain added by the software (Analysis only).", 70 },
-        { s->transferLoss(), "[Parameter::TransferLoss]Transfer Loss",
+        { s->gain().transferLoss(), "[Parameter::TransferLoss]Transfer Loss",
             "[Parameter::TransferLoss]Transfer Loss", nullptr,
             "[Parameter::TransferLoss]Transfer Loss - Gain compensation due to surface contact.",
             kShortPlay },
-        { s->refAmplitude(), "[Parameter::RefAmplitude]Ref Amplitude",
+        { s->gain().refAmplitude(), "[Parameter::RefAmplitude]Ref Amplitude",
             "[Parameter::RefAmplitude]Reference Amplitude",
             "[Parameter::RefAmplitude]help/en/scan_ref_amplitude.html",
             "[Parameter::RefAmplitude]The desired reference amplitude. [Parameter::RefAmplitude](Used as "
             "reference "
             "for AWS, TCG and sensitivity)",
             92 },
-        { s->dacNbrSubdac(), "[Parameter::DACNbrSubdac]Nb Sub-levels",
+        { s->dac().dacNbrSubdac(), "[Parameter::DACNbrSubdac]Nb Sub-levels",
             "[Parameter::DACNbrSubdac]Nb Sub-levels",
             "[Parameter::DACNbrSubdac]help/en/scan_curve_nb_sublevels.html",
             "[Parameter::DACNbrSubdac]The number of intermediate DAC curves to show in addition to the main "
             "DAC "
             "curve.",
             kShortPlay },
-        { s->dgsNbrSubDGS(), "[Parameter::DGSNbrSubDGS]Nb Sub-levels",
+        { s->dgs().dgsNbrSubDGS(), "[Parameter::DGSNbrSubDGS]Nb Sub-levels",
             "[Parameter::DGSNbrSubDGS]Nb Sub-levels",
             "[Parameter::DGSNbrSubDGS]help/en/scan_curve_nb_sublevels.html",
             "[Parameter::DGSNbrSubDGS]The number of intermediate DGS curves to show in addition to the main "
             "DGS "
             "curve.",
             kShortPlay },
-        { s->dacAlarmActive(), "[Parameter::DACAlarmActive]DAC Alarm Active",
+        { s->dac().dacAlarmActive(), "[Parameter::DACAlarmActive]DAC Alarm Active",
             "[Parameter::DACAlarmActive]DAC Alarm Active", nullptr,
             "[Parameter::DACAlarmActive]Enable alarms when a peak crosses the DAC curve.", kShortPlay },
-        { s->dacInterpolate(), "[Parameter::DACInterpolate]DAC Inter.",
+        { s->dac().dacInterpolate(), "[Parameter::DACInterpolate]DAC Inter.",
             "[Parameter::DACInterpolate]DAC Interpolation", nullptr,
             "[Parameter::DACInterpolate]Create DAC curves for all focal laws based on existing DAC curves.",
             kShortPlay },
-        { s->dgsAlarmActive(), "[Parameter::DGSAlarmActive]DGS Alarm Active",
+        { s->dgs().dgsAlarmActive(), "[Parameter::DGSAlarmActive]DGS Alarm Active",
             "[Parameter::DGSAlarmActive]DGS Alarm Active", nullptr,
             "[Parameter::DGSAlarmActive]Enable alarms when a peak crosses the DGS curve.", kShortPlay },
-        { s->dgsInterpolate(), "[Parameter::DGSInterpolate]DGS Inter.",
+        { s->dgs().dgsInterpolate(), "[Parameter::DGSInterpolate]DGS Inter.",
             "[Parameter::DGSInterpolate]DGS Interpolation", nullptr,
             "[Parameter::DGSInterpolate]Create DGS curves for all focal laws based on existing DGS curves.",
             kShortPlay },
-        { s->dacCalStatus(), "[Parameter::DACCalStatus]DAC Cal Status",
+        { s->dac().dacCalStatus(), "[Parameter::DACCalStatus]DAC Cal Status",
             "[Parameter::DACCalStatus]DAC Cal Status", nullptr,
             "[Parameter::DACCalStatus]Calibration status of the DAC curves.", kShortPlay },
-        { s->dgsCalStatus(), "[Parameter::DGSCalStatus]DGS Cal Status",
+        { s->dgs().dgsCalStatus(), "[Parameter::DGSCalStatus]DGS Cal Status",
             "[Parameter::DGSCalStatus]DGS Cal Status", nullptr,
             "[Parameter::DGSCalStatus]Calibration status of the DGS curves.", kShortPlay },
-        { s->addtCalStatus(), "[Parameter::ADDTCalStatus]ADDT Cal Status",
+        { s->addt().addtCalStatus(), "[Parameter::ADDTCalStatus]ADDT Cal Status",
             "[Parameter::ADDTCalStatus]ADDT (API 5UE) Cal Status", nullptr,
             "[Parameter::ADDTCalStatus]Calibration status of the ADDT (API 5UE).", -1 },
-        { s->addtKFactor(), "[Parameter::ADDTKFactor]K Factor", "[Parameter::ADDTKFactor]K Factor", "",
+        { s->addt().addtKFactor(), "[Parameter::ADDTKFactor]K Factor", "[Parameter::ADDTKFactor]K Factor", "",
             "[Parameter::ADDTKFactor]A derived factor for calculating depth in API 5UE ADDT methdo.",
             kShortPlay },
-        { s->dacTolerance()->at(0u)->tol(), "[Parameter::Tol]Tolerance 1", "[Parameter::Tol]Tolerance 1",
+        { s->dac().dacTolerance()->at(0u)->tol(), "[Parameter::Tol]Tolerance 1", "[Parameter::Tol]Tolerance 1",
             "[Parameter::Tol]help/en/scan_curve_tolerance.html",
             "[Parameter::Tol]Attenuation for an intermediate DAC curve, in dB or percentage relative to the "
             "main DAC "
             "curve.",
             kShortPlayLive },
-        { s->dacTolerance()->at(2u)->tol(), "[Parameter::Tol]Tolerance 3", "[Parameter::Tol]Tolerance 3",
+        { s->dac().dacTolerance()->at(2u)->tol(), "[Parameter::Tol]Tolerance 3", "[Parameter::Tol]Tolerance 3",
             nullptr, nullptr, kShortPlayLive },
         // The two reference-correction switches name themselves alike, each
         // in its own context, never by their object names.
-        { s->dacRefCorrect(), "[Parameter::DACRefCorrect]Ref Correct",
+        { s->dac().dacRefCorrect(), "[Parameter::DACRefCorrect]Ref Correct",
             "[Parameter::DACRefCorrect]Reference Correction",
             "[Parameter::DACRefCorrect]help/en/scan_curve_reference_correction.html",
             "[Parameter::DACRefCorrect]Enables correction of the curve shape when Gain is increased.", 94 },
-        { s->dgsRefCorrect(), "[Parameter::DGSRefCorrect]Ref Correct",
+        { s->dgs().dgsRefCorrect(), "[Parameter::DGSRefCorrect]Ref Correct",
             "[Parameter::DGSRefCorrect]Reference Correction",
             "[Parameter::DGSRefCorrect]help/en/scan_curve_reference_correction.html",
             "[Parameter::DGSRefCorrect]Enables correction of the curve shape when Gain is increased.", 94 },
         // The depth rows of the range vocabulary come with the ADDT leaves;
         // the reference's context ends in "l".
-        { s->addtDepthReference(), "[Parameter::ADDTDepthReferencel]Depth Reference (Dr)",
+        { s->addt().addtDepthReference(), "[Parameter::ADDTDepthReferencel]Depth Reference (Dr)",
             "[Parameter::ADDTDepthReferencel]Depth of Reference (Dr)", "",
             "[Parameter::ADDTDepthReferencel]Depth of reference indicator", kShortPlay },
-        { s->addtDepthCalculated(), "[Parameter::ADDTDepthCalculated]Calculated Depth",
+        { s->addt().addtDepthCalculated(), "[Parameter::ADDTDepthCalculated]Calculated Depth",
             "[Parameter::ADDTDepthCalculated]Calculated Depth", "",
             "[Parameter::ADDTDepthCalculated]Depth calculated using API 5UE ADDT method.", kShortPlay },
     };
@@ -1218,18 +1218,18 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
         checkWords(w);
     QCoreApplication::removeTranslator(&translator);
 
-    const auto* tol = s->dacTolerance()->at(0u)->tol();
+    const auto* tol = s->dac().dacTolerance()->at(0u)->tol();
     const Limits limits[] = {
-        limitsOf("dacRefGain", s->dacRefGain()),
-        limitsOf("dgsRefSize", s->dgsRefSize()),
-        limitsOf("dgsRegLevel", s->dgsRegLevel()),
-        limitsOf("dacNbrSubdac", s->dacNbrSubdac()),
-        limitsOf("dgsNbrSubDGS", s->dgsNbrSubDGS()),
+        limitsOf("dacRefGain", s->dac().dacRefGain()),
+        limitsOf("dgsRefSize", s->dgs().dgsRefSize()),
+        limitsOf("dgsRegLevel", s->dgs().dgsRegLevel()),
+        limitsOf("dacNbrSubdac", s->dac().dacNbrSubdac()),
+        limitsOf("dgsNbrSubDGS", s->dgs().dgsNbrSubDGS()),
         limitsOf("tol", tol),
-        limitsOf("refAmplitude", s->refAmplitude()),
+        limitsOf("refAmplitude", s->gain().refAmplitude()),
     };
     const Limits expected[] = {
-        { "dacRefGain", 0.0, 0.0, s->gain()->max().value(), limits[0].step, -1 },
+        { "dacRefGain", 0.0, 0.0, s->gain().gain()->max().value(), limits[0].step, -1 },
         // Back wall: no size; validation off: the registration level is free.
         { "dgsRefSize", 0.0, 0.0, 0.0, 0.1, 1 },
         { "dgsRegLevel", 3.0, 0.0, 1000000000.0, 0.1, 1 },
@@ -1240,10 +1240,10 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
     };
     for (size_t i = 0; i < std::size(limits); ++i)
         checkLimits(limits[i], expected[i]);
-    EXPECT_FALSE(s->addtKFactor()->isUiEnabled());
-    EXPECT_EQ(s->addtKFactor()->precision(), 3);
-    EXPECT_FALSE(s->addtDepthCalculated()->isUiEnabled());
-    EXPECT_EQ(s->addtDepthCalculated()->precision(), 3);
+    EXPECT_FALSE(s->addt().addtKFactor()->isUiEnabled());
+    EXPECT_EQ(s->addt().addtKFactor()->precision(), 3);
+    EXPECT_FALSE(s->addt().addtDepthCalculated()->isUiEnabled());
+    EXPECT_EQ(s->addt().addtDepthCalculated()->precision(), 3);
 }
 
 TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
@@ -1253,43 +1253,43 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
     Transaction guard(true);
     const Scan* s = scan();
     const Words table[] = {
-        { s->dgsTolerance()->at(1u)->tol(), "[Parameter::Tol]Tolerance 2", "[Parameter::Tol]Tolerance 2",
+        { s->dgs().dgsTolerance()->at(1u)->tol(), "[Parameter::Tol]Tolerance 2", "[Parameter::Tol]Tolerance 2",
             "[Parameter::Tol]help/en/scan_curve_tolerance.html",
             "[Parameter::Tol]Attenuation for an intermediate DGS curve, in dB or percentage relative to the "
             "main DGS "
             "curve.",
             kShortPlayLive },
-        { s->dacOrTcgSelection(), "[Parameter::DACOrTCGSelection]Curve Type",
+        { s->dac().dacOrTcgSelection(), "[Parameter::DACOrTCGSelection]Curve Type",
             "[Parameter::DACOrTCGSelection]Curve Type", nullptr,
             "[Parameter::DACOrTCGSelection]TCG (Time Correction Gain), DAC (Distance Amplitude Correction) "
             "or DGS "
             "(Distance Gain Size).",
             kShortPlay },
-        { s->dgsProbeSensitivity(), "[Parameter::DGSProbeSensitivity]Probe Sensitivity",
+        { s->dgs().dgsProbeSensitivity(), "[Parameter::DGSProbeSensitivity]Probe Sensitivity",
             "[Parameter::DGSProbeSensitivity]Probe Sensitivity", nullptr, nullptr, -1 },
-        { s->dgsDVK(), "[Parameter::DGSDvk]Delta Vk", "[Parameter::DGSDvk]Delta Vk",
+        { s->dgs().dgsDVK(), "[Parameter::DGSDvk]Delta Vk", "[Parameter::DGSDvk]Delta Vk",
             "[Parameter::DGSDvk]help/en/scan_dgs_dvk.html",
             "[Parameter::DGSDvk]Delta Vk - Amplitude correction for curved surface.", kShortPlay },
-        { s->dgsNFL(), "[Parameter::DGSNfl]Near Field Len.", "[Parameter::DGSNfl]Near Field Length", nullptr,
+        { s->dgs().dgsNFL(), "[Parameter::DGSNfl]Near Field Len.", "[Parameter::DGSNfl]Near Field Length", nullptr,
             "[Parameter::DGSNfl]The Probe Near Field Length.", kShortPlay },
-        { s->dgsPED(), "[Parameter::DGSPed]Probe Eff. Dia.", "[Parameter::DGSPed]Probe Effective Diameter",
+        { s->dgs().dgsPED(), "[Parameter::DGSPed]Probe Eff. Dia.", "[Parameter::DGSPed]Probe Effective Diameter",
             nullptr, "[Parameter::DGSPed]The Probe Effective Diameter.", -1 },
-        { s->dacUnits(), "[Parameter::DACUnits]Sublevel Units", "[Parameter::DACUnits]Sublevel Units",
+        { s->dac().dacUnits(), "[Parameter::DACUnits]Sublevel Units", "[Parameter::DACUnits]Sublevel Units",
             "[Parameter::DACUnits]help/en/scan_curve_sublevel_units.html",
             "[Parameter::DACUnits]The unit system used to qualify the height of intermediate DAC curves.",
             kShortPlay },
-        { s->dgsUnits(), "[Parameter::DGSUnits]Sublevel Units", "[Parameter::DGSUnits]Sublevel Units",
+        { s->dgs().dgsUnits(), "[Parameter::DGSUnits]Sublevel Units", "[Parameter::DGSUnits]Sublevel Units",
             "[Parameter::DGSUnits]help/en/scan_curve_sublevel_units.html",
             "[Parameter::DGSUnits]The unit system used to qualify the height of intermediate DGS curves.",
             kShortPlay },
-        { s->dgsTbAtt(), "[Parameter::DGSTbAtt]TB Attenuation",
+        { s->dgs().dgsTbAtt(), "[Parameter::DGSTbAtt]TB Attenuation",
             "[Parameter::DGSTbAtt]Test Block Attenuation.", nullptr,
             "[Parameter::DGSTbAtt]Test Block Attenuation.", kShortPlay },
-        { s->dgsTbVel(), "[Parameter::DGSTbVel]TB Velocity", "[Parameter::DGSTbVel]Test Block Velocity",
+        { s->dgs().dgsTbVel(), "[Parameter::DGSTbVel]TB Velocity", "[Parameter::DGSTbVel]Test Block Velocity",
             nullptr, "[Parameter::DGSTbVel]Test Block Velocity.", kShortPlay },
-        { s->dacActive(), "[Parameter::DACActive]DAC Curves", "[Parameter::DACActive]DAC Curves", nullptr,
+        { s->dac().dacActive(), "[Parameter::DACActive]DAC Curves", "[Parameter::DACActive]DAC Curves", nullptr,
             "[Parameter::DACActive]Enable use of Distance Amplitude Correction.", kShortPlay },
-        { s->dgsActive(), "[Parameter::DGSActive]DGS Curves", "[Parameter::DGSActive]DGS Curves", nullptr,
+        { s->dgs().dgsActive(), "[Parameter::DGSActive]DGS Curves", "[Parameter::DGSActive]DGS Curves", nullptr,
             "[Parameter::DGSActive]Enable use of DGS (Distance Gain Size).", kShortPlay },
     };
     for (const Words& w : table)
@@ -1302,13 +1302,13 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
         const char* help;
         const char* description;
     } options[] = {
-        { s->dacSplit(), "[Parameter::DACSplit]Split DAC",
+        { s->dac().dacSplit(), "[Parameter::DACSplit]Split DAC",
             "[Parameter::DACSplit]help/en/scan_curve_split.html",
             "[Parameter::DACSplit]Boost the gain when the curve gets below 20%." },
-        { s->dgsSplit(), "[Parameter::DGSSplit]Split DGS",
+        { s->dgs().dgsSplit(), "[Parameter::DGSSplit]Split DGS",
             "[Parameter::DGSSplit]help/en/scan_curve_split.html",
             "[Parameter::DGSSplit]Boost the gain when the curve gets below 20%." },
-        { s->dacLinear(), "[Parameter::DACLinear]Linear",
+        { s->dac().dacLinear(), "[Parameter::DACLinear]Linear",
             "[Parameter::DACLinear]help/en/scan_curve_linear.html",
             "[Parameter::DACLinear]Link points with straight lines instead of curves." },
     };
@@ -1322,14 +1322,14 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
     QCoreApplication::removeTranslator(&translator);
 
     const Limits limits[] = {
-        limitsOf("dgsDVK", s->dgsDVK()),
-        limitsOf("dgsNFL", s->dgsNFL()),
-        limitsOf("dgsTbAtt", s->dgsTbAtt()),
-        limitsOf("dgsTbVel", s->dgsTbVel()),
-        limitsOf("dgsTol", s->dgsTolerance()->at(2u)->tol()),
+        limitsOf("dgsDVK", s->dgs().dgsDVK()),
+        limitsOf("dgsNFL", s->dgs().dgsNFL()),
+        limitsOf("dgsTbAtt", s->dgs().dgsTbAtt()),
+        limitsOf("dgsTbVel", s->dgs().dgsTbVel()),
+        limitsOf("dgsTol", s->dgs().dgsTolerance()->at(2u)->tol()),
     };
     const Limits expected[] = {
-        { "dgsDVK", 0.0, 0.0, s->waveMode()->value() == enums::WaveMode::SWVelocity ? 100.0 : 0.0, 0.1, 1 },
+        { "dgsDVK", 0.0, 0.0, s->paths().waveMode()->value() == enums::WaveMode::SWVelocity ? 100.0 : 0.0, 0.1, 1 },
         { "dgsNFL", 30.0, 5.0, 250.0, 1.0, 1 },
         { "dgsTbAtt", 0.0, 0.0, 50.0, 0.01, 4 },
         { "dgsTbVel", 3.23, 1.0, 7.0, 0.01, 3 },
@@ -1337,9 +1337,9 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
     };
     for (size_t i = 0; i < std::size(limits); ++i)
         checkLimits(limits[i], expected[i]);
-    EXPECT_EQ(s->dacOrTcgSelection()->defaultValue(), Curve::Disabled);
-    EXPECT_FALSE(s->dgsNFL()->isValidValue(4.9));
-    EXPECT_FALSE(s->dgsNFL()->isValidValue(250.1));
+    EXPECT_EQ(s->dac().dacOrTcgSelection()->defaultValue(), Curve::Disabled);
+    EXPECT_FALSE(s->dgs().dgsNFL()->isValidValue(4.9));
+    EXPECT_FALSE(s->dgs().dgsNFL()->isValidValue(250.1));
 }
 
 TEST_F(Calibration, TcgWizardVocabulary)
@@ -1347,7 +1347,7 @@ TEST_F(Calibration, TcgWizardVocabulary)
     ContextTranslator translator;
     QCoreApplication::installTranslator(&translator);
     Transaction guard(true);
-    const tcg::Params* t = scan()->tcg();
+    const tcg::Params* t = scan()->tcg().tcg();
     const Words table[] = {
         { t->wizardType(), "[Parameter::WizardType]Calibration Mode",
             "[Parameter::WizardType]Calibration Mode", nullptr,
@@ -1407,7 +1407,7 @@ TEST_F(Calibration, TcgWizardVocabulary)
         limitsOf("reflectorDepthTolerance", t->reflectorDepthTolerance()),
     };
     const Limits expected[] = {
-        { "calGain", 0.0, 0.0, scan()->gain()->max().value(), limits[0].step, -1 },
+        { "calGain", 0.0, 0.0, scan()->gain().gain()->max().value(), limits[0].step, -1 },
         { "refTolerance", 10.0, 0.5, 50.0, 0.5, -1 },
         { "constantGainSlope", 0.01, 0.0, DBL_MAX, 0.01, 4 },
         { "reflectorFirstDepth", 10.0, 0.1, limits[3].max, limits[3].step, -1 },
@@ -1432,7 +1432,7 @@ TEST_F(Calibration, VelocityWizardVocabulary)
     ContextTranslator translator;
     QCoreApplication::installTranslator(&translator);
     Transaction guard(true);
-    const velocity::common::Params* v = scan()->velocityWizard();
+    const velocity::common::Params* v = scan()->paths().velocityWizard();
     const Words table[] = {
         { v->calibrationType(), "[Parameter::CalibrationType]Type",
             "[Parameter::CalibrationType]Calibration Type", nullptr,

@@ -89,8 +89,8 @@ protected:
         Transaction guard;
         scan(0)->userType()->setValue(UserType::MonoPE);
         Scan* s = scan(0);
-        s->probeNameTx()->setValue(QStringLiteral("mono"));
-        s->probeNameRx()->setValue(QStringLiteral("mono"));
+        s->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        s->elements().probeNameRx()->setValue(QStringLiteral("mono"));
         return s;
     }
     static QString reasonOf(const param::Param* p) { return checkReason(p); }
@@ -159,7 +159,7 @@ QStringList itemNames(const param::Param* list)
 
 FilterSettingSelection* selectionOf(const Scan* s, const QString& stage)
 {
-    return dynamic_cast<FilterSettingSelection*>(s->filtersSelections()->findChild(stage, 0));
+    return dynamic_cast<FilterSettingSelection*>(s->gain().filtersSelections()->findChild(stage, 0));
 }
 
 } // namespace
@@ -185,21 +185,21 @@ TEST_F(ScanGain, TheSummaryShowsOffsetReferenceAndSoftwareGain)
     };
     {
         Transaction guard(true);
-        EXPECT_EQ(scan(0)->gainRef()->value().value(), 10.0);
-        EXPECT_EQ(scan(0)->gain()->value().value(), 10.0);
-        EXPECT_EQ(scan(0)->softwareGain()->value().value(), 0.0);
-        EXPECT_EQ(scan(0)->refAmplitude()->value().value(), 80.0);
-        EXPECT_EQ(scan(0)->gainInfo()->value().value(), QStringLiteral("+0.0(10.0)"));
+        EXPECT_EQ(scan(0)->gain().gainRef()->value().value(), 10.0);
+        EXPECT_EQ(scan(0)->gain().gain()->value().value(), 10.0);
+        EXPECT_EQ(scan(0)->gain().softwareGain()->value().value(), 0.0);
+        EXPECT_EQ(scan(0)->gain().refAmplitude()->value().value(), 80.0);
+        EXPECT_EQ(scan(0)->gain().gainInfo()->value().value(), QStringLiteral("+0.0(10.0)"));
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Transaction guard;
         Scan* s = scan(0);
-        s->gainRef()->setValue(c.reference);
-        s->gain()->setValue(c.gain);
-        s->softwareGain()->setValue(c.software);
-        EXPECT_DOUBLE_EQ(s->gainOffset()->value().value(), c.offset);
-        EXPECT_EQ(s->gainInfo()->value().value(), QLatin1String(c.text));
+        s->gain().gainRef()->setValue(c.reference);
+        s->gain().gain()->setValue(c.gain);
+        s->gain().softwareGain()->setValue(c.software);
+        EXPECT_DOUBLE_EQ(s->gain().gainOffset()->value().value(), c.offset);
+        EXPECT_EQ(s->gain().gainInfo()->value().value(), QLatin1String(c.text));
     }
 }
 
@@ -209,38 +209,38 @@ TEST_F(ScanGain, TheUnitsGainLimitAppliesToTheScansFrontEnd)
         Transaction guard;
         mUnit->pa()->gainMax()->setValue(80.0);
         mUnit->ut()->gainMax()->setValue(90.0);
-        scan(0)->gain()->setValue(85.0);
+        scan(0)->gain().gain()->setValue(85.0);
     }
-    EXPECT_EQ(scan(0)->gain()->max().value(), 80.0);
-    EXPECT_FALSE(reasonOf(scan(0)->gain()).isEmpty());
+    EXPECT_EQ(scan(0)->gain().gain()->max().value(), 80.0);
+    EXPECT_FALSE(reasonOf(scan(0)->gain().gain()).isEmpty());
     Scan* conventional = makeConventional();
     {
         Transaction guard;
-        conventional->gain()->setValue(85.0);
+        conventional->gain().gain()->setValue(85.0);
     }
-    EXPECT_EQ(conventional->gain()->max().value(), 90.0);
-    EXPECT_EQ(reasonOf(conventional->gain()), QString());
+    EXPECT_EQ(conventional->gain().gain()->max().value(), 90.0);
+    EXPECT_EQ(reasonOf(conventional->gain().gain()), QString());
     // No unit in the selection: no limit.
     {
         Transaction guard;
         config()->inspection()->device()->setValue(QStringLiteral("gone"));
     }
-    EXPECT_EQ(conventional->gainRef()->max().value(), DBL_MAX);
-    EXPECT_FALSE(conventional->gainRef()->isUiEnabled());
+    EXPECT_EQ(conventional->gain().gainRef()->max().value(), DBL_MAX);
+    EXPECT_FALSE(conventional->gain().gainRef()->isUiEnabled());
 }
 
 TEST_F(ScanGain, LeavingAnalysisClearsTheSoftwareGain)
 {
     Transaction guard;
     Scan* s = scan(0);
-    EXPECT_FALSE(s->softwareGain()->isApplicable());
+    EXPECT_FALSE(s->gain().softwareGain()->isApplicable());
     config()->analysis()->setValue(true);
-    EXPECT_TRUE(s->softwareGain()->isApplicable());
-    s->softwareGain()->setValue(6.0);
+    EXPECT_TRUE(s->gain().softwareGain()->isApplicable());
+    s->gain().softwareGain()->setValue(6.0);
     config()->analysis()->setValue(true);
-    EXPECT_EQ(s->softwareGain()->value().value(), 6.0);
+    EXPECT_EQ(s->gain().softwareGain()->value().value(), 6.0);
     config()->analysis()->setValue(false);
-    EXPECT_EQ(s->softwareGain()->value().value(), 0.0);
+    EXPECT_EQ(s->gain().softwareGain()->value().value(), 0.0);
 }
 
 TEST_F(ScanGain, TheReferenceAmplitudeFollowsTheDisplayRangeAndTellsTheDeviceOnce)
@@ -251,24 +251,24 @@ TEST_F(ScanGain, TheReferenceAmplitudeFollowsTheDisplayRangeAndTellsTheDeviceOnc
     {
         Transaction guard;
         prefs->aScanDisplayRange.setValue(Range::Value(Range::Range200));
-        scan(0)->refAmplitude()->setValue(180.0);
+        scan(0)->gain().refAmplitude()->setValue(180.0);
     }
-    EXPECT_EQ(reasonOf(scan(0)->refAmplitude()), QString());
+    EXPECT_EQ(reasonOf(scan(0)->gain().refAmplitude()), QString());
     {
         Transaction guard;
         prefs->aScanDisplayRange.setValue(Range::Value(Range::Range100));
     }
-    EXPECT_FALSE(reasonOf(scan(0)->refAmplitude()).isEmpty());
+    EXPECT_FALSE(reasonOf(scan(0)->gain().refAmplitude()).isEmpty());
 
     const int before = syncs();
     {
         Transaction guard;
-        EXPECT_FALSE(scan(0)->refAmplitude()->setValue(180.0));
+        EXPECT_FALSE(scan(0)->gain().refAmplitude()->setValue(180.0));
     }
     EXPECT_EQ(syncs(), before);
     {
         Transaction guard;
-        EXPECT_TRUE(scan(0)->refAmplitude()->setValue(50.0));
+        EXPECT_TRUE(scan(0)->gain().refAmplitude()->setValue(50.0));
     }
     EXPECT_EQ(syncs(), before + 1);
 }
@@ -277,16 +277,16 @@ TEST_F(ScanGain, AGainChangeResetsTheTransferLossOnlyWithDgsOff)
 {
     Transaction guard;
     Scan* s = scan(0);
-    s->transferLoss()->setValue(3.0);
-    s->gain()->setValue(12.0);
-    EXPECT_EQ(s->transferLoss()->value().value(), 0.0);
-    EXPECT_FALSE(s->transferLoss()->isApplicable());
-    s->dgsActive()->setValue(true);
-    s->transferLoss()->setValue(3.0);
-    s->gain()->setValue(14.0);
-    EXPECT_EQ(s->transferLoss()->value().value(), 3.0);
-    EXPECT_EQ(s->transferLoss()->max().value(), DBL_MAX);
-    EXPECT_EQ(s->transferLoss()->min().value(), -DBL_MAX);
+    s->gain().transferLoss()->setValue(3.0);
+    s->gain().gain()->setValue(12.0);
+    EXPECT_EQ(s->gain().transferLoss()->value().value(), 0.0);
+    EXPECT_FALSE(s->gain().transferLoss()->isApplicable());
+    s->dgs().dgsActive()->setValue(true);
+    s->gain().transferLoss()->setValue(3.0);
+    s->gain().gain()->setValue(14.0);
+    EXPECT_EQ(s->gain().transferLoss()->value().value(), 3.0);
+    EXPECT_EQ(s->gain().transferLoss()->max().value(), DBL_MAX);
+    EXPECT_EQ(s->gain().transferLoss()->min().value(), -DBL_MAX);
 }
 
 TEST_F(ScanGain, AComputedTcgFollowsTheWizardThenSplitDacThenSplitDgs)
@@ -308,12 +308,12 @@ TEST_F(ScanGain, AComputedTcgFollowsTheWizardThenSplitDacThenSplitDgs)
         SCOPED_TRACE(testing::Message() << c.tcg << c.dac << c.dacSplit << c.dgs << c.dgsSplit);
         Transaction guard;
         Scan* s = scan(0);
-        s->tcg()->active()->setValue(c.tcg);
-        s->dacActive()->setValue(c.dac);
-        s->dacSplit()->setValue(c.dacSplit);
-        s->dgsActive()->setValue(c.dgs);
-        s->dgsSplit()->setValue(c.dgsSplit);
-        EXPECT_EQ(s->computedTCGAvailable()->value().value(), c.expected);
+        s->tcg().tcg()->active()->setValue(c.tcg);
+        s->dac().dacActive()->setValue(c.dac);
+        s->dac().dacSplit()->setValue(c.dacSplit);
+        s->dgs().dgsActive()->setValue(c.dgs);
+        s->dgs().dgsSplit()->setValue(c.dgsSplit);
+        EXPECT_EQ(s->tcg().computedTCGAvailable()->value().value(), c.expected);
     }
 }
 
@@ -323,14 +323,14 @@ TEST_F(ScanGain, TheGainIsPublishedUnderTheScansShortNameUntilTheScanGoes)
 {
     const QString first = scan(0)->objectName() + QStringLiteral("_Gain");
     EXPECT_EQ(poolNames(), QStringList{ first });
-    EXPECT_EQ(scan(0)->gain()->poolRefName(), first);
+    EXPECT_EQ(scan(0)->gain().gain()->poolRefName(), first);
     Scan* second = addScan(QStringLiteral("second"), "config::SScan");
     EXPECT_EQ(poolNames(), (QStringList{ first, QStringLiteral("second_Gain") }));
     {
         Transaction guard(true);
         auto* ref = poolRef(QStringLiteral("second_Gain"));
         ASSERT_TRUE(ref);
-        EXPECT_EQ(ref->target(), second->gain());
+        EXPECT_EQ(ref->target(), second->gain().gain());
         EXPECT_EQ(ref->uiNameShort(), second->uiNameShort() + QStringLiteral(" Gain"));
         EXPECT_TRUE(ref->uiNameShort().startsWith(QStringLiteral("S2")));
         EXPECT_FALSE(ref->isUiEnabled());
@@ -354,7 +354,7 @@ TEST_F(ScanGain, AReplacedScanLeavesExactlyOneReferenceOnItsNewGain)
     Transaction guard(true);
     auto* ref = poolRef(name);
     ASSERT_TRUE(ref);
-    EXPECT_EQ(ref->target(), fresh->gain());
+    EXPECT_EQ(ref->target(), fresh->gain().gain());
     EXPECT_EQ(ref->uiNameShort(), fresh->uiNameShort() + QStringLiteral(" Gain"));
 }
 
@@ -383,15 +383,15 @@ protected:
 
 TEST_F(Filters, EachStageOfTheScansFrontEndGetsOneItemInOrder)
 {
-    EXPECT_EQ(itemNames(scan(0)->filtersSelections()), (QStringList{ "digitalFir", "analog" }));
+    EXPECT_EQ(itemNames(scan(0)->gain().filtersSelections()), (QStringList{ "digitalFir", "analog" }));
     Scan* conventional = makeConventional();
-    EXPECT_EQ(itemNames(conventional->filtersSelections()), QStringList{ "utFilter" });
+    EXPECT_EQ(itemNames(conventional->gain().filtersSelections()), QStringList{ "utFilter" });
     // Another unit without stages empties the list.
     {
         Transaction guard;
         config()->inspection()->device()->setValue(QStringLiteral("gone"));
     }
-    EXPECT_EQ(itemNames(conventional->filtersSelections()), QStringList());
+    EXPECT_EQ(itemNames(conventional->gain().filtersSelections()), QStringList());
 }
 
 TEST_F(Filters, TheWorkedExampleScoresAndPicksTheFiveMegahertzBand)
@@ -451,7 +451,7 @@ TEST_F(Filters, ChoicesReachTheDeviceByNameAndAutoByItsPick)
         selectionOf(s, QStringLiteral("digitalFir"))->setValue(QStringLiteral("auto"));
         selectionOf(s, QStringLiteral("analog"))->setValue(QStringLiteral("high"));
     }
-    const QHash<QString, QString> map = s->filtersSelections()->selectionMap();
+    const QHash<QString, QString> map = s->gain().filtersSelections()->selectionMap();
     EXPECT_EQ(map.value(QStringLiteral("digitalFir")), QStringLiteral("_5.0_MHz"));
     EXPECT_EQ(map.value(QStringLiteral("analog")), QStringLiteral("high"));
     Transaction guard;
@@ -462,7 +462,7 @@ TEST_F(Filters, ChoicesReachTheDeviceByNameAndAutoByItsPick)
     // Another item class is refused with an error the handlers catch.
     param::ParamList::ItemSelection stranger(nullptr, QStringLiteral("stranger"));
     try {
-        s->filtersSelections()->selectedSetting(&stranger);
+        s->gain().filtersSelections()->selectedSetting(&stranger);
         ADD_FAILURE() << "no exception";
     } catch (const Exception& e) {
         EXPECT_EQ(int(e.severity()), 5);
@@ -499,7 +499,7 @@ TEST_F(Filters, WithoutAProbeThePickIsEmptyAndTheTextPlainButAMissingPickIsLogge
     Transaction guard;
     FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
     choice->setValue(QStringLiteral("auto"));
-    scan(0)->probeNameTx()->setValue(QStringLiteral("nothing"));
+    scan(0)->elements().probeNameTx()->setValue(QStringLiteral("nothing"));
     logger::init(); // the log writes nothing before
     testing::internal::CaptureStderr();
     const QString text = choice->contentsString();
@@ -526,7 +526,7 @@ TEST_F(Filters, AVolatileStageWritesNothing)
 {
     addStage(mUnit->pa()->features(), QStringLiteral("dampFilter"), { { "x", 1, 2, false } }, true);
     Transaction guard;
-    scan(0)->filtersSelections()->syncWithFeatures();
+    scan(0)->gain().filtersSelections()->syncWithFeatures();
     FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("dampFilter"));
     ASSERT_TRUE(choice);
     param::ParamDoc doc;
@@ -553,7 +553,7 @@ TEST_F(Filters, OlderChoicesAreRenamedAndTheOldAutomaticBandRecorded)
             { "Automatic", 1, 2, false } });
     {
         Transaction guard;
-        scan(0)->filtersSelections()->syncWithFeatures();
+        scan(0)->gain().filtersSelections()->syncWithFeatures();
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -648,14 +648,14 @@ protected:
         power->clipRes()->setValue(150.0);
         power->vFwd()->setValue(2.0);
         power->clipMaxPwr()->setValue(1.0);
-        scan(0)->prf()->setValue(1000.0);
+        scan(0)->sampling().prf()->setValue(1000.0);
     }
     void setUp(double volts, double width, unsigned elements)
     {
         Transaction guard;
         config()->inspection()->voltagePA()->setValue(volts);
         scan(0)->probeTx()->pulseWidth()->setValue(width);
-        scan(0)->activatedElements()->setValue(elements);
+        scan(0)->elements().activatedElements()->setValue(elements);
     }
 };
 
@@ -663,7 +663,7 @@ TEST_F(Power, TheEstimatesFollowTheirFormulas)
 {
     {
         Transaction guard(true);
-        ASSERT_DOUBLE_EQ(scan(0)->actualPrfPeriod()->value().value(), 1000.0);
+        ASSERT_DOUBLE_EQ(scan(0)->sampling().actualPrfPeriod()->value().value(), 1000.0);
     }
     struct Case
     {
@@ -711,12 +711,12 @@ TEST_F(Power, TheDutyCycleIsTheRangesRoundTripOverThePeriod)
         Transaction guard;
         config()->part()->longWaveVelocity()->setValue(5.0);
         config()->part()->shearWaveVelocity()->setValue(5.0);
-        scan(0)->rangePath()->setValue(50.0);
+        scan(0)->paths().rangePath()->setValue(50.0);
         mUnit->pa()->maxDutyCycle()->setValue(1.5);
     }
     Transaction guard(true);
-    ASSERT_DOUBLE_EQ(scan(0)->velocity()->value().value(), 5.0);
-    const double period = scan(0)->actualPrfPeriod()->value().value();
+    ASSERT_DOUBLE_EQ(scan(0)->paths().velocity()->value().value(), 5.0);
+    const double period = scan(0)->sampling().actualPrfPeriod()->value().value();
     EXPECT_DOUBLE_EQ(scan(0)->dutyCycle()->value().value(), 50.0 / 5.0 * 200.0 / period);
     if (period == 1000.0) {
         EXPECT_DOUBLE_EQ(scan(0)->dutyCycle()->value().value(), 2.0);
@@ -733,7 +733,7 @@ TEST_F(Power, WithoutAProbeOrAUnitTheEstimatesAreZeroAndStale)
     setUp(100, 0.1, 16);
     {
         Transaction guard;
-        scan(0)->probeNameTx()->setValue(QStringLiteral("nothing"));
+        scan(0)->elements().probeNameTx()->setValue(QStringLiteral("nothing"));
     }
     {
         Transaction guard(true);
@@ -844,25 +844,25 @@ TEST_F(ScanGain, RectificationGovernsContouringAndSmoothing)
         SCOPED_TRACE(int(c.rectification));
         Transaction guard;
         Scan* s = scan(0);
-        s->signalRectification()->setValue(Rect::Value(c.rectification));
-        EXPECT_EQ(s->contouringEnabled()->isUiEnabled(), c.editable);
-        EXPECT_EQ(s->smoothing()->isUiEnabled(), c.editable);
-        EXPECT_EQ(s->smoothing()->defaultValue(), c.smoothingDefault);
+        s->gain().signalRectification()->setValue(Rect::Value(c.rectification));
+        EXPECT_EQ(s->gain().contouringEnabled()->isUiEnabled(), c.editable);
+        EXPECT_EQ(s->gain().smoothing()->isUiEnabled(), c.editable);
+        EXPECT_EQ(s->gain().smoothing()->defaultValue(), c.smoothingDefault);
     }
     Transaction guard;
     Scan* s = scan(0);
-    EXPECT_FALSE(s->contouringDecayRate()->isApplicable());
-    s->signalRectification()->setValue(Rect::Value(Rect::Full));
-    s->contouringEnabled()->setValue(true);
-    EXPECT_TRUE(s->contouringDecayRate()->isApplicable());
-    const auto* rate = s->contouringDecayRate();
+    EXPECT_FALSE(s->gain().contouringDecayRate()->isApplicable());
+    s->gain().signalRectification()->setValue(Rect::Value(Rect::Full));
+    s->gain().contouringEnabled()->setValue(true);
+    EXPECT_TRUE(s->gain().contouringDecayRate()->isApplicable());
+    const auto* rate = s->gain().contouringDecayRate();
     EXPECT_EQ(rate->defaultValue().value(), 2.0);
     EXPECT_EQ(rate->min().value(), 0.0);
     EXPECT_EQ(rate->max().value(), 100.0);
     EXPECT_EQ(rate->step().value(), 0.05);
     EXPECT_EQ(rate->precision(), 2);
     EXPECT_EQ(rate->uiNameShort(), QStringLiteral("Cont. Decay Rate"));
-    EXPECT_EQ(s->contouringEnabled()->helpFile(), QStringLiteral("help/en/scan_contouring.html"));
+    EXPECT_EQ(s->gain().contouringEnabled()->helpFile(), QStringLiteral("help/en/scan_contouring.html"));
 }
 
 TEST_F(ScanGain, TheReprocessingQuantityOffersTheAveragingChoices)
@@ -870,7 +870,7 @@ TEST_F(ScanGain, TheReprocessingQuantityOffersTheAveragingChoices)
     using Mode = enums::Scan::SignalReprocessing;
     Transaction guard;
     Scan* s = scan(0);
-    auto* quantity = s->signalReprocessingQty();
+    auto* quantity = s->sampling().signalReprocessingQty();
     struct Case
     {
         unsigned q;
@@ -880,7 +880,7 @@ TEST_F(ScanGain, TheReprocessingQuantityOffersTheAveragingChoices)
              Case{ 32, enums::Scan::Averaging::Over32 } }) {
         SCOPED_TRACE(c.q);
         quantity->setValue(c.q);
-        EXPECT_EQ(s->averaging()->value(), c.averaging);
+        EXPECT_EQ(s->sampling().averaging()->value(), c.averaging);
     }
     EXPECT_TRUE(quantity->isEnumerable());
     const param::Leaf::ChoiceList choices = quantity->choices(false);
@@ -890,35 +890,35 @@ TEST_F(ScanGain, TheReprocessingQuantityOffersTheAveragingChoices)
     EXPECT_EQ(choices.last().name, QStringLiteral("over 32"));
     EXPECT_EQ(choices.last().value.toUInt(), 32u);
     EXPECT_FALSE(quantity->isValidValue(33u));
-    s->signalReprocessing()->setValue(Mode::Value(Mode::KeepMax));
-    EXPECT_EQ(s->averaging()->value(), enums::Scan::Averaging::Disabled);
+    s->sampling().signalReprocessing()->setValue(Mode::Value(Mode::KeepMax));
+    EXPECT_EQ(s->sampling().averaging()->value(), enums::Scan::Averaging::Disabled);
     EXPECT_FALSE(quantity->isEnumerable());
     EXPECT_TRUE(quantity->isValidValue(256u));
     EXPECT_FALSE(quantity->isValidValue(257u));
     ASSERT_EQ(quantity->choices(false).size(), 1);
     EXPECT_EQ(quantity->choices(false).first().name, QStringLiteral("disabled"));
-    EXPECT_TRUE(s->averaging()->isUiEnabled());
+    EXPECT_TRUE(s->sampling().averaging()->isUiEnabled());
 }
 
 TEST_F(ScanGain, GainTextsAndLimits)
 {
     Transaction guard(true);
     const Scan* s = scan(0);
-    EXPECT_EQ(s->gain()->uiNameShort(), QStringLiteral("Gain"));
-    EXPECT_EQ(s->gain()->uiNameLong(), QStringLiteral("Gain"));
-    EXPECT_EQ(s->gain()->helpFile(), QStringLiteral("help/en/scan_reference_offset_gain.html"));
-    EXPECT_EQ(int(s->gain()->widgetProperties()), 47);
-    EXPECT_EQ(s->gain()->step().value(), 0.1);
-    EXPECT_EQ(s->gainRef()->uiNameShort(), QStringLiteral("Ref Gain"));
-    EXPECT_EQ(int(s->gainRef()->widgetProperties()), 2);
-    EXPECT_EQ(s->gainInfo()->uiNameShort(), QStringLiteral("Gain"));
+    EXPECT_EQ(s->gain().gain()->uiNameShort(), QStringLiteral("Gain"));
+    EXPECT_EQ(s->gain().gain()->uiNameLong(), QStringLiteral("Gain"));
+    EXPECT_EQ(s->gain().gain()->helpFile(), QStringLiteral("help/en/scan_reference_offset_gain.html"));
+    EXPECT_EQ(int(s->gain().gain()->widgetProperties()), 47);
+    EXPECT_EQ(s->gain().gain()->step().value(), 0.1);
+    EXPECT_EQ(s->gain().gainRef()->uiNameShort(), QStringLiteral("Ref Gain"));
+    EXPECT_EQ(int(s->gain().gainRef()->widgetProperties()), 2);
+    EXPECT_EQ(s->gain().gainInfo()->uiNameShort(), QStringLiteral("Gain"));
     QString reason;
-    EXPECT_TRUE(s->gainInfo()->isValid(reason));
-    EXPECT_EQ(s->softwareGain()->min().value(), -48.0);
-    EXPECT_EQ(s->softwareGain()->max().value(), 48.0);
-    EXPECT_EQ(s->softwareGain()->precision(), 1);
-    EXPECT_EQ(s->waveMode()->uiNameShort(), QStringLiteral("Wave Mode"));
-    EXPECT_EQ(s->averaging()->uiNameLong(), QStringLiteral("Signal Averaging"));
+    EXPECT_TRUE(s->gain().gainInfo()->isValid(reason));
+    EXPECT_EQ(s->gain().softwareGain()->min().value(), -48.0);
+    EXPECT_EQ(s->gain().softwareGain()->max().value(), 48.0);
+    EXPECT_EQ(s->gain().softwareGain()->precision(), 1);
+    EXPECT_EQ(s->paths().waveMode()->uiNameShort(), QStringLiteral("Wave Mode"));
+    EXPECT_EQ(s->sampling().averaging()->uiNameLong(), QStringLiteral("Signal Averaging"));
     EXPECT_EQ(s->scanPower()->uiNameShort(), QStringLiteral("Scan Power Requirement"));
     EXPECT_EQ(s->clipperPerBeamPwrDiss()->uiNameShort(), QStringLiteral("Power Circuit load"));
     EXPECT_EQ(config()->paut()->uiNameShort(), QStringLiteral("PA/UT"));
@@ -948,51 +948,51 @@ TEST_F(ScanGain, SignalProcessingGainAndWaveVocabulary)
     const char* contouring = "help/en/scan_contouring.html";
     const char* gainPage = "help/en/scan_reference_offset_gain.html";
     const Words table[] = {
-        { s->iftGateThreshold(), "config::Scan::IftGateThreshold", "IFT Threshold", "IFT Gate Threshold",
+        { s->ift().iftGateThreshold(), "config::Scan::IftGateThreshold", "IFT Threshold", "IFT Gate Threshold",
             "help/en/scan_ift_gate_threshold.html", "Threshold, in %FSH, to consider for the interface trigger.",
             102 },
-        { s->contouringEnabled(), "config::Scan::ContouringEnabled", "Contouring", "Contouring", contouring,
+        { s->gain().contouringEnabled(), "config::Scan::ContouringEnabled", "Contouring", "Contouring", contouring,
             "Activates signal contouring (Rectified signal only).", 4 },
-        { s->signalReprocessing(), "config::Scan::SignalReprocessing", nullptr, nullptr, nullptr, nullptr, 6 },
-        { s->contouringDecayRate(), "config::Scan::ContouringDecayRate", "Cont. Decay Rate", "Contouring decay rate",
+        { s->sampling().signalReprocessing(), "config::Scan::SignalReprocessing", nullptr, nullptr, nullptr, nullptr, 6 },
+        { s->gain().contouringDecayRate(), "config::Scan::ContouringDecayRate", "Cont. Decay Rate", "Contouring decay rate",
             contouring, "Contouring amplitude decay rate (higher means steeper).", 36 },
-        { s->signalRectification(), "config::Scan::SignalRectification", "Signal Rectification",
+        { s->gain().signalRectification(), "config::Scan::SignalRectification", "Signal Rectification",
             "Signal Rectification", "help/en/scan_signal_rectification.html",
             "Selects the way A-scan signals are rectified.", 4 },
-        { s->subSamplingSelector(), "config::Scan::SubSamplingSelector", "Sub-Sampling", "Sub-Sampling",
+        { s->sampling().subSamplingSelector(), "config::Scan::SubSamplingSelector", "Sub-Sampling", "Sub-Sampling",
             "help/en/scan_sub_sampling.html",
             "A ratio determining how much data to discard in order to reduce the resulting file size.", 6 },
-        { s->acquisitionFreqSelect(), "config::Scan::AcquisitionFreqSelect", "Acq. Freq.", "Acquisition Frequency",
+        { s->sampling().acquisitionFreqSelect(), "config::Scan::AcquisitionFreqSelect", "Acq. Freq.", "Acquisition Frequency",
             "help/en/inspection_acquisition_freq.html",
             "Changes the precision of beamforming and sample rate of A-scan data. This will affect the accuracy of "
             "sizing and depth indications.",
             -1 },
-        { s->signalReprocessingQty(), "config::Scan::SignalReprocessingQty", nullptr, nullptr, nullptr, nullptr, -1 },
-        { s->prf(), "config::Scan::PRF", "Max PRF", "Max Pulse Repetition Freq", "help/en/scan_prf.html",
+        { s->sampling().signalReprocessingQty(), "config::Scan::SignalReprocessingQty", nullptr, nullptr, nullptr, nullptr, -1 },
+        { s->sampling().prf(), "config::Scan::PRF", "Max PRF", "Max Pulse Repetition Freq", "help/en/scan_prf.html",
             "Controls the maximum A-Scan pulser repetition frequency. The actual PRF may be reduced by range and "
             "delay settings. See manual.",
             38 },
-        { s->gain(), "config::Scan::Gain", "Gain", "Gain", gainPage,
+        { s->gain().gain(), "config::Scan::Gain", "Gain", "Gain", gainPage,
             "Changes the level of amplification on each channel, for this scan.", 47 },
         { s->scanType(), "config::Scan::Type", nullptr, "Scan Type", "help/en/scan_type.html",
             "Defines which specific type of scan this is.", 2 },
-        { s->gainRef(), "config::Scan::GainRef", "Ref Gain", "Ref Gain", gainPage,
+        { s->gain().gainRef(), "config::Scan::GainRef", "Ref Gain", "Ref Gain", gainPage,
             "The reference level of amplification on each channel, for this scan.", 2 },
-        { s->scaling(), "config::Scan::Scaling", nullptr, nullptr, nullptr, nullptr, -1 },
-        { s->dataSize(), "config::Scan::DataSize", nullptr, nullptr, nullptr, nullptr, -1 },
-        { s->duration(), "config::Scan::Duration", nullptr, nullptr, nullptr, nullptr, -1 },
-        { s->gainInfo(), "config::Scan::GainInfo", "Gain", "Gain", nullptr, nullptr, 2 },
-        { s->velocity(), "config::Scan::Velocity", "Velocity LW", "Velocity LW", nullptr,
+        { s->gain().scaling(), "config::Scan::Scaling", nullptr, nullptr, nullptr, nullptr, -1 },
+        { s->sampling().dataSize(), "config::Scan::DataSize", nullptr, nullptr, nullptr, nullptr, -1 },
+        { s->sampling().duration(), "config::Scan::Duration", nullptr, nullptr, nullptr, nullptr, -1 },
+        { s->gain().gainInfo(), "config::Scan::GainInfo", "Gain", "Gain", nullptr, nullptr, 2 },
+        { s->paths().velocity(), "config::Scan::Velocity", "Velocity LW", "Velocity LW", nullptr,
             "The current material velocity used by this scan.", -1 },
-        { s->waveMode(), "config::Scan::WaveMode", "Wave Mode", "Wave Mode", "help/en/scan_wave_mode.html",
+        { s->paths().waveMode(), "config::Scan::WaveMode", "Wave Mode", "Wave Mode", "help/en/scan_wave_mode.html",
             "Tells the system which material wave mode to use : Longitudinal (LW) or Shear (SW). Snell's law used "
             "accordingly.",
             4 },
-        { s->averaging(), "config::Scan::Averaging", "Averaging", "Signal Averaging", "help/en/scan_averaging.html",
+        { s->sampling().averaging(), "config::Scan::Averaging", "Averaging", "Signal Averaging", "help/en/scan_averaging.html",
             "Number of A-Scan waveforms used for averaging.", 6 },
-        { s->iftActive(), "config::Scan::IftActive", "IFT Active", "IFT Active", "help/en/scan_ift_active.html",
+        { s->ift().iftActive(), "config::Scan::IftActive", "IFT Active", "IFT Active", "help/en/scan_ift_active.html",
             "Enables part interface triggering for this scan.", 70 },
-        { s->smoothing(), "config::Scan::Smoothing", "Smoothing", "Smoothing", "help/en/scan_smoothing.html",
+        { s->gain().smoothing(), "config::Scan::Smoothing", "Smoothing", "Smoothing", "help/en/scan_smoothing.html",
             "Selects signal smoothing intensity (Rectified signal only).", 4 },
     };
     for (const Words& w : table) {
@@ -1031,25 +1031,25 @@ TEST_F(ScanGain, PrfAndInterfaceThresholdLimits)
         double expected;
     };
     const Constant constants[] = {
-        { "prf default", s->prf()->defaultValue().value(), 1000.0 },
-        { "prf min", s->prf()->min().value(), 1.0 },
-        { "prf step", s->prf()->step().value(), 50.0 },
-        { "prf decimals", double(s->prf()->precision()), 0 },
-        { "ift threshold default", s->iftGateThreshold()->defaultValue().value(), 20.0 },
-        { "gain ref default", s->gainRef()->defaultValue().value(), 10.0 },
-        { "gain step", s->gain()->step().value(), 0.1 },
+        { "prf default", s->sampling().prf()->defaultValue().value(), 1000.0 },
+        { "prf min", s->sampling().prf()->min().value(), 1.0 },
+        { "prf step", s->sampling().prf()->step().value(), 50.0 },
+        { "prf decimals", double(s->sampling().prf()->precision()), 0 },
+        { "ift threshold default", s->ift().iftGateThreshold()->defaultValue().value(), 20.0 },
+        { "gain ref default", s->gain().gainRef()->defaultValue().value(), 10.0 },
+        { "gain step", s->gain().gain()->step().value(), 0.1 },
     };
     for (const Constant& c : constants)
         EXPECT_EQ(c.actual, c.expected) << c.what;
     using Rect = enums::Scan::SignalRectification;
     for (const auto& c : { std::pair<Rect::E, double>{ Rect::None, -200.0 }, { Rect::Full, 0.0 } }) {
-        s->signalRectification()->setValue(Rect::Value(c.first));
-        EXPECT_EQ(s->iftGateThreshold()->min().value(), c.second);
+        s->gain().signalRectification()->setValue(Rect::Value(c.first));
+        EXPECT_EQ(s->ift().iftGateThreshold()->min().value(), c.second);
     }
-    EXPECT_FALSE(s->gainRef()->isUiEnabled());
+    EXPECT_FALSE(s->gain().gainRef()->isUiEnabled());
     // A product that states no PRF limit.
     config()->productId()->setValue(QStringLiteral("scans_bare"));
-    EXPECT_EQ(s->prf()->max().value(), 5000.0);
+    EXPECT_EQ(s->sampling().prf()->max().value(), 5000.0);
 }
 
 TEST_F(ScanGain, TheSamplingStartIsZeroWhileTheInterfaceTriggerStartsIt)
@@ -1059,10 +1059,10 @@ TEST_F(ScanGain, TheSamplingStartIsZeroWhileTheInterfaceTriggerStartsIt)
     {
         Transaction guard;
         delay = new Scan::SamplingStartDelay(linear, QStringLiteral("samplingStartDelay"));
-        linear->iftActive()->setValue(true);
+        linear->ift().iftActive()->setValue(true);
     }
     Transaction guard(true);
-    EXPECT_TRUE(linear->iftActive()->value().value());
+    EXPECT_TRUE(linear->ift().iftActive()->value().value());
     EXPECT_EQ(delay->value().value(), 0.0);
     EXPECT_TRUE(delay->isValid());
 }
@@ -1072,7 +1072,7 @@ TEST_F(ScanGain, OlderSubSamplingAndSmoothingLoadAsTheirTextsAndAreWrittenAsVers
     Scan* s = scan(0);
     {
         Transaction guard;
-        s->signalRectification()->setValue(enums::Scan::SignalRectification::Full);
+        s->gain().signalRectification()->setValue(enums::Scan::SignalRectification::Full);
     }
     struct Case
     {
@@ -1081,10 +1081,10 @@ TEST_F(ScanGain, OlderSubSamplingAndSmoothingLoadAsTheirTextsAndAreWrittenAsVers
         const char* loaded;
     };
     const Case cases[] = {
-        { s->subSamplingSelector(), "auto", "Auto" },
-        { s->smoothing(), "true", "High" },
-        { s->smoothing(), "false", "None" },
-        { s->smoothing(), "Low", "None" },
+        { s->sampling().subSamplingSelector(), "auto", "Auto" },
+        { s->gain().smoothing(), "true", "High" },
+        { s->gain().smoothing(), "false", "None" },
+        { s->gain().smoothing(), "Low", "None" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.leaf->objectName().toStdString()) + " " + c.stored);

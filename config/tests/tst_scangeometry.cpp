@@ -119,11 +119,11 @@ TEST_F(ScanGeometry, ASectorialScanComputesOneLawPerBeamOfItsFan)
     SScan* s = sectorial();
     {
         Transaction guard(true);
-        EXPECT_EQ(s->beamQty()->value().value(), 71u);
-        const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
+        EXPECT_EQ(s->elements().beamQty()->value().value(), 71u);
+        const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
         ASSERT_EQ(laws.size(), 71);
-        EXPECT_EQ(s->focalLawList()->result().code, 0);
-        EXPECT_TRUE(s->focalLawList()->isValid());
+        EXPECT_EQ(s->focalLaws().focalLawList()->result().code, 0);
+        EXPECT_TRUE(s->focalLaws().focalLawList()->isValid());
         // The first and last beams are refracted at the fan's ends.
         EXPECT_NEAR(laws.first().tx.refractedAngle, 35.0, 1e-6);
         EXPECT_NEAR(laws.last().tx.refractedAngle, 70.0, 1e-6);
@@ -134,8 +134,8 @@ TEST_F(ScanGeometry, ASectorialScanComputesOneLawPerBeamOfItsFan)
         s->startAngle()->setValue(36.0);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->beamQty()->value().value(), 69u);
-    EXPECT_EQ(s->focalLawList()->value().size(), 69);
+    EXPECT_EQ(s->elements().beamQty()->value().value(), 69u);
+    EXPECT_EQ(s->focalLaws().focalLawList()->value().size(), 69);
 }
 
 TEST_F(ScanGeometry, TheFanRoundsItsStopAngleUpAndRefusesAResolutionOfZero)
@@ -181,10 +181,10 @@ TEST_F(ScanGeometry, ACalculatorRefusalIsTheListsReasonAndARollbackRestoresTheRe
     }
     {
         Transaction guard(true);
-        s->focalLawList()->value();
-        EXPECT_EQ(s->focalLawList()->result().code, int(flc::Error::FocusBehindWedgeOffset));
+        s->focalLaws().focalLawList()->value();
+        EXPECT_EQ(s->focalLaws().focalLawList()->result().code, int(flc::Error::FocusBehindWedgeOffset));
     }
-    EXPECT_THAT(reasonOf(s->focalLawList()).toStdString(),
+    EXPECT_THAT(reasonOf(s->focalLaws().focalLawList()).toStdString(),
         testing::HasSubstr("Focal Law calculation: Focus behind wedge offset. Correct the start and stop angles or "
                            "the focalisation on the Scan page."));
 
@@ -197,7 +197,7 @@ TEST_F(ScanGeometry, ACalculatorRefusalIsTheListsReasonAndARollbackRestoresTheRe
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(s->focalLawList()->value().size(), 71);
+        EXPECT_EQ(s->focalLaws().focalLawList()->value().size(), 71);
     }
     mFile->setValidationMode(1);
     {
@@ -205,12 +205,12 @@ TEST_F(ScanGeometry, ACalculatorRefusalIsTheListsReasonAndARollbackRestoresTheRe
         s->focalisation()->setValue(enums::Scan::Focalisation::ConstantOffset);
         s->startAngle()->setValue(-30.0);
         s->stopAngleUser()->setValue(-5.0);
-        s->focalLawList()->value();
+        s->focalLaws().focalLawList()->value();
     }
     Transaction guard(true);
     EXPECT_EQ(s->startAngle()->value().value(), 35.0);
-    EXPECT_EQ(s->focalLawList()->result().code, 0);
-    EXPECT_EQ(s->focalLawList()->value().size(), 71);
+    EXPECT_EQ(s->focalLaws().focalLawList()->result().code, 0);
+    EXPECT_EQ(s->focalLaws().focalLawList()->value().size(), 71);
 }
 
 TEST_F(ScanGeometry, WithoutAProbeTheListSaysSo)
@@ -221,9 +221,9 @@ TEST_F(ScanGeometry, WithoutAProbeTheListSaysSo)
         config()->probes()->removeChild(probe());
     }
     Transaction guard(true);
-    s->focalLawList()->value();
-    EXPECT_FALSE(s->focalLawList()->isValid());
-    EXPECT_THAT(s->focalLawList()->result().code,
+    s->focalLaws().focalLawList()->value();
+    EXPECT_FALSE(s->focalLaws().focalLawList()->isValid());
+    EXPECT_THAT(s->focalLaws().focalLawList()->result().code,
         testing::AnyOf(int(flc::Error::NoProbesForScan), int(flc::Error::InvalidArguments)));
 }
 
@@ -257,10 +257,10 @@ TEST_F(ScanGeometry, AnUnusableInputIsNamedWithThePageToCorrectItOn)
         }
         {
             Transaction guard(true);
-            s->focalLawList()->value();
-            EXPECT_EQ(s->focalLawList()->result().code, int(flc::Error::InvalidArguments));
+            s->focalLaws().focalLawList()->value();
+            EXPECT_EQ(s->focalLaws().focalLawList()->result().code, int(flc::Error::InvalidArguments));
         }
-        const std::string reason = reasonOf(s->focalLawList()).toStdString();
+        const std::string reason = reasonOf(s->focalLaws().focalLawList()).toStdString();
         EXPECT_THAT(reason, testing::HasSubstr(std::string("Focal Law calculation: ") + c.said));
         EXPECT_THAT(reason, testing::Not(testing::HasSubstr("invalid arguments")));
     }
@@ -282,15 +282,15 @@ TEST_F(ScanGeometry, TooManyBeamsNameTheAnglesTheResolutionAndThePage)
     unsigned most = 0;
     {
         Transaction guard(true);
-        EXPECT_EQ(s->beamQty()->value().value(), 1401u);
-        most = s->beamQty()->max().value();
+        EXPECT_EQ(s->elements().beamQty()->value().value(), 1401u);
+        most = s->elements().beamQty()->max().value();
     }
     ASSERT_LT(most, 1401u);
     const QString said = QStringLiteral("the angles from 10.00° to 80.00° at a resolution of 0.05° make 1401 beams, "
                                         "more than the %1 the device takes. Raise the angular resolution or narrow "
                                         "the angles on the Scan page.")
                              .arg(most);
-    EXPECT_EQ(reasonOf(s->beamQty()), QStringLiteral("Beam Qty.: ") + said);
+    EXPECT_EQ(reasonOf(s->elements().beamQty()), QStringLiteral("Beam Qty.: ") + said);
     for (const param::Param* field : { static_cast<const param::Param*>(s->angularResolution()),
              static_cast<const param::Param*>(s->angularResolution()->uiLeaf()) }) {
         SCOPED_TRACE(field->objectName().toStdString());
@@ -308,11 +308,11 @@ TEST_F(ScanGeometry, TooManyBeamsNameTheAnglesTheResolutionAndThePage)
         Transaction guard;
         s->angularResolution()->setValue(1.0);
     }
-    EXPECT_TRUE(reasonOf(s->beamQty()).isEmpty());
+    EXPECT_TRUE(reasonOf(s->elements().beamQty()).isEmpty());
     EXPECT_TRUE(reasonOf(s->angularResolution()).isEmpty());
     Transaction guard(true);
-    EXPECT_EQ(s->beamQty()->value().value(), 71u);
-    EXPECT_EQ(s->focalLawList()->value().size(), 71);
+    EXPECT_EQ(s->elements().beamQty()->value().value(), 71u);
+    EXPECT_EQ(s->focalLaws().focalLawList()->value().size(), 71);
 }
 
 TEST_F(ScanGeometry, AVelocityThatIsNotAboveZeroIsNeverHandedToTheCalculator)
@@ -355,41 +355,41 @@ TEST_F(ScanGeometry, ElementsFollowTheProbeAndTheDevicesChannels)
         SCOPED_TRACE(c.scan->objectName().toStdString() + " " + std::to_string(c.first));
         {
             Transaction guard;
-            c.scan->firstActiveElementTx()->setValue(datatype::Index(c.first));
+            c.scan->elements().firstActiveElementTx()->setValue(datatype::Index(c.first));
         }
         Transaction guard(true);
-        EXPECT_EQ(c.scan->nbElementsUsedTx()->max().value(), c.usedMax);
-        EXPECT_EQ(c.scan->lastActiveElementTx()->max().value(), c.lastMax);
+        EXPECT_EQ(c.scan->elements().nbElementsUsedTx()->max().value(), c.usedMax);
+        EXPECT_EQ(c.scan->elements().lastActiveElementTx()->max().value(), c.lastMax);
     }
     // The sectorial aperture above the channels: the count names them.
     {
         Transaction guard;
-        s->firstActiveElementTx()->setValue(datatype::Index(0u));
-        s->lastActiveElementTx()->setValue(datatype::Index(99u));
+        s->elements().firstActiveElementTx()->setValue(datatype::Index(0u));
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(99u));
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(s->nbElementsUsedTx()->value().value(), 100u);
-        EXPECT_EQ(reasonOf(s->nbElementsUsedTx()),
+        EXPECT_EQ(s->elements().nbElementsUsedTx()->value().value(), 100u);
+        EXPECT_EQ(reasonOf(s->elements().nbElementsUsedTx()),
             QStringLiteral("Number of elements used cannot be higher than 64 when sectorial scan is used."));
     }
     // A linear aperture of all 128 elements activates at most the channels.
     {
         Transaction guard;
-        linear->firstActiveElementTx()->setValue(datatype::Index(0u));
-        linear->lastActiveElementTx()->setValue(datatype::Index(127u));
+        linear->elements().firstActiveElementTx()->setValue(datatype::Index(0u));
+        linear->elements().lastActiveElementTx()->setValue(datatype::Index(127u));
     }
     Transaction guard(true);
-    EXPECT_EQ(linear->nbElementsUsedTx()->value().value(), 128u);
-    EXPECT_EQ(linear->activatedElements()->max().value(), 64u);
+    EXPECT_EQ(linear->elements().nbElementsUsedTx()->value().value(), 128u);
+    EXPECT_EQ(linear->elements().activatedElements()->max().value(), 64u);
 }
 
 TEST_F(ScanGeometry, WithoutADeviceSixteenElementsAreAllowed)
 {
     SScan* s = sectorial();
     Transaction guard(true);
-    EXPECT_EQ(s->nbElementsUsedTx()->max().value(), 16u);
-    EXPECT_EQ(s->lastActiveElementTx()->max().value(), 4294967295u);
+    EXPECT_EQ(s->elements().nbElementsUsedTx()->max().value(), 16u);
+    EXPECT_EQ(s->elements().lastActiveElementTx()->max().value(), 4294967295u);
 }
 
 TEST_F(ScanGeometry, ASmallerProbeLowersTheLastElementAndAFirstElementPastIt)
@@ -399,24 +399,24 @@ TEST_F(ScanGeometry, ASmallerProbeLowersTheLastElementAndAFirstElementPastIt)
     {
         Transaction guard(true);
         // Following its maximum: all 32 elements.
-        EXPECT_EQ(s->lastActiveElementTx()->value().value(), 31u);
+        EXPECT_EQ(s->elements().lastActiveElementTx()->value().value(), 31u);
     }
     setElements(16);
     {
         Transaction guard(true);
-        EXPECT_EQ(s->lastActiveElementTx()->value().value(), 15u);
-        EXPECT_EQ(s->lastActiveElementRx()->value().value(), 15u);
+        EXPECT_EQ(s->elements().lastActiveElementTx()->value().value(), 15u);
+        EXPECT_EQ(s->elements().lastActiveElementRx()->value().value(), 15u);
     }
     // Set below its maximum by hand, with a first element past the new end.
     {
         Transaction guard;
-        s->lastActiveElementTx()->setValue(datatype::Index(12u));
-        s->firstActiveElementTx()->setValue(datatype::Index(11u));
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(12u));
+        s->elements().firstActiveElementTx()->setValue(datatype::Index(11u));
     }
     setElements(8);
     Transaction guard(true);
-    EXPECT_EQ(s->lastActiveElementTx()->value().value(), 7u);
-    EXPECT_EQ(s->firstActiveElementTx()->value().value(), 7u);
+    EXPECT_EQ(s->elements().lastActiveElementTx()->value().value(), 7u);
+    EXPECT_EQ(s->elements().firstActiveElementTx()->value().value(), 7u);
 }
 
 TEST_F(ScanGeometry, OneChannelOnTwoMultiplexerPositionsIsAConflict)
@@ -435,14 +435,14 @@ TEST_F(ScanGeometry, OneChannelOnTwoMultiplexerPositionsIsAConflict)
         SCOPED_TRACE(c.firstRx);
         {
             Transaction guard;
-            s->pitchCatch()->setValue(c.pitchCatch);
-            s->firstActiveElementTx()->setValue(datatype::Index(0u));
-            s->lastActiveElementTx()->setValue(datatype::Index(15u));
-            s->lastActiveElementRx()->setValue(datatype::Index(c.lastRx));
-            s->firstActiveElementRx()->setValue(datatype::Index(c.firstRx));
+            s->elements().pitchCatch()->setValue(c.pitchCatch);
+            s->elements().firstActiveElementTx()->setValue(datatype::Index(0u));
+            s->elements().lastActiveElementTx()->setValue(datatype::Index(15u));
+            s->elements().lastActiveElementRx()->setValue(datatype::Index(c.lastRx));
+            s->elements().firstActiveElementRx()->setValue(datatype::Index(c.firstRx));
         }
         Transaction guard(true);
-        ASSERT_FALSE(s->focalLawList()->value().isEmpty()) << reasonOf(s->focalLawList()).toStdString();
+        ASSERT_FALSE(s->focalLaws().focalLawList()->value().isEmpty()) << reasonOf(s->focalLaws().focalLawList()).toStdString();
         EXPECT_EQ(s->hasTxRxMuxConflict(), c.conflict);
     }
 }
@@ -465,16 +465,16 @@ TEST_F(ScanGeometry, PitchAndCatchNamesTheTransmitProbeAndLetsTheReceiveOneDiffe
     for (const Case& c : cases) {
         {
             Transaction guard;
-            s->pitchCatch()->setValue(c.pitchCatch);
-            s->probeNameRx()->setValue(second);
+            s->elements().pitchCatch()->setValue(c.pitchCatch);
+            s->elements().probeNameRx()->setValue(second);
         }
         Transaction guard(true);
-        EXPECT_EQ(s->probeNameTx()->uiNameShort(), QLatin1String(c.name));
-        EXPECT_EQ(s->probeNameRx()->isApplicable(), c.rxApplies);
-        EXPECT_EQ(s->probeNameRx()->isShown(), c.rxApplies);
-        const QString reason = reasonOf(s->probeNameRx());
+        EXPECT_EQ(s->elements().probeNameTx()->uiNameShort(), QLatin1String(c.name));
+        EXPECT_EQ(s->elements().probeNameRx()->isApplicable(), c.rxApplies);
+        EXPECT_EQ(s->elements().probeNameRx()->isShown(), c.rxApplies);
+        const QString reason = reasonOf(s->elements().probeNameRx());
         if (c.pitchCatch) {
-            EXPECT_TRUE(s->probeNameRx()->isValid()) << reason.toStdString();
+            EXPECT_TRUE(s->elements().probeNameRx()->isValid()) << reason.toStdString();
         } else {
             EXPECT_TRUE(reason.endsWith(
                 QStringLiteral(" cannot be different than ../probeNameTx when pitch and catch is disabled")))
@@ -491,26 +491,26 @@ TEST_F(ScanGeometry, AShearWaveNeedsACutAngleAndGivesTheShearVelocity)
     {
         Transaction guard(true);
         // No wedge: no cut angle. Both waves are still offered.
-        EXPECT_EQ(s->waveMode()->choices(true).size(), 2);
-        EXPECT_FALSE(s->waveMode()->isValidValue(enums::WaveMode::SWVelocity));
-        EXPECT_TRUE(s->waveMode()->isValidValue(enums::WaveMode::LWVelocity));
-        EXPECT_EQ(s->velocity()->value().value(), config()->part()->longWaveVelocity()->value().value());
+        EXPECT_EQ(s->paths().waveMode()->choices(true).size(), 2);
+        EXPECT_FALSE(s->paths().waveMode()->isValidValue(enums::WaveMode::SWVelocity));
+        EXPECT_TRUE(s->paths().waveMode()->isValidValue(enums::WaveMode::LWVelocity));
+        EXPECT_EQ(s->paths().velocity()->value().value(), config()->part()->longWaveVelocity()->value().value());
     }
     {
         Transaction guard;
-        s->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        s->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->velocity()->value().value(), config()->part()->shearWaveVelocity()->value().value());
+    EXPECT_EQ(s->paths().velocity()->value().value(), config()->part()->shearWaveVelocity()->value().value());
 }
 
 TEST_F(ScanGeometry, AReplacementDocumentKeepsTheWaveModeWithoutItsValue)
 {
     Transaction guard(true);
     param::ParamDoc replacement(config(), param::ParamDoc::replacement);
-    EXPECT_FALSE(sectorial()->waveMode()->saveXml(replacement).hasAttribute(QStringLiteral("leafValue")));
+    EXPECT_FALSE(sectorial()->paths().waveMode()->saveXml(replacement).hasAttribute(QStringLiteral("leafValue")));
     param::ParamDoc normal(config(), param::ParamDoc::normal);
-    EXPECT_TRUE(sectorial()->waveMode()->saveXml(normal).hasAttribute(QStringLiteral("leafValue")));
+    EXPECT_TRUE(sectorial()->paths().waveMode()->saveXml(normal).hasAttribute(QStringLiteral("leafValue")));
 }
 
 // --- range and timing ---
@@ -532,28 +532,28 @@ TEST_F(ScanGeometry, TheRangeGivesTheTimesThePeriodAndTheFrameDuration)
         {
             Transaction guard;
             config()->part()->longWaveVelocity()->setValue(c.velocity);
-            s->startPath()->setValue(c.start);
-            s->rangePath()->setValue(c.range);
-            s->prf()->setValue(c.prf);
+            s->paths().startPath()->setValue(c.start);
+            s->paths().rangePath()->setValue(c.range);
+            s->sampling().prf()->setValue(c.prf);
         }
         Transaction guard(true);
-        EXPECT_DOUBLE_EQ(s->stopPath()->value().value(), c.start + c.range);
-        EXPECT_DOUBLE_EQ(s->timeFlightOneBeamInMaterial()->value().value(), 2 * (c.start + c.range));
-        EXPECT_DOUBLE_EQ(s->timeFlightOneBeamInAcquisition()->value().value(), 2 * c.range);
-        EXPECT_DOUBLE_EQ(s->timeFlightOneBeamMax()->value().value(), 2 * (c.start + c.range));
-        EXPECT_NEAR(s->actualPrfPeriod()->value().value(), c.period, 1e-9);
+        EXPECT_DOUBLE_EQ(s->paths().stopPath()->value().value(), c.start + c.range);
+        EXPECT_DOUBLE_EQ(s->paths().timeFlightOneBeamInMaterial()->value().value(), 2 * (c.start + c.range));
+        EXPECT_DOUBLE_EQ(s->paths().timeFlightOneBeamInAcquisition()->value().value(), 2 * c.range);
+        EXPECT_DOUBLE_EQ(s->paths().timeFlightOneBeamMax()->value().value(), 2 * (c.start + c.range));
+        EXPECT_NEAR(s->sampling().actualPrfPeriod()->value().value(), c.period, 1e-9);
     }
     // 32 beams of 1000 µs, 4 shots each.
     {
         Transaction guard;
         s->stopAngleUser()->setValue(50.5);
-        s->prf()->setValue(1000.0);
-        s->rangePath()->setValue(50.0);
-        s->signalReprocessingQty()->setValue(4u);
+        s->sampling().prf()->setValue(1000.0);
+        s->paths().rangePath()->setValue(50.0);
+        s->sampling().signalReprocessingQty()->setValue(4u);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->beamQty()->value().value(), 32u);
-    EXPECT_DOUBLE_EQ(s->duration()->value().value(), 128000.0);
+    EXPECT_EQ(s->elements().beamQty()->value().value(), 32u);
+    EXPECT_DOUBLE_EQ(s->sampling().duration()->value().value(), 128000.0);
 }
 
 TEST_F(ScanGeometry, SwitchingTheInterfaceTriggerOnZeroesAndHidesTheStartPath)
@@ -561,15 +561,15 @@ TEST_F(ScanGeometry, SwitchingTheInterfaceTriggerOnZeroesAndHidesTheStartPath)
     Scan* linear = addScan(QStringLiteral("L"), "config::LScan");
     {
         Transaction guard;
-        linear->startPath()->setValue(5.0);
+        linear->paths().startPath()->setValue(5.0);
     }
     {
         Transaction guard;
-        linear->iftActive()->setValue(true);
+        linear->ift().iftActive()->setValue(true);
     }
     Transaction guard(true);
-    EXPECT_EQ(linear->startPath()->value().value(), 0.0);
-    EXPECT_FALSE(linear->startPath()->isApplicable());
+    EXPECT_EQ(linear->paths().startPath()->value().value(), 0.0);
+    EXPECT_FALSE(linear->paths().startPath()->isApplicable());
 }
 
 // --- exit points and bounce points ---
@@ -580,15 +580,15 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
     {
         Transaction guard;
         config()->part()->longWaveVelocity()->setValue(5.9);
-        s->acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
-        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
-        s->delayOffset()->setValue(datatype::Lapse(0.0));
-        s->startPath()->setValue(10.0);
-        s->rangePath()->setValue(40.0);
+        s->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
+        s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
+        s->paths().delayOffset()->setValue(datatype::Lapse(0.0));
+        s->paths().startPath()->setValue(10.0);
+        s->paths().rangePath()->setValue(40.0);
     }
     Transaction guard(true);
-    const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
-    const QVector<Scan::InterExitPoint>& points = s->interExitPointList()->value();
+    const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
+    const QVector<Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
     ASSERT_EQ(points.size(), laws.size());
     ASSERT_GE(points.size(), 2);
     for (int k = 0; k < points.size(); ++k) {
@@ -606,7 +606,7 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
             EXPECT_EQ(points[k].zoneStopAngle, points[k + 1].zoneStartAngle);
         }
     }
-    EXPECT_LT(s->minimumDepthPosition()->value().value(), s->maximumDepthPosition()->value().value());
+    EXPECT_LT(s->paths().minimumDepthPosition()->value().value(), s->paths().maximumDepthPosition()->value().value());
 
     // The samples of each beam lie on it where the digitiser takes them.
     // At 100 MHz and 5.9 mm/µs a period is 0.0295 mm of path: the 10 mm
@@ -614,8 +614,8 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
     // and one sample in 4 is kept, one every 0.118 mm. The 1356 periods of
     // the 40 mm range give (1356 + 4) / 4 = 340 samples, the last at
     // 10.0005 + 339 · 0.118 = 50.0025 mm.
-    const int n = int(s->bucketsPerBeam()->value().value());
-    const QList<QPointF>& samples = s->samplePoints()->value();
+    const int n = int(s->sampling().bucketsPerBeam()->value().value());
+    const QList<QPointF>& samples = s->focalLaws().samplePoints()->value();
     ASSERT_EQ(n, 340);
     ASSERT_EQ(samples.size(), n * points.size());
     const auto along = [&](const Scan::InterExitPoint& p, double path, bool depth) {
@@ -628,7 +628,7 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
         EXPECT_NEAR(samples[k * n + n - 1].y(), along(points[k], 50.0025, true), 1e-9);
     }
     // One quadrilateral per beam, widened beyond its strip.
-    const QVector<QPolygonF>& polygons = s->focalLawPolygons()->value();
+    const QVector<QPolygonF>& polygons = s->focalLaws().focalLawPolygons()->value();
     ASSERT_EQ(polygons.size(), points.size());
     for (const QPolygonF& polygon : polygons) {
         ASSERT_EQ(polygon.size(), 4);
@@ -658,9 +658,9 @@ TEST_F(ScanGeometry, OneLawHasAStripOfHalfTheIndexStepOrHalfAMillimetre)
             config()->encoders()->indexAxis()->step()->setValue(2.0);
         }
         Transaction guard(true);
-        const QVector<Scan::InterExitPoint>& points = s->interExitPointList()->value();
+        const QVector<Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
         ASSERT_EQ(points.size(), 1);
-        const double x = s->focalLawList()->value().first().rx.exitPoint.x();
+        const double x = s->focalLaws().focalLawList()->value().first().rx.exitPoint.x();
         EXPECT_NEAR(points[0].zoneStart.x(), x - c.half, 1e-12);
         EXPECT_NEAR(points[0].zoneStop.x(), x + c.half, 1e-12);
         EXPECT_EQ(points[0].zoneStartAngle, points[0].exitAngle);
@@ -673,7 +673,7 @@ TEST_F(ScanGeometry, TheReboundPreferenceBoundsThePointsOfEachRay)
     auto* prefs = static_cast<config::Prefs*>(param::System::instance()->prefs());
     {
         Transaction guard(true);
-        const QList<i3d::ReboundRay>& rays = s->bouncePointList()->value();
+        const QList<i3d::ReboundRay>& rays = s->focalLaws().bouncePointList()->value();
         ASSERT_EQ(rays.size(), 71);
         EXPECT_GT(rays.first().size(), 2);
     }
@@ -683,7 +683,7 @@ TEST_F(ScanGeometry, TheReboundPreferenceBoundsThePointsOfEachRay)
         prefs->nbBounceMax.setValue(1u);
     }
     Transaction guard(true);
-    const QList<i3d::ReboundRay>& rays = s->bouncePointList()->value();
+    const QList<i3d::ReboundRay>& rays = s->focalLaws().bouncePointList()->value();
     ASSERT_EQ(rays.size(), 71);
     for (const i3d::ReboundRay& ray : rays)
         EXPECT_LE(ray.size(), 2);
@@ -695,14 +695,14 @@ TEST_F(ScanGeometry, TranslateIsShownOnlyWherePlacingTheProbeMatters)
     {
         Transaction guard(true);
         // A linear probe in pulse-echo.
-        EXPECT_FALSE(s->translate()->isShown());
+        EXPECT_FALSE(s->elements().translate()->isShown());
     }
     {
         Transaction guard;
-        s->pitchCatch()->setValue(true);
+        s->elements().pitchCatch()->setValue(true);
     }
     Transaction guard(true);
-    EXPECT_TRUE(s->translate()->isShown());
+    EXPECT_TRUE(s->elements().translate()->isShown());
 }
 
 // --- sampling and data size ---
@@ -729,18 +729,18 @@ TEST_F(ScanGeometry, TheClockTheRangeAndTheVelocityGiveTheSampleCounts)
         {
             Transaction guard;
             config()->part()->longWaveVelocity()->setValue(c.velocity);
-            s->acquisitionFreqSelect()->LeafInput::setValue(c.clock);
-            s->subSamplingSelector()->setValue(c.selector);
-            s->rangePath()->setValue(60.0);
+            s->sampling().acquisitionFreqSelect()->LeafInput::setValue(c.clock);
+            s->sampling().subSamplingSelector()->setValue(c.selector);
+            s->paths().rangePath()->setValue(60.0);
         }
         Transaction guard(true);
-        EXPECT_EQ(s->acquisitionFreq()->value().value(), c.clock == Clock::Freq100MHz ? 100e6 : 200e6);
-        EXPECT_EQ(s->theoBucketsPerBeam()->value().value(), c.theoretical);
-        EXPECT_EQ(s->subSampling()->value().value(), c.factor);
-        EXPECT_EQ(s->bucketsPerBeam()->value().value(), c.buckets);
-        EXPECT_EQ(s->samplesPerBeam()->value().value(), c.buckets * c.factor);
+        EXPECT_EQ(s->sampling().acquisitionFreq()->value().value(), c.clock == Clock::Freq100MHz ? 100e6 : 200e6);
+        EXPECT_EQ(s->sampling().theoBucketsPerBeam()->value().value(), c.theoretical);
+        EXPECT_EQ(s->sampling().subSampling()->value().value(), c.factor);
+        EXPECT_EQ(s->sampling().bucketsPerBeam()->value().value(), c.buckets);
+        EXPECT_EQ(s->sampling().samplesPerBeam()->value().value(), c.buckets * c.factor);
         if (c.selector == Sub::Auto) {
-            EXPECT_EQ(s->subSamplingSelector()->contentsString(), QStringLiteral("Auto: 1:%1").arg(c.factor));
+            EXPECT_EQ(s->sampling().subSamplingSelector()->contentsString(), QStringLiteral("Auto: 1:%1").arg(c.factor));
         }
     }
 }
@@ -751,15 +751,15 @@ TEST_F(ScanGeometry, TheFrameHoldsAHeaderAHeaderPerBeamAndTheSamples)
     {
         Transaction guard;
         config()->part()->longWaveVelocity()->setValue(5.9);
-        s->acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
-        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
+        s->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
+        s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
         s->stopAngleUser()->setValue(50.5);
         config()->inspection()->dataRes()->setValue(enums::DataResolution::Bits16);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->beamQty()->value().value(), 32u);
-    EXPECT_EQ(s->bucketsPerBeam()->value().value(), 512u);
-    EXPECT_EQ(s->dataSize()->value().value(), 33536.0);
+    EXPECT_EQ(s->elements().beamQty()->value().value(), 32u);
+    EXPECT_EQ(s->sampling().bucketsPerBeam()->value().value(), 512u);
+    EXPECT_EQ(s->sampling().dataSize()->value().value(), 33536.0);
 }
 
 TEST_F(ScanGeometry, AnOldLowerCaseAutoLoadsAsAuto)
@@ -767,7 +767,7 @@ TEST_F(ScanGeometry, AnOldLowerCaseAutoLoadsAsAuto)
     SScan* s = sectorial();
     {
         Transaction guard;
-        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
+        s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
     }
     QDomDocument doc;
     QDomElement element = doc.createElement(QStringLiteral("subSamplingSelector"));
@@ -776,10 +776,10 @@ TEST_F(ScanGeometry, AnOldLowerCaseAutoLoadsAsAuto)
     doc.appendChild(element);
     {
         Transaction guard;
-        s->subSamplingSelector()->loadXml(element);
+        s->sampling().subSamplingSelector()->loadXml(element);
     }
     Transaction guard(true);
-    EXPECT_EQ(s->subSamplingSelector()->value(), enums::Scan::SubSampling::Auto);
+    EXPECT_EQ(s->sampling().subSamplingSelector()->value(), enums::Scan::SubSampling::Auto);
     // The caller's element is left as it was.
     EXPECT_EQ(element.attribute(QStringLiteral("leafValue")), QStringLiteral("auto"));
 }
@@ -820,8 +820,8 @@ TEST_F(ScanGeometry, TheClockStartsFromTheDevicesClocksAndTheProbesFrequency)
         Scan* added = addScan(QStringLiteral("added"), "config::SScan");
         {
             Transaction guard(true);
-            EXPECT_EQ(added->acquisitionFreqSelect()->value(), c.expected);
-            EXPECT_EQ(added->acquisitionFreqSelect()->defaultValue(), c.expected);
+            EXPECT_EQ(added->sampling().acquisitionFreqSelect()->value(), c.expected);
+            EXPECT_EQ(added->sampling().acquisitionFreqSelect()->defaultValue(), c.expected);
         }
         Transaction guard;
         config()->scans()->removeChild(added);
@@ -834,7 +834,7 @@ TEST_F(ScanGeometry, AProbeChangeKeepsTheClockAndRemovingTheScanLeavesNoWatcher)
     Scan* added = addScan(QStringLiteral("added"), "config::SScan");
     {
         Transaction guard(true);
-        EXPECT_EQ(added->acquisitionFreqSelect()->value(), Clock::Freq100MHz);
+        EXPECT_EQ(added->sampling().acquisitionFreqSelect()->value(), Clock::Freq100MHz);
     }
     {
         Transaction guard;
@@ -842,7 +842,7 @@ TEST_F(ScanGeometry, AProbeChangeKeepsTheClockAndRemovingTheScanLeavesNoWatcher)
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(added->acquisitionFreqSelect()->value(), Clock::Freq100MHz);
+        EXPECT_EQ(added->sampling().acquisitionFreqSelect()->value(), Clock::Freq100MHz);
     }
     Transaction guard;
     config()->scans()->removeChild(added);
@@ -937,50 +937,50 @@ TEST_F(ScanGeometry, AcquisitionAndProbeSelectionVocabulary)
     Scan::ItemSelection selection(nullptr, QStringLiteral("pick"), config()->scans(), Scan::ItemSelection::Any);
     Transaction guard(true);
     const Words table[] = {
-        { s->pitchCatch(), "config::Scan::PitchCatch", "Pitch-Catch", "Pitch and Catch",
+        { s->elements().pitchCatch(), "config::Scan::PitchCatch", "Pitch-Catch", "Pitch and Catch",
             "help/en/scan_pitch_catch.html", "Are the probes used in pitch-and-catch?", -1 },
-        { s->probeNameTx(), "config::Scan::ProbeNameTx", "Probe TX/RX", "Probe TX/RX", kProbePage,
+        { s->elements().probeNameTx(), "config::Scan::ProbeNameTx", "Probe TX/RX", "Probe TX/RX", kProbePage,
             "The transmit probe used for this scan.", 2 },
-        { s->probeNameRx(), "config::Scan::ProbeNameRx", "Probe RX", "Probe RX", kProbePage,
+        { s->elements().probeNameRx(), "config::Scan::ProbeNameRx", "Probe RX", "Probe RX", kProbePage,
             "The receive probe used for this scan.", 2 },
         { s->userType(), "config::Scan::UserScanType", "Type", "Type", "help/en/scan_type.html",
             "Defines the specific type of scan.", -1 },
-        { s->travelMode(), "config::Scan::TravelMode", "Travel Mode", "Travel Mode", "help/en/scan_travel_mode.html",
+        { s->paths().travelMode(), "config::Scan::TravelMode", "Travel Mode", "Travel Mode", "help/en/scan_travel_mode.html",
             "Choose the way time-base is interpreted.  Half is for pulse-echo. Full is for pitch-&-catch or tandem.",
             84 },
-        { s->delayOffset(), "config::Scan::DelayOffset", "Zero", "Zero", "help/en/scan_zero.html",
+        { s->paths().delayOffset(), "config::Scan::DelayOffset", "Zero", "Zero", "help/en/scan_zero.html",
             "Delay for fine tuning the starting position of the acquisition.", 36 },
-        { s->rejectMode(), "config::Scan::RejectMode", "Rejection", "Rejection", kRejectionPage,
+        { s->gain().rejectMode(), "config::Scan::RejectMode", "Rejection", "Rejection", kRejectionPage,
             "Activates signal flattening when the signal is below the threshold.", 4 },
-        { s->rejectThreshold(), "config::Scan::RejectThreshold", "Reject Threshold", "Rejection Threshold",
+        { s->gain().rejectThreshold(), "config::Scan::RejectThreshold", "Reject Threshold", "Rejection Threshold",
             kRejectionPage, "Signal threshold below which samples are rejected.", 36 },
-        { s->iftGateStart(), "config::Scan::IftGateStart", "IFT Start", "IFT Gate Start",
+        { s->ift().iftGateStart(), "config::Scan::IftGateStart", "IFT Start", "IFT Gate Start",
             "help/en/scan_ift_gate_start.html", "Time at which the part interface search should begin.", 102 },
-        { s->iftGateRange(), "config::Scan::IftGateRange", "IFT Range", "IFT Gate Range",
+        { s->ift().iftGateRange(), "config::Scan::IftGateRange", "IFT Range", "IFT Gate Range",
             "help/en/scan_ift_gate_range.html", "Lapse of time to search for the part interface.", 102 },
-        { s->iftGateType(), "config::Scan::IftGateType", "IFT Gate Type", "IFT Gate Type", nullptr, nullptr, 6 },
-        { s->theoBucketsPerBeam(), "config::Scan::BucketsPerBeam", "Sample Qty.", "Number of Samples",
+        { s->ift().iftGateType(), "config::Scan::IftGateType", "IFT Gate Type", "IFT Gate Type", nullptr, nullptr, 6 },
+        { s->sampling().theoBucketsPerBeam(), "config::Scan::BucketsPerBeam", "Sample Qty.", "Number of Samples",
             "help/en/scan_samples_qty.html",
             "Number of samples per A-scan. Try to keep this as low as possible by using sub-sampling.", -1 },
-        { s->bucketsPerBeam(), "config::Scan::BucketsPerBeam", "Sample Qty.", "Number of Samples", nullptr, nullptr,
+        { s->sampling().bucketsPerBeam(), "config::Scan::BucketsPerBeam", "Sample Qty.", "Number of Samples", nullptr, nullptr,
             -1 },
-        { s->subSampling(), "config::Scan::SubSampling", "Chosen Sub-Samp.", "Chosen Sub-Sampling",
+        { s->sampling().subSampling(), "config::Scan::SubSampling", "Chosen Sub-Samp.", "Chosen Sub-Sampling",
             "help/en/scan_sub_sampling.html", kSubSamplingText, -1 },
-        { s->samplesPerMm(), "config::Scan::SamplesPerMm", "Path Res.", "Path Resolution",
+        { s->sampling().samplesPerMm(), "config::Scan::SamplesPerMm", "Path Res.", "Path Resolution",
             "help/en/scan_path_resolution.html", "The scanning resolution, either in samples/mm or samples/inch.",
             -1 },
         { &selection, "config::Scan::ItemSelection", "Scan", "Scan", nullptr, "Select a scan.", 6 },
     };
     for (const Words& w : table)
         checkWords(w);
-    EXPECT_EQ(s->subSampling()->uiNameAbbrev(), QStringLiteral("Sub-Sampling"));
-    EXPECT_FALSE(s->subSampling()->isShown());
+    EXPECT_EQ(s->sampling().subSampling()->uiNameAbbrev(), QStringLiteral("Sub-Sampling"));
+    EXPECT_FALSE(s->sampling().subSampling()->isShown());
     // A class that states only a short name shows it as its abbreviation.
-    EXPECT_EQ(s->pitchCatch()->uiNameAbbrev(), QStringLiteral("Pitch-Catch"));
+    EXPECT_EQ(s->elements().pitchCatch()->uiNameAbbrev(), QStringLiteral("Pitch-Catch"));
     EXPECT_TRUE(s->userType()->isUiEnabled());
-    EXPECT_EQ(s->samplesPerMm()->precision(), 1);
-    EXPECT_EQ(s->acquisitionFreq()->precision(), 1);
-    EXPECT_EQ(s->nbElementsUsedTx()->min().value(), 1u);
+    EXPECT_EQ(s->sampling().samplesPerMm()->precision(), 1);
+    EXPECT_EQ(s->sampling().acquisitionFreq()->precision(), 1);
+    EXPECT_EQ(s->elements().nbElementsUsedTx()->min().value(), 1u);
     bool ok = true;
     EXPECT_EQ(s->Scan::getBeamQty(ok), 0u);
     EXPECT_FALSE(ok);
@@ -991,51 +991,51 @@ TEST_F(ScanGeometry, RangeElementAndBeamVocabulary)
     SScan* s = sectorial();
     Transaction guard(true);
     const Words table[] = {
-        { s->activatedElements(), "config::Scan::ActivatedElements", "Nb Active Elmt", "Nb Active Elmt",
+        { s->elements().activatedElements(), "config::Scan::ActivatedElements", "Nb Active Elmt", "Nb Active Elmt",
             "help/en/scan_nb_active_elmt.html",
             "Number of active elements used to create each beam in L-scan. Active elements sweep along array.", 6 },
-        { s->firstActiveElementTx(), "config::Scan::FirstActiveElementTx", "First Elmt TX", "First Act Elmt TX",
+        { s->elements().firstActiveElementTx(), "config::Scan::FirstActiveElementTx", "First Elmt TX", "First Act Elmt TX",
             kElementPage, "The First element used in Transmission.", 2 },
-        { s->firstActiveElementRx(), "config::Scan::FirstActiveElementRx", "First Elmt RX", "First Act Elmt RX",
+        { s->elements().firstActiveElementRx(), "config::Scan::FirstActiveElementRx", "First Elmt RX", "First Act Elmt RX",
             kElementPage, "The First element used in Reception.", 2 },
-        { s->lastActiveElementTx(), "config::Scan::LastActiveElementId", "Last Elmt TX", "Last Act Elmt TX",
+        { s->elements().lastActiveElementTx(), "config::Scan::LastActiveElementId", "Last Elmt TX", "Last Act Elmt TX",
             kElementPage, "The Last element used in Transmission.", 2 },
-        { s->lastActiveElementRx(), "config::Scan::LastActiveElementId", "Last Elmt RX", "Last Act Elmt RX",
+        { s->elements().lastActiveElementRx(), "config::Scan::LastActiveElementId", "Last Elmt RX", "Last Act Elmt RX",
             kElementPage, "The Last element used in Reception.", 2 },
-        { s->maximumDepthPosition(), "config::Scan::MaximumDepthPosition", "Max Depth Pos", "Maximum Depth Position",
+        { s->paths().maximumDepthPosition(), "config::Scan::MaximumDepthPosition", "Max Depth Pos", "Maximum Depth Position",
             nullptr, nullptr, 2 },
-        { s->minimumDepthPosition(), "config::Scan::MinimumDepthPosition", "Min Depth Pos", "Minimum Depth Position",
+        { s->paths().minimumDepthPosition(), "config::Scan::MinimumDepthPosition", "Min Depth Pos", "Minimum Depth Position",
             nullptr, nullptr, 2 },
-        { s->maximumRelativeDepthPosition(), "config::Scan::MaximumRelativeDepthPosition", "Max Rel Depth Pos",
+        { s->paths().maximumRelativeDepthPosition(), "config::Scan::MaximumRelativeDepthPosition", "Max Rel Depth Pos",
             "Maximum Relative Depth Position", nullptr, nullptr, 2 },
-        { s->minimumRelativeDepthPosition(), "config::Scan::MinimumRelativeDepthPosition", "Min Rel Depth Pos",
+        { s->paths().minimumRelativeDepthPosition(), "config::Scan::MinimumRelativeDepthPosition", "Min Rel Depth Pos",
             "Minimum Relative Depth Position", nullptr, nullptr, 2 },
-        { s->timeFlightOneBeamMax(), "config::Scan::TimeFlightOneBeamMax", "Time Flight 1 Beam Max",
+        { s->paths().timeFlightOneBeamMax(), "config::Scan::TimeFlightOneBeamMax", "Time Flight 1 Beam Max",
             "Time of Flight One Beam Max", nullptr,
             "Max Distance/Time from initial pulse to last echo. (Time in wedge max + Time in material) x 2.", -1 },
-        { s->timeFlightOneBeamInMaterial(), "config::Scan::TimeFlightOneBeamInMaterial",
+        { s->paths().timeFlightOneBeamInMaterial(), "config::Scan::TimeFlightOneBeamInMaterial",
             "Time Flight 1 Beam Material", "Time of Flight One Beam In Material", nullptr,
             "Distance/Time in material, stopPath x 2.", -1 },
         // The same long name as the maximum and the description of the
         // acquisition's.
-        { s->timeFlightOneBeamInWedgeMax(), "config::Scan::TimeFlightOneBeamInWedgeMax",
+        { s->paths().timeFlightOneBeamInWedgeMax(), "config::Scan::TimeFlightOneBeamInWedgeMax",
             "Time Flight 1 Beam Wedge Max", "Time of Flight One Beam Max", nullptr,
             "Max Distance/Time in the Wedge, depends on exit point, focal lense delay.", -1 },
-        { s->timeFlightOneBeamInAcquisition(), "config::Scan::TimeFlightOneBeamInAcquisition",
+        { s->paths().timeFlightOneBeamInAcquisition(), "config::Scan::TimeFlightOneBeamInAcquisition",
             "Time Flight 1 Beam Acquistion", "Time of Flight One Beam In Acquistion", nullptr,
             "Max Distance/Time in the Wedge, depends on exit point, focal lense delay.", -1 },
-        { s->beamQty(), "config::Scan::BeamQty", "Beam Qty.", "Number of Beams", "help/en/scan_beams_qty.html",
+        { s->elements().beamQty(), "config::Scan::BeamQty", "Beam Qty.", "Number of Beams", "help/en/scan_beams_qty.html",
             "Number of ultrasound beams making for your scan. Same as number of focal laws. Try to keep between 100 "
             "and 300 per scan.",
             -1 },
-        { s->stopPath(), "config::Scan::StopPath", "Stop Path", "Stop Path", kPathPage,
+        { s->paths().stopPath(), "config::Scan::StopPath", "Stop Path", "Stop Path", kPathPage,
             "Distance at which your scan stops recording samples, for all beams.", 2 },
         // Phased array: not live-updated.
-        { s->rangePath(), "config::Scan::RangePath", "Range Path", "Range Path", kPathPage,
+        { s->paths().rangePath(), "config::Scan::RangePath", "Range Path", "Range Path", kPathPage,
             "Length of the scan, for all beams.", 6 },
-        { s->startPath(), "config::Scan::StartPath", "Start Path", "Start Path", kPathPage,
+        { s->paths().startPath(), "config::Scan::StartPath", "Start Path", "Start Path", kPathPage,
             "Distance at which your scan starts recording samples, for all beams.", 6 },
-        { s->translate(), "config::Scan::Translate", "Translate", "Translate", nullptr,
+        { s->elements().translate(), "config::Scan::Translate", "Translate", "Translate", nullptr,
             "Translation of the reference plane for S-scan deflection. Very important for pitch-&-catch skewed "
             "scans.",
             -1 },
@@ -1049,40 +1049,40 @@ TEST_F(ScanGeometry, TheLeavesStateTheirDefaultsLimitsAndSteps)
     SScan* s = sectorial();
     Transaction guard(true);
     checkConstants({
-        { "travel mode default", double(s->travelMode()->defaultValue().toInt()), double(enums::TravelMode::HalfPath) },
-        { "travel mode of a new scan", double(s->travelMode()->value().toInt()), double(enums::TravelMode::HalfPath) },
-        { "scaling default", double(s->scaling()->defaultValue().value()), 1.0 },
-        { "scaling of a new scan", double(s->scaling()->value().value()), 1.0 },
-        { "zero default", s->delayOffset()->defaultValue().value(), 0.0 },
-        { "zero max", s->delayOffset()->max().value(), 10000.0 },
-        { "zero step", s->delayOffset()->step().value(), 0.05 },
-        { "zero decimals", double(s->delayOffset()->precision()), 2 },
-        { "reject default", s->rejectThreshold()->defaultValue().value(), 1.0 },
-        { "reject max", s->rejectThreshold()->max().value(), 100.0 },
-        { "ift start min", s->iftGateStart()->min().value(), 0.0 },
-        { "ift start step", s->iftGateStart()->step().value(), 0.25 },
-        { "ift start decimals", double(s->iftGateStart()->precision()), 2 },
-        { "ift range default", s->iftGateRange()->defaultValue().value(), 10.0 },
-        { "ift range min", s->iftGateRange()->min().value(), 0.01 },
-        { "ift range step", s->iftGateRange()->step().value(), 0.25 },
-        { "start default", s->startPath()->defaultValue().value(), 15.0 },
-        { "start min", s->startPath()->min().value(), 0.0 },
-        { "start max", s->startPath()->max().value(), 32000.0 },
-        { "start step", s->startPath()->step().value(), 0.25 },
-        { "range default", s->rangePath()->defaultValue().value(), 60.0 },
-        { "range min", s->rangePath()->min().value(), 0.1 },
-        { "range max", s->rangePath()->max().value(), 32000.1 },
-        { "stop min", s->stopPath()->min().value(), 0.1 },
-        { "stop max", s->stopPath()->max().value(), 32000.1 },
-        { "stop step", s->stopPath()->step().value(), 0.25 },
-        { "translate min", s->translate()->min().value(), -400.0 },
-        { "translate max", s->translate()->max().value(), 400.0 },
-        { "translate step", s->translate()->step().value(), 0.1 },
-        { "first element absolute max", double(s->firstActiveElementTx()->absoluteMax().value()), 127 },
-        { "last element absolute max", double(s->lastActiveElementRx()->absoluteMax().value()), 127 },
-        { "first element absolute min", double(s->firstActiveElementRx()->absoluteMin().value()), 0 },
-        { "beam count min", double(s->beamQty()->min().value()), 1 },
-        { "activated elements min", double(s->activatedElements()->min().value()), 1 },
+        { "travel mode default", double(s->paths().travelMode()->defaultValue().toInt()), double(enums::TravelMode::HalfPath) },
+        { "travel mode of a new scan", double(s->paths().travelMode()->value().toInt()), double(enums::TravelMode::HalfPath) },
+        { "scaling default", double(s->gain().scaling()->defaultValue().value()), 1.0 },
+        { "scaling of a new scan", double(s->gain().scaling()->value().value()), 1.0 },
+        { "zero default", s->paths().delayOffset()->defaultValue().value(), 0.0 },
+        { "zero max", s->paths().delayOffset()->max().value(), 10000.0 },
+        { "zero step", s->paths().delayOffset()->step().value(), 0.05 },
+        { "zero decimals", double(s->paths().delayOffset()->precision()), 2 },
+        { "reject default", s->gain().rejectThreshold()->defaultValue().value(), 1.0 },
+        { "reject max", s->gain().rejectThreshold()->max().value(), 100.0 },
+        { "ift start min", s->ift().iftGateStart()->min().value(), 0.0 },
+        { "ift start step", s->ift().iftGateStart()->step().value(), 0.25 },
+        { "ift start decimals", double(s->ift().iftGateStart()->precision()), 2 },
+        { "ift range default", s->ift().iftGateRange()->defaultValue().value(), 10.0 },
+        { "ift range min", s->ift().iftGateRange()->min().value(), 0.01 },
+        { "ift range step", s->ift().iftGateRange()->step().value(), 0.25 },
+        { "start default", s->paths().startPath()->defaultValue().value(), 15.0 },
+        { "start min", s->paths().startPath()->min().value(), 0.0 },
+        { "start max", s->paths().startPath()->max().value(), 32000.0 },
+        { "start step", s->paths().startPath()->step().value(), 0.25 },
+        { "range default", s->paths().rangePath()->defaultValue().value(), 60.0 },
+        { "range min", s->paths().rangePath()->min().value(), 0.1 },
+        { "range max", s->paths().rangePath()->max().value(), 32000.1 },
+        { "stop min", s->paths().stopPath()->min().value(), 0.1 },
+        { "stop max", s->paths().stopPath()->max().value(), 32000.1 },
+        { "stop step", s->paths().stopPath()->step().value(), 0.25 },
+        { "translate min", s->elements().translate()->min().value(), -400.0 },
+        { "translate max", s->elements().translate()->max().value(), 400.0 },
+        { "translate step", s->elements().translate()->step().value(), 0.1 },
+        { "first element absolute max", double(s->elements().firstActiveElementTx()->absoluteMax().value()), 127 },
+        { "last element absolute max", double(s->elements().lastActiveElementRx()->absoluteMax().value()), 127 },
+        { "first element absolute min", double(s->elements().firstActiveElementRx()->absoluteMin().value()), 0 },
+        { "beam count min", double(s->elements().beamQty()->min().value()), 1 },
+        { "activated elements min", double(s->elements().activatedElements()->min().value()), 1 },
     });
 }
 
@@ -1091,41 +1091,41 @@ TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
     SScan* s = sectorial();
     {
         Transaction guard;
-        s->rejectMode()->setValue(enums::Scan::RejectMode::Linear);
-        s->lastActiveElementTx()->setValue(datatype::Index(20u));
+        s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Linear);
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(20u));
     }
     const auto set = [](auto* leaf, auto v) {
         leaf->LeafInput::setValue(v);
         return leaf;
     };
     checkBounds({
-        { "start 32000", [&] { return set(s->startPath(), datatype::TravelLength(32000.0)); }, true },
-        { "start 32000.1", [&] { return set(s->startPath(), datatype::TravelLength(32000.1)); }, false },
-        { "range 32000.1", [&] { return set(s->rangePath(), datatype::TravelLength(32000.1)); }, true },
-        { "range 0.1", [&] { return set(s->rangePath(), datatype::TravelLength(0.1)); }, true },
-        { "range 0.05", [&] { return set(s->rangePath(), datatype::TravelLength(0.05)); }, false },
-        { "reject 0", [&] { return set(s->rejectThreshold(), datatype::Amplitude(0.0)); }, true },
-        { "reject 100", [&] { return set(s->rejectThreshold(), datatype::Amplitude(100.0)); }, true },
-        { "reject 100.1", [&] { return set(s->rejectThreshold(), datatype::Amplitude(100.1)); }, false },
-        { "zero 10000", [&] { return set(s->delayOffset(), datatype::Lapse(10000.0)); }, true },
-        { "zero 10000.05", [&] { return set(s->delayOffset(), datatype::Lapse(10000.05)); }, false },
-        { "ift range 0.01", [&] { return set(s->iftGateRange(), datatype::Lapse(0.01)); }, true },
-        { "ift range 0", [&] { return set(s->iftGateRange(), datatype::Lapse(0.0)); }, false },
-        { "first element at the last", [&] { return set(s->firstActiveElementTx(), datatype::Index(20u)); }, true },
-        { "first element past the last", [&] { return set(s->firstActiveElementTx(), datatype::Index(21u)); },
+        { "start 32000", [&] { return set(s->paths().startPath(), datatype::TravelLength(32000.0)); }, true },
+        { "start 32000.1", [&] { return set(s->paths().startPath(), datatype::TravelLength(32000.1)); }, false },
+        { "range 32000.1", [&] { return set(s->paths().rangePath(), datatype::TravelLength(32000.1)); }, true },
+        { "range 0.1", [&] { return set(s->paths().rangePath(), datatype::TravelLength(0.1)); }, true },
+        { "range 0.05", [&] { return set(s->paths().rangePath(), datatype::TravelLength(0.05)); }, false },
+        { "reject 0", [&] { return set(s->gain().rejectThreshold(), datatype::Amplitude(0.0)); }, true },
+        { "reject 100", [&] { return set(s->gain().rejectThreshold(), datatype::Amplitude(100.0)); }, true },
+        { "reject 100.1", [&] { return set(s->gain().rejectThreshold(), datatype::Amplitude(100.1)); }, false },
+        { "zero 10000", [&] { return set(s->paths().delayOffset(), datatype::Lapse(10000.0)); }, true },
+        { "zero 10000.05", [&] { return set(s->paths().delayOffset(), datatype::Lapse(10000.05)); }, false },
+        { "ift range 0.01", [&] { return set(s->ift().iftGateRange(), datatype::Lapse(0.01)); }, true },
+        { "ift range 0", [&] { return set(s->ift().iftGateRange(), datatype::Lapse(0.0)); }, false },
+        { "first element at the last", [&] { return set(s->elements().firstActiveElementTx(), datatype::Index(20u)); }, true },
+        { "first element past the last", [&] { return set(s->elements().firstActiveElementTx(), datatype::Index(21u)); },
             false },
         },
         [&] {
-            set(s->startPath(), datatype::TravelLength(0.0));
-            set(s->rangePath(), datatype::TravelLength(60.0));
-            set(s->rejectThreshold(), datatype::Amplitude(1.0));
-            set(s->delayOffset(), datatype::Lapse(0.0));
-            set(s->iftGateRange(), datatype::Lapse(10.0));
-            set(s->firstActiveElementTx(), datatype::Index(0u));
+            set(s->paths().startPath(), datatype::TravelLength(0.0));
+            set(s->paths().rangePath(), datatype::TravelLength(60.0));
+            set(s->gain().rejectThreshold(), datatype::Amplitude(1.0));
+            set(s->paths().delayOffset(), datatype::Lapse(0.0));
+            set(s->ift().iftGateRange(), datatype::Lapse(10.0));
+            set(s->elements().firstActiveElementTx(), datatype::Index(0u));
         });
     Transaction guard(true);
     // 128 lies beyond what an editor offers.
-    EXPECT_GT(128u, s->firstActiveElementTx()->absoluteMax().value());
+    EXPECT_GT(128u, s->elements().firstActiveElementTx()->absoluteMax().value());
 }
 
 TEST_F(ScanGeometry, RejectionElementsAndPathsApplyWhereTheyMeanSomething)
@@ -1134,32 +1134,32 @@ TEST_F(ScanGeometry, RejectionElementsAndPathsApplyWhereTheyMeanSomething)
     Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard(true);
-        EXPECT_FALSE(s->rejectThreshold()->isApplicable());
+        EXPECT_FALSE(s->gain().rejectThreshold()->isApplicable());
         // Pulse-echo: the reception elements follow the transmission ones.
-        EXPECT_FALSE(s->firstActiveElementRx()->isUiEnabled());
-        EXPECT_FALSE(s->lastActiveElementRx()->isUiEnabled());
-        EXPECT_TRUE(s->lastActiveElementTx()->isUiEnabled());
+        EXPECT_FALSE(s->elements().firstActiveElementRx()->isUiEnabled());
+        EXPECT_FALSE(s->elements().lastActiveElementRx()->isUiEnabled());
+        EXPECT_TRUE(s->elements().lastActiveElementTx()->isUiEnabled());
         // Mono-element paths are live-updated.
-        EXPECT_EQ(int(conventional->startPath()->widgetProperties()), 38);
-        EXPECT_EQ(int(conventional->rangePath()->widgetProperties()), 38);
+        EXPECT_EQ(int(conventional->paths().startPath()->widgetProperties()), 38);
+        EXPECT_EQ(int(conventional->paths().rangePath()->widgetProperties()), 38);
     }
     {
         Transaction guard;
-        s->rejectMode()->setValue(enums::Scan::RejectMode::Suppressive);
-        s->pitchCatch()->setValue(true);
+        s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Suppressive);
+        s->elements().pitchCatch()->setValue(true);
     }
     Transaction guard(true);
-    EXPECT_TRUE(s->rejectThreshold()->isApplicable());
-    EXPECT_TRUE(s->firstActiveElementRx()->isUiEnabled());
-    EXPECT_TRUE(s->lastActiveElementRx()->isUiEnabled());
+    EXPECT_TRUE(s->gain().rejectThreshold()->isApplicable());
+    EXPECT_TRUE(s->elements().firstActiveElementRx()->isUiEnabled());
+    EXPECT_TRUE(s->elements().lastActiveElementRx()->isUiEnabled());
 }
 
 TEST_F(ScanGeometry, AReplacementDocumentKeepsElementsAndTheClockWithoutValues)
 {
     SScan* s = sectorial();
     Transaction guard(true);
-    const param::Param* leaves[] = { s->firstActiveElementTx(), s->firstActiveElementRx(), s->lastActiveElementTx(),
-        s->lastActiveElementRx(), s->acquisitionFreqSelect() };
+    const param::Param* leaves[] = { s->elements().firstActiveElementTx(), s->elements().firstActiveElementRx(), s->elements().lastActiveElementTx(),
+        s->elements().lastActiveElementRx(), s->sampling().acquisitionFreqSelect() };
     for (const param::Param* leaf : leaves) {
         SCOPED_TRACE(leaf->objectName().toStdString());
         param::ParamDoc replacement(config(), param::ParamDoc::replacement);
@@ -1174,14 +1174,14 @@ TEST_F(ScanGeometry, TheClockIsNotEditableOnceItHoldsTheDevicesOnlyValue)
     device::UT* unit = useUnit(64, 1, QStringLiteral("100 MHz"));
     {
         Transaction guard(true);
-        EXPECT_EQ(sectorial()->acquisitionFreqSelect()->value(), Clock::Freq100MHz);
-        EXPECT_FALSE(sectorial()->acquisitionFreqSelect()->isUiEnabled());
+        EXPECT_EQ(sectorial()->sampling().acquisitionFreqSelect()->value(), Clock::Freq100MHz);
+        EXPECT_FALSE(sectorial()->sampling().acquisitionFreqSelect()->isUiEnabled());
     }
     setUnit(unit, 64, 1, QStringLiteral("50 MHz"));
     Transaction guard(true);
     // An unsupported value stays editable.
-    EXPECT_FALSE(sectorial()->acquisitionFreqSelect()->isValid());
-    EXPECT_TRUE(sectorial()->acquisitionFreqSelect()->isUiEnabled());
+    EXPECT_FALSE(sectorial()->sampling().acquisitionFreqSelect()->isValid());
+    EXPECT_TRUE(sectorial()->sampling().acquisitionFreqSelect()->isUiEnabled());
 }
 
 TEST_F(ScanGeometry, AWedgeTurnedByNinetyDegreesGetsARotationOfPi)
@@ -1217,15 +1217,15 @@ TEST_F(ScanGeometry, OnlyARealChangeReSynchronisesTheDevice)
         int requests;
     };
     const Case cases[] = {
-        { "the same range", [&] { s->rangePath()->setValue(60.0); }, 0 },
-        { "a range equal within 1e-12", [&] { s->rangePath()->setValue(60.0 * (1 + 1e-14)); }, 0 },
-        { "another range", [&] { s->rangePath()->setValue(61.0); }, 1 },
-        { "the same start", [&] { s->startPath()->setValue(0.0); }, 0 },
-        { "another start", [&] { s->startPath()->setValue(2.0); }, 1 },
-        { "the same wave mode", [&] { s->waveMode()->setValue(enums::WaveMode::LWVelocity); }, 0 },
-        { "another sub-sampling", [&] { s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
+        { "the same range", [&] { s->paths().rangePath()->setValue(60.0); }, 0 },
+        { "a range equal within 1e-12", [&] { s->paths().rangePath()->setValue(60.0 * (1 + 1e-14)); }, 0 },
+        { "another range", [&] { s->paths().rangePath()->setValue(61.0); }, 1 },
+        { "the same start", [&] { s->paths().startPath()->setValue(0.0); }, 0 },
+        { "another start", [&] { s->paths().startPath()->setValue(2.0); }, 1 },
+        { "the same wave mode", [&] { s->paths().waveMode()->setValue(enums::WaveMode::LWVelocity); }, 0 },
+        { "another sub-sampling", [&] { s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
             1 },
-        { "the same sub-sampling", [&] { s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
+        { "the same sub-sampling", [&] { s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
             0 },
     };
     for (const Case& c : cases) {
@@ -1245,15 +1245,15 @@ TEST_F(ScanGeometry, TheSameProbeOnBothSidesIsCalculatedAsOneProbe)
     QVector<flc::FocalLawTxRx> pulseEcho;
     {
         Transaction guard(true);
-        pulseEcho = s->focalLawList()->value();
+        pulseEcho = s->focalLaws().focalLawList()->value();
     }
     {
         Transaction guard;
-        s->pitchCatch()->setValue(true);
+        s->elements().pitchCatch()->setValue(true);
     }
     Transaction guard(true);
-    ASSERT_EQ(s->probeNameRx()->value().value(), s->probeNameTx()->value().value());
-    const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
+    ASSERT_EQ(s->elements().probeNameRx()->value().value(), s->elements().probeNameTx()->value().value());
+    const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
     ASSERT_EQ(laws.size(), pulseEcho.size());
     for (int k : { 0, int(laws.size()) - 1 }) {
         SCOPED_TRACE(k);
@@ -1289,8 +1289,8 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
     Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard;
-        conventional->probeNameTx()->setValue(QStringLiteral("mono"));
-        conventional->probeNameRx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameRx()->setValue(QStringLiteral("mono"));
     }
     // At 100 MHz and 5.9 mm/µs a period is 0.0295 mm of path: the 5 mm
     // start (1.69492 µs there and back) starts on period 169, at 4.9855 mm,
@@ -1305,16 +1305,16 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
         SCOPED_TRACE(scan->objectName().toStdString());
         {
             Transaction guard;
-            scan->acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
-            scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
-            scan->delayOffset()->setValue(datatype::Lapse(0.0));
-            scan->startPath()->setValue(5.0);
-            scan->rangePath()->setValue(40.0);
+            scan->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq100MHz);
+            scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_4);
+            scan->paths().delayOffset()->setValue(datatype::Lapse(0.0));
+            scan->paths().startPath()->setValue(5.0);
+            scan->paths().rangePath()->setValue(40.0);
         }
         Transaction guard(true);
-        const QVector<Scan::InterExitPoint>& points = scan->interExitPointList()->value();
-        const QVector<QPolygonF>& polygons = scan->focalLawPolygons()->value();
-        ASSERT_GE(points.size(), scan == conventional ? 1 : 2) << reasonOf(scan->focalLawList()).toStdString();
+        const QVector<Scan::InterExitPoint>& points = scan->focalLaws().interExitPointList()->value();
+        const QVector<QPolygonF>& polygons = scan->focalLaws().focalLawPolygons()->value();
+        ASSERT_GE(points.size(), scan == conventional ? 1 : 2) << reasonOf(scan->focalLaws().focalLawList()).toStdString();
         ASSERT_EQ(polygons.size(), points.size());
         const bool sectorialScan = scan == sectorial();
         const bool increasing = points.last().startPathPoint.x() >= points.first().startPathPoint.x();
@@ -1325,7 +1325,7 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
             ASSERT_EQ(polygon.size(), 4);
             // The strip reaches from the first sample to the end of the last,
             // where the digitiser takes them.
-            ASSERT_EQ(scan->bucketsPerBeam()->value().value(), 340u);
+            ASSERT_EQ(scan->sampling().bucketsPerBeam()->value().value(), 340u);
             const double first = (4.9855 - 5.0) / 40.0;
             const double last = (45.1055 - 5.0) / 40.0;
             const QPointF from(p.startPathPoint.x(), p.startPathPoint.z());
@@ -1369,28 +1369,28 @@ TEST_F(ScanGeometry, SamplePointsLieWhereTheDigitiserTakesThem)
     Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard;
-        conventional->probeNameTx()->setValue(QStringLiteral("mono"));
-        conventional->probeNameRx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameRx()->setValue(QStringLiteral("mono"));
         // 150 samples over 30 mm, one kept in 128: 4 per beam.
         config()->part()->longWaveVelocity()->setValue(20.0);
-        conventional->acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq50MHz);
-        conventional->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_128);
-        conventional->startPath()->setValue(10.0);
-        conventional->rangePath()->setValue(30.0);
+        conventional->sampling().acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq50MHz);
+        conventional->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_128);
+        conventional->paths().startPath()->setValue(10.0);
+        conventional->paths().rangePath()->setValue(30.0);
     }
     Transaction guard(true);
-    ASSERT_EQ(conventional->bucketsPerBeam()->value().value(), 4u);
-    ASSERT_EQ(conventional->focalLawList()->value().size(), 1) << reasonOf(conventional->focalLawList()).toStdString();
-    const QList<QPointF>& samples = conventional->samplePoints()->value();
+    ASSERT_EQ(conventional->sampling().bucketsPerBeam()->value().value(), 4u);
+    ASSERT_EQ(conventional->focalLaws().focalLawList()->value().size(), 1) << reasonOf(conventional->focalLaws().focalLawList()).toStdString();
+    const QList<QPointF>& samples = conventional->focalLaws().samplePoints()->value();
     // The beam goes straight down from its exit point.
-    const double x = conventional->focalLawList()->value().first().rx.exitPoint.x();
+    const double x = conventional->focalLaws().focalLawList()->value().first().rx.exitPoint.x();
     const QList<QPointF> expected { { x, 10 }, { x, 35.6 }, { x, 61.2 }, { x, 86.8 } };
     ASSERT_EQ(samples.size(), expected.size());
     for (int i = 0; i < samples.size(); ++i) {
         EXPECT_NEAR(samples[i].x(), expected[i].x(), 1e-9) << i;
         EXPECT_NEAR(samples[i].y(), expected[i].y(), 1e-9) << i;
     }
-    EXPECT_TRUE(conventional->samplePoints()->isValid());
+    EXPECT_TRUE(conventional->focalLaws().samplePoints()->isValid());
 }
 
 TEST_F(ScanGeometry, AMonoElementBeamAtTheCriticalAngleIsRefusedNamingTheWedge)
@@ -1403,8 +1403,8 @@ TEST_F(ScanGeometry, AMonoElementBeamAtTheCriticalAngleIsRefusedNamingTheWedge)
     config::Probe* mono = config()->probes()->at(1);
     {
         Transaction guard;
-        conventional->probeNameTx()->setValue(QStringLiteral("mono"));
-        conventional->probeNameRx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameRx()->setValue(QStringLiteral("mono"));
         mono->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
         probe()->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
     }
@@ -1419,18 +1419,18 @@ TEST_F(ScanGeometry, AMonoElementBeamAtTheCriticalAngleIsRefusedNamingTheWedge)
     }
     {
         Transaction guard(true);
-        const QString reason = reasonOf(conventional->waveMode());
+        const QString reason = reasonOf(conventional->paths().waveMode());
         EXPECT_EQ(reason.count(QLatin1String(refusal)), 1) << reason.toStdString();
         EXPECT_TRUE(reason.contains(QStringLiteral("(%1)").arg(monoWedge->uiNameShort()))) << reason.toStdString();
         // A phased-array scan leaves such beams to the calculator.
-        EXPECT_FALSE(reasonOf(sectorial()->waveMode()).contains(QLatin1String(refusal)));
+        EXPECT_FALSE(reasonOf(sectorial()->paths().waveMode()).contains(QLatin1String(refusal)));
     }
     {
         Transaction guard;
         monoWedge->cutAngle()->setValue(10.0);
     }
     Transaction guard(true);
-    EXPECT_FALSE(reasonOf(conventional->waveMode()).contains(QLatin1String(refusal)));
+    EXPECT_FALSE(reasonOf(conventional->paths().waveMode()).contains(QLatin1String(refusal)));
 }
 
 // A mono-element pair's beams are focused at their exit points: on a pipe
@@ -1453,10 +1453,10 @@ TEST_F(ScanGeometry, APipeAdjustmentWithoutABeamDirectionLeavesTheLawAsComputed)
             p->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
         // The angular wedges refract shear waves. (A second mono-element
         // scan on the same transmitting probe would share its channel.)
-        conventional->waveMode()->setValue(enums::WaveMode::SWVelocity);
-        conventional->pitchCatch()->setValue(true);
-        conventional->probeNameTx()->setValue(QStringLiteral("tx"));
-        conventional->probeNameRx()->setValue(QStringLiteral("rx"));
+        conventional->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
+        conventional->elements().pitchCatch()->setValue(true);
+        conventional->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+        conventional->elements().probeNameRx()->setValue(QStringLiteral("rx"));
     }
     using Geometry = enums::Part::Geometry;
     using Contact = enums::Wedge::ContactSurface;
@@ -1490,10 +1490,10 @@ TEST_F(ScanGeometry, APipeAdjustmentWithoutABeamDirectionLeavesTheLawAsComputed)
         }
         Transaction guard(true);
         Scan* s = c.scan;
-        const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
-        ASSERT_GE(laws.size(), 1) << reasonOf(s->focalLawList()).toStdString() << " | "
+        const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
+        ASSERT_GE(laws.size(), 1) << reasonOf(s->focalLaws().focalLawList()).toStdString() << " | "
                                   << reasonOf(tx->wedge()).toStdString();
-        ASSERT_EQ(s->focalLawList()->result().code, 0);
+        ASSERT_EQ(s->focalLaws().focalLawList()->result().code, 0);
         // The calculator alone on the same records, the wedges placed.
         flc::ScanInput record;
         flc::ProbeWedgeInput transmitting;
@@ -1537,7 +1537,7 @@ TEST_F(ScanGeometry, ReboundsKeptFromTheLastTraceEqualFreshlyTracedOnes)
     SScan* s = sectorial();
     {
         Transaction guard(true);
-        ASSERT_EQ(s->bouncePointList()->value().size(), 71);
+        ASSERT_EQ(s->focalLaws().bouncePointList()->value().size(), 71);
     }
     // Another depth and start angle, then a scan built with them anew.
     {
@@ -1554,8 +1554,8 @@ TEST_F(ScanGeometry, ReboundsKeptFromTheLastTraceEqualFreshlyTracedOnes)
     }
     {
         Transaction guard(true);
-        const QList<i3d::ReboundRay>& kept = s->bouncePointList()->value();
-        const QList<i3d::ReboundRay>& traced = fresh->bouncePointList()->value();
+        const QList<i3d::ReboundRay>& kept = s->focalLaws().bouncePointList()->value();
+        const QList<i3d::ReboundRay>& traced = fresh->focalLaws().bouncePointList()->value();
         ASSERT_EQ(kept.size(), 69);
         EXPECT_TRUE(kept == traced);
     }
@@ -1563,16 +1563,16 @@ TEST_F(ScanGeometry, ReboundsKeptFromTheLastTraceEqualFreshlyTracedOnes)
     QList<i3d::ReboundRay> before;
     {
         Transaction guard(true);
-        before = s->bouncePointList()->value();
+        before = s->focalLaws().bouncePointList()->value();
     }
     {
         Transaction guard;
-        s->rangePath()->setValue(90.0);
-        fresh->rangePath()->setValue(90.0);
+        s->paths().rangePath()->setValue(90.0);
+        fresh->paths().rangePath()->setValue(90.0);
     }
     Transaction guard(true);
-    EXPECT_FALSE(s->bouncePointList()->value() == before);
-    EXPECT_TRUE(s->bouncePointList()->value() == fresh->bouncePointList()->value());
+    EXPECT_FALSE(s->focalLaws().bouncePointList()->value() == before);
+    EXPECT_TRUE(s->focalLaws().bouncePointList()->value() == fresh->focalLaws().bouncePointList()->value());
 }
 
 // --- units ---
@@ -1597,12 +1597,12 @@ TEST_F(ScanGeometry, ThePathsShowInTheChosenUnitSystem)
         }
         Transaction guard(true);
         // The whole row in one unit: start, range and stop alike.
-        EXPECT_TRUE(s->startPath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.start)))
-            << s->startPath()->uiLeaf()->contentsString().toStdString();
-        EXPECT_TRUE(s->rangePath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.range)))
-            << s->rangePath()->uiLeaf()->contentsString().toStdString();
-        EXPECT_TRUE(s->stopPath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.stop)))
-            << s->stopPath()->uiLeaf()->contentsString().toStdString();
+        EXPECT_TRUE(s->paths().startPath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.start)))
+            << s->paths().startPath()->uiLeaf()->contentsString().toStdString();
+        EXPECT_TRUE(s->paths().rangePath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.range)))
+            << s->paths().rangePath()->uiLeaf()->contentsString().toStdString();
+        EXPECT_TRUE(s->paths().stopPath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.stop)))
+            << s->paths().stopPath()->uiLeaf()->contentsString().toStdString();
     }
     Transaction guard;
     static_cast<param::Prefs*>(param::System::instance()->prefs())->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);

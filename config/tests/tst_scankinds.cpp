@@ -105,8 +105,8 @@ protected:
     void select(Scan* s, const QString& tx, const QString& rx)
     {
         Transaction guard;
-        s->probeNameTx()->setValue(tx);
-        s->probeNameRx()->setValue(rx);
+        s->elements().probeNameTx()->setValue(tx);
+        s->elements().probeNameRx()->setValue(rx);
     }
     // A TOFD scan on a pair of probes `spacing` apart, in longitudinal
     // waves of 5.9 mm/us over the window from `start` for `range` mm.
@@ -117,9 +117,9 @@ protected:
         auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
         select(t, QStringLiteral("tx"), QStringLiteral("rx"));
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(start);
-        t->rangePath()->setValue(range);
+        t->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->paths().startPath()->setValue(start);
+        t->paths().rangePath()->setValue(range);
         return t;
     }
     static QString reasonOf(const param::Param* p)
@@ -143,14 +143,14 @@ TEST_F(ScanKinds, ANewConventionalScanIsOneBeamOfTheConventionalType)
     Transaction guard(true);
     EXPECT_EQ(c->scanType()->value().toInt(), int(enums::Scan::Type::Conventional));
     EXPECT_EQ(c->scanType()->value().toString(), QStringLiteral("Conventional"));
-    EXPECT_EQ(c->beamQty()->value().value(), 1u);
-    for (const param::Param* hidden : { static_cast<const param::Param*>(c->firstActiveElementTx()),
-             static_cast<const param::Param*>(c->lastActiveElementTx()),
-             static_cast<const param::Param*>(c->firstActiveElementRx()),
-             static_cast<const param::Param*>(c->lastActiveElementRx()),
-             static_cast<const param::Param*>(c->beamQty()) })
+    EXPECT_EQ(c->elements().beamQty()->value().value(), 1u);
+    for (const param::Param* hidden : { static_cast<const param::Param*>(c->elements().firstActiveElementTx()),
+             static_cast<const param::Param*>(c->elements().lastActiveElementTx()),
+             static_cast<const param::Param*>(c->elements().firstActiveElementRx()),
+             static_cast<const param::Param*>(c->elements().lastActiveElementRx()),
+             static_cast<const param::Param*>(c->elements().beamQty()) })
         EXPECT_FALSE(hidden->isApplicable()) << qPrintable(hidden->objectName());
-    EXPECT_TRUE(c->gain()->isApplicable());
+    EXPECT_TRUE(c->gain().gain()->isApplicable());
 }
 
 TEST_F(ScanKinds, TheMonoElementBeamFocusesWhereTheTwoBeamsCross)
@@ -174,9 +174,9 @@ TEST_F(ScanKinds, TheMonoElementBeamFocusesWhereTheTwoBeamsCross)
         SCOPED_TRACE(k.what);
         {
             Transaction guard;
-            c->pitchCatch()->setValue(k.pitchCatch);
+            c->elements().pitchCatch()->setValue(k.pitchCatch);
             // The scan refracts with the wave the wedge was cut for.
-            c->waveMode()->setValue(probe(QStringLiteral("tx"))->wedge()->waveMode()->value());
+            c->paths().waveMode()->setValue(probe(QStringLiteral("tx"))->wedge()->waveMode()->value());
             for (const char* name : { "tx", "rx" }) {
                 config::Wedge* w = probe(QLatin1String(name))->wedge();
                 if (k.refracted != 0.0) {
@@ -221,8 +221,8 @@ TEST_F(ScanKinds, ABeamBeyondTheCriticalAngleIsNeverHandedToTheCalculator)
     flc::ProbeWedgeInput rx;
     EXPECT_FALSE(c->fillFlcStructs(record, tx, rx, false));
     EXPECT_FALSE(std::isnan(record.startAngle));
-    EXPECT_FALSE(c->focalLawList()->isValid());
-    EXPECT_THAT(reasonOf(c->focalLawList()).toStdString(), testing::HasSubstr("Focal Law calculation: "));
+    EXPECT_FALSE(c->focalLaws().focalLawList()->isValid());
+    EXPECT_THAT(reasonOf(c->focalLaws().focalLawList()).toStdString(), testing::HasSubstr("Focal Law calculation: "));
 }
 
 TEST_F(ScanKinds, TheChannelsOfTheTwoProbesAreChecked)
@@ -232,7 +232,7 @@ TEST_F(ScanKinds, TheChannelsOfTheTwoProbesAreChecked)
     auto* c = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard;
-        c->pitchCatch()->setValue(true);
+        c->elements().pitchCatch()->setValue(true);
     }
     select(c, QStringLiteral("tx"), QStringLiteral("rx"));
     struct Case
@@ -289,16 +289,16 @@ TEST_F(ScanKinds, TwoMonoElementScansCannotTransmitOnOneChannel)
     const QString shared = QStringLiteral("Cannot perform 2 mono-element scan on the same mono-channel");
     {
         Transaction guard;
-        second->probeNameTx()->setValue(QStringLiteral("a"));
+        second->elements().probeNameTx()->setValue(QStringLiteral("a"));
         // The other scan is re-validated with this change.
         EXPECT_TRUE(first->isAffected());
-        EXPECT_EQ(reasonOf(first->probeNameTx()), shared);
-        EXPECT_EQ(reasonOf(second->probeNameTx()), shared);
+        EXPECT_EQ(reasonOf(first->elements().probeNameTx()), shared);
+        EXPECT_EQ(reasonOf(second->elements().probeNameTx()), shared);
     }
     Transaction guard;
-    second->probeNameTx()->setValue(QStringLiteral("b"));
+    second->elements().probeNameTx()->setValue(QStringLiteral("b"));
     EXPECT_TRUE(first->isAffected());
-    EXPECT_TRUE(first->probeNameTx()->isValid());
+    EXPECT_TRUE(first->elements().probeNameTx()->isValid());
 }
 
 TEST_F(ScanKinds, APhasedArrayOrMissingProbeIsNamed)
@@ -309,7 +309,7 @@ TEST_F(ScanKinds, APhasedArrayOrMissingProbeIsNamed)
         Transaction guard(true);
         QString reason(QLatin1String(""));
         const config::Probe* pa = config()->probes()->at(0);
-        ASSERT_EQ(c->probeNameTx()->value().value(), pa->objectName());
+        ASSERT_EQ(c->elements().probeNameTx()->value().value(), pa->objectName());
         EXPECT_FALSE(c->checkProbeTx(reason));
         EXPECT_EQ(reason,
             QStringLiteral(
@@ -325,7 +325,7 @@ TEST_F(ScanKinds, APhasedArrayOrMissingProbeIsNamed)
     }
     Transaction guard(true);
     QString reason(QLatin1String(""));
-    EXPECT_TRUE(c->checkMonoElementProbe(c->probeNameTx(), reason));
+    EXPECT_TRUE(c->checkMonoElementProbe(c->elements().probeNameTx(), reason));
     EXPECT_FALSE(c->checkProbeTx(reason));
     EXPECT_EQ(reason, QStringLiteral("No probe selected or no appropriate probe available."));
 }
@@ -337,15 +337,15 @@ TEST_F(ScanKinds, ANewTofdScanIsAFullTimePitchAndCatchScanWithoutRectification)
     addMono(QStringLiteral("mono"));
     auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
     Transaction guard(true);
-    EXPECT_TRUE(t->pitchCatch()->value().value());
-    EXPECT_EQ(t->travelMode()->value().toInt(), int(enums::TravelMode::FullTime));
-    EXPECT_EQ(t->signalRectification()->value().toInt(), int(enums::Scan::SignalRectification::None));
-    for (const param::Param* hidden : { static_cast<const param::Param*>(t->pitchCatch()),
-             static_cast<const param::Param*>(t->travelMode()),
-             static_cast<const param::Param*>(t->signalRectification()),
-             static_cast<const param::Param*>(t->smoothing()),
-             static_cast<const param::Param*>(t->contouringEnabled()),
-             static_cast<const param::Param*>(t->contouringDecayRate()) }) {
+    EXPECT_TRUE(t->elements().pitchCatch()->value().value());
+    EXPECT_EQ(t->paths().travelMode()->value().toInt(), int(enums::TravelMode::FullTime));
+    EXPECT_EQ(t->gain().signalRectification()->value().toInt(), int(enums::Scan::SignalRectification::None));
+    for (const param::Param* hidden : { static_cast<const param::Param*>(t->elements().pitchCatch()),
+             static_cast<const param::Param*>(t->paths().travelMode()),
+             static_cast<const param::Param*>(t->gain().signalRectification()),
+             static_cast<const param::Param*>(t->gain().smoothing()),
+             static_cast<const param::Param*>(t->gain().contouringEnabled()),
+             static_cast<const param::Param*>(t->gain().contouringDecayRate()) }) {
         EXPECT_FALSE(hidden->isApplicable()) << qPrintable(hidden->objectName());
         EXPECT_FALSE(hidden->isShown()) << qPrintable(hidden->objectName());
     }
@@ -360,7 +360,7 @@ TEST_F(ScanKinds, TheWindowAndTheTheoreticalWavesAreTimesOfFlight)
     partValue("thickness", 20.0);
     auto* t = tofdOnPair(60.0, 10.0, 20.0);
     Transaction guard(true);
-    ASSERT_NEAR(t->velocity()->value().value(), 5.9, 1e-12);
+    ASSERT_NEAR(t->paths().velocity()->value().value(), 5.9, 1e-12);
     EXPECT_NEAR(t->startTime()->value().value(), 3.3898, 1e-4);
     EXPECT_EQ(t->startTime()->uiLeaf()->contentsString(), QStringLiteral("3.39 µs"));
     EXPECT_NEAR(t->rangeTime()->value().value(), 40.0 / 5.9, 1e-12);
@@ -377,8 +377,8 @@ TEST_F(ScanKinds, WithoutAVelocityNoTimeBecomesInfinite)
     select(t, QStringLiteral("tx"), QStringLiteral("rx"));
     {
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::SWVelocity);
-        t->startPath()->setValue(10.0);
+        t->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
+        t->paths().startPath()->setValue(10.0);
         t->lateralWavePosition()->setValue(5.0);
     }
     double before;
@@ -390,7 +390,7 @@ TEST_F(ScanKinds, WithoutAVelocityNoTimeBecomesInfinite)
     // Shear waves in a material without a shear velocity.
     partValue("shearWaveVelocity", 0.0);
     Transaction guard(true);
-    ASSERT_EQ(t->velocity()->value().value(), 0.0);
+    ASSERT_EQ(t->paths().velocity()->value().value(), 0.0);
     for (const param::LeafT<datatype::Lapse>* time :
         { static_cast<const param::LeafT<datatype::Lapse>*>(t->startTime()),
             static_cast<const param::LeafT<datatype::Lapse>*>(t->stopTime()),
@@ -416,9 +416,9 @@ TEST_F(ScanKinds, TheLateralWaveAndItsToleranceStayInsideTheWindow)
     {
         // A window from 3 to 20 us.
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(3.0 * 5.9 / 2.0);
-        t->rangePath()->setValue(17.0 * 5.9 / 2.0);
+        t->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->paths().startPath()->setValue(3.0 * 5.9 / 2.0);
+        t->paths().rangePath()->setValue(17.0 * 5.9 / 2.0);
     }
     struct Case
     {
@@ -481,9 +481,9 @@ TEST_F(ScanKinds, TheRemovalZoneFollowsTheWindow)
     auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
     {
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(3.0 * 5.9 / 2.0);
-        t->rangePath()->setValue(17.0 * 5.9 / 2.0);
+        t->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->paths().startPath()->setValue(3.0 * 5.9 / 2.0);
+        t->paths().rangePath()->setValue(17.0 * 5.9 / 2.0);
     }
     Transaction guard;
     config::TOFD::LwRemovalZoneStart* start = t->lwRemovalZoneStart();
@@ -493,16 +493,16 @@ TEST_F(ScanKinds, TheRemovalZoneFollowsTheWindow)
     EXPECT_NEAR(start->min().value(), 3.0, 1e-9);
     EXPECT_NEAR(start->max().value(), 20.0, 1e-9);
     start->setValue(1.0);
-    t->startPath()->setValue(4.0 * 5.9 / 2.0);
+    t->paths().startPath()->setValue(4.0 * 5.9 / 2.0);
     EXPECT_NEAR(start->value().value(), 4.0, 1e-9);
     // A range beyond the stop time is cut there.
     start->setValue(15.0);
     range->setValue(10.0);
-    t->rangePath()->setValue(16.0 * 5.9 / 2.0);
+    t->paths().rangePath()->setValue(16.0 * 5.9 / 2.0);
     EXPECT_NEAR(range->value().value(), 5.0, 1e-9);
     EXPECT_NEAR(range->max().value(), 5.0, 1e-9);
     // A zone starting at the stop time has no room.
-    t->rangePath()->setValue(11.0 * 5.9 / 2.0);
+    t->paths().rangePath()->setValue(11.0 * 5.9 / 2.0);
     EXPECT_NEAR(start->value().value(), 15.0, 1e-9);
     EXPECT_EQ(range->value().value(), 0.0);
     EXPECT_EQ(range->max().value(), 0.0);
@@ -517,8 +517,8 @@ TEST_F(ScanKinds, RemovalSettingsAreReadOnlyForRecordedData)
     {
         Transaction guard;
         config()->analysis()->setValue(true);
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(3.0 * 5.9 / 2.0);
+        t->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->paths().startPath()->setValue(3.0 * 5.9 / 2.0);
         t->lwRemovalActive()->setValue(true);
         t->lwRemovalThreshold()->setValue(50.0);
         t->lwRemovalZoneStart()->setValue(5.0);
@@ -626,14 +626,14 @@ TEST_F(ScanKinds, PlayNamesTheFirstRealCauseOfATofdSetUpAndItsRowIsMarked)
         select(t, QLatin1String(c.tx), QLatin1String(c.rx));
         {
             Transaction guard;
-            t->waveMode()->setValue(enums::WaveMode::Value(c.mode));
+            t->paths().waveMode()->setValue(enums::WaveMode::Value(c.mode));
         }
         const QString play = reasonOf(config());
         EXPECT_EQ(play.isEmpty(), c.play.isEmpty()) << play.toStdString();
         EXPECT_TRUE(play.endsWith(c.play)) << play.toStdString();
-        for (const param::Param* row : { static_cast<const param::Param*>(t->probeNameTx()), static_cast<const param::Param*>(t->probeNameRx()) })
+        for (const param::Param* row : { static_cast<const param::Param*>(t->elements().probeNameTx()), static_cast<const param::Param*>(t->elements().probeNameRx()) })
             EXPECT_EQ(reasonOf(row), c.probes);
-        const QString wave = reasonOf(t->waveMode());
+        const QString wave = reasonOf(t->paths().waveMode());
         EXPECT_TRUE(c.wave.isEmpty() ? wave.isEmpty() : wave.endsWith(c.wave)) << wave.toStdString();
     }
 }
@@ -650,7 +650,7 @@ TEST_F(ScanKinds, ATofdFocusThatCannotBePlacedNamesWhereTheWedgesStand)
     config::WedgePosition* rx = probe(QStringLiteral("rx"))->wedgePos();
     {
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        t->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
     }
     struct Case
     {
@@ -679,7 +679,7 @@ TEST_F(ScanKinds, ATofdFocusThatCannotBePlacedNamesWhereTheWedgesStand)
             if (rx->hasMaster())
                 rx->probeCenterSpacing()->setValue(c.spacing);
         }
-        EXPECT_EQ(reasonOf(t->focalLawList()), c.said);
+        EXPECT_EQ(reasonOf(t->focalLaws().focalLawList()), c.said);
         const QString play = reasonOf(config());
         EXPECT_EQ(play.isEmpty(), c.said.isEmpty()) << play.toStdString();
         EXPECT_TRUE(play.endsWith(c.said)) << play.toStdString();
@@ -696,7 +696,7 @@ TEST_F(ScanKinds, PlayNamesAMissingTofdWedgeOnce)
     select(t, QStringLiteral("tx"), QStringLiteral("rx"));
     {
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        t->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
         for (const char* name : { "tx", "rx" })
             probe(QLatin1String(name))->wedge()->wedgeType()->setValue(enums::Wedge::Type::None);
     }
@@ -738,7 +738,7 @@ TEST_F(ScanKinds, TheBeamsCrossAtTheDepthOfTheFirstLawsReceiveFocus)
     {
         // The scan refracts with the wave the wedges were cut for.
         Transaction guard;
-        t->waveMode()->setValue(probe(QStringLiteral("rx"))->wedge()->waveMode()->value());
+        t->paths().waveMode()->setValue(probe(QStringLiteral("rx"))->wedge()->waveMode()->value());
     }
     double percent;
     {
@@ -754,8 +754,8 @@ TEST_F(ScanKinds, TheBeamsCrossAtTheDepthOfTheFirstLawsReceiveFocus)
     }
     partValue("thickness", 20.0);
     Transaction guard(true);
-    const QVector<flc::FocalLawTxRx>& laws = t->focalLawList()->value();
-    ASSERT_FALSE(laws.isEmpty()) << qPrintable(reasonOf(t->focalLawList()));
+    const QVector<flc::FocalLawTxRx>& laws = t->focalLaws().focalLawList()->value();
+    ASSERT_FALSE(laws.isEmpty()) << qPrintable(reasonOf(t->focalLaws().focalLawList()));
     const datatype::Point3d focus = laws.first().rx.focusPoint;
     const datatype::Point3d world
         = probe(QStringLiteral("rx"))->wedge()->transform(nullptr).mapToReference(focus);
@@ -797,10 +797,10 @@ TEST_F(ScanKinds, TofdStartAndRangePathsShowOneUnit)
 {
     auto* t = tofdOnPair(40.0, 5.9, 11.8);
     Transaction guard(true);
-    ASSERT_NE(t->rangePath()->uiLeaf(), t->rangePath());
-    EXPECT_EQ(t->startPath()->uiLeaf()->unit(), t->rangePath()->uiLeaf()->unit());
-    EXPECT_EQ(t->startPath()->uiLeaf()->contentsString(), QStringLiteral("2.00 µs"));
-    EXPECT_EQ(t->rangePath()->uiLeaf()->contentsString(), QStringLiteral("4.00 µs"));
+    ASSERT_NE(t->paths().rangePath()->uiLeaf(), t->paths().rangePath());
+    EXPECT_EQ(t->paths().startPath()->uiLeaf()->unit(), t->paths().rangePath()->uiLeaf()->unit());
+    EXPECT_EQ(t->paths().startPath()->uiLeaf()->contentsString(), QStringLiteral("2.00 µs"));
+    EXPECT_EQ(t->paths().rangePath()->uiLeaf()->contentsString(), QStringLiteral("4.00 µs"));
 }
 
 // The plate an inspector tried: 10 mm, probes 40 mm apart, no lateral wave
@@ -882,16 +882,16 @@ TEST_F(ScanKinds, TheSamplesAtTheFacesOfATofdPartAreInThePart)
         partValue("thickness", c.thickness);
         {
             Transaction guard;
-            t->waveMode()->setValue(c.mode);
-            t->startPath()->setValue(c.start);
-            t->rangePath()->setValue(c.range);
-            t->delayOffset()->setValue(c.delay);
-            t->subSamplingSelector()->setValue(c.ratio);
+            t->paths().waveMode()->setValue(c.mode);
+            t->paths().startPath()->setValue(c.start);
+            t->paths().rangePath()->setValue(c.range);
+            t->paths().delayOffset()->setValue(c.delay);
+            t->sampling().subSamplingSelector()->setValue(c.ratio);
         }
         Transaction guard(true);
-        const double v = t->velocity()->value().value();
-        const double f = t->acquisitionFreq()->value().value() / 1e6;
-        const double k = t->subSampling()->value().value();
+        const double v = t->paths().velocity()->value().value();
+        const double f = t->sampling().acquisitionFreq()->value().value() / 1e6;
+        const double k = t->sampling().subSampling()->value().value();
         ASSERT_GT(v, 0.0);
         ASSERT_GT(f, 0.0);
         const double startDelay = std::round((2.0 * c.start / v + c.delay) * f);
@@ -945,9 +945,9 @@ protected:
     void elements(LScan* s, unsigned first, unsigned last, unsigned aperture, bool doubled = false)
     {
         Transaction guard;
-        s->lastActiveElementTx()->setValue(datatype::Index(last));
-        s->firstActiveElementTx()->setValue(datatype::Index(first));
-        s->activatedElements()->setValue(aperture);
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(last));
+        s->elements().firstActiveElementTx()->setValue(datatype::Index(first));
+        s->elements().activatedElements()->setValue(aperture);
         s->doubleResolution()->setValue(doubled);
     }
 };
@@ -977,7 +977,7 @@ TEST_F(LinearScans, TheBeamsAreTheAperturePositionsAlongTheRange)
         bool ok = false;
         EXPECT_EQ(s->getBeamQty(ok), k.beams);
         EXPECT_TRUE(ok);
-        EXPECT_EQ(s->beamQty()->value().value(), k.beams);
+        EXPECT_EQ(s->elements().beamQty()->value().value(), k.beams);
     }
     // An aperture beyond the range is beyond its own limit: no count.
     for (unsigned aperture : { 17u, 18u }) {
@@ -1010,8 +1010,8 @@ TEST_F(LinearScans, TheCalculatorGetsOneAngleAtConstantDepth)
         EXPECT_EQ(record.stopAngle, record.startAngle);
         EXPECT_EQ(record.activatedElements, 16);
         EXPECT_EQ(record.doubleResolution, doubled);
-        const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
-        ASSERT_EQ(laws.size(), doubled ? 98 : 49) << qPrintable(reasonOf(s->focalLawList()));
+        const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
+        ASSERT_EQ(laws.size(), doubled ? 98 : 49) << qPrintable(reasonOf(s->focalLaws().focalLawList()));
         EXPECT_NEAR(laws.first().tx.refractedAngle, 55.0, 1e-6);
         EXPECT_NEAR(laws.last().tx.refractedAngle, 55.0, 1e-6);
     }
@@ -1033,7 +1033,7 @@ TEST_F(LinearScans, AnApertureOfOneElementCannotSteerNorDouble)
         Transaction guard;
         s->angle()->setValue(20.0);
         s->doubleResolution()->setValue(true);
-        s->activatedElements()->setValue(1u);
+        s->elements().activatedElements()->setValue(1u);
         EXPECT_EQ(s->angle()->value().value(), 0.0);
         EXPECT_FALSE(s->angle()->isApplicable());
         EXPECT_EQ(s->angle()->helpString(),
@@ -1073,7 +1073,7 @@ TEST_F(LinearScans, TandemIsOfferedOnlyForLinearPitchAndCatchWithFullAperture)
         s->userType()->setValue(k.userType);
         EXPECT_EQ(s->tandemModeToggle()->isShown(), k.shown);
         // A hidden toggle is forced off at the next change it follows.
-        s->tandemModeToggle()->notifyDependencyAffected(s->pitchCatch());
+        s->tandemModeToggle()->notifyDependencyAffected(s->elements().pitchCatch());
         EXPECT_EQ(s->tandemModeToggle()->value().value(), k.shown);
         if (k.shown) {
             // One probe: auto-find is offered, and then the angle is found.
@@ -1083,10 +1083,10 @@ TEST_F(LinearScans, TandemIsOfferedOnlyForLinearPitchAndCatchWithFullAperture)
             // Two probes: auto-find is hidden and the angle applies again.
             const QString first = config()->probes()->at(0)->objectName();
             config()->probes()->addNamedChild(QStringLiteral("second"), QStringLiteral("config::Probe1d"));
-            s->probeNameRx()->setValue(QStringLiteral("second"));
+            s->elements().probeNameRx()->setValue(QStringLiteral("second"));
             EXPECT_FALSE(s->tandemAutoFindAngle()->isShown());
             EXPECT_TRUE(s->angle()->isApplicable());
-            s->probeNameRx()->setValue(first);
+            s->elements().probeNameRx()->setValue(first);
             s->tandemModeToggle()->setValue(false);
             EXPECT_FALSE(s->tandemAutoFindAngle()->value().value());
             EXPECT_TRUE(s->angle()->isApplicable());
@@ -1118,7 +1118,7 @@ TEST_F(LinearScans, AutoFindMirrorsTheFocusAndShowsTheFoundAngle)
         EXPECT_NEAR(s->focalDistanceTx()->value().value(), k.transmit, 1e-9);
         EXPECT_EQ(
             static_cast<config::Prefs*>(param::System::instance()->prefs())->halfSkip.value().value(), 1u);
-        const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
+        const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
         if (!laws.isEmpty()) {
             EXPECT_NEAR(s->angle()->value().value(),
                 datatype::Angle::fromRadians(laws.first().rx.beamAngle).value(), 1e-9);
@@ -1205,7 +1205,7 @@ TEST_F(ScanKinds, SwitchingTheUserTypeKeepsTheCommonSettingsAndLeavesNoWatcher)
     Scan* s = scans()->at(0);
     {
         Transaction guard;
-        s->gain()->setValue(23.5);
+        s->gain().gain()->setValue(23.5);
     }
     const QString name = s->objectName();
     const UserType::E path[] = { UserType::MonoPE, UserType::TOFD, UserType::LinearPE, UserType::SectorialPE,
@@ -1224,10 +1224,10 @@ TEST_F(ScanKinds, SwitchingTheUserTypeKeepsTheCommonSettingsAndLeavesNoWatcher)
         Transaction guard(true);
         s = static_cast<Scan*>((*scans())[name]);
         EXPECT_EQ(s->userType()->value().toInt(), int(type));
-        EXPECT_EQ(s->gain()->value().value(), 23.5);
+        EXPECT_EQ(s->gain().gain()->value().value(), 23.5);
         if (auto* t = dynamic_cast<TOFD*>(s)) {
             EXPECT_NEAR(t->probeCenterSpacing()->value().value(),
-                t->probeNameTx()->value().value() == t->probeNameRx()->value().value() ? 0.0
+                t->elements().probeNameTx()->value().value() == t->elements().probeNameRx()->value().value() ? 0.0
                                                                                        : 50.0 + int(type),
                 1e-9);
         }
@@ -1300,14 +1300,14 @@ TEST_F(ScanKinds, AChangeOfKindProposesFittingProbesOrSaysWhyNone)
                 : QString::fromUtf8(expected);
         };
         EXPECT_EQ(s->userType()->value().toInt(), int(k.to));
-        EXPECT_EQ(s->probeNameTx()->value().value(), nameOf(k.tx));
-        EXPECT_EQ(s->probeNameRx()->value().value(), nameOf(k.rx));
-        EXPECT_EQ(reasonOf(s->probeNameTx()), reasonText(k.txReason));
-        EXPECT_EQ(reasonOf(s->probeNameRx()), reasonText(k.rxReason));
+        EXPECT_EQ(s->elements().probeNameTx()->value().value(), nameOf(k.tx));
+        EXPECT_EQ(s->elements().probeNameRx()->value().value(), nameOf(k.rx));
+        EXPECT_EQ(reasonOf(s->elements().probeNameTx()), reasonText(k.txReason));
+        EXPECT_EQ(reasonOf(s->elements().probeNameRx()), reasonText(k.rxReason));
         // No probe was made for the scan.
         EXPECT_EQ(config()->probes()->count(), 1 + k.monos.size());
         if (k.to == UserType::TOFD) {
-            EXPECT_TRUE(s->pitchCatch()->value().value());
+            EXPECT_TRUE(s->elements().pitchCatch()->value().value());
         }
         // The Wedge page marks the wedge a TOFD probe lacks, and only that.
         for (const QString& mono : k.monos) {
@@ -1435,7 +1435,7 @@ TEST_F(ScanKinds, TheLinearLeavesSayWhatTheyAre)
     auto* s = addScan<LScan>(QStringLiteral("L"), "config::LScan");
     {
         Transaction guard;
-        s->activatedElements()->setValue(16u);
+        s->elements().activatedElements()->setValue(16u);
     }
     const Words rows[] = {
         { "tandemModeToggle", "Tandem", "Tandem mode", "", "Use to make tandem scan", 6 },
@@ -1473,14 +1473,14 @@ TEST_F(LinearScans, AnApertureBeyondTheRangeGivesNoLawsAndIsNotCommitted)
         SCOPED_TRACE(aperture);
         {
             Transaction guard;
-            s->activatedElements()->setValue(aperture);
-            EXPECT_FALSE(s->focalLawList()->isValid());
-            EXPECT_THAT(reasonOf(s->focalLawList()).toStdString(),
+            s->elements().activatedElements()->setValue(aperture);
+            EXPECT_FALSE(s->focalLaws().focalLawList()->isValid());
+            EXPECT_THAT(reasonOf(s->focalLaws().focalLawList()).toStdString(),
                 testing::HasSubstr("Nb Active Elmt: \"" + std::to_string(aperture) + "\" is out of range"));
         }
         Transaction guard(true);
-        EXPECT_EQ(s->activatedElements()->value().value(), 16u);
-        EXPECT_EQ(s->focalLawList()->value().size(), 1);
+        EXPECT_EQ(s->elements().activatedElements()->value().value(), 16u);
+        EXPECT_EQ(s->focalLaws().focalLawList()->value().size(), 1);
     }
 }
 

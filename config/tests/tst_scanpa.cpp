@@ -224,8 +224,8 @@ TEST_F(ScanPATest, TheSkewAngleBelongsToMatrixProbesOnly)
     {
         Transaction guard;
         config()->probes()->addNamedChild(QStringLiteral("matrix"), QStringLiteral("config::Probe2d"));
-        s()->probeNameTx()->setValue(QStringLiteral("matrix"));
-        s()->probeNameRx()->setValue(QStringLiteral("matrix"));
+        s()->elements().probeNameTx()->setValue(QStringLiteral("matrix"));
+        s()->elements().probeNameRx()->setValue(QStringLiteral("matrix"));
         s()->skewAngle()->setValue(12.0);
     }
     {
@@ -237,8 +237,8 @@ TEST_F(ScanPATest, TheSkewAngleBelongsToMatrixProbesOnly)
     const QString linear = config()->probes()->at(0)->objectName();
     {
         Transaction guard;
-        s()->probeNameTx()->setValue(linear);
-        s()->probeNameRx()->setValue(linear);
+        s()->elements().probeNameTx()->setValue(linear);
+        s()->elements().probeNameRx()->setValue(linear);
     }
     Transaction guard(true);
     EXPECT_FALSE(s()->skewAngle()->isShown());
@@ -279,7 +279,7 @@ TEST_F(ScanPATest, TheFillWritesTheAdjustedFanInRadiansAndTheListsAreTheCalculat
     {
         Transaction guard;
         config()->probes()->at(0)->nbElementsDim1()->setValue(64u);
-        s()->lastActiveElementTx()->value();
+        s()->elements().lastActiveElementTx()->value();
     }
     Transaction guard(true);
     flc::ScanInput record;
@@ -291,7 +291,7 @@ TEST_F(ScanPATest, TheFillWritesTheAdjustedFanInRadiansAndTheListsAreTheCalculat
     EXPECT_EQ(record.focalDistance, 30.0);
     EXPECT_TRUE(record.wedgeDelayCorrection.isEmpty());
 
-    const QVector<flc::FocalLawTxRx>& laws = s()->focalLawList()->value();
+    const QVector<flc::FocalLawTxRx>& laws = s()->focalLaws().focalLawList()->value();
     ASSERT_EQ(laws.size(), 74);
     for (int k = 0; k < laws.size(); ++k)
         EXPECT_NEAR(laws[k].tx.refractedAngle, 35.0 + 0.5 * k, 1e-6) << k;
@@ -304,7 +304,7 @@ TEST_F(ScanPATest, TheFillWritesTheAdjustedFanInRadiansAndTheListsAreTheCalculat
         flc::ProbeWedge3D geometry;
         ASSERT_TRUE(flc::calculate(r, t, &expected, &geometry, false).ok());
         const QVector<flc::FocalLawTxRx>& got
-            = corrected ? s()->focalLawList()->value() : s()->ncFocalLawList()->value();
+            = corrected ? s()->focalLaws().focalLawList()->value() : s()->ncFocalLawList()->value();
         ASSERT_EQ(got.size(), expected.size());
         for (int k = 0; k < got.size(); ++k) {
             EXPECT_EQ(got[k].tx.centreDelay, expected[k].tx.centreDelay);
@@ -318,10 +318,10 @@ TEST_F(ScanPATest, BothCalibrationsFallBackToNoneWhenACommonCalibrationInputChan
 {
     using Status = enums::CalibrationStatus;
     const std::pair<const char*, std::function<void(SScan*)>> changes[] = {
-        { "wave mode", [](SScan* sc) { sc->waveMode()->setValue(enums::WaveMode::SWVelocity); } },
+        { "wave mode", [](SScan* sc) { sc->paths().waveMode()->setValue(enums::WaveMode::SWVelocity); } },
         { "probe frequency", [](SScan* sc) { sc->probeTx()->frequency()->setValue(3000000.0); } },
         { "last element", [](SScan* sc) {
-             sc->lastActiveElementTx()->setValue(sc->lastActiveElementTx()->value().value() - 1);
+             sc->elements().lastActiveElementTx()->setValue(sc->elements().lastActiveElementTx()->value().value() - 1);
          } },
     };
     for (const auto& [what, change] : changes) {
@@ -360,13 +360,13 @@ TEST_F(ScanPATest, APhasedArrayScanRefusesMonoElementAndMissingProbes)
 {
     Transaction guard;
     config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono"));
-    s()->probeNameRx()->setValue(QStringLiteral("mono"));
+    s()->elements().probeNameRx()->setValue(QStringLiteral("mono"));
     QString reason(QLatin1String(""));
     EXPECT_EQ(s()->checkValue(reason), 0);
     EXPECT_EQ(reason,
         QStringLiteral("Incompatible Probe Selected. Phased-array scans require phased-array probes."));
 
-    s()->probeNameRx()->setValue(s()->probeNameTx()->value());
+    s()->elements().probeNameRx()->setValue(s()->elements().probeNameTx()->value());
     config()->probes()->removeChild(config()->probes()->at(0));
     reason = QLatin1String("");
     EXPECT_EQ(s()->checkValue(reason), 0);
@@ -386,7 +386,7 @@ TEST_F(ScanPATest, AVersionOneElementLoadsItsCurvesUnderTheirNamesOnACopy)
         s()->loadXml(element);
     }
     Transaction guard(true);
-    EXPECT_EQ(s()->beamQty()->value().value(), 3u);
+    EXPECT_EQ(s()->elements().beamQty()->value().value(), 3u);
     EXPECT_EQ(s()->sensitivityCurve()->value().size(), 3);
     EXPECT_EQ(s()->sensitivityCalStatus()->value(), Status::Accepted);
     // Two points for three beams: discarded.
@@ -402,7 +402,7 @@ TEST_F(ScanPATest, TheZoneBeamWindowNeverWrapsAndTheLimitsFollowTheReferenceType
     setFan(35, 66.5, 0.5); // 64 beams
     Transaction guard;
     const ScanPA::Zone& zone = s()->sensitivityZone();
-    EXPECT_EQ(s()->beamQty()->value().value(), 64u);
+    EXPECT_EQ(s()->elements().beamQty()->value().value(), 64u);
     EXPECT_EQ(zone.beamRange->value().value(), 64u);
     zone.beamStart->setValue(10u);
     EXPECT_EQ(zone.beamRange->value().value(), 54u);
@@ -422,20 +422,20 @@ TEST_F(ScanPATest, TheZoneBeamWindowNeverWrapsAndTheLimitsFollowTheReferenceType
     // One beam: no beam start is valid.
     zone.beamStart->setValue(0u);
     setFan(35, 35, 0.5);
-    EXPECT_EQ(s()->beamQty()->value().value(), 1u);
+    EXPECT_EQ(s()->elements().beamQty()->value().value(), 1u);
     EXPECT_FALSE(zone.beamStart->isValid());
     EXPECT_FALSE(zone.points->isValid());
 
     setFan(35, 70, 0.5);
     // Radius: the acquisition's paths.
-    EXPECT_EQ(zone.min->value().value(), s()->startPath()->value().value());
-    EXPECT_EQ(zone.max->value().value(), s()->stopPath()->value().value());
+    EXPECT_EQ(zone.min->value().value(), s()->paths().startPath()->value().value());
+    EXPECT_EQ(zone.max->value().value(), s()->paths().stopPath()->value().value());
     EXPECT_EQ(zone.start->uiNameShort(), QStringLiteral("Box Start Path"));
     // Thickness: the band every beam covers; the wizard's zone, any beam.
     s()->sensitivityReferenceType()->setValue(RefType::Value(RefType::Thickness));
     EXPECT_EQ(zone.start->uiNameShort(), QStringLiteral("Box Start Depth"));
     double deepestStart = -1e9, shallowestStop = 1e9, shallowestStart = 1e9, deepestStop = -1e9;
-    for (const auto& record : s()->interExitPointList()->value()) {
+    for (const auto& record : s()->focalLaws().interExitPointList()->value()) {
         deepestStart = std::max(deepestStart, record.startPathPoint.z());
         shallowestStart = std::min(shallowestStart, record.startPathPoint.z());
         shallowestStop = std::min(shallowestStop, record.stopPathPoint.z());
@@ -576,7 +576,7 @@ TEST_F(ScanPATest, TheSensitivityMergeAndTableWorkInRawAmplitudes)
 {
     setFan(35, 36, 0.5); // 3 beams
     Transaction guard;
-    s()->refAmplitude()->setValue(100.0);
+    s()->gain().refAmplitude()->setValue(100.0);
     ScanPA::SensitivityCurve* curve = s()->sensitivityCurve();
     curve->setValue(amplitudes({ 16376, 8188, 0 }));
     const QList<datatype::Gain> table = s()->sensitivityCorrection()->value();
@@ -586,7 +586,7 @@ TEST_F(ScanPATest, TheSensitivityMergeAndTableWorkInRawAmplitudes)
     EXPECT_EQ(table[2].value(), 0.0);
     EXPECT_EQ(s()->sensitivityCorrection()->uiNameShort(), QStringLiteral("Sensitivity Correction Table"));
 
-    s()->refAmplitude()->setValue(80.0); // 13101 raw
+    s()->gain().refAmplitude()->setValue(80.0); // 13101 raw
     const Points current = amplitudes({ 10000, 10000, 10000, 10000 });
     const Points measured = amplitudes({ 6550, 13100, 6550, -5 });
     // On a curve of four points: window [1, 3).
@@ -721,7 +721,7 @@ TEST_F(ScanPATest, TheToleranceBoundsStayWithinTheirLimits)
     s()->wedgeDelayTolerance()->setValue(1.0);
     EXPECT_EQ(s()->wedgeDelayToleranceAdjLow()->value().value(), 0.0);
     EXPECT_EQ(s()->wedgeDelayToleranceAdjHi()->value().value(), 1.5);
-    s()->refAmplitude()->setValue(98.0);
+    s()->gain().refAmplitude()->setValue(98.0);
     s()->sensitivityAmplitudeTolerance()->setValue(5.0);
     EXPECT_EQ(s()->sensitivityAmpToleranceAdjHi()->value().value(), 100.0);
     EXPECT_EQ(s()->sensitivityAmpToleranceAdjLow()->value().value(), 93.0);
@@ -906,8 +906,8 @@ TEST_F(ScanPATest, AStoredSkewOnlyAMatrixProbeCanTakeLoadsAsZeroAndTheLawsAreCom
         if (c.matrix) {
             Transaction guard;
             original->config()->probes()->addNamedChild(QStringLiteral("matrix"), QStringLiteral("config::Probe2d"));
-            scan->probeNameTx()->setValue(QStringLiteral("matrix"));
-            scan->probeNameRx()->setValue(QStringLiteral("matrix"));
+            scan->elements().probeNameTx()->setValue(QStringLiteral("matrix"));
+            scan->elements().probeNameRx()->setValue(QStringLiteral("matrix"));
         }
         const QString file = path(QString::fromLatin1(c.what) + QStringLiteral(" saved.utcfg"));
         {
@@ -937,8 +937,8 @@ TEST_F(ScanPATest, AStoredSkewOnlyAMatrixProbeCanTakeLoadsAsZeroAndTheLawsAreCom
             EXPECT_EQ(log.contains(QStringLiteral("a skew angle of 10 needs a matrix probe; set to 0")), !c.matrix)
                 << log.toStdString();
             if (!c.matrix) {
-                EXPECT_EQ(reasonOf(loaded->focalLawList()), QString());
-                EXPECT_EQ(loaded->focalLawList()->value().size(), int(loaded->beamQty()->value().value()));
+                EXPECT_EQ(reasonOf(loaded->focalLaws().focalLawList()), QString());
+                EXPECT_EQ(loaded->focalLaws().focalLawList()->value().size(), int(loaded->elements().beamQty()->value().value()));
             }
         }
         // A write is held to the same rule.

@@ -359,8 +359,8 @@ TEST_F(Scans, ANewSectorialScanHasTheCommonChildrenInTableOrderThenItsOwn)
 
     // The XML element has the version and the same order. Only leaves that
     // apply are stored: the DAC settings apply while DAC is on.
-    s->dacOrTcgSelection()->setValue(enums::Scan::CurveType::DAC);
-    s->dacActive()->setValue(true);
+    s->dac().dacOrTcgSelection()->setValue(enums::Scan::CurveType::DAC);
+    s->dac().dacActive()->setValue(true);
     param::ParamDoc doc;
     const QDomElement element = s->saveXml(doc);
     EXPECT_EQ(element.attribute(QStringLiteral("ver")), QStringLiteral("7"));
@@ -380,18 +380,18 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
 {
     Transaction guard;
     const Scan* s = scan(0);
-    EXPECT_EQ(s->smoothing()->value(), enums::Scan::Smoothing::High);
-    EXPECT_FALSE(s->contouringEnabled()->value().value());
-    EXPECT_EQ(s->rejectThreshold()->value().value(), 1.0);
-    EXPECT_EQ(s->contouringDecayRate()->value().value(), 2.0);
-    EXPECT_EQ(s->dacOrTcgSelection()->value(), enums::Scan::CurveType::Disabled);
-    EXPECT_EQ(s->signalReprocessingQty()->value().value(), 1u);
-    EXPECT_FALSE(s->dacRefCorrect()->value().value());
-    EXPECT_FALSE(s->dgsRefCorrect()->value().value());
-    EXPECT_EQ(s->addtCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->gain().smoothing()->value(), enums::Scan::Smoothing::High);
+    EXPECT_FALSE(s->gain().contouringEnabled()->value().value());
+    EXPECT_EQ(s->gain().rejectThreshold()->value().value(), 1.0);
+    EXPECT_EQ(s->gain().contouringDecayRate()->value().value(), 2.0);
+    EXPECT_EQ(s->dac().dacOrTcgSelection()->value(), enums::Scan::CurveType::Disabled);
+    EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), 1u);
+    EXPECT_FALSE(s->dac().dacRefCorrect()->value().value());
+    EXPECT_FALSE(s->dgs().dgsRefCorrect()->value().value());
+    EXPECT_EQ(s->addt().addtCalStatus()->value(), Status::None);
     EXPECT_EQ(s->userType()->value(), UserType::SectorialPE);
     EXPECT_EQ(s->scanType()->value(), ScanType::Sectorial);
-    EXPECT_EQ(s->stopPath()->value().value(), 60.0);
+    EXPECT_EQ(s->paths().stopPath()->value().value(), 60.0);
     EXPECT_TRUE(s->isPhasedArray());
     EXPECT_EQ(s->voltageLeaf(),
         static_cast<param::LeafT<datatype::ElectricPotential>*>(config()->inspection()->voltagePA()));
@@ -400,25 +400,25 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(
-            s->dacTolerance()->at(unsigned(i))->objectName(), QStringLiteral("DacTolerance%1").arg(i + 1));
+            s->dac().dacTolerance()->at(unsigned(i))->objectName(), QStringLiteral("DacTolerance%1").arg(i + 1));
         EXPECT_EQ(
-            s->dgsTolerance()->at(unsigned(i))->objectName(), QStringLiteral("DGSTolerance%1").arg(i + 1));
-        EXPECT_EQ(s->dacTolerance()->at(unsigned(i))->tol()->value().value(), levels[i]);
-        EXPECT_EQ(s->dgsTolerance()->at(unsigned(i))->tol()->value().value(), levels[i]);
+            s->dgs().dgsTolerance()->at(unsigned(i))->objectName(), QStringLiteral("DGSTolerance%1").arg(i + 1));
+        EXPECT_EQ(s->dac().dacTolerance()->at(unsigned(i))->tol()->value().value(), levels[i]);
+        EXPECT_EQ(s->dgs().dgsTolerance()->at(unsigned(i))->tol()->value().value(), levels[i]);
     }
     // The tcg group's leaves the curve lists and the scan read.
-    const auto* tcg = s->tcg();
+    const auto* tcg = s->tcg().tcg();
     EXPECT_EQ(childNames(tcg),
         QStringList({ "wizardType", "reflectorType", "active", "calGain", "hidden", "interpolate", "refTolerance",
             "constantGainSlope", "calStatus", "reflectorFirstDepth", "reflectorInterval",
             "reflectorDepthTolerance" }));
     EXPECT_EQ(tcg->constantGainSlope()->value().value(), 0.01);
     EXPECT_EQ(tcg->refTolerance()->value().value(), 10.0);
-    EXPECT_EQ(s->tcgCurveList()->calStatus(), tcg->calStatus());
-    EXPECT_EQ(s->dacCurveList()->splitLeaf(), s->dacSplit());
-    EXPECT_EQ(s->dgsCurveList()->interpolateLeaf(), s->dgsInterpolate());
+    EXPECT_EQ(s->tcg().tcgCurveList()->calStatus(), tcg->calStatus());
+    EXPECT_EQ(s->dac().dacCurveList()->splitLeaf(), s->dac().dacSplit());
+    EXPECT_EQ(s->dgs().dgsCurveList()->interpolateLeaf(), s->dgs().dgsInterpolate());
     // Split off: the device table is there and empty.
-    const quint8* table = s->dacCurveList()->gainTable();
+    const quint8* table = s->dac().dacCurveList()->gainTable();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(std::all_of(table, table + 212992, [](quint8 b) { return b == 0; }));
 }
@@ -434,7 +434,7 @@ TEST_F(Scans, BeamsFollowTheClass)
     EXPECT_TRUE(ok);
     EXPECT_EQ(conventional->getBeamQty(ok), 1u);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(conventional->beamQty()->value().value(), 1u);
+    EXPECT_EQ(conventional->elements().beamQty()->value().value(), 1u);
     EXPECT_FALSE(conventional->isPhasedArray());
     EXPECT_TRUE(conventional->isMono());
     EXPECT_EQ(conventional->voltageLeaf(),
@@ -449,9 +449,9 @@ TEST_F(Scans, SavingAndLoadingGivesTheSameDocument)
 {
     Transaction guard;
     Scan* s = scan(0);
-    s->gain()->setValue(datatype::Gain(22.5));
-    s->rangePath()->setValue(datatype::TravelLength(80.0));
-    s->smoothing()->setValue(enums::Scan::Smoothing::Low);
+    s->gain().gain()->setValue(datatype::Gain(22.5));
+    s->paths().rangePath()->setValue(datatype::TravelLength(80.0));
+    s->gain().smoothing()->setValue(enums::Scan::Smoothing::Low);
     param::ParamDoc first;
     first.appendChild(s->saveXml(first));
     Scan* copy = addScan(QStringLiteral("copy"), "config::SScan");
@@ -461,7 +461,7 @@ TEST_F(Scans, SavingAndLoadingGivesTheSameDocument)
     // The element is named after the object.
     second.documentElement().setTagName(first.documentElement().tagName());
     EXPECT_EQ(second.toString(), first.toString());
-    EXPECT_EQ(copy->gain()->value().value(), 22.5);
+    EXPECT_EQ(copy->gain().gain()->value().value(), 22.5);
 }
 
 namespace {
@@ -514,15 +514,15 @@ TEST_F(Scans, OlderElementsAreMigratedOnACopy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
-        s->signalReprocessingQty()->setValue(1u);
-        s->acquisitionFreqSelect()->setValue(enums::ClockFrequency::Freq50MHz);
+        s->sampling().signalReprocessingQty()->setValue(1u);
+        s->sampling().acquisitionFreqSelect()->setValue(enums::ClockFrequency::Freq50MHz);
         QDomDocument doc = olderDocument(s, c.version, QLatin1String(c.averaging));
         const QString before = doc.toString();
         const QDomElement element
             = doc.documentElement().firstChildElement(QStringLiteral("scans")).firstChildElement();
         s->loadXml(element);
-        EXPECT_EQ(s->signalReprocessingQty()->value().value(), c.quantity);
-        EXPECT_EQ(s->acquisitionFreqSelect()->value().toString(), QLatin1String(c.frequency));
+        EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), c.quantity);
+        EXPECT_EQ(s->sampling().acquisitionFreqSelect()->value().toString(), QLatin1String(c.frequency));
         EXPECT_EQ(doc.toString(), before);
     }
 }
@@ -530,7 +530,7 @@ TEST_F(Scans, OlderElementsAreMigratedOnACopy)
 TEST_F(Scans, OldSmoothingFlagsLoadAsLevels)
 {
     Transaction guard;
-    Scan::Smoothing* smoothing = scan(0)->smoothing();
+    Scan::Smoothing* smoothing = scan(0)->gain().smoothing();
     struct Case
     {
         const char* version;
@@ -634,7 +634,7 @@ TEST_F(Scans, SelectionModesFilterTheScans)
     scans()->removeChild(nullptr);
     auto add = [&](const char* name, const char* className, Rect::E rect) {
         auto* s = static_cast<Scan*>(scans()->addNamedChild(QLatin1String(name), QLatin1String(className)));
-        s->signalRectification()->setValue(rect);
+        s->gain().signalRectification()->setValue(rect);
     };
     add("sFull", "config::SScan", Rect::Full);
     add("lNone", "config::LScan", Rect::None);
@@ -683,7 +683,7 @@ TEST_F(Scans, PitchAndCatchOfTheSameKindKeepsTheObject)
     EXPECT_EQ(linear->className(), QStringLiteral("config::LScan"));
     EXPECT_TRUE(linear->userType()->setValue(UserType::LinearPC));
     EXPECT_EQ(scan(0), linear);
-    EXPECT_TRUE(linear->pitchCatch()->value().value());
+    EXPECT_TRUE(linear->elements().pitchCatch()->value().value());
     EXPECT_EQ(linear->userType()->value(), UserType::LinearPC);
     EXPECT_FALSE(linear->userType()->setValue(UserType::LinearPC));
 }
@@ -696,8 +696,8 @@ TEST_F(Scans, AnotherKindReplacesTheScanWithItsCommonSettings)
         scans()->addNamedChild(QStringLiteral("second"), QStringLiteral("config::SScan"));
         Scan* s = scan(1);
         s->userType()->setValue(UserType::SectorialPC);
-        s->gain()->setValue(datatype::Gain(31.0));
-        s->rangePath()->setValue(datatype::TravelLength(90.0));
+        s->gain().gain()->setValue(datatype::Gain(31.0));
+        s->paths().rangePath()->setValue(datatype::TravelLength(90.0));
     }
     Scan* old = scan(1);
     QPointer<Scan> guardOld(old);
@@ -710,9 +710,9 @@ TEST_F(Scans, AnotherKindReplacesTheScanWithItsCommonSettings)
         EXPECT_NE(fresh, old);
         EXPECT_EQ(fresh->objectName(), QStringLiteral("second"));
         EXPECT_EQ(fresh->className(), QStringLiteral("config::TOFD"));
-        EXPECT_EQ(fresh->gain()->value().value(), 31.0);
-        EXPECT_EQ(fresh->rangePath()->value().value(), 90.0);
-        EXPECT_TRUE(fresh->pitchCatch()->value().value());
+        EXPECT_EQ(fresh->gain().gain()->value().value(), 31.0);
+        EXPECT_EQ(fresh->paths().rangePath()->value().value(), 90.0);
+        EXPECT_TRUE(fresh->elements().pitchCatch()->value().value());
         // The old scan lives until the transaction ends.
         EXPECT_FALSE(guardOld.isNull());
         // A change that fails validation rolls the whole transaction back:
@@ -732,7 +732,7 @@ TEST_F(Scans, AnotherKindReplacesTheScanWithItsCommonSettings)
         Transaction guard;
         EXPECT_TRUE(scan(1)->userType()->setValue(UserType::MonoPE));
         EXPECT_EQ(scan(1)->className(), QStringLiteral("config::Conventional"));
-        EXPECT_FALSE(scan(1)->pitchCatch()->value().value());
+        EXPECT_FALSE(scan(1)->elements().pitchCatch()->value().value());
     }
     EXPECT_TRUE(guardOld.isNull());
 }
@@ -891,8 +891,8 @@ TEST_F(Scans, AProbeOfTheOtherTechniqueIsMarkedWhereItIsChosen)
             QString reason(QLatin1String(""));
             return p->isValid(reason) ? QString() : reason;
         };
-        EXPECT_EQ(markOf(scan(0)->probeNameTx()), c.selections);
-        EXPECT_EQ(markOf(scan(0)->probeNameRx()), c.selections);
+        EXPECT_EQ(markOf(scan(0)->elements().probeNameTx()), c.selections);
+        EXPECT_EQ(markOf(scan(0)->elements().probeNameRx()), c.selections);
         QStringList types;
         QStringList titles;
         for (param::Param* p : config()->probes()->children()) {
@@ -1009,35 +1009,35 @@ TEST_F(Scans, LeavesFollowEachOther)
     using Smooth = enums::Scan::Smoothing;
     // Pulse-echo: the receive side follows the transmit side.
     config()->probes()->addNamedChild(QStringLiteral("second"), QStringLiteral("config::Probe1d"));
-    s->probeNameTx()->setValue(QStringLiteral("second"));
-    EXPECT_EQ(s->probeNameRx()->value().value(), QStringLiteral("second"));
-    s->firstActiveElementTx()->setValue(datatype::Index(5u));
-    EXPECT_EQ(s->firstActiveElementRx()->value().value(), 5u);
+    s->elements().probeNameTx()->setValue(QStringLiteral("second"));
+    EXPECT_EQ(s->elements().probeNameRx()->value().value(), QStringLiteral("second"));
+    s->elements().firstActiveElementTx()->setValue(datatype::Index(5u));
+    EXPECT_EQ(s->elements().firstActiveElementRx()->value().value(), 5u);
     // Pitch-and-catch stops that.
-    s->pitchCatch()->setValue(true);
+    s->elements().pitchCatch()->setValue(true);
     const QString first = config()->probes()->at(0)->objectName();
-    s->probeNameTx()->setValue(first);
-    EXPECT_EQ(s->probeNameRx()->value().value(), QStringLiteral("second"));
-    s->firstActiveElementTx()->setValue(datatype::Index(7u));
-    EXPECT_EQ(s->firstActiveElementRx()->value().value(), 5u);
+    s->elements().probeNameTx()->setValue(first);
+    EXPECT_EQ(s->elements().probeNameRx()->value().value(), QStringLiteral("second"));
+    s->elements().firstActiveElementTx()->setValue(datatype::Index(7u));
+    EXPECT_EQ(s->elements().firstActiveElementRx()->value().value(), 5u);
 
     // Rectification: "Full" switches nothing on; leaving it switches off.
-    s->contouringEnabled()->setValue(true);
-    s->smoothing()->setValue(Smooth::Medium);
-    s->signalRectification()->setValue(Rect::Full);
-    EXPECT_TRUE(s->contouringEnabled()->value().value());
-    EXPECT_EQ(s->smoothing()->value(), Smooth::Medium);
-    s->signalRectification()->setValue(Rect::UnipolarPositive);
-    EXPECT_FALSE(s->contouringEnabled()->value().value());
-    EXPECT_EQ(s->smoothing()->value(), Smooth::None);
+    s->gain().contouringEnabled()->setValue(true);
+    s->gain().smoothing()->setValue(Smooth::Medium);
+    s->gain().signalRectification()->setValue(Rect::Full);
+    EXPECT_TRUE(s->gain().contouringEnabled()->value().value());
+    EXPECT_EQ(s->gain().smoothing()->value(), Smooth::Medium);
+    s->gain().signalRectification()->setValue(Rect::UnipolarPositive);
+    EXPECT_FALSE(s->gain().contouringEnabled()->value().value());
+    EXPECT_EQ(s->gain().smoothing()->value(), Smooth::None);
 
     // Rejection disabled brings the threshold back to its default.
-    s->rejectMode()->setValue(enums::Scan::RejectMode::Linear);
-    s->rejectThreshold()->setValue(datatype::Amplitude(20.0));
-    s->rejectMode()->setValue(enums::Scan::RejectMode::Suppressive);
-    EXPECT_EQ(s->rejectThreshold()->value().value(), 20.0);
-    s->rejectMode()->setValue(enums::Scan::RejectMode::Disabled);
-    EXPECT_EQ(s->rejectThreshold()->value().value(), s->rejectThreshold()->defaultValue().value());
+    s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Linear);
+    s->gain().rejectThreshold()->setValue(datatype::Amplitude(20.0));
+    s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Suppressive);
+    EXPECT_EQ(s->gain().rejectThreshold()->value().value(), 20.0);
+    s->gain().rejectMode()->setValue(enums::Scan::RejectMode::Disabled);
+    EXPECT_EQ(s->gain().rejectThreshold()->value().value(), s->gain().rejectThreshold()->defaultValue().value());
 }
 
 TEST_F(Scans, AveragedQuantitiesArePowersOfTwo)
@@ -1055,11 +1055,11 @@ TEST_F(Scans, AveragedQuantitiesArePowersOfTwo)
         EXPECT_EQ(Scan::SignalReprocessingQty::roundedQuantity(c.set), c.kept);
         Transaction guard;
         Scan* s = scan(0);
-        s->signalReprocessing()->setValue(Mode::KeepMax);
-        s->signalReprocessingQty()->setValue(c.set);
-        EXPECT_EQ(s->signalReprocessingQty()->value().value(), c.set); // kept while the maximum is kept
-        s->signalReprocessing()->setValue(Mode::Averaging);
-        EXPECT_EQ(s->signalReprocessingQty()->value().value(), c.kept);
+        s->sampling().signalReprocessing()->setValue(Mode::KeepMax);
+        s->sampling().signalReprocessingQty()->setValue(c.set);
+        EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), c.set); // kept while the maximum is kept
+        s->sampling().signalReprocessing()->setValue(Mode::Averaging);
+        EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), c.kept);
     }
 }
 
@@ -1069,17 +1069,17 @@ TEST_F(Scans, TheAveragingWritesThroughToItsTwoLeaves)
     using Avg = enums::Scan::Averaging;
     Transaction guard;
     Scan* s = scan(0);
-    s->signalReprocessing()->setValue(Mode::KeepMax);
-    EXPECT_TRUE(s->averaging()->setValue(Avg::EClass(Avg::Over8)));
-    EXPECT_EQ(s->signalReprocessingQty()->value().value(), 8u);
-    EXPECT_EQ(s->signalReprocessing()->value(), Mode::Averaging);
-    EXPECT_EQ(s->averaging()->value(), Avg::Over8);
-    s->signalReprocessing()->setValue(Mode::KeepMax);
-    EXPECT_FALSE(s->averaging()->setValue(Avg::EClass(Avg::Disabled)));
-    EXPECT_EQ(s->signalReprocessingQty()->value().value(), 8u);
-    s->signalReprocessing()->setValue(Mode::Averaging);
-    EXPECT_TRUE(s->averaging()->setValue(Avg::EClass(Avg::Disabled)));
-    EXPECT_EQ(s->signalReprocessingQty()->value().value(), 1u);
+    s->sampling().signalReprocessing()->setValue(Mode::KeepMax);
+    EXPECT_TRUE(s->sampling().averaging()->setValue(Avg::EClass(Avg::Over8)));
+    EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), 8u);
+    EXPECT_EQ(s->sampling().signalReprocessing()->value(), Mode::Averaging);
+    EXPECT_EQ(s->sampling().averaging()->value(), Avg::Over8);
+    s->sampling().signalReprocessing()->setValue(Mode::KeepMax);
+    EXPECT_FALSE(s->sampling().averaging()->setValue(Avg::EClass(Avg::Disabled)));
+    EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), 8u);
+    s->sampling().signalReprocessing()->setValue(Mode::Averaging);
+    EXPECT_TRUE(s->sampling().averaging()->setValue(Avg::EClass(Avg::Disabled)));
+    EXPECT_EQ(s->sampling().signalReprocessingQty()->value().value(), 1u);
 }
 
 TEST_F(Scans, OnlyARealChangeOfTheReprocessingAsksForTheDevice)
@@ -1087,13 +1087,13 @@ TEST_F(Scans, OnlyARealChangeOfTheReprocessingAsksForTheDevice)
     const int before = static_cast<session::Session*>(mFile->session())->syncRequestCount();
     {
         Transaction guard;
-        EXPECT_FALSE(scan(0)->signalReprocessingQty()->setValue(1u));
-        EXPECT_FALSE(scan(0)->signalReprocessing()->setValue(enums::Scan::SignalReprocessing::Averaging));
+        EXPECT_FALSE(scan(0)->sampling().signalReprocessingQty()->setValue(1u));
+        EXPECT_FALSE(scan(0)->sampling().signalReprocessing()->setValue(enums::Scan::SignalReprocessing::Averaging));
     }
     EXPECT_EQ(static_cast<session::Session*>(mFile->session())->syncRequestCount(), before);
     {
         Transaction guard;
-        EXPECT_TRUE(scan(0)->signalReprocessingQty()->setValue(4u));
+        EXPECT_TRUE(scan(0)->sampling().signalReprocessingQty()->setValue(4u));
     }
     EXPECT_GT(static_cast<session::Session*>(mFile->session())->syncRequestCount(), before);
 }
@@ -1134,9 +1134,9 @@ TEST_F(Scans, TheTransmitProbeStillReactsAfterAReactionThrew)
     Transaction guard;
     Scan* s = scan(0);
     Thrower thrower(nullptr, QStringLiteral("thrower"));
-    thrower.addDependency(s->probeNameTx());
-    EXPECT_THROW(s->probeNameTx()->notifyDependencyAffected(s->pitchCatch()), Exception);
-    s->probeNameTx()->notifyDependencyAffected(s->pitchCatch());
+    thrower.addDependency(s->elements().probeNameTx());
+    EXPECT_THROW(s->elements().probeNameTx()->notifyDependencyAffected(s->elements().pitchCatch()), Exception);
+    s->elements().probeNameTx()->notifyDependencyAffected(s->elements().pitchCatch());
     EXPECT_EQ(thrower.calls, 2);
 }
 
@@ -1161,13 +1161,13 @@ TEST_F(Scans, ACalibrationStatusForgetsWhenAWatchedInputChanges)
 {
     Transaction guard;
     Scan* s = scan(0);
-    Scan::DGSCalStatus* status = s->dgsCalStatus();
-    status->guard()->addDependency(s->gainRef());
+    Scan::DGSCalStatus* status = s->dgs().dgsCalStatus();
+    status->guard()->addDependency(s->gain().gainRef());
     // A change made before the acceptance does not count.
-    s->gainRef()->setValue(datatype::Gain(12.0));
+    s->gain().gainRef()->setValue(datatype::Gain(12.0));
     EXPECT_TRUE(status->setValue(Status::Accepted));
     EXPECT_EQ(status->value(), Status::Accepted);
-    s->gainRef()->setValue(datatype::Gain(14.0));
+    s->gain().gainRef()->setValue(datatype::Gain(14.0));
     EXPECT_EQ(status->value(), Status::None);
     // "Failure" twice changes once.
     EXPECT_TRUE(status->setValue(Status::Failure));
@@ -1182,7 +1182,7 @@ TEST_F(Scans, ACalibrationStatusForgetsWhenAWatchedInputChanges)
 TEST_F(Scans, OldAcceptedStatusesLoadAndNewOnesCarryTheirVersion)
 {
     Transaction guard;
-    Scan::DACCalStatus* status = scan(0)->dacCalStatus();
+    Scan::DACCalStatus* status = scan(0)->dac().dacCalStatus();
     struct Case
     {
         const char* version;
@@ -1211,35 +1211,35 @@ TEST_F(Scans, ReferenceCorrectionAppliesWhileItsCurveIsActive)
 {
     Transaction guard;
     Scan* s = scan(0);
-    DACRefCorrect* correct = s->dacRefCorrect();
+    DACRefCorrect* correct = s->dac().dacRefCorrect();
     EXPECT_EQ(int(correct->widgetProperties()), 94);
-    EXPECT_EQ(int(s->dgsRefCorrect()->widgetProperties()), 94);
+    EXPECT_EQ(int(s->dgs().dgsRefCorrect()->widgetProperties()), 94);
     correct->setValue(true);
     EXPECT_FALSE(correct->isApplicable());
     EXPECT_FALSE(correct->isShown());
-    s->dacActive()->setValue(true);
+    s->dac().dacActive()->setValue(true);
     EXPECT_TRUE(correct->isApplicable());
     EXPECT_TRUE(correct->value().value());
-    s->dgsActive()->setValue(true);
-    EXPECT_TRUE(s->dgsRefCorrect()->isApplicable());
+    s->dgs().dgsActive()->setValue(true);
+    EXPECT_TRUE(s->dgs().dgsRefCorrect()->isApplicable());
 }
 
 TEST_F(Scans, ApplicabilityFollowsTheKindAndTheSwitches)
 {
     Transaction guard;
     Scan* s = scan(0);
-    EXPECT_FALSE(s->isApplicable(s->iftActive()));
+    EXPECT_FALSE(s->isApplicable(s->ift().iftActive()));
     s->userType()->setValue(UserType::LinearPE);
     Scan* linear = scan(0);
-    EXPECT_TRUE(linear->isApplicable(linear->iftActive()));
-    EXPECT_FALSE(linear->isApplicable(linear->iftGateStart()));
-    linear->iftActive()->setValue(true);
-    EXPECT_TRUE(linear->isApplicable(linear->iftGateStart()));
-    linear->pitchCatch()->setValue(true);
-    EXPECT_FALSE(linear->isApplicable(linear->iftActive()));
-    EXPECT_FALSE(linear->isApplicable(linear->addtKFactor()));
-    linear->addtCalStatus()->setValue(Status::Accepted);
-    EXPECT_TRUE(linear->isApplicable(linear->addtKFactor()));
+    EXPECT_TRUE(linear->isApplicable(linear->ift().iftActive()));
+    EXPECT_FALSE(linear->isApplicable(linear->ift().iftGateStart()));
+    linear->ift().iftActive()->setValue(true);
+    EXPECT_TRUE(linear->isApplicable(linear->ift().iftGateStart()));
+    linear->elements().pitchCatch()->setValue(true);
+    EXPECT_FALSE(linear->isApplicable(linear->ift().iftActive()));
+    EXPECT_FALSE(linear->isApplicable(linear->addt().addtKFactor()));
+    linear->addt().addtCalStatus()->setValue(Status::Accepted);
+    EXPECT_TRUE(linear->isApplicable(linear->addt().addtKFactor()));
 }
 
 // --- destruction ---
@@ -2166,9 +2166,9 @@ TEST_F(Scans, ClassNamesAndTags)
     // Each object answers its class's strings.
     Transaction guard(true);
     const Scan* s = scan(0);
-    EXPECT_EQ(s->dacRefGain()->classTag(),
+    EXPECT_EQ(s->dac().dacRefGain()->classTag(),
         QStringLiteral("[QObject][Param][param::Leaf][param::LeafT<datatype::Gain>]"
                        "[param::LeafInput<datatype::Gain>][config::Scan::DACRefGain]"));
     EXPECT_EQ(
-        s->dgsTolerance()->at(0u)->tol()->className(), QStringLiteral("config::Scan::DGSToleranceItem::Tol"));
+        s->dgs().dgsTolerance()->at(0u)->tol()->className(), QStringLiteral("config::Scan::DGSToleranceItem::Tol"));
 }

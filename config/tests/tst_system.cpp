@@ -144,18 +144,18 @@ TEST_F(SystemTest, TofdAxisReadsItsScanOnce)
         file->config()->scans()->removeChild(nullptr);
         tofd = static_cast<config::TOFD*>(file->config()->scans()->addNamedChild(QStringLiteral("TOFD000"),
                                                                                  QStringLiteral("config::TOFD")));
-        tofd->probeNameTx()->setValue(QStringLiteral("mono"));
-        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
-        tofd->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        tofd->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        tofd->elements().probeNameRx()->setValue(QStringLiteral("rx"));
+        tofd->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
         file->config()->part()->shearWaveVelocity()->setValue(3.24);
         // A window from 5 to 25 us.
-        tofd->startPath()->setValue(5.0 * 3.24 / 2.0);
-        tofd->rangePath()->setValue(20.0 * 3.24 / 2.0);
+        tofd->paths().startPath()->setValue(5.0 * 3.24 / 2.0);
+        tofd->paths().rangePath()->setValue(20.0 * 3.24 / 2.0);
         tofd->lateralWavePosition()->setValue(9.0);
     }
     {
         Transaction guard(true);
-        ASSERT_NEAR(tofd->velocity()->value().value(), 3.24, 1e-12);
+        ASSERT_NEAR(tofd->paths().velocity()->value().value(), 3.24, 1e-12);
         ASSERT_NEAR(tofd->startTime()->value().value(), 5.0, 1e-12);
         ASSERT_NEAR(tofd->rangeTime()->value().value(), 20.0, 1e-12);
         ASSERT_NEAR(tofd->probeCenterSpacing()->value().value(), 40.0, 1e-9);

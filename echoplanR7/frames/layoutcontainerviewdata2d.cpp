@@ -939,7 +939,7 @@ void LayoutContainerViewData2D::slotSaveEnvToRefAScan()
                 auto* scan = dynamic_cast<zel::config::Scan*>(
                     (*fileOf(item()->fileId())->config()->scans())[v->scanRefId()]);
                 if (scan)
-                    rectified = scan->signalRectification()->value().value()
+                    rectified = scan->gain().signalRectification()->value().value()
                         != zel::enums::Scan::SignalRectification::None;
                 if (!rectified && !minimum.isEmpty())
                     references->addReference(tr("Envelope Minimum"), minimum);
@@ -999,7 +999,7 @@ bool LayoutContainerViewData2D::buildContextMenu(QMenu& menu, const QPoint& glob
                     straightBeam = std::abs(linear->angle()->variantValue().toDouble()) <= 1e-12;
             } else if (type == ST::Conventional) {
                 // A conventional scan without focal laws has no straight beam.
-                const auto& laws = scan->focalLawList()->value();
+                const auto& laws = scan->focalLaws().focalLawList()->value();
                 straightBeam = !laws.isEmpty() && laws.first().tx.beamAngle == 0.0;
             }
             if (straightBeam)

@@ -89,7 +89,7 @@ bool hasZeroDegreeBeam(const zel::config::Scan* scan, int type)
         return std::fabs(static_cast<const zel::config::LScan*>(scan)->angle()->value().value()) <= 1e-12;
     if (type == zel::enums::Scan::Type::Conventional) {
         // An empty law list has no beam at all, so none at zero degrees.
-        const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+        const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
         return !laws.isEmpty() && laws.first().tx.beamAngle == 0.0;
     }
     return false;

@@ -146,7 +146,7 @@ void Sheet::slotCreateCSV()
                 if (!scan)
                     continue;
                 source.scans.append(qMakePair(scan->uiNameLong(), QString::number(scan->index()->value().value())));
-                source.maxBeams = std::max(source.maxBeams, int(scan->beamQty()->value().value()));
+                source.maxBeams = std::max(source.maxBeams, int(scan->elements().beamQty()->value().value()));
             }
         } catch (const zel::param::ChildNotFoundException&) {
             // The file was closed meanwhile.

@@ -152,8 +152,8 @@ ProbeVTK::ProbeVTK(const QString& probeName, const QString& fileName, const bool
                     auto* scan = dynamic_cast<config::Scan*>(child);
                     if (!scan)
                         continue;
-                    const QString rx = scan->probeNameRx()->value().value();
-                    const QString tx = scan->probeNameTx()->value().value();
+                    const QString rx = scan->elements().probeNameRx()->value().value();
+                    const QString tx = scan->elements().probeNameTx()->value().value();
                     const int type = scan->userType()->value().toInt();
                     const QString name = scan->objectName();
                     if (rx == probeName && tx == probeName && type == enums::Scan::UserType::LinearPC) {
@@ -168,11 +168,11 @@ ProbeVTK::ProbeVTK(const QString& probeName, const QString& fileName, const bool
                     } else {
                         continue;
                     }
-                    scan->firstActiveElementTx()->connectAffectedTo(d->elements.get(), SLOT(slotRefresh()));
-                    scan->lastActiveElementTx()->connectAffectedTo(d->elements.get(), SLOT(slotRefresh()));
-                    scan->probeNameRx()->connectAffectedTo(this, SIGNAL(objectCorrupted()));
-                    scan->probeNameTx()->connectAffectedTo(this, SIGNAL(objectCorrupted()));
-                    scan->bouncePointList()->connectAffectedTo(this, SLOT(slotRefresh()));
+                    scan->elements().firstActiveElementTx()->connectAffectedTo(d->elements.get(), SLOT(slotRefresh()));
+                    scan->elements().lastActiveElementTx()->connectAffectedTo(d->elements.get(), SLOT(slotRefresh()));
+                    scan->elements().probeNameRx()->connectAffectedTo(this, SIGNAL(objectCorrupted()));
+                    scan->elements().probeNameTx()->connectAffectedTo(this, SIGNAL(objectCorrupted()));
+                    scan->focalLaws().bouncePointList()->connectAffectedTo(this, SLOT(slotRefresh()));
                 }
             }
             if (config::Wedge* wedge = wedgeOf(probe)) {

@@ -85,16 +85,16 @@ void GateVTK::readGates(const QString& scanName, const QString& fileName)
     auto* scan = dynamic_cast<config::Scan*>((*file->config()->scans())[scanName]);
     if (!scan)
         throw param::ChildNotFoundException(file->config()->scans(), scanName);
-    scan->focalLawList()->connectAffectedTo(this, SLOT(slotRefresh()));
-    scan->bouncePointList()->connectAffectedTo(this, SLOT(slotRefresh()));
+    scan->focalLaws().focalLawList()->connectAffectedTo(this, SLOT(slotRefresh()));
+    scan->focalLaws().bouncePointList()->connectAffectedTo(this, SLOT(slotRefresh()));
     auto* session = dynamic_cast<session::Session*>(file->session());
     if (!session)
         throw param::ChildNotFoundException(file, QStringLiteral("session"));
     param::Param* cursors = session->cursors();
     cursors->connectAffectedTo(this, SLOT(slotRefresh()));
     const int index = scan->index()->variantValue().toInt();
-    const QString tx = scan->probeNameTx()->variantValue().toString();
-    const QString rx = scan->probeNameRx()->variantValue().toString();
+    const QString tx = scan->elements().probeNameTx()->variantValue().toString();
+    const QString rx = scan->elements().probeNameRx()->variantValue().toString();
     const auto quantity = [this](const session::CursorPos* p) {
         return mTwoProbeMode ? p->zWorld()->variantValue().toDouble() : p->metalPath()->variantValue().toDouble();
     };
@@ -104,8 +104,8 @@ void GateVTK::readGates(const QString& scanName, const QString& fileName)
             continue;
         try {
             const config::Scan* own = cursor->scan();
-            if (own->index()->variantValue().toInt() != index || own->probeNameTx()->variantValue().toString() != tx
-                || own->probeNameRx()->variantValue().toString() != rx)
+            if (own->index()->variantValue().toInt() != index || own->elements().probeNameTx()->variantValue().toString() != tx
+                || own->elements().probeNameRx()->variantValue().toString() != rx)
                 continue;
             const QList<param::Param*> points = cursor->points()->children();
             auto* p0 = points.size() < 2 ? nullptr : dynamic_cast<session::CursorPos*>(points.at(0));

@@ -78,7 +78,7 @@ void ScanVTK::connectToScan(const QString& scanName, const QString& probeName, c
     mRecordsDirty = true;
     mMonoDirty = true;
     mTwoProbeLineDirty = true;
-    param::Param* bounces = scan->bouncePointList();
+    param::Param* bounces = scan->focalLaws().bouncePointList();
     bounces->connectAffectedTo(this, SLOT(slotRecalculateVB()));
     bounces->connectAffectedTo(this, SLOT(slotRecalculateFocalLaws()));
     bounces->connectAffectedTo(this, SLOT(slotRecalculateDivergenceBeamLvl0()));
@@ -96,9 +96,9 @@ void ScanVTK::readScanSettings(param::Param* scanParam, param::Param* probeParam
     mProbeName = probe->objectName();
     mSnapshotFileName = fileName;
     mConnector = probe->connector()->variantValue().toInt();
-    mStartPath = scan->startPath()->variantValue().toDouble();
-    mStopPath = scan->stopPath()->variantValue().toDouble();
-    mPitchCatch = scan->pitchCatch()->variantValue().toBool();
+    mStartPath = scan->paths().startPath()->variantValue().toDouble();
+    mStopPath = scan->paths().stopPath()->variantValue().toDouble();
+    mPitchCatch = scan->elements().pitchCatch()->variantValue().toBool();
     const int type = scan->scanType()->value().toInt();
     mMode = type == enums::Scan::Type::Conventional ? 1 : type == enums::Scan::Type::TOFD ? 2 : 0;
     if (scan->userType()->value().toInt() != enums::Scan::UserType::LinearPC && mPitchCatch)

@@ -48,7 +48,7 @@ bool finite(const QVector3D& p)
 }
 config::Probe* sideProbe(config::Scan* scan, bool transmitter)
 {
-    return transmitter ? scan->probeNameTx()->item() : scan->probeNameRx()->item();
+    return transmitter ? scan->elements().probeNameTx()->item() : scan->elements().probeNameRx()->item();
 }
 } // namespace
 
@@ -186,7 +186,7 @@ void ScanVTK::recalculateBeams()
     try {
         param::Transaction guard(true);
         config::Scan* scan = sceneScan(mSnapshotFileName, mScanName);
-        const QList<ReboundRay>& rays = scan->bouncePointList()->value();
+        const QList<ReboundRay>& rays = scan->focalLaws().bouncePointList()->value();
         config::Probe* tx = sideProbe(scan, true);
         config::Probe* rx = sideProbe(scan, false);
         // The scan traces its beams in the receiving wedge's frame: the
@@ -222,15 +222,15 @@ void ScanVTK::recalculateVB()
             mRecords.clear();
             return;
         }
-        const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+        const QVector<flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
         const int n = laws.size();
         const auto element = [](const param::Param* leaf) { return leaf->variantValue().toUInt(); };
-        unsigned first = mIsTransmitter ? element(scan->firstActiveElementTx()) : element(scan->firstActiveElementRx());
-        unsigned last = mIsTransmitter ? element(scan->lastActiveElementTx()) : element(scan->lastActiveElementRx());
-        mStartPath = scan->startPath()->variantValue().toDouble();
-        mStopPath = scan->stopPath()->variantValue().toDouble();
+        unsigned first = mIsTransmitter ? element(scan->elements().firstActiveElementTx()) : element(scan->elements().firstActiveElementRx());
+        unsigned last = mIsTransmitter ? element(scan->elements().lastActiveElementTx()) : element(scan->elements().lastActiveElementRx());
+        mStartPath = scan->paths().startPath()->variantValue().toDouble();
+        mStopPath = scan->paths().stopPath()->variantValue().toDouble();
         const bool singlePulseEcho = scan->scanType()->value().toInt() == enums::Scan::Type::Conventional
-                                     && !scan->pitchCatch()->variantValue().toBool();
+                                     && !scan->elements().pitchCatch()->variantValue().toBool();
         mRecords.resize(n);
         if (n < 2 && last < first)
             first = last = 0;
@@ -427,7 +427,7 @@ void ScanVTK::setupMonoWindowProps()
         config::Scan* scan = sceneScan(mSnapshotFileName, mScanName);
         config::Probe* probe = sceneProbe(mSnapshotFileName, mProbeName);
         const int type = scan->scanType()->value().toInt();
-        const bool pitchCatch = scan->pitchCatch()->variantValue().toBool();
+        const bool pitchCatch = scan->elements().pitchCatch()->variantValue().toBool();
         mMode = type == enums::Scan::Type::Conventional ? 1 : type == enums::Scan::Type::TOFD ? 2 : 0;
         if (scan->userType()->value().toInt() != enums::Scan::UserType::LinearPC && pitchCatch)
             mMode = 2;
@@ -435,7 +435,7 @@ void ScanVTK::setupMonoWindowProps()
         mWedgeVelocity = probe->wedge()->lwVelocity()->variantValue().toDouble();
         mFrequency = probe->frequency()->variantValue().toDouble() / 1000000.0;
         mElementSize = probe->elementSizeDim1()->variantValue().toDouble();
-        mPartVelocity = scan->velocity()->variantValue().toDouble();
+        mPartVelocity = scan->paths().velocity()->variantValue().toDouble();
     } catch (const param::ChildNotFoundException& e) {
         logFailure(QStringLiteral("ScanVTK::setupMonoWindowProps"), e);
         return;

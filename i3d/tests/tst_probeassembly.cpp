@@ -66,9 +66,9 @@ protected:
         Transaction guard;
         auto* s = static_cast<config::Scan*>(cfg()->scans()->addNamedChild(
             QStringLiteral("S%1").arg(cfg()->scans()->children().size()), QLatin1String(cls)));
-        s->probeNameTx()->setValue(tx->objectName());
-        s->pitchCatch()->setValue(pitchCatch);
-        s->probeNameRx()->setValue(rx->objectName());
+        s->elements().probeNameTx()->setValue(tx->objectName());
+        s->elements().pitchCatch()->setValue(pitchCatch);
+        s->elements().probeNameRx()->setValue(rx->objectName());
         return s;
     }
     // Only the scans added by the test.

@@ -101,16 +101,16 @@ protected:
         Transaction guard;
         auto* s = static_cast<config::Scan*>(cfg()->scans()->addNamedChild(
             QStringLiteral("S%1").arg(cfg()->scans()->children().size()), QLatin1String(cls)));
-        s->probeNameTx()->setValue(tx->objectName());
-        s->pitchCatch()->setValue(pitchCatch);
-        s->probeNameRx()->setValue((rx ? rx : tx)->objectName());
+        s->elements().probeNameTx()->setValue(tx->objectName());
+        s->elements().pitchCatch()->setValue(pitchCatch);
+        s->elements().probeNameRx()->setValue((rx ? rx : tx)->objectName());
         return s;
     }
     static void setPaths(config::Scan* s, double start, double range)
     {
         Transaction guard;
-        s->startPath()->setValue(datatype::TravelLength(start));
-        s->rangePath()->setValue(datatype::TravelLength(range));
+        s->paths().startPath()->setValue(datatype::TravelLength(start));
+        s->paths().rangePath()->setValue(datatype::TravelLength(range));
     }
     static void setHalfSkip(unsigned n)
     {
@@ -215,7 +215,7 @@ TEST_F(ScanObjects, TheTransmitSideOfTwoProbesCarriesTheBeamsIntoItsFrame)
     QList<ReboundRay> scanRays;
     {
         Transaction guard(true);
-        scanRays = linear->bouncePointList()->value();
+        scanRays = linear->focalLaws().bouncePointList()->value();
     }
     for (int i = 0; i < receive->beamCount(); ++i) {
         SCOPED_TRACE(i);
@@ -231,7 +231,7 @@ TEST_F(ScanObjects, TheTransmitSideOfTwoProbesCarriesTheBeamsIntoItsFrame)
     // One probe: the transmit side keeps the rays.
     auto single = scanObject(scan(), probe(), true);
     Transaction guard(true);
-    EXPECT_EQ(single->beam(0), scan()->bouncePointList()->value().at(0));
+    EXPECT_EQ(single->beam(0), scan()->focalLaws().bouncePointList()->value().at(0));
 }
 
 TEST_F(ScanObjects, ModesFollowTheScanTypeAndPitchCatch)
@@ -257,7 +257,7 @@ TEST_F(ScanObjects, ModesFollowTheScanTypeAndPitchCatch)
     EXPECT_EQ(scanObject()->mode(), 0);
     {
         Transaction guard;
-        scan()->pitchCatch()->setValue(true);
+        scan()->elements().pitchCatch()->setValue(true);
     }
     EXPECT_EQ(scanObject()->mode(), 2) << "sectorial pitch-catch";
 }

@@ -38,6 +38,6 @@ inline void setUpWedgedProbe(zel::config::Config* config, zel::device::UT* unit,
     scan->startAngle()->setValue(datatype::Angle(35.0));
     scan->stopAngleUser()->setValue(datatype::Angle(66.75));
     scan->angularResolution()->setValue(datatype::Angle(0.25));
-    scan->firstActiveElementTx()->setValue(datatype::Index(0));
-    scan->lastActiveElementTx()->setValue(datatype::Index(31));
+    scan->elements().firstActiveElementTx()->setValue(datatype::Index(0));
+    scan->elements().lastActiveElementTx()->setValue(datatype::Index(31));
 }

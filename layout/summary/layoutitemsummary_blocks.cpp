@@ -121,12 +121,12 @@ QString LayoutItemSummary::scanSection(zel::config::Scan* scan, int number)
     auto* linear = dynamic_cast<zel::config::LScan*>(scan);
     auto text = [](const zel::param::Param* leaf) { return contentsText(leaf); };
     auto elements = [scan](const QString& format) {
-        return format.arg(elementText(scan->firstActiveElementTx()), elementText(scan->lastActiveElementTx()),
-            elementText(scan->firstActiveElementRx()), elementText(scan->lastActiveElementRx()));
+        return format.arg(elementText(scan->elements().firstActiveElementTx()), elementText(scan->elements().lastActiveElementTx()),
+            elementText(scan->elements().firstActiveElementRx()), elementText(scan->elements().lastActiveElementRx()));
     };
     const zel::param::Param* focalDistance = phased ? phased->focalDistance() : nullptr;
     const QString path = tr("Path ( Start %1, Range %2, %3 )")
-                             .arg(text(scan->startPath()), text(scan->rangePath()), text(scan->subSamplingSelector()));
+                             .arg(text(scan->paths().startPath()), text(scan->paths().rangePath()), text(scan->sampling().subSamplingSelector()));
     using ScanType = zel::enums::Scan::Type;
     switch (scan->scanType()->value().toInt()) {
     case ScanType::Sectorial:
@@ -158,7 +158,7 @@ QString LayoutItemSummary::scanSection(zel::config::Scan* scan, int number)
     default:
         break;
     }
-    const QList<zel::param::Param*>& filters = scan->filtersSelections()->children();
+    const QList<zel::param::Param*>& filters = scan->gain().filtersSelections()->children();
     for (int i = 0; i < filters.size(); ++i) {
         const auto* leaf = dynamic_cast<const zel::param::Leaf*>(filters[i]);
         const QString value = leaf ? leaf->contentsString() : QString();

@@ -53,8 +53,8 @@ protected:
                 continue;
             const QString probe = QStringLiteral("mono%1").arg(i);
             config->probes()->addNamedChild(probe, zel::config::ProbeMono::staticClassName());
-            scan->probeNameTx()->setValue(probe);
-            scan->probeNameRx()->setValue(classes[i] == QLatin1String("config::TOFD") ? receiver : probe);
+            scan->elements().probeNameTx()->setValue(probe);
+            scan->elements().probeNameRx()->setValue(classes[i] == QLatin1String("config::TOFD") ? receiver : probe);
         }
         scans->removeChild(scans->children().first());
         return file;

@@ -321,14 +321,14 @@ TEST_F(Summary, ScanBlocks)
     probes->addNamedChild(QStringLiteral("tx"), zel::config::ProbeMono::staticClassName());
     probes->addNamedChild(QStringLiteral("rx"), zel::config::ProbeMono::staticClassName());
     auto* tofd = static_cast<zel::config::Scan*>(scans->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-    tofd->probeNameTx()->setValue(QStringLiteral("tx"));
-    tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+    tofd->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+    tofd->elements().probeNameRx()->setValue(QStringLiteral("rx"));
     const QString tblock = LayoutItemSummary::scanSection(tofd, 3);
     const QString title = LayoutItemSummary::treeLine(true, QStringLiteral("Scan 3 ( %1 )").arg(contents(tofd, "userType")));
     EXPECT_TRUE(tblock.startsWith(title + QStringLiteral("&nbsp;&nbsp;&nbsp;") + middle + QStringLiteral("&nbsp;<i>Path ( Start ")))
         << tblock.toStdString();
     // Without filter selections the path line ends the block and keeps its ├.
-    if (tofd->filtersSelections()->children().isEmpty()) {
+    if (tofd->gain().filtersSelections()->children().isEmpty()) {
         EXPECT_EQ(tblock.count(QStringLiteral("<br>")), 2);
     }
     EXPECT_FALSE(tblock.contains(QStringLiteral("Angle (")));

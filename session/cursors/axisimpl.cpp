@@ -149,8 +149,8 @@ void AxisZ::setValue(CursorPos& pos, double v) const
         if (view) {
             const double f = view->columnValue(pos.scanFrame()->value().value());
             config::Scan* scan = pos.scan();
-            const double start = scan->startPath()->value().value();
-            const double range = scan->rangePath()->value().value();
+            const double start = scan->paths().startPath()->value().value();
+            const double range = scan->paths().rangePath()->value().value();
             z = range != 0.0 ? range * (f + start / range) + v : start + v;
         }
     } catch (const Exception&) {

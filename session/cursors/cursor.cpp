@@ -425,7 +425,7 @@ void Cursor::constrainPoint(CursorPos* point)
             if (point->sample()->value().value() != 0 && path(point) > path(at(1)))
                 setPath(point, path(at(1)));
         } else if (isGateKind(k) && d == 1) {
-            const int buckets = int(scan()->bucketsPerBeam()->value().value());
+            const int buckets = int(scan()->sampling().bucketsPerBeam()->value().value());
             if (point->sample()->value().value() < buckets && path(point) < path(at(0)))
                 setPath(point, path(at(0)));
         } else if (k == enums::CursorType::AngularBox && d == 0) {
@@ -436,10 +436,10 @@ void Cursor::constrainPoint(CursorPos* point)
             if (f != 0 && f > limit)
                 point->focalLaw()->setValue(datatype::IntegerIndex(limit));
         } else if (k == enums::CursorType::AngularBox && d == 3) {
-            const int buckets = int(scan()->bucketsPerBeam()->value().value());
+            const int buckets = int(scan()->sampling().bucketsPerBeam()->value().value());
             if (point->sample()->value().value() < buckets && path(point) < path(at(2)))
                 setPath(point, path(at(2)));
-            const int beams = int(scan()->beamQty()->value().value());
+            const int beams = int(scan()->elements().beamQty()->value().value());
             const int f = point->focalLaw()->value().value();
             const int limit = at(1)->focalLaw()->value().value();
             if (f < beams && f < limit)

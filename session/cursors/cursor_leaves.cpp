@@ -205,7 +205,7 @@ Cursor::Velocity::Velocity(Cursor* cursor, const QString& name)
     // The owner view gets its scan after the cursor is made.
     inputWatcher().addDependency(cursor->ownerView());
     try {
-        inputWatcher().addDependency(cursor->scan()->velocity());
+        inputWatcher().addDependency(cursor->scan()->paths().velocity());
     } catch (const Exception& e) {
         logger::logAt(cursorFailureLevel(cursor, e, logger::LevelWarn),
             QStringLiteral("Can't construct dependency to scan velocity without specifying a scan: %1").arg(e.message()));
@@ -216,7 +216,7 @@ bool Cursor::Velocity::recalculate()
 {
     try {
         param::Transaction guard(true);
-        mValue = datatype::Velocity(mCursor->scan()->velocity()->value().value());
+        mValue = datatype::Velocity(mCursor->scan()->paths().velocity()->value().value());
         return true;
     } catch (const Exception&) {
         return false;
@@ -232,7 +232,7 @@ Cursor::TravelMode::TravelMode(Cursor* cursor, const QString& name)
     param::Transaction guard(false);
     inputWatcher().addDependency(cursor->ownerView());
     try {
-        param::Param* mode = cursor->scan()->travelMode();
+        param::Param* mode = cursor->scan()->paths().travelMode();
         inputWatcher().addDependency(mode);
         inputWatcher().addDependency(cursor->cursorType());
     } catch (const Exception& e) {
@@ -250,7 +250,7 @@ bool Cursor::TravelMode::recalculate()
             return true;
         }
         param::Transaction guard(true);
-        mValue = mCursor->scan()->travelMode()->value();
+        mValue = mCursor->scan()->paths().travelMode()->value();
         return true;
     } catch (const Exception&) {
         return false;
@@ -267,7 +267,7 @@ Cursor::IsDualPolarity::IsDualPolarity(Cursor* cursor, const QString& name)
         return;
     addDependency(cursor->cursorType());
     try {
-        addDependency(cursor->scan()->signalRectification());
+        addDependency(cursor->scan()->gain().signalRectification());
     } catch (const Exception& e) {
         logger::logAt(cursorFailureLevel(cursor, e, logger::LevelWarn),
             QStringLiteral("Can't depend on scan signalRectification without specifying a scan: %1").arg(e.message()));
@@ -285,7 +285,7 @@ bool Cursor::IsDualPolarity::isShown() const
     try {
         param::Transaction guard(true);
         const Cursor* cursor = parent<Cursor>();
-        return cursor->scan()->signalRectification()->value().toInt() == 0 && isApplicable();
+        return cursor->scan()->gain().signalRectification()->value().toInt() == 0 && isApplicable();
     } catch (const Exception&) {
         return false;
     }
@@ -398,7 +398,7 @@ datatype::TravelLength Cursor::CursorWidth::max() const
         param::Transaction guard(true);
         const Cursor* cursor = parent<Cursor>();
         if (isGateKind(cursor->kind()) && cursor->pointQty()->value().value() == 2) {
-            const double stop = cursor->scan()->stopPath()->value().value();
+            const double stop = cursor->scan()->paths().stopPath()->value().value();
             return datatype::TravelLength(stop - (*cursor->points())[0]->metalPath()->value().value());
         }
     } catch (const Exception&) {

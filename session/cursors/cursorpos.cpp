@@ -460,8 +460,8 @@ void CursorPos::declareScanDependencies()
     try {
         param::Transaction guard(false);
         config::Scan* s = scan();
-        addDependency(s->bucketsPerBeam());
-        addDependency(s->interExitPointList());
+        addDependency(s->sampling().bucketsPerBeam());
+        addDependency(s->focalLaws().interExitPointList());
         if (auto* tofd = dynamic_cast<config::TOFD*>(s)) {
             addDependency(tofd->probeCenterSpacing());
             addDependency(tofd->lateralWavePosition());
@@ -473,11 +473,11 @@ void CursorPos::declareScanDependencies()
             addDependency(view->encoderPos()->scanAxisRounded());
             addDependency(view->encoderPos()->indexAxisRounded());
         }
-        mXWorld->addDependency(s->bouncePointList());
-        mXWedgeRef->addDependency(s->bouncePointList());
-        mTrueDepthValue->inputWatcher().addDependency(s->bouncePointList());
+        mXWorld->addDependency(s->focalLaws().bouncePointList());
+        mXWedgeRef->addDependency(s->focalLaws().bouncePointList());
+        mTrueDepthValue->inputWatcher().addDependency(s->focalLaws().bouncePointList());
         mTrueDepthValue->inputWatcher().addDependency(config::Config::configOf(s)->part()->thickness());
-        mTrueDepthString->inputWatcher().addDependency(s->bouncePointList());
+        mTrueDepthString->inputWatcher().addDependency(s->focalLaws().bouncePointList());
         mTrueDepthString->inputWatcher().addDependency(config::Config::configOf(s)->part()->thickness());
         for (param::Param* leaf : std::initializer_list<param::Param*> {mXWorld, mXWedgeRef, mTrueDepthValue,
                  mTrueDepthString, mZUser})

@@ -107,11 +107,11 @@ interpolation::PiecewiseInterpolant tofdLaw(const CursorPos* pos, const config::
 // over that window, the samples where the digitiser puts them.
 double windowFraction(const config::Scan* scan, double sample)
 {
-    const double range = scan->rangePath()->value().value();
+    const double range = scan->paths().rangePath()->value().value();
     if (range == 0.0)
         return 0.0;
     const double path = config::SampleAxis::of(scan).pathOf(sample);
-    return (path - scan->startPath()->value().value()) / range;
+    return (path - scan->paths().startPath()->value().value()) / range;
 }
 
 // The shares of the nominal window from the first sample to the end of the
@@ -141,7 +141,7 @@ datatype::Point3d pointAt(const config::Scan::InterExitPoint& r, double fraction
 // the first.
 int sampleOfFraction(const config::Scan* scan, double fraction, int buckets)
 {
-    const double path = scan->startPath()->value().value() + fraction * scan->rangePath()->value().value();
+    const double path = scan->paths().startPath()->value().value() + fraction * scan->paths().rangePath()->value().value();
     const double sample = config::SampleAxis::of(scan).sampleAt(path) + kOnCellEdge;
     if (!(sample < double(buckets)))
         return buckets;
@@ -172,16 +172,16 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
     const Snapshot before = snapshot();
     try {
         config::Scan* s = scan();
-        const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+        const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
         if (points.isEmpty())
             throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
         mState.focalLaw = focalLaw;
         mState.sample = sample;
-        const int n = int(s->bucketsPerBeam()->value().value());
+        const int n = int(s->sampling().bucketsPerBeam()->value().value());
         if (isLockedInScanArea())
             mState.sample = std::min(std::max(mState.sample, 0), n);
         if (isLockedInScanArea() || myCursor()->requiresValidFocalLaw()) {
-            const int beams = int(s->beamQty()->value().value());
+            const int beams = int(s->elements().beamQty()->value().value());
             mState.focalLaw = std::min(std::max(mState.focalLaw, 0), beams - 1);
         }
         const double fraction = windowFraction(s, double(mState.sample));
@@ -218,7 +218,7 @@ void CursorPos::calculateFromPhysPos(double x, double y, double z, int apexLaw)
     mState.z = z;
     try {
         config::Scan* s = scan();
-        if (s->interExitPointList()->value().isEmpty())
+        if (s->focalLaws().interExitPointList()->value().isEmpty())
             throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
         if (dynamic_cast<config::TOFD*>(s))
             searchTofd(s);
@@ -256,11 +256,11 @@ void CursorPos::publishConversion(const Snapshot& before, bool withY)
 
 void CursorPos::searchSector(config::Scan* s, int apexLaw)
 {
-    const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+    const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
     const int n = points.size();
     const bool locked = isLockedInScanArea();
     const bool confined = locked || myCursor()->requiresValidFocalLaw();
-    const int buckets = int(s->bucketsPerBeam()->value().value());
+    const int buckets = int(s->sampling().bucketsPerBeam()->value().value());
     double& x = mState.x;
     double& z = mState.z;
 
@@ -306,7 +306,7 @@ void CursorPos::searchSector(config::Scan* s, int apexLaw)
         const double d = dLow + dHigh;
         j = 0;
         if (d != 0.0) {
-            const int beams = int(s->beamQty()->value().value());
+            const int beams = int(s->elements().beamQty()->value().value());
             j = int(beams * (ascending ? dLow : dHigh) / d);
             j = std::max(std::min(j, n - 1), 0);
             const int up = ascending ? 1 : -1;
@@ -346,7 +346,7 @@ void CursorPos::searchSector(config::Scan* s, int apexLaw)
         mState.sample = 0;
     else
         mState.sample = sampleOfFraction(s, first + (last - first) * dS / (dS + dT), buckets);
-    const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
+    const QVector<flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
     if (!laws.isEmpty())
         mState.y = laws.first().rx.exitPoint.y();
     mIsComputed = true;
@@ -358,7 +358,7 @@ void CursorPos::searchTofd(config::Scan* s)
     if (mState.z <= 0.0)
         mState.z = 0.0;
     double t = tofdLaw(this, tofd).inverse(mState.z);
-    const int n = int(tofd->bucketsPerBeam()->value().value());
+    const int n = int(tofd->sampling().bucketsPerBeam()->value().value());
     const auto [first, last] = sampleReach(s, n);
     if (isLockedInScanArea()) {
         if (t > last)
@@ -390,14 +390,14 @@ CursorPos::LawGeometry CursorPos::lawGeometry(const config::Scan* scan, int foca
     LawGeometry g;
     if (!scan || dynamic_cast<const config::TOFD*>(scan))
         return g;
-    const QVector<config::Scan::InterExitPoint>& points = scan->interExitPointList()->value();
+    const QVector<config::Scan::InterExitPoint>& points = scan->focalLaws().interExitPointList()->value();
     if (focalLaw < 0 || focalLaw >= points.size())
         return g;
     const config::Scan::InterExitPoint& r = points[focalLaw];
     g.valid = true;
     g.focalLaw = focalLaw;
     g.laws = points.size();
-    g.buckets = int(scan->bucketsPerBeam()->value().value());
+    g.buckets = int(scan->sampling().bucketsPerBeam()->value().value());
     const config::SampleAxis axis = config::SampleAxis::of(scan);
     g.axisStart = axis.start();
     g.axisSpacing = axis.spacing();
@@ -432,7 +432,7 @@ void CursorPos::recalculateSecondaryMeasures()
                 mState.angle = std::atan(mState.z / (tofd->probeCenterSpacing()->value().value() * 0.5))
                     * kDegreesPerRadian;
             } else {
-                const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+                const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
                 if (points.isEmpty())
                     throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
                 mState.angle = exitPointOf(points, mState.focalLaw).exitAngle * kDegreesPerRadian;

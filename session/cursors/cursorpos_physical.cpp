@@ -76,7 +76,7 @@ double circumferentialDistance(config::Part* part, const QVector3D& r, const QVe
 bool beamPoint(const CursorPos* p, i3d::ReboundRay& ray, QVector3D& point)
 {
     const int f = p->focalLaw()->value().value();
-    const QList<i3d::ReboundRay>& rays = p->scan()->bouncePointList()->value();
+    const QList<i3d::ReboundRay>& rays = p->scan()->focalLaws().bouncePointList()->value();
     if (f < 0 || f >= rays.size())
         return false;
     ray = rays[f];
@@ -173,7 +173,7 @@ bool CursorPos::ZScan::setValue(const Position& v)
         // Along the focal law's beam to the new depth.
         try {
             config::Scan* s = p->scan();
-            const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+            const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
             if (points.isEmpty())
                 throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
             if (p->mState.focalLaw >= points.size())

@@ -306,7 +306,7 @@ IntegerIndex CursorPos::FocalLaw::max() const
 {
     try {
         param::Transaction guard(true);
-        return IntegerIndex(int(mPosition->scan()->beamQty()->value().value()) - 1);
+        return IntegerIndex(int(mPosition->scan()->elements().beamQty()->value().value()) - 1);
     } catch (const Exception&) {
         return IntegerIndex(1);
     }
@@ -337,7 +337,7 @@ bool CursorPos::FocalLaw::setValue(const IntegerIndex& requested)
         // The point keeps its depth on the new law.
         try {
             config::Scan* s = p->scan();
-            const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+            const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
             if (points.isEmpty())
                 throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
             if (f >= points.size())
@@ -440,7 +440,7 @@ datatype::Amplitude CursorPos::Amplitude::min() const
         return datatype::Amplitude(-200.0);
     try {
         param::Transaction guard(true);
-        if (mPosition->scan()->signalRectification()->value().toInt() != enums::Scan::SignalRectification::None)
+        if (mPosition->scan()->gain().signalRectification()->value().toInt() != enums::Scan::SignalRectification::None)
             return datatype::Amplitude(0.0);
     } catch (const Exception&) {
         // No scan: the range of an unrectified signal.
@@ -802,8 +802,8 @@ bool CursorPos::MetalPath::setValue(const TravelLength& v)
     }
     try {
         const double m = v.value();
-        const double start = s->startPath()->value().value();
-        const int n = int(s->bucketsPerBeam()->value().value());
+        const double start = s->paths().startPath()->value().value();
+        const int n = int(s->sampling().bucketsPerBeam()->value().value());
         int sample = 0;
         if (!(m <= start || BaseType<double>(m) == BaseType<double>(start))) {
             // The nearest sample where the digitiser put it, kept inside
@@ -977,7 +977,7 @@ bool CursorPos::ScanSampleIndex::recalculate()
     try {
         param::Transaction guard(true);
         if (mPosition->isInScanArea()->value().value()) {
-            const int buckets = int(mPosition->scan()->bucketsPerBeam()->value().value());
+            const int buckets = int(mPosition->scan()->sampling().bucketsPerBeam()->value().value());
             mValue = IntegerIndex(
                 mPosition->focalLaw()->value().value() * buckets + mPosition->sample()->value().value());
         }

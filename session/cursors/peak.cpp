@@ -85,7 +85,7 @@ Peak::A::A(Peak* peak, const QString& name)
 {
     inputWatcher().addDependency(peak->amplitude());
     if (config::Scan* scan = scanForDependencies(peak))
-        inputWatcher().addDependency(scan->refAmplitude());
+        inputWatcher().addDependency(scan->gain().refAmplitude());
 }
 
 bool Peak::A::recalculate()
@@ -93,8 +93,8 @@ bool Peak::A::recalculate()
     try {
         param::Transaction guard(true);
         config::Scan* scan = mPeak->scan();
-        const double gain = scan->gain()->value().value();
-        const double reference = scan->refAmplitude()->value().value();
+        const double gain = scan->gain().gain()->value().value();
+        const double reference = scan->gain().refAmplitude()->value().value();
         const double amplitude = mPeak->amplitude()->value().value();
         mValue = datatype::Gain(gain + 20.0 * std::log10(std::fabs(reference / amplitude)));
         return true;
@@ -117,14 +117,14 @@ Peak::B::B(Peak* peak, const QString& name)
     : PeakOutput(peak, name)
 {
     if (config::Scan* scan = scanForDependencies(peak))
-        inputWatcher().addDependency(scan->gainRef());
+        inputWatcher().addDependency(scan->gain().gainRef());
 }
 
 bool Peak::B::recalculate()
 {
     try {
         param::Transaction guard(true);
-        mValue = datatype::Gain(mPeak->scan()->gainRef()->value().value());
+        mValue = datatype::Gain(mPeak->scan()->gain().gainRef()->value().value());
         return true;
     } catch (const Exception&) {
         return false;
@@ -285,8 +285,8 @@ bool Peak::RefDb::isUiEnabled() const
         if (!mPeak->isInScanArea()->value().value())
             return false;
         config::Scan* scan = mPeak->scan();
-        return scan->dgsActive()->value().value() || scan->dacActive()->value().value()
-            || scan->tcg()->active()->value().value();
+        return scan->dgs().dgsActive()->value().value() || scan->dac().dacActive()->value().value()
+            || scan->tcg().tcg()->active()->value().value();
     } catch (const Exception&) {
         return false;
     }
@@ -308,13 +308,13 @@ bool Peak::ERS::recalculate()
         param::Transaction guard(true);
         config::Scan* scan = mPeak->scan();
         const config::DGSCurve* curve =
-            scan->dgsCurveList()->curveForFocalLaw(mPeak->focalLaw()->value().value());
+            scan->dgs().dgsCurveList()->curveForFocalLaw(mPeak->focalLaw()->value().value());
         if (!curve)
             return false;
         const double m = mPeak->metalPath()->value().value();
         const double g = 20.0 * std::log10(mPeak->refAmplitude()->value().value() * 0.01);
-        const double ped = scan->dgsPED()->value().value();
-        const double level = scan->dgsRegLevel()->value().value();
+        const double ped = scan->dgs().dgsPED()->value().value();
+        const double level = scan->dgs().dgsRegLevel()->value().value();
         const double r = curve->sizeRow(level);
         if (r < 0)
             return false;
@@ -371,7 +371,7 @@ int Peak::ERS::checkValue(QString& reason) const
         }
         if (mPeak->refAmplitude()->checkValue(reason) == 0 || mPeak->checkValue(reason) == 0)
             return 0;
-        if (!mPeak->scan()->dgsActive()->value().value()) {
+        if (!mPeak->scan()->dgs().dgsActive()->value().value()) {
             if (!reason.isNull())
                 reason = QCoreApplication::translate("Parameter::ERS", "DGS is not active.");
             return 0;

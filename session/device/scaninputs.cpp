@@ -66,13 +66,13 @@ Scan scanInput(const config::Scan& scan, int index)
     Scan in;
     in.index = index;
     in.type = scan.scanType()->value().toInt();
-    in.clock = scan.acquisitionFreqSelect()->value().toInt();
-    in.rectification = scan.signalRectification()->value().toInt();
-    in.subSampling = int(scan.subSampling()->value().value());
-    in.samplesPerBeam = int(scan.samplesPerBeam()->value().value());
-    in.beamQty = int(scan.beamQty()->value().value());
-    in.pitchCatch = scan.pitchCatch()->value().value();
-    in.acquisitionFreq = scan.acquisitionFreq()->value().value();
+    in.clock = scan.sampling().acquisitionFreqSelect()->value().toInt();
+    in.rectification = scan.gain().signalRectification()->value().toInt();
+    in.subSampling = int(scan.sampling().subSampling()->value().value());
+    in.samplesPerBeam = int(scan.sampling().samplesPerBeam()->value().value());
+    in.beamQty = int(scan.elements().beamQty()->value().value());
+    in.pitchCatch = scan.elements().pitchCatch()->value().value();
+    in.acquisitionFreq = scan.sampling().acquisitionFreq()->value().value();
 
     config::Probe* tx = probeOrNull(&config::Scan::probeTx, scan);
     config::Probe* rx = probeOrNull(&config::Scan::probeRx, scan);
@@ -88,7 +88,7 @@ Scan scanInput(const config::Scan& scan, int index)
         in.rxFirstElement = int(rx->firstElement()->value().value());
 
     if (scan.isPhasedArray()) {
-        for (const flc::FocalLawTxRx& law : scan.focalLawList()->value())
+        for (const flc::FocalLawTxRx& law : scan.focalLaws().focalLawList()->value())
             in.focalLaws.append(focalLawInput(law));
         const auto* phasedArray = dynamic_cast<const config::ScanPA*>(&scan);
         if (!phasedArray)
@@ -118,28 +118,28 @@ Scan scanInput(const config::Scan& scan, int index)
         }
     }
 
-    in.startPath = scan.startPath()->value().value();
-    in.velocity = scan.velocity()->value().value();
-    in.delayOffset = scan.delayOffset()->value().value();
-    in.filterSelections = scan.filtersSelections()->selectionMap();
-    in.smoothing = scan.smoothing()->value().toInt();
-    in.signalReprocessing = scan.signalReprocessing()->value().toInt();
-    in.signalReprocessingQty = int(scan.signalReprocessingQty()->value().value());
-    in.averaging = scan.averaging()->value().toInt();
-    in.rejectMode = scan.rejectMode()->value().toInt();
-    in.rejectThreshold = scan.rejectThreshold()->value().value();
-    in.scaling = scan.scaling()->value().value();
-    in.iftActive = scan.iftActive()->value().value();
-    in.contouringEnabled = scan.contouringEnabled()->value().value();
-    in.contouringDecayRate = scan.contouringDecayRate()->value().value();
-    in.gain = scan.gain()->value().value();
-    in.prf = scan.prf()->value().value();
-    in.actualPrfPeriod = scan.actualPrfPeriod()->value().value();
-    in.iftGateStart = scan.iftGateStart()->value().value();
-    in.iftGateRange = scan.iftGateRange()->value().value();
-    in.iftGateThreshold = scan.iftGateThreshold()->value().value();
-    in.iftGateType = scan.iftGateType()->value().toInt();
-    in.computedTcgAvailable = scan.computedTCGAvailable()->value().value();
+    in.startPath = scan.paths().startPath()->value().value();
+    in.velocity = scan.paths().velocity()->value().value();
+    in.delayOffset = scan.paths().delayOffset()->value().value();
+    in.filterSelections = scan.gain().filtersSelections()->selectionMap();
+    in.smoothing = scan.gain().smoothing()->value().toInt();
+    in.signalReprocessing = scan.sampling().signalReprocessing()->value().toInt();
+    in.signalReprocessingQty = int(scan.sampling().signalReprocessingQty()->value().value());
+    in.averaging = scan.sampling().averaging()->value().toInt();
+    in.rejectMode = scan.gain().rejectMode()->value().toInt();
+    in.rejectThreshold = scan.gain().rejectThreshold()->value().value();
+    in.scaling = scan.gain().scaling()->value().value();
+    in.iftActive = scan.ift().iftActive()->value().value();
+    in.contouringEnabled = scan.gain().contouringEnabled()->value().value();
+    in.contouringDecayRate = scan.gain().contouringDecayRate()->value().value();
+    in.gain = scan.gain().gain()->value().value();
+    in.prf = scan.sampling().prf()->value().value();
+    in.actualPrfPeriod = scan.sampling().actualPrfPeriod()->value().value();
+    in.iftGateStart = scan.ift().iftGateStart()->value().value();
+    in.iftGateRange = scan.ift().iftGateRange()->value().value();
+    in.iftGateThreshold = scan.ift().iftGateThreshold()->value().value();
+    in.iftGateType = scan.ift().iftGateType()->value().toInt();
+    in.computedTcgAvailable = scan.tcg().computedTCGAvailable()->value().value();
     if (const auto* tofd = dynamic_cast<const config::TOFD*>(&scan)) {
         in.probeCenterSpacing = tofd->probeCenterSpacing()->value().value();
         in.partThickness = config::Config::configOf(&scan)->part()->thickness()->value().value();
@@ -161,8 +161,8 @@ QVector<Scan> scanInputs(config::Config* config)
 void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* live)
 {
     for (param::Param* leaf : std::initializer_list<param::Param*> {
-             scan.signalReprocessing(), scan.signalReprocessingQty(), scan.subSampling(), scan.acquisitionFreq(),
-             scan.signalRectification(), scan.samplesPerBeam(), scan.beamQty(), scan.focalLawList()})
+             scan.sampling().signalReprocessing(), scan.sampling().signalReprocessingQty(), scan.sampling().subSampling(), scan.sampling().acquisitionFreq(),
+             scan.gain().signalRectification(), scan.sampling().samplesPerBeam(), scan.elements().beamQty(), scan.focalLaws().focalLawList()})
         major->addDependency(leaf);
     if (config::Probe* tx = probeOrNull(&config::Scan::probeTx, scan)) {
         major->addDependency(tx);
@@ -186,11 +186,11 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
         live->addDependency(config::Config::configOf(&scan)->part()->thickness());
     }
     for (param::Param* leaf : std::initializer_list<param::Param*> {
-             scan.startPath(), scan.rangePath(), scan.velocity(), scan.gain(), scan.gainRef(), scan.prf(),
-             scan.filtersSelections(), scan.smoothing(), scan.rejectMode(), scan.rejectThreshold(),
-             scan.contouringEnabled(), scan.contouringDecayRate(), scan.scaling(), scan.travelMode(),
-             scan.delayOffset(), scan.computedTCGAvailable(), scan.iftActive(), scan.iftGateStart(),
-             scan.iftGateRange(), scan.iftGateThreshold(), scan.iftGateType()})
+             scan.paths().startPath(), scan.paths().rangePath(), scan.paths().velocity(), scan.gain().gain(), scan.gain().gainRef(), scan.sampling().prf(),
+             scan.gain().filtersSelections(), scan.gain().smoothing(), scan.gain().rejectMode(), scan.gain().rejectThreshold(),
+             scan.gain().contouringEnabled(), scan.gain().contouringDecayRate(), scan.gain().scaling(), scan.paths().travelMode(),
+             scan.paths().delayOffset(), scan.tcg().computedTCGAvailable(), scan.ift().iftActive(), scan.ift().iftGateStart(),
+             scan.ift().iftGateRange(), scan.ift().iftGateThreshold(), scan.ift().iftGateType()})
         live->addDependency(leaf);
 }
 

@@ -44,8 +44,8 @@ protected:
         Transaction guard;
         s->startAngle()->setValue(datatype::Angle(start));
         s->stopAngleUser()->setValue(datatype::Angle(stop));
-        s->startPath()->setValue(datatype::TravelLength(10.0));
-        s->rangePath()->setValue(datatype::TravelLength(40.0));
+        s->paths().startPath()->setValue(datatype::TravelLength(10.0));
+        s->paths().rangePath()->setValue(datatype::TravelLength(40.0));
     }
 
     config::Scan* addScan(const QString& name, const char* className)
@@ -110,13 +110,13 @@ protected:
     static const config::Scan::InterExitPoint& exitPoint(const config::Scan* s, int law)
     {
         Transaction guard(true);
-        return s->interExitPointList()->value().at(law);
+        return s->focalLaws().interExitPointList()->value().at(law);
     }
 
     static int buckets(const config::Scan* s)
     {
         Transaction guard(true);
-        return int(s->bucketsPerBeam()->value().value());
+        return int(s->sampling().bucketsPerBeam()->value().value());
     }
 
     // Runs f with the standard error stream captured and gives its text.

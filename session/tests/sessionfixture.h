@@ -263,10 +263,10 @@ protected:
         sectorial->startAngle()->setValue(datatype::Angle(35.0));
         sectorial->stopAngleUser()->setValue(datatype::Angle(35.0 + beams - 1));
         config::Config::configOf(scan)->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-        scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         // The samples of the two-way path, one more, to a multiple of 4.
-        const double clock = scan->acquisitionFreq()->value().value();
-        scan->rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        const double clock = scan->sampling().acquisitionFreq()->value().value();
+        scan->paths().rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
     }
 
     // Sets the user state and commits it, as the acquisition keys do.

@@ -292,7 +292,7 @@ TEST_F(Acquisition, EachNewFileStartsTheEmulatorFromTheSameState)
         {
             Transaction guard;
             auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
-            scan->gain()->setValue(datatype::Gain(gain));
+            scan->gain().gain()->setValue(datatype::Gain(gain));
         }
         session::Session* s = sessionOf(file);
         FakeView view;
@@ -490,7 +490,7 @@ TEST_F(Spied, ALiveChangeReachesTheDeviceAndAVoltageChangePausesThenResumes)
     {
         Transaction guard;
         auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
-        scan->startPath()->setValue(datatype::TravelLength(5.9));
+        scan->paths().startPath()->setValue(datatype::TravelLength(5.9));
         ASSERT_TRUE(Transaction::finish());
     }
     ASSERT_TRUE(waitUntil([&] { return mSpy->settings.size() > before; }));
@@ -514,7 +514,7 @@ TEST_F(Spied, TheScanReachesTheDeviceAsItsComputedFocalLawsAndSettings)
     auto* scan = static_cast<config::SScan*>(file->config()->scans()->children().first());
     {
         Transaction guard;
-        scan->gain()->setValue(datatype::Gain(12.34));
+        scan->gain().gain()->setValue(datatype::Gain(12.34));
         ASSERT_TRUE(Transaction::finish());
     }
     session::Session* s = sessionOf(file);
@@ -524,15 +524,15 @@ TEST_F(Spied, TheScanReachesTheDeviceAsItsComputedFocalLawsAndSettings)
     const vorl::ScanBaseConfig& base = mSpy->bases.front();
     Transaction guard(true);
     EXPECT_EQ(base.phasedArray, 1u);
-    EXPECT_EQ(int(base.digitizingFrequency), scan->acquisitionFreqSelect()->value().toInt());
-    EXPECT_EQ(base.samplesPerBeam, scan->samplesPerBeam()->value().value());
+    EXPECT_EQ(int(base.digitizingFrequency), scan->sampling().acquisitionFreqSelect()->value().toInt());
+    EXPECT_EQ(base.samplesPerBeam, scan->sampling().samplesPerBeam()->value().value());
     EXPECT_EQ(base.subSamplingMinusOne, 0u);
     EXPECT_FLOAT_EQ(base.startAngle, 35.0f);
     EXPECT_FLOAT_EQ(base.angularResolution, 1.0f);
-    const QVector<flc::FocalLawTxRx> laws = scan->focalLawList()->value();
+    const QVector<flc::FocalLawTxRx> laws = scan->focalLaws().focalLawList()->value();
     ASSERT_EQ(base.beams.size(), 4);
     ASSERT_EQ(laws.size(), 4);
-    const double f = scan->acquisitionFreq()->value().value();
+    const double f = scan->sampling().acquisitionFreq()->value().value();
     for (int i = 0; i < laws.size(); ++i) {
         const flc::FocalLawTxRx& law = laws.at(i);
         const double ns = law.tx.wedgeTime + law.tx.partTime + law.rx.wedgeTime + law.rx.partTime;

@@ -159,8 +159,8 @@ TEST_F(CursorAxes, MovesGoByWholeStepsOfTheirKind)
         Transaction guard(true);
         // The digitiser's spacing: half the velocity over the sample rate.
         const config::Scan* s = sectorial();
-        EXPECT_DOUBLE_EQ(step, s->velocity()->value().value() / 2.0 * s->subSampling()->value().value() * 1e6
-                / s->acquisitionFreq()->value().value());
+        EXPECT_DOUBLE_EQ(step, s->paths().velocity()->value().value() / 2.0 * s->sampling().subSampling()->value().value() * 1e6
+                / s->sampling().acquisitionFreq()->value().value());
     }
     const double before = path.value(*p());
     path.moveBy(*p(), 3.4 * step);

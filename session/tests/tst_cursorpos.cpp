@@ -67,7 +67,7 @@ protected:
     static double fractionOf(const config::Scan* s, double sample)
     {
         Transaction guard(true);
-        return (pathOf(s, sample) - s->startPath()->value().value()) / s->rangePath()->value().value();
+        return (pathOf(s, sample) - s->paths().startPath()->value().value()) / s->paths().rangePath()->value().value();
     }
     // The point `fraction` of the way from S to T on a law.
     static void beamPoint(const config::Scan* s, int law, double fraction, double& x, double& z)
@@ -93,14 +93,14 @@ protected:
         }
         auto* s = static_cast<config::LScan*>(addScan(name, "config::LScan"));
         Transaction guard;
-        s->probeNameTx()->setValue(BaseType<QString>(probeName));
-        s->probeNameRx()->setValue(BaseType<QString>(probeName));
-        s->lastActiveElementTx()->setValue(datatype::Index(31));
-        s->firstActiveElementTx()->setValue(datatype::Index(0));
-        s->activatedElements()->setValue(8u);
+        s->elements().probeNameTx()->setValue(BaseType<QString>(probeName));
+        s->elements().probeNameRx()->setValue(BaseType<QString>(probeName));
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(31));
+        s->elements().firstActiveElementTx()->setValue(datatype::Index(0));
+        s->elements().activatedElements()->setValue(8u);
         s->angle()->setValue(datatype::Angle(45.0));
-        s->startPath()->setValue(datatype::TravelLength(10.0));
-        s->rangePath()->setValue(datatype::TravelLength(40.0));
+        s->paths().startPath()->setValue(datatype::TravelLength(10.0));
+        s->paths().rangePath()->setValue(datatype::TravelLength(40.0));
         return s;
     }
     // The laws of a scan, with the reason when it has none.
@@ -108,14 +108,14 @@ protected:
     {
         Transaction guard(true);
         QString reason = QStringLiteral("");
-        s->focalLawList()->checkValue(reason);
+        s->focalLaws().focalLawList()->checkValue(reason);
         why = reason.toStdString();
-        return s->interExitPointList()->value().size();
+        return s->focalLaws().interExitPointList()->value().size();
     }
     static bool isAscending(const config::Scan* s)
     {
         Transaction guard(true);
-        const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+        const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
         return points.last().startPathPoint.x() >= points.first().startPathPoint.x();
     }
     // A TOFD scan on two single-element probes on 60 degree wedges, 60 mm
@@ -133,11 +133,11 @@ protected:
         }
         auto* tofd = static_cast<config::TOFD*>(addScan(QStringLiteral("T"), "config::TOFD"));
         Transaction guard;
-        tofd->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("tx")));
-        tofd->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("rx")));
-        tofd->startPath()->setValue(datatype::TravelLength(startPath));
-        tofd->rangePath()->setValue(datatype::TravelLength(rangePath));
-        tofd->waveMode()->setValue(
+        tofd->elements().probeNameTx()->setValue(BaseType<QString>(QStringLiteral("tx")));
+        tofd->elements().probeNameRx()->setValue(BaseType<QString>(QStringLiteral("rx")));
+        tofd->paths().startPath()->setValue(datatype::TravelLength(startPath));
+        tofd->paths().rangePath()->setValue(datatype::TravelLength(rangePath));
+        tofd->paths().waveMode()->setValue(
             static_cast<config::Probe*>((*config()->probes())[QStringLiteral("rx")])->wedge()->waveMode()->value());
         return tofd;
     }
@@ -207,7 +207,7 @@ TEST_F(CursorPositions, EverySampleOfEveryLawComesBackFromItsOwnPoint)
         SCOPED_TRACE(c.name);
         {
             Transaction guard;
-            c.scan->startPath()->setValue(datatype::TravelLength(c.startPath));
+            c.scan->paths().startPath()->setValue(datatype::TravelLength(c.startPath));
         }
         const QString name = QString::fromLatin1(c.name);
         CursorPos* p = point(addCursor(name, CT::Cartesian, addView(name, VT::CScan, c.scan)->objectName(), 1), 0);
@@ -215,7 +215,7 @@ TEST_F(CursorPositions, EverySampleOfEveryLawComesBackFromItsOwnPoint)
         const int laws = lawsOf(c.scan, why);
         ASSERT_GT(laws, 4) << why;
         Transaction guard;
-        ASSERT_EQ(c.scan->startPath()->value().value(), c.startPath);
+        ASSERT_EQ(c.scan->paths().startPath()->value().value(), c.startPath);
         const int n = buckets(c.scan);
         int wrong = 0;
         for (int law = 0; law < laws; ++law) {
@@ -315,7 +315,7 @@ TEST_F(CursorPositions, ConfinementProjectsOntoTheEdgesAndOnlyTheLockAlsoOntoThe
     Cursor* locked = addCursor(QStringLiteral("locked"), CT::Cartesian, mView->objectName(), 1, -1,
         cursor::AxisPair(cursor::Axis(0), cursor::Axis(2), true));
     Cursor* aScanCursor = addCursor(QStringLiteral("onAScan"), CT::Cartesian, ascan->objectName(), 1);
-    const int laws = sectorial()->interExitPointList()->value().size();
+    const int laws = sectorial()->focalLaws().interExitPointList()->value().size();
     const int n = buckets(sectorial());
     // Beside the first law at mid range, and on the middle law's beam
     // beyond the stop point.
@@ -396,7 +396,7 @@ TEST_F(CursorPositions, TheEndOfTheLastSampleLiesPastTheSamplesAndEqualResultsTa
     p->calculateFromPhysPos(x, 2.0, z);
     p->calculateFromUTPos(-1, 5);
     EXPECT_EQ(p->changeStamp(), stamp);
-    const double path = sectorial()->startPath()->value().value() + 0.505 * sectorial()->rangePath()->value().value();
+    const double path = sectorial()->paths().startPath()->value().value() + 0.505 * sectorial()->paths().rangePath()->value().value();
     EXPECT_EQ(p->cachedSample(), int(config::SampleAxis::of(sectorial()).sampleAt(path)));
 }
 
@@ -431,16 +431,16 @@ TEST_F(CursorPositions, EverySampleReadsThePathWhereTheDigitiserTookIt)
         SCOPED_TRACE(c.what);
         {
             Transaction guard;
-            s->acquisitionFreqSelect()->setValue(F::Value(c.clock));
-            s->subSamplingSelector()->setValue(R::Value(c.ratio));
-            s->startPath()->setValue(datatype::TravelLength(c.start));
-            s->rangePath()->setValue(datatype::TravelLength(c.range));
-            s->delayOffset()->setValue(datatype::Lapse(c.delay));
+            s->sampling().acquisitionFreqSelect()->setValue(F::Value(c.clock));
+            s->sampling().subSamplingSelector()->setValue(R::Value(c.ratio));
+            s->paths().startPath()->setValue(datatype::TravelLength(c.start));
+            s->paths().rangePath()->setValue(datatype::TravelLength(c.range));
+            s->paths().delayOffset()->setValue(datatype::Lapse(c.delay));
         }
         Transaction guard;
-        ASSERT_EQ(s->acquisitionFreq()->value().value(), c.hertz);
-        ASSERT_EQ(s->subSampling()->value().value(), c.k);
-        const double v = s->velocity()->value().value();
+        ASSERT_EQ(s->sampling().acquisitionFreq()->value().value(), c.hertz);
+        ASSERT_EQ(s->sampling().subSampling()->value().value(), c.k);
+        const double v = s->paths().velocity()->value().value();
         const double periodUs = 1e6 / c.hertz;
         const double startDelay = std::round((2.0 * c.start / v + c.delay) / periodUs);
         EXPECT_EQ(config::SampleAxis::deviceStartDelay(c.start, v, c.delay, c.hertz), startDelay);
@@ -479,7 +479,7 @@ TEST_F(CursorPositions, AScanWithoutExitPointsIsOneInformationLine)
     dup2(out.handle(), 1);
     const std::string errors = logOf([&] {
         // A scan being set up: its transmitter is not chosen yet.
-        sectorial()->probeNameTx()->setValue(QStringLiteral("none yet"));
+        sectorial()->elements().probeNameTx()->setValue(QStringLiteral("none yet"));
         for (int i = 0; i < 5; ++i) {
             p->calculateFromPhysPos(1.0 + i, 2.0, 3.0);
             other->calculateFromPhysPos(1.0, 2.0, 3.0 + i);
@@ -491,7 +491,7 @@ TEST_F(CursorPositions, AScanWithoutExitPointsIsOneInformationLine)
     close(saved);
     out.seek(0);
     const QString infos = QString::fromLocal8Bit(out.readAll());
-    ASSERT_TRUE(sectorial()->interExitPointList()->value().isEmpty());
+    ASSERT_TRUE(sectorial()->focalLaws().interExitPointList()->value().isEmpty());
     EXPECT_EQ(errors.find("No exit points found"), std::string::npos) << errors;
     EXPECT_EQ(infos.count(QStringLiteral("No exit points found")), 1) << infos.toStdString();
 }
@@ -530,8 +530,8 @@ TEST_F(CursorPositions, LeavesOfTheUltrasonicCoordinatesClampAndConvert)
         double path;
         int sample;
     };
-    const double start = s->startPath()->value().value();
-    const double stop = s->stopPath()->value().value();
+    const double start = s->paths().startPath()->value().value();
+    const double stop = s->paths().stopPath()->value().value();
     const auto nearest = [&](double path) { return int(std::lround(config::SampleAxis::of(s).sampleAt(path))); };
     const double quarter = start + (stop - start) / 4.0;
     for (const PathCase& c : {PathCase {start - 3.0, 0}, PathCase {start, 0}, PathCase {stop, nearest(stop)},
@@ -633,7 +633,7 @@ TEST_F(CursorPositions, TheAmplitudeRangeFollowsTheRectificationAndTheDisplayRan
         SCOPED_TRACE(c.min);
         Transaction guard;
         prefs->aScanDisplayRange.setValue(Range::Value(c.range));
-        sectorial()->signalRectification()->setValue(Rect::Value(c.rectification));
+        sectorial()->gain().signalRectification()->setValue(Rect::Value(c.rectification));
         EXPECT_EQ(p->amplitude()->min().value(), c.min);
         EXPECT_EQ(p->amplitude()->max().value(), c.max);
         EXPECT_TRUE(p->amplitude()->setValue(datatype::Amplitude(c.min - 40.0)));
@@ -740,19 +740,19 @@ TEST_F(CursorPositions, APointBetweenTwoBeamsStaysUntilItsLawChanges)
         // place once the laws exist, not the beam it stood on meanwhile.
         if (!c.sectorialScan) {
             config::Scan* twin = linear(name + QStringLiteral(" twin"), false);
-            const QString tx = twin->probeNameTx()->value().value();
-            twin->probeNameTx()->setValue(QStringLiteral("none yet"));
-            twin->probeNameRx()->setValue(QStringLiteral("none yet"));
-            ASSERT_TRUE(twin->interExitPointList()->value().isEmpty());
+            const QString tx = twin->elements().probeNameTx()->value().value();
+            twin->elements().probeNameTx()->setValue(QStringLiteral("none yet"));
+            twin->elements().probeNameRx()->setValue(QStringLiteral("none yet"));
+            ASSERT_TRUE(twin->focalLaws().interExitPointList()->value().isEmpty());
             const QString twinName = name + QStringLiteral("twin");
             Cursor* waiting = addCursor(twinName, CT::Cartesian, addView(twinName, c.view, twin)->objectName(), 1);
             waiting->lockInScanArea()->setValue(BaseType<bool>(c.lockedInScanArea));
             CursorPos* q = point(waiting, 0);
             q->calculateFromUTPos(0, 0);
             q->calculateFromPhysPos(x, 0.0, z);
-            twin->probeNameTx()->setValue(tx);
-            twin->probeNameRx()->setValue(tx);
-            ASSERT_FALSE(twin->interExitPointList()->value().isEmpty());
+            twin->elements().probeNameTx()->setValue(tx);
+            twin->elements().probeNameRx()->setValue(tx);
+            ASSERT_FALSE(twin->focalLaws().interExitPointList()->value().isEmpty());
             EXPECT_EQ(q->cachedX(), x) << "the laws came";
             EXPECT_EQ(q->cachedZ(), z);
             EXPECT_EQ(q->cachedFocalLaw(), law);
@@ -761,7 +761,7 @@ TEST_F(CursorPositions, APointBetweenTwoBeamsStaysUntilItsLawChanges)
 
         // A start path further on moves the beams: the point stays on its
         // law and sample and goes where they are now.
-        s->startPath()->setValue(datatype::TravelLength(12.0));
+        s->paths().startPath()->setValue(datatype::TravelLength(12.0));
         EXPECT_EQ(p->cachedFocalLaw(), law);
         EXPECT_EQ(p->cachedSample(), sample);
         EXPECT_NE(p->cachedZ(), z);
@@ -1014,7 +1014,7 @@ TEST_F(CursorPositions, LengthCoordinatesShowInTheUnitSystemAndFilesKeepMillimet
         // The sound path in the unit of the scan's own paths.
         param::Leaf* path = p->metalPath()->uiLeaf();
         ASSERT_NE(path, p->metalPath());
-        EXPECT_EQ(path->unit(), sectorial()->stopPath()->uiLeaf()->unit());
+        EXPECT_EQ(path->unit(), sectorial()->paths().stopPath()->uiLeaf()->unit());
     }
     EXPECT_EQ(cursorDocument(), metric);
 
@@ -1093,15 +1093,15 @@ TEST_F(CursorPositions, TheBeamOfAConventionalScanConvertsBothWays)
     config::Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard;
-        conventional->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("mono")));
-        conventional->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        conventional->elements().probeNameTx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        conventional->elements().probeNameRx()->setValue(BaseType<QString>(QStringLiteral("mono")));
     }
     Cursor* onConventional = addCursor(QStringLiteral("onC"), CT::Cartesian,
         addView(QStringLiteral("conventional"), VT::Conventional, conventional)->objectName(), 1);
     Transaction guard;
     QString why = QStringLiteral("");
-    conventional->focalLawList()->checkValue(why);
-    ASSERT_EQ(conventional->interExitPointList()->value().size(), 1) << why.toStdString();
+    conventional->focalLaws().focalLawList()->checkValue(why);
+    ASSERT_EQ(conventional->focalLaws().interExitPointList()->value().size(), 1) << why.toStdString();
     CursorPos* c = point(onConventional, 0);
     const int n = buckets(conventional);
     double x = 0, z = 0;
@@ -1126,8 +1126,8 @@ TEST_F(CursorPositions, AroundAPipeTheDepthIsTheTrueDepthAndTheSurfaceXIsFixed)
     config::Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard;
-        conventional->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("mono")));
-        conventional->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        conventional->elements().probeNameTx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        conventional->elements().probeNameRx()->setValue(BaseType<QString>(QStringLiteral("mono")));
     }
     Cursor* cursor = addCursor(QStringLiteral("onC"), CT::Cartesian,
         addView(QStringLiteral("conventional"), VT::Conventional, conventional)->objectName(), 1);
@@ -1213,10 +1213,10 @@ TEST_F(CursorPositions, ATofdPointOutsideThePartHasNoDepthOnAnyDepthLeaf)
             config()->part()->thickness()->setValue(datatype::Length(thickness));
         }
         Transaction guard;
-        const double v = tofd->velocity()->value().value();
-        const double f = tofd->acquisitionFreq()->value().value() / 1e6;
-        const double k = tofd->subSampling()->value().value();
-        const double delay = tofd->delayOffset()->value().value();
+        const double v = tofd->paths().velocity()->value().value();
+        const double f = tofd->sampling().acquisitionFreq()->value().value() / 1e6;
+        const double k = tofd->sampling().subSampling()->value().value();
+        const double delay = tofd->paths().delayOffset()->value().value();
         const double s = tofd->probeCenterSpacing()->value().value() / 2.0;
         ASSERT_NEAR(s, 30.0, 1e-9);
         const double startDelay = std::round((2.0 * 20.0 / v + delay) * f);

@@ -412,9 +412,9 @@ TEST_F(Cursors, LinksAcrossScansOnlyOnTheEncoderFrameAndAmplitudeAxes)
     // Amplitudes whose ranges never agree still end.
     {
         Transaction inner;
-        sectorial()->signalRectification()->setValue(
+        sectorial()->gain().signalRectification()->setValue(
             enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::None));
-        other->signalRectification()->setValue(
+        other->gain().signalRectification()->setValue(
             enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::Full));
     }
     pb->amplitude()->linkTo(pa->amplitude());

@@ -24,7 +24,7 @@ protected:
         mView = addView(QStringLiteral("cscan"), VT::CScan, sectorial());
         {
             Transaction guard;
-            sectorial()->rangePath()->setValue(datatype::TravelLength(90.0)); // stop path 100
+            sectorial()->paths().rangePath()->setValue(datatype::TravelLength(90.0)); // stop path 100
         }
         mGate = addGate(QStringLiteral("g"), CT::Gate, owner(), 2);
         mFreehand = addCursor(QStringLiteral("f"), CT::Freehand, owner(), 2);

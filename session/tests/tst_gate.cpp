@@ -48,7 +48,7 @@ protected:
     void setRectification(enums::Scan::SignalRectification::E r)
     {
         Transaction guard;
-        sectorial()->signalRectification()->setValue(enums::Scan::SignalRectification::Value(r));
+        sectorial()->gain().signalRectification()->setValue(enums::Scan::SignalRectification::Value(r));
     }
     session::View2dData* mView = nullptr;
 };
@@ -216,9 +216,9 @@ TEST_F(Gates, TravelModeAndVelocityComeFromTheScanExceptOnAnInterfaceGate)
     Gate* ift = addGate(QStringLiteral("ift"), CT::IFTGate, owner(), 2);
     Cursor* nowhere = addCursor(QStringLiteral("n"), CT::Cartesian, QStringLiteral("missing"), 0);
     Transaction guard;
-    EXPECT_EQ(gate->travelMode()->value().toInt(), sectorial()->travelMode()->value().toInt());
+    EXPECT_EQ(gate->travelMode()->value().toInt(), sectorial()->paths().travelMode()->value().toInt());
     EXPECT_EQ(ift->travelMode()->value().toInt(), int(enums::TravelMode::FullTime));
-    EXPECT_DOUBLE_EQ(gate->velocity()->value().value(), sectorial()->velocity()->value().value());
+    EXPECT_DOUBLE_EQ(gate->velocity()->value().value(), sectorial()->paths().velocity()->value().value());
     // Without a scan neither has a value.
     nowhere->velocity()->value();
     EXPECT_TRUE(nowhere->velocity()->isDirty());
@@ -252,7 +252,7 @@ TEST_F(Gates, TheGateWidthFollowsThePointsAndMovesTheEnd)
 {
     {
         Transaction guard;
-        sectorial()->rangePath()->setValue(datatype::TravelLength(20.0)); // stop path 30
+        sectorial()->paths().rangePath()->setValue(datatype::TravelLength(20.0)); // stop path 30
     }
     Gate* gate = addGate(QStringLiteral("g"), CT::Gate, owner(), 2);
     CursorPos* start = point(gate, 0);
@@ -304,8 +304,8 @@ TEST_F(Gates, AWidthCutByANewVelocityIsValidInTheReopenedFile)
     auto* ascan = addView(QStringLiteral("ascan"), VT::AScan, sectorial());
     {
         Transaction guard;
-        sectorial()->startPath()->setValue(datatype::TravelLength(0.0));
-        sectorial()->rangePath()->setValue(datatype::TravelLength(60.0));
+        sectorial()->paths().startPath()->setValue(datatype::TravelLength(0.0));
+        sectorial()->paths().rangePath()->setValue(datatype::TravelLength(60.0));
     }
     // The width shown is the points' up to the stop path, and within its
     // own maximum.
@@ -313,7 +313,7 @@ TEST_F(Gates, AWidthCutByANewVelocityIsValidInTheReopenedFile)
         Transaction guard(true);
         const double start = g->startPoint()->metalPath()->value().value();
         const double end = g->endPoint()->metalPath()->value().value();
-        const double stop = g->scan()->stopPath()->value().value();
+        const double stop = g->scan()->paths().stopPath()->value().value();
         EXPECT_NEAR(g->cursorWidth()->value().value(), std::min(end, stop) - start, 1e-9);
         QString reason(QLatin1String(""));
         EXPECT_EQ(g->cursorWidth()->uiLeaf()->checkValue(reason), 2) << reason.toStdString();

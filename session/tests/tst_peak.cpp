@@ -26,7 +26,7 @@ protected:
         mView = addView(QStringLiteral("bscan"), VT::BScan, sectorial());
         mCursor = addCursor(QStringLiteral("c"), CT::Cartesian, mView->objectName(), 1);
         Transaction guard;
-        sectorial()->rangePath()->setValue(datatype::TravelLength(60.0)); // 10 to 70 mm
+        sectorial()->paths().rangePath()->setValue(datatype::TravelLength(60.0)); // 10 to 70 mm
         peak()->calculateFromUTPos(128, 5);
     }
     Peak* peak() const { return mCursor->peak(); }
@@ -49,17 +49,17 @@ TEST_F(Peaks, TheIndicationLevelReferenceLevelAndRating)
 {
     Transaction guard;
     config::Scan* s = sectorial();
-    s->gain()->setValue(datatype::Gain(30.0));
-    s->refAmplitude()->setValue(datatype::Amplitude(80.0));
+    s->gain().gain()->setValue(datatype::Gain(30.0));
+    s->gain().refAmplitude()->setValue(datatype::Amplitude(80.0));
     peak()->amplitude()->setValue(datatype::Amplitude(40.0));
     EXPECT_NEAR(peak()->a()->value().value(), 30.0 + 20.0 * std::log10(2.0), 1e-9);
     EXPECT_NEAR(peak()->a()->value().value(), 36.02, 0.005);
     EXPECT_TRUE(valid(peak()->a()));
 
     // A = 36, B = 30, C = 2.
-    s->gain()->setValue(datatype::Gain(36.0));
+    s->gain().gain()->setValue(datatype::Gain(36.0));
     peak()->amplitude()->setValue(datatype::Amplitude(80.0));
-    s->gainRef()->setValue(datatype::Gain(30.0));
+    s->gain().gainRef()->setValue(datatype::Gain(30.0));
     Transaction::finish();
     placeAt(50.8);
     EXPECT_NEAR(peak()->a()->value().value(), 36.0, 1e-9);
@@ -182,16 +182,16 @@ protected:
         config::Scan* s = sectorial();
         config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.92));
         s->probeTx()->frequency()->setValue(datatype::Frequency(5e6));
-        s->dgsTbVel()->setValue(datatype::Velocity(5.92));
-        s->dgsNFL()->setValue(datatype::Length(25.0 / 1.184));
-        s->dgsCurveList()->notifyDependencyAffected(nullptr);
-        mPed = s->dgsPED()->value().value();
-        s->dgsRegLevel()->setValue(datatype::Length(mPed * 10.5 / 40.0));
-        s->dgsCurveList()->realizeCurve(5);
+        s->dgs().dgsTbVel()->setValue(datatype::Velocity(5.92));
+        s->dgs().dgsNFL()->setValue(datatype::Length(25.0 / 1.184));
+        s->dgs().dgsCurveList()->notifyDependencyAffected(nullptr);
+        mPed = s->dgs().dgsPED()->value().value();
+        s->dgs().dgsRegLevel()->setValue(datatype::Length(mPed * 10.5 / 40.0));
+        s->dgs().dgsCurveList()->realizeCurve(5);
         Transaction::finish();
         placeAt(40.0);
     }
-    const config::DGSCurve* curve() const { return sectorial()->dgsCurveList()->curveForFocalLaw(5); }
+    const config::DGSCurve* curve() const { return sectorial()->dgs().dgsCurveList()->curveForFocalLaw(5); }
     double path() const
     {
         Transaction guard(true);
@@ -217,7 +217,7 @@ TEST_F(Ers, TheSizeIsFoundBetweenTwoRowsUpAndDown)
     ASSERT_NE(curve(), nullptr);
     Transaction guard;
     const double m = path();
-    const double level = sectorial()->dgsRegLevel()->value().value();
+    const double level = sectorial()->dgs().dgsRegLevel()->value().value();
     const double s = curve()->diagramValue(m, level, false);
     ASSERT_TRUE(std::isfinite(s));
     const auto F = [&](int row) { return curve()->diagramRowValue(m, row); };
@@ -245,7 +245,7 @@ TEST_F(Ers, NoCurveNoRowOrNoMatchGiveNoValue)
     // A search that passes row 37 finds nothing and reads invalid.
     peak()->calculateFromUTPos(sample, 5);
     const double m = path();
-    const double s = curve()->diagramValue(m, sectorial()->dgsRegLevel()->value().value(), false);
+    const double s = curve()->diagramValue(m, sectorial()->dgs().dgsRegLevel()->value().value(), false);
     const double beyond = s - curve()->diagramRowValue(m, 37) + 1.0;
     ASSERT_LT(beyond, 40.0); // within the 10000 % of the leaf
     setLevel(beyond);
@@ -255,7 +255,7 @@ TEST_F(Ers, NoCurveNoRowOrNoMatchGiveNoValue)
     // A registration level outside the diagram has no row.
     {
         Transaction edit;
-        sectorial()->dgsRegLevel()->setValue(datatype::Length(mPed * 0.01));
+        sectorial()->dgs().dgsRegLevel()->setValue(datatype::Length(mPed * 0.01));
     }
     setLevel(-3.0);
     ers();

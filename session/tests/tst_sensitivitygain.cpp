@@ -85,12 +85,12 @@ TEST_F(SensitivityGain, AnAcceptedCalibrationSetsEachLawsGainOnTheRunningEmulato
     const double reference = 80.0; // %
     {
         Transaction guard;
-        scan->signalRectification()->setValue(enums::Scan::SignalRectification::Full);
-        scan->startPath()->setValue(datatype::TravelLength(0.0));
+        scan->gain().signalRectification()->setValue(enums::Scan::SignalRectification::Full);
+        scan->paths().startPath()->setValue(datatype::TravelLength(0.0));
         // The gain the emulator's file stands for: its echoes as they are,
         // so that the corrections move them clear of full scale.
-        scan->gain()->setValue(datatype::Gain(10.0));
-        scan->refAmplitude()->setValue(datatype::Amplitude(reference));
+        scan->gain().gain()->setValue(datatype::Gain(10.0));
+        scan->gain().refAmplitude()->setValue(datatype::Amplitude(reference));
         ASSERT_TRUE(Transaction::finish());
     }
     session::Session* s = sessionOf(file);

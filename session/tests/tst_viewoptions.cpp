@@ -523,14 +523,14 @@ TEST_F(ViewOptions, AmplitudeThresholdsSpanTheDisplayRangeOfAnUnrectifiedScan)
     for (const Case& c : cases) {
         Transaction guard;
         prefs()->aScanDisplayRange.setValue(Range::Value(Range::E(c.range)));
-        scan()->signalRectification()->setValue(Rect::Value(Rect::E(c.rectification)));
+        scan()->gain().signalRectification()->setValue(Rect::Value(Rect::E(c.rectification)));
         o->lowThreshold()->setValue(datatype::Percent(-100.0));
         o->highThreshold()->setValue(datatype::Percent(c.palette));
         EXPECT_NEAR(o->highAmplitudeThreshold()->value().value(), c.amplitude, 1e-9) << c.range << " " << c.rectification << " " << c.palette;
     }
     Transaction guard;
     prefs()->aScanDisplayRange.setValue(Range::Value(Range::Range100));
-    scan()->signalRectification()->setValue(Rect::Value(Rect::None));
+    scan()->gain().signalRectification()->setValue(Rect::Value(Rect::None));
     EXPECT_TRUE(o->highAmplitudeThreshold()->setValue(datatype::Percent(0.0)));
     EXPECT_DOUBLE_EQ(o->highThreshold()->value().value(), 50.0);
 }
@@ -544,8 +544,8 @@ TEST_F(ViewOptions, DepthThresholdsSpanTheScansDepthOnACScanAndFallBackElsewhere
     selectGate(cscanView, QStringLiteral("masterCursor"));
     selectGate(bscan->view(), QStringLiteral("masterCursor"));
     Transaction guard;
-    const double a = scan()->minimumDepthPosition()->value().value();
-    const double b = scan()->maximumDepthPosition()->value().value();
+    const double a = scan()->paths().minimumDepthPosition()->value().value();
+    const double b = scan()->paths().maximumDepthPosition()->value().value();
     ASSERT_NE(a, b);
     struct Case
     {
@@ -569,8 +569,8 @@ TEST_F(ViewOptions, DepthThresholdsSpanTheScansDepthOnACScanAndFallBackElsewhere
     // With a reference gate the depths are relative to it.
     selectGate(cscanView, QStringLiteral("referenceCursor"));
     cscan->lowThreshold()->setValue(datatype::Percent(0.0));
-    EXPECT_EQ(cscan->lowDepthThreshold()->minDepthLeaf(), scan()->minimumRelativeDepthPosition());
-    EXPECT_NEAR(cscan->lowDepthThreshold()->value().value(), scan()->minimumRelativeDepthPosition()->value().value(), 1e-9);
+    EXPECT_EQ(cscan->lowDepthThreshold()->minDepthLeaf(), scan()->paths().minimumRelativeDepthPosition());
+    EXPECT_NEAR(cscan->lowDepthThreshold()->value().value(), scan()->paths().minimumRelativeDepthPosition()->value().value(), 1e-9);
 }
 
 TEST_F(ViewOptions, ATopViewWhoseGateHasNoFourPointsHasNoDepthRange)
@@ -593,9 +593,9 @@ TEST_F(ViewOptions, ADepthRangeWithoutLengthLeavesThePaletteAlone)
     selectGate(view, QStringLiteral("masterCursor"));
     ViewOptions2dData* o = view->options();
     Transaction guard;
-    scan()->rangePath()->setValue(datatype::TravelLength(0.0));
-    const double depth = scan()->minimumDepthPosition()->value().value();
-    ASSERT_DOUBLE_EQ(scan()->maximumDepthPosition()->value().value(), depth);
+    scan()->paths().rangePath()->setValue(datatype::TravelLength(0.0));
+    const double depth = scan()->paths().minimumDepthPosition()->value().value();
+    ASSERT_DOUBLE_EQ(scan()->paths().maximumDepthPosition()->value().value(), depth);
     o->lowThreshold()->setValue(datatype::Percent(30.0));
     EXPECT_FALSE(o->lowDepthThreshold()->setValue(datatype::Length(depth + 1.0)));
     EXPECT_DOUBLE_EQ(o->lowThreshold()->value().value(), 30.0);
@@ -793,7 +793,7 @@ TEST_F(ViewOptions, TheFocalLawStaysWithinTheSelectedScan)
     config::Scan* wide = scan();
     shapeScan(wide, 4, 256);
     Transaction guard;
-    ASSERT_EQ(wide->beamQty()->value().value(), 4u);
+    ASSERT_EQ(wide->elements().beamQty()->value().value(), 4u);
     EXPECT_EQ(o->beamIndex()->max().value(), 3);
     o->beamIndex()->setValue(datatype::IntegerIndex(3));
     EXPECT_TRUE(o->beamIndex()->isValid());
@@ -804,7 +804,7 @@ TEST_F(ViewOptions, TheFocalLawStaysWithinTheSelectedScan)
     EXPECT_FALSE(o->beamIndex()->isValid());
     o->beamIndex()->setValue(datatype::IntegerIndex(3));
     shapeScan(wide, 1, 256);
-    EXPECT_EQ(wide->beamQty()->value().value(), 1u);
+    EXPECT_EQ(wide->elements().beamQty()->value().value(), 1u);
     EXPECT_EQ(o->beamIndex()->value().value(), 0) << "out of range: back to 0, not to the nearest limit";
     EXPECT_EQ(o->beamIndex()->max().value(), 0);
     o->scanItem()->setValue(Text(QString()));

@@ -65,7 +65,7 @@ protected:
     {
         Transaction guard(true);
         QVector<int> times;
-        for (const flc::FocalLawTxRx& law : scan->focalLawList()->value()) {
+        for (const flc::FocalLawTxRx& law : scan->focalLaws().focalLawList()->value()) {
             for (const flc::FocalLawElement& e : law.tx.elements)
                 times.append(e.delay);
         }

@@ -291,14 +291,14 @@ void YAScan::readInterfaceSettings()
     try {
         Transaction guard(true);
         zel::config::Scan* s = scan();
-        read.active = s->iftActive()->variantValue().toBool();
+        read.active = s->ift().iftActive()->variantValue().toBool();
         read.culling = viewEntry()->options()->iftCulling()->variantValue().toBool();
-        const int subSampling = s->subSampling()->variantValue().toInt();
+        const int subSampling = s->sampling().subSampling()->variantValue().toInt();
         if (read.active && subSampling > 0) {
-            const double rate = s->acquisitionFreq()->variantValue().toDouble() / subSampling;
-            read.start = int(s->iftGateStart()->variantValue().toDouble() / 1e6 * rate + 0.5);
-            read.end = read.start + int(s->iftGateRange()->variantValue().toDouble() / 1e6 * rate + 0.5);
-            read.threshold = qint16(qRound(s->iftGateThreshold()->variantValue().toDouble() * 32752 * 0.005));
+            const double rate = s->sampling().acquisitionFreq()->variantValue().toDouble() / subSampling;
+            read.start = int(s->ift().iftGateStart()->variantValue().toDouble() / 1e6 * rate + 0.5);
+            read.end = read.start + int(s->ift().iftGateRange()->variantValue().toDouble() / 1e6 * rate + 0.5);
+            read.threshold = qint16(qRound(s->ift().iftGateThreshold()->variantValue().toDouble() * 32752 * 0.005));
         }
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("%1: no interface gate: %2").arg(mViewName, e.message()));
@@ -405,7 +405,7 @@ void YAScan::updateParamSysMeasure()
         {
             Transaction guard(true);
             zel::config::Scan* s = scan();
-            addInterface = s->iftActive()->variantValue().toBool()
+            addInterface = s->ift().iftActive()->variantValue().toBool()
                 && !viewEntry()->options()->iftCulling()->variantValue().toBool();
         }
     } catch (...) {
@@ -435,17 +435,17 @@ void YAScan::showSizingCurve()
         Transaction guard(true);
         zel::config::Scan* s = scan();
         zel::session::ViewOptions2dData* options = viewEntry()->options();
-        switch (s->dacOrTcgSelection()->value().toInt()) {
+        switch (s->dac().dacOrTcgSelection()->value().toInt()) {
         case Curve::TCG:
-            if (s->tcg()->active()->value().value() && options->tcgShow()->value().value())
+            if (s->tcg().tcg()->active()->value().value() && options->tcgShow()->value().value())
                 cursorType = CT::TCGCursor;
             break;
         case Curve::DAC:
-            if (s->dacActive()->value().value() && options->dacShow()->value().value())
+            if (s->dac().dacActive()->value().value() && options->dacShow()->value().value())
                 cursorType = CT::DACCursor;
             break;
         case Curve::DGS:
-            if (s->dgsActive()->value().value() && options->dgsShow()->value().value())
+            if (s->dgs().dgsActive()->value().value() && options->dgsShow()->value().value())
                 cursorType = CT::DGSCursor;
             break;
         default:

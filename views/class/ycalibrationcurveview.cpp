@@ -202,9 +202,9 @@ void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& s
     int samples = 0;
     {
         Transaction read(true);
-        beams = beamLines(pa->interExitPointList()->value());
-        startPath = pa->startPath()->variantValue().toDouble();
-        samples = pa->bucketsPerBeam()->variantValue().toInt();
+        beams = beamLines(pa->focalLaws().interExitPointList()->value());
+        startPath = pa->paths().startPath()->variantValue().toDouble();
+        samples = pa->sampling().bucketsPerBeam()->variantValue().toInt();
     }
     const int count = beams.size();
     if (samples <= 0 || count == 0)
@@ -259,9 +259,9 @@ QList<CurveBeamRecord> YCalibrationCurveView::beamRecords()
     zel::config::Scan* s = scan();
     if (!s)
         return records;
-    const int n = s->bucketsPerBeam()->variantValue().toInt();
+    const int n = s->sampling().bucketsPerBeam()->variantValue().toInt();
     const int type = s->scanType()->variantValue().toInt();
-    const QVector<zel::config::Scan::InterExitPoint>& exits = s->interExitPointList()->value();
+    const QVector<zel::config::Scan::InterExitPoint>& exits = s->focalLaws().interExitPointList()->value();
     try {
         double start = 0.0;
         double step = 0.0;

@@ -385,7 +385,7 @@ void YView::subscribeToParamSys()
     zel::session::Cursor* master = entry->masterCursor()->cursorOrNull();
     sources.master = master;
     try {
-        sources.probe = dynamic_cast<zel::config::Probe*>(sources.scan->probeNameRx()->item());
+        sources.probe = dynamic_cast<zel::config::Probe*>(sources.scan->elements().probeNameRx()->item());
     } catch (const zel::Exception&) {
         // No receiving probe: the check below refuses the view.
     }

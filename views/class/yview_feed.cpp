@@ -93,7 +93,7 @@ SquareBox cornersOf(zel::session::Cursor* cursor)
 // area the beams sample (a view opened with no cursor would show nothing).
 SquareBox boxOf(zel::session::Cursor* cursor, zel::config::Scan* scan)
 {
-    return hasBoxCorners(cursor) ? cornersOf(cursor) : beamsArea(scan->interExitPointList()->value());
+    return hasBoxCorners(cursor) ? cornersOf(cursor) : beamsArea(scan->focalLaws().interExitPointList()->value());
 }
 
 double indexLengthOf(zel::config::Config* config)
@@ -130,7 +130,7 @@ void YView::calculateNbBucketStripes()
         int n = mData.mStripeCount;
         bool common = false;
         if (isCurveKind(type)) {
-            n = intOf(scan()->beamQty());
+            n = intOf(scan()->elements().beamQty());
         } else if (isTopKind(type) || isEndKind(type)) {
             zel::session::Cursor* cursor = masterCursor();
             if (!cursor)
@@ -144,7 +144,7 @@ void YView::calculateNbBucketStripes()
         } else if (isCScanKind(type) || type == View2dType::MergedCScan) {
             zel::config::Scan* s = scan();
             const bool mono = s->isMono();
-            const double span = exitPointSpan(s->interExitPointList()->value());
+            const double span = exitPointSpan(s->focalLaws().interExitPointList()->value());
             const int samples = mono ? 1 : int(indexLengthOf(config()) + span);
             if (type == View2dType::MergedCScan) {
                 n = mono ? intOf(config()->encoders()->indexAxis()->frameQty()) : std::max(1, limit);
@@ -152,7 +152,7 @@ void YView::calculateNbBucketStripes()
                 mData.mFirstSample = 0;
                 mData.mLastSample = n - 1;
             } else {
-                n = intOf(s->beamQty());
+                n = intOf(s->elements().beamQty());
                 // The pixel lines one index position paints in a merged
                 // encoded view: the probe's share of the index extent.
                 if (samples > 0) {
@@ -197,15 +197,15 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         settings.amplitudeThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
         settings.absoluteTrigger = cursor->isAbsoluteTriggered()->value().value();
         zel::config::Scan* s = scan();
-        const int beams = intOf(s->beamQty());
-        const int buckets = intOf(s->bucketsPerBeam());
+        const int beams = intOf(s->elements().beamQty());
+        const int buckets = intOf(s->sampling().bucketsPerBeam());
         const StripeAxis axis = stripeAxisOf(mViewType);
         // Only the kinds that cut stripes take the whole area for no box.
         const SquareBox box = axis == StripeAxis::None ? cornersOf(cursor) : boxOf(cursor, s);
         if (box.width() <= 0.0 || box.height() <= 0.0)
             return;
         mSizing.apply();
-        const QVector<zel::config::Scan::InterExitPoint> points = s->interExitPointList()->value();
+        const QVector<zel::config::Scan::InterExitPoint> points = s->focalLaws().interExitPointList()->value();
         // A scan being set up may have no exit points yet; the settings are
         // built again on every change, so one line per state of the scan.
         const QString cause = QStringLiteral("YView::extractSquareBox|%1|%2|%3")

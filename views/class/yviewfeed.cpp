@@ -56,20 +56,20 @@ void YViewFeed::scanExtractorSettings(
 {
     const zel::config::Scan* s = &scan;
     settings.scanIndex = quint32(qMax(0, intOf(s->index())));
-    settings.beamCount = quint32(qMax(0, intOf(s->beamQty())));
-    settings.sampleCount = quint32(qMax(0, intOf(s->beamQty()))) * quint32(qMax(0, intOf(s->bucketsPerBeam())));
-    const bool iftActive = valueOf(s->iftActive()).toBool();
+    settings.beamCount = quint32(qMax(0, intOf(s->elements().beamQty())));
+    settings.sampleCount = quint32(qMax(0, intOf(s->elements().beamQty()))) * quint32(qMax(0, intOf(s->sampling().bucketsPerBeam())));
+    const bool iftActive = valueOf(s->ift().iftActive()).toBool();
     settings.iftGate.enabled = iftActive && culling;
     settings.iftGate.first = settings.iftGate.last = 0;
     settings.iftGate.threshold = 0;
-    const int subSampling = intOf(s->subSampling());
+    const int subSampling = intOf(s->sampling().subSampling());
     if (iftActive && subSampling > 0) {
-        const double rate = numberOf(s->acquisitionFreq()) / subSampling;
-        const quint32 start = quint32(numberOf(s->iftGateStart()) / 1e6 * rate + 0.5);
-        const quint32 range = quint32(numberOf(s->iftGateRange()) / 1e6 * rate + 0.5);
+        const double rate = numberOf(s->sampling().acquisitionFreq()) / subSampling;
+        const quint32 start = quint32(numberOf(s->ift().iftGateStart()) / 1e6 * rate + 0.5);
+        const quint32 range = quint32(numberOf(s->ift().iftGateRange()) / 1e6 * rate + 0.5);
         settings.iftGate.first = start;
         settings.iftGate.last = range + start;
-        settings.iftGate.threshold = qint16(qRound(numberOf(s->iftGateThreshold()) * 32752 * 0.005));
+        settings.iftGate.threshold = qint16(qRound(numberOf(s->ift().iftGateThreshold()) * 32752 * 0.005));
     } else if (iftActive) {
         // No sampling rate: no interface window rather than a division by 0.
         settings.iftGate.enabled = false;
@@ -85,9 +85,9 @@ void YViewFeed::scanTransformerSettings(
     const zel::config::Scan* s = &scan;
     settings.maxAmplitude = 32752;
     settings.minAmplitude = rectification == 0 ? -32752 : 0;
-    settings.softGain = numberOf(s->softwareGain());
-    settings.ascanStart = numberOf(s->startPath());
-    settings.ascanRange = numberOf(s->rangePath());
+    settings.softGain = numberOf(s->gain().softwareGain());
+    settings.ascanStart = numberOf(s->paths().startPath());
+    settings.ascanRange = numberOf(s->paths().rangePath());
     const auto* tofd = s->classType() == zel::enums::Scan::Type::TOFD ? dynamic_cast<const zel::config::TOFD*>(s)
                                                                        : nullptr;
     if (tofd) {

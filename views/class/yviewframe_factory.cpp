@@ -212,19 +212,19 @@ QString YViewFrame::typeTitle(int type, int scanType)
 
 YViewFrame::CurveStatusLeaf* YViewFrame::curveStatus(zel::config::Scan* scan, QString& label, QString& kind)
 {
-    switch (scan->dacOrTcgSelection()->value().toInt()) {
+    switch (scan->dac().dacOrTcgSelection()->value().toInt()) {
     case zel::enums::Scan::CurveType::DAC:
         label = QCoreApplication::translate("YViewFrame", "DAC", "DAC Calibration Indicator");
         kind = QStringLiteral("dac");
-        return scan->dacCalStatus();
+        return scan->dac().dacCalStatus();
     case zel::enums::Scan::CurveType::DGS:
         label = QCoreApplication::translate("YViewFrame", "DGS", "DGS Calibration Indicator");
         kind = QStringLiteral("dgs");
-        return scan->dgsCalStatus();
+        return scan->dgs().dgsCalStatus();
     default:
         label = QCoreApplication::translate("YViewFrame", "TCG", "TCG Calibration Indicator");
         kind = QStringLiteral("tcg");
-        return scan->tcg()->calStatus();
+        return scan->tcg().tcg()->calStatus();
     }
 }
 
@@ -427,7 +427,7 @@ void YViewFrame::wireViewEntry(const StViewInfo& info, const QString& referenceC
                  o->depthPathMode(), o->palette(), o->lowThreshold(), o->highThreshold()})
             value->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
         entry->referenceCursor()->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
-        mView->scan()->signalRectification()->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
+        mView->scan()->gain().signalRectification()->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
         programPrefs()->aScanDisplayRange.connectAffectedTo(this, SLOT(SlotRefAmplitudeChanged()));
         if (zel::param::Leaf* thickness = mView->config()->part()->thickness()) {
             Param* ui = thickness->uiLeaf() ? thickness->uiLeaf() : thickness;
@@ -517,9 +517,9 @@ void YViewFrame::createTags(bool ownMaster)
         }
         if (type == VT::AScan || type == VT::LScan) {
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
-            mInfoBar->addValueTag(new YViewTag(mInfoBar, dB, fl::leaf<zel::BaseType<QString>>(scan->gainInfo())));
+            mInfoBar->addValueTag(new YViewTag(mInfoBar, dB, fl::leaf<zel::BaseType<QString>>(scan->gain().gainInfo())));
         }
-        QList<zel::param::Param*> watched = {scan->startPath(), scan->stopPath()};
+        QList<zel::param::Param*> watched = {scan->paths().startPath(), scan->paths().stopPath()};
         if (auto* sectorial = dynamic_cast<zel::config::SScan*>(scan); sectorial && scanType == ST::Sectorial)
             watched << sectorial->startAngle() << sectorial->stopAngleAdj();
         else if (auto* linear = dynamic_cast<zel::config::LScan*>(scan); linear && scanType == ST::Linear)
@@ -534,7 +534,7 @@ void YViewFrame::createTags(bool ownMaster)
             connect(tag, &YViewTag::clicked, this, [this, kind] { emit calibrationTagClicked(kind); });
             mInfoBar->addIndicatorTag(tag);
         };
-        indicator(tr("Vel", "Velocity Calibration Indicator"), scan->velocityWizard()->velocityCalibrationStatus(),
+        indicator(tr("Vel", "Velocity Calibration Indicator"), scan->paths().velocityWizard()->velocityCalibrationStatus(),
             QStringLiteral("velocity"));
         auto* phased = dynamic_cast<zel::config::ScanPA*>(scan);
         if (phased && (scanType == ST::Sectorial || scanType == ST::Linear)) {
@@ -550,7 +550,7 @@ void YViewFrame::createTags(bool ownMaster)
             mCurveIndicator->setCursor(Qt::PointingHandCursor);
             connect(mCurveIndicator, &YViewTag::clicked, this, [this] { emit calibrationTagClicked(mCurveKind); });
             mInfoBar->addIndicatorTag(mCurveIndicator);
-            scan->dacOrTcgSelection()->connectAffectedTo(this, SLOT(slotCurveTypeChanged()));
+            scan->dac().dacOrTcgSelection()->connectAffectedTo(this, SLOT(slotCurveTypeChanged()));
         }
     } catch (const zel::Exception& e) {
         zel::logger::warn(QStringLiteral("Exception received in YViewFrame::loadViewInfo : ") + e.message());

@@ -70,8 +70,8 @@ void YViewFrame::SetOptionsAvailability()
         {
             Transaction read(true);
             scanType = scan->scanType()->variantValue().toInt();
-            pitchCatch = scan->pitchCatch()->variantValue().toBool();
-            travelMode = scan->travelMode()->variantValue().toInt();
+            pitchCatch = scan->elements().pitchCatch()->variantValue().toBool();
+            travelMode = scan->paths().travelMode()->variantValue().toInt();
         }
 
         enable(o->scrollingMode(),

@@ -87,7 +87,7 @@ void YViewFrame::SlotPaletteValueChanged()
             const QString name = o->palette()->variantValue().toString();
             const bool depth = isDepthMode(o);
             zel::config::Scan* scan = entry->scan();
-            const bool rectified = !scan || scan->signalRectification()->variantValue().toInt() != 0;
+            const bool rectified = !scan || scan->gain().signalRectification()->variantValue().toInt() != 0;
             u = depth ? 200.0 : amplitudeRange(scan);
             lowFraction = o->lowThreshold()->variantValue().toDouble() / u;
             const double high = o->highThreshold()->variantValue().toDouble();
@@ -190,7 +190,7 @@ void YViewFrame::SlotRefAmplitudeChanged()
         zel::session::View2dData* entry = viewEntry();
         zel::config::Scan* scan = entry ? entry->scan() : nullptr;
         if (entry && scan && !isDepthMode(entry->options())
-            && scan->signalRectification()->variantValue().toInt() == 0) {
+            && scan->gain().signalRectification()->variantValue().toInt() == 0) {
             zel::session::ViewOptions2dData* o = entry->options();
             const double m = amplitudeRange(scan);
             // The stored values: the amplitudes as they were under the old range.

@@ -213,7 +213,7 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
             break;
         default: break;
         }
-        const int travelMode = scan->travelMode()->variantValue().toInt();
+        const int travelMode = scan->paths().travelMode()->variantValue().toInt();
         // The wedge-delay curve's path range is the zone of its reference,
         // a length in the part as the user gives it: the travel mode would
         // make the ruler read the lines at twice their values, or in time.
@@ -226,7 +226,7 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
             }
             if (travelMode == zel::enums::TravelMode::FullTime
                 || travelMode == zel::enums::TravelMode::HalfTime) {
-                const double velocity = scan->velocity()->variantValue().toDouble();
+                const double velocity = scan->paths().velocity()->variantValue().toDouble();
                 start = float(start / velocity);
                 stop = float(stop / velocity);
             }

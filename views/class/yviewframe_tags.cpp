@@ -141,7 +141,7 @@ void YViewFrame::UpdateViewTagsBar()
         if (type == VT::SLScan && mView->cursors().ownsMasterCursor()) {
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
             mInfoBar->addTagGroup(QList<YViewTag*> {
-                new YViewTag(nullptr, dB, fl::leaf<zel::BaseType<QString>>(scan->gainInfo())) });
+                new YViewTag(nullptr, dB, fl::leaf<zel::BaseType<QString>>(scan->gain().gainInfo())) });
         }
         if (type == VT::AScan || type == VT::SLScan || type == VT::ThicknessBScan
             || type == VT::ThicknessBScanEnc || type == VT::ScrollingThicknessBScan) {

@@ -130,10 +130,10 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
         options->scrollingMode(), options->encodedScrollingMode(), options->depthPathMode(), options->depthPath()});
     if (analysed)
         watch(mCritical, {options->frameStart(), options->frameRange()});
-    watch(mCritical, {s->startPath(), s->rangePath(), s->bucketsPerBeam(), s->samplesPerBeam(), s->beamQty(),
-        s->signalRectification()});
+    watch(mCritical, {s->paths().startPath(), s->paths().rangePath(), s->sampling().bucketsPerBeam(), s->sampling().samplesPerBeam(), s->elements().beamQty(),
+        s->gain().signalRectification()});
     // Where the samples lie: the clock, the ratio and the rounded start.
-    watch(mCritical, {s->acquisitionFreq(), s->subSampling(), s->delayOffset()});
+    watch(mCritical, {s->sampling().acquisitionFreq(), s->sampling().subSampling(), s->paths().delayOffset()});
     if (auto* sectorial = dynamic_cast<zel::config::SScan*>(s)) {
         watch(mCritical, {sectorial->startAngle(), sectorial->stopAngleAdj(), sectorial->angularResolution()});
         watch(mMeasure, {sectorial->skewAngle()});
@@ -154,9 +154,9 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
     }
     if (sources.probe->wedgePos())
         watch(mMeasure, {sources.probe->wedgePos()->rotationZ()});
-    watch(mMeasure, {s->travelMode(), s->velocity()});
+    watch(mMeasure, {s->paths().travelMode(), s->paths().velocity()});
     watch(mMeasure, {options->aspectRatioModeToggle()});
-    watch(mBasic, {s->gain()});
+    watch(mBasic, {s->gain().gain()});
     watch(mBasic, {cfg->part()->thickness()});
     for (int kind : sources.positionAxisKinds) {
         if (!analysed
@@ -169,9 +169,10 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
                 mMasterCursor->addDependency(leaf);
         }
     }
-    watch(mMasterCursor, {s->iftActive(), s->iftGateStart(), s->iftGateRange(), s->iftGateThreshold()});
+    watch(mMasterCursor,
+        {s->ift().iftActive(), s->ift().iftGateStart(), s->ift().iftGateRange(), s->ift().iftGateThreshold()});
     watch(mMasterCursor, {options->iftCulling()});
-    watch(mMasterCursor, {s->softwareGain()});
+    watch(mMasterCursor, {s->gain().softwareGain()});
     if (auto* tofd = dynamic_cast<zel::config::TOFD*>(s))
         watch(mMasterCursor, {tofd->lwRemovalActive(), tofd->lwRemovalIndicators(), tofd->lwRemovalThreshold(),
             tofd->lwRemovalZoneStart(), tofd->lwRemovalZoneRange()});
@@ -198,7 +199,7 @@ YViewWatch::ShapeChanges YViewWatch::readScanShape(
     // maps its samples and paths over it.
     const zel::config::SampleAxis axis = zel::config::SampleAxis::of(s);
     record.mStartPath = float(axis.start());
-    record.mStopPath = float(axis.pathOf(qMax(1, intOf(s->bucketsPerBeam()))));
+    record.mStopPath = float(axis.pathOf(qMax(1, intOf(s->sampling().bucketsPerBeam()))));
     if (const auto* sectorial = dynamic_cast<const zel::config::SScan*>(s)) {
         record.mStartAngle = float(numberOf(sectorial->startAngle()));
         record.mStopAngle = float(numberOf(sectorial->stopAngleAdj()));
@@ -207,21 +208,21 @@ YViewWatch::ShapeChanges YViewWatch::readScanShape(
     }
     record.mStartAngleRad = record.mStartAngle * 0.017453292f;
     record.mStopAngleRad = record.mStopAngle * 0.017453292f;
-    const int samples = qMax(1, intOf(s->bucketsPerBeam()));
+    const int samples = qMax(1, intOf(s->sampling().bucketsPerBeam()));
     if (samples != record.mSamplesPerBeam) {
         record.mSamplesPerBeam = samples;
         data.mFirstSample = 0;
         data.mLastSample = samples - 1;
         changes.samples = true;
     }
-    const int beams = qMax(1, intOf(s->beamQty()));
+    const int beams = qMax(1, intOf(s->elements().beamQty()));
     if (beams != record.mBeamCount) {
         record.mBeamCount = beams;
         data.mFirstBeam = 0;
         data.mLastBeam = beams - 1;
         changes.beams = true;
     }
-    record.mRectification = intOf(s->signalRectification());
+    record.mRectification = intOf(s->gain().signalRectification());
     record.mDataResolution = intOf(config.inspection()->dataRes());
     if (record.mDataResolution == 1) {
         record.mAmplitudeLevels = 16377;
@@ -243,12 +244,12 @@ YViewWatch::MeasureChanges YViewWatch::readMeasures(zel::config::Scan& scan, Vie
         record.mUnitSystem = unitSystem;
         changes.units = true;
     }
-    const int travel = intOf(s->travelMode());
+    const int travel = intOf(s->paths().travelMode());
     if (travel != record.mTravelMode) {
         record.mTravelMode = travel;
         changes.travel = true;
     }
-    const double velocity = numberOf(s->velocity());
+    const double velocity = numberOf(s->paths().velocity());
     if (velocity != record.mVelocity) {
         record.mVelocity = velocity;
         changes.velocity = true;

@@ -217,10 +217,10 @@ bool readDepthScanFromTree(const ViewScanData& layout, ExitCoordinate coordinate
         return false;
     scan.type = found->classType();
     scan.phasedArray = found->isPhasedArrayClass();
-    scan.samplesPerBeam = int(found->bucketsPerBeam()->value().value());
+    scan.samplesPerBeam = int(found->sampling().bucketsPerBeam()->value().value());
     if (coordinate == ExitCoordinate::None)
         return true;
-    const QVector<config::Scan::InterExitPoint>& points = found->interExitPointList()->value();
+    const QVector<config::Scan::InterExitPoint>& points = found->focalLaws().interExitPointList()->value();
     coordinates.reserve(size_t(points.size()) * 2);
     for (const config::Scan::InterExitPoint& p : points) {
         const bool horizontal = coordinate == ExitCoordinate::Horizontal;

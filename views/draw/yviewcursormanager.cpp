@@ -226,25 +226,25 @@ QString YViewCursorManager::addOncePerScanFlag(int type, bool (*flag)(zel::confi
 
 QString YViewCursorManager::addTcgCursor()
 {
-    return addOncePerScanFlag(CT::TCGCursor, [](zel::config::Scan* s) { return s->tcg()->active()->value().value(); },
+    return addOncePerScanFlag(CT::TCGCursor, [](zel::config::Scan* s) { return s->tcg().tcg()->active()->value().value(); },
         "Adding TCG cursor cancelled, TCG not active.");
 }
 
 QString YViewCursorManager::addDacCursor()
 {
-    return addOncePerScanFlag(CT::DACCursor, [](zel::config::Scan* s) { return s->dacActive()->value().value(); },
+    return addOncePerScanFlag(CT::DACCursor, [](zel::config::Scan* s) { return s->dac().dacActive()->value().value(); },
         "Adding DAC cursor cancelled, DAC not active.");
 }
 
 QString YViewCursorManager::addDgsCursor()
 {
-    return addOncePerScanFlag(CT::DGSCursor, [](zel::config::Scan* s) { return s->dgsActive()->value().value(); },
+    return addOncePerScanFlag(CT::DGSCursor, [](zel::config::Scan* s) { return s->dgs().dgsActive()->value().value(); },
         "Adding DGS cursor cancelled, DGS not active.");
 }
 
 QString YViewCursorManager::addIFTGateCursor()
 {
-    return addOncePerScanFlag(CT::IFTGate, [](zel::config::Scan* s) { return s->iftActive()->value().value(); },
+    return addOncePerScanFlag(CT::IFTGate, [](zel::config::Scan* s) { return s->ift().iftActive()->value().value(); },
         "Adding YIFTGateCursor cancelled, IFT not active.");
 }
 

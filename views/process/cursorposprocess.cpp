@@ -103,7 +103,7 @@ CursorPosValues cursorPosValues(const zel::session::CursorPos& pos, bool withRan
     v.inScanArea = pos.isInScanArea()->variantValue().toBool();
     if (withRangePath) {
         if (zel::config::Scan* scan = pos.scan())
-            v.rangePath = number(scan->rangePath());
+            v.rangePath = number(scan->paths().rangePath());
     }
     return v;
 }

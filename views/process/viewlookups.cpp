@@ -100,7 +100,7 @@ QVector<zel::config::Scan::InterExitPoint> viewExitPoints(const ViewScanData& la
 {
     zel::config::Config* config = fileOf(layout)->config();
     auto* scan = static_cast<zel::config::Scan*>((*config->scans())[layout.mScanName]);
-    return scan->interExitPointList()->value();
+    return scan->focalLaws().interExitPointList()->value();
 }
 
 void indexEncoderRange(const ViewScanData& layout, double& start, double& stop)

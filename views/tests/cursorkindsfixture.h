@@ -28,9 +28,9 @@ public:
         {
             Transaction guard(true);
             config::Scan* s = scan();
-            mStart = s->startPath()->value().value();
-            mRange = s->rangePath()->value().value();
-            mBuckets = int(s->bucketsPerBeam()->value().value());
+            mStart = s->paths().startPath()->value().value();
+            mRange = s->paths().rangePath()->value().value();
+            mBuckets = int(s->sampling().bucketsPerBeam()->value().value());
         }
         session::DatafeedMutexLocker lock(this);
         mData.mWidth = Width;
@@ -172,8 +172,8 @@ protected:
         {
             Transaction guard;
             config::Scan* s = mFile->config()->scans()->at(0);
-            s->startPath()->setValue(datatype::TravelLength(startPath));
-            s->rangePath()->setValue(datatype::TravelLength(rangePath));
+            s->paths().startPath()->setValue(datatype::TravelLength(startPath));
+            s->paths().rangePath()->setValue(datatype::TravelLength(rangePath));
             Transaction::finish();
         }
         mAScans.push_back(std::make_unique<FakeAScan>(mFile->objectName(), scanName(0)));

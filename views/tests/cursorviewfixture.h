@@ -222,8 +222,8 @@ protected:
             sectorial->angularResolution()->setValue(datatype::Angle(0.5));
             sectorial->startAngle()->setValue(datatype::Angle(40.0));
             sectorial->stopAngleUser()->setValue(datatype::Angle(70.0));
-            sectorial->startPath()->setValue(datatype::TravelLength(10.0));
-            sectorial->rangePath()->setValue(datatype::TravelLength(40.0));
+            sectorial->paths().startPath()->setValue(datatype::TravelLength(10.0));
+            sectorial->paths().rangePath()->setValue(datatype::TravelLength(40.0));
             config::ScanList* scans = mFile->config()->scans();
             scans->addNamedChild(QStringLiteral("conventional"), QStringLiteral("config::Conventional"));
             scans->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD"));
@@ -250,8 +250,8 @@ protected:
         FakeView* view = mViews.back().get();
         Transaction guard(true);
         config::Scan* s = mFile->config()->scans()->at(unsigned(scan));
-        const double start = s->startPath()->value().value();
-        view->setRanges(float(start), float(start + s->rangePath()->value().value()), 0.0f, 60.0f);
+        const double start = s->paths().startPath()->value().value();
+        view->setRanges(float(start), float(start + s->paths().rangePath()->value().value()), 0.0f, 60.0f);
         return view;
     }
 

@@ -188,8 +188,8 @@ protected:
         view->setStepTypes(1, 2);
         Transaction guard(true);
         config::Scan* s = mFile->config()->scans()->at(unsigned(scan));
-        const double start = s->startPath()->value().value();
-        view->setRanges(float(start), float(start + s->rangePath()->value().value()), 0.0f, 100.0f);
+        const double start = s->paths().startPath()->value().value();
+        view->setRanges(float(start), float(start + s->paths().rangePath()->value().value()), 0.0f, 100.0f);
         return view;
     }
     // The samples of the scan's curve lists in this tree.
@@ -226,8 +226,8 @@ protected:
     static void setDacSubCurves(FakeView* view, const QList<double>& percents)
     {
         editScan(view, [&](config::Scan* s) {
-            s->dacNbrSubdac()->setValue(BaseType<unsigned int>(unsigned(percents.size())));
-            const QList<param::Param*>& items = s->dacTolerance()->children();
+            s->dac().dacNbrSubdac()->setValue(BaseType<unsigned int>(unsigned(percents.size())));
+            const QList<param::Param*>& items = s->dac().dacTolerance()->children();
             for (int i = 0; i < percents.size() && i < items.size(); ++i)
                 static_cast<config::Scan::DACToleranceItem*>(items.at(i))
                     ->tol()
@@ -238,7 +238,7 @@ protected:
     static void setDacCurve(FakeView* view, int focalLaw, const QList<QPair<int, double>>& points)
     {
         editScan(view, [&](config::Scan* s) {
-            config::DACCurveList* list = s->dacCurveList();
+            config::DACCurveList* list = s->dac().dacCurveList();
             list->realizeCurve(focalLaw);
             config::DacCurve* curve = list->curveForFocalLaw(focalLaw);
             for (const auto& p : points)
@@ -249,7 +249,7 @@ protected:
     {
         Transaction guard(true);
         QList<int> out;
-        if (config::DacCurve* c = view->scan()->dacCurveList()->curveForFocalLaw(focalLaw))
+        if (config::DacCurve* c = view->scan()->dac().dacCurveList()->curveForFocalLaw(focalLaw))
             for (const auto& p : c->points())
                 out << p.sample;
         return out;

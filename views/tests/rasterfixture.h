@@ -64,15 +64,15 @@ protected:
         param::Param* sectorial = cfg->scans()->children().first();
         auto* s = static_cast<config::LScan*>(
             cfg->scans()->addNamedChild(QStringLiteral("linear"), QStringLiteral("config::LScan")));
-        s->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("linear")));
-        s->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("linear")));
-        s->lastActiveElementTx()->setValue(datatype::Index(beams + 6));
-        s->firstActiveElementTx()->setValue(datatype::Index(0));
-        s->activatedElements()->setValue(8u);
+        s->elements().probeNameTx()->setValue(BaseType<QString>(QStringLiteral("linear")));
+        s->elements().probeNameRx()->setValue(BaseType<QString>(QStringLiteral("linear")));
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(beams + 6));
+        s->elements().firstActiveElementTx()->setValue(datatype::Index(0));
+        s->elements().activatedElements()->setValue(8u);
         s->angle()->setValue(datatype::Angle(0.0));
-        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-        const double clock = s->acquisitionFreq()->value().value();
-        s->rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        const double clock = s->sampling().acquisitionFreq()->value().value();
+        s->paths().rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
         cfg->scans()->removeChild(sectorial);
     }
 
@@ -88,15 +88,15 @@ protected:
         param::Param* sectorial = cfg->scans()->children().first();
         auto* tofd = static_cast<config::TOFD*>(
             cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
-        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
-        tofd->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-        tofd->startPath()->setVariantValue(0.0);
+        tofd->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+        tofd->elements().probeNameRx()->setValue(QStringLiteral("rx"));
+        tofd->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        tofd->paths().startPath()->setVariantValue(0.0);
         // Two samples short of the count: the window's samples, one more,
         // to a multiple of 4.
-        const double clock = tofd->acquisitionFreq()->value().value();
-        const double velocity = tofd->velocity()->value().value();
-        tofd->rangePath()->setValue(datatype::TravelLength((samples - 2) * velocity * 1000000.0 / (2.0 * clock)));
+        const double clock = tofd->sampling().acquisitionFreq()->value().value();
+        const double velocity = tofd->paths().velocity()->value().value();
+        tofd->paths().rangePath()->setValue(datatype::TravelLength((samples - 2) * velocity * 1000000.0 / (2.0 * clock)));
         cfg->scans()->removeChild(sectorial);
     }
 
@@ -145,7 +145,7 @@ protected:
             Transaction guard;
             if (r.indexStepIsCoverage) {
                 auto* scan = static_cast<config::Scan*>(live->config()->scans()->children().first());
-                const auto& points = scan->interExitPointList()->value();
+                const auto& points = scan->focalLaws().interExitPointList()->value();
                 shape.indexStep = (r.linear || r.tofd ? mergedsupport::exitCoverage(points)
                                                       : mergedsupport::pathCoverage(points))
                                       .width();

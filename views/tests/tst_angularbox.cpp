@@ -60,7 +60,7 @@ TEST_F(AngularBoxTest, NewBoxSpansEveryLawAndTheMiddleFifthOfThePath)
 {
     {
         Transaction guard;
-        mFile->config()->scans()->at(0)->rangePath()->setValue(datatype::TravelLength(50.0));
+        mFile->config()->scans()->at(0)->paths().rangePath()->setValue(datatype::TravelLength(50.0));
         Transaction::finish();
     }
     FakeView* view = makeView();

@@ -31,7 +31,7 @@ TEST_F(AngularCursorTest, NewCursorOnTheMiddleLawAndPathWithItsArc)
 {
     {
         Transaction guard;
-        mFile->config()->scans()->at(0)->rangePath()->setValue(datatype::TravelLength(50.0));
+        mFile->config()->scans()->at(0)->paths().rangePath()->setValue(datatype::TravelLength(50.0));
     }
     FakeView* view = makeView();
     auto* a = cursorNamed<YAngularCursor>(view, view->cursorManager().addAngularCursor(-1));

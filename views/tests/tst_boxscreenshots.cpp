@@ -74,7 +74,7 @@ TEST_F(BoxScreenshotTest, SectorialAndCScanPictures)
     fan->setRanges(10.0f, 50.0f, 0.0f, 60.0f);
     {
         Transaction guard(true);
-        YViewTestAccess::scanData(fan).mSamplesPerBeam = int(mFile->config()->scans()->at(0)->bucketsPerBeam()->value().value());
+        YViewTestAccess::scanData(fan).mSamplesPerBeam = int(mFile->config()->scans()->at(0)->sampling().bucketsPerBeam()->value().value());
     }
     fan->cursorManager().addAngularBox(-1);
     fan->cursorManager().refreshCursors();

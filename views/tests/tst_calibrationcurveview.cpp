@@ -65,19 +65,19 @@ protected:
     {
         Transaction guard(true);
         QVector<Beam> out;
-        for (const auto& e : mFile->config()->scans()->at(0)->interExitPointList()->value())
+        for (const auto& e : mFile->config()->scans()->at(0)->focalLaws().interExitPointList()->value())
             out.append({e.startPathPoint.x(), e.startPathPoint.z(), e.stopPathPoint.x(), e.stopPathPoint.z()});
         return out;
     }
     int buckets() const
     {
         Transaction guard(true);
-        return int(mFile->config()->scans()->at(0)->bucketsPerBeam()->value().value());
+        return int(mFile->config()->scans()->at(0)->sampling().bucketsPerBeam()->value().value());
     }
     void setStartPath(double mm)
     {
         Transaction guard;
-        mFile->config()->scans()->at(0)->startPath()->setValue(datatype::TravelLength(mm));
+        mFile->config()->scans()->at(0)->paths().startPath()->setValue(datatype::TravelLength(mm));
         Transaction::finish();
     }
     // The bucket of a fraction along a beam, as the extractor counts them.

@@ -76,17 +76,17 @@ protected:
         Transaction guard;
         config::Scan* s = mFile->config()->scans()->at(0);
         config::Config::configOf(s)->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-        s->acquisitionFreqSelect()->setValue(enums::ClockFrequency::Value(clock));
-        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Value(ratio));
-        s->startPath()->setValue(datatype::TravelLength(start));
-        s->rangePath()->setValue(datatype::TravelLength(range));
-        s->delayOffset()->setValue(datatype::Lapse(0.0));
-        ASSERT_EQ(s->velocity()->value().value(), 5.9);
+        s->sampling().acquisitionFreqSelect()->setValue(enums::ClockFrequency::Value(clock));
+        s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Value(ratio));
+        s->paths().startPath()->setValue(datatype::TravelLength(start));
+        s->paths().rangePath()->setValue(datatype::TravelLength(range));
+        s->paths().delayOffset()->setValue(datatype::Lapse(0.0));
+        ASSERT_EQ(s->paths().velocity()->value().value(), 5.9);
     }
     unsigned buckets() const
     {
         Transaction guard(true);
-        return mFile->config()->scans()->at(0)->bucketsPerBeam()->value().value();
+        return mFile->config()->scans()->at(0)->sampling().bucketsPerBeam()->value().value();
     }
     bool noData(const QString& name) const
     {

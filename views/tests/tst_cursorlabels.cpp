@@ -110,7 +110,7 @@ TEST_F(CursorLabelTest, PositionLabelTexts)
         Transaction guard(true);
         config::Scan* scan = p->scan();
         const double v = p->zUser()->value().value()
-            - (scan->startPath()->value().value() + 0.5 * scan->rangePath()->value().value());
+            - (scan->paths().startPath()->value().value() + 0.5 * scan->paths().rangePath()->value().value());
         return QString::number(v, 'f', p->zUser()->precision()) + param::unitToString(p->zUser()->unit(), true);
     }();
     EXPECT_EQ(depth.composeText(), shifted);
@@ -371,7 +371,7 @@ TEST_F(CursorLabelTest, DepthReadoutsFollowTheUnitSystem)
             QString page;
             {
                 Transaction guard(true);
-                page = p->scan()->stopPath()->uiLeaf()->contentsString();
+                page = p->scan()->paths().stopPath()->uiLeaf()->contentsString();
             }
             const QString label = depth.composeText();
             EXPECT_TRUE(page.endsWith(QLatin1String(u.symbol))) << page.toStdString();

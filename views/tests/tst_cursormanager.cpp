@@ -98,7 +98,7 @@ protected:
     YViewCursor* dacAndGate(FakeView* view)
     {
         YViewCursorManager& manager = view->cursorManager();
-        editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+        editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(true)); });
         setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
         if (manager.addDacCursor().isEmpty() || manager.addGateCursor(-1).isEmpty())
             return nullptr;
@@ -184,16 +184,16 @@ TEST_F(CursorManagerTest, KindsAreCreatedOnceAndOnlyUnderTheirConditions)
         {"crosshair", [&] { return manager.addCrosshair(); }, analysis, nullptr, true},
         {"cartesian extractor", [&] { return manager.addCartExtractorCursor(-1); }, analysis, nullptr, true},
         {"TCG", [&] { return manager.addTcgCursor(); },
-            scanFlag([](config::Scan* s, bool on) { s->tcg()->active()->setValue(BaseType<bool>(on)); }),
+            scanFlag([](config::Scan* s, bool on) { s->tcg().tcg()->active()->setValue(BaseType<bool>(on)); }),
             "Adding TCG cursor cancelled, TCG not active.", true},
         {"DAC", [&] { return manager.addDacCursor(); },
-            scanFlag([](config::Scan* s, bool on) { s->dacActive()->setValue(BaseType<bool>(on)); }),
+            scanFlag([](config::Scan* s, bool on) { s->dac().dacActive()->setValue(BaseType<bool>(on)); }),
             "Adding DAC cursor cancelled, DAC not active.", true},
         {"DGS", [&] { return manager.addDgsCursor(); },
-            scanFlag([](config::Scan* s, bool on) { s->dgsActive()->setValue(BaseType<bool>(on)); }),
+            scanFlag([](config::Scan* s, bool on) { s->dgs().dgsActive()->setValue(BaseType<bool>(on)); }),
             "Adding DGS cursor cancelled, DGS not active.", true},
         {"interface gate", [&] { return manager.addIFTGateCursor(); },
-            scanFlag([](config::Scan* s, bool on) { s->iftActive()->setValue(BaseType<bool>(on)); }),
+            scanFlag([](config::Scan* s, bool on) { s->ift().iftActive()->setValue(BaseType<bool>(on)); }),
             "Adding YIFTGateCursor cancelled, IFT not active.", true},
     };
     for (const Case& c : cases) {
@@ -505,7 +505,7 @@ TEST_F(CursorManagerTest, CursorsComeAndGoWhileTheFeedComputesPeaks)
 {
     FakeView* view = makeAScan();
     YViewCursorManager& manager = view->cursorManager();
-    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+    editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(true)); });
     setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
     ASSERT_FALSE(manager.addDacCursor().isEmpty());
     std::atomic<bool> stop {false};

@@ -162,7 +162,7 @@ TEST_F(CursorPeakTest, TopViewsReadTheColumnBetweenTheMasterPoints)
     }
     const int buckets = [&] {
         Transaction guard(true);
-        return int(view->scan()->bucketsPerBeam()->value().value());
+        return int(view->scan()->sampling().bucketsPerBeam()->value().value());
     }();
     ASSERT_GT(buckets, 7);
     datasource::Slice slice(100, 0, 0);

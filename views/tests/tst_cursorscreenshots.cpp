@@ -60,10 +60,10 @@ TEST_F(CursorScreenshotTest, AScanSectorialAndTofdPictures)
     {
         Transaction guard;
         config::Scan* s = mFile->config()->scans()->at(0);
-        s->iftActive()->setValue(BaseType<bool>(true));
-        s->iftGateStart()->setValue(datatype::Lapse(1.0));
-        s->iftGateRange()->setValue(datatype::Lapse(2.0));
-        s->iftGateThreshold()->setValue(datatype::Amplitude(40.0));
+        s->ift().iftActive()->setValue(BaseType<bool>(true));
+        s->ift().iftGateStart()->setValue(datatype::Lapse(1.0));
+        s->ift().iftGateRange()->setValue(datatype::Lapse(2.0));
+        s->ift().iftGateThreshold()->setValue(datatype::Amplitude(40.0));
     }
     FakeAScan* ascan = makeAScan(0.0, 100.0);
     ascan->setRectification(0);

@@ -61,7 +61,7 @@ protected:
     // sub-curves at 50 % and 25 %.
     YCurveCursorDac* flatDac(FakeView* view)
     {
-        editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+        editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(true)); });
         setDacSubCurves(view, {50.0, 25.0});
         setDacCurve(view, 0, {{100, 80.0}, {1000, 80.0}});
         return addCurveCursor<YCurveCursorDac>(view);
@@ -71,8 +71,8 @@ protected:
     YCurveCursorDac* fallingSplitDac(FakeView* view)
     {
         editScan(view, [](config::Scan* s) {
-            s->dacActive()->setValue(BaseType<bool>(true));
-            s->dacSplit()->setValue(BaseType<bool>(true));
+            s->dac().dacActive()->setValue(BaseType<bool>(true));
+            s->dac().dacSplit()->setValue(BaseType<bool>(true));
         });
         setDacSubCurves(view, {50.0, 25.0});
         setDacCurve(view, 0, {{100, 80.0}, {1000, 10.0}});
@@ -161,16 +161,16 @@ TEST_F(CurveCursorTest, InterfaceOffsetIsTheEchoOrTheGateEnd)
     FakeView* view = makeAScan();
     TestCurveCursor cursor(view);
     editScan(view, [](config::Scan* s) {
-        s->iftGateStart()->setValue(datatype::Lapse(1.0));
-        s->iftGateRange()->setValue(datatype::Lapse(2.0));
-        s->iftGateThreshold()->setValue(datatype::Amplitude(40.0));
+        s->ift().iftGateStart()->setValue(datatype::Lapse(1.0));
+        s->ift().iftGateRange()->setValue(datatype::Lapse(2.0));
+        s->ift().iftGateThreshold()->setValue(datatype::Amplitude(40.0));
     });
     int start = 0;
     int end = 0;
     {
         Transaction guard(true);
         config::Scan* s = view->scan();
-        const double rate = s->acquisitionFreq()->value().value() / s->subSampling()->value().value();
+        const double rate = s->sampling().acquisitionFreq()->value().value() / s->sampling().subSampling()->value().value();
         start = int(1.0 / 1e6 * rate + 0.5);
         end = start + int(2.0 / 1e6 * rate + 0.5);
     }
@@ -191,7 +191,7 @@ TEST_F(CurveCursorTest, InterfaceOffsetIsTheEchoOrTheGateEnd)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        editScan(view, [&](config::Scan* s) { s->iftActive()->setValue(BaseType<bool>(c.active)); });
+        editScan(view, [&](config::Scan* s) { s->ift().iftActive()->setValue(BaseType<bool>(c.active)); });
         datasource::SliceList list = sliceWith(SampleQty, c.echo == -2 ? start + 1 : c.echo,
             c.echo == -2 ? percent(30.0) : percent(50.0));
         cursor.calculatePeaks(list, 1, 2);
@@ -290,7 +290,7 @@ TEST_F(CurveCursorTest, SearchPastASplitComparesWithTheRaisedCurve)
     double lowest = 0.0;
     {
         Transaction guard(true);
-        const config::DacCurve* curve = view->scan()->dacCurveList()->curveForFocalLaw(0);
+        const config::DacCurve* curve = view->scan()->dac().dacCurveList()->curveForFocalLaw(0);
         ASSERT_FALSE(curve->offsetCurvePositions().isEmpty());
         split = curve->offsetCurvePositions().first();
         lowest = curve->subCurveTable(1)[split - 1];
@@ -411,9 +411,9 @@ TEST_F(CurveCursorTest, SearchFollowsThePointsTheGainAndTheSampling)
         std::function<void()> change;
         Changes changes;
     };
-    const auto gainNearTop = [](config::Scan* s) { s->gain()->setValue(datatype::Gain(s->gain()->max().value() - 1.0)); };
+    const auto gainNearTop = [](config::Scan* s) { s->gain().gain()->setValue(datatype::Gain(s->gain().gain()->max().value() - 1.0)); };
     const auto shorterRange = [](config::Scan* s) {
-        s->rangePath()->setValue(datatype::TravelLength(s->rangePath()->value().value() * 0.7));
+        s->paths().rangePath()->setValue(datatype::TravelLength(s->paths().rangePath()->value().value() * 0.7));
     };
     const Step steps[] = {
         {"as measured", [] {}, Curve},
@@ -434,7 +434,7 @@ TEST_F(CurveCursorTest, SearchFollowsThePointsTheGainAndTheSampling)
         Found expected;
         {
             Transaction guard(true);
-            config::DACCurveList* list = view->scan()->dacCurveList();
+            config::DACCurveList* list = view->scan()->dac().dacCurveList();
             const config::DacCurve* curve = list->curveForFocalLaw(0);
             ASSERT_TRUE(curve);
             expected = plainSearch(*curve, dac->subCurveQuantity(), int(list->sampleQty()), slice);
@@ -464,7 +464,7 @@ TEST_F(CurveCursorTest, AmplitudeInCurvePercentReadsOnlyInsideCurveAndSlice)
     double gainOffset = 0.0;
     {
         Transaction guard(true);
-        gainOffset = view->scan()->gainOffset()->value().value();
+        gainOffset = view->scan()->gain().gainOffset()->value().value();
     }
     // trunc16(6550 / 80) = 81 codes per percent of the curve.
     const double at300 = std::pow(10.0, -gainOffset / 20.0) * 81 * 200.0 / 32752.0 * 100.0;

@@ -15,20 +15,20 @@ TEST_F(CurveScreenshotTest, DacAndTcgInCalibration)
     AScanFakeView* view = makeAScan();
     YViewCursorManager& manager = view->cursorManager();
     editScan(view, [](config::Scan* s) {
-        s->dacActive()->setValue(BaseType<bool>(true));
-        s->dacSplit()->setValue(BaseType<bool>(true));
-        s->tcg()->active()->setValue(BaseType<bool>(true));
-        s->tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::Value(enums::wizard::TcgWizardType::Manual));
-        s->refAmplitude()->setValue(datatype::Amplitude(80.0));
-        s->tcg()->refTolerance()->setValue(datatype::Amplitude(10.0));
-        s->signalRectification()->setValue(
+        s->dac().dacActive()->setValue(BaseType<bool>(true));
+        s->dac().dacSplit()->setValue(BaseType<bool>(true));
+        s->tcg().tcg()->active()->setValue(BaseType<bool>(true));
+        s->tcg().tcg()->wizardType()->setValue(enums::wizard::TcgWizardType::Value(enums::wizard::TcgWizardType::Manual));
+        s->gain().refAmplitude()->setValue(datatype::Amplitude(80.0));
+        s->tcg().tcg()->refTolerance()->setValue(datatype::Amplitude(10.0));
+        s->gain().signalRectification()->setValue(
             enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::Full));
     });
     setCalibration(view, true);
     setDacSubCurves(view, {50.0, 25.0});
     setDacCurve(view, 0, {{100, 80.0}, {1000, 10.0}});
     editScan(view, [](config::Scan* s) {
-        config::TCGCurveList* list = s->tcgCurveList();
+        config::TCGCurveList* list = s->tcg().tcgCurveList();
         list->realizeCurve(0);
         config::TcgCurve* curve = list->curveForFocalLaw(0);
         for (const QPair<int, double>& p : {qMakePair(300, 3.5), qMakePair(700, -2.0), qMakePair(1200, 1.0)})

@@ -77,7 +77,7 @@ TEST_F(CurveViews, TargetsAndTolerancesBecomeAmplitudeIndexes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         set({{"refAmplitude", c.target}, {"sensitivityAmplitudeTolerance", c.tolerance}});
-        set({{"refTolerance", c.tolerance}}, pa()->tcg());
+        set({{"refTolerance", c.tolerance}}, pa()->tcg().tcg());
         for (YAmplitudeCurveView* view : {static_cast<YAmplitudeCurveView*>(tcg.get()),
                  static_cast<YAmplitudeCurveView*>(sensitivity.get())}) {
             view->updateParamSysMeasure();
@@ -100,7 +100,7 @@ TEST_F(CurveViews, TheSensitivityZoneCutsOnlyItsBeams)
         EXPECT_EQ(!settings.stripes.at(beam).isEmpty(), beam >= 10 && beam <= 14) << beam;
     // The TCG wizard's zone covers every beam.
     set({{"tcgWizardZoneStart", 20.0}, {"tcgWizardZoneRange", 10.0}});
-    set({{"reflectorType", 1u}}, pa()->tcg());
+    set({{"reflectorType", 1u}}, pa()->tcg().tcg());
     const datasource::ExtractorSettings all = settingsOf(*make<YTcgCalibCurveView>());
     ASSERT_EQ(all.stripes.size(), 61);
     for (const datasource::BucketStripe& stripe : all.stripes)

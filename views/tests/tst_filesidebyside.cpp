@@ -198,7 +198,7 @@ TEST_F(FilesSideBySide, OpeningShowingAndClosingAnotherFileChangesNothingOfTheFi
     {
         Transaction guard;
         auto* p = static_cast<zel::session::CursorPos*>(extractor->points()->children().at(0));
-        const QVector<config::Scan::InterExitPoint>& laws = p->scan()->interExitPointList()->value();
+        const QVector<config::Scan::InterExitPoint>& laws = p->scan()->focalLaws().interExitPointList()->value();
         ASSERT_GT(laws.size(), 8);
         const double between = 0.7 * laws[5].startPathPoint.x() + 0.3 * laws[6].startPathPoint.x();
         p->xScan()->setValue(zel::datatype::Position(between));
@@ -207,7 +207,7 @@ TEST_F(FilesSideBySide, OpeningShowingAndClosingAnotherFileChangesNothingOfTheFi
     {
         Transaction guard(true);
         auto* p = static_cast<zel::session::CursorPos*>(extractor->points()->children().at(0));
-        const QVector<config::Scan::InterExitPoint>& laws = p->scan()->interExitPointList()->value();
+        const QVector<config::Scan::InterExitPoint>& laws = p->scan()->focalLaws().interExitPointList()->value();
         ASSERT_GT(p->cachedX(), laws[5].startPathPoint.x());
         ASSERT_LT(p->cachedX(), laws[6].startPathPoint.x());
     }
@@ -266,7 +266,7 @@ TEST_F(FilesSideBySide, AFollowedCursorBetweenTwoLawsReopensWhereItWasSaved)
     {
         Transaction guard;
         auto* p = static_cast<zel::session::CursorPos*>(extractor->points()->children().at(0));
-        const QVector<config::Scan::InterExitPoint>& laws = p->scan()->interExitPointList()->value();
+        const QVector<config::Scan::InterExitPoint>& laws = p->scan()->focalLaws().interExitPointList()->value();
         ASSERT_GT(laws.size(), 8);
         const int n = laws.size();
         const double between = 0.7 * laws[n - 3].startPathPoint.x() + 0.3 * laws[n - 2].startPathPoint.x();

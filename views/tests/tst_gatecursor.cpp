@@ -96,8 +96,8 @@ protected:
     {
         Transaction guard;
         config::Scan* s = mFile->config()->scans()->at(0);
-        s->refAmplitude()->setValue(datatype::Amplitude(refAmplitude));
-        s->iftActive()->setValue(BaseType<bool>(ift));
+        s->gain().refAmplitude()->setValue(datatype::Amplitude(refAmplitude));
+        s->ift().iftActive()->setValue(BaseType<bool>(ift));
     }
 };
 
@@ -567,7 +567,7 @@ TEST_F(GateCursorTest, PublishesItsMeasurementsByName)
     EXPECT_FALSE(names.contains(QStringLiteral("G1peakErs")));
     {
         Transaction guard;
-        mFile->config()->scans()->at(0)->dgsActive()->setValue(BaseType<bool>(true));
+        mFile->config()->scans()->at(0)->dgs().dgsActive()->setValue(BaseType<bool>(true));
     }
     g->rebuildMeasurementList();
     EXPECT_EQ(poolDisplay(QStringLiteral("G1peakErs")), QStringLiteral("G1 ^ ERS"));
@@ -593,8 +593,8 @@ TEST_F(GateCursorTest, AConventionalConfigurationAddsTheSurfaceMinusWedgeOffsetM
         for (param::Param* p : phasedArray)
             probes->removeChild(p);
         config::Scan* ut = scans->at(0);
-        ut->probeNameTx()->setValue(QStringLiteral("ut"));
-        ut->probeNameRx()->setValue(QStringLiteral("ut"));
+        ut->elements().probeNameTx()->setValue(QStringLiteral("ut"));
+        ut->elements().probeNameRx()->setValue(QStringLiteral("ut"));
         QString reason;
         ASSERT_TRUE(Transaction::Validate(reason)) << reason.toStdString();
         ASSERT_EQ(cfg->paut()->value().toInt(), int(enums::PAUT::UT));
@@ -657,13 +657,13 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
         // Radii 5 % further apart than the old velocity puts the echoes.
         Transaction guard;
         config::Scan* s = mFile->config()->scans()->at(0);
-        const double rate = s->acquisitionFreq()->value().value() / double(qMax(1u, s->subSampling()->value().value()));
-        const int travel = s->travelMode()->value().toInt();
+        const double rate = s->sampling().acquisitionFreq()->value().value() / double(qMax(1u, s->sampling().subSampling()->value().value()));
+        const int travel = s->paths().travelMode()->value().toInt();
         const bool halfPath
             = travel == enums::TravelMode::HalfPath || travel == enums::TravelMode::HalfTime;
         const double timeUs = 90.0 / rate * 1e6;
-        const double path = 1.05 * s->velocity()->value().value() * timeUs / (halfPath ? 2.0 : 1.0);
-        auto* wizard = s->velocityWizard();
+        const double path = 1.05 * s->paths().velocity()->value().value() * timeUs / (halfPath ? 2.0 : 1.0);
+        auto* wizard = s->paths().velocityWizard();
         wizard->calibrationType()->setValue(
             enums::wizard::ReferenceType::Value(enums::wizard::ReferenceType::Radius));
         wizard->firstReflector()->setValue(datatype::Length(10.0));
@@ -676,7 +676,7 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
     QString stop;
     {
         Transaction guard(true);
-        stop = mFile->config()->scans()->at(0)->stopPath()->uiLeaf()->contentsString();
+        stop = mFile->config()->scans()->at(0)->paths().stopPath()->uiLeaf()->contentsString();
     }
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

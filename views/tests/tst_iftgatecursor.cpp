@@ -17,10 +17,10 @@ protected:
     void setIft(double start, double range, double threshold = 30.0)
     {
         Transaction guard;
-        scan0()->iftActive()->setValue(BaseType<bool>(true));
-        scan0()->iftGateStart()->setValue(datatype::Lapse(start));
-        scan0()->iftGateRange()->setValue(datatype::Lapse(range));
-        scan0()->iftGateThreshold()->setValue(datatype::Amplitude(threshold));
+        scan0()->ift().iftActive()->setValue(BaseType<bool>(true));
+        scan0()->ift().iftGateStart()->setValue(datatype::Lapse(start));
+        scan0()->ift().iftGateRange()->setValue(datatype::Lapse(range));
+        scan0()->ift().iftGateThreshold()->setValue(datatype::Amplitude(threshold));
         QString reason;
         EXPECT_TRUE(Transaction::Validate(reason)) << reason.toStdString();
     }
@@ -28,15 +28,15 @@ protected:
     {
         Transaction guard(true);
         if (which == 0)
-            return scan0()->iftGateStart()->value().value();
+            return scan0()->ift().iftGateStart()->value().value();
         if (which == 1)
-            return scan0()->iftGateRange()->value().value();
-        return scan0()->iftGateThreshold()->value().value();
+            return scan0()->ift().iftGateRange()->value().value();
+        return scan0()->ift().iftGateThreshold()->value().value();
     }
     double velocity() const
     {
         Transaction guard(true);
-        return scan0()->velocity()->value().value();
+        return scan0()->paths().velocity()->value().value();
     }
     static double pathOf(YViewCursor* c, int i)
     {
@@ -104,7 +104,7 @@ TEST_F(IftGateCursorTest, FollowsTheSettingsInAbsoluteTime)
     FakeAScan* view = makeAScan(10.0, 40.0);
     {
         Transaction guard;
-        scan0()->iftActive()->setValue(BaseType<bool>(false));
+        scan0()->ift().iftActive()->setValue(BaseType<bool>(false));
     }
     EXPECT_TRUE(view->cursorManager().addIFTGateCursor().isEmpty());
     setIft(2.0, 3.0);
@@ -122,8 +122,8 @@ TEST_F(IftGateCursorTest, DraggedEndsWriteTheSettingsBackOnceAndLandUnderThePoin
     ASSERT_TRUE(g);
     g->setPosFromData();
     const double v = velocity();
-    QSignalSpy ranges(scan0()->iftGateRange(), &param::Param::affected);
-    QSignalSpy starts(scan0()->iftGateStart(), &param::Param::affected);
+    QSignalSpy ranges(scan0()->ift().iftGateRange(), &param::Param::affected);
+    QSignalSpy starts(scan0()->ift().iftGateStart(), &param::Param::affected);
 
     // Point 1 to 2 us after the start: the range follows, the start stays.
     const double target = pathOf(g, 0) + v;
@@ -168,7 +168,7 @@ TEST_F(IftGateCursorTest, LockedStartSnapsBack)
     const double start = pathOf(g, 0);
     {
         Transaction guard;
-        scan0()->iftGateStart()->setLockState(param::Param::LOCKED);
+        scan0()->ift().iftGateStart()->setLockState(param::Param::LOCKED);
     }
     g->mouseMoveTo(YViewCursor::GrabFirstHorizontally, columnOf(view, start + 3.0), 150, 0);
     processEvents();

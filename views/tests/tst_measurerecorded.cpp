@@ -454,9 +454,9 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
     int n = 0;
     {
         Transaction guard;
-        startPath = pa->startPath()->value().value();
-        span = pa->rangePath()->value().value() / pa->velocity()->value().value();
-        n = int(pa->bucketsPerBeam()->value().value());
+        startPath = pa->paths().startPath()->value().value();
+        span = pa->paths().rangePath()->value().value() / pa->paths().velocity()->value().value();
+        n = int(pa->sampling().bucketsPerBeam()->value().value());
         const double length = std::hypot(records[0].last.x - records[0].first.x, records[0].last.z - records[0].first.z);
         pa->wedgeDelayReference()->setValue(datatype::Length(startPath + 0.5 * length));
     }
@@ -573,7 +573,7 @@ TEST_F(MeasureRecorded, TheWedgeDelayLinesAndCurveLieAtTheirValuesOnTheRuler)
         double startPath = 0.0;
         {
             Transaction guard;
-            pa->travelMode()->setValue(Travel::Value(c.travel));
+            pa->paths().travelMode()->setValue(Travel::Value(c.travel));
             (*pa)[QStringLiteral("wedgeDelayReferenceType")]->setVariantValue(type);
             (*pa)[QStringLiteral("wedgeDelayZoneStart")]->setVariantValue(0.0);
             (*pa)[QStringLiteral("wedgeDelayZoneRange")]->setVariantValue(200.0);
@@ -587,7 +587,7 @@ TEST_F(MeasureRecorded, TheWedgeDelayLinesAndCurveLieAtTheirValuesOnTheRuler)
             tolerance = std::floor(0.1 * range);
             pa->wedgeDelayReference()->setValue(datatype::Length(reference));
             pa->wedgeDelayTolerance()->setValue(datatype::Length(tolerance));
-            startPath = pa->startPath()->value().value();
+            startPath = pa->paths().startPath()->value().value();
         }
         YViewFrame* frame = mHost.show(mFile, QStringLiteral("YWedgeDelayCurveView"), 0, QSize(640, 420));
         ASSERT_NE(frame, nullptr);
@@ -921,13 +921,13 @@ TEST_F(MeasureRecorded, TheAScanSizingAndInterfaceCursorsFollowTheirLeaves)
         std::function<void(bool)> set;
     } cases[] = {
         {"TCG", CT::TCGCursor, [&] { return manager.addTcgCursor(); },
-            leaf([](config::Scan* s, bool on) { s->tcg()->active()->setValue(BaseType<bool>(on)); })},
+            leaf([](config::Scan* s, bool on) { s->tcg().tcg()->active()->setValue(BaseType<bool>(on)); })},
         {"DAC", CT::DACCursor, [&] { return manager.addDacCursor(); },
-            leaf([](config::Scan* s, bool on) { s->dacActive()->setValue(BaseType<bool>(on)); })},
+            leaf([](config::Scan* s, bool on) { s->dac().dacActive()->setValue(BaseType<bool>(on)); })},
         {"DGS", CT::DGSCursor, [&] { return manager.addDgsCursor(); },
-            leaf([](config::Scan* s, bool on) { s->dgsActive()->setValue(BaseType<bool>(on)); })},
+            leaf([](config::Scan* s, bool on) { s->dgs().dgsActive()->setValue(BaseType<bool>(on)); })},
         {"interface gate", CT::IFTGate, [&] { return manager.addIFTGateCursor(); },
-            leaf([](config::Scan* s, bool on) { s->iftActive()->setValue(BaseType<bool>(on)); })},
+            leaf([](config::Scan* s, bool on) { s->ift().iftActive()->setValue(BaseType<bool>(on)); })},
     };
     const auto shown = [&](int type) {
         YViewCursor* cursor = manager.cursorOfType(type);

@@ -147,7 +147,7 @@ protected:
     {
         Transaction guard;
         for (param::Param* scan : file->config()->scans()->children())
-            static_cast<config::Scan*>(scan)->softwareGain()->setVariantValue(kGainDb);
+            static_cast<config::Scan*>(scan)->gain().softwareGain()->setVariantValue(kGainDb);
     }
 
     static session::CursorPos* masterPoint(YView* view)
@@ -202,7 +202,7 @@ protected:
         w.beams = data.scan(scanIndex).beams;
         w.samples = data.scan(scanIndex).samples;
         Transaction guard(true);
-        const QList<QPointF>& points = view->scan()->samplePoints()->value();
+        const QList<QPointF>& points = view->scan()->focalLaws().samplePoints()->value();
         const int index = int(place.beam * w.samples) + int(std::lround(place.sample));
         if (index < points.size())
             w.point = points.at(index);

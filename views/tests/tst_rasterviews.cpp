@@ -924,7 +924,7 @@ TEST_F(RasterViews, TheTofdViewStraightensTheLateralWaveAndShowsItsBands)
     auto* view = tofdView(QStringLiteral("lateral"), lateralWaveSample, tofd);
     {
         Transaction guard;
-        ASSERT_EQ(tofd->bucketsPerBeam()->value().value(), 1024u);
+        ASSERT_EQ(tofd->sampling().bucketsPerBeam()->value().value(), 1024u);
         ASSERT_EQ(tofd->startTime()->value().value(), 0.0);
         // The lateral wave at a quarter of the window (half a sample on), an
         // eighth either side, to the leaves' hundredths: 256, 128 and 384.
@@ -1146,7 +1146,7 @@ TEST_F(RasterViews, StraighteningAWaveNotYetPlacedKeepsItFlatAndFlattensACurvedO
                 const double now = tofd->theoreticalTimeLateralWave()->value().value();
                 const double offset = rx->wedgePos()->indexOffset()->value().value();
                 rx->wedgePos()->indexOffset()->setValue(
-                    datatype::Position(offset + (target - now) * tofd->velocity()->value().value()));
+                    datatype::Position(offset + (target - now) * tofd->paths().velocity()->value().value()));
             }
             ASSERT_NEAR(tofd->theoreticalTimeLateralWave()->value().value(), target, perSample);
             // Never placed: the position sits just after the start.

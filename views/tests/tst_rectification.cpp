@@ -65,7 +65,7 @@ protected:
         {
             Transaction guard;
             auto* scan = static_cast<config::Scan*>(live->config()->scans()->children().first());
-            scan->signalRectification()->setValue(Rect::Value(rectification));
+            scan->gain().signalRectification()->setValue(Rect::Value(rectification));
         }
         session::Session* s = sessionOf(live);
         if (!setUserState(live, enums::UserState::Record))

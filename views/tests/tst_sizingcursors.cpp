@@ -23,14 +23,14 @@ double gainOf(FakeView* view, bool reference = false)
 {
     Transaction guard(true);
     config::Scan* s = view->scan();
-    return (reference ? s->gainRef()->value() : s->gain()->value()).value();
+    return (reference ? s->gain().gainRef()->value() : s->gain().gain()->value()).value();
 }
 
 QList<double> dacAmplitudes(FakeView* view, int focalLaw)
 {
     Transaction guard(true);
     QList<double> out;
-    if (config::DacCurve* c = view->scan()->dacCurveList()->curveForFocalLaw(focalLaw))
+    if (config::DacCurve* c = view->scan()->dac().dacCurveList()->curveForFocalLaw(focalLaw))
         for (const auto& p : c->points())
             out << p.value;
     return out;
@@ -39,7 +39,7 @@ QList<double> dacAmplitudes(FakeView* view, int focalLaw)
 int statusOf(FakeView* view)
 {
     Transaction guard(true);
-    return view->scan()->dgsCalStatus()->variantValue().toInt();
+    return view->scan()->dgs().dgsCalStatus()->variantValue().toInt();
 }
 
 } // namespace
@@ -49,19 +49,19 @@ class SizingCursorTest : public CurveCursorFixture
 protected:
     YCurveCursorDac* activeDac(FakeView* view)
     {
-        editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+        editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(true)); });
         return addCurveCursor<YCurveCursorDac>(view);
     }
     YCurveCursorDGS* activeDgs(FakeView* view)
     {
-        editScan(view, [](config::Scan* s) { s->dgsActive()->setValue(BaseType<bool>(true)); });
+        editScan(view, [](config::Scan* s) { s->dgs().dgsActive()->setValue(BaseType<bool>(true)); });
         return addCurveCursor<YCurveCursorDGS>(view);
     }
     static void setGains(FakeView* view, double gain, double reference)
     {
         editScan(view, [&](config::Scan* s) {
-            s->gain()->setValue(datatype::Gain(gain));
-            s->gainRef()->setValue(datatype::Gain(reference));
+            s->gain().gain()->setValue(datatype::Gain(gain));
+            s->gain().gainRef()->setValue(datatype::Gain(reference));
         });
     }
 };
@@ -139,7 +139,7 @@ TEST_F(SizingCursorTest, DacRecordingBringsTheCurvesToTheCurrentGainOnce)
     setGains(view, 32.0, 26.0);
     {
         Transaction guard;
-        view->scan()->gainRef()->setLockState(param::Param::LOCKED);
+        view->scan()->gain().gainRef()->setLockState(param::Param::LOCKED);
     }
     for (int i = 0; i < 2; ++i) {
         setRawPeak(gate, 300 + 100 * i, 50.0);
@@ -156,7 +156,7 @@ TEST_F(SizingCursorTest, DacPointsPastASplitAndNearAPoint)
     YCurveCursorDac* dac = activeDac(view);
     ASSERT_TRUE(dac);
     TestCursor* gate = addReferenceGate(view);
-    editScan(view, [](config::Scan* s) { s->dacSplit()->setValue(BaseType<bool>(true)); });
+    editScan(view, [](config::Scan* s) { s->dac().dacSplit()->setValue(BaseType<bool>(true)); });
     // 80 % falling to 10 %: below 20 % from sample 872 on.
     setDacCurve(view, 0, {{100, 80.0}, {1000, 10.0}});
     setRawPeak(gate, 950, 30.0);
@@ -194,7 +194,7 @@ TEST_F(SizingCursorTest, DeletingTheDacCursorRemovesItsSelectedPoint)
     setCalibration(view, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        editScan(view, [](config::Scan* s) { s->dacCurveList()->deleteAllCurves(); });
+        editScan(view, [](config::Scan* s) { s->dac().dacCurveList()->deleteAllCurves(); });
         setDacCurve(view, 0, c.points);
         {
             session::DatafeedMutexLocker lock(view);
@@ -209,7 +209,7 @@ TEST_F(SizingCursorTest, DeletingTheDacCursorRemovesItsSelectedPoint)
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(view->scan()->dacCurveList()->curveForFocalLaw(0), nullptr);
+        EXPECT_EQ(view->scan()->dac().dacCurveList()->curveForFocalLaw(0), nullptr);
     }
     view->cursorManager().deleteCurrentCursor();
     EXPECT_TRUE(dacSamples(view).isEmpty());
@@ -217,14 +217,14 @@ TEST_F(SizingCursorTest, DeletingTheDacCursorRemovesItsSelectedPoint)
     // Outside a calibration, without DAC or on recorded data nothing goes.
     const std::function<void()> refusals[] = {
         [view] { setCalibration(view, false); },
-        [view] { editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(false)); }); },
+        [view] { editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(false)); }); },
         [this] { setConfigState(0, true); },
     };
     for (const auto& refuse : refusals) {
         setCalibration(view, true);
-        editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+        editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(true)); });
         setConfigState(0, false);
-        editScan(view, [](config::Scan* s) { s->dacCurveList()->deleteAllCurves(); });
+        editScan(view, [](config::Scan* s) { s->dac().dacCurveList()->deleteAllCurves(); });
         setDacCurve(view, 0, {{100, 80}, {300, 70}});
         dac->setSelectedPoint(1);
         refuse();
@@ -233,7 +233,7 @@ TEST_F(SizingCursorTest, DeletingTheDacCursorRemovesItsSelectedPoint)
     }
     dac->setSelectedPoint(-1);
     setCalibration(view, true);
-    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+    editScan(view, [](config::Scan* s) { s->dac().dacActive()->setValue(BaseType<bool>(true)); });
     setConfigState(0, false);
     dac->deleteSelectedPoint();
     EXPECT_EQ(dacSamples(view), (QList<int> {100, 300}));
@@ -305,7 +305,7 @@ TEST_F(SizingCursorTest, DgsRetryAcceptsAnEchoNearNinetyPercent)
     EXPECT_EQ(messages(), QStringList {QStringLiteral("The DGS reference echo accepted.")});
     {
         Transaction guard(true);
-        config::DGSCurve* curve = view->scan()->dgsCurveList()->curveForFocalLaw(0);
+        config::DGSCurve* curve = view->scan()->dgs().dgsCurveList()->curveForFocalLaw(0);
         ASSERT_TRUE(curve);
         EXPECT_EQ(curve->pointCount(), 44);
     }
@@ -342,7 +342,7 @@ TEST_F(SizingCursorTest, DgsAttemptFailsWhenTheGainCannotFollowOrNoEchoIsThere)
     mMessages.clear();
     {
         Transaction guard;
-        view->scan()->gain()->setLockState(param::Param::LOCKED);
+        view->scan()->gain().gain()->setLockState(param::Param::LOCKED);
     }
     setRawPeak(gate, 400, 45.0);
     dgs->setReferenceFromGate();
@@ -376,7 +376,7 @@ TEST_F(SizingCursorTest, TheDgsCurveDrawnAndItsReadingAgreeAtEveryGain)
     double curveAt = 0.0;
     {
         Transaction guard(true);
-        config::DGSCurve* curve = view->scan()->dgsCurveList()->curveForFocalLaw(0);
+        config::DGSCurve* curve = view->scan()->dgs().dgsCurveList()->curveForFocalLaw(0);
         ASSERT_TRUE(curve);
         // The middle one of the curve's points on the A-scan.
         QList<int> onScreen;
@@ -393,7 +393,7 @@ TEST_F(SizingCursorTest, TheDgsCurveDrawnAndItsReadingAgreeAtEveryGain)
     view->setStepTypes(1, 2);
     for (const double down : {8.4, 14.4, 18.4}) {
         SCOPED_TRACE(down);
-        editScan(view, [&](config::Scan* s) { s->gain()->setValue(datatype::Gain(reference - down)); });
+        editScan(view, [&](config::Scan* s) { s->gain().gain()->setValue(datatype::Gain(reference - down)); });
         // The echo as the acquisition gives it at this gain, flat over a few
         // samples around k.
         const double shown = curveAt * std::pow(10.0, (over - down) / 20.0);

@@ -107,7 +107,7 @@ TEST_F(SLScanRecorded, TheReflectorTheWeldCentreLineAndTheRulerShowWhereTheRecor
     QPointF at;
     {
         Transaction guard(true);
-        const QList<QPointF>& points = view->scan()->samplePoints()->value();
+        const QList<QPointF>& points = view->scan()->focalLaws().samplePoints()->value();
         const int index = int(place->beam) * int(data.scan(0).samples) + sample;
         ASSERT_LT(index, points.size());
         at = points.at(index);

@@ -70,7 +70,7 @@ TEST_F(SquareBoxTest, NewBoxesTakeTheirDefaultPlaces)
     QVector<config::Scan::InterExitPoint> beams;
     {
         Transaction guard(true);
-        beams = mFile->config()->scans()->at(0)->interExitPointList()->value();
+        beams = mFile->config()->scans()->at(0)->focalLaws().interExitPointList()->value();
     }
     ASSERT_FALSE(beams.isEmpty());
     const double xs[] = {beams.first().startPathPoint.x(), beams.first().stopPathPoint.x(),

@@ -16,7 +16,7 @@ QList<double> tcgGains(FakeView* view)
 {
     Transaction guard(true);
     QList<double> out;
-    if (config::TcgCurve* c = view->scan()->tcgCurveList()->curveForFocalLaw(0))
+    if (config::TcgCurve* c = view->scan()->tcg().tcgCurveList()->curveForFocalLaw(0))
         for (const auto& p : c->points())
             out << p.value;
     return out;
@@ -36,7 +36,7 @@ protected:
     static void setTcgCurve(FakeView* view, const QList<QPair<int, double>>& points, int focalLaw = 0)
     {
         editScan(view, [&](config::Scan* s) {
-            config::TCGCurveList* list = s->tcgCurveList();
+            config::TCGCurveList* list = s->tcg().tcgCurveList();
             list->deleteAllCurves();
             list->realizeCurve(focalLaw);
             config::TcgCurve* curve = list->curveForFocalLaw(focalLaw);
@@ -47,10 +47,10 @@ protected:
     YCurveCursorTcg* manualTcg(AScanFakeView* view, int wizard = Wizard::Manual)
     {
         editScan(view, [wizard](config::Scan* s) {
-            s->tcg()->active()->setValue(BaseType<bool>(true));
-            s->tcg()->wizardType()->setValue(Wizard::Value(Wizard::E(wizard)));
-            s->refAmplitude()->setValue(datatype::Amplitude(80.0));
-            s->tcg()->refTolerance()->setValue(datatype::Amplitude(10.0));
+            s->tcg().tcg()->active()->setValue(BaseType<bool>(true));
+            s->tcg().tcg()->wizardType()->setValue(Wizard::Value(Wizard::E(wizard)));
+            s->gain().refAmplitude()->setValue(datatype::Amplitude(80.0));
+            s->tcg().tcg()->refTolerance()->setValue(datatype::Amplitude(10.0));
         });
         setCalibration(view, true);
         return addCurveCursor<YCurveCursorTcg>(view);
@@ -142,7 +142,7 @@ TEST_F(TcgCursorTest, ReferenceLinesAtTheToleranceCodesMirroredOnRfData)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.rectification));
         editScan(view, [&](config::Scan* s) {
-            s->signalRectification()->setValue(enums::Scan::SignalRectification::Value(c.rectification));
+            s->gain().signalRectification()->setValue(enums::Scan::SignalRectification::Value(c.rectification));
         });
         view->mapped.clear();
         tcg->rebuildReferenceLines();
@@ -173,14 +173,14 @@ TEST_F(TcgCursorTest, HiddenCurveShowsOnlyItsName)
     YCurveCursorTcg* tcg = manualTcg(view);
     ASSERT_TRUE(tcg);
     setTcgCurve(view, {{100, 1.0}, {600, 3.0}});
-    editScan(view, [](config::Scan* s) { s->tcg()->hidden()->setValue(BaseType<bool>(true)); });
+    editScan(view, [](config::Scan* s) { s->tcg().tcg()->hidden()->setValue(BaseType<bool>(true)); });
     ASSERT_TRUE(tcg->isHidden());
     const Drawn device = drawn(view, tcg);
     ASSERT_EQ(device.ops.size(), 1);
     EXPECT_EQ(device.ops.first().kind, RecordingDevice::Op::Text);
     EXPECT_EQ(device.ops.first().text, QStringLiteral("TCG"));
     EXPECT_EQ(device.ops.first().at, QPointF(FakeView::Width - 45, 40.0));
-    editScan(view, [](config::Scan* s) { s->tcg()->active()->setValue(BaseType<bool>(false)); });
+    editScan(view, [](config::Scan* s) { s->tcg().tcg()->active()->setValue(BaseType<bool>(false)); });
     EXPECT_TRUE(drawn(view, tcg).ops.isEmpty());
 }
 

@@ -266,7 +266,7 @@ TEST_F(ThicknessBScans, AGateEndingPastTheBeamReadsTheEchoOnIt)
         session::Gate* gate = addGate(view, QStringLiteral("late_") + view->viewName(), 680, int(kLong) - 1, 25.0);
         {
             Transaction guard;
-            ASSERT_EQ(view->scan()->bucketsPerBeam()->value().value(), kLong);
+            ASSERT_EQ(view->scan()->sampling().bucketsPerBeam()->value().value(), kLong);
             const config::SampleAxis axis = config::SampleAxis::of(view->scan());
             gate->endPoint()->metalPath()->setValue(datatype::TravelLength(axis.pathOf(kLong - 1) + 2.0));
             ASSERT_GT(gate->endPoint()->sample()->value().value(), int(kLong) - 1);

@@ -46,7 +46,7 @@ RecordingRecipe tofdInTime(bool shear)
         auto* rx = static_cast<zel::config::Probe*>((*cfg->probes())[QStringLiteral("rx")]);
         rx->wedgePos()->indexOffset()->setValue(zel::datatype::Position(40.0));
         auto* tofd = static_cast<zel::config::TOFD*>(cfg->scans()->children().at(1));
-        tofd->waveMode()->setValue(shear ? zel::enums::WaveMode::SWVelocity : zel::enums::WaveMode::LWVelocity);
+        tofd->paths().waveMode()->setValue(shear ? zel::enums::WaveMode::SWVelocity : zel::enums::WaveMode::LWVelocity);
     };
     return recipe;
 }

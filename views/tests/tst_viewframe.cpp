@@ -966,8 +966,8 @@ TEST_F(ViewFrameTest, DepthRulersFollowTheBeamAngleOrTheTofdScale)
         probes->addNamedChild(QStringLiteral("rx"), config::ProbeMono::staticClassName());
         auto* scan = static_cast<config::Scan*>(
             file->config()->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-        scan->probeNameTx()->setValue(QStringLiteral("tx"));
-        scan->probeNameRx()->setValue(QStringLiteral("rx"));
+        scan->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+        scan->elements().probeNameRx()->setValue(QStringLiteral("rx"));
     }
     StLayoutContext onTofd = context(false);
     onTofd.scanName = QStringLiteral("tofd");
@@ -1079,8 +1079,8 @@ TEST_F(ViewFrameTest, TagGroupsByViewKindCursorAndScan)
         file->config()->scans()->addNamedChild(QStringLiteral("lin"), QStringLiteral("config::LScan"));
         auto* tofd = static_cast<config::Scan*>(
             file->config()->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
-        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+        tofd->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+        tofd->elements().probeNameRx()->setValue(QStringLiteral("rx"));
         (*tofd)[QStringLiteral("dacOrTcgSelection")]->setVariantValue(1u);
     }
     const QString down(QChar(0x21D3));
@@ -1402,7 +1402,7 @@ TEST_F(ViewFrameTest, TheCurveIndicatorFollowsTheCurveTypeAndAsksForItsCalibrati
         SCOPED_TRACE(c.label);
         {
             Transaction guard;
-            frame->view()->scan()->dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(c.type));
+            frame->view()->scan()->dac().dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(c.type));
         }
         ASSERT_TRUE(waitUntil([&] { return curveTag() && curveTag()->label() == QLatin1String(c.label); }));
         QTest::mouseClick(curveTag(), Qt::LeftButton);

@@ -243,8 +243,8 @@ TEST_F(ViewKinds, TheTofdViewStraightensAndBandsAsTheScanSays)
         probes->addNamedChild(QStringLiteral("rx"), config::ProbeMono::staticClassName());
         tofd = static_cast<config::TOFD*>(
             file->config()->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
-        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+        tofd->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+        tofd->elements().probeNameRx()->setValue(QStringLiteral("rx"));
     }
     const QColor green(0, 128, 0, 64);
     const QColor orange(255, 165, 0, 80);
@@ -279,7 +279,7 @@ TEST_F(ViewKinds, TheTofdViewStraightensAndBandsAsTheScanSays)
         const projectionsupport::StraighteningWindow expected = c.straighten
             ? projectionsupport::straighteningWindow(tofd->startTime()->value().value(),
                 tofd->stopTime()->value().value(), tofd->lateralWavePosition()->value().value(),
-                tofd->lateralWaveIFTTolerance()->value().value(), double(tofd->bucketsPerBeam()->value().value()))
+                tofd->lateralWaveIFTTolerance()->value().value(), double(tofd->sampling().bucketsPerBeam()->value().value()))
             : projectionsupport::StraighteningWindow();
         EXPECT_EQ(settings.iftGate.first, expected.first);
         EXPECT_EQ(settings.iftGate.last, expected.last);

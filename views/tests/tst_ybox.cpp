@@ -170,7 +170,7 @@ TEST_F(BoxTest, PeaksAreReportedByExtractorType)
     int k = 0;
     {
         Transaction guard;
-        k = int(mFile->config()->scans()->at(0)->bucketsPerBeam()->value().value());
+        k = int(mFile->config()->scans()->at(0)->sampling().bucketsPerBeam()->value().value());
         (*boxOf(box)->points())[0]->focalLaw()->setValue(datatype::IntegerIndex(7));
         Transaction::finish();
     }

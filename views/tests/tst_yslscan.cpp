@@ -135,7 +135,7 @@ TEST_F(SLScanView, BuildsItsGridAndATransparentImageFromTheScansOutputs)
     EXPECT_TRUE(view->scanItem()->brusher()->isReady());
     // Sample points of the grid are the scan's, as (x, 0, z).
     Transaction guard(true);
-    const QList<QPointF>& samples = view->scan()->samplePoints()->value();
+    const QList<QPointF>& samples = view->scan()->focalLaws().samplePoints()->value();
     ASSERT_EQ(samples.size(), grid.points().size());
     EXPECT_FLOAT_EQ(grid.points()[300].x(), float(samples[300].x()));
     EXPECT_FLOAT_EQ(grid.points()[300].z(), float(samples[300].y()));
@@ -408,7 +408,7 @@ TEST_F(SLScanView, TheRulerPlacesItsAnglesByTheScansStartStopAndStep)
         drain();
         view->rulerItem()->setPixelSize(0.05);
         Transaction guard(true);
-        if (view->scan()->interExitPointList()->value().size() != c.beams)
+        if (view->scan()->focalLaws().interExitPointList()->value().size() != c.beams)
             GTEST_SKIP() << "the probe does not make " << c.beams << " beams";
         EXPECT_EQ(labelTexts(view), c.labels);
     }
@@ -428,7 +428,7 @@ TEST_F(SLScanView, ALinearScanGetsBeamNumbersTheLinearBrusherAndItsAspectOption)
     int beams = 0;
     {
         Transaction guard(true);
-        beams = view->scan()->beamQty()->variantValue().toInt();
+        beams = view->scan()->elements().beamQty()->variantValue().toInt();
     }
     ASSERT_GT(beams, 0);
     for (bool keep : {true, false}) {

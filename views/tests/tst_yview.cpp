@@ -493,9 +493,9 @@ TEST_F(YViewCore, InterfaceGateAndLateralWaveSettings)
     TestNcView view(file->objectName(), scanOf(file));
     Transaction guard;
     auto* s = static_cast<config::Scan*>((*file->config()->scans())[scanOf(file)]);
-    s->iftActive()->setValue(true);
-    s->iftGateStart()->setValue(datatype::Lapse(10.0));
-    s->iftGateRange()->setValue(datatype::Lapse(5.0));
+    s->ift().iftActive()->setValue(true);
+    s->ift().iftGateStart()->setValue(datatype::Lapse(10.0));
+    s->ift().iftGateRange()->setValue(datatype::Lapse(5.0));
     // The window in samples at the clock over the sub-sampling ratio:
     // 10 µs · 100 MHz / 2 = 500, plus 5 µs · 100 MHz / 2 = 250.
     using F = enums::ClockFrequency;
@@ -508,10 +508,10 @@ TEST_F(YViewCore, InterfaceGateAndLateralWaveSettings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << "-" << c.last);
-        s->acquisitionFreqSelect()->setValue(F::Value(c.clock));
-        s->subSamplingSelector()->setValue(R::Value(c.ratio));
-        ASSERT_EQ(s->acquisitionFreq()->value().value(), c.hertz);
-        ASSERT_EQ(s->subSampling()->value().value(), c.k);
+        s->sampling().acquisitionFreqSelect()->setValue(F::Value(c.clock));
+        s->sampling().subSamplingSelector()->setValue(R::Value(c.ratio));
+        ASSERT_EQ(s->sampling().acquisitionFreq()->value().value(), c.hertz);
+        ASSERT_EQ(s->sampling().subSampling()->value().value(), c.k);
         zel::datasource::ExtractorSettings e;
         view.extractorSettings(guard, e);
         EXPECT_EQ(e.iftGate.first, c.first);
@@ -660,8 +660,8 @@ TEST_F(YViewCore, ATofdScanPassesItsLateralWaveRemoval)
         probes->addNamedChild(QStringLiteral("rx"), config::ProbeMono::staticClassName());
         tofd = static_cast<config::TOFD*>(
             file->config()->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
-        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+        tofd->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+        tofd->elements().probeNameRx()->setValue(QStringLiteral("rx"));
         ASSERT_TRUE(tofd->lwRemovalActive()->setVariantValue(true));
         // The indicators follow the removal; set again, they stay.
         tofd->lwRemovalIndicators()->setVariantValue(true);

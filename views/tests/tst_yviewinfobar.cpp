@@ -47,7 +47,7 @@ protected:
         auto* sectorial = static_cast<config::SScan*>(scan);
         sectorial->startAngle()->setValue(datatype::Angle(start));
         sectorial->stopAngleUser()->setValue(datatype::Angle(stop));
-        scan->rangePath()->setValue(datatype::TravelLength(range));
+        scan->paths().rangePath()->setValue(datatype::TravelLength(range));
     }
     static void settle()
     {

@@ -54,8 +54,8 @@ protected:
         }
         config::Scan* tofd = addScan(QStringLiteral("T"), "config::TOFD");
         Transaction guard;
-        tofd->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("mono")));
-        tofd->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        tofd->elements().probeNameTx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        tofd->elements().probeNameRx()->setValue(BaseType<QString>(QStringLiteral("mono")));
         return tofd;
     }
     static QStringList titles(const YReportMaker::ReportTable& table)

@@ -189,7 +189,7 @@ TEST_F(ReportPainterTest, FillsTheLastBlocksOfASectionWithEmptyRows)
     QList<ReportRow> rows;
     {
         Transaction guard(true);
-        param::Param* gain = sectorial()->gain()->uiLeaf();
+        param::Param* gain = sectorial()->gain().gain()->uiLeaf();
         for (int i = 1; i <= 7; ++i)
             YReportMaker::addRow(rows, QStringLiteral("row %1").arg(i), gain);
     }

@@ -359,7 +359,7 @@ TEST_F(ReportSectionsTest, SummaryScanRowsHoldTheCellsOfTheirKind)
         std::vector<param::Param*> got;
         for (const ReportRow& row : rows)
             for (param::Param* leaf : row.leaves)
-                if (leaf->parentParam() != c.scan->filtersSelections())
+                if (leaf->parentParam() != c.scan->gain().filtersSelections())
                     got.push_back(leaf);
         EXPECT_EQ(got, expected);
     }

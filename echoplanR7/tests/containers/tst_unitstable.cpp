@@ -100,7 +100,7 @@ TEST_F(UnitsTable, EachUnitSystemShowsOneLengthUnitOnThePageTheRulerTheAnnotatio
     {
         Transaction guard(true);
         scan = static_cast<config::Scan*>((*mFile->config()->scans())[scanOf(mFile)]);
-        stopPath = scan->stopPath()->value().value();
+        stopPath = scan->paths().stopPath()->value().value();
     }
     ASSERT_GT(stopPath, 0.0);
     session::Session* session = sessionOf(mFile);
@@ -133,7 +133,7 @@ TEST_F(UnitsTable, EachUnitSystemShowsOneLengthUnitOnThePageTheRulerTheAnnotatio
         zel::param::Leaf* shown = nullptr;
         {
             Transaction guard(true);
-            shown = scan->stopPath()->uiLeaf();
+            shown = scan->paths().stopPath()->uiLeaf();
             page = shown->contentsString();
             expected = QString::number(stopPath / u.millimetresPerUnit, 'f', shown->precision()) + length;
         }
@@ -144,7 +144,7 @@ TEST_F(UnitsTable, EachUnitSystemShowsOneLengthUnitOnThePageTheRulerTheAnnotatio
         double samplesEnd = 0.0;
         {
             Transaction guard(true);
-            samplesEnd = zel::config::SampleAxis::of(scan).pathOf(scan->bucketsPerBeam()->value().value());
+            samplesEnd = zel::config::SampleAxis::of(scan).pathOf(scan->sampling().bucketsPerBeam()->value().value());
         }
         frame->AdjustRulers();
         Ruler* ruler = frame->bottomRuler();

@@ -244,8 +244,8 @@ TEST_F(Container2dTest, ADacCurveBuiltOnTheAScanReachesTheScansCurveList)
     {
         Transaction guard(true);
         zel::config::Scan* scan = c->view()->scan();
-        EXPECT_EQ(scan->dacOrTcgSelection()->value().toInt(), int(zel::enums::Scan::CurveType::DAC));
-        EXPECT_TRUE(scan->dacActive()->value().value());
+        EXPECT_EQ(scan->dac().dacOrTcgSelection()->value().toInt(), int(zel::enums::Scan::CurveType::DAC));
+        EXPECT_TRUE(scan->dac().dacActive()->value().value());
     }
 
     const int samples[] = { 60, 120, 200 };
@@ -259,7 +259,7 @@ TEST_F(Container2dTest, ADacCurveBuiltOnTheAScanReachesTheScansCurveList)
     QList<int> got;
     {
         Transaction guard(true);
-        zel::config::DacCurve* curve = c->view()->scan()->dacCurveList()->curveForFocalLaw(0);
+        zel::config::DacCurve* curve = c->view()->scan()->dac().dacCurveList()->curveForFocalLaw(0);
         ASSERT_TRUE(curve);
         for (const auto& point : curve->points())
             got << point.sample;
@@ -280,12 +280,12 @@ TEST_F(Container2dTest, TcgPointsSayWhyTheyAreRefusedAndTheStatusesFollowThePoin
     auto statuses = [c] {
         Transaction guard(true);
         zel::config::Scan* scan = c->view()->scan();
-        return std::make_pair(scan->tcg()->calStatus()->value().toInt(), scan->dacCalStatus()->value().toInt());
+        return std::make_pair(scan->tcg().tcg()->calStatus()->value().toInt(), scan->dac().dacCalStatus()->value().toInt());
     };
     auto tcgPoints = [c] {
         Transaction guard(true);
         int n = 0;
-        for (const auto& points : c->view()->scan()->tcgCurveList()->realCurvePoints())
+        for (const auto& points : c->view()->scan()->tcg().tcgCurveList()->realCurvePoints())
             n += points.size();
         return n;
     };
@@ -359,13 +359,13 @@ TEST_F(Container2dTest, TheVelocityTagCalibratesTheScansVelocityFromTwoGates)
     auto state = [c] {
         Transaction guard(true);
         zel::config::Scan* scan = c->view()->scan();
-        return std::make_tuple(scan->velocity()->value().value(),
-            scan->velocityWizard()->wizardVelocity()->value().value(),
-            scan->velocityWizard()->velocityCalibrationStatus()->value().toInt());
+        return std::make_tuple(scan->paths().velocity()->value().value(),
+            scan->paths().velocityWizard()->wizardVelocity()->value().value(),
+            scan->paths().velocityWizard()->velocityCalibrationStatus()->value().toInt());
     };
     auto setReflectors = [c](double first, double second) {
         Transaction guard;
-        auto* wizard = c->view()->scan()->velocityWizard();
+        auto* wizard = c->view()->scan()->paths().velocityWizard();
         wizard->calibrationType()->setValue(
             zel::enums::wizard::ReferenceType::Value(zel::enums::wizard::ReferenceType::DepthSDH));
         wizard->firstReflector()->setValue(zel::datatype::Length(first));
@@ -387,7 +387,7 @@ TEST_F(Container2dTest, TheVelocityTagCalibratesTheScansVelocityFromTwoGates)
     {
         Transaction guard(true);
         zel::config::Scan* scan = c->view()->scan();
-        rate = scan->acquisitionFreq()->value().value() / double(qMax(1u, scan->subSampling()->value().value()));
+        rate = scan->sampling().acquisitionFreq()->value().value() / double(qMax(1u, scan->sampling().subSampling()->value().value()));
     }
     ASSERT_GT(rate, 0.0);
     // Echoes 100 samples apart.
@@ -447,7 +447,7 @@ TEST_F(Container2dTest, TheCurveIndicatorShowsItsCurveAndTheZoneIndicatorsSayWhe
     EXPECT_TRUE(a->view()->cursorManager().cursorOfType(zel::enums::CursorType::TCGCursor));
     {
         Transaction guard(true);
-        EXPECT_TRUE(a->view()->scan()->tcg()->active()->value().value());
+        EXPECT_TRUE(a->view()->scan()->tcg().tcg()->active()->value().value());
     }
     delete a;
 
@@ -853,7 +853,7 @@ protected:
         Transaction guard;
         auto* scan = static_cast<config::Scan*>(mFile->config()->scans()->children().first());
         using Rect = zel::enums::Scan::SignalRectification;
-        scan->signalRectification()->setValue(Rect::Value(rectified ? Rect::Full : Rect::None));
+        scan->gain().signalRectification()->setValue(Rect::Value(rectified ? Rect::Full : Rect::None));
     }
 
     std::unique_ptr<YViewCreators::Registration> mAScan;

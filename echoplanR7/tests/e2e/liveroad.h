@@ -129,9 +129,9 @@ inline QList<int> echoesOfCurrentFrame(EchoplanMainWindow* window)
             return centres;
         // A frame still made with the set-up before a change (the device
         // takes a new one some frames later) lays its echoes out otherwise.
-        if (part.header.samplesPerBeam != scan->samplesPerBeam()->value().value())
+        if (part.header.samplesPerBeam != scan->sampling().samplesPerBeam()->value().value())
             return centres;
-        buckets = scan->bucketsPerBeam()->value().value();
+        buckets = scan->sampling().bucketsPerBeam()->value().value();
     }
     const char* samples = part.beamSamples(0);
     const int count = int(part.header.samplesOut());
@@ -304,10 +304,10 @@ struct Road
         {
             zel::param::Transaction guard;
             zel::config::Scan* scan = scanOf(window);
-            scan->subSamplingSelector()->setValue(zel::enums::Scan::SubSampling::Ratio1_1);
-            scan->startPath()->setValue(zel::datatype::TravelLength(0.0));
-            scan->rangePath()->setValue(zel::datatype::TravelLength(120.0));
-            scan->signalRectification()->setValue(
+            scan->sampling().subSamplingSelector()->setValue(zel::enums::Scan::SubSampling::Ratio1_1);
+            scan->paths().startPath()->setValue(zel::datatype::TravelLength(0.0));
+            scan->paths().rangePath()->setValue(zel::datatype::TravelLength(120.0));
+            scan->gain().signalRectification()->setValue(
                 zel::enums::Scan::SignalRectification::Value(zel::enums::Scan::SignalRectification::Full));
         }
         zel::param::Transaction guard(true);

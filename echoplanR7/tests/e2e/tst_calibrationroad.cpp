@@ -107,13 +107,13 @@ Curves curvesOf(EchoplanMainWindow* window)
     zel::config::Scan* scan = scanOf(window);
     if (!scan)
         return c;
-    c.tcgStatus = scan->tcg()->calStatus()->value().toInt();
-    c.dacStatus = scan->dacCalStatus()->value().toInt();
-    c.velocityStatus = scan->velocityWizard()->velocityCalibrationStatus()->value().toInt();
-    c.velocity = scan->velocity()->value().value();
-    for (const auto& point : scan->tcgCurveList()->realCurvePoints().value(0))
+    c.tcgStatus = scan->tcg().tcg()->calStatus()->value().toInt();
+    c.dacStatus = scan->dac().dacCalStatus()->value().toInt();
+    c.velocityStatus = scan->paths().velocityWizard()->velocityCalibrationStatus()->value().toInt();
+    c.velocity = scan->paths().velocity()->value().value();
+    for (const auto& point : scan->tcg().tcgCurveList()->realCurvePoints().value(0))
         c.tcgSamples << point.sample;
-    for (const auto& point : scan->dacCurveList()->realCurvePoints().value(0))
+    for (const auto& point : scan->dac().dacCurveList()->realCurvePoints().value(0))
         c.dacSamples << point.sample;
     return c;
 }
@@ -188,12 +188,12 @@ struct Drive : e2e::Road
         double rate = 0.0;
         {
             Transaction guard(true);
-            rate = scanOf(window)->acquisitionFreq()->value().value();
+            rate = scanOf(window)->sampling().acquisitionFreq()->value().value();
         }
         const double thickness = 5.8 * (double(wall2 - wall1) / rate * 1e6) / 2.0;
         {
             Transaction guard;
-            auto* wizard = scanOf(window)->velocityWizard();
+            auto* wizard = scanOf(window)->paths().velocityWizard();
             wizard->calibrationType()->setValue(
                 zel::enums::wizard::ReferenceType::Value(zel::enums::wizard::ReferenceType::Thickness));
             wizard->firstReflector()->setValue(zel::datatype::Length(thickness));

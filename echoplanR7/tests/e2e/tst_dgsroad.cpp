@@ -54,11 +54,11 @@ Dgs dgsOf(EchoplanMainWindow* window)
     zel::config::Scan* scan = scanOf(window);
     if (!scan)
         return d;
-    d.status = scan->dgsCalStatus()->value().toInt();
-    d.active = scan->dgsActive()->value().value();
-    d.gain = scan->gain()->value().value();
-    d.sensitivity = scan->dgsProbeSensitivity()->value().value();
-    if (const zel::config::DGSCurve* curve = scan->dgsCurveList()->curveForFocalLaw(0)) {
+    d.status = scan->dgs().dgsCalStatus()->value().toInt();
+    d.active = scan->dgs().dgsActive()->value().value();
+    d.gain = scan->gain().gain()->value().value();
+    d.sensitivity = scan->dgs().dgsProbeSensitivity()->value().value();
+    if (const zel::config::DGSCurve* curve = scan->dgs().dgsCurveList()->curveForFocalLaw(0)) {
         for (const auto& point : curve->points()) {
             d.samples << point.sample;
             d.values << point.value;

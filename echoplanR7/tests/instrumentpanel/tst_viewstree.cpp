@@ -296,7 +296,7 @@ TEST_F(ViewsTreeTest, TheScanNodeFollowsAChangeOfScanKindAtOnce)
                 static_cast<config::Probe*>((*cfg->probes())[probe])
                     ->userType()
                     ->setValue(enums::Probe::UserType::Value(enums::Probe::UserType::MonoCircular));
-                static_cast<config::Scan*>((*cfg->scans())[scanName])->probeNameRx()->setValue(probe);
+                static_cast<config::Scan*>((*cfg->scans())[scanName])->elements().probeNameRx()->setValue(probe);
                 for (const QString& name : namesOf(cfg->probes())) {
                     auto* each = static_cast<config::Probe*>((*cfg->probes())[name]);
                     if (each->isMono()) {
@@ -305,7 +305,7 @@ TEST_F(ViewsTreeTest, TheScanNodeFollowsAChangeOfScanKindAtOnce)
                     }
                 }
                 // The angular wedges refract into the part in shear waves.
-                static_cast<config::Scan*>((*cfg->scans())[scanName])->waveMode()->setValue(enums::WaveMode::SWVelocity);
+                static_cast<config::Scan*>((*cfg->scans())[scanName])->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
             }
             ASSERT_TRUE(Transaction::finish());
         }

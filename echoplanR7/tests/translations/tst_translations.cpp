@@ -547,9 +547,9 @@ TEST_F(TranslationsTest, TheFocalLawRefusalNamesTheAnglesAndThePage)
     }
     auto reason = [&] {
         Transaction guard(true);
-        scan->focalLawList()->value();
+        scan->focalLaws().focalLawList()->value();
         QString text(QLatin1String(""));
-        scan->focalLawList()->isValid(text);
+        scan->focalLaws().focalLawList()->isValid(text);
         return text.toStdString();
     };
     struct Row

@@ -114,7 +114,7 @@ TEST_F(HandOverBeside, AFileHandedOverOpensShowsAndClosesAndTheFirstKeepsEveryth
         }
         ASSERT_NE(extractor, nullptr);
         auto* p = static_cast<zel::session::CursorPos*>(extractor->points()->children().at(0));
-        const QVector<zel::config::Scan::InterExitPoint>& laws = p->scan()->interExitPointList()->value();
+        const QVector<zel::config::Scan::InterExitPoint>& laws = p->scan()->focalLaws().interExitPointList()->value();
         ASSERT_GT(laws.size(), 8);
         p->xScan()->setValue(
             zel::datatype::Position(0.7 * laws[5].startPathPoint.x() + 0.3 * laws[6].startPathPoint.x()));

@@ -275,7 +275,7 @@ datatype::IntegerIndex ViewOptions3dModel::BeamId::max() const
         auto* scan = dynamic_cast<config::Scan*>(groupOf(this)->scanItem()->item());
         if (!scan)
             return 0;
-        const qint64 last = qint64(scan->beamQty()->value().value()) - 1;
+        const qint64 last = qint64(scan->elements().beamQty()->value().value()) - 1;
         return int(std::clamp<qint64>(last, 0, std::numeric_limits<int>::max()));
     } catch (const param::ChildNotFoundException&) {
         return 0;

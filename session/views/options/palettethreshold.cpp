@@ -184,12 +184,12 @@ void AmplitudeThreshold::scale(double& top, double& bottom) const
     config::Scan* scan = viewlookup::scanOf(view());
     if (!scan)
         return;
-    const double full = scan->refAmplitude()->max().value();
+    const double full = scan->gain().refAmplitude()->max().value();
     if (!(full > 0.0))
         return;
     top = full;
     const bool unrectified
-        = scan->signalRectification()->value().toInt() == enums::Scan::SignalRectification::None;
+        = scan->gain().signalRectification()->value().toInt() == enums::Scan::SignalRectification::None;
     bottom = unrectified ? -full : 0.0;
 }
 
@@ -276,7 +276,7 @@ void AmplitudeThreshold::slotConnectToScanRef()
         auto* scan = dynamic_cast<config::Scan*>((*config::File::fileOf(v)->config()->scans())[name]);
         if (!scan)
             throw param::ChildNotFoundException(config::File::fileOf(v)->config()->scans(), name);
-        addDependency(scan->signalRectification());
+        addDependency(scan->gain().signalRectification());
     } catch (const Exception&) {
         // No scan of that name: the conversion stays the identity.
     }
@@ -345,10 +345,10 @@ param::LeafT<datatype::Position>* DepthThreshold::depthLeaf(bool minimum) const
             return nullptr;
         const bool relative = !v->referenceCursor()->value().value().isEmpty();
         if (relative)
-            return minimum ? static_cast<param::LeafT<datatype::Position>*>(scan->minimumRelativeDepthPosition())
-                           : static_cast<param::LeafT<datatype::Position>*>(scan->maximumRelativeDepthPosition());
-        return minimum ? static_cast<param::LeafT<datatype::Position>*>(scan->minimumDepthPosition())
-                       : static_cast<param::LeafT<datatype::Position>*>(scan->maximumDepthPosition());
+            return minimum ? static_cast<param::LeafT<datatype::Position>*>(scan->paths().minimumRelativeDepthPosition())
+                           : static_cast<param::LeafT<datatype::Position>*>(scan->paths().maximumRelativeDepthPosition());
+        return minimum ? static_cast<param::LeafT<datatype::Position>*>(scan->paths().minimumDepthPosition())
+                       : static_cast<param::LeafT<datatype::Position>*>(scan->paths().maximumDepthPosition());
     }
     default:
         return nullptr;

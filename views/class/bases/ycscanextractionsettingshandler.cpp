@@ -50,7 +50,7 @@ ChosenGates chosenGates(YView* view)
 quint32 beamSamples(YView* view)
 {
     try {
-        return view->scan()->bucketsPerBeam()->value().value();
+        return view->scan()->sampling().bucketsPerBeam()->value().value();
     } catch (const zel::Exception&) {
         return 0;
     }
@@ -207,7 +207,7 @@ void YCScanExtractionSettingsHandler::fillExtractorSettings(zel::datasource::Ext
     settings.reverseBeams = false;
     try {
         const QVector<zel::config::Scan::InterExitPoint> points
-            = mView->scan()->interExitPointList()->value();
+            = mView->scan()->focalLaws().interExitPointList()->value();
         // An empty list has no order.
         if (!points.isEmpty()) {
             const double first = points.first().startPathPoint.x();

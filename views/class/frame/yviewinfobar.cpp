@@ -239,7 +239,7 @@ int YViewInfoBar::lookUpLayoutType(int width, int cellWidth)
     const int scanType = scan->classType();
     if (scanType != enums::Scan::Type::Sectorial && scanType != enums::Scan::Type::Linear)
         return 4;
-    const double span = std::fabs(scan->startPath()->value().value() - scan->stopPath()->value().value());
+    const double span = std::fabs(scan->paths().startPath()->value().value() - scan->paths().stopPath()->value().value());
     if (span < 5.0)
         return 4;
     double a = 0.0;

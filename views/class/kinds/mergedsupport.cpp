@@ -122,7 +122,7 @@ void fillCumulatorSettings(
     zel::config::EncodersConfig::Encoder* indexAxis = encoders->indexAxis();
     zel::config::Scan* scan = view.scan();
     const bool mono = scan->isMono();
-    const QVector<zel::config::Scan::InterExitPoint> points = scan->interExitPointList()->value();
+    const QVector<zel::config::Scan::InterExitPoint> points = scan->focalLaws().interExitPointList()->value();
     settings.indexExtent
         = atLeastOneStep(path ? pathCoverage(points) : exitCoverage(points), indexAxis->step()->value().value())
               .width();

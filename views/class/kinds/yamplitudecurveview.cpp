@@ -136,7 +136,7 @@ void YAmplitudeCurveView::updateParamSysMeasure()
             return;
         // Percent of full-screen height to amplitude-map indexes: 100 % is
         // 16376.
-        const double target = pa->refAmplitude()->variantValue().toDouble();
+        const double target = pa->gain().refAmplitude()->variantValue().toDouble();
         properties->mTargetIndex = int(std::lround(target * 32752.0 * 0.005));
         properties->mToleranceIndex = int(std::lround(tolerance(*pa) * 32752.0 * 0.005));
     } catch (const zel::Exception& e) {

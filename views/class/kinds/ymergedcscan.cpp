@@ -113,7 +113,7 @@ void YMergedCScan::extractorSettings(zel::param::Transaction& t, zel::datasource
         settings.resampleCount = 1;
     } else {
         zel::config::EncodersConfig::Encoder* index = config()->encoders()->indexAxis();
-        const mergedsupport::Coverage c = mergedsupport::exitCoverage(s->interExitPointList()->value());
+        const mergedsupport::Coverage c = mergedsupport::exitCoverage(s->focalLaws().interExitPointList()->value());
         // The beams keep their own width on a grid that a narrow pass widens
         // to one index step.
         const double extent = mergedsupport::atLeastOneStep(c, index->step()->value().value()).width();
@@ -139,7 +139,7 @@ void YMergedCScan::exportExtractorSettings(zel::param::Transaction& t, zel::data
     extractorSettings(t, settings);
     zel::config::Scan* s = scan();
     if (!s->isMono())
-        settings.resampleCount = quint32(qMax(1, s->interExitPointList()->value().size()));
+        settings.resampleCount = quint32(qMax(1, s->focalLaws().interExitPointList()->value().size()));
 }
 
 void YMergedCScan::exportCumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings)
@@ -147,7 +147,7 @@ void YMergedCScan::exportCumulatorSettings(zel::param::Transaction& t, zel::data
     cumulatorSettings(t, settings);
     zel::config::Scan* s = scan();
     if (!s->isMono())
-        settings.columnQty = double(s->interExitPointList()->value().size())
+        settings.columnQty = double(s->focalLaws().interExitPointList()->value().size())
             * double(config()->encoders()->indexAxis()->frameQty()->value().value());
     settings.emitPeriodically = false;
 }

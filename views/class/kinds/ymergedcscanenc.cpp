@@ -52,7 +52,7 @@ void YMergedCScanEnc::extractorSettings(zel::param::Transaction& t, zel::datasou
     mCScanSettings.fillExtractorSettings(settings);
     settings.resample = true;
     zel::config::Scan* s = scan();
-    settings.resampleCount = s->isMono() ? 1u : qMax(1u, s->beamQty()->value().value());
+    settings.resampleCount = s->isMono() ? 1u : qMax(1u, s->elements().beamQty()->value().value());
     calculateNbBucketStripes();
     mSizing.apply();
 }

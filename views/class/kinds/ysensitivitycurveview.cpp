@@ -17,7 +17,7 @@ YSensitivityCurveView::~YSensitivityCurveView()
 QList<zel::param::Param*> YSensitivityCurveView::followedLeaves(zel::config::ScanPA& scan) const
 {
     const zel::config::ScanPA::Zone& zone = scan.sensitivityZone();
-    return {scan.refAmplitude(), scan.sensitivityAmplitudeTolerance(), zone.start,
+    return {scan.gain().refAmplitude(), scan.sensitivityAmplitudeTolerance(), zone.start,
         zone.range, zone.beamStart, zone.beamRange};
 }
 

@@ -17,20 +17,20 @@ YTcgCalibCurveView::~YTcgCalibCurveView()
 
 QList<zel::param::Param*> YTcgCalibCurveView::followedLeaves(zel::config::ScanPA& scan) const
 {
-    return {scan.refAmplitude(), scan.tcg()->refTolerance(),
+    return {scan.gain().refAmplitude(), scan.tcg().tcg()->refTolerance(),
         scan.tcgWizardZone().start, scan.tcgWizardZone().range};
 }
 
 double YTcgCalibCurveView::tolerance(zel::config::ScanPA& scan) const
 {
-    return scan.tcg()->refTolerance()->variantValue().toDouble();
+    return scan.tcg().tcg()->refTolerance()->variantValue().toDouble();
 }
 
 void YTcgCalibCurveView::fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings)
 {
     const zel::config::ScanPA::Zone& zone = scan.tcgWizardZone();
-    const unsigned beams = scan.beamQty()->variantValue().toUInt();
-    setZoneStripes(settings, scan.tcg()->reflectorType()->value().toInt(), zone.start->variantValue().toDouble(),
+    const unsigned beams = scan.elements().beamQty()->variantValue().toUInt();
+    setZoneStripes(settings, scan.tcg().tcg()->reflectorType()->value().toInt(), zone.start->variantValue().toDouble(),
         zone.range->variantValue().toDouble(), beams == 0 ? 1u : 0u, beams == 0 ? 0u : beams - 1,
         zone.min->isWizardZone());
 }

@@ -97,7 +97,7 @@ void YThicknessBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
             {
                 Transaction read(true);
                 if (zel::config::Scan* s = pos->scan())
-                    startPath = s->startPath()->variantValue().toDouble();
+                    startPath = s->paths().startPath()->variantValue().toDouble();
             }
             const double d = valueAt(int(values.scanFrame)) + startPath / values.rangePath;
             if (isHorizontalOrientation())

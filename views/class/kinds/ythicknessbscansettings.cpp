@@ -79,8 +79,8 @@ void placeAroundBackWall(YView& view, zel::session::Gate* gate)
     if (gate->wasPositioned()->value().value() || gate->points()->count() < 2)
         return;
     zel::config::Scan* scan = view.scan();
-    const double start = scan->startPath()->value().value();
-    const double stop = scan->stopPath()->value().value();
+    const double start = scan->paths().startPath()->value().value();
+    const double stop = scan->paths().stopPath()->value().value();
     const double thickness = view.config()->part()->thickness()->value().value();
     if (!(thickness > 0.0) || !(stop > start))
         return;
@@ -205,7 +205,7 @@ void YThicknessBScanSettings::fillExtractorSettings(zel::datasource::ExtractorSe
     settings.beamIndex = projectionsupport::cursorBeam(*mView, settings.beamIndex);
     Transaction guard(true);
     zel::session::View2dData* entry = mView->viewEntry();
-    const quint32 samples = mView->scan()->bucketsPerBeam()->value().value();
+    const quint32 samples = mView->scan()->sampling().bucketsPerBeam()->value().value();
     if (zel::session::Gate* master = selectedGate(entry, entry->masterCursor())) {
         settings.secondGate.enabled = true;
         readGateWindow(master, samples, settings.secondGate);

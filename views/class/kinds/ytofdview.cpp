@@ -176,7 +176,7 @@ void YTOFDView::extractorSettings(zel::param::Transaction& t, zel::datasource::E
         double tolerance = tofd->lateralWaveIFTTolerance()->value().value();
         straighteningAt(*tofd, lateral, tolerance);
         const projectionsupport::StraighteningWindow window = projectionsupport::straighteningWindow(
-            start, stop, lateral, tolerance, double(tofd->bucketsPerBeam()->value().value()));
+            start, stop, lateral, tolerance, double(tofd->sampling().bucketsPerBeam()->value().value()));
         sync.first = window.first;
         sync.last = window.last;
         sync.reference = window.reference;

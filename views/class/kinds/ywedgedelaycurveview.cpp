@@ -166,11 +166,11 @@ void YWedgeDelayCurveView::fillZone(zel::config::ScanPA& scan, zel::datasource::
 {
     zel::config::ScanPA* pa = &scan;
     const zel::config::ScanPA::Zone& zone = pa->wedgeDelayZone();
-    const unsigned beams = pa->beamQty()->variantValue().toUInt();
+    const unsigned beams = pa->elements().beamQty()->variantValue().toUInt();
     setZoneStripes(settings, pa->wedgeDelayReferenceType()->value().toInt(),
         zone.start->variantValue().toDouble(), zone.range->variantValue().toDouble(), beams == 0 ? 1u : 0u,
         beams == 0 ? 0u : beams - 1, zone.min->isWizardZone());
-    stripeWindows(settings.stripes, pa->bucketsPerBeam()->variantValue().toInt(), mWindowStarts,
+    stripeWindows(settings.stripes, pa->sampling().bucketsPerBeam()->variantValue().toInt(), mWindowStarts,
         mWindowEnds);
     // The builders run under the data-feed lock: the stages see the new
     // windows with the new stripes.

@@ -49,7 +49,7 @@ void CircularRulerItem::setParameterNames(const QString& fileName, const QString
         if (zel::session::View2dData* view = slscanlookups::view(file, viewName))
             d->circularRulerBreaker->addDependency(view->options()->circularRuler());
         zel::config::Scan* scan = slscanlookups::scan(file, scanName);
-        d->circularRulerBreaker->addDependency(scan->interExitPointList());
+        d->circularRulerBreaker->addDependency(scan->focalLaws().interExitPointList());
         if (zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs())
             d->circularRulerBreaker->addDependency(&prefs->uiPalette());
     } catch (const zel::Exception& e) {
@@ -153,7 +153,7 @@ bool CircularRulerItem::CircularRulerItemPrivate::rebuildLabelsInTree()
     if (!view || !view->options()->circularRuler()->value().value())
         return false;
     zel::config::Scan* scan = slscanlookups::scan(file, scanName);
-    const QVector<zel::config::Scan::InterExitPoint>& entries = scan->interExitPointList()->value();
+    const QVector<zel::config::Scan::InterExitPoint>& entries = scan->focalLaws().interExitPointList()->value();
     const int size = entries.size();
     if (size == 0)
         return false;
@@ -179,7 +179,7 @@ bool CircularRulerItem::CircularRulerItemPrivate::rebuildLabelsInTree()
     };
     const int type = scan->scanType()->variantValue().toInt();
     if (type == zel::enums::Scan::Type::Linear) {
-        const int last = scan->beamQty()->variantValue().toInt() - 1;
+        const int last = scan->elements().beamQty()->variantValue().toInt() - 1;
         if (last < 0)
             return false;
         if (last <= 3) {

@@ -181,7 +181,7 @@ void WeldItem::WeldItemPrivate::linkWeldParameters()
             if (view->encoderPos())
                 weldBreaker->addDependency(view->encoderPos()->posTransfoMatrix());
         }
-        auto* probe = dynamic_cast<zel::config::Probe*>(scan->probeNameRx()->item());
+        auto* probe = dynamic_cast<zel::config::Probe*>(scan->elements().probeNameRx()->item());
         if (probe && probe->wedge())
             weldBreaker->addDependency(probe->wedge()->center());
         for (Param* leaf : WeldShape(weld).outlineLeaves())
@@ -258,7 +258,7 @@ bool WeldItem::WeldItemPrivate::computeInTree()
     const bool bevels = !shape.isEmpty();
     if (bevels) {
         zel::config::Scan* scan = slscanlookups::scan(file, scanName);
-        auto* probe = dynamic_cast<zel::config::Probe*>(scan->probeNameRx()->item());
+        auto* probe = dynamic_cast<zel::config::Probe*>(scan->elements().probeNameRx()->item());
         if (!probe || !probe->wedge())
             return false;
         const double y0w = probe->wedge()->center()->value().y();

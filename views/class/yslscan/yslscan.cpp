@@ -236,8 +236,8 @@ void YSLScan::rebuildSceneGeometry()
     zel::config::Scan* s = scan();
     const int ni = mScan.mSamplesPerBeam;
     const int nj = mScan.mBeamCount;
-    const QList<QPointF>& samples = s->samplePoints()->value();
-    const QVector<QPolygonF>& cells = s->focalLawPolygons()->value();
+    const QList<QPointF>& samples = s->focalLaws().samplePoints()->value();
+    const QVector<QPolygonF>& cells = s->focalLaws().focalLawPolygons()->value();
     QVector<QVector3D> points;
     points.reserve(samples.size());
     for (const QPointF& p : samples)
@@ -263,7 +263,7 @@ void YSLScan::subscribeToParamSys()
 {
     YView::subscribeToParamSys();
     Transaction guard;
-    mWatch.critical()->addDependency(scan()->focalLawPolygons());
+    mWatch.critical()->addDependency(scan()->focalLaws().focalLawPolygons());
 }
 
 void YSLScan::resize(int width, int height, QPaintDevice*)
@@ -675,7 +675,7 @@ bool YSLScan::exportToCSV(QString fileName)
             Transaction guard(true);
             zel::config::Scan* s = scan();
             index = s->index()->variantValue().toInt();
-            beams = s->beamQty()->variantValue().toInt();
+            beams = s->elements().beamQty()->variantValue().toInt();
             frame = int(masterFrame());
         }
         zel::session::DataCSVDoc doc(widget(), index, frame, frame + 1, 0, beams, false);

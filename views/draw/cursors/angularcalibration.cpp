@@ -96,7 +96,7 @@ AngularCalibration::Result AngularCalibration::accept(CursorHost* view)
     // read them before this one opens.
     const QList<CurveBeamRecord> records = curveView->beamRecords();
     Transaction guard;
-    const unsigned beams = scan->beamQty()->value().value();
+    const unsigned beams = scan->elements().beamQty()->value().value();
     if (records.isEmpty() || unsigned(records.size()) != beams) {
         result.message = tr("The view holds no measurement of the scan's %1 focal laws yet: move the probe over the "
                             "reference reflector.").arg(beams);
@@ -119,9 +119,9 @@ AngularCalibration::Result AngularCalibration::accept(CursorHost* view)
     if (kind == WedgeDelay) {
         // The window the peaks' samples count in, which the correction
         // turns back into time.
-        scan->wedgeDelayBucketsPerBeam()->setValue(scan->bucketsPerBeam()->value().value());
-        scan->wedgeDelayStartPath()->setValue(scan->startPath()->value());
-        scan->wedgeDelayRangePath()->setValue(scan->rangePath()->value());
+        scan->wedgeDelayBucketsPerBeam()->setValue(scan->sampling().bucketsPerBeam()->value().value());
+        scan->wedgeDelayStartPath()->setValue(scan->paths().startPath()->value());
+        scan->wedgeDelayRangePath()->setValue(scan->paths().rangePath()->value());
         const double deviation = scan->wedgeDelayCurve()->maxReferenceDeviation(measured);
         scan->wedgeDelayCurve()->setValue(measured);
         QString reason(QLatin1String(""));

@@ -53,9 +53,9 @@ int cursorOfCurve(int curve)
 bool curveIsOn(zel::config::Scan* scan, int curve)
 {
     switch (curve) {
-    case Curve::DAC: return scan->dacActive()->value().value();
-    case Curve::DGS: return scan->dgsActive()->value().value();
-    default: return scan->tcg()->active()->value().value();
+    case Curve::DAC: return scan->dac().dacActive()->value().value();
+    case Curve::DGS: return scan->dgs().dgsActive()->value().value();
+    default: return scan->tcg().tcg()->active()->value().value();
     }
 }
 
@@ -69,9 +69,9 @@ int pointCount(zel::config::Scan* scan, int curve)
             n += p.size();
     };
     if (curve == Curve::DAC)
-        count(scan->dacCurveList()->realCurvePoints());
+        count(scan->dac().dacCurveList()->realCurvePoints());
     else if (curve == Curve::TCG)
-        count(scan->tcgCurveList()->realCurvePoints());
+        count(scan->tcg().tcgCurveList()->realCurvePoints());
     return n;
 }
 
@@ -89,19 +89,19 @@ SizingCurveCommands::Result SizingCurveCommands::showCurve(CursorHost* view, int
         {
             Transaction guard;
             zel::config::Scan* scan = view->scan();
-            scan->dacOrTcgSelection()->setValue(Curve::Value(Curve::E(curve)));
+            scan->dac().dacOrTcgSelection()->setValue(Curve::Value(Curve::E(curve)));
             if (curve == Curve::DAC)
-                scan->dacActive()->setValue(zel::BaseType<bool>(true));
+                scan->dac().dacActive()->setValue(zel::BaseType<bool>(true));
             else if (curve == Curve::DGS)
-                scan->dgsActive()->setValue(zel::BaseType<bool>(true));
+                scan->dgs().dgsActive()->setValue(zel::BaseType<bool>(true));
             else
-                scan->tcg()->active()->setValue(zel::BaseType<bool>(true));
+                scan->tcg().tcg()->active()->setValue(zel::BaseType<bool>(true));
         }
         Transaction read(true);
         zel::config::Scan* scan = view->scan();
         if (!curveIsOn(scan, curve)) {
             // DAC and DGS amplitudes are only meaningful on a rectified signal.
-            result.message = scan->signalRectification()->value() != zel::enums::Scan::SignalRectification::Full
+            result.message = scan->gain().signalRectification()->value() != zel::enums::Scan::SignalRectification::Full
                 ? tr("This sizing curve needs a fully rectified signal: set the scan's rectification to Full.")
                 : tr("The scan refused this sizing curve.");
             return result;
@@ -131,7 +131,7 @@ SizingCurveCommands::Result SizingCurveCommands::addPointFromGate(CursorHost* vi
     int curve = -1;
     try {
         Transaction read(true);
-        curve = view->scan()->dacOrTcgSelection()->value().toInt();
+        curve = view->scan()->dac().dacOrTcgSelection()->value().toInt();
         if (curve != Curve::Disabled && !curveIsOn(view->scan(), curve))
             curve = Curve::Disabled;
     } catch (const zel::Exception& e) {

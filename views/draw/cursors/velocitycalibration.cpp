@@ -103,11 +103,11 @@ QStringList VelocityCalibration::gateChanges(CursorHost* view, const QList<GateP
             QString sentence = tr("%1 moved with the velocity from start %2, width %3 to start %4, width %5.")
                                    .arg(now.name, was.start, was.width, now.start, now.width);
             const zel::config::Scan* scan = view->scan();
-            const double stop = scan->stopPath()->value().value();
+            const double stop = scan->paths().stopPath()->value().value();
             if (now.gate->endPoint()->metalPath()->value().value() > stop)
                 sentence += QLatin1Char(' ')
                     + tr("Its end passed the end of the range (%1) and was cut there.")
-                          .arg(scan->stopPath()->uiLeaf()->contentsString());
+                          .arg(scan->paths().stopPath()->uiLeaf()->contentsString());
             changes << sentence;
         }
     }
@@ -139,21 +139,21 @@ VelocityCalibration::Result VelocityCalibration::run(CursorHost* view)
                 return result;
             }
         }
-        zel::config::wizard::velocity::common::Params* wizard = scan->velocityWizard();
+        zel::config::wizard::velocity::common::Params* wizard = scan->paths().velocityWizard();
         const int referenceType = wizard->calibrationType()->value().toInt();
         const double first = wizard->firstReflector()->value().value();
         const double second = wizard->secondReflector()->value().value();
         zel::session::Peak* peaks[2] = { gates[0]->rawPeak(), gates[1]->rawPeak() };
         const double angle = peaks[0]->cachedAngle();
-        const double subSampling = double(qMax(1u, scan->subSampling()->value().value()));
-        const double rate = scan->acquisitionFreq()->value().value() / subSampling; // Hz
+        const double subSampling = double(qMax(1u, scan->sampling().subSampling()->value().value()));
+        const double rate = scan->sampling().acquisitionFreq()->value().value() / subSampling; // Hz
         const int samples = peaks[1]->sample()->variantValue().toInt() - peaks[0]->sample()->variantValue().toInt();
         const double timeUs = rate > 0.0 ? double(samples) / rate * 1e6 : 0.0;
-        const int travel = scan->travelMode()->value().toInt();
+        const int travel = scan->paths().travelMode()->value().toInt();
         const bool halfPath = travel == zel::enums::TravelMode::HalfPath || travel == zel::enums::TravelMode::HalfTime;
         const double velocity = velocityOf(pathDifferenceOf(referenceType, first, second, angle), timeUs, halfPath);
         zel::config::Part* part = zel::config::Config::configOf(scan)->part();
-        zel::config::Part::WaveVelocity* target = scan->waveMode()->value() == zel::enums::WaveMode::SWVelocity
+        zel::config::Part::WaveVelocity* target = scan->paths().waveMode()->value() == zel::enums::WaveMode::SWVelocity
             ? static_cast<zel::config::Part::WaveVelocity*>(part->shearWaveVelocity())
             : static_cast<zel::config::Part::WaveVelocity*>(part->longWaveVelocity());
         if (!(velocity >= target->min().value() && velocity <= target->max().value())) {
@@ -166,7 +166,7 @@ VelocityCalibration::Result VelocityCalibration::run(CursorHost* view)
         }
         target->setValue(zel::datatype::Velocity(velocity));
         wizard->wizardVelocity()->setValue(zel::datatype::Velocity(velocity));
-        wizard->gainWizard()->setValue(scan->gain()->value());
+        wizard->gainWizard()->setValue(scan->gain().gain()->value());
         // After the inputs: the status forgets only later changes.
         wizard->velocityCalibrationStatus()->setValue(
             zel::enums::CalibrationStatus::Value(zel::enums::CalibrationStatus::Accepted));
@@ -180,7 +180,7 @@ VelocityCalibration::Result VelocityCalibration::run(CursorHost* view)
     // The commit may still refuse the change (validation rolls it back).
     try {
         Transaction read(true);
-        const double now = view->scan()->velocity()->value().value();
+        const double now = view->scan()->paths().velocity()->value().value();
         if (std::fabs(now - result.velocity) > 1e-9 * result.velocity) {
             result.ok = false;
             result.message = tr("Unable to calibrate the velocity: the configuration refused %1 mm/µs.")

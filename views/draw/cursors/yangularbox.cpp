@@ -95,9 +95,9 @@ void YAngularBox::updateGeometry()
         if (cursor->wasPositioned()->value().value() || cursor->points()->count() < 4)
             return;
         zel::config::Scan* scan = mView->scan();
-        const double start = scan->startPath()->value().value();
-        const double range = scan->rangePath()->value().value();
-        const int laws = int(scan->beamQty()->value().value());
+        const double start = scan->paths().startPath()->value().value();
+        const double range = scan->paths().rangePath()->value().value();
+        const int laws = int(scan->elements().beamQty()->value().value());
         CursorPos* p0 = (*cursor->points())[0];
         CursorPos* p3 = (*cursor->points())[3];
         p0->metalPath()->setValue(zel::datatype::TravelLength(start + 0.4 * range));

@@ -101,10 +101,10 @@ void YAngularCursor::updateGeometry()
             return;
         zel::config::Scan* scan = mView->scan();
         CursorPos* p = (*cursor->points())[0];
-        const double start = scan->startPath()->value().value();
-        const double range = scan->rangePath()->value().value();
+        const double start = scan->paths().startPath()->value().value();
+        const double range = scan->paths().rangePath()->value().value();
         p->metalPath()->setValue(zel::datatype::TravelLength(start + range * 0.5));
-        const int laws = int(scan->beamQty()->value().value());
+        const int laws = int(scan->elements().beamQty()->value().value());
         p->focalLaw()->setValue(zel::datatype::IntegerIndex(laws / 2));
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to place.

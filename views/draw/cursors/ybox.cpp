@@ -190,10 +190,10 @@ bool YBox::readInputs(BoxStatsInputs& in, const int& extractorType, unsigned& bu
     if (!valueOf(box->wasPositioned()).toBool())
         return false;
     zel::config::Scan* scan = mView->scan();
-    bucketsPerBeam = unsigned(qMax(0, valueOf(scan->bucketsPerBeam()).toInt()));
+    bucketsPerBeam = unsigned(qMax(0, valueOf(scan->sampling().bucketsPerBeam()).toInt()));
     in.bucketsPerBeam = int(bucketsPerBeam);
-    in.beamQty = valueOf(scan->beamQty()).toInt();
-    mBeams = scan->interExitPointList()->value();
+    in.beamQty = valueOf(scan->elements().beamQty()).toInt();
+    mBeams = scan->focalLaws().interExitPointList()->value();
     in.beams = &mBeams;
     zel::config::Inspection* inspection = mView->config()->inspection();
     in.bondingReference = numberOf(inspection->bondingRatioReference());
@@ -290,7 +290,7 @@ void YBox::updateSessionBox(const zel::datasource::SliceList& slices, const int&
                 zel::config::Scan* scan = mView->scan();
                 double db = 0.0;
                 if (boxstatistics::dbRelativeToReference(
-                        stats.max, numberOf(scan->refAmplitude()), numberOf(scan->gainOffset()), db))
+                        stats.max, numberOf(scan->gain().refAmplitude()), numberOf(scan->gain().gainOffset()), db))
                     box->maxRefDbValue()->setValue(zel::datatype::Gain(db));
             }
             box->dbDropArea()->setValue(zel::datatype::Area(defect.area));
@@ -392,8 +392,8 @@ bool YBox::gatedPeakWithReference(const zel::datasource::SliceList& slices, int 
         return false;
     const qint32 beam = frame.at(sample);
     zel::config::Scan* scan = mView->scan();
-    const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
-    const QVector<zel::config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
+    const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
+    const QVector<zel::config::Scan::InterExitPoint>& exits = scan->focalLaws().interExitPointList()->value();
     if (beam < 0 || beam >= laws.size() || beam >= exits.size())
         return false;
     const zel::config::Scan::InterExitPoint& path = exits.at(beam);

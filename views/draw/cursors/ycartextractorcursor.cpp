@@ -152,8 +152,8 @@ void YCartExtractorCursor::updateGeometry()
             || axes.vertical.kind() == zel::enums::Axis::FocalLaw;
         if (acrossTheBeams && !alongTheBeam(axes.vertical) && !alongTheBeam(axes.horizontal)) {
             zel::config::Scan* scan = cursor->scan();
-            const double start = scan->startPath()->value().value();
-            const double stop = scan->stopPath()->value().value();
+            const double start = scan->paths().startPath()->value().value();
+            const double stop = scan->paths().stopPath()->value().value();
             zel::cursor::Axis(zel::enums::Axis::MetalPath).setValue(*p, (start + stop) / 2.0);
         }
         if (!isEncoder(axes.vertical))

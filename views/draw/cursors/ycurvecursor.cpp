@@ -39,7 +39,7 @@ YCurveCursor::YCurveCursor(
     zel::session::View2dData* entry = mView->viewEntry();
     entry->options()->orientation()->connectAffectedTo(this, SLOT(needToRefresh()));
     entry->options()->iftCulling()->connectAffectedTo(this, SLOT(needToRefresh()));
-    viewScan()->iftActive()->connectAffectedTo(this, SLOT(needToRefresh()));
+    viewScan()->ift().iftActive()->connectAffectedTo(this, SLOT(needToRefresh()));
 }
 
 YCurveCursor::~YCurveCursor() = default;
@@ -200,14 +200,14 @@ void YCurveCursor::calculatePeaks(const zel::datasource::SliceList& slices, cons
         return;
     Transaction guard(true);
     zel::config::Scan* scan = viewScan();
-    if (!scan->iftActive()->value().value())
+    if (!scan->ift().iftActive()->value().value())
         return;
     mIftCulled.store(mView->viewEntry()->options()->iftCulling()->variantValue().toBool());
-    const double subSampling = double(qMax(1u, scan->subSampling()->value().value()));
-    const double rate = scan->acquisitionFreq()->value().value() / subSampling;
-    const int start = int(scan->iftGateStart()->value().value() / 1e6 * rate + 0.5);
-    const int end = start + int(scan->iftGateRange()->value().value() / 1e6 * rate + 0.5);
-    const qint16 level = qint16(qRound(scan->iftGateThreshold()->value().value() * 32752 * 0.005));
+    const double subSampling = double(qMax(1u, scan->sampling().subSampling()->value().value()));
+    const double rate = scan->sampling().acquisitionFreq()->value().value() / subSampling;
+    const int start = int(scan->ift().iftGateStart()->value().value() / 1e6 * rate + 0.5);
+    const int end = start + int(scan->ift().iftGateRange()->value().value() / 1e6 * rate + 0.5);
+    const qint16 level = qint16(qRound(scan->ift().iftGateThreshold()->value().value() * 32752 * 0.005));
     const zel::datasource::Slice& slice = slices.slices.first();
     const int count = int(slice.sampleQty());
     int found = -1;

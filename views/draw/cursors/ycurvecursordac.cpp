@@ -50,12 +50,12 @@ YCurveCursorDac::YCurveCursorDac(int layoutId, CursorHost* view, const zel::curs
         Transaction guard;
         zel::config::Scan* scan = viewScan();
         mView->viewEntry()->options()->viewInCalibration()->connectAffectedTo(this, SLOT(paramChanged()));
-        scan->dacActive()->connectAffectedTo(this, SLOT(paramChanged()));
-        scan->dacNbrSubdac()->connectAffectedTo(this, SLOT(paramChanged()));
-        scan->dacRefCorrect()->connectAffectedTo(this, SLOT(paramChanged()));
-        scan->dacCurveList()->connectAffectedTo(this, SLOT(needToRefresh()));
-        scan->dacInterpolate()->connectAffectedTo(this, SLOT(needToRefresh()));
-        zel::config::Scan::DACToleranceList* tolerances = scan->dacTolerance();
+        scan->dac().dacActive()->connectAffectedTo(this, SLOT(paramChanged()));
+        scan->dac().dacNbrSubdac()->connectAffectedTo(this, SLOT(paramChanged()));
+        scan->dac().dacRefCorrect()->connectAffectedTo(this, SLOT(paramChanged()));
+        scan->dac().dacCurveList()->connectAffectedTo(this, SLOT(needToRefresh()));
+        scan->dac().dacInterpolate()->connectAffectedTo(this, SLOT(needToRefresh()));
+        zel::config::Scan::DACToleranceList* tolerances = scan->dac().dacTolerance();
         const QList<zel::param::Param*>& items = tolerances->children();
         for (int i = 0; i < items.size() && i < 3; ++i) {
             if (auto* item = dynamic_cast<zel::config::Scan::DACToleranceItem*>(items.at(i)))
@@ -69,7 +69,7 @@ YCurveCursorDac::~YCurveCursorDac() = default;
 
 YCurveCursorDac::List* YCurveCursorDac::curveList()
 {
-    return viewScan()->dacCurveList();
+    return viewScan()->dac().dacCurveList();
 }
 
 void YCurveCursorDac::paramChanged()
@@ -78,9 +78,9 @@ void YCurveCursorDac::paramChanged()
         Transaction guard(true);
         zel::config::Scan* scan = viewScan();
         mViewInCalibration.store(mView->viewEntry()->options()->viewInCalibration()->variantValue().toBool());
-        setShown(scan->dacActive()->value().value());
-        mSubCurveQty.store(quint8(qMin(3u, scan->dacNbrSubdac()->value().value())));
-        mRefCorrection.store(scan->dacRefCorrect()->variantValue().toBool());
+        setShown(scan->dac().dacActive()->value().value());
+        mSubCurveQty.store(quint8(qMin(3u, scan->dac().dacNbrSubdac()->value().value())));
+        mRefCorrection.store(scan->dac().dacRefCorrect()->variantValue().toBool());
         mNeedsRefresh.store(true);
     });
     mView->askForWidgetUpdate();
@@ -106,23 +106,23 @@ bool YCurveCursorDac::addPointFromGate()
         return false;
     }
     zel::config::Scan* scan = viewScan();
-    zel::config::DACCurveList* list = scan->dacCurveList();
-    const double gain = scan->gain()->value().value();
-    const double gainRef = scan->gainRef()->value().value();
+    zel::config::DACCurveList* list = scan->dac().dacCurveList();
+    const double gain = scan->gain().gain()->value().value();
+    const double gainRef = scan->gain().gainRef()->value().value();
     if (differs(gain, gainRef)) {
         // A reference that cannot follow the gain would have every later
         // recording rescale the stored points once more.
-        if (scan->gainRef()->isLocked()) {
+        if (scan->gain().gainRef()->isLocked()) {
             zel::logger::info(QStringLiteral("YCurveCursorDac: \"gainRef\" is locked, the DAC points are not "
                                              "brought to the current gain"));
         } else {
             // Not a change of the calibration's inputs: the status's watcher
             // does not see it.
-            zel::param::Watcher* watcher = scan->dacCalStatus()->guard();
-            watcher->removeDependency(scan->gainRef());
+            zel::param::Watcher* watcher = scan->dac().dacCalStatus()->guard();
+            watcher->removeDependency(scan->gain().gainRef());
             list->shiftAll(gain - gainRef);
-            scan->gainRef()->setValue(zel::datatype::Gain(gain));
-            watcher->addDependency(scan->gainRef());
+            scan->gain().gainRef()->setValue(zel::datatype::Gain(gain));
+            watcher->addDependency(scan->gain().gainRef());
         }
     }
     makeCurrentCurveMeasured();

@@ -66,12 +66,12 @@ YCurveCursorDGS::YCurveCursorDGS(int layoutId, CursorHost* view, const zel::curs
         Transaction guard;
         zel::config::Scan* scan = viewScan();
         mView->viewEntry()->options()->viewInCalibration()->connectAffectedTo(this, SLOT(paramChanged()));
-        scan->dgsActive()->connectAffectedTo(this, SLOT(paramChanged()));
-        scan->dgsNbrSubDGS()->connectAffectedTo(this, SLOT(paramChanged()));
-        scan->dgsRefCorrect()->connectAffectedTo(this, SLOT(paramChanged()));
-        scan->dgsCurveList()->connectAffectedTo(this, SLOT(needToRefresh()));
-        scan->dgsInterpolate()->connectAffectedTo(this, SLOT(needToRefresh()));
-        const QList<zel::param::Param*>& items = scan->dgsTolerance()->children();
+        scan->dgs().dgsActive()->connectAffectedTo(this, SLOT(paramChanged()));
+        scan->dgs().dgsNbrSubDGS()->connectAffectedTo(this, SLOT(paramChanged()));
+        scan->dgs().dgsRefCorrect()->connectAffectedTo(this, SLOT(paramChanged()));
+        scan->dgs().dgsCurveList()->connectAffectedTo(this, SLOT(needToRefresh()));
+        scan->dgs().dgsInterpolate()->connectAffectedTo(this, SLOT(needToRefresh()));
+        const QList<zel::param::Param*>& items = scan->dgs().dgsTolerance()->children();
         for (int i = 0; i < items.size() && i < 3; ++i) {
             if (auto* item = dynamic_cast<zel::config::Scan::DGSToleranceItem*>(items.at(i)))
                 item->tol()->connectAffectedTo(this, SLOT(needToRefresh()));
@@ -85,7 +85,7 @@ YCurveCursorDGS::~YCurveCursorDGS() = default;
 
 YCurveCursorDGS::List* YCurveCursorDGS::curveList()
 {
-    return viewScan()->dgsCurveList();
+    return viewScan()->dgs().dgsCurveList();
 }
 
 void YCurveCursorDGS::paramChanged()
@@ -93,9 +93,9 @@ void YCurveCursorDGS::paramChanged()
     zel::logger::logExceptions(QStringLiteral("YCurveCursorDGS::paramChanged"), [this] {
         Transaction guard(true);
         zel::config::Scan* scan = viewScan();
-        setShown(scan->dgsActive()->value().value());
-        mSubCurveQty.store(quint8(qMin(3u, scan->dgsNbrSubDGS()->value().value())));
-        mRefCorrection.store(scan->dgsRefCorrect()->variantValue().toBool());
+        setShown(scan->dgs().dgsActive()->value().value());
+        mSubCurveQty.store(quint8(qMin(3u, scan->dgs().dgsNbrSubDGS()->value().value())));
+        mRefCorrection.store(scan->dgs().dgsRefCorrect()->variantValue().toBool());
         mNeedsRefresh.store(true);
     });
     mView->askForWidgetUpdate();
@@ -139,7 +139,7 @@ void YCurveCursorDGS::rebuildMeasurementList()
 
 void YCurveCursorDGS::setStatus(int status)
 {
-    viewScan()->dgsCalStatus()->setValue(Status::Value(Status::E(status)));
+    viewScan()->dgs().dgsCalStatus()->setValue(Status::Value(Status::E(status)));
 }
 
 void YCurveCursorDGS::setReferenceFromGate()
@@ -218,15 +218,15 @@ void YCurveCursorDGS::correctGainAndRetry(double amplitude)
         return;
     }
     zel::config::Scan* scan = viewScan();
-    const double gain = scan->gain()->value().value();
+    const double gain = scan->gain().gain()->value().value();
     double target = gain;
     if (amplitude >= 200.0)
         target = gain - 6.0;
     else if (amplitude < 87.0 || amplitude > 93.0)
         target = gain + 20.0 * std::log10(90.0 / amplitude);
     target = toTenth(target);
-    if (!scan->gain()->isLocked() && differs(target, gain))
-        scan->gain()->setValue(zel::datatype::Gain(target));
+    if (!scan->gain().gain()->isLocked() && differs(target, gain))
+        scan->gain().gain()->setValue(zel::datatype::Gain(target));
     mRetryTimer.start();
 }
 

@@ -65,8 +65,8 @@ YCurveCursorSizing<T>::YCurveCursorSizing(
 {
     Transaction guard;
     zel::config::Scan* scan = viewScan();
-    scan->gain()->connectAffectedTo(this, SLOT(needToRefresh()));
-    scan->gainRef()->connectAffectedTo(this, SLOT(needToRefresh()));
+    scan->gain().gain()->connectAffectedTo(this, SLOT(needToRefresh()));
+    scan->gain().gainRef()->connectAffectedTo(this, SLOT(needToRefresh()));
 }
 
 template <class T> YCurveCursorSizing<T>::~YCurveCursorSizing() = default;
@@ -75,7 +75,7 @@ template <class T> double YCurveCursorSizing<T>::amplitudeScale(zel::config::Sca
 {
     double scale = mView->scanData().mAmplitudeLevels * 0.01;
     if (followsGain())
-        scale *= std::pow(10.0, (scan->gain()->value().value() - scan->gainRef()->value().value()) / 20.0);
+        scale *= std::pow(10.0, (scan->gain().gain()->value().value() - scan->gain().gainRef()->value().value()) / 20.0);
     return scale;
 }
 
@@ -275,7 +275,7 @@ template <class T> const typename YCurveCursorSizing<T>::FrameCurve& YCurveCurso
         c.list = curveList();
         c.focalLaw = masterFocalLaw();
         c.curve = c.list ? c.list->curveForFocalLaw(c.focalLaw) : nullptr;
-        c.gainOffset = viewScan()->gainOffset()->value().value();
+        c.gainOffset = viewScan()->gain().gainOffset()->value().value();
         c.transaction = id;
         mFrameCurve = c;
     }

@@ -62,18 +62,18 @@ YCurveCursorTcg::YCurveCursorTcg(int layoutId, CursorHost* view, const zel::curs
     connect(&mAcqTimer, &QTimer::timeout, this, &YCurveCursorTcg::timerTryAddPoint);
     Transaction guard;
     zel::config::Scan* scan = viewScan();
-    zel::config::wizard::tcg::common::Params* tcg = scan->tcg();
-    scan->tcgCurveList()->connectAffectedTo(this, SLOT(needToRefresh()));
+    zel::config::wizard::tcg::common::Params* tcg = scan->tcg().tcg();
+    scan->tcg().tcgCurveList()->connectAffectedTo(this, SLOT(needToRefresh()));
     tcg->interpolate()->connectAffectedTo(this, SLOT(needToRefresh()));
     mView->viewEntry()->options()->viewInCalibration()->connectAffectedTo(this, SLOT(paramChanged()));
     tcg->active()->connectAffectedTo(this, SLOT(paramChanged()));
     tcg->hidden()->connectAffectedTo(this, SLOT(paramChanged()));
-    scan->refAmplitude()->connectAffectedTo(this, SLOT(paramChanged()));
+    scan->gain().refAmplitude()->connectAffectedTo(this, SLOT(paramChanged()));
     tcg->refTolerance()->connectAffectedTo(this, SLOT(paramChanged()));
     mCalibration.store(mView->viewEntry()->options()->viewInCalibration()->variantValue().toBool());
     setShown(tcg->active()->value().value());
     mHidden.store(tcg->hidden()->value().value());
-    mRefAmplitude = scan->refAmplitude()->value().value();
+    mRefAmplitude = scan->gain().refAmplitude()->value().value();
     mTolerance = tcg->refTolerance()->value().value();
     mReferenceLinesStale = true;
 }
@@ -85,12 +85,12 @@ YCurveCursorTcg::~YCurveCursorTcg()
 
 zel::config::TCGCurveList* YCurveCursorTcg::tcgList() const
 {
-    return viewScan()->tcgCurveList();
+    return viewScan()->tcg().tcgCurveList();
 }
 
 int YCurveCursorTcg::wizardType() const
 {
-    return viewScan()->tcg()->wizardType()->variantValue().toInt();
+    return viewScan()->tcg().tcg()->wizardType()->variantValue().toInt();
 }
 
 void YCurveCursorTcg::paramChanged()
@@ -98,9 +98,9 @@ void YCurveCursorTcg::paramChanged()
     zel::logger::logExceptions(QStringLiteral("YCurveCursorTcg::paramChanged"), [this] {
         Transaction guard(true);
         zel::config::Scan* scan = viewScan();
-        zel::config::wizard::tcg::common::Params* tcg = scan->tcg();
+        zel::config::wizard::tcg::common::Params* tcg = scan->tcg().tcg();
         mCalibration.store(mView->viewEntry()->options()->viewInCalibration()->variantValue().toBool());
-        mRefAmplitude = scan->refAmplitude()->value().value();
+        mRefAmplitude = scan->gain().refAmplitude()->value().value();
         mReferenceLinesStale = true;
         mTolerance = tcg->refTolerance()->value().value();
         mHidden.store(tcg->hidden()->value().value());
@@ -172,7 +172,7 @@ void YCurveCursorTcg::rebuildReferenceLines()
     bool unrectified = false;
     try {
         Transaction guard(true);
-        unrectified = viewScan()->signalRectification()->variantValue().toInt() == 0;
+        unrectified = viewScan()->gain().signalRectification()->variantValue().toInt() == 0;
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("YCurveCursorTcg::rebuildReferenceLines: ") + e.message());
     }

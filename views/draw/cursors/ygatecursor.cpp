@@ -147,9 +147,9 @@ void YGateCursor::updateGeometry()
                     ++count;
             }
             zel::config::Scan* scan = mView->scan();
-            range = scan->rangePath()->value().value();
-            ift = scan->iftActive()->value().value();
-            start0 = int(scan->startPath()->value().value());
+            range = scan->paths().rangePath()->value().value();
+            ift = scan->ift().iftActive()->value().value();
+            start0 = int(scan->paths().startPath()->value().value());
         }
         const double width = range / 5.0;
         int n = 10 * (count / 3);
@@ -296,9 +296,9 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
             follow = gate->followPeak()->value().value();
             absolute = gate->isAbsoluteTriggered()->value().value();
             zel::config::Scan* scan = mView->scan();
-            refAmplitude = scan->refAmplitude()->value().value();
-            gainOffset = scan->gainOffset()->value().value();
-            buckets = int(scan->bucketsPerBeam()->value().value());
+            refAmplitude = scan->gain().refAmplitude()->value().value();
+            gainOffset = scan->gain().gainOffset()->value().value();
+            buckets = int(scan->sampling().bucketsPerBeam()->value().value());
             first = p0->sample()->value().value();
             last = p1->sample()->value().value();
             level = p0->amplitude()->value().value();
@@ -461,7 +461,7 @@ void YGateCursor::addOwnMeasurements()
         reference(zel::datatype::Gain(), "awsB", QStringLiteral(" ^ AWS-B"), peak->b());
         reference(zel::datatype::Gain(), "awsC", QStringLiteral(" ^ AWS-C"), peak->c());
         reference(zel::datatype::Gain(), "awsD", QStringLiteral(" ^ AWS-D"), peak->d());
-        if (scan->dgsActive()->value().value())
+        if (scan->dgs().dgsActive()->value().value())
             reference(zel::datatype::Length(), "peakErs", QStringLiteral(" ^ ERS"), peak->ers());
         open = false;
         pool->endChildrenChange();

@@ -58,13 +58,13 @@ YIFTGateCursor::YIFTGateCursor(int layoutId, CursorHost* view, const zel::cursor
         if (!cursor->isAbsoluteTriggered()->isLocked() && cursor->isAbsoluteTriggered()->value().value())
             cursor->isAbsoluteTriggered()->setValue(zel::BaseType<bool>(false));
         zel::config::Scan* scan = mView->scan();
-        scan->iftGateStart()->connectAffectedTo(this, SLOT(iftParamChanged()));
-        scan->iftGateRange()->connectAffectedTo(this, SLOT(iftParamChanged()));
-        scan->iftGateThreshold()->connectAffectedTo(this, SLOT(iftParamChanged()));
+        scan->ift().iftGateStart()->connectAffectedTo(this, SLOT(iftParamChanged()));
+        scan->ift().iftGateRange()->connectAffectedTo(this, SLOT(iftParamChanged()));
+        scan->ift().iftGateThreshold()->connectAffectedTo(this, SLOT(iftParamChanged()));
         // The gate shows while the interface search is on, as the sizing
         // curves show while theirs are.
-        scan->iftActive()->connectAffectedTo(this, SLOT(iftParamChanged()));
-        setVisible(scan->iftActive()->value().value());
+        scan->ift().iftActive()->connectAffectedTo(this, SLOT(iftParamChanged()));
+        setVisible(scan->ift().iftActive()->value().value());
     } catch (...) {
         zel::logger::warnf("thread:\"%s\" - YIFTGateCursor(): Can't access zel::session::Cursor, not accessible or "
                            "already deleted",
@@ -86,19 +86,19 @@ void YIFTGateCursor::iftParamChanged()
         Transaction guard;
         Cursor* cursor = sessionCursor();
         zel::config::Scan* scan = mView->scan();
-        setVisible(scan->iftActive()->value().value());
-        const double v = scan->velocity()->value().value();
+        setVisible(scan->ift().iftActive()->value().value());
+        const double v = scan->paths().velocity()->value().value();
         // No velocity gives no path: nothing is written.
         if (!(v > 0.0))
             return;
-        const double startPath = scan->startPath()->value().value();
-        const double t0 = scan->iftGateStart()->value().value();
-        const double r = scan->iftGateRange()->value().value();
+        const double startPath = scan->paths().startPath()->value().value();
+        const double t0 = scan->ift().iftGateStart()->value().value();
+        const double r = scan->ift().iftGateRange()->value().value();
         CursorPos* first = (*cursor->points())[0];
         CursorPos* last = (*cursor->points())[1];
         first->metalPath()->setValue(zel::datatype::TravelLength((t0 * 0.5 + startPath / v) * v));
         last->metalPath()->setValue(zel::datatype::TravelLength((t0 * 0.5 + startPath / v + r * 0.5) * v));
-        first->amplitude()->setValue(zel::datatype::Amplitude(scan->iftGateThreshold()->value().value()));
+        first->amplitude()->setValue(zel::datatype::Amplitude(scan->ift().iftGateThreshold()->value().value()));
         mPositionedFromScan = true;
         mView->askForWidgetUpdate();
     });
@@ -137,31 +137,31 @@ void YIFTGateCursor::writeBack()
 {
     Cursor* cursor = sessionCursor();
     zel::config::Scan* scan = mView->scan();
-    const double v = scan->velocity()->value().value();
+    const double v = scan->paths().velocity()->value().value();
     if (!(v > 0.0))
         return;
-    const double startPath = scan->startPath()->value().value();
+    const double startPath = scan->paths().startPath()->value().value();
     const double mp0 = (*cursor->points())[0]->metalPath()->value().value();
     const double mp1 = (*cursor->points())[1]->metalPath()->value().value();
     // An end the user did not move lies on the sample its setting gives:
     // its setting stays as entered rather than rounded to that sample.
-    const double buckets = double(scan->bucketsPerBeam()->value().value());
-    const double tolerance = buckets > 0.0 ? 0.5 * scan->rangePath()->value().value() / buckets : 0.0;
-    const double t0 = scan->iftGateStart()->value().value();
-    const double r = scan->iftGateRange()->value().value();
+    const double buckets = double(scan->sampling().bucketsPerBeam()->value().value());
+    const double tolerance = buckets > 0.0 ? 0.5 * scan->paths().rangePath()->value().value() / buckets : 0.0;
+    const double t0 = scan->ift().iftGateStart()->value().value();
+    const double r = scan->ift().iftGateRange()->value().value();
     const bool startKept = std::fabs(mp0 - (t0 * 0.5 + startPath / v) * v) <= tolerance;
     const bool endKept = std::fabs(mp1 - (t0 * 0.5 + startPath / v + r * 0.5) * v) <= tolerance;
     if (!startKept)
         writeSetting<zel::config::Scan::IftGateStart, zel::datatype::Lapse>(
-            scan->iftGateStart(), 2.0 * (mp0 / v - startPath / v));
+            scan->ift().iftGateStart(), 2.0 * (mp0 / v - startPath / v));
     if (!startKept || !endKept) {
         double range = 2.0 * (mp1 / v - mp0 / v);
         if (range <= 0.01)
             range = 0.01;
-        writeSetting<zel::config::Scan::IftGateRange, zel::datatype::Lapse>(scan->iftGateRange(), range);
+        writeSetting<zel::config::Scan::IftGateRange, zel::datatype::Lapse>(scan->ift().iftGateRange(), range);
     }
     writeSetting<zel::config::Scan::IftGateThreshold, zel::datatype::Amplitude>(
-        scan->iftGateThreshold(), (*cursor->points())[0]->amplitude()->value().value());
+        scan->ift().iftGateThreshold(), (*cursor->points())[0]->amplitude()->value().value());
 }
 
 void YIFTGateCursor::moveByStep(int direction, int axis)

@@ -82,8 +82,8 @@ QString YSinglePositionDisplay::depthText(zel::session::CursorPos* position)
         if (d == 0.0)
             return plain;
         zel::config::Scan* scan = position->scan();
-        const double startPath = scan->startPath()->value().value();
-        const double rangePath = scan->rangePath()->value().value();
+        const double startPath = scan->paths().startPath()->value().value();
+        const double rangePath = scan->paths().rangePath()->value().value();
         // Computed in stored millimetres, shown as the depth's companion
         // shows it.
         double value = position->zUser()->value().value() - (startPath + d * rangePath);

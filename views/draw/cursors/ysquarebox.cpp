@@ -230,7 +230,7 @@ void YSquareBox::Maximize(int, int)
         if (cursor->points()->count() < 4)
             return;
         if (!mIsAnnotation) {
-            const QVector<zel::config::Scan::InterExitPoint>& beams = cursor->scan()->interExitPointList()->value();
+            const QVector<zel::config::Scan::InterExitPoint>& beams = cursor->scan()->focalLaws().interExitPointList()->value();
             if (beams.isEmpty())
                 return;
             const zel::config::Scan::InterExitPoint& first = beams.first();

@@ -686,7 +686,7 @@ void YViewCursor::moveHorizontally(Cursor* cursor, CursorPos* pos, double delta)
     if ((kind == zel::enums::CursorType::Angular || kind == zel::enums::CursorType::AngularBox)
         && mView->scanData().mBeamCount != 0) {
         zel::config::Scan* scan = mView->scan();
-        const QVector<zel::config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
+        const QVector<zel::config::Scan::InterExitPoint>& exits = scan->focalLaws().interExitPointList()->value();
         // An empty list gives no reversal.
         if (!exits.isEmpty() && exits.first().zoneStart.x() > exits.last().zoneStart.x())
             delta = -delta;

@@ -74,7 +74,7 @@ bool isValidSample(qint16 s)
 
 int bucketsOf(const zel::config::Scan* scan)
 {
-    return int(scan->bucketsPerBeam()->value().value());
+    return int(scan->sampling().bucketsPerBeam()->value().value());
 }
 
 // What a search branch gives: nothing at all, a not-found result, or a peak.
@@ -222,7 +222,7 @@ bool YViewCursor::searchProjection(Cursor* cursor, CursorPos* p, const Slice& sl
             const int law = p->focalLaw()->value().value();
             if (scan->classType() == zel::enums::Scan::Type::Linear && law != -1
                 && fuzzyEqual(static_cast<zel::config::LScan*>(scan)->angle()->value().value(), 0.0)) {
-                const QVector<zel::config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
+                const QVector<zel::config::Scan::InterExitPoint>& exits = scan->focalLaws().interExitPointList()->value();
                 if (law < 0 || law >= exits.size())
                     return false;
                 x = exits.at(law).startPathPoint.x();
@@ -304,7 +304,7 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
     } else {
         if (law == -1)
             return false;
-        const QVector<zel::config::Scan::InterExitPoint>& exits = mView->scan()->interExitPointList()->value();
+        const QVector<zel::config::Scan::InterExitPoint>& exits = mView->scan()->focalLaws().interExitPointList()->value();
         if (exits.isEmpty())
             return false;
         column = exits.last().startPathPoint.x() < exits.first().startPathPoint.x() ? exits.size() - 1 - law : law;
@@ -324,7 +324,7 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
             p->scanFrame()->value().value(), amplitudeOf(s), 0.0);
         return true;
     }
-    const QVector<zel::config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
+    const QVector<zel::config::Scan::InterExitPoint>& exits = scan->focalLaws().interExitPointList()->value();
     if (buckets <= 0 || law >= exits.size())
         return false;
     const zel::config::Scan::InterExitPoint& beam = exits.at(law);
@@ -333,7 +333,7 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
     double y = beam.startPathPoint.y() + (beam.stopPathPoint.y() - beam.startPathPoint.y()) * along;
     const double z = beam.startPathPoint.z() + (beam.stopPathPoint.z() - beam.startPathPoint.z()) * along;
     if (type == zel::enums::View2dType::MergedCScan) {
-        const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+        const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLaws().focalLawList()->value();
         if (law >= laws.size())
             return false;
         x = laws.at(law).rx.exitPoint.x();
@@ -719,7 +719,7 @@ void YViewCursor::adjustIndexEncoderPos(CursorPos* p)
         Transaction guard;
         if (!p->cursorWasPositioned())
             return;
-        const QVector<zel::config::Scan::InterExitPoint>& exits = mView->scan()->interExitPointList()->value();
+        const QVector<zel::config::Scan::InterExitPoint>& exits = mView->scan()->focalLaws().interExitPointList()->value();
         if (exits.isEmpty())
             return;
         const double xs[] = {exits.first().startPathPoint.x(), exits.first().stopPathPoint.x(),

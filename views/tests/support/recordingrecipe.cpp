@@ -56,11 +56,11 @@ void sectorialAndTofdOnPlate(config::File* file)
         sectorial->angularResolution()->setValue(datatype::Angle(1.0));
         sectorial->startAngle()->setValue(datatype::Angle(-20.0));
         sectorial->stopAngleUser()->setValue(datatype::Angle(41.0));
-        sectorial->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        sectorial->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         // 2048 samples of the two-way path: the back wall at 41 degrees too.
         // From -20 degrees the reflector shows in all records but the first.
-        const double clock = sectorial->acquisitionFreq()->value().value();
-        sectorial->rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        const double clock = sectorial->sampling().acquisitionFreq()->value().value();
+        sectorial->paths().rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
 
         RecordingRecipe::addWedgedTofdScan(cfg);
     }
@@ -80,9 +80,9 @@ config::TOFD* RecordingRecipe::addWedgedTofdScan(config::Config* cfg)
     }
     auto* tofd = static_cast<config::TOFD*>(
         cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-    tofd->probeNameTx()->setValue(QStringLiteral("tx"));
-    tofd->probeNameRx()->setValue(QStringLiteral("rx"));
-    tofd->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    tofd->elements().probeNameTx()->setValue(QStringLiteral("tx"));
+    tofd->elements().probeNameRx()->setValue(QStringLiteral("rx"));
+    tofd->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     return tofd;
 }
 
@@ -169,9 +169,9 @@ RecordingRecipe RecordingRecipe::linearOnVWeld()
         first->userType()->setValue(enums::Scan::UserType::LinearPE);
         // The type may replace the scan: look it up again.
         auto* linear = static_cast<config::Scan*>(cfg->scans()->children().first());
-        linear->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-        const double clock = linear->acquisitionFreq()->value().value();
-        linear->rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        linear->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        const double clock = linear->sampling().acquisitionFreq()->value().value();
+        linear->paths().rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
 
         config::EncodersConfig* encoders = cfg->encoders();
         encoders->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::ScanAxisOnly));

@@ -1,0 +1,12 @@
+#include "config/scans/scanaddt.h"
+
+#include "config/scans/scan_addt.h"
+
+namespace zel::config {
+
+bool ScanAddt::isPublishedLeaf(const param::Param* leaf) const
+{
+    return leaf && (leaf == mAddtKFactor || leaf == mAddtDepthCalculated);
+}
+
+} // namespace zel::config
