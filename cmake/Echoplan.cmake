@@ -14,6 +14,18 @@ if(ECHOPLAN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# lld links the hundred test programs in a fraction of GNU ld's time (most in
+# the sanitizer build, whose programs carry the sanitizers' runtime and line
+# tables); the default linker where it is not installed.
+option(ECHOPLAN_LLD "Link with lld where it is installed" ON)
+if(ECHOPLAN_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld ECHOPLAN_HAVE_LLD)
+  if(ECHOPLAN_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 # ThreadSanitizer build (preset "tsan", outside CI). Debian's Qt is not
 # instrumented, so locks taken inside Qt (QMutex, QRecursiveMutex,
 # QReadWriteLock, QSemaphore, QWaitCondition) are invisible to it and code
