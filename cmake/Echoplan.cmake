@@ -14,6 +14,18 @@ if(ECHOPLAN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# lld links the hundred test programs in a fraction of GNU ld's time (most in
+# the sanitizer build, whose programs carry the sanitizers' runtime and line
+# tables); the default linker where it is not installed.
+option(ECHOPLAN_LLD "Link with lld where it is installed" ON)
+if(ECHOPLAN_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld ECHOPLAN_HAVE_LLD)
+  if(ECHOPLAN_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 # ThreadSanitizer build (preset "tsan", outside CI). Debian's Qt is not
 # instrumented, so locks taken inside Qt (QMutex, QRecursiveMutex,
 # QReadWriteLock, QSemaphore, QWaitCondition) are invisible to it and code
@@ -89,6 +101,17 @@ set(ECHOPLAN_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h> <QBuffer> <QSignal
 # The libraries it calls keep their build type's level. (The precompiled
 # headers of tests are built the same way: __OPTIMIZE__ must match.)
 set(ECHOPLAN_TEST_OPTIONS -O0)
+
+# ECHOPLAN_UNITY=ON compiles the sources of each test program in batches (a
+# unity build), so that their fixtures' headers are parsed once a batch. It is
+# off: in the sanitizer build the test units cost their own code generation,
+# not their headers (the precompiled headers hold the heavy ones), and batches
+# measured no faster than single sources. The sources allow it all the same:
+# two sources of one program define no same name at file scope (anonymous
+# namespace, static); one that cannot be batched carries the source property
+# SKIP_UNITY_BUILD_INCLUSION.
+option(ECHOPLAN_UNITY "Compile the sources of each test program in batches" OFF)
+set(ECHOPLAN_UNITY_BATCH 8 CACHE STRING "Sources of a test program per batch")
 
 # The sanitizer build compiles the libraries of the "param" layer without
 # optimisation: their leaf-template instances are most of the build, and their
@@ -223,6 +246,14 @@ function(echoplan_test name)
   cmake_parse_arguments(ARG "GUI;VTK" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ECHOPLAN_WARNINGS} ${ECHOPLAN_TEST_OPTIONS})
+  set_target_properties(${name} PROPERTIES
+    UNITY_BUILD ${ECHOPLAN_UNITY} UNITY_BUILD_BATCH_SIZE ${ECHOPLAN_UNITY_BATCH})
+  if(ECHOPLAN_UNITY)
+    # A fixture in an anonymous namespace is the base of its TEST_F classes;
+    # included into a batch rather than compiled as the main file, GCC warns
+    # about every one of them.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(ARG_VTK)
     # The 3D scene's main; VTK's factories must be registered in the test.
     target_link_libraries(${name} PRIVATE echoplan_testmain_3d)

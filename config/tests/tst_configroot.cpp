@@ -45,7 +45,7 @@ class ConfigRoot : public FileFixture
 {
 };
 
-QStringList childNames(const param::Param* p)
+QStringList rootChildNames(const param::Param* p)
 {
     QStringList out;
     for (const param::Param* c : p->children())
@@ -74,7 +74,7 @@ TEST_F(ConfigRoot, NewConfigurationHasOneProbeAndOneScanLast)
     File* file = addFile(QStringLiteral("a.utcfg"));
     Transaction guard;
     config::Config* config = file->config();
-    EXPECT_THAT(childNames(config),
+    EXPECT_THAT(rootChildNames(config),
                 ElementsAre("analysis", "productId", "productMap", "matrix", "userState", "fullAperturePrAvailable",
                             "part", "encoders", "probes", "paut", "inspection", "referencesAScansList", "scans"));
     ASSERT_EQ(config->probes()->count(), 1);

@@ -208,7 +208,7 @@ TEST_F(Discovery, LocalNetworkInterfaceSkipsLoopback)
 
 namespace {
 
-class FakePlatform : public device::Platform
+class DiscoveryPlatform : public device::Platform
 {
 public:
     QList<QNetworkInterface> networkInterfaces() const override { return {}; }
@@ -217,7 +217,7 @@ public:
     std::atomic<double> brightness{40.0};
 };
 
-class FakeStorageSource : public device::StorageSource
+class DiscoveryStorageSource : public device::StorageSource
 {
 public:
     Volume volumeOf(const QString&) const override { return {QStringLiteral("/"), QString(), 5e11, 2e11, false, true}; }
@@ -237,10 +237,10 @@ public:
 // any call from the user.
 TEST_F(Discovery, RefreshTimersFollowThePlatform)
 {
-    auto platform = std::make_unique<FakePlatform>();
-    auto source = std::make_unique<FakeStorageSource>();
-    FakePlatform* fakePlatform = platform.get();
-    FakeStorageSource* fakeSource = source.get();
+    auto platform = std::make_unique<DiscoveryPlatform>();
+    auto source = std::make_unique<DiscoveryStorageSource>();
+    DiscoveryPlatform* fakePlatform = platform.get();
+    DiscoveryStorageSource* fakeSource = source.get();
     device::Platform::setCurrent(std::move(platform));
     device::StorageSource::setCurrent(std::move(source));
     device::List::setRefreshInterval(50);

@@ -56,7 +56,7 @@ flctest::Configuration withoutWedge()
     return s;
 }
 
-void expectPoint(const Point3d& p, double x, double y, double z, double tol = 1e-12)
+void expectFocusPoint(const Point3d& p, double x, double y, double z, double tol = 1e-12)
 {
     EXPECT_NEAR(p.x(), x, tol);
     EXPECT_NEAR(p.y(), y, tol);
@@ -152,8 +152,8 @@ TEST(FlcPhasedArrayFocalisators, WithoutWedge)
     s.scan.focalDistance = 50;
     Rig path(s, Point3d(10, 0, 0));
     ASSERT_EQ(path.run<PaLinearConstantPathFocalisator>(), Error::Ok);
-    expectPoint(path.laws[0].rx.focusPoint, 10 + 50 * std::sin(0.5), 0, 50 * std::cos(0.5));
-    expectPoint(path.laws[0].rx.exitPoint, 10, 0, 0);
+    expectFocusPoint(path.laws[0].rx.focusPoint, 10 + 50 * std::sin(0.5), 0, 50 * std::cos(0.5));
+    expectFocusPoint(path.laws[0].rx.exitPoint, 10, 0, 0);
     s.scan.indexOffset = 2;
     Rig shifted(s, Point3d(10, 0, 0));
     ASSERT_EQ(shifted.run<PaLinearConstantPathFocalisator>(), Error::Ok);
@@ -164,7 +164,7 @@ TEST(FlcPhasedArrayFocalisators, WithoutWedge)
     s.scan.focalDistance = 30;
     Rig depth(s, Point3d(0, 0, 0));
     ASSERT_EQ(depth.run<PaSectorialConstantDepthFocalisator>(), Error::Ok);
-    expectPoint(depth.laws[0].rx.focusPoint, 30 * std::tan(-0.3), 0, 30);
+    expectFocusPoint(depth.laws[0].rx.focusPoint, 30 * std::tan(-0.3), 0, 30);
     EXPECT_NEAR(depth.laws[0].rx.beamAngle, -0.3, 1e-15);
 
     // A vertical offset beam never reaches its x: the documented mismatch.
@@ -197,8 +197,8 @@ TEST(FlcPhasedArrayFocalisators, WithPlanarWedge)
     Rig straight(s);
     ASSERT_EQ(straight.run<PaSectorialConstantDepthWithWedgeFocalisator>(), Error::Ok);
     const double t = std::tan(s.scan.startAngle);
-    expectPoint(straight.laws[0].rx.exitPoint, 10 + 20 * t, 0, 0);
-    expectPoint(straight.laws[0].rx.focusPoint, 10 + 50 * t, 0, 30);
+    expectFocusPoint(straight.laws[0].rx.exitPoint, 10 + 20 * t, 0, 0);
+    expectFocusPoint(straight.laws[0].rx.focusPoint, 10 + 50 * t, 0, 30);
 
     // The focus turns about the vertical through the aperture centre; the
     // exit point does not turn.
@@ -230,8 +230,8 @@ TEST(FlcMonoFocalisators, ConventionalAndTofd)
     s.scan.focalDistance = 100;
     Rig straight(s, Point3d(5, 0, 0));
     ASSERT_EQ(straight.run<MonoConventionalFocalisator>(), Error::Ok);
-    expectPoint(straight.laws[0].rx.focusPoint, 5, 0, 100);
-    expectPoint(straight.laws[0].rx.exitPoint, 5, 0, 0);
+    expectFocusPoint(straight.laws[0].rx.focusPoint, 5, 0, 100);
+    expectFocusPoint(straight.laws[0].rx.exitPoint, 5, 0, 0);
     EXPECT_EQ(straight.laws[0].rx.beamAngle, 0);
 
     s = flctest::basic();

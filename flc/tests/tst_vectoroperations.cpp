@@ -11,7 +11,7 @@ using namespace zel::flc;
 
 namespace {
 
-void expectPoint(const Point3d& p, double x, double y, double z)
+void expectVector(const Point3d& p, double x, double y, double z)
 {
     EXPECT_NEAR(p.x(), x, 1e-12);
     EXPECT_NEAR(p.y(), y, 1e-12);
@@ -35,21 +35,21 @@ TEST(FlcVectorOperations, RotationsAndTheirSigns)
     const double halfPi = 1.5707963267948966;
     Point3d p(0, 1, 0);
     EXPECT_EQ(rotateAboutX(p, halfPi), 0);
-    expectPoint(p, 0, 0, -1);
+    expectVector(p, 0, 0, -1);
     p = Point3d(0, 0, 1);
     rotateAboutY(p, halfPi);
-    expectPoint(p, 1, 0, 0);
+    expectVector(p, 1, 0, 0);
     p = Point3d(1, 0, 0);
     rotateAboutZ(p, halfPi);
-    expectPoint(p, 0, 1, 0);
+    expectVector(p, 0, 1, 0);
     p = Point3d(1, 0, 0);
     rotateAboutZ(p, halfPi, 10, 0, 0);
-    expectPoint(p, 10, 1, 0);
+    expectVector(p, 10, 1, 0);
 
     const Transform m = { { 1, 2, 3, 4 }, { 0, 1, 0, -1 }, { 0, 0, 2, 0.5 }, { 9, 9, 9, 9 } };
     p = Point3d(1, 1, 1);
     transformPoint(p, m);
-    expectPoint(p, 10, 0, 2.5);
+    expectVector(p, 10, 0, 2.5);
 }
 
 TEST(FlcVectorOperations, LinesRaysAndAngles)

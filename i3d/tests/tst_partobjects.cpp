@@ -31,7 +31,7 @@ QVector3D pointOf(vtkPoints* points, int k)
     return QVector3D(float(p[0]), float(p[1]), float(p[2]));
 }
 
-void expectNear(const QVector3D& a, const QVector3D& b, float tolerance = 1e-4f)
+void expectNearPoint(const QVector3D& a, const QVector3D& b, float tolerance = 1e-4f)
 {
     EXPECT_NEAR(a.x(), b.x(), tolerance);
     EXPECT_NEAR(a.y(), b.y(), tolerance);
@@ -82,8 +82,8 @@ TEST_F(PartObjects, PlateSquareSkipsAndDimension)
     } sizes[] = {{40, 100}, {250, 250}};
     for (const auto& s : sizes) {
         auto plate = built<PlatePartVTK>(QStringLiteral("plate"), 3, s.extent);
-        expectNear(pointOf(plate->outlinePoints(), 0), QVector3D(-s.half, 0, -s.half));
-        expectNear(pointOf(plate->outlinePoints(), 2), QVector3D(s.half, 0, s.half));
+        expectNearPoint(pointOf(plate->outlinePoints(), 0), QVector3D(-s.half, 0, -s.half));
+        expectNearPoint(pointOf(plate->outlinePoints(), 2), QVector3D(s.half, 0, s.half));
         ASSERT_EQ(plate->skips().size(), 3);
         for (int i = 0; i < 3; ++i)
             EXPECT_FLOAT_EQ(float(pointOf(plate->skips()[i]->outlinePoints(), 0).y()), -12.0f * (i + 1));
@@ -103,7 +103,7 @@ TEST_F(PartObjects, GridNumbering)
     ASSERT_EQ(data->GetNumberOfPoints(), 49);
     ASSERT_EQ(data->GetNumberOfPolys(), 36);
     // Node (i, j) is point 7i + j.
-    expectNear(pointOf(data->GetPoints(), 7 * 2 + 3), QVector3D(-100 + 2 * 200.f / 6, 0, -100 + 3 * 200.f / 6));
+    expectNearPoint(pointOf(data->GetPoints(), 7 * 2 + 3), QVector3D(-100 + 2 * 200.f / 6, 0, -100 + 3 * 200.f / 6));
     const auto cells = cellsOf(data->GetPolys());
     EXPECT_EQ(cells.first(), (QVector<vtkIdType>{0, 7, 8, 1}));
     EXPECT_EQ(cells.last(), (QVector<vtkIdType>{40, 47, 48, 41}));
@@ -191,8 +191,8 @@ TEST_F(PartObjects, SkipPlanesAndWeldImagesForThicknessTen)
         EXPECT_FLOAT_EQ(float(pointOf(skip->outlinePoints(), 3).y()), rows[i].plane);
         for (WeldVTK* weld : {skip->weld(), skip->hazOutline()}) {
             EXPECT_TRUE(dynamic_cast<WeldDoubleVAsymetricVTK*>(weld));
-            expectNear(weld->position(), QVector3D(0, rows[i].translation, 0));
-            expectNear(weld->rotation(), QVector3D(0, rows[i].rotation, rows[i].rotation));
+            expectNearPoint(weld->position(), QVector3D(0, rows[i].translation, 0));
+            expectNearPoint(weld->rotation(), QVector3D(0, rows[i].rotation, rows[i].rotation));
         }
     }
 }
@@ -283,8 +283,8 @@ TEST_F(Welds, VProfileForABevelSet)
                                        {-1 - c.d, float(-(20 - h[2])), -100}, {1 + c.d, float(-(20 - h[3])), -100},
                                        {-4 - c.d, -20, -100},          {1 + c.d, -20, -100}};
         for (int k = 0; k < 8; ++k) {
-            expectNear(weld->point(k), expected[k]);
-            expectNear(weld->point(8 + k), expected[k] + QVector3D(0, 0, 200));
+            expectNearPoint(weld->point(k), expected[k]);
+            expectNearPoint(weld->point(8 + k), expected[k] + QVector3D(0, 0, 200));
         }
         if (c.haz == 0) {
             EXPECT_EQ(weld->measurements()->text(5), QStringLiteral("35.0deg"));
@@ -339,7 +339,7 @@ TEST_F(Welds, ALightRefreshSkipsAWeldOfTheOtherFamily)
     u.weldType = enums::Weld::Type::DoubleU;
     setPart(file, u);
     v->slotLightRefresh();
-    expectNear(v->point(0), before);
+    expectNearPoint(v->point(0), before);
 }
 
 TEST_F(Welds, UGrooveArcsCellsAndRadii)
@@ -428,8 +428,8 @@ TEST_F(Welds, AnArcThatCannotStartCollapsesOntoItsRootFace)
     extent.zMax = 100;
     auto u = weldOf<WeldDoubleUAsymetricVTK>(QStringLiteral("u"), 0, extent);
     for (int i = 0; i < 16; ++i) {
-        expectNear(u->point(16 + 2 * i), u->point(2));
-        expectNear(u->point(17 + 2 * i), u->point(10));
+        expectNearPoint(u->point(16 + 2 * i), u->point(2));
+        expectNearPoint(u->point(17 + 2 * i), u->point(10));
     }
     // No face of that arc; the other arcs keep theirs.
     bool topLeft = false, topRight = false;

@@ -39,7 +39,7 @@ using namespace scenetest;
 using zel::i3d::ProbeVTK;
 using DisplayMode = zel::enums::Model3D::DisplayMode;
 
-bool entryShown(zel::i3d::MeasurementsVTK* m, int i)
+bool assemblyEntryShown(zel::i3d::MeasurementsVTK* m, int i)
 {
     return m->textFollower(i)->GetVisibility() != 0;
 }
@@ -240,7 +240,7 @@ TEST_F(ProbeAssembly, ChoosesItsDimensionsByDisplayMode)
     o->refresh();
     const double* c = o->actor(0)->GetCenter();
     ASSERT_GT(std::abs(c[0]), 0.1);
-    EXPECT_TRUE(entryShown(m, 0));
+    EXPECT_TRUE(assemblyEntryShown(m, 0));
     EXPECT_EQ(m->text(0), QString::number(std::abs(c[0]), 'f', 2));
 
     // Geometry View with the marker (nearly) on the reference line.
@@ -256,8 +256,8 @@ TEST_F(ProbeAssembly, ChoosesItsDimensionsByDisplayMode)
     o->refresh();
     c = o->actor(0)->GetCenter();
     ASSERT_NEAR(c[0], 0.01, 1e-3);
-    EXPECT_FALSE(entryShown(m, 0));
-    EXPECT_FALSE(entryShown(m, 1));
+    EXPECT_FALSE(assemblyEntryShown(m, 0));
+    EXPECT_FALSE(assemblyEntryShown(m, 1));
 
     // Probe View on a flat wedge of a phased-array probe: no distance.
     {
@@ -268,7 +268,7 @@ TEST_F(ProbeAssembly, ChoosesItsDimensionsByDisplayMode)
     flat->setDisplayMode(DisplayMode::ProbeView);
     QSignalSpy applied(flat->measurements(), &zel::i3d::ObjectVTK::transformationApplied);
     flat->refresh();
-    EXPECT_FALSE(entryShown(flat->measurements(), 0));
+    EXPECT_FALSE(assemblyEntryShown(flat->measurements(), 0));
 }
 
 TEST_F(ProbeAssembly, TakesTheLightPathOnAUnitChange)

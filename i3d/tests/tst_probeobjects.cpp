@@ -42,7 +42,7 @@ using zel::i3d::WedgeAngularVTK;
 using zel::i3d::WedgeKind;
 using DisplayMode = zel::enums::Model3D::DisplayMode;
 
-QVector3D pointOf(vtkPoints* points, vtkIdType id)
+QVector3D probePointOf(vtkPoints* points, vtkIdType id)
 {
     double p[3];
     points->GetPoint(id, p);
@@ -172,14 +172,14 @@ TEST_F(ProbeObjects, WedgeGeometryFollowsTheTypeAndContactSurface)
     wedge.createFrom(probe->objectName(), fileName());
     ASSERT_EQ(wedge.points()->GetNumberOfPoints(), 18);
     for (vtkIdType i = 0; i < 18; ++i)
-        EXPECT_EQ(pointOf(wedge.points(), i), QVector3D()) << i;
+        EXPECT_EQ(probePointOf(wedge.points(), i), QVector3D()) << i;
     EXPECT_TRUE(wedge.isFlat());
 
     setWedge(probe, enums::Wedge::Type::Flat);
     wedge.createFrom(probe->objectName(), fileName());
     EXPECT_TRUE(wedge.isFlat());
-    EXPECT_EQ(pointOf(wedge.points(), 6), pointOf(wedge.points(), 5));
-    EXPECT_EQ(pointOf(wedge.points(), 7), pointOf(wedge.points(), 4));
+    EXPECT_EQ(probePointOf(wedge.points(), 6), probePointOf(wedge.points(), 5));
+    EXPECT_EQ(probePointOf(wedge.points(), 7), probePointOf(wedge.points(), 4));
 
     setWedge(probe, enums::Wedge::Type::Angular);
     wedge.createFrom(probe->objectName(), fileName());
@@ -190,7 +190,7 @@ TEST_F(ProbeObjects, WedgeGeometryFollowsTheTypeAndContactSurface)
     EXPECT_EQ(wedge.faceCells()->GetNumberOfCells(), 8);
     EXPECT_EQ(wedge.outlineCells()->GetNumberOfCells(), 5);
     // The footprint grows by the element offsets around the element corners.
-    EXPECT_GT(pointOf(wedge.points(), 15).x(), pointOf(wedge.points(), 14).x());
+    EXPECT_GT(probePointOf(wedge.points(), 15).x(), probePointOf(wedge.points(), 14).x());
 
     axialPipe();
     probe = addProbe(config::ProbeMono::staticClassName());
@@ -207,7 +207,7 @@ TEST_F(ProbeObjects, WedgeGeometryFollowsTheTypeAndContactSurface)
     EXPECT_EQ(wedge.bodyCells()->GetNumberOfCells(), 1 + 2 + 21);
     EXPECT_EQ(wedge.faceCells()->GetNumberOfCells(), 8 + 2 * 21);
     for (vtkIdType i = 0; i < wedge.points()->GetNumberOfPoints(); ++i) {
-        const QVector3D p = pointOf(wedge.points(), i);
+        const QVector3D p = probePointOf(wedge.points(), i);
         ASSERT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z())) << i;
     }
 }
@@ -300,7 +300,7 @@ TEST_F(ProbeObjects, ElementColoursFollowTheActivity)
     for (int k = 0; k < 9; ++k)
         EXPECT_EQ(boxColour(e, k), expected[k]) << k;
     // values[k] belongs to element k: the receive box of element 5 is 50 high.
-    const float height = (pointOf(e.points(), 16 * 5 + 4) - pointOf(e.points(), 16 * 5)).length();
+    const float height = (probePointOf(e.points(), 16 * 5 + 4) - probePointOf(e.points(), 16 * 5)).length();
     EXPECT_NEAR(height, 50.5, 1e-4);
 
     // Receiving and transmitting with one range: the second call is not
@@ -337,7 +337,7 @@ TEST_F(ProbeObjects, ASingleElementShowsItsActivity)
     EXPECT_EQ(boxColour(e, 1), (std::array<int, 4> {255, 120, 0, 204}));
     // Ids no cell uses hold the origin.
     for (vtkIdType i = 16; i < e.points()->GetNumberOfPoints(); ++i)
-        EXPECT_TRUE(std::isfinite(pointOf(e.points(), i).x()));
+        EXPECT_TRUE(std::isfinite(probePointOf(e.points(), i).x()));
 }
 
 TEST_F(ProbeObjects, TheOutlineOfAMatrixComesFromItsCornerElements)
@@ -392,7 +392,7 @@ TEST_F(ProbeObjects, TheOutlineOfAMatrixComesFromItsCornerElements)
         }
     float outMinX = 1e9f, outMaxX = -1e9f, outMinZ = 1e9f, outMaxZ = -1e9f;
     for (int i = 0; i < 4; ++i) {
-        const QVector3D p = pointOf(e.points(), 16 * 32 + i);
+        const QVector3D p = probePointOf(e.points(), 16 * 32 + i);
         outMinX = std::min(outMinX, p.x());
         outMaxX = std::max(outMaxX, p.x());
         outMinZ = std::min(outMinZ, p.z());

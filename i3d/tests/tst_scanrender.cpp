@@ -31,7 +31,7 @@ protected:
     }
 };
 
-bool yellowish(QRgb p)
+bool scanYellowish(QRgb p)
 {
     return qRed(p) > qBlue(p) && qGreen(p) > qBlue(p);
 }
@@ -87,7 +87,7 @@ TEST_F(ScanRender, ASectorialScanFromTheSide)
     for (int i = 0; i < 16; ++i) {
         const QVector3D end = scan.record(i).rayEnd;
         const QPoint at = box.pixelOf(end.x(), end.y(), end.z());
-        if (QRect(QPoint(), image.size()).contains(at) && yellowish(image.pixel(at)))
+        if (QRect(QPoint(), image.size()).contains(at) && scanYellowish(image.pixel(at)))
             ++yellow;
     }
     EXPECT_EQ(yellow, 16);

@@ -58,8 +58,8 @@ namespace {
 
 constexpr int kScan = 10;
 constexpr int kIndex = 3;
-constexpr quint32 kBeams = 16;
-constexpr quint32 kSamples = 64;
+constexpr quint32 kRasterBeams = 16;
+constexpr quint32 kRasterSamples = 64;
 
 // The reference echo at sample 5, the gated echo of (frame, beam) at a
 // depth and height of its own, a low floor elsewhere.
@@ -71,7 +71,7 @@ qint16 echoValue(int frame, quint32 beam)
 {
     return qint16(3000 + 2400 * (frame % 10) + 300 * (frame / 10) + 120 * int(beam));
 }
-qint16 rasterSample(int frame, quint32 beam, quint32 sample)
+qint16 rasterViewSample(int frame, quint32 beam, quint32 sample)
 {
     if (sample == 5)
         return qint16(20000);
@@ -115,8 +115,8 @@ protected:
         Raster r;
         r.scanPositions = kScan;
         r.indexPositions = kIndex;
-        r.beams = kBeams;
-        r.samples = kSamples;
+        r.beams = kRasterBeams;
+        r.samples = kRasterSamples;
         return r;
     }
 
@@ -136,7 +136,7 @@ protected:
     }
     static QRgb depthColor(const YView* view, int echo, int reference)
     {
-        return view->renderData().mColorTable.at(amplitudeFractionToColorIndex(std::abs(echo - reference) / double(kSamples)))
+        return view->renderData().mColorTable.at(amplitudeFractionToColorIndex(std::abs(echo - reference) / double(kRasterSamples)))
             | 0xFF000000u;
     }
 
@@ -164,7 +164,7 @@ protected:
             pos->calculateFromUTPos(12, 0);
             x0 = pos->xScan()->value().value();
             z0 = pos->zScan()->value().value();
-            pos->calculateFromUTPos(40, int(kBeams) - 1);
+            pos->calculateFromUTPos(40, int(kRasterBeams) - 1);
             x1 = pos->xScan()->value().value();
             z1 = pos->zScan()->value().value();
         }
@@ -230,7 +230,7 @@ TEST_F(RasterViews, TheCScanColoursEveryCellByItsGatedPeakOrItsDepth)
 {
     Raster r = raster();
     r.linear = true;
-    config::File* file = encodedRaster(QStringLiteral("cscan"), r, rasterSample);
+    config::File* file = encodedRaster(QStringLiteral("cscan"), r, rasterViewSample);
     auto* view = makeView<YCScan>(file, 200, 160);
     chooseGates(view);
     ASSERT_TRUE(waitUntil([&] { return view->lastSliceList().slices.size() == kScan; }, 5000));
@@ -241,9 +241,9 @@ TEST_F(RasterViews, TheCScanColoursEveryCellByItsGatedPeakOrItsDepth)
         const QImage image = grabbed(view);
         save(image, depth ? QStringLiteral("cscan-depth") : QStringLiteral("cscan"));
         for (int frame = 0; frame < kScan; ++frame) {
-            for (quint32 beam = 0; beam < kBeams; ++beam) {
+            for (quint32 beam = 0; beam < kRasterBeams; ++beam) {
                 const int x = int((frame + 0.5) * image.width() / kScan);
-                const int y = int((beam + 0.5) * image.height() / kBeams);
+                const int y = int((beam + 0.5) * image.height() / kRasterBeams);
                 const QRgb want = depth ? depthColor(view, echoSample(frame, beam), 5)
                                         : paletteColor(view, echoValue(frame, beam));
                 EXPECT_EQ(image.pixel(x, y), want) << frame << "," << beam << " at " << x << "," << y;
@@ -316,13 +316,13 @@ TEST_F(RasterViews, TheMergedCScanJoinsThePassesAndLeavesUnreachedCellsEmpty)
     const QStringList body = csvBodyOf(amplitude);
     ASSERT_GE(body.size(), kScan + 1);
     const QStringList last = body.last().split(QLatin1Char(','));
-    ASSERT_EQ(last.size(), 1 + int(kBeams) * kIndex);
+    ASSERT_EQ(last.size(), 1 + int(kRasterBeams) * kIndex);
     EXPECT_EQ(last.first(), QString::number(kScan));
     EXPECT_EQ(last.mid(1).join(QString()), QString());
     const QStringList row = body.at(body.size() - 2).split(QLatin1Char(','));
-    ASSERT_EQ(row.size(), 1 + int(kBeams) * kIndex);
-    for (int column = 0; column < int(kBeams) * kIndex; ++column) {
-        const int frame = (kScan - 1) + (column / int(kBeams)) * kScan;
+    ASSERT_EQ(row.size(), 1 + int(kRasterBeams) * kIndex);
+    for (int column = 0; column < int(kRasterBeams) * kIndex; ++column) {
+        const int frame = (kScan - 1) + (column / int(kRasterBeams)) * kScan;
         const QString want = frame == missing ? QString()
                                               : QString::number((2000 + 900 * frame) * 200.0 / 32752, 'g', 6);
         EXPECT_EQ(row.at(1 + column), want) << column;
@@ -354,7 +354,7 @@ TEST_F(RasterViews, TheMergedCScanJoinsThePassesAndLeavesUnreachedCellsEmpty)
 // export without touching what is gone.
 TEST_F(RasterViews, TheMergedExportRefusesASecondOneAndEndsQuietlyWhenItsViewCloses)
 {
-    config::File* file = encodedRaster(QStringLiteral("faults"), raster(), rasterSample);
+    config::File* file = encodedRaster(QStringLiteral("faults"), raster(), rasterViewSample);
     auto* view = makeView<YMergedCScan>(file, 200, 150);
     chooseGates(view);
     ASSERT_TRUE(waitUntil([&] { return view->lastSliceList().slices.size() == kScan + 1; }, 5000));
@@ -687,7 +687,7 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
             pos->calculateFromUTPos(12, 0);
             x0 = pos->xScan()->value().value();
             z0 = pos->zScan()->value().value();
-            pos->calculateFromUTPos(40, int(kBeams) - 1);
+            pos->calculateFromUTPos(40, int(kRasterBeams) - 1);
             x1 = pos->xScan()->value().value();
             z1 = pos->zScan()->value().value();
             pos->calculateFromUTPos(int(sample), int(beam));
@@ -786,8 +786,8 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
                 EXPECT_TRUE(lands(x, y)) << "cursor " << x << "," << y << where();
             }
             if (c.beamLines) {
-                point.value = point.sample / int(kSamples);
-                point.sample %= int(kSamples);
+                point.value = point.sample / int(kRasterSamples);
+                point.sample %= int(kRasterSamples);
             }
             if (c.marker == Marker::MirrorsOnly) {
                 point.x = bright.center().x();
@@ -838,7 +838,7 @@ TEST_F(RasterViews, TheDScanEndAndTopViewExportsMatchTheirGoldenFiles)
 {
     Raster r = raster();
     r.linear = true;
-    config::File* file = encodedRaster(QStringLiteral("exports"), r, rasterSample);
+    config::File* file = encodedRaster(QStringLiteral("exports"), r, rasterViewSample);
     struct Case
     {
         const char* golden;

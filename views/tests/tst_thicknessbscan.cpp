@@ -28,8 +28,8 @@ namespace viewtest {
 namespace {
 
 constexpr int kFrames = 12;
-constexpr quint32 kBeams = 16;
-constexpr quint32 kSamples = 256;
+constexpr quint32 kThicknessBeams = 16;
+constexpr quint32 kThicknessSamples = 256;
 constexpr int kFrontWall = 50;
 
 // A plate: the front wall at sample 50, the back wall 50 + 4 beam + frame
@@ -82,7 +82,7 @@ protected:
     {
         ViewFixture::SetUp();
         registerMeasureViewKinds();
-        mFile = rasterFile(QStringLiteral("plate"), kFrames, kBeams, kSamples, plateSample);
+        mFile = rasterFile(QStringLiteral("plate"), kFrames, kThicknessBeams, kThicknessSamples, plateSample);
     }
 
     template <class V> Counted<V>* thicknessView(int width = 240, int height = 256)
@@ -186,7 +186,7 @@ TEST_F(ThicknessBScans, AReferenceGateRunsOneCriticalUpdateAndStartsTheDepthsAtI
 
     // Each column's reference detection, as a fraction of its beam.
     ASSERT_TRUE(waitUntil([&] { return view->valueAt(0) != 0.0; }, 5000));
-    EXPECT_DOUBLE_EQ(view->valueAt(0), double(kFrontWall) / kSamples);
+    EXPECT_DOUBLE_EQ(view->valueAt(0), double(kFrontWall) / kThicknessSamples);
     EXPECT_EQ(view->valueAt(-1), 0.0);
     EXPECT_EQ(view->valueAt(100000), 0.0);
     // A second selection of the same gate changes nothing.
@@ -234,7 +234,7 @@ TEST_F(ThicknessBScans, TheExtractorMeasuresBetweenTheGatesAndColoursTheCurves)
         const zel::datasource::DepthStats stats = list.slices.at(frame).depthStats();
         EXPECT_EQ(stats.windowStart, kFrontWall) << frame;
         EXPECT_EQ(stats.minDepth, backWall(frame, 0) - kFrontWall) << frame;
-        EXPECT_EQ(stats.maxDepth, backWall(frame, kBeams - 1) - kFrontWall) << frame;
+        EXPECT_EQ(stats.maxDepth, backWall(frame, kThicknessBeams - 1) - kFrontWall) << frame;
     }
     const QImage red = grabbed(view);
     if (!qEnvironmentVariableIsEmpty("ECHOPLAN_SCREENSHOTS"))
@@ -391,7 +391,7 @@ TEST_F(ThicknessBScans, TheExportWritesWhereItIsToldWithCodesAsEmptyCells)
     EXPECT_TRUE(row.contains(QStringLiteral(",,"))) << row.toStdString();
     // In amplitude mode (the default) every cell of a column holds its
     // thickness: 50 samples of 256 on frame 0.
-    const QString level = QString::number(int(50.0 / kSamples * 16376) * 200.0 / 32752, 'g', 6);
+    const QString level = QString::number(int(50.0 / kThicknessSamples * 16376) * 200.0 / 32752, 'g', 6);
     EXPECT_TRUE(row.startsWith(QStringLiteral("0,") + level + QLatin1Char(','))) << row.toStdString();
     EXPECT_EQ(row.count(level), 50) << row.toStdString();
     expectGoldenCsv(path, "thickness-bscan.csv");

@@ -276,7 +276,7 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
 
 // Counts the calls of the update slots that a connection made (the view
 // calls some of them directly as well).
-class CountingView : public TestNcView
+class CountingYView : public TestNcView
 {
 public:
     using TestNcView::TestNcView;
@@ -305,7 +305,7 @@ private:
 TEST_F(YViewCore, EveryWatchedLeafFiresItsHandlerOncePerTransaction)
 {
     config::File* file = dataFile(QStringLiteral("subscriptions"), 4);
-    CountingView* view = makeView<CountingView>(file);
+    CountingYView* view = makeView<CountingYView>(file);
     ASSERT_TRUE(waitForRenders(view));
     enum Where { Scan, Part, Options };
     struct Case { Where where; const char* leaf; QVariant first; QVariant second; const char* slot; };
@@ -343,7 +343,7 @@ TEST_F(YViewCore, EveryWatchedLeafFiresItsHandlerOncePerTransaction)
 TEST_F(YViewCore, AnEqualCursorValueKeepsTheMasterCursorBreakerWhole)
 {
     config::File* file = dataFile(QStringLiteral("breaker"), 1);
-    CountingView* view = makeView<CountingView>(file);
+    CountingYView* view = makeView<CountingYView>(file);
     ASSERT_TRUE(waitForRenders(view));
     ASSERT_TRUE(settle(view));
     view->calls.clear();
@@ -363,7 +363,7 @@ TEST_F(YViewCore, StopToPausePushesTheSettingsAndStopToPlayNotifiesEight)
     const LimitedEmulator limited(emulator());
     ASSERT_NE(limited.emu(), nullptr);
     config::File* file = openFile(QStringLiteral("states"), 4, 256);
-    CountingView* view = makeView<CountingView>(file);
+    CountingYView* view = makeView<CountingYView>(file);
     std::vector<unsigned> codes;
     int pushesAtEight = -1;
     view->setNotifier([&codes, &pushesAtEight, view](unsigned code) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QByteArray kMagic = QByteArray::fromHex("58F04ABFA766E411");
+const QByteArray kRomMagic = QByteArray::fromHex("58F04ABFA766E411");
 
 template <typename F> QString thrownText(F&& f)
 {
@@ -35,7 +35,7 @@ TEST(ROMStorage, FreshObject)
     EXPECT_FALSE(rom.looksBlank());
     EXPECT_FALSE(rom.payload().isValid());
     EXPECT_EQ(rom.toByteArray(),
-        kMagic + QByteArray::fromHex("010000000014")
+        kRomMagic + QByteArray::fromHex("010000000014")
             + QCryptographicHash::hash(QByteArray(), QCryptographicHash::Sha1)
             + QByteArray::fromHex("ffffffffffffffff"));
 }
@@ -47,7 +47,7 @@ TEST(ROMStorage, RoundTripAndChecksum)
     rom.setPayload(value);
     const QByteArray image = rom.toByteArray();
     EXPECT_EQ(image.size(), rom.size());
-    EXPECT_EQ(image.left(8), kMagic);
+    EXPECT_EQ(image.left(8), kRomMagic);
 
     const ROMStorage loaded(image);
     EXPECT_TRUE(loaded.isValid());
@@ -81,7 +81,7 @@ TEST(ROMStorage, BlankAndForeignImages)
         const ROMStorage shortImage(good.left(size));
         EXPECT_FALSE(shortImage.isValid() && shortImage.payload().isValid()) << size;
     }
-    QByteArray hostile = kMagic + QByteArray::fromHex("0100") + QByteArray::fromHex("00000000ffffffff")
+    QByteArray hostile = kRomMagic + QByteArray::fromHex("0100") + QByteArray::fromHex("00000000ffffffff")
         + QByteArray::fromHex("0000000d") + QByteArray::fromHex("0000000900ffffff");
     const ROMStorage bad(hostile);
     EXPECT_FALSE(bad.payload().isValid());
