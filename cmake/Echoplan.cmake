@@ -101,6 +101,13 @@ set(ECHOPLAN_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h> <QBuffer> <QSignal
 # The libraries it calls keep their build type's level. (The precompiled
 # headers of tests are built the same way: __OPTIMIZE__ must match.)
 set(ECHOPLAN_TEST_OPTIONS -O0)
+if(ECHOPLAN_SANITIZE)
+  # A test's own null, alignment and dynamic-type checks are a third of its
+  # compile time in the sanitizer build. The libraries it calls keep every
+  # check, and a null dereference in test code still ends the test under
+  # AddressSanitizer.
+  list(APPEND ECHOPLAN_TEST_OPTIONS -fno-sanitize=null,alignment,vptr)
+endif()
 
 # ECHOPLAN_UNITY=ON compiles the sources of each test program in batches (a
 # unity build), so that their fixtures' headers are parsed once a batch. It is
