@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <atomic>
 #include <type_traits>
 
 namespace zel::session {
@@ -70,20 +71,34 @@ public:
         : mPending(wanted)
     {
     }
+    bool isPending() const { return mPending.load(std::memory_order_acquire); }
     // The companion, made now when the leaf wants one and has none yet;
     // `slot` is the leaf's companion pointer (the leaf itself while none).
-    bool isPending() const { return mPending; }
+    // It is made under the transaction and published by clearing the
+    // pending mark last, so that a reader on another thread that sees no
+    // mark reads a finished pointer.
     template <class T>
     param::Leaf* get(param::LeafT<T>* leaf, param::Leaf*& slot, CursorPos* position)
     {
-        if (!mPending || slot != leaf || leaf->isDying())
+        if (!isPending())
             return slot;
-        param::Transaction guard(false);
-        mPending = false;
-        if (param::Leaf* made = param::leafui::makeUiLeaf<T>(leaf)) {
+        param::Transaction guard(true);
+        if (!isPending() || mMaking || slot != leaf || leaf->isDying())
+            return slot;
+        mMaking = true;
+        param::Leaf* made = nullptr;
+        try {
+            made = param::leafui::makeUiLeaf<T>(leaf);
+        } catch (...) {
+            mMaking = false;
+            throw;
+        }
+        if (made) {
             slot = made;
             adopt(leaf, made, position);
         }
+        mMaking = false;
+        mPending.store(false, std::memory_order_release);
         return slot;
     }
 
@@ -91,7 +106,8 @@ private:
     // The companion goes first among the leaf's children, where the leaf's
     // constructor put it, and takes the dependencies the point gives it.
     static void adopt(param::Leaf* leaf, param::Leaf* companion, CursorPos* position);
-    bool mPending;
+    std::atomic<bool> mPending;
+    bool mMaking = false;
 };
 
 // The overrides of uiLeaf() that make a leaf's companion on demand, and the
