@@ -38,6 +38,7 @@
 #include <memory>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -1187,6 +1188,32 @@ TEST_F(CursorPositions, ACompanionIsMadeWhenFirstReadAndActsAsOneBuiltWithItsLea
     }
     Transaction guard;
     param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
+}
+
+// Views read companions from their drawing threads: two threads asking at
+// once for the companions of a fresh point get one each, the same ones.
+TEST_F(CursorPositions, ThreadsAskingAtOnceForACompanionShareTheOneMade)
+{
+    CursorPos* p = freePoint();
+    const auto companions = [p] {
+        Transaction guard(true);
+        return std::vector<const param::Leaf*> {p->metalPath()->uiLeaf(), p->xUser()->uiLeaf(),
+            p->scanEncoder()->uiLeaf(), p->trueDepthValue()->uiLeaf()};
+    };
+    std::vector<const param::Leaf*> theirs;
+    std::thread other([&] { theirs = companions(); });
+    const std::vector<const param::Leaf*> mine = companions();
+    other.join();
+    EXPECT_EQ(theirs, mine);
+    Transaction guard(true);
+    int made = 0;
+    for (const param::Param* leaf : {static_cast<const param::Param*>(p->metalPath()),
+             static_cast<const param::Param*>(p->xUser()), static_cast<const param::Param*>(p->scanEncoder()),
+             static_cast<const param::Param*>(p->trueDepthValue())}) {
+        for (const param::Param* child : leaf->children())
+            made += child->objectName().endsWith(QStringLiteral("_ui")) ? 1 : 0;
+    }
+    EXPECT_EQ(made, 4);
 }
 
 // A time-based set-up counts frames along the scan: the scan encoder
