@@ -178,6 +178,26 @@ CursorPos::~CursorPos()
     delete mFocalLaw;
 }
 
+void LazyCompanion::adopt(param::Leaf* leaf, param::Leaf* companion, CursorPos* position)
+{
+    QList<param::Param*>& children = leaf->childList();
+    const int at = children.indexOf(companion);
+    if (at > 0)
+        children.move(at, 0);
+    // The scan encoder positions count frames while the set-up is time
+    // based: their companions change unit with it.
+    if (leaf != position->scanEncoder() && leaf != position->scanEncoderUser())
+        return;
+    Cursor* cursor = position->cursorOrNull();
+    if (!cursor || cursor->ownerView()->value().value().isEmpty())
+        return;
+    try {
+        companion->addDependency(config::Config::configOf(position->scan())->encoders()->setup());
+    } catch (const Exception&) {
+        // No scan yet: declareScanDependencies connects the companion then.
+    }
+}
+
 // --- the owning cursor ---
 
 Cursor* CursorPos::cursorOrNull() const
@@ -485,8 +505,10 @@ void CursorPos::declareScanDependencies()
         // The scan encoder positions count frames while the set-up is time
         // based: their companions change unit with it.
         param::Param* setup = config::Config::configOf(s)->encoders()->setup();
-        mScanEncoder->uiLeaf()->addDependency(setup);
-        mScanEncoderUser->uiLeaf()->addDependency(setup);
+        // (A companion made later connects itself: LazyCompanion::adopt.)
+        for (param::Leaf* ui : {mScanEncoder->madeCompanion(), mScanEncoderUser->madeCompanion()})
+            if (ui)
+                ui->addDependency(setup);
         if (param::Transform* translate = s->probeRx()->wedgePos()->translate()) {
             mIndexEncoderUser->inputWatcher().addDependency(translate);
             mScanEncoderUser->inputWatcher().addDependency(translate);
@@ -719,9 +741,12 @@ bool CursorPos::hasReading(const param::Param* leaf) const
     // a gate's points hold its settings (start, stop, level), not readings.
     if (!leaf || index() < 0 || Cursor::isGateKind(cursorType()) || mIsInScanArea->value().value())
         return true;
+    // A companion asked about is made already: asking makes none.
+    const auto* asLeaf = dynamic_cast<const param::Leaf*>(leaf);
+    const bool companion = asLeaf && asLeaf->leafType() == param::Leaf::TypeUI;
     const param::Leaf* beam[] = { mFocalLaw, mSample, mMetalPath, mAngle, mAmplitude };
     for (const param::Leaf* b : beam) {
-        if (leaf == b || leaf == b->uiLeaf())
+        if (leaf == b || (companion && leaf->parentParam() == b && leaf == b->uiLeaf()))
             return false;
     }
     return true;

@@ -474,7 +474,7 @@ int CursorPos::EncoderUser::checkValue(QString& reason) const
                                             : static_cast<param::Param*>(mPosition->scanEncoder());
     if (!source->isValid(reason))
         return 0;
-    return param::LeafOutput<Position>::checkValue(reason);
+    return checkOwnValue(reason);
 }
 
 bool CursorPos::EncoderUser::recalculate()
@@ -579,7 +579,7 @@ int CursorPos::TrueDepthValue::checkValue(QString& reason) const
     } else if (!mPosition->zScan()->isValid(reason)) {
         return 0;
     }
-    return param::LeafOutput<Position>::checkValue(reason);
+    return checkOwnValue(reason);
 }
 
 namespace {
@@ -694,10 +694,10 @@ CursorPos::UserCoordinate::UserCoordinate(CursorPos* position, const QString& na
     : param::LeafRef<Position>(position, name,
         axis == 0 ? static_cast<param::LeafT<Position>*>(position->xWorld())
             : axis == 1 ? static_cast<param::LeafT<Position>*>(position->yWorld())
-                        : static_cast<param::LeafT<Position>*>(position->zWorld()),
-        true)
+                        : static_cast<param::LeafT<Position>*>(position->zWorld()))
     , mPosition(position)
     , mAxis(axis)
+    , mCompanion(true)
 {
     try {
         param::Transaction guard(false);

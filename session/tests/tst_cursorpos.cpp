@@ -30,13 +30,17 @@
 
 #include <QDomDocument>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTemporaryFile>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace sessiontest {
 namespace {
@@ -1029,6 +1033,187 @@ TEST_F(CursorPositions, LengthCoordinatesShowInTheUnitSystemAndFilesKeepMillimet
     EXPECT_NEAR(p->cachedX(), x, 1e-4);
     EXPECT_NEAR(p->cachedZ(), z, 1e-4);
     setImperial(false);
+}
+
+// A point builds its display-unit companions when one is first read, not
+// with the point: a sheet of views builds hundreds of points that nobody
+// reads in display units. Once made, a companion is the one the leaf was
+// built with before: its place, name, sources and changes.
+TEST_F(CursorPositions, ACompanionIsMadeWhenFirstReadAndActsAsOneBuiltWithItsLeaf)
+{
+    const auto countBelow = [](const param::Param* top) {
+        Transaction guard(true);
+        int count = 0;
+        std::function<void(const param::Param*)> walk = [&](const param::Param* p) {
+            for (const param::Param* child : p->children()) {
+                ++count;
+                walk(child);
+            }
+        };
+        walk(top);
+        return count;
+    };
+    const auto companionsBelow = [](const param::Param* top) {
+        Transaction guard(true);
+        QStringList names;
+        std::function<void(const param::Param*)> walk = [&](const param::Param* p) {
+            for (const param::Param* child : p->children()) {
+                const auto* leaf = dynamic_cast<const param::Leaf*>(child);
+                if (leaf && leaf->leafType() == param::Leaf::TypeUI)
+                    names << child->path();
+                walk(child);
+            }
+        };
+        walk(top);
+        return names;
+    };
+    CursorPos* p = freePoint();
+    {
+        Transaction guard;
+        config()->encoders()->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::ScanAxisOnly));
+        mFree->lockOnEncoder()->setValue(false);
+        p->calculateFromUTPos(30, 6);
+    }
+    // Neither the point nor the cursor's peaks hold one yet.
+    EXPECT_EQ(companionsBelow(p), QStringList());
+    EXPECT_EQ(companionsBelow(mFree->peak()), QStringList());
+
+    // Leaves shown as they stand are their own companions: reading makes
+    // nothing.
+    const int bare = countBelow(p);
+    {
+        Transaction guard(true);
+        const param::Leaf* const own[] = {p->focalLaw(), p->sample(), p->amplitude(), p->scanFrame(), p->xScan(),
+            p->zScan(), p->xWorld(), p->angle()};
+        for (const param::Leaf* leaf : own) {
+            SCOPED_TRACE(leaf->objectName().toStdString());
+            EXPECT_EQ(leaf->uiLeaf(), leaf);
+        }
+    }
+    EXPECT_EQ(countBelow(p), bare);
+
+    param::Param* unitSystem = &param::Prefs::systemPrefs()->unitSystem();
+    param::Param* setup = config()->encoders()->setup();
+    const struct
+    {
+        const char* name;
+        // Sources the companion follows besides its leaf.
+        std::vector<const param::Param*> sources;
+    } cases[] = {
+        {"scanEncoder", {unitSystem, setup}},
+        {"metalPath", {unitSystem, mFree->velocity(), mFree->travelMode()}},
+        {"indexEncoderUser", {unitSystem}},
+        {"scanEncoderUser", {unitSystem, setup}},
+        {"trueDepthValue", {unitSystem}},
+        {"xUser", {unitSystem}},
+        {"yUser", {unitSystem}},
+        {"zUser", {unitSystem}},
+    };
+    int expected = bare;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transaction guard(true);
+        auto* leaf = dynamic_cast<param::Leaf*>((*p)[QLatin1String(c.name)]);
+        ASSERT_TRUE(leaf);
+        param::Leaf* ui = leaf->uiLeaf();
+        // The companion and its input watcher, once.
+        expected += 2;
+        EXPECT_EQ(countBelow(p), expected);
+        ASSERT_NE(ui, leaf);
+        EXPECT_EQ(leaf->uiLeaf(), ui);
+        EXPECT_EQ(static_cast<const param::Leaf*>(leaf)->uiLeaf(), ui);
+        EXPECT_EQ(countBelow(p), expected);
+        EXPECT_EQ(ui->objectName(), QLatin1String(c.name) + QStringLiteral("_ui"));
+        EXPECT_EQ(ui->parentParam(), leaf);
+        EXPECT_EQ(leaf->children().first(), ui);
+        EXPECT_EQ((*leaf)[ui->objectName()], ui);
+        const QList<param::Param*> sources = ui->dependencySet();
+        EXPECT_TRUE(sources.contains(leaf));
+        for (const param::Param* source : c.sources)
+            EXPECT_TRUE(sources.contains(const_cast<param::Param*>(source))) << source->path().toStdString();
+    }
+
+    // Each hears of a move of the point and of a change of its unit system.
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    std::vector<param::Leaf*> shown;
+    {
+        Transaction guard(true);
+        for (const auto& c : cases) {
+            shown.push_back(dynamic_cast<param::Leaf*>((*p)[QLatin1String(c.name)])->uiLeaf());
+            spies.push_back(std::make_unique<QSignalSpy>(shown.back(), &param::Param::affected));
+        }
+    }
+    const auto values = [&] {
+        Transaction guard(true);
+        std::vector<double> all;
+        for (const param::Leaf* ui : shown)
+            all.push_back(ui->variantValue().toDouble());
+        return all;
+    };
+    // Every companion whose value changed was told.
+    const auto heard = [&](const char* what, const std::vector<double>& before) {
+        const std::vector<double> after = values();
+        int changed = 0;
+        for (size_t i = 0; i < spies.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << cases[i].name << ", " << what);
+            if (after[i] != before[i]) {
+                ++changed;
+                EXPECT_GE(spies[i]->count(), 1);
+            }
+            spies[i]->clear();
+        }
+        EXPECT_GE(changed, 6);
+    };
+    std::vector<double> before = values();
+    {
+        Transaction guard;
+        p->scanEncoder()->setValue(datatype::Position(12.0));
+        p->indexEncoder()->setValue(datatype::Position(3.0));
+        p->calculateFromUTPos(40, 9);
+    }
+    heard("moved", before);
+    before = values();
+    {
+        Transaction guard;
+        param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Imperial);
+    }
+    heard("imperial", before);
+    {
+        Transaction guard(true);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(cases[i].name);
+            EXPECT_TRUE(shown[i]->contentsString().endsWith(QStringLiteral(" in")))
+                << shown[i]->contentsString().toStdString();
+        }
+    }
+    Transaction guard;
+    param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
+}
+
+// Views read companions from their drawing threads: two threads asking at
+// once for the companions of a fresh point get one each, the same ones.
+TEST_F(CursorPositions, ThreadsAskingAtOnceForACompanionShareTheOneMade)
+{
+    CursorPos* p = freePoint();
+    const auto companions = [p] {
+        Transaction guard(true);
+        return std::vector<const param::Leaf*> {p->metalPath()->uiLeaf(), p->xUser()->uiLeaf(),
+            p->scanEncoder()->uiLeaf(), p->trueDepthValue()->uiLeaf()};
+    };
+    std::vector<const param::Leaf*> theirs;
+    std::thread other([&] { theirs = companions(); });
+    const std::vector<const param::Leaf*> mine = companions();
+    other.join();
+    EXPECT_EQ(theirs, mine);
+    Transaction guard(true);
+    int made = 0;
+    for (const param::Param* leaf : {static_cast<const param::Param*>(p->metalPath()),
+             static_cast<const param::Param*>(p->xUser()), static_cast<const param::Param*>(p->scanEncoder()),
+             static_cast<const param::Param*>(p->trueDepthValue())}) {
+        for (const param::Param* child : leaf->children())
+            made += child->objectName().endsWith(QStringLiteral("_ui")) ? 1 : 0;
+    }
+    EXPECT_EQ(made, 4);
 }
 
 // A time-based set-up counts frames along the scan: the scan encoder
