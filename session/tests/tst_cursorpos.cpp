@@ -1205,6 +1205,9 @@ TEST_F(CursorPositions, ThreadsAskingAtOnceForACompanionShareTheOneMade)
     const std::vector<const param::Leaf*> mine = companions();
     other.join();
     EXPECT_EQ(theirs, mine);
+    // Made on whichever thread asked first, each lives on its leaf's thread.
+    for (const param::Leaf* companion : mine)
+        EXPECT_EQ(companion->thread(), p->thread()) << companion->objectName().toStdString();
     Transaction guard(true);
     int made = 0;
     for (const param::Param* leaf : {static_cast<const param::Param*>(p->metalPath()),
