@@ -230,8 +230,6 @@ void YGateCursor::setPosFromData()
 void YGateCursor::draw(QPainter* painter)
 {
     YFreeHandCursor::draw(painter);
-    // The mark shows the newest frame's raw peak or flank.
-    writeRawResults();
     painter->save();
     try {
         Transaction guard(true);
@@ -247,11 +245,13 @@ void YGateCursor::draw(QPainter* painter)
                 lines.append(amplitudeFirst ? QLine(p.x - 2, p.y, p.x + 2, p.y) : QLine(p.x, p.y - 2, p.x, p.y + 2));
             painter->drawLines(lines);
         }
-        if (gate->rawPeakFound()->value().value()) {
+        // The mark shows the published peak or flank, as the label and the
+        // header do: live, the trace on show is of that frame too.
+        if (gate->peakFound()->value().value()) {
             const bool flank = gate->triggeredBy()->value().toInt() == 1;
             int x = 0;
             int y = 0;
-            pixelPosition(flank ? gate->rawFlank() : gate->rawPeak(), x, y);
+            pixelPosition(flank ? gate->flank() : static_cast<CursorPos*>(gate->peak()), x, y);
             const int width = 2 * int(AppSetupValues::instance().cursorSetup.lineWidth);
             painter->setPen(QPen(QColor(mColor), width, Qt::SolidLine));
             painter->setBrush(Qt::NoBrush);
