@@ -168,7 +168,7 @@ public:
     // The newest frame's parts (takeLiveFrame) become the held ones, the
     // period's frame, pending publication; or, with `keep` false, the newest
     // is noted as not the held one.
-    void holdNewestFrame(int parts, bool keep);
+    virtual void holdNewestFrame(int parts, bool keep);
     // Writes the newest raw peak and flank that the live frames kept here
     // into the session cursor, when the tree does not hold them yet: a
     // reader of the raw leaves calls it first (GUI thread; also on the
@@ -176,7 +176,7 @@ public:
     void writeRawResults();
     // The held results into the published leaves (what updatePeakFlankPos
     // does, without asking for the repaint); true when it wrote any.
-    bool publishHeld();
+    virtual bool publishHeld();
     void setPeakIndexed(const bool& isFlank, const bool& found, zel::session::CursorPos* target, const int& sample,
         const int& focalLaw, const int& indexFrame, const int& scanFrame, const double& amplitude,
         const double& refAmplitude);
@@ -303,11 +303,14 @@ private:
     void createSessionCursor(zel::param::ParamList* list, const QString& className, int layoutId,
         const zel::cursor::AxisPair& axes);
     void storeResult(const bool& isFlank, const PeakResult& result);
+protected:
     // Whether the view's configuration is live (playing or recording, no
     // file in analysis): then the cursor's own raw results wait for the
     // publication instead of reaching the tree frame by frame. Inside the
     // caller's transaction.
     bool defersRawResults() const;
+
+private:
     // Places `pos` where a result says. Inside the caller's transaction.
     static void placeResult(zel::session::CursorPos* pos, const PeakResult& result);
     // With nothing pending: holds the newest result for publication when it
