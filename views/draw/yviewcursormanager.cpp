@@ -469,6 +469,13 @@ void YViewCursorManager::calculatePeaks(
             return;
     }
     searchPeaks(list, extractorType, cumulatorType);
+    // A view whose cursors write at once (a box, a frame not live) takes no
+    // transaction more.
+    bool live = mNewest.frame != 0 || mHeld.frame != 0 || mShown.frame != 0;
+    for (int i = 0; i < mNbCursors.load() && !live; ++i)
+        live = mCursors[i]->hasLiveFrame();
+    if (!live)
+        return;
     zel::logger::logExceptions(QStringLiteral("YViewCursorManager::calculatePeaks"), [&] {
         Transaction guard;
         holdLiveFrame(list, extractorType);
@@ -550,8 +557,15 @@ void YViewCursorManager::publishResults()
         // them: no frame is held between the choice of the frame and its
         // results' commit.
         zel::session::DatafeedMutexLocker lock(mView);
-        Transaction guard;
         const int n = mNbCursors.load();
+        // Idle ticks take no transaction: a sheet's views tick four times a
+        // second each.
+        bool due = false;
+        for (int i = 0; i < n && !due; ++i)
+            due = mCursors[i]->publicationDue();
+        if (!due)
+            return;
+        Transaction guard;
         bool pending = false;
         for (int i = 0; i < n; ++i)
             pending = pending || mCursors[i]->peakPending() || mCursors[i]->flankPending();

@@ -160,6 +160,7 @@ public:
     // waiting for the manager to hold it or not; the call ends that wait.
     enum LivePart : int { LivePeak = 1, LiveFlank = 2 };
     int takeLiveFrame() { return mLiveFrame.exchange(0); }
+    bool hasLiveFrame() const { return mLiveFrame.load() != 0; }
     // The newest frame's peak as the period's strongest counts it: its
     // amplitude's size, -1 when the frame had none.
     double newestStrength() const { return mLatestPeak.found ? std::fabs(mLatestPeak.amplitude) : -1.0; }
@@ -174,6 +175,13 @@ public:
     // reader of the raw leaves calls it first (GUI thread; also on the
     // view thread, under the view's data lock).
     void writeRawResults();
+    // Whether the publication has anything to do here: a held result, a raw
+    // one not in the tree yet, or a newest one not on show.
+    bool publicationDue() const
+    {
+        return mPeakPending.load() || mFlankPending.load() || mPeakUnwritten.load() || mFlankUnwritten.load()
+            || mPeakNewer.load() || mFlankNewer.load();
+    }
     // The held results into the published leaves (what updatePeakFlankPos
     // does, without asking for the repaint); true when it wrote any.
     virtual bool publishHeld();
