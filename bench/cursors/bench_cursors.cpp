@@ -1,4 +1,10 @@
 // The view cursors' peak fan-out per frame, as the view thread runs it:
+// (a) one frame of a DAC cursor alone (DacCursor), and of the DAC cursor
+// with four gates (AScanDac), each against a plain search of the same curve
+// and gates over the same frame (DacReference, Reference): the largest
+// ratio of sample to curve and the first sample reaching the lowest
+// sub-curve over the curve's span, then each gate window's largest sample
+// and first sample over its level. The details:
 // under the view's data lock, YViewCursorManager::calculatePeaks over one
 // A-scan line of 4096 samples (extractor 1, cumulator 2) with a DAC cursor
 // on a 4-point curve and sub-curves at 50 % and 25 %, and four gates of
@@ -9,11 +15,11 @@
 // moves and the raw peaks and flanks are rewritten every frame. The
 // reference, in the same run, is a plain loop finding the largest sample
 // and its index over the same samples (the whole line for the DAC cursor,
-// then each gate's window). Prints the ratio and the microseconds per
+// then each gate's window; see above). Prints the ratio and the microseconds per
 // frame (goal: at most 50), and the time outside the search (look-ups,
 // transactions, positions). FrameAndTick adds to each frame the publication
-// tick of every cursor (the GUI thread's, four times a second), which
-// writes the frame's results into the tree.
+// of the view's cursors (the GUI thread's, four times a second), which
+// writes the frame's results into the tree as one change.
 //
 // The measurement boxes, in the same run against the same plain loop over
 // their own samples: (b) a square box over the whole of a 1000 x 1000 C-scan
@@ -188,10 +194,23 @@ struct BoxFrames
     }
 };
 
+// The DAC curve as the plain search reads it: the lowest sub-curve's row
+// and the curve's own, over the curve's visible span.
+struct PlainCurve
+{
+    std::vector<double> row;
+    std::vector<double> lowest;
+    int first = 0;
+    int last = 0;
+};
+
 struct Setup
 {
     config::File* file = nullptr;
     std::unique_ptr<TestNcView> view;
+    // A view of the same scan with the DAC cursor alone.
+    std::unique_ptr<TestNcView> dacView;
+    PlainCurve curve;
     QVector<datasource::SliceList> frames;
     QList<YViewCursor*> gates;
     // The boxes' file, views and frames.
@@ -235,8 +254,20 @@ void Cursors(benchmark::State& bench)
     bench.SetItemsProcessed(bench.iterations());
 }
 
-// A frame followed by every cursor's publication tick, which the GUI
-// thread runs four times a second: what a tick adds to a frame.
+void DacCursor(benchmark::State& bench)
+{
+    YViewCursorManager& manager = gSetup->dacView->cursorManager();
+    int i = 0;
+    for (auto _ : bench) {
+        session::DatafeedMutexLocker lock(gSetup->dacView.get());
+        manager.calculatePeaks(gSetup->frames.at(i), 1, 2);
+        i = (i + 1) % kFrames;
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+// A frame followed by the view's publication, which the GUI thread runs
+// four times a second: what a publication adds to a frame.
 void FrameAndTick(benchmark::State& bench)
 {
     YViewCursorManager& manager = gSetup->view->cursorManager();
@@ -246,8 +277,51 @@ void FrameAndTick(benchmark::State& bench)
             session::DatafeedMutexLocker lock(gSetup->view.get());
             manager.calculatePeaks(gSetup->frames.at(i), 1, 2);
         }
-        for (int c = 0; c < manager.cursorCount(); ++c)
-            manager.cursorAt(c)->updatePeakFlankPos();
+        manager.publishResults();
+        i = (i + 1) % kFrames;
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+// The plain search of the curve: the sample standing highest against the
+// curve and the first reaching the lowest sub-curve.
+void plainCurveSearch(const qint16* samples, const PlainCurve& curve)
+{
+    double best = -1.0;
+    int peak = -1;
+    int flank = -1;
+    for (int s = curve.first; s < curve.last; ++s) {
+        const double row = curve.row[size_t(s)];
+        if (!(row > 0.0))
+            continue;
+        const double ratio = samples[s] / row;
+        if (ratio > best) {
+            best = ratio;
+            peak = s;
+        }
+        if (flank < 0 && samples[s] >= curve.lowest[size_t(s)])
+            flank = s;
+    }
+    benchmark::DoNotOptimize(best);
+    benchmark::DoNotOptimize(peak);
+    benchmark::DoNotOptimize(flank);
+}
+
+// The first sample of samples[first..last] at or over the level, or -1.
+qint32 firstOver(const qint16* samples, quint32 first, quint32 last, qint16 level)
+{
+    for (quint32 s = first; s <= last; ++s) {
+        if (samples[s] >= level)
+            return qint32(s);
+    }
+    return -1;
+}
+
+void DacReference(benchmark::State& bench)
+{
+    int i = 0;
+    for (auto _ : bench) {
+        plainCurveSearch(gSetup->frames.at(i).slices.first().samples(), gSetup->curve);
         i = (i + 1) % kFrames;
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -270,13 +344,17 @@ quint32 largestIn(const qint16* samples, quint32 first, quint32 last)
 
 void Reference(benchmark::State& bench)
 {
+    const qint16 level = qint16(qRound(kGateLevel * 32752 * 0.005));
     int i = 0;
     for (auto _ : bench) {
-        const datasource::Slice& slice = gSetup->frames.at(i).slices.first();
-        const qint16* samples = slice.samples();
-        benchmark::DoNotOptimize(largestIn(samples, 0, slice.sampleQty() - 1));
-        for (int g = 0; g < kGates; ++g)
-            benchmark::DoNotOptimize(largestIn(samples, g * kGateWindow, (g + 1) * kGateWindow - 1));
+        const qint16* samples = gSetup->frames.at(i).slices.first().samples();
+        plainCurveSearch(samples, gSetup->curve);
+        for (int g = 0; g < kGates; ++g) {
+            const quint32 first = quint32(g) * kGateWindow;
+            const quint32 last = first + kGateWindow - 1;
+            benchmark::DoNotOptimize(largestIn(samples, first, last));
+            benchmark::DoNotOptimize(firstOver(samples, first, last, level));
+        }
         i = (i + 1) % kFrames;
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -569,6 +647,26 @@ bool setUp(Setup& setup, const QString& folder)
     setup.view = std::make_unique<TestNcView>(setup.file->objectName(), scanName);
     if (setup.view->cursorManager().addDacCursor().isEmpty())
         return false;
+    setup.dacView = std::make_unique<TestNcView>(setup.file->objectName(), scanName);
+    if (setup.dacView->cursorManager().addDacCursor().isEmpty())
+        return false;
+    {
+        Transaction guard(true);
+        config::DACCurveList* list = setup.file->config()->scans()->at(0)->dac().dacCurveList();
+        config::DacCurve* curve = list->curveForFocalLaw(0);
+        const int samples = int(qMin<quint32>(list->sampleQty(), kSamples));
+        if (!curve || !curve->visibleEnds(samples, setup.curve.first, setup.curve.last))
+            return false;
+        setup.curve.last = qMin(setup.curve.last, samples);
+        // The lowest sub-curve (25 %) in sample codes.
+        const double* row = curve->amplitudeTable();
+        const double* lowest = curve->subCurveTable(1);
+        const double codes = 32752 * 0.005;
+        for (int s = 0; s < samples; ++s) {
+            setup.curve.row.push_back(row[s] * codes);
+            setup.curve.lowest.push_back(lowest[s] < 0.0 ? 1e9 : lowest[s] * codes);
+        }
+    }
     if (!addGates(setup))
         return false;
     for (int i = 0; i < kFrames; ++i)
@@ -622,6 +720,8 @@ int main(int argc, char** argv)
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("items_per_second");
+    benchmark::RegisterBenchmark("DacCursor", DacCursor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DacReference", DacReference)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("AScanDac", Cursors)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Reference", Reference)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FrameAndTick", FrameAndTick)->Unit(benchmark::kMicrosecond);
@@ -645,20 +745,29 @@ int main(int argc, char** argv)
         return 1;
     ratio("(b) C-scan 1000 x 1000, square box", "CScanBox", "CScanReference");
     ratio("(c) S-scan 128 x 1024, angular box", "SScanBox", "SScanReference");
+    {
+        const double dac = reporter.rates["DacCursor"];
+        const double plain = reporter.rates["DacReference"];
+        if (dac > 0 && plain > 0)
+            std::printf("(a) A-scan, DAC cursor alone: %.2f us per frame, reference (plain curve search) %.2f us, "
+                        "ratio %.2f\n",
+                1e6 / dac, 1e6 / plain, plain / dac);
+    }
     const double cursors = reporter.rates["AScanDac"];
     const double reference = reporter.rates["Reference"];
     if (cursors > 0 && reference > 0) {
         const double us = 1e6 / cursors;
         const double refUs = 1e6 / reference;
-        std::printf("(a) A-scan, DAC cursor and four gates: %.2f us per frame (goal: at most 50), reference %.2f us, "
-                    "ratio %.2f\n",
+        std::printf("(a) A-scan, DAC cursor and four gates: %.2f us per frame (goal: at most 50), reference "
+                    "(plain search of the curve and gates) %.2f us, ratio %.2f\n",
             us, refUs, reference / cursors);
         std::printf("    outside a plain search of the frame: %.2f us per frame\n", us - refUs);
         const double tick = reporter.rates["FrameAndTick"];
         if (tick > 0)
-            std::printf("    a publication tick of every cursor adds %.2f us to a frame\n", 1e6 / tick - us);
+            std::printf("    the view's publication adds %.2f us to a frame\n", 1e6 / tick - us);
     }
     setup.view.reset();
+    setup.dacView.reset();
     setup.cscan.reset();
     setup.sscan.reset();
     {

@@ -157,8 +157,15 @@ void YView::paint(QPainter* painter)
     refreshSize();
     if (!mData.mDrawer)
         return;
-    if (!isSectorialOrLinearView(mViewType))
-        y2dBlit(mData.mDrawer, 0, 0, mData.mWidth, mData.mHeight, painter);
+    if (!isSectorialOrLinearView(mViewType)) {
+        // Live, a view of one line per frame shows the frame whose readings
+        // were published (see YViewCursorManager::publishResults).
+        const QImage& published = cursorManager().publishedPicture();
+        if (!published.isNull() && published.size() == mData.mDrawer->image->size())
+            y2dBlitPicture(mData.mDrawer, published, 0, 0, mData.mWidth, mData.mHeight, painter);
+        else
+            y2dBlit(mData.mDrawer, 0, 0, mData.mWidth, mData.mHeight, painter);
+    }
     cursorManager().drawCursors(painter);
     if (mData.mPartOverlay)
         drawPartOverlay(painter);
@@ -268,6 +275,7 @@ void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo*
     mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
     renderContextStages();
     mRenderer.run(mScan, mData, samples, count, info);
+    cursorManager().frameDrawn();
 }
 
 void YView::runRenderStages(const zel::datasource::SliceList& list)
@@ -275,4 +283,5 @@ void YView::runRenderStages(const zel::datasource::SliceList& list)
     mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
     renderContextStages();
     mRenderer.run(mScan, mData, list);
+    cursorManager().frameDrawn();
 }

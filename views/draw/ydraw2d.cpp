@@ -464,10 +464,16 @@ void y2dDrawTextDirect(Y2dDrawer* drawer, int x, int y, const char* text)
 
 bool y2dBlit(Y2dDrawer* drawer, int x, int y, int width, int height, QPainter* painter)
 {
-    Guard guard(drawer, "y2dBlit()");
+    if (!drawer || !drawer->image)
+        return false;
+    return y2dBlitPicture(drawer, *drawer->image, x, y, width, height, painter);
+}
+
+bool y2dBlitPicture(Y2dDrawer* drawer, const QImage& source, int x, int y, int width, int height, QPainter* painter)
+{
+    Guard guard(drawer, "y2dBlitPicture()");
     if (!guard || !painter)
         return false;
-    const QImage& source = *drawer->image;
     const QRect part = (width == -1 && height == -1) ? source.rect() : QRect(0, 0, width, height);
     if (!drawer->mirrorHorizontal && !drawer->mirrorVertical)
         painter->drawImage(QPoint(x, y), source, part);

@@ -115,6 +115,10 @@ Q_DECL_EXPORT void y2dDrawTextDirect(Y2dDrawer* drawer, int x, int y, const char
 // and height -1, else only its top-left width x height part. False when the
 // buffer is in use.
 Q_DECL_EXPORT bool y2dBlit(Y2dDrawer* drawer, int x, int y, int width, int height, QPainter* painter);
+// As y2dBlit, with a picture of the buffer taken earlier (of its size)
+// instead of the buffer.
+Q_DECL_EXPORT bool y2dBlitPicture(
+    Y2dDrawer* drawer, const QImage& picture, int x, int y, int width, int height, QPainter* painter);
 Q_DECL_EXPORT void y2dMapFromGlobal(Y2dDrawer* drawer, int x, int y, int* outX, int* outY);
 Q_DECL_EXPORT void y2dMapToGlobal(Y2dDrawer* drawer, int x, int y, int* outX, int* outY);
 

@@ -17,6 +17,8 @@
 #include "views/draw/cursors/yccursor.h"
 #include "views/draw/cursors/ysquarebox.h"
 #include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/ydraw2d.h"
 
 #include "config/file.h"
 #include "config/scans/scan.h"
@@ -44,6 +46,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 using zel::param::Transaction;
@@ -72,6 +75,11 @@ YViewCursorManager::YViewCursorManager(CursorHost* view, bool cursorAxesFlag,
     , mCursorAxesFlag(cursorAxesFlag)
     , mState(std::make_unique<State>(horizontal, vertical, cursorAxesFlag))
 {
+    mPublication.setParent(this);
+    connect(&mPublication, &QTimer::timeout, this, &YViewCursorManager::publishResults);
+    mPublication.setSingleShot(false);
+    mPublication.setInterval(250);
+    mPublication.start();
 }
 
 YViewCursorManager::~YViewCursorManager()
@@ -454,11 +462,131 @@ void YViewCursorManager::calculatePeaks(
             // cursors' own commits would have: logged, not searched again.
             zel::logger::logExceptions(QStringLiteral("YViewCursorManager::calculatePeaks"),
                 [&] { committed = zel::param::Transaction::commitOrRollBackQuietly(); });
+            if (committed)
+                holdLiveFrame(list, extractorType);
         }
         if (committed)
             return;
     }
     searchPeaks(list, extractorType, cumulatorType);
+    // A view whose cursors write at once (a box, a frame not live) takes no
+    // transaction more.
+    bool live = mNewest.frame != 0 || mHeld.frame != 0 || mShown.frame != 0;
+    for (int i = 0; i < mNbCursors.load() && !live; ++i)
+        live = mCursors[i]->hasLiveFrame();
+    if (!live)
+        return;
+    zel::logger::logExceptions(QStringLiteral("YViewCursorManager::calculatePeaks"), [&] {
+        Transaction guard;
+        holdLiveFrame(list, extractorType);
+    });
+}
+
+void YViewCursorManager::holdLiveFrame(const zel::datasource::SliceList& list, int extractorType)
+{
+    const int n = mNbCursors.load();
+    int parts[MaxCursors] = {};
+    bool live = false;
+    double strength = -1.0;
+    double held = -1.0;
+    bool pending = false;
+    for (int i = 0; i < n; ++i) {
+        YViewCursor* cursor = mCursors[i];
+        parts[i] = cursor->takeLiveFrame();
+        if (parts[i] == 0)
+            continue;
+        live = true;
+        strength = std::max(strength, cursor->newestStrength());
+        pending = pending || cursor->peakPending() || cursor->flankPending();
+        held = std::max(held, cursor->heldStrength());
+    }
+    if (!live) {
+        // A frame written at once (stopped, paused, analysed): the drawing
+        // buffer and the tree show it.
+        mNewest = LiveFrame();
+        mHeld = LiveFrame();
+        mShown = LiveFrame();
+        return;
+    }
+    mNewest = LiveFrame();
+    mNewest.frame = ++mNewestFrame;
+    // One line per frame: its picture is the frame's own.
+    mNewest.ownPicture = extractorType == zel::datasource::BeamExtractorType;
+    if (mNewest.ownPicture) {
+        // The slices may borrow the device's frame record.
+        mNewest.slices = list;
+        for (zel::datasource::Slice& slice : mNewest.slices.slices)
+            slice.ownSamples();
+    }
+    // A period's first frame is held whatever it holds; then a stronger or
+    // equal one replaces it, and none never replaces a found one.
+    const bool keep = !pending || (strength >= 0.0 && strength >= held);
+    for (int i = 0; i < n; ++i) {
+        if (parts[i] != 0)
+            mCursors[i]->holdNewestFrame(parts[i], keep);
+    }
+    if (keep)
+        mHeld = mNewest;
+}
+
+void YViewCursorManager::frameDrawn()
+{
+    takeHeldPicture();
+}
+
+void YViewCursorManager::takeHeldPicture()
+{
+    // Only the newest frame's render is in the buffer.
+    if (mHeld.frame == 0 || mHeld.frame != mNewestFrame || !mHeld.ownPicture || !mHeld.picture.isNull())
+        return;
+    const ViewRenderData& data = mView->renderData();
+    if (data.mDrawer && data.mDrawer->image)
+        mHeld.picture = data.mDrawer->image->copy();
+}
+
+const zel::datasource::SliceList& YViewCursorManager::publishedSlices() const
+{
+    return mShown.slices;
+}
+
+void YViewCursorManager::publishResults()
+{
+    bool published = false;
+    zel::logger::logExceptions(QStringLiteral("YViewCursorManager::publishResults"), [&] {
+        // The data lock before the transaction, as the view thread takes
+        // them: no frame is held between the choice of the frame and its
+        // results' commit.
+        zel::session::DatafeedMutexLocker lock(mView);
+        const int n = mNbCursors.load();
+        // Idle ticks take no transaction: a sheet's views tick four times a
+        // second each.
+        bool due = false;
+        for (int i = 0; i < n && !due; ++i)
+            due = mCursors[i]->publicationDue();
+        if (!due)
+            return;
+        Transaction guard;
+        bool pending = false;
+        for (int i = 0; i < n; ++i)
+            pending = pending || mCursors[i]->peakPending() || mCursors[i]->flankPending();
+        // With no frame since the last publication the cursors show the
+        // newest frame when it is not the one on show (see
+        // YViewCursor::updatePeakFlankPos): its render is still in the buffer.
+        if (!pending && mNewest.frame != 0 && mShown.frame != mNewest.frame)
+            mHeld = mNewest;
+        takeHeldPicture();
+        for (int i = 0; i < n; ++i) {
+            YViewCursor* cursor = mCursors[i];
+            zel::logger::logExceptions(QStringLiteral("YViewCursorManager::publishResults"),
+                [&] { published = cursor->publishHeld() || published; });
+        }
+        if (published && mHeld.frame != 0) {
+            mShown = std::move(mHeld);
+            mHeld = LiveFrame();
+        }
+    });
+    if (published)
+        mView->askForWidgetUpdate();
 }
 
 void YViewCursorManager::noteCursorKinds()

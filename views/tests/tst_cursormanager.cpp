@@ -10,8 +10,10 @@
 #include "session/cursors/cursorpos.h"
 
 #include <QMouseEvent>
+#include <QSet>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace cursortest;
@@ -742,4 +744,107 @@ TEST_F(CursorManagerTest, LiveFramesReachTheTreeAtThePublication)
         Transaction guard;
         watchers.clear();
     }
+}
+
+// While the file plays, the view holds one frame a period for all its
+// cursors, the one with the strongest peak of any of them, and its
+// publication brings every cursor's results of that frame into the tree as
+// one change: each published leaf hears of it in one commit, the same for
+// all cursors, and no frame before it told the tree anything.
+TEST_F(CursorManagerTest, AViewPublishesOneFramesResultsOfAllItsCursorsInOneCommit)
+{
+    const viewtest::LimitedEmulator limited(emulator());
+    ASSERT_NE(limited.emu(), nullptr);
+    {
+        Transaction guard;
+        config::ScanList* scans = mFile->config()->scans();
+        for (param::Param* scan : scans->children().mid(1))
+            scans->removeChild(scan);
+        ASSERT_TRUE(Transaction::finish());
+    }
+    FakeView* view = makeAScan();
+    YViewCursorManager& manager = view->cursorManager();
+    ASSERT_TRUE(dacAndGate(view));
+    ASSERT_FALSE(manager.addGateCursor(-1).isEmpty());
+    QList<YViewCursor*> gates;
+    for (int i = 0; i < manager.cursorCount(); ++i) {
+        if (manager.cursorAt(i)->cursorType() == CT::Gate)
+            gates << manager.cursorAt(i);
+    }
+    ASSERT_EQ(gates.size(), 2);
+    // Gate 1 over samples 200..400, gate 2 over 600..800, both at 10 %.
+    const int windows[2][2] = {{200, 400}, {600, 800}};
+    for (int g = 0; g < 2; ++g) {
+        Transaction guard;
+        session::Cursor* s = gates[g]->sessionCursor();
+        (*s->points())[0]->sample()->setValue(datatype::IntegerIndex(windows[g][0]));
+        (*s->points())[1]->sample()->setValue(datatype::IntegerIndex(windows[g][1]));
+        (*s->points())[0]->amplitude()->setValue(datatype::Amplitude(10.0));
+        s->wasPositioned()->setValue(BaseType<bool>(true));
+        ASSERT_TRUE(Transaction::finish());
+    }
+    // An echo in each gate; the frames' strongest echo is gate 2's of the
+    // second frame, so that frame's echo in gate 1 (the weaker) is published.
+    struct Echoes
+    {
+        int first;
+        double firstHeight;
+        int second;
+        double secondHeight;
+    };
+    const Echoes frames[] = {{300, 60.0, 700, 30.0}, {250, 20.0, 650, 90.0}, {350, 70.0, 750, 40.0}};
+    const auto feed = [&](const Echoes& e) {
+        datasource::Slice slice(SampleQty, 0, 0);
+        qint16* samples = slice.data();
+        std::fill(samples, samples + SampleQty, qint16(0));
+        samples[e.first] = percent(e.firstHeight);
+        samples[e.second] = percent(e.secondHeight);
+        datasource::SliceList list;
+        list.slices.append(slice);
+        session::DatafeedMutexLocker lock(view);
+        manager.calculatePeaks(list, 1, 2);
+    };
+    ASSERT_TRUE(setUserState(mFile, enums::UserState::Play));
+    manager.publishResults();
+    std::vector<std::unique_ptr<PeakWatcher>> watchers;
+    {
+        Transaction guard;
+        for (YViewCursor* g : gates) {
+            watchers.push_back(std::make_unique<PeakWatcher>(gateOf(g)->peak()->amplitude()));
+            watchers.push_back(std::make_unique<PeakWatcher>(gateOf(g)->peak()->metalPath()));
+            watchers.push_back(std::make_unique<PeakWatcher>(gateOf(g)->flank()->sample()));
+            watchers.push_back(std::make_unique<PeakWatcher>(gateOf(g)->rawPeak()->sample()));
+        }
+    }
+    for (const Echoes& e : frames)
+        feed(e);
+    for (const auto& w : watchers)
+        EXPECT_EQ(w->told, 0) << "a live frame told the tree";
+    manager.publishResults();
+    QSet<quint64> commits;
+    for (size_t i = 0; i < watchers.size(); ++i) {
+        EXPECT_GE(watchers[i]->told, 1) << "watcher " << i;
+        EXPECT_EQ(watchers[i]->commits.size(), 1) << "watcher " << i;
+        for (quint64 id : watchers[i]->commits)
+            commits.insert(id);
+    }
+    EXPECT_EQ(commits.size(), 1) << "one publication, one commit";
+    {
+        Transaction guard(true);
+        EXPECT_EQ(gateOf(gates[0])->peak()->sample()->value().value(), frames[1].first);
+        EXPECT_NEAR(gateOf(gates[0])->peak()->amplitude()->value().value(), frames[1].firstHeight, 0.01);
+        EXPECT_EQ(gateOf(gates[1])->peak()->sample()->value().value(), frames[1].second);
+        EXPECT_NEAR(gateOf(gates[1])->peak()->amplitude()->value().value(), frames[1].secondHeight, 0.01);
+    }
+    {
+        session::DatafeedMutexLocker lock(view);
+        EXPECT_EQ(manager.liveFrameCount(), 3u);
+        EXPECT_EQ(manager.publishedFrame(), 2u);
+        ASSERT_EQ(manager.publishedSlices().slices.size(), 1);
+        EXPECT_EQ(manager.publishedSlices().slices.first().at(quint32(frames[1].second)),
+            percent(frames[1].secondHeight));
+    }
+    ASSERT_TRUE(setUserState(mFile, enums::UserState::Stop));
+    Transaction guard;
+    watchers.clear();
 }

@@ -1,6 +1,7 @@
 // The gate on a FakeAScan: first placement, the peak and flank search with
 // follow-peak and the reference amplitude, drawing and its measurements.
 #include "views/tests/cursorkindsfixture.h"
+#include "views/tests/limitedemulator.h"
 #include "views/tests/refusedcursor.h"
 
 #include "views/draw/cursors/curveamplitudereference.h"
@@ -396,6 +397,70 @@ TEST_F(GateCursorTest, DuringAcquisitionTheReadingEndsOnTheCurrentFrame)
         }
     }
     EXPECT_FALSE(rawFound(g));
+}
+
+// While the file plays, a following gate moves with the frames without a
+// write to the tree: each frame searches where the last one left it, and
+// the publication places the gate where it stood for the published frame.
+// A place the user gives in between wins.
+TEST_F(GateCursorTest, LiveAFollowingGateMovesWithThePublishedFrame)
+{
+    // The device makes no frame while it plays: the frames are the test's.
+    const viewtest::LimitedEmulator limited(emulator());
+    ASSERT_NE(limited.emu(), nullptr);
+    ASSERT_TRUE(setConfigState(0, false));
+    {
+        // The mono-element scans need probes of their own to acquire.
+        Transaction guard;
+        config::ScanList* scans = mFile->config()->scans();
+        for (param::Param* scan : scans->children().mid(1))
+            scans->removeChild(scan);
+        ASSERT_TRUE(Transaction::finish());
+    }
+    ASSERT_TRUE(setUserState(mFile, enums::UserState::Play));
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    const int buckets = view->buckets();
+    setGate(g, 30, 70, 25.0);
+    setFollow(g, true);
+    view->cursorManager().publishResults();
+    const auto shownPeak = [&] {
+        Transaction guard(true);
+        return gateOf(g)->peakFound()->value().value() ? gateOf(g)->peak()->sample()->value().value() : -1;
+    };
+    struct Step
+    {
+        const char* what;
+        QList<QPair<int, double>> echoes; // one frame each
+        int userStart; // -1: the user leaves the gate
+        int start; // in the tree after the publication
+        int peak; // published
+    };
+    const Step steps[] = {
+        // 60 moves the window to 40..80, where 75 is found; the stronger
+        // second frame searched from 40.
+        {"two frames, the second outside the first window", {{60, 60.0}, {75, 70.0}}, -1, 40, 75},
+        // From 55: 90 is found, and the window that frame searched is placed.
+        {"the next period follows on", {{90, 50.0}}, -1, 55, 90},
+        // The user's place: an echo at 20 is found there, not around 90.
+        {"the user places the gate", {{20, 40.0}}, 10, 10, 20},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.userStart >= 0)
+            setGate(g, step.userStart, step.userStart + 40, 25.0);
+        for (const auto& e : step.echoes) {
+            const int before = sampleOf(g, 0);
+            view->feed(sliceWith(buckets, e.first, percent(e.second)));
+            EXPECT_EQ(sampleOf(g, 0), before) << "a live frame moved the gate in the tree";
+        }
+        view->cursorManager().publishResults();
+        EXPECT_EQ(sampleOf(g, 0), step.start);
+        EXPECT_EQ(sampleOf(g, 1), step.start + 40);
+        EXPECT_EQ(shownPeak(), step.peak);
+    }
+    ASSERT_TRUE(setUserState(mFile, enums::UserState::Stop));
 }
 
 // A cursor's refused write between two gates costs only that write: both

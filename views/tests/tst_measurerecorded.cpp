@@ -11,9 +11,12 @@
 #include "views/class/ycalibrationcurveview.h"
 #include "views/class/yviewframe.h"
 #include "views/class/frame/ruler.h"
+#include "views/class/frame/yviewinfobar.h"
+#include "views/class/frame/yviewtag.h"
 #include "views/draw/ascanstages.h"
 #include "views/draw/cursors/angularcalibration.h"
 #include "views/draw/cursors/ycurvecursor.h"
+#include "views/draw/cursors/yfhcpositiondisplay.h"
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
 
@@ -36,6 +39,8 @@
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "config/filemeasurementspool.h"
 #include "datasource/steps/extractorsettings.h"
 #include "vorl/sampledata.h"
 #include "ylib/appsetupvalues.h"
@@ -838,6 +843,111 @@ TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulato
     ASSERT_FALSE(pictures[1].isNull());
     EXPECT_GT(pixels(pictures[0], [](QRgb p) { return (p & 0xFFFFFFu) == 0x00FF00u; }), pictures[0].width() / 2);
     EXPECT_GT(pixels(pictures[1], [](QRgb p) { return (p & 0xFFFFFFu) != 0; }), 10 * pictures[1].height());
+}
+
+// Live on the emulator, a counted number of frames at a time: after each
+// publication the gate's header tag, its label and its measurement show the
+// peak of the frame the A-scan shows, which is a frame the view drew.
+TEST_F(MeasureRecorded, LiveTheHeaderTheGateLabelAndTheTableShowTheFrameOnShow)
+{
+    constexpr int kRounds = 4;
+    constexpr int kFramesPerRound = 3;
+    zel::vorl::Emu* emu = emulatorLimitedTo(0);
+    ASSERT_NE(emu, nullptr);
+    config::File* file = openFile(QStringLiteral("shown"), 16, 1024, 100.0);
+    session::Session* s = sessionOf(file);
+    YViewFrame* frame = mHost.show(file, QStringLiteral("YAScan"), 0, QSize(480, 320),
+        RecordedViewHost::Context::LiveTimeBased);
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    YViewCursorManager& manager = view->cursorManager();
+    const QString name = manager.addGateCursor(-1);
+    ASSERT_FALSE(name.isEmpty());
+    YViewCursor* gate = manager.cursorAt(manager.indexOfCursor(name));
+    // Low enough that the gate finds a peak in every frame.
+    constexpr int kFirst = 100;
+    constexpr int kLast = 900;
+    QString shortName;
+    {
+        Transaction guard;
+        session::Cursor* c = gate->sessionCursor();
+        (*c->points())[0]->sample()->setValue(datatype::IntegerIndex(kFirst));
+        (*c->points())[1]->sample()->setValue(datatype::IntegerIndex(kLast));
+        (*c->points())[0]->amplitude()->setValue(datatype::Amplitude(1.0));
+        c->wasPositioned()->setValue(BaseType<bool>(true));
+        ASSERT_TRUE(Transaction::finish());
+        shortName = c->shortName()->value().value();
+    }
+    frame->UpdateViewTagsBar();
+    YViewTag* tag = nullptr;
+    for (YViewTag* t : frame->infoBar()->findChildren<YViewTag*>()) {
+        if (t->label() == shortName + QStringLiteral("^"))
+            tag = t;
+    }
+    ASSERT_NE(tag, nullptr);
+    auto* label = dynamic_cast<YFHCPositionDisplay*>(gate->positionDisplay(2));
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->receivesLiveFrames(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return view->userState() == enums::UserState::Play; }, 10000));
+    RecordedViewHost::settle(view);
+    const auto counted = [&] {
+        session::DatafeedMutexLocker lock(view);
+        return manager.liveFrameCount();
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const quint64 framesBefore = counted();
+        const int renders = RecordedViewHost::renderCountOf(view);
+        emu->allowFrames(kFramesPerRound);
+        ASSERT_TRUE(RecordedViewHost::waitForRenderCount(view, renders + kFramesPerRound, 10000));
+        RecordedViewHost::settle(view);
+        manager.publishResults();
+        // The frame on show and its peak in the gate, searched plainly.
+        int peak = -1;
+        qint16 highest = 0;
+        quint64 shownFrame = 0;
+        {
+            session::DatafeedMutexLocker lock(view);
+            EXPECT_EQ(manager.liveFrameCount() - framesBefore, quint64(kFramesPerRound));
+            shownFrame = manager.publishedFrame();
+            EXPECT_GT(shownFrame, framesBefore);
+            EXPECT_FALSE(manager.publishedPicture().isNull());
+            ASSERT_EQ(manager.publishedSlices().slices.size(), 1);
+            const datasource::Slice& slice = manager.publishedSlices().slices.first();
+            ASSERT_GT(slice.sampleQty(), quint32(kLast));
+            for (int k = kFirst; k <= kLast; ++k) {
+                if (peak < 0 || slice.at(quint32(k)) > highest) {
+                    highest = slice.at(quint32(k));
+                    peak = k;
+                }
+            }
+        }
+        QString text;
+        {
+            Transaction guard(true);
+            auto* g = static_cast<session::Gate*>(gate->sessionCursor());
+            ASSERT_TRUE(g->peakFound()->value().value());
+            EXPECT_NEAR(g->peak()->amplitude()->value().value(), highest * 200.0 / 32752, 1e-9);
+            param::Leaf* amplitude = g->peak()->amplitude();
+            text = (amplitude->uiLeaf() ? amplitude->uiLeaf() : amplitude)->contentsString();
+            auto* measured = dynamic_cast<param::Leaf*>(
+                file->measurementsPool()->findChild(shortName + QStringLiteral("peakAmp"), 0));
+            ASSERT_NE(measured, nullptr);
+            EXPECT_NEAR(measured->variantValue().toDouble(), highest * 200.0 / 32752, 1e-9);
+        }
+        EXPECT_TRUE(label->text().endsWith(QStringLiteral(" ^ ") + text)) << label->text().toStdString();
+        // The tag takes the value its leaf announced at the next turn of the
+        // event loop; no frame comes, so no publication follows this one.
+        EXPECT_TRUE(waitUntil([&] { return tag->displayText().contains(text); }, 5000))
+            << tag->displayText().toStdString() << " / " << text.toStdString();
+        {
+            session::DatafeedMutexLocker lock(view);
+            EXPECT_EQ(manager.publishedFrame(), shownFrame);
+        }
+    }
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
 }
 
 // Live and encoded: the encoded thickness B-scan draws as the probe moves,

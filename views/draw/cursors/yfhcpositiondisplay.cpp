@@ -73,6 +73,13 @@ void YFHCPositionDisplay::placeBySegment()
 
 void YFHCPositionDisplay::Draw(QPainter* painter)
 {
+    const QString shown = text();
+    placeBySegment();
+    drawLabel(painter, mLabelX + 7, mLabelY + 12, shown);
+}
+
+QString YFHCPositionDisplay::text()
+{
     QString text;
     try {
         Transaction guard(true);
@@ -82,7 +89,7 @@ void YFHCPositionDisplay::Draw(QPainter* painter)
         zel::session::CursorPos* first = mPosition.data();
         if (!first) {
             zel::logger::error(QStringLiteral("NULL in YFHCPositionDisplay::Draw"));
-            return;
+            return QString();
         }
         text = shownAmplitude(first);
         if (gate->peakFound()->value().value()) {
@@ -103,6 +110,5 @@ void YFHCPositionDisplay::Draw(QPainter* painter)
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Exception caught in YFHCPositionDisplay: ") + e.message());
     }
-    placeBySegment();
-    drawLabel(painter, mLabelX + 7, mLabelY + 12, text);
+    return text;
 }

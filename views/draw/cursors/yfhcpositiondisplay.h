@@ -13,6 +13,8 @@ public:
     ~YFHCPositionDisplay() override;
 
     void Draw(QPainter* painter) override;
+    // The text the next draw shows (GUI thread).
+    QString text();
 
 private:
     void placeBySegment();

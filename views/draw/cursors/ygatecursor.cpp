@@ -230,8 +230,6 @@ void YGateCursor::setPosFromData()
 void YGateCursor::draw(QPainter* painter)
 {
     YFreeHandCursor::draw(painter);
-    // The mark shows the newest frame's raw peak or flank.
-    writeRawResults();
     painter->save();
     try {
         Transaction guard(true);
@@ -247,11 +245,13 @@ void YGateCursor::draw(QPainter* painter)
                 lines.append(amplitudeFirst ? QLine(p.x - 2, p.y, p.x + 2, p.y) : QLine(p.x, p.y - 2, p.x, p.y + 2));
             painter->drawLines(lines);
         }
-        if (gate->rawPeakFound()->value().value()) {
+        // The mark shows the published peak or flank, as the label and the
+        // header do: live, the trace on show is of that frame too.
+        if (gate->peakFound()->value().value()) {
             const bool flank = gate->triggeredBy()->value().toInt() == 1;
             int x = 0;
             int y = 0;
-            pixelPosition(flank ? gate->rawFlank() : gate->rawPeak(), x, y);
+            pixelPosition(flank ? gate->flank() : static_cast<CursorPos*>(gate->peak()), x, y);
             const int width = 2 * int(AppSetupValues::instance().cursorSetup.lineWidth);
             painter->setPen(QPen(QColor(mColor), width, Qt::SolidLine));
             painter->setBrush(Qt::NoBrush);
@@ -302,6 +302,17 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
             first = p0->sample()->value().value();
             last = p1->sample()->value().value();
             level = p0->amplitude()->value().value();
+            // Live, the place a following gate moved to stays here until
+            // the publication; a place the user gave since wins.
+            if (!follow || !defersRawResults() || first != mFollowed.baseFirst || level != mFollowed.baseLevel)
+                mFollowed.valid = false;
+            mNewestFollowed = Followed();
+            if (mFollowed.valid) {
+                last += mFollowed.first - first;
+                first = mFollowed.first;
+                level = mFollowed.level;
+                mNewestFollowed = mFollowed;
+            }
             focalLaw = p0->focalLaw()->value().value();
             indexFrame = p0->indexFrame()->value().value();
             scanFrame = p0->scanFrame()->value().value();
@@ -354,20 +365,71 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
         Gate* gate = this->gate();
         CursorPos* p0 = (*gate->points())[0];
         CursorPos* p1 = (*gate->points())[1];
-        const int w = p1->sample()->value().value() - p0->sample()->value().value();
+        const int treeFirst = p0->sample()->value().value();
+        const double treeLevel = p0->amplitude()->value().value();
+        const int w = p1->sample()->value().value() - treeFirst;
         int s = p - w / 2;
         if (s < 0)
             s = 0;
         else if (s + w >= buckets)
             s = qMax(0, buckets - 1 - w);
-        p0->sample()->setValue(zel::datatype::IntegerIndex(s));
-        if (gate->adaptFollowPeak()->value().value()) {
-            const double current = p0->amplitude()->value().value();
-            p0->amplitude()->setValue(zel::datatype::Amplitude((amplitude - current) * 0.5 + current));
+        const double current = mFollowed.valid ? mFollowed.level : treeLevel;
+        const double adapted = gate->adaptFollowPeak()->value().value() ? (amplitude - current) * 0.5 + current
+                                                                          : current;
+        if (defersRawResults()) {
+            if (!mFollowed.valid) {
+                mFollowed.baseFirst = treeFirst;
+                mFollowed.baseLevel = treeLevel;
+                mFollowed.valid = true;
+            }
+            mFollowed.first = s;
+            mFollowed.level = adapted;
+            return;
         }
+        p0->sample()->setValue(zel::datatype::IntegerIndex(s));
+        if (gate->adaptFollowPeak()->value().value())
+            p0->amplitude()->setValue(zel::datatype::Amplitude(adapted));
     } catch (const zel::param::ChildNotFoundException&) {
         // The gate is gone: nothing to follow.
     }
+}
+
+void YGateCursor::holdNewestFrame(int parts, bool keep)
+{
+    YViewCursor::holdNewestFrame(parts, keep);
+    if (!keep)
+        return;
+    mHeldFollowed = mNewestFollowed;
+    mFollowedPending = mHeldFollowed.valid;
+}
+
+bool YGateCursor::publishHeld()
+{
+    // Inside the publication's transaction, with the results it writes.
+    Transaction guard;
+    bool moved = false;
+    if (mFollowedPending) {
+        mFollowedPending = false;
+        try {
+            Gate* gate = this->gate();
+            CursorPos* p0 = (*gate->points())[0];
+            // Unless the user placed the gate since.
+            if (p0->sample()->value().value() == mHeldFollowed.baseFirst
+                && p0->amplitude()->value().value() == mHeldFollowed.baseLevel) {
+                p0->sample()->setValue(zel::datatype::IntegerIndex(mHeldFollowed.first));
+                if (gate->adaptFollowPeak()->value().value())
+                    p0->amplitude()->setValue(zel::datatype::Amplitude(mHeldFollowed.level));
+                // The frames after the held one followed on from where it
+                // stood: they go on from the tree's new place.
+                mFollowed.baseFirst = p0->sample()->value().value();
+                mFollowed.baseLevel = p0->amplitude()->value().value();
+                moved = true;
+            }
+        } catch (const zel::param::ChildNotFoundException&) {
+            // The gate is gone: nothing to place.
+        }
+    }
+    return YViewCursor::publishHeld() || moved;
 }
 
 void YGateCursor::stepForward(bool forward)

@@ -37,6 +37,10 @@ public:
     void Maximize(int x, int y) override;
     void Minimize() override;
     void rebuildPosWidgets() override;
+    // Live, a following gate's place goes with the frame's results: the
+    // held frame's window reaches the tree at the publication.
+    void holdNewestFrame(int parts, bool keep) override;
+    bool publishHeld() override;
 
     QLine mirrorLine() const { return QLine(mMirrorLine[0].x, mMirrorLine[0].y, mMirrorLine[1].x, mMirrorLine[1].y); }
 
@@ -66,4 +70,22 @@ private:
 
     // The session gate last found, kept while it lives: asked twice a frame.
     QPointer<zel::session::Gate> mGate;
+
+    // Where a following gate stands while the file plays: the start and the
+    // level it moved to, kept here rather than written every frame, and
+    // the tree's start and level they were followed from (a change there is
+    // the user's and wins). The window a frame searched goes with its
+    // results. Under the transaction.
+    struct Followed
+    {
+        bool valid = false;
+        int first = 0;
+        double level = 0.0;
+        int baseFirst = 0;
+        double baseLevel = 0.0;
+    };
+    Followed mFollowed;
+    Followed mNewestFollowed;
+    Followed mHeldFollowed;
+    bool mFollowedPending = false;
 };

@@ -87,7 +87,6 @@ YViewCursor::YViewCursor(int layoutId, CursorHost* view, const zel::cursor::Axis
         Transaction guard;
         mPointsPosBreaker = new zel::param::Breaker(nullptr, QStringLiteral("mPointsPosBreaker"), false);
     }
-    mPeakFlankTimer.setParent(this);
     bool created = false;
     try {
         Transaction guard;
@@ -122,10 +121,6 @@ YViewCursor::YViewCursor(int layoutId, CursorHost* view, const zel::cursor::Axis
         if (mNbPoints != 0)
             YViewCursor::setMoveProperties(axes);
         connect(mBlinkTimer, &QTimer::timeout, this, &YViewCursor::blinkTime);
-        connect(&mPeakFlankTimer, &QTimer::timeout, this, &YViewCursor::updatePeakFlankPos);
-        mPeakFlankTimer.setSingleShot(false);
-        mPeakFlankTimer.setInterval(250);
-        mPeakFlankTimer.start();
         entry->options()->depthPathMode()->connectAffectedTo(this, SLOT(rebuildPosWidgets()));
     } catch (...) {
         // Nothing of a refused cursor stays in the tree.

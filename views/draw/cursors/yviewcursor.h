@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cmath>
 
 class QPainter;
 class YSinglePositionDisplay;
@@ -148,15 +149,42 @@ public:
     void setNames(const zel::enums::CursorType::E& type, int number);
     void clearMeasurements();
     // A result for the cursor's own raw peak or flank (no target) found
-    // while the configuration is live stays here, with the held one, and
-    // reaches the tree at the next publication or writeRawResults(); any
-    // other is written into the tree at once.
+    // while the configuration is live stays here as the newest frame's; the
+    // manager holds one frame's results of all its cursors for the period,
+    // and they reach the tree at the next publication (the raw ones also at
+    // writeRawResults()). Any other is written into the tree at once.
     void setPeakResult(const bool& isFlank, zel::session::CursorPos* target, const PeakResult& result);
+    // --- a live frame's results (view thread, inside the frame's
+    // transaction; the manager calls them after every cursor searched) ---
+    // What the newest frame's search left here (LivePeak, LiveFlank),
+    // waiting for the manager to hold it or not; the call ends that wait.
+    enum LivePart : int { LivePeak = 1, LiveFlank = 2 };
+    int takeLiveFrame() { return mLiveFrame.exchange(0); }
+    bool hasLiveFrame() const { return mLiveFrame.load() != 0; }
+    // The newest frame's peak as the period's strongest counts it: its
+    // amplitude's size, -1 when the frame had none.
+    double newestStrength() const { return mLatestPeak.found ? std::fabs(mLatestPeak.amplitude) : -1.0; }
+    // The held peak's strength while one is pending, else -1.
+    double heldStrength() const;
+    // The newest frame's parts (takeLiveFrame) become the held ones, the
+    // period's frame, pending publication; or, with `keep` false, the newest
+    // is noted as not the held one.
+    virtual void holdNewestFrame(int parts, bool keep);
     // Writes the newest raw peak and flank that the live frames kept here
     // into the session cursor, when the tree does not hold them yet: a
     // reader of the raw leaves calls it first (GUI thread; also on the
     // view thread, under the view's data lock).
     void writeRawResults();
+    // Whether the publication has anything to do here: a held result, a raw
+    // one not in the tree yet, or a newest one not on show.
+    bool publicationDue() const
+    {
+        return mPeakPending.load() || mFlankPending.load() || mPeakUnwritten.load() || mFlankUnwritten.load()
+            || mPeakNewer.load() || mFlankNewer.load();
+    }
+    // The held results into the published leaves (what updatePeakFlankPos
+    // does, without asking for the repaint); true when it wrote any.
+    virtual bool publishHeld();
     void setPeakIndexed(const bool& isFlank, const bool& found, zel::session::CursorPos* target, const int& sample,
         const int& focalLaw, const int& indexFrame, const int& scanFrame, const double& amplitude,
         const double& refAmplitude);
@@ -267,13 +295,14 @@ protected:
     WrittenPeak mWrittenPeak;
     WrittenPeak mWrittenFlank;
     std::atomic<unsigned> mWrittenGeneration { 0 };
+    // Set by a live frame's search until the manager took the frame.
+    std::atomic<int> mLiveFrame { 0 };
     // Set while the newest raw result of a live frame is not in the tree
     // yet (see setPeakResult). Changed under the transaction; an idle tick
     // reads them without it.
     std::atomic<bool> mPeakUnwritten { false };
     std::atomic<bool> mFlankUnwritten { false };
     mutable QRecursiveMutex cursorMutex;
-    QTimer mPeakFlankTimer;
     double mGrabOffset[2] = {0.0, 0.0};
     bool mVisible = true;
     bool mSelectable;
@@ -282,11 +311,14 @@ private:
     void createSessionCursor(zel::param::ParamList* list, const QString& className, int layoutId,
         const zel::cursor::AxisPair& axes);
     void storeResult(const bool& isFlank, const PeakResult& result);
+protected:
     // Whether the view's configuration is live (playing or recording, no
     // file in analysis): then the cursor's own raw results wait for the
     // publication instead of reaching the tree frame by frame. Inside the
     // caller's transaction.
     bool defersRawResults() const;
+
+private:
     // Places `pos` where a result says. Inside the caller's transaction.
     static void placeResult(zel::session::CursorPos* pos, const PeakResult& result);
     // With nothing pending: holds the newest result for publication when it

@@ -444,16 +444,17 @@ void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const Pe
         Transaction guard;
         if (!target) {
             std::atomic<bool>& unwritten = isFlank ? mFlankUnwritten : mPeakUnwritten;
-            // Live, every frame rewrote the raw point's thirty-odd computed
-            // coordinates, which nobody reads between two publications but
-            // the gate's mark and the curve commands, and they ask for them
-            // (writeRawResults). The held result and the pending flag are
-            // what a written one leaves; the flag is set only once the
-            // result is held, as after a write.
+            // Live, a frame's results stay in this plain record: writing the
+            // raw point's thirty-odd computed coordinates every frame cost
+            // more than the search, and nobody reads them between two
+            // publications but the curve and calibration commands, which
+            // ask for them (writeRawResults). Which frame the period shows
+            // is the manager's choice, for all its cursors at once, so that
+            // the readings and the trace are of one frame.
             if (defersRawResults()) {
-                storeResult(isFlank, r);
+                (isFlank ? mLatestFlank : mLatestPeak) = r;
                 unwritten.store(true);
-                (isFlank ? mFlankPending : mPeakPending).store(true);
+                mLiveFrame.fetch_or(isFlank ? LiveFlank : LivePeak);
                 return;
             }
             unwritten.store(false);
@@ -552,6 +553,36 @@ void YViewCursor::storeResult(const bool& isFlank, const PeakResult& r)
     (isFlank ? mFlankNewer : mPeakNewer).store(!replace);
 }
 
+double YViewCursor::heldStrength() const
+{
+    if (!mPeakPending.load() && !mFlankPending.load())
+        return -1.0;
+    return mPeakResult.found ? std::fabs(mPeakResult.amplitude) : -1.0;
+}
+
+void YViewCursor::holdNewestFrame(int parts, bool keep)
+{
+    const bool peak = parts & LivePeak;
+    const bool flank = parts & LiveFlank;
+    if (!keep) {
+        if (peak)
+            mPeakNewer.store(true);
+        if (flank)
+            mFlankNewer.store(true);
+        return;
+    }
+    if (peak) {
+        hold(mPeakResult, mLatestPeak);
+        mPeakNewer.store(false);
+        mPeakPending.store(true);
+    }
+    if (flank) {
+        mFlankResult = mLatestFlank;
+        mFlankNewer.store(false);
+        mFlankPending.store(true);
+    }
+}
+
 // A period shows its strongest result, which may be an echo of a frame
 // before the last: with no frame after it (the device idle, the view drawn
 // again after a gate moved) that echo would stay on show while the current
@@ -633,6 +664,12 @@ bool YViewCursor::writeRawPeak(const bool& isFlank, const bool& found, CursorPos
 
 void YViewCursor::updatePeakFlankPos()
 {
+    if (publishHeld())
+        mView->askForWidgetUpdate();
+}
+
+bool YViewCursor::publishHeld()
+{
     // The raw results first, as a frame wrote them before its peak was
     // published.
     writeRawResults();
@@ -701,8 +738,7 @@ void YViewCursor::updatePeakFlankPos()
             zel::logger::error(QStringLiteral("Can't update Flank in paramsys, unknown exception"));
         }
     }
-    if (published)
-        mView->askForWidgetUpdate();
+    return published;
 }
 
 bool YViewCursor::peakFound() const
