@@ -27,6 +27,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QStringList>
+#include <QWidget>
 
 #include <pthread.h>
 
@@ -118,9 +119,12 @@ ViewThread::~ViewThread()
     (void)mRunEnded.load(std::memory_order_acquire);
 }
 
-bool ViewThread::connectDisplay(QObject* receiver, const char* slot)
+bool ViewThread::connectDisplay(QWidget* widget)
 {
-    const bool ok = bool(connect(this, SIGNAL(displayFrame()), receiver, slot));
+    // Queued: the widget is the GUI thread's. Repaints of parts add up into
+    // the paint event's region.
+    const bool ok = bool(connect(this, &ViewThread::displayArea, widget,
+        [widget](const QRect& area) { widget->update(area); }, Qt::QueuedConnection));
     mDisplayConnected.store(ok);
     return ok;
 }
@@ -390,6 +394,14 @@ void ViewThread::postRefreshSize()
     QMetaObject::invokeMethod(v, "refreshSizeQueued", Qt::QueuedConnection);
 }
 
+void ViewThread::showRendered()
+{
+    const QRect area = mView->takeChangedArea();
+    if (!area.isEmpty())
+        emit displayArea(area);
+    emit displayFrame();
+}
+
 void ViewThread::renderSlice(const zel::datasource::Slice& slice)
 {
     zel::logger::logExceptions(QStringLiteral("ViewThread::renderSlice"), [&] {
@@ -403,7 +415,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             mHeldSlice = zel::datasource::Slice();
             v->clearDrawingBuffer();
             v->slicesRendered(one);
-            emit displayFrame();
+            showRendered();
             postRefreshSize();
             return;
         }
@@ -453,7 +465,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
         v->slicesRendered(one);
         v->runRenderStages(slice.samples(), slice.sampleQty(), &info);
         mRenderCount.fetch_add(1);
-        emit displayFrame();
+        showRendered();
         postRefreshSize();
     });
 }
@@ -469,7 +481,7 @@ void ViewThread::renderSliceList(const zel::datasource::SliceList& list)
         if (list.slices.isEmpty()) {
             v->clearDrawingBuffer();
             v->slicesRendered(list);
-            emit displayFrame();
+            showRendered();
             postRefreshSize();
             return;
         }
@@ -485,7 +497,7 @@ void ViewThread::renderSliceList(const zel::datasource::SliceList& list)
         v->slicesRendered(list);
         v->runRenderStages(list);
         mRenderCount.fetch_add(1);
-        emit displayFrame();
+        showRendered();
         postRefreshSize();
     });
 }

@@ -9,6 +9,7 @@
 #include "session/frames/frame.h"
 
 #include <QList>
+#include <QRect>
 #include <QThread>
 
 #include <QMetaObject>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <mutex>
 
+class QWidget;
 class YView;
 
 namespace zel::datasource {
@@ -38,8 +40,9 @@ public:
     ViewThread(const QList<zel::datasource::StepCreator*>& creators, YView* view);
     ~ViewThread() override;
 
-    // Connects displayFrame() to the receiver's slot; remembers the result.
-    bool connectDisplay(QObject* receiver, const char* slot);
+    // Shows what each render changed in the widget (displayArea() to its
+    // update of that part); remembers the result.
+    bool connectDisplay(QWidget* widget);
     void disconnectDisplay();
     bool isDisplayConnected() const { return mDisplayConnected.load(); }
     // Ends a pass in progress before its next frame, removes the thread's
@@ -66,7 +69,10 @@ public:
     }
 
 signals:
+    // After every render, changed or not.
     void displayFrame();
+    // After a render that changed `area` of the widget.
+    void displayArea(const QRect& area);
 
 public slots:
     void executePipelineAnalysis();
@@ -94,6 +100,8 @@ private:
     bool mayRender();
     // Posts the view's refreshSize to the GUI thread when a size waits.
     void postRefreshSize();
+    // Tells the widget what the render changed, then that it rendered.
+    void showRendered();
     // Keeps a live slice that came while the view's size waited, for the
     // settings the applied size brings.
     void holdSlice(const zel::datasource::Slice& slice);
