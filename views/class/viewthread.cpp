@@ -63,12 +63,12 @@ int nextSerial()
 
 // The frame's bytes for the live cumulator, kept valid by a handle of the
 // frame for as long as a slice borrows them.
-zel::datasource::FrameLender lenderOf(const zel::session::Frame& frame)
+zel::datasource::FrameLender lenderOf(const std::shared_ptr<const zel::session::Frame>& keeper)
 {
     zel::datasource::FrameLender lender;
-    lender.keeper = std::make_shared<const zel::session::Frame>(frame);
-    lender.begin = frame.data().data();
-    lender.size = frame.data().size();
+    lender.keeper = keeper;
+    lender.begin = keeper->data().data();
+    lender.size = keeper->data().size();
     return lender;
 }
 
@@ -181,6 +181,7 @@ void ViewThread::run()
         mStepList->connectSteps();
     });
     exec();
+    mKeptFrame.reset();
     mLiveCumulator = nullptr;
     delete mStepList;
     mStepList = nullptr;
@@ -250,22 +251,40 @@ void ViewThread::executePipelineLive(zel::session::Frame frame)
             [](const QString& message) {
                 zel::logger::info(message + QLatin1Char('\n') + zel::getBackTrace(10).join(QLatin1Char('\n')));
             });
-        const zel::datasource::FrameLender lender = lenderOf(frame);
+        const auto keeper = std::make_shared<const zel::session::Frame>(frame);
         {
-            LendingScope lending(mLiveCumulator, lender);
+            LendingScope lending(mLiveCumulator, lenderOf(keeper));
             mStepList->first()->input(frame.data());
         }
-        releaseFramesBut(lender.keeper.get());
+        releaseFramesBut(keeper);
     });
 }
 
-void ViewThread::releaseFramesBut(const void* current)
+void ViewThread::releaseFramesBut(const std::shared_ptr<const zel::session::Frame>& current)
 {
-    if (mLiveCumulator)
-        mLiveCumulator->releaseFramesBut(current);
+    using namespace zel::datasource;
+    // Only the frame lent last can be held: each earlier one was let go when
+    // its successor came. Weak: a frame no slice holds goes at once.
+    const std::shared_ptr<const zel::session::Frame> kept = mKeptFrame.lock();
+    mKeptFrame = current;
+    if (!kept || kept == current)
+        return;
+    const FrameLender from = lenderOf(kept);
     DatafeedMutexLocker lock(mView);
-    zel::datasource::SliceList shown = mView->lastSliceList();
-    if (zel::datasource::ownSamplesOfOtherFrames(shown, current))
+    SliceList shown = mView->lastSliceList();
+    const bool inCumulator = mLiveCumulator && mLiveCumulator->holdsFrame(from);
+    const bool inView = holdsLentFrame(shown, from);
+    if (!inCumulator && !inView)
+        return;
+    // The views showing the frame share one copy of it: the first makes it.
+    const std::shared_ptr<const QByteArray> copy = kept->settledCopy();
+    FrameLender to;
+    to.keeper = copy;
+    to.begin = copy->constData();
+    to.size = quint64(copy->size());
+    if (inCumulator)
+        mLiveCumulator->moveFrame(from, to);
+    if (inView && moveLentSamples(shown, from, to))
         mView->storeSliceList(shown);
 }
 

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class QWidget;
@@ -106,10 +107,11 @@ private:
     // settings the applied size brings.
     void holdSlice(const zel::datasource::Slice& slice);
     void postCoalesced(std::atomic<int>& pending, const char* slot);
-    // Gives the slices the cumulator and the view keep their own samples
-    // unless they borrow from the frame kept by `current`: a frame kept past
-    // its successor would hold every later one, and the device would wait.
-    void releaseFramesBut(const void* current);
+    // Moves the slices the cumulator and the view keep off the frame lent
+    // before `current` (null: none) onto the one copy of it that every view
+    // shares: a frame kept past its successor would hold every later one,
+    // and the device would wait.
+    void releaseFramesBut(const std::shared_ptr<const zel::session::Frame>& current);
 
     YView* mView;
     std::atomic<bool> mDisplayConnected { false };
@@ -132,6 +134,8 @@ private:
     // device waiting for its trigger) would show an older frame than its
     // neighbours. Null: none. The thread's own: only its slots touch it.
     zel::datasource::Slice mHeldSlice;
+    // The frame lent last, while a slice holds it. The thread's own.
+    std::weak_ptr<const zel::session::Frame> mKeptFrame;
     std::mutex mPostMutex;
     // Set last by run(): what the thread did is ordered before what stop()
     // and the destructor do after wait() (Qt's join is invisible to
