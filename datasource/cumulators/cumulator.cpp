@@ -51,6 +51,30 @@ bool ownSamplesOfOtherFrames(SliceList& list, const void* current)
     return true;
 }
 
+bool holdsLentFrame(const SliceList& list, const FrameLender& from)
+{
+    const QList<Slice>& slices = list.slices;
+    return from.keeper && std::any_of(slices.cbegin(), slices.cend(), [&from](const Slice& slice) {
+        return slice.lender() == from.keeper.get() && from.lends(slice);
+    });
+}
+
+bool moveLentSamples(SliceList& list, const FrameLender& from, const FrameLender& to)
+{
+    // Looked through first: a list shared with the view is copied only when
+    // a slice moves.
+    if (!to.keeper || to.size != from.size || !holdsLentFrame(list, from))
+        return false;
+    for (Slice& slice : list.slices) {
+        if (slice.lender() != from.keeper.get() || !from.lends(slice))
+            continue;
+        const auto* first = reinterpret_cast<const char*>(slice.samples());
+        const auto* moved = reinterpret_cast<const qint16*>(to.begin + (first - from.begin));
+        slice = slice.movedTo(moved, to.keeper);
+    }
+    return true;
+}
+
 void Cumulator::releaseFramesBut(const void* current)
 {
     ownSamplesOfOtherFrames(mSlices, current);

@@ -23,6 +23,11 @@ struct FrameLender
 // Gives every slice of the list that holds a frame other than the one kept
 // by `current` (null: any frame) its own samples; true when one changed.
 Q_DECL_EXPORT bool ownSamplesOfOtherFrames(SliceList& list, const void* current);
+// Whether a slice of the list borrows from the frame lent by `from`.
+Q_DECL_EXPORT bool holdsLentFrame(const SliceList& list, const FrameLender& from);
+// Moves every slice of the list that borrows from the frame lent by `from`
+// onto the same bytes in `to` (a copy of that frame); true when one moved.
+Q_DECL_EXPORT bool moveLentSamples(SliceList& list, const FrameLender& from, const FrameLender& to);
 
 // The last step of a pipeline: collects slices and decides what the view
 // receives. Its state can be re-emitted without new input, so that a view
@@ -57,6 +62,10 @@ public:
     // (the frame's owner waits for it, or no newer frame comes to replace
     // it).
     void releaseFramesBut(const void* current);
+    // Whether a slice it keeps borrows from the frame lent by `from`, and
+    // moves such slices onto the same bytes in `to`.
+    bool holdsFrame(const FrameLender& from) const { return holdsLentFrame(mSlices, from); }
+    void moveFrame(const FrameLender& from, const FrameLender& to) { moveLentSamples(mSlices, from, to); }
     quint32 receivedCount() const { return mReceived; }
 
 protected:

@@ -71,6 +71,15 @@ Slice Slice::heldBy(std::shared_ptr<const void> keeper) const
     return held;
 }
 
+Slice Slice::movedTo(const qint16* samples, std::shared_ptr<const void> keeper) const
+{
+    if (!d || d->ownsSamples || !samples)
+        return *this;
+    Slice moved;
+    moved.d = new SliceData(*d, samples, std::move(keeper));
+    return moved;
+}
+
 QVector<qint32> Slice::peakIndices() const { return d ? d->peakIndices : QVector<qint32>(); }
 QVector<QPair<qint32, qint32>> Slice::peakPositions() const
 {

@@ -56,6 +56,11 @@ public:
     // the frame without a copy. The slice itself for an owning or null
     // slice.
     Slice heldBy(std::shared_ptr<const void> lender) const;
+    // The same slice over `samples`, a run equal to its own that `keeper`
+    // keeps valid: a slice leaving a frame that must go moves onto the one
+    // copy of it every other slice shares. The slice itself for an owning or
+    // null slice, or null samples.
+    Slice movedTo(const qint16* samples, std::shared_ptr<const void> keeper) const;
     // What keeps the borrowed samples valid; null when owned, or when whoever
     // lent them keeps them.
     const void* lender() const { return d ? d->lender.get() : nullptr; }

@@ -31,6 +31,12 @@ SliceData::SliceData(const SliceData& other, std::shared_ptr<const void> keeper)
 {
 }
 
+SliceData::SliceData(const SliceData& other, const qint16* borrowed, std::shared_ptr<const void> keeper)
+    // Never written through: every writer detaches and owns first.
+    : SliceData(other, const_cast<qint16*>(borrowed), false, std::move(keeper))
+{
+}
+
 SliceData::SliceData(const SliceData& other, qint16* buffer, bool owns, std::shared_ptr<const void> keeper)
     : QSharedData()
     , samples(buffer)

@@ -27,6 +27,9 @@ public:
     // The same borrowed samples, positions and vectors, kept valid by
     // lender (the record they live in) rather than by a copy.
     SliceData(const SliceData& other, std::shared_ptr<const void> lender);
+    // The same positions and vectors over other borrowed samples, equal to
+    // the other's, kept valid by lender.
+    SliceData(const SliceData& other, const qint16* samples, std::shared_ptr<const void> lender);
     SliceData& operator=(const SliceData&) = delete;
     ~SliceData();
 

@@ -169,6 +169,49 @@ TEST(Cumulators, SingleKeepsTheLentFrameInsteadOfACopy)
     }
 }
 
+// Two cumulators lent one frame move onto one copy of it: the frame goes,
+// both keep their samples, positions and peaks, from the same bytes.
+TEST(Cumulators, CumulatorsLettingAFrameGoShareOneCopyOfIt)
+{
+    auto bytes = std::make_shared<QByteArray>(dstest::frameOf(1, { 7, 8, 9 }));
+    QVector<zel::vorl::FrameScan> scans;
+    ASSERT_TRUE(dstest::view(*bytes).scans(&scans));
+    FrameLender lender;
+    lender.keeper = bytes;
+    lender.begin = bytes->constData();
+    lender.size = quint64(bytes->size());
+    Slice borrowed(scans[0], 0, 12, 34);
+    borrowed.setPeakIndex(1, 5);
+    SingleCumulator steps[2];
+    for (SingleCumulator& step : steps) {
+        step.lendFrame(lender);
+        step.input(borrowed);
+        step.lendFrame(FrameLender());
+        EXPECT_TRUE(step.holdsFrame(lender));
+    }
+    borrowed = Slice();
+    const auto copy = std::make_shared<const QByteArray>(*bytes);
+    FrameLender to;
+    to.keeper = copy;
+    to.begin = copy->constData();
+    to.size = quint64(copy->size());
+    for (SingleCumulator& step : steps)
+        step.moveFrame(lender, to);
+    const std::weak_ptr<const void> watch = bytes;
+    lender = FrameLender();
+    bytes.reset();
+    EXPECT_TRUE(watch.expired());
+    const Slice one = steps[0].slices().slices.value(0);
+    const Slice other = steps[1].slices().slices.value(0);
+    EXPECT_EQ(one.samples(), other.samples());
+    EXPECT_FALSE(one.ownsSamples());
+    EXPECT_EQ(dstest::samplesOf(one), QVector<qint16>({ 7, 8, 9 }));
+    EXPECT_EQ(one.scanPosition(), 12);
+    EXPECT_EQ(one.indexPosition(), 34);
+    EXPECT_EQ(one.peakIndices().value(1), 5);
+    EXPECT_EQ(one.lender(), static_cast<const void*>(copy.get()));
+}
+
 TEST(Cumulators, SingleKeepsTheCurrentFrameOnly)
 {
     SingleCumulator step;

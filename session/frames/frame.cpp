@@ -30,6 +30,17 @@ FrameData::FrameData(quint64 frameId, const vorl::FrameData& frameData, std::sha
         link->liveFrames.fetch_add(1, std::memory_order_relaxed);
 }
 
+std::shared_ptr<const QByteArray> FrameData::settledCopy() const
+{
+    std::lock_guard<std::mutex> lock(mSettledMutex);
+    std::shared_ptr<const QByteArray> copy = mSettled.lock();
+    if (!copy) {
+        copy = std::make_shared<const QByteArray>(data.data(), int(data.size()));
+        mSettled = copy;
+    }
+    return copy;
+}
+
 FrameData::~FrameData()
 {
     if (link)

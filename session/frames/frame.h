@@ -57,6 +57,15 @@ public:
     const std::shared_ptr<FrameLink> link; // null for the shared empty frame
     // The frame produced right after this one (a counted reference).
     std::atomic<FrameData*> next { nullptr };
+
+    // One copy of the bytes for every receiver that lets the frame go but
+    // keeps showing it: the first that asks makes it, the others share it
+    // for as long as one of them holds it. Thread safe.
+    std::shared_ptr<const QByteArray> settledCopy() const;
+
+private:
+    mutable std::mutex mSettledMutex;
+    mutable std::weak_ptr<const QByteArray> mSettled;
 };
 
 class Frame
@@ -74,6 +83,9 @@ public:
     // Whether the session has already produced a newer frame.
     bool hasNewerFrame() const { return d->next.load(std::memory_order_acquire) != nullptr; }
     bool hasSuccessor() const { return hasNewerFrame(); }
+    // The frame's bytes as one copy that every receiver shares (see
+    // FrameData::settledCopy); it outlives the frame.
+    std::shared_ptr<const QByteArray> settledCopy() const { return d->settledCopy(); }
     // The device held by the frame's session; null once that session is gone.
     vorl::Device* device() const;
 

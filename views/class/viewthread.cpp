@@ -27,6 +27,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QStringList>
+#include <QWidget>
 
 #include <pthread.h>
 
@@ -62,12 +63,12 @@ int nextSerial()
 
 // The frame's bytes for the live cumulator, kept valid by a handle of the
 // frame for as long as a slice borrows them.
-zel::datasource::FrameLender lenderOf(const zel::session::Frame& frame)
+zel::datasource::FrameLender lenderOf(const std::shared_ptr<const zel::session::Frame>& keeper)
 {
     zel::datasource::FrameLender lender;
-    lender.keeper = std::make_shared<const zel::session::Frame>(frame);
-    lender.begin = frame.data().data();
-    lender.size = frame.data().size();
+    lender.keeper = keeper;
+    lender.begin = keeper->data().data();
+    lender.size = keeper->data().size();
     return lender;
 }
 
@@ -118,9 +119,12 @@ ViewThread::~ViewThread()
     (void)mRunEnded.load(std::memory_order_acquire);
 }
 
-bool ViewThread::connectDisplay(QObject* receiver, const char* slot)
+bool ViewThread::connectDisplay(QWidget* widget)
 {
-    const bool ok = bool(connect(this, SIGNAL(displayFrame()), receiver, slot));
+    // Queued: the widget is the GUI thread's. Repaints of parts add up into
+    // the paint event's region.
+    const bool ok = bool(connect(this, &ViewThread::displayArea, widget,
+        [widget](const QRect& area) { widget->update(area); }, Qt::QueuedConnection));
     mDisplayConnected.store(ok);
     return ok;
 }
@@ -177,6 +181,7 @@ void ViewThread::run()
         mStepList->connectSteps();
     });
     exec();
+    mKeptFrame.reset();
     mLiveCumulator = nullptr;
     delete mStepList;
     mStepList = nullptr;
@@ -246,22 +251,40 @@ void ViewThread::executePipelineLive(zel::session::Frame frame)
             [](const QString& message) {
                 zel::logger::info(message + QLatin1Char('\n') + zel::getBackTrace(10).join(QLatin1Char('\n')));
             });
-        const zel::datasource::FrameLender lender = lenderOf(frame);
+        const auto keeper = std::make_shared<const zel::session::Frame>(frame);
         {
-            LendingScope lending(mLiveCumulator, lender);
+            LendingScope lending(mLiveCumulator, lenderOf(keeper));
             mStepList->first()->input(frame.data());
         }
-        releaseFramesBut(lender.keeper.get());
+        releaseFramesBut(keeper);
     });
 }
 
-void ViewThread::releaseFramesBut(const void* current)
+void ViewThread::releaseFramesBut(const std::shared_ptr<const zel::session::Frame>& current)
 {
-    if (mLiveCumulator)
-        mLiveCumulator->releaseFramesBut(current);
+    using namespace zel::datasource;
+    // Only the frame lent last can be held: each earlier one was let go when
+    // its successor came. Weak: a frame no slice holds goes at once.
+    const std::shared_ptr<const zel::session::Frame> kept = mKeptFrame.lock();
+    mKeptFrame = current;
+    if (!kept || kept == current)
+        return;
+    const FrameLender from = lenderOf(kept);
     DatafeedMutexLocker lock(mView);
-    zel::datasource::SliceList shown = mView->lastSliceList();
-    if (zel::datasource::ownSamplesOfOtherFrames(shown, current))
+    SliceList shown = mView->lastSliceList();
+    const bool inCumulator = mLiveCumulator && mLiveCumulator->holdsFrame(from);
+    const bool inView = holdsLentFrame(shown, from);
+    if (!inCumulator && !inView)
+        return;
+    // The views showing the frame share one copy of it: the first makes it.
+    const std::shared_ptr<const QByteArray> copy = kept->settledCopy();
+    FrameLender to;
+    to.keeper = copy;
+    to.begin = copy->constData();
+    to.size = quint64(copy->size());
+    if (inCumulator)
+        mLiveCumulator->moveFrame(from, to);
+    if (inView && moveLentSamples(shown, from, to))
         mView->storeSliceList(shown);
 }
 
@@ -390,6 +413,14 @@ void ViewThread::postRefreshSize()
     QMetaObject::invokeMethod(v, "refreshSizeQueued", Qt::QueuedConnection);
 }
 
+void ViewThread::showRendered()
+{
+    const QRect area = mView->takeChangedArea();
+    if (!area.isEmpty())
+        emit displayArea(area);
+    emit displayFrame();
+}
+
 void ViewThread::renderSlice(const zel::datasource::Slice& slice)
 {
     zel::logger::logExceptions(QStringLiteral("ViewThread::renderSlice"), [&] {
@@ -403,7 +434,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             mHeldSlice = zel::datasource::Slice();
             v->clearDrawingBuffer();
             v->slicesRendered(one);
-            emit displayFrame();
+            showRendered();
             postRefreshSize();
             return;
         }
@@ -453,7 +484,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
         v->slicesRendered(one);
         v->runRenderStages(slice.samples(), slice.sampleQty(), &info);
         mRenderCount.fetch_add(1);
-        emit displayFrame();
+        showRendered();
         postRefreshSize();
     });
 }
@@ -469,7 +500,7 @@ void ViewThread::renderSliceList(const zel::datasource::SliceList& list)
         if (list.slices.isEmpty()) {
             v->clearDrawingBuffer();
             v->slicesRendered(list);
-            emit displayFrame();
+            showRendered();
             postRefreshSize();
             return;
         }
@@ -485,7 +516,7 @@ void ViewThread::renderSliceList(const zel::datasource::SliceList& list)
         v->slicesRendered(list);
         v->runRenderStages(list);
         mRenderCount.fetch_add(1);
-        emit displayFrame();
+        showRendered();
         postRefreshSize();
     });
 }

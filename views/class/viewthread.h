@@ -9,14 +9,17 @@
 #include "session/frames/frame.h"
 
 #include <QList>
+#include <QRect>
 #include <QThread>
 
 #include <QMetaObject>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 
+class QWidget;
 class YView;
 
 namespace zel::datasource {
@@ -38,8 +41,9 @@ public:
     ViewThread(const QList<zel::datasource::StepCreator*>& creators, YView* view);
     ~ViewThread() override;
 
-    // Connects displayFrame() to the receiver's slot; remembers the result.
-    bool connectDisplay(QObject* receiver, const char* slot);
+    // Shows what each render changed in the widget (displayArea() to its
+    // update of that part); remembers the result.
+    bool connectDisplay(QWidget* widget);
     void disconnectDisplay();
     bool isDisplayConnected() const { return mDisplayConnected.load(); }
     // Ends a pass in progress before its next frame, removes the thread's
@@ -66,7 +70,10 @@ public:
     }
 
 signals:
+    // After every render, changed or not.
     void displayFrame();
+    // After a render that changed `area` of the widget.
+    void displayArea(const QRect& area);
 
 public slots:
     void executePipelineAnalysis();
@@ -94,14 +101,17 @@ private:
     bool mayRender();
     // Posts the view's refreshSize to the GUI thread when a size waits.
     void postRefreshSize();
+    // Tells the widget what the render changed, then that it rendered.
+    void showRendered();
     // Keeps a live slice that came while the view's size waited, for the
     // settings the applied size brings.
     void holdSlice(const zel::datasource::Slice& slice);
     void postCoalesced(std::atomic<int>& pending, const char* slot);
-    // Gives the slices the cumulator and the view keep their own samples
-    // unless they borrow from the frame kept by `current`: a frame kept past
-    // its successor would hold every later one, and the device would wait.
-    void releaseFramesBut(const void* current);
+    // Moves the slices the cumulator and the view keep off the frame lent
+    // before `current` (null: none) onto the one copy of it that every view
+    // shares: a frame kept past its successor would hold every later one,
+    // and the device would wait.
+    void releaseFramesBut(const std::shared_ptr<const zel::session::Frame>& current);
 
     YView* mView;
     std::atomic<bool> mDisplayConnected { false };
@@ -124,6 +134,8 @@ private:
     // device waiting for its trigger) would show an older frame than its
     // neighbours. Null: none. The thread's own: only its slots touch it.
     zel::datasource::Slice mHeldSlice;
+    // The frame lent last, while a slice holds it. The thread's own.
+    std::weak_ptr<const zel::session::Frame> mKeptFrame;
     std::mutex mPostMutex;
     // Set last by run(): what the thread did is ordered before what stop()
     // and the destructor do after wait() (Qt's join is invisible to

@@ -361,7 +361,7 @@ void YView::setWidget(QWidget* widget)
 {
     mWidget = widget;
     if (mViewThread && widget)
-        mViewThread->connectDisplay(widget, SLOT(update()));
+        mViewThread->connectDisplay(widget);
 }
 
 void YView::subscribeToParamSys()
@@ -491,7 +491,11 @@ void YView::updateParamSysCritical()
             mSizing.apply();
         if (entryFound) {
             setOrientation(orientation, false);
-            mData.mPartOverlay = overlay;
+            if (mData.mPartOverlay != overlay) {
+                // Drawn over the image: a render repaints only what it changed.
+                mData.mPartOverlay = overlay;
+                askForWidgetUpdate();
+            }
             setScrollingMode(scrolling);
             setEncodedScrollingMode(encodedScrolling);
             setDepthPathMode(depthPathMode);

@@ -256,6 +256,13 @@ public:
     virtual void cancelZoomRectangle() { setZoomRectMode(false); }
     virtual void freeze() { mRenderer.setFrozen(true); }
     virtual void paint(QPainter* painter);
+    // Paints only `area` of the widget (a paint event's region): the image
+    // is copied there alone, what is drawn over it is clipped to it.
+    void paintArea(QPainter* painter, const QRegion& area);
+    // The part of the widget a render changed since the last call, which
+    // the widget must show again; the whole view where what is drawn over
+    // the image may follow the data. Under the data lock.
+    QRect takeChangedArea();
     virtual void resize(int width, int height, QPaintDevice* device);
     virtual void unfreeze();
     virtual void initialize();

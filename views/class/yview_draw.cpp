@@ -16,6 +16,7 @@
 #include "ylib/logexceptions.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 using zel::param::Param;
@@ -147,6 +148,25 @@ void YView::refreshSize()
 
 void YView::paint(QPainter* painter)
 {
+    paintArea(painter, QRegion(0, 0, qMax(mData.mWidth, 0), qMax(mData.mHeight, 0)));
+}
+
+QRect YView::takeChangedArea()
+{
+    if (!mData.mDrawer)
+        return QRect();
+    const QRect changed = y2dTakeChanged(mData.mDrawer);
+    // Cursors are drawn over the image and their peaks follow the data, and
+    // the sectorial and linear kinds paint no image: their whole view is
+    // shown again. The part overlay and the zoom rectangle do not follow the
+    // data; what changes them asks for its own repaint.
+    if (isSectorialOrLinearView(mViewType) || cursorManager().cursorCount() > 0)
+        return QRect(0, 0, mData.mWidth, mData.mHeight);
+    return changed;
+}
+
+void YView::paintArea(QPainter* painter, const QRegion& area)
+{
     // A stopped live view keeps showing what it drew last, on the screen and
     // in its pictures (a report of the recording, an exported image): a
     // paint that drew nothing left a pane picture of whatever its memory
@@ -164,7 +184,7 @@ void YView::paint(QPainter* painter)
         if (!published.isNull() && published.size() == mData.mDrawer->image->size())
             y2dBlitPicture(mData.mDrawer, published, 0, 0, mData.mWidth, mData.mHeight, painter);
         else
-            y2dBlit(mData.mDrawer, 0, 0, mData.mWidth, mData.mHeight, painter);
+            y2dBlitArea(mData.mDrawer, area & QRect(0, 0, mData.mWidth, mData.mHeight), painter);
     }
     cursorManager().drawCursors(painter);
     if (mData.mPartOverlay)

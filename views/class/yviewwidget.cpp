@@ -11,6 +11,7 @@
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPanGesture>
 #include <QPinchGesture>
@@ -286,5 +287,6 @@ void YViewWidget::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    zel::logger::logExceptions(QStringLiteral("YViewWidget::paintEvent"), [&] { mView->paint(&painter); });
+    zel::logger::logExceptions(
+        QStringLiteral("YViewWidget::paintEvent"), [&] { mView->paintArea(&painter, event->region()); });
 }

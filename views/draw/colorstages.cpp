@@ -299,33 +299,63 @@ void colorAndDrawData16Bits(
     analyseMapRows(state, width, rows);
     const int* map = state.mPixelSampleMap.constData();
     const QRgb* colors = sampleColors(state);
+    // Each write is compared with what the pixel held, so that the widget
+    // shows again only the rows that changed.
     const auto colour = [&](int from, int to) {
+        QRgb differs = 0;
         for (int i = from; i < to; ++i) {
             // Unsigned: the "no sample" mark and damaged negative entries
             // fail the bounds test alike.
             const quint32 m = quint32(map[i]);
-            if (m < count)
-                pixels[i] = colors[quint16(values[m])];
+            if (m < count) {
+                const QRgb c = colors[quint16(values[m])];
+                differs |= pixels[i] ^ c;
+                pixels[i] = c;
+            }
         }
+        return differs != 0;
+    };
+    int firstChanged = -1;
+    int lastChanged = -1;
+    const auto rowChanged = [&](int r, bool changed) {
+        if (!changed)
+            return;
+        if (firstChanged < 0)
+            firstChanged = r;
+        lastChanged = r;
     };
     // Many rows show the same samples as the row above (a beam over several
     // pixel rows): such a row, all of whose pixels are written, is the row
     // above copied.
     const int* pattern = state.mMapRowPattern.data();
+    const size_t rowBytes = size_t(width) * sizeof(QRgb);
     for (int r = 0; r < rows; ++r) {
         QRgb* out = pixels + qsizetype(r) * width;
         const bool fits = state.mMapRowLargest[size_t(r)] < count;
         if (state.mMapRowRepeats[size_t(r)] && fits) {
-            std::memcpy(out, out - width, size_t(width) * sizeof(QRgb));
+            const bool changed = std::memcmp(out, out - width, rowBytes) != 0;
+            if (changed)
+                std::memcpy(out, out - width, rowBytes);
+            rowChanged(r, changed);
         } else if (state.mMapRowShifted[size_t(r)] && fits) {
             const qint16* from = values + map[qsizetype(r) * width];
-            for (int c = 0; c < width; ++c)
-                out[c] = colors[quint16(from[pattern[c]])];
+            QRgb differs = 0;
+            for (int c = 0; c < width; ++c) {
+                const QRgb colour = colors[quint16(from[pattern[c]])];
+                differs |= out[c] ^ colour;
+                out[c] = colour;
+            }
+            rowChanged(r, differs != 0);
         } else {
-            colour(r * width, (r + 1) * width);
+            rowChanged(r, colour(r * width, (r + 1) * width));
         }
     }
-    colour(rows * width, n);
+    if (colour(rows * width, n))
+        rowChanged(rows, true);
+    if (firstChanged >= 0)
+        y2dDeclareChanged(state.mDrawer, QRect(0, firstChanged, width, lastChanged - firstChanged + 1));
+    else
+        y2dDeclareChanged(state.mDrawer, QRect());
     handOn(pixels, count, samplesOut, countOut);
     y2dUnlock(state.mDrawer);
 }

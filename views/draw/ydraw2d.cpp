@@ -90,10 +90,27 @@ constexpr size_t kMaxImageMarks = 64;
 // antialiasing may reach.
 int strokeMargin(qreal penWidth) { return int(penWidth) + 2; }
 
+// Adds `area` to the part of the image the widget must show again.
+void noteChanged(Y2dDrawer* drawer, const QRect& area)
+{
+    if (drawer->image)
+        drawer->changed |= area & drawer->image->rect();
+}
+
+void noteAllChanged(Y2dDrawer* drawer)
+{
+    if (drawer->image)
+        drawer->changed = drawer->image->rect();
+}
+
 // Remembers that `area` of the image (grown by `margin`) was drawn on, or,
 // past the limit, that the image may differ anywhere.
 void markImage(Y2dDrawer* drawer, const QRect& area, int margin)
 {
+    if (area.isValid())
+        noteChanged(drawer, area.adjusted(-margin, -margin, margin, margin));
+    else
+        noteAllChanged(drawer);
     if (!drawer->imageShowsLayer)
         return;
     if (drawer->imageMarks.size() >= kMaxImageMarks || !area.isValid()) {
@@ -208,6 +225,7 @@ void y2dResizeDrawer(Y2dDrawer* drawer, QWidget* gc, int width, int height)
     drawer->frameLayer.reset(newImage(width, height));
     drawer->frameLayerDirty = true;
     unmarkImage(drawer);
+    noteAllChanged(drawer);
 }
 
 void y2dClearBuffer(Y2dDrawer* drawer)
@@ -218,6 +236,7 @@ void y2dClearBuffer(Y2dDrawer* drawer)
     Q_ASSERT_X(drawer->image, "y2dClearBuffer", "image != NULL");
     Q_ASSERT_X(drawer->frameLayer, "y2dClearBuffer", "frameLayer != NULL");
     drawer->image->fill(drawer->backgroundColor);
+    noteAllChanged(drawer);
     if (drawer->frameLayerDirty) {
         drawer->frameLayer->fill(drawer->backgroundColor);
         drawer->frameLayerDirty = false;
@@ -273,6 +292,8 @@ int y2dByteCount(const Y2dDrawer* drawer)
 
 void y2dSetMirror(Y2dDrawer* drawer, bool horizontal, bool vertical)
 {
+    if (horizontal != drawer->mirrorHorizontal || vertical != drawer->mirrorVertical)
+        noteAllChanged(drawer);
     drawer->mirrorHorizontal = horizontal;
     drawer->mirrorVertical = vertical;
 }
@@ -339,6 +360,8 @@ void y2dDrawText(Y2dDrawer* drawer, int x, int y, const QString& text)
     if (beginOn(p, drawer->image.get()))
         drawTextInto(drawer, p, x, y, text);
     unmarkImage(drawer);
+    // A text's extent depends on its font and mirroring: all of it.
+    noteAllChanged(drawer);
 }
 
 void y2dDrawText(Y2dDrawer* drawer, int x, int y, const char* text)
@@ -482,6 +505,54 @@ bool y2dBlitPicture(Y2dDrawer* drawer, const QImage& source, int x, int y, int w
     return true;
 }
 
+namespace {
+// The part of the image shown at `target` of a widget showing it at (0, 0),
+// mirrored by the flags: the same rectangle reflected in the image's centre.
+QRect mirroredRect(const Y2dDrawer* drawer, const QRect& target)
+{
+    const QSize size = drawer->image->size();
+    QRect r = target;
+    if (drawer->mirrorHorizontal)
+        r.moveLeft(size.width() - 1 - target.right());
+    if (drawer->mirrorVertical)
+        r.moveTop(size.height() - 1 - target.bottom());
+    return r;
+}
+} // namespace
+
+bool y2dBlitArea(Y2dDrawer* drawer, const QRegion& area, QPainter* painter)
+{
+    Guard guard(drawer, "y2dBlitArea()");
+    if (!guard || !painter)
+        return false;
+    const QImage& source = *drawer->image;
+    const bool mirrored = drawer->mirrorHorizontal || drawer->mirrorVertical;
+    for (const QRect& wanted : area) {
+        const QRect target = wanted & source.rect();
+        if (target.isEmpty())
+            continue;
+        if (!mirrored) {
+            painter->drawImage(target.topLeft(), source, target);
+            continue;
+        }
+        // Only the part shown is mirrored, not the whole image.
+        const QRect from = mirroredRect(drawer, target);
+        painter->drawImage(target.topLeft(),
+            source.copy(from).mirrored(drawer->mirrorHorizontal, drawer->mirrorVertical));
+    }
+    return true;
+}
+
+QRect y2dTakeChanged(Y2dDrawer* drawer)
+{
+    Guard guard(drawer, "y2dTakeChanged()");
+    if (!guard || !drawer->image)
+        return QRect();
+    const QRect changed = drawer->changed & drawer->image->rect();
+    drawer->changed = QRect();
+    return changed.isEmpty() ? QRect() : mirroredRect(drawer, changed);
+}
+
 void y2dMapFromGlobal(Y2dDrawer* drawer, int x, int y, int* outX, int* outY)
 {
     Guard guard(drawer, "y2dMapFromGlobal()");
@@ -515,10 +586,13 @@ void y2dPaintLines(Y2dDrawer* drawer, const QVector<QLine>& lines, const QPen& p
         p.drawLines(lines);
         p.end();
     }
+    const int margin = exact ? 0 : strokeMargin(pen.widthF());
     for (const QLine& l : lines) {
-        if (!drawer->imageShowsLayer)
-            break;
-        markImage(drawer, lineBounds(l.x1(), l.y1(), l.x2(), l.y2()), exact ? 0 : strokeMargin(pen.widthF()));
+        const QRect bounds = lineBounds(l.x1(), l.y1(), l.x2(), l.y2());
+        if (drawer->imageShowsLayer)
+            markImage(drawer, bounds, margin);
+        else
+            noteChanged(drawer, bounds.adjusted(-margin, -margin, margin, margin));
     }
     y2dUnlock(drawer);
 }
@@ -534,12 +608,10 @@ void y2dPaintPolyline(Y2dDrawer* drawer, const QVector<QPoint>& points, const QP
         p.drawPolyline(points.constData(), points.size());
         p.end();
     }
-    if (drawer->imageShowsLayer) {
-        QRect bounds;
-        for (const QPoint& point : points)
-            bounds |= QRect(point, QSize(1, 1));
-        markImage(drawer, bounds, strokeMargin(pen.widthF()));
-    }
+    QRect bounds;
+    for (const QPoint& point : points)
+        bounds |= QRect(point, QSize(1, 1));
+    markImage(drawer, bounds, strokeMargin(pen.widthF()));
     y2dUnlock(drawer);
 }
 
@@ -551,6 +623,11 @@ void y2dLock(Y2dDrawer* drawer)
 
 void y2dUnlock(Y2dDrawer* drawer)
 {
+    // Raw writes whose writer did not say where may have changed anything.
+    if (drawer->rawWritten && !drawer->rawDeclared)
+        noteAllChanged(drawer);
+    drawer->rawWritten = false;
+    drawer->rawDeclared = false;
     drawer->rawLocked = false;
     drawer->bufferMutex.unlock();
 }
@@ -560,6 +637,7 @@ QImage* y2dImage(Y2dDrawer* drawer)
     Q_ASSERT_X(drawer->rawLocked, "y2dImage", "!bufferMutex.tryLock()");
     // Written by the caller anywhere.
     unmarkImage(drawer);
+    drawer->rawWritten = true;
     return drawer->image.get();
 }
 
@@ -574,7 +652,15 @@ QRgb* y2dPixels(Y2dDrawer* drawer)
 {
     Q_ASSERT_X(drawer->rawLocked, "y2dPixels", "!bufferMutex.tryLock()");
     unmarkImage(drawer);
+    drawer->rawWritten = true;
     return reinterpret_cast<QRgb*>(drawer->image->bits());
+}
+
+void y2dDeclareChanged(Y2dDrawer* drawer, const QRect& area)
+{
+    Q_ASSERT_X(drawer->rawLocked, "y2dDeclareChanged", "!bufferMutex.tryLock()");
+    drawer->rawDeclared = true;
+    noteChanged(drawer, area);
 }
 
 void y2dSetImage(Y2dDrawer* drawer, const QImage& image)
@@ -585,6 +671,7 @@ void y2dSetImage(Y2dDrawer* drawer, const QImage& image)
         return;
     const bool layer = &image == drawer->frameLayer.get();
     unmarkImage(drawer);
+    noteAllChanged(drawer);
     if (image.size() == target.size() && image.format() == QImage::Format_RGB32) {
         // Same size: copy the pixels into the image it already has, so a
         // scrolling pass allocates nothing.
@@ -594,6 +681,7 @@ void y2dSetImage(Y2dDrawer* drawer, const QImage& image)
     }
     drawer->image.reset(new QImage(image.convertToFormat(QImage::Format_RGB32)));
     drawer->image->detach();
+    noteAllChanged(drawer);
     if (drawer->frameLayer->size() != image.size()) {
         drawer->frameLayer.reset(newImage(image.width(), image.height()));
         drawer->frameLayer->fill(drawer->backgroundColor);
@@ -612,10 +700,13 @@ void y2dShowFrameLayer(Y2dDrawer* drawer, const QRect& changed)
         return;
     }
     // What was drawn over the layer goes first, then what the layer changed.
-    for (const QRect& mark : drawer->imageMarks)
+    for (const QRect& mark : drawer->imageMarks) {
         copyArea(target, layer, mark);
+        noteChanged(drawer, mark);
+    }
     drawer->imageMarks.clear();
     copyArea(target, layer, changed);
+    noteChanged(drawer, changed);
 }
 
 bool y2dSwapImageAndFrameLayer(Y2dDrawer* drawer)
@@ -628,5 +719,6 @@ bool y2dSwapImageAndFrameLayer(Y2dDrawer* drawer)
     // The new layer is the former image: it may hold anything.
     drawer->frameLayerDirty = true;
     unmarkImage(drawer);
+    noteAllChanged(drawer);
     return true;
 }

@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QPen>
 #include <QPolygonF>
+#include <QRect>
+#include <QRegion>
 #include <QRgb>
 #include <QString>
 
@@ -55,6 +57,12 @@ public:
     // the layer again needs only the lines it changed and those marks.
     bool imageShowsLayer = false;
     std::vector<QRect> imageMarks;
+    // The part of the image changed since y2dTakeChanged last gave it, in
+    // image coordinates: what the widget must show again.
+    QRect changed;
+    // Raw writes since y2dLock, and whether their writer said where.
+    bool rawWritten = false;
+    bool rawDeclared = false;
     QFont font;
     std::mutex bufferMutex;
     bool mirrorHorizontal = false;
@@ -119,6 +127,15 @@ Q_DECL_EXPORT bool y2dBlit(Y2dDrawer* drawer, int x, int y, int width, int heigh
 // instead of the buffer.
 Q_DECL_EXPORT bool y2dBlitPicture(
     Y2dDrawer* drawer, const QImage& picture, int x, int y, int width, int height, QPainter* painter);
+// Draws only the parts of the image shown at (0, 0) that fall in `area` (in
+// the painter's coordinates), mirrored by the two flags: a repaint of part of
+// the widget copies that part and converts nothing else. False when the
+// buffer is in use.
+Q_DECL_EXPORT bool y2dBlitArea(Y2dDrawer* drawer, const QRegion& area, QPainter* painter);
+// The part of the widget whose picture changed since the last call (the
+// image's changed part, mirrored as it is shown), and forgets it. Empty:
+// nothing to show again.
+Q_DECL_EXPORT QRect y2dTakeChanged(Y2dDrawer* drawer);
 Q_DECL_EXPORT void y2dMapFromGlobal(Y2dDrawer* drawer, int x, int y, int* outX, int* outY);
 Q_DECL_EXPORT void y2dMapToGlobal(Y2dDrawer* drawer, int x, int y, int* outX, int* outY);
 
@@ -128,13 +145,18 @@ Q_DECL_EXPORT void y2dPaintLines(Y2dDrawer* drawer, const QVector<QLine>& lines,
 Q_DECL_EXPORT void y2dPaintPolyline(Y2dDrawer* drawer, const QVector<QPoint>& points, const QPen& pen);
 
 // Raw access for the stages that write pixels: between y2dLock and
-// y2dUnlock only, and no guarded function in between.
+// y2dUnlock only, and no guarded function in between. Pixels written through
+// y2dImage or y2dPixels count as a change of the whole image unless the
+// writer names the part it changed with y2dDeclareChanged before y2dUnlock.
 Q_DECL_EXPORT void y2dLock(Y2dDrawer* drawer);
 Q_DECL_EXPORT void y2dUnlock(Y2dDrawer* drawer);
 Q_DECL_EXPORT QImage* y2dImage(Y2dDrawer* drawer);
 Q_DECL_EXPORT QImage* y2dFrameLayer(Y2dDrawer* drawer);
 // The image's first pixel; rows of image width pixels.
 Q_DECL_EXPORT QRgb* y2dPixels(Y2dDrawer* drawer);
+// The raw writes since y2dLock changed only `area` of the image (empty:
+// nothing). Called more than once, the parts add up.
+Q_DECL_EXPORT void y2dDeclareChanged(Y2dDrawer* drawer, const QRect& area);
 // The image becomes a copy of the given one; another size resizes the
 // scratch layer too (filled with the background colour).
 Q_DECL_EXPORT void y2dSetImage(Y2dDrawer* drawer, const QImage& image);

@@ -10,10 +10,16 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <iterator>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace viewtest {
@@ -509,6 +515,245 @@ TEST_F(ViewThreadTest, ALiveViewKeepsItsFrameUntilTheNextOneAndLetsGoAtTheRunsEn
     EXPECT_EQ(samplesShown(), drawn);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     destroy(view);
+}
+
+// Records the released frames and lets a writer wait for one.
+class WaitingRecorder : public session::FrameOwner
+{
+public:
+    void frameReleased(quint64 id) override
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mReleased.push_back(id);
+        mCondition.notify_all();
+    }
+    vorl::Device* frameDevice() const override { return device; }
+    bool waitFor(quint64 id)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        return mCondition.wait_for(lock, std::chrono::seconds(30), [&] {
+            return std::find(mReleased.begin(), mReleased.end(), id) != mReleased.end();
+        });
+    }
+    std::vector<quint64> released() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mReleased;
+    }
+    vorl::Device* device = nullptr;
+
+private:
+    mutable std::mutex mMutex;
+    std::condition_variable mCondition;
+    std::vector<quint64> mReleased;
+};
+
+// Two live views of one file, taken off the session once each drew a frame
+// of it: from then on only the test feeds them, frames over its own bytes
+// whose releases the recorder sees.
+class LiveViewPair : public ViewThreadTest
+{
+protected:
+    // False when a view drew no frame of the session.
+    bool start(const QString& name)
+    {
+        mLimited = std::make_unique<LimitedEmulator>(emulator());
+        vorl::Emu* emu = mLimited->emu();
+        if (!emu)
+            return false;
+        file = openFile(name, 16, 256, 100.0);
+        views = { makeView(file), makeView(file) };
+        session::Session* s = sessionOf(file);
+        if (!setUserState(file, enums::UserState::Play))
+            return false;
+        std::vector<int> before;
+        for (TestNcView* view : views) {
+            if (!waitUntil([view] { return view->viewThread()->receivesLiveFrames(); }, 10000) || !settle(view))
+                return false;
+            before.push_back(view->viewThread()->renderCount());
+        }
+        emu->allowFrames(1);
+        for (size_t i = 0; i < views.size(); ++i) {
+            ViewThread* thread = views[i]->viewThread();
+            if (!waitUntil([thread, &before, i] { return thread->renderCount() > before[i]; }, 10000))
+                return false;
+            runOnViewThread(thread, [s, thread] {
+                Transaction guard;
+                s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
+            });
+            if (!settle(views[i]))
+                return false;
+        }
+        owner.device = s->currentFrame().device();
+        link->owner = &owner;
+        return owner.device != nullptr;
+    }
+    void TearDown() override
+    {
+        link->owner = nullptr;
+        if (file) {
+            EXPECT_TRUE(setUserState(file, enums::UserState::Stop));
+        }
+        for (TestNcView* view : views)
+            destroy(view);
+        // Before the fixture lets the device go.
+        mLimited.reset();
+        ViewThreadTest::TearDown();
+    }
+
+    // A frame over `bytes` (null: the empty frame, which no view draws).
+    session::Frame frameOver(quint64 id, const QByteArray* bytes) const
+    {
+        if (!bytes)
+            return session::Frame();
+        return session::Frame(
+            new session::FrameData(id, vorl::FrameData(bytes->constData(), quint32(bytes->size())), link));
+    }
+    static zel::datasource::Slice shown(YView* view)
+    {
+        const zel::datasource::SliceList list = view->lastSliceList();
+        return list.slices.isEmpty() ? zel::datasource::Slice() : list.slices.first();
+    }
+
+    config::File* file = nullptr;
+    std::vector<TestNcView*> views;
+    WaitingRecorder owner;
+    std::shared_ptr<session::FrameLink> link = std::make_shared<session::FrameLink>();
+
+private:
+    std::unique_ptr<LimitedEmulator> mLimited;
+};
+
+bool inBytes(const zel::datasource::Slice& slice, const QByteArray& bytes)
+{
+    const auto* first = reinterpret_cast<const char*>(slice.samples());
+    return first >= bytes.constData() && first < bytes.constData() + bytes.size();
+}
+
+QVector<qint16> samplesOf(const zel::datasource::Slice& slice)
+{
+    return QVector<qint16>(slice.samples(), slice.samples() + slice.sampleQty());
+}
+
+// Two views fed one frame show it from the same bytes, the frame's own; a
+// slice taken from a view keeps showing its frame after the next one came;
+// and once the views let the frame go they share one copy of it.
+TEST_F(LiveViewPair, ViewsFedOneFrameShareItsSamplesAndOneCopyOnceTheyLetItGo)
+{
+    ASSERT_TRUE(start(QStringLiteral("shared")));
+    const QByteArray first = frameOf(16, 256, [](quint32 beam, quint32 k) { return qint16(100 * beam + k); });
+    const QByteArray second = frameOf(16, 256, [](quint32 beam, quint32 k) { return qint16(-100 * beam - k); });
+    const auto feed = [&](quint64 id, const QByteArray* bytes) {
+        const session::Frame frame = frameOver(id, bytes);
+        for (TestNcView* view : views) {
+            ViewThread* thread = view->viewThread();
+            runOnViewThread(thread, [thread, frame] { thread->executePipelineLive(frame); });
+        }
+    };
+    using Ids = std::vector<quint64>;
+
+    feed(1, &first);
+    zel::datasource::Slice held = shown(views[0]);
+    ASSERT_FALSE(held.isNull());
+    EXPECT_TRUE(inBytes(held, first));
+    EXPECT_EQ(shown(views[1]).samples(), held.samples());
+    const QVector<qint16> firstSamples = samplesOf(held);
+
+    feed(2, &second);
+    for (TestNcView* view : views)
+        EXPECT_TRUE(inBytes(shown(view), second));
+    // What was taken before still shows the first frame, which it keeps.
+    EXPECT_TRUE(inBytes(held, first));
+    EXPECT_EQ(samplesOf(held), firstSamples);
+    EXPECT_EQ(owner.released(), Ids());
+    held = zel::datasource::Slice();
+    EXPECT_EQ(owner.released(), Ids({ 1 }));
+
+    // The run's end: the views let the second frame go and keep its picture.
+    const QVector<qint16> secondSamples = samplesOf(shown(views[0]));
+    feed(0, nullptr);
+    EXPECT_EQ(owner.released(), Ids({ 1, 2 }));
+    const zel::datasource::Slice one = shown(views[0]);
+    const zel::datasource::Slice other = shown(views[1]);
+    EXPECT_FALSE(inBytes(one, second));
+    EXPECT_EQ(samplesOf(one), secondSamples);
+    EXPECT_EQ(one.samples(), other.samples());
+}
+
+// A writer thread publishes a fixed number of frames into a ring of three
+// buffers, as a device does, rewriting a buffer only once its last frame is
+// released, and lets the views let go of a frame now and then; the views'
+// threads and this thread read what the views show meanwhile. No reader
+// ever sees a frame change under it: every slice holds one frame's value.
+TEST_F(LiveViewPair, ReadersNeverSeeAFrameChangeWhileAWriterPublishesNewOnes)
+{
+    constexpr int kFrames = 40;
+    constexpr int kRing = 3;
+    ASSERT_TRUE(start(QStringLiteral("writer")));
+    std::vector<QByteArray> ring(kRing, frameOf(16, 256, nullptr));
+    for (QByteArray& bytes : ring)
+        bytes.detach();
+    // What the views show from the start is one of the test's frames.
+    const QByteArray start = frameOf(16, 256, nullptr);
+    const session::Frame first = frameOver(1000, &start);
+    for (TestNcView* view : views) {
+        ViewThread* thread = view->viewThread();
+        runOnViewThread(thread, [thread, first] { thread->executePipelineLive(first); });
+    }
+    std::atomic<bool> written { false };
+    std::atomic<bool> failed { false };
+    std::thread writer([&] {
+        for (int k = 1; k <= kFrames && !failed.load(); ++k) {
+            QByteArray& bytes = ring[size_t(k % kRing)];
+            if (k > kRing && !owner.waitFor(quint64(k - kRing))) {
+                failed.store(true);
+                break;
+            }
+            const QByteArray fresh = frameOf(16, 256, [k](quint32, quint32) { return qint16(k); });
+            std::memcpy(bytes.data(), fresh.constData(), size_t(fresh.size()));
+            const session::Frame frame(
+                new session::FrameData(quint64(k), vorl::FrameData(bytes.constData(), quint32(bytes.size())), link));
+            for (TestNcView* view : views) {
+                ViewThread* thread = view->viewThread();
+                thread->post([thread, frame] { thread->executePipelineLive(frame); });
+                // Let go now and then: the views move onto one copy at once.
+                if (k % 4 == 0)
+                    thread->post([thread] { thread->executePipelineLive(session::Frame()); });
+            }
+        }
+        written.store(true);
+    });
+    int checked = 0;
+    int mixed = 0;
+    const auto check = [&] {
+        for (TestNcView* view : views) {
+            const zel::datasource::Slice slice = shown(view);
+            if (slice.isNull())
+                continue;
+            const qint16 value = slice[0];
+            for (quint32 i = 0; i < slice.sampleQty(); ++i)
+                mixed += slice[i] != value ? 1 : 0;
+            ++checked;
+        }
+    };
+    while (!written.load()) {
+        check();
+        std::this_thread::yield();
+    }
+    writer.join();
+    ASSERT_FALSE(failed.load()) << "a frame was never released";
+    for (TestNcView* view : views)
+        ASSERT_TRUE(settle(view));
+    check();
+    EXPECT_EQ(mixed, 0);
+    EXPECT_GT(checked, 0);
+    for (TestNcView* view : views)
+        EXPECT_EQ(shown(view)[0], qint16(kFrames));
+    for (TestNcView* view : views) {
+        ViewThread* thread = view->viewThread();
+        runOnViewThread(thread, [thread] { thread->executePipelineLive(session::Frame()); });
+    }
+    EXPECT_TRUE(owner.waitFor(quint64(kFrames)));
 }
 
 // Throws from a render hook (view thread) and from a settings builder (a

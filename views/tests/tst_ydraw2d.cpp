@@ -50,6 +50,99 @@ TEST(Y2dDrawer, MirrorsTheBlitByOrientation)
     }
 }
 
+// What the widget must show again after each kind of drawing, in the
+// widget's orientation; taking it forgets it.
+TEST(Y2dDrawer, TellsThePartOfTheWidgetADrawingChanged)
+{
+    const QRect all(0, 0, 10, 6);
+    const struct {
+        const char* what;
+        bool horizontal;
+        bool vertical;
+        std::function<void(Y2dDrawer*)> draw;
+        QRect changed;
+    } cases[] = {
+        { "nothing", false, false, [](Y2dDrawer*) {}, QRect() },
+        { "a clear", false, false, [](Y2dDrawer* d) { y2dClearBuffer(d); }, all },
+        { "raw pixels, part named", false, false,
+            [](Y2dDrawer* d) {
+                y2dLock(d);
+                y2dPixels(d)[2 * 10 + 1] = 0xFFFF0000u;
+                y2dDeclareChanged(d, QRect(1, 2, 1, 1));
+                y2dUnlock(d);
+            },
+            QRect(1, 2, 1, 1) },
+        { "raw pixels, nothing changed", false, false,
+            [](Y2dDrawer* d) {
+                y2dLock(d);
+                (void)y2dPixels(d);
+                y2dDeclareChanged(d, QRect());
+                y2dUnlock(d);
+            },
+            QRect() },
+        { "raw pixels, part not named", false, false,
+            [](Y2dDrawer* d) {
+                y2dLock(d);
+                y2dPixels(d)[0] = 0xFFFF0000u;
+                y2dUnlock(d);
+            },
+            all },
+        { "axis lines", false, false,
+            [](Y2dDrawer* d) { y2dPaintLines(d, { QLine(2, 1, 2, 3) }, QPen(QColor(Qt::red), 1)); },
+            QRect(2, 1, 1, 3) },
+        { "mirrored left to right", true, false,
+            [](Y2dDrawer* d) {
+                y2dLock(d);
+                y2dDeclareChanged(d, QRect(1, 2, 3, 1));
+                y2dUnlock(d);
+            },
+            QRect(6, 2, 3, 1) },
+        { "upside down", false, true,
+            [](Y2dDrawer* d) {
+                y2dLock(d);
+                y2dDeclareChanged(d, QRect(1, 0, 1, 2));
+                y2dUnlock(d);
+            },
+            QRect(1, 4, 1, 2) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StageFixture f(10, 6);
+        f.clear(0xFF000000u);
+        y2dSetMirror(f.drawer.get(), c.horizontal, c.vertical);
+        (void)y2dTakeChanged(f.drawer.get());
+        c.draw(f.drawer.get());
+        EXPECT_EQ(y2dTakeChanged(f.drawer.get()), c.changed);
+        EXPECT_EQ(y2dTakeChanged(f.drawer.get()), QRect());
+    }
+}
+
+// A blit of part of the widget draws that part alone, mirrored as the whole
+// blit shows it.
+TEST(Y2dDrawer, BlitsAnAreaAsTheWholeBlitShowsIt)
+{
+    for (const bool mirrored : { false, true }) {
+        SCOPED_TRACE(mirrored);
+        StageFixture f(10, 6);
+        f.clear(0xFF000000u);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 10; ++x)
+                f.drawer->image->setPixel(x, y, qRgb(20 * x, 40 * y, 7));
+        y2dSetMirror(f.drawer.get(), mirrored, mirrored);
+        const QImage whole = blitted(f.drawer.get(), 10, 6);
+        const QRect area(2, 1, 3, 4);
+        QImage canvas(10, 6, QImage::Format_RGB32);
+        canvas.fill(0xFFFF00FFu);
+        {
+            QPainter p(&canvas);
+            EXPECT_TRUE(y2dBlitArea(f.drawer.get(), QRegion(area), &p));
+        }
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 10; ++x)
+                EXPECT_EQ(canvas.pixel(x, y), area.contains(x, y) ? whole.pixel(x, y) : 0xFFFF00FFu) << x << "," << y;
+    }
+}
+
 TEST(Y2dDrawer, PenSettings)
 {
     StageFixture f;

@@ -1,6 +1,6 @@
 // The view core on a recorded file: its session entry and master cursor, its
 // subscriptions and handlers, the settings it builds, its axes and palette,
-// and what its widget shows.
+// and what its widget shows and paints again.
 #include "limitedemulator.h"
 #include "viewfixture.h"
 
@@ -13,6 +13,7 @@
 #include "config/scans/scan_ift.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"
+#include "datasource/slice/slice.h"
 #include "datasource/steps/stepcreator.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
@@ -24,11 +25,16 @@
 #include <QSignalSpy>
 
 #include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace viewtest {
 namespace {
@@ -183,6 +189,124 @@ TEST_F(YViewCore, TheShownWidgetDrawsTheGrayscaleRampAndTheThreeCodesInEveryOrie
     EXPECT_EQ(upsideDown.pixel(226, 60), 0xFFFFFF00u);
     EXPECT_EQ(upsideDown.pixel(250, 60), 0xFF000000u);
     EXPECT_GT(qRed(upsideDown.pixel(40, 10)), qRed(upsideDown.pixel(40, 100)));
+}
+
+// Records the region of every paint event the widget gets.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget* widget)
+        : mWidget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    ~PaintRecorder() override { mWidget->removeEventFilter(this); }
+    PaintRecorder(const PaintRecorder&) = delete;
+    PaintRecorder& operator=(const PaintRecorder&) = delete;
+
+    std::vector<QRegion> regions;
+
+    QRegion painted() const
+    {
+        QRegion all;
+        for (const QRegion& r : regions)
+            all |= r;
+        return all;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == mWidget && event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+
+private:
+    QWidget* mWidget;
+};
+
+// The rows in which two pictures differ, as a band across the picture.
+QRect changedRows(const QImage& one, const QImage& other)
+{
+    QRect band;
+    for (int y = 0; y < one.height(); ++y) {
+        if (std::memcmp(one.constScanLine(y), other.constScanLine(y), size_t(one.bytesPerLine())) != 0)
+            band |= QRect(0, y, one.width(), 1);
+    }
+    return band;
+}
+
+// The picture the window holds: what the paints left in its backing store.
+QImage windowPicture(QWidget* widget)
+{
+    QWindow* window = widget->window()->windowHandle();
+    return window->screen()
+        ->grabWindow(widget->window()->winId(), widget->x(), widget->y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// One beam changed: in the horizontal orientations its rows alone are
+// painted (mirrored or not), in the vertical ones the rows the beam crosses
+// (all of them). Drawing the same slice again paints nothing.
+TEST_F(YViewCore, ARenderPaintsOnlyTheRowsItChangedAndTheWindowShowsTheFullPicture)
+{
+    struct Case
+    {
+        int orientation;
+        bool beamIsRows;
+    };
+    const Case cases[] = { { 0, true }, { 1, true }, { 3, false } };
+    config::File* file = dataFile(QStringLiteral("paintrows"), 2);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    ViewThread* thread = view->viewThread();
+    QWidget* widget = widgetOf(view);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        if (c.orientation != 0) {
+            ASSERT_TRUE(rendersAfter(view, [&] {
+                setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(c.orientation)));
+            }));
+        }
+        const QImage before = grabbed(view);
+        QCoreApplication::processEvents();
+        const zel::datasource::SliceList shown = view->lastSliceList();
+        ASSERT_FALSE(shown.slices.isEmpty());
+        zel::datasource::Slice changed = shown.slices.first();
+        // Beam 5 of 16 (256 samples each) goes to the top of the ramp.
+        qint16* samples = changed.data();
+        ASSERT_NE(samples, nullptr);
+        for (quint32 k = 0; k < 256; ++k)
+            samples[5 * 256 + k] = 32000;
+
+        PaintRecorder recorder(widget);
+        runOnViewThread(thread, [thread, changed] { thread->renderSlice(changed); });
+        ASSERT_TRUE(waitUntil([&] {
+            QCoreApplication::processEvents();
+            return !recorder.regions.empty();
+        }));
+        ASSERT_TRUE(settle(view));
+        QCoreApplication::processEvents();
+        // Taken before the grab below, which paints the whole widget.
+        const QRect painted = recorder.painted().boundingRect();
+        const QImage window = windowPicture(widget);
+        const QImage after = grabbed(view);
+        const QRect rows = changedRows(before, after);
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(painted, rows);
+        if (c.beamIsRows) {
+            EXPECT_LE(painted.height(), widget->height() / 8);
+        }
+        EXPECT_EQ(window, after);
+
+        recorder.regions.clear();
+        runOnViewThread(thread, [thread, changed] { thread->renderSlice(changed); });
+        ASSERT_TRUE(settle(view));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(recorder.regions.empty());
+    }
 }
 
 TEST_F(YViewCore, NothingRendersBeforeTheWidgetIsShownOrWhileItIsHidden)
