@@ -157,27 +157,27 @@ zel::session::CursorPos* firstPoint(zel::session::Cursor* cursor)
 
 } // namespace
 
-void YAScan::stageBuilder1(QList<RenderStage>& stages)
+void YAScan::buildPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&clearDrawBuffer);
     stages.append(&drawViewGrid);
     stages.append(&setCurvePenForBackground);
 }
 
-void YAScan::stageBuilder6(QList<RenderStage>& stages)
+void YAScan::buildDrawStages(QList<RenderStage>& stages)
 {
     if (mScan.mDataResolution == 1)
         stages.append(&drawAScan);
 }
 
-void YAScan::stageBuilder7(QList<RenderStage>& stages)
+void YAScan::buildEnvelopeCurveStages(QList<RenderStage>& stages)
 {
     if (mScan.mDataResolution == 1)
         mData.mCurveStage = &drawAScan;
     stages.append(&drawEnvelopeCurves);
 }
 
-void YAScan::stageBuilder8(QList<RenderStage>& stages)
+void YAScan::buildReferenceStages(QList<RenderStage>& stages)
 {
     if (mScan.mDataResolution == 1)
         mData.mReferenceStage = &drawAScan;

@@ -75,10 +75,10 @@ public slots:
     void saveEnvelopeToRefAScan(QVector<signed short>& data, bool maximum = true) override;
 
 protected:
-    void stageBuilder1(QList<RenderStage>& stages) override;
-    void stageBuilder6(QList<RenderStage>& stages) override;
-    void stageBuilder7(QList<RenderStage>& stages) override;
-    void stageBuilder8(QList<RenderStage>& stages) override;
+    void buildPlacementStages(QList<RenderStage>& stages) override;
+    void buildDrawStages(QList<RenderStage>& stages) override;
+    void buildEnvelopeCurveStages(QList<RenderStage>& stages) override;
+    void buildReferenceStages(QList<RenderStage>& stages) override;
     // The envelope and reference resets.
     void envelopeStages() override;
     void referenceStages() override;

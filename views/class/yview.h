@@ -295,15 +295,20 @@ public:
     virtual void restartDataFeed();
     virtual void envelopeStages() {}
     virtual void referenceStages() {}
-    virtual void stageBuilder1(QList<RenderStage>&) {}
-    virtual void stageBuilder2(QList<RenderStage>& stages);
-    virtual void stageBuilder3(QList<RenderStage>&) {}
-    virtual void stageBuilder4(QList<RenderStage>&) {}
-    virtual void stageBuilder5(QList<RenderStage>&) {}
-    virtual void stageBuilder6(QList<RenderStage>&) {}
-    virtual void stageBuilder7(QList<RenderStage>&) {}
-    virtual void stageBuilder8(QList<RenderStage>&) {}
-    virtual void stageBuilder9(QList<RenderStage>&) {}
+    // The render pass in the order rebuildRenderStages() asks for it: where
+    // a slice goes (the A-scan's background), the envelope accumulated, a
+    // buffer cleared before colouring, the colouring, the curve views'
+    // cleared buffer, the reference (when shown), the drawing of the data,
+    // the envelope curves (when shown), and the grid and overlays on top.
+    virtual void buildPlacementStages(QList<RenderStage>&) {}
+    virtual void buildAccumulationStages(QList<RenderStage>& stages);
+    virtual void buildClearStages(QList<RenderStage>&) {}
+    virtual void buildColorStages(QList<RenderStage>&) {}
+    virtual void buildBackgroundStages(QList<RenderStage>&) {}
+    virtual void buildReferenceStages(QList<RenderStage>&) {}
+    virtual void buildDrawStages(QList<RenderStage>&) {}
+    virtual void buildEnvelopeCurveStages(QList<RenderStage>&) {}
+    virtual void buildOverlayStages(QList<RenderStage>&) {}
     virtual void orientationChanged(int) {}
     virtual void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings);
     virtual void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings);

@@ -40,20 +40,20 @@ void YView::rebuildRenderStages()
     DatafeedMutexLocker lock(this);
     QList<RenderStage>& stages = mRenderer.stages();
     stages.clear();
-    stageBuilder1(stages);
-    stageBuilder2(stages);
-    stageBuilder3(stages);
-    stageBuilder4(stages);
-    stageBuilder5(stages);
+    buildPlacementStages(stages);
+    buildAccumulationStages(stages);
+    buildClearStages(stages);
+    buildColorStages(stages);
+    buildBackgroundStages(stages);
     if (mData.mReferenceShown)
-        stageBuilder8(stages);
-    stageBuilder6(stages);
+        buildReferenceStages(stages);
+    buildDrawStages(stages);
     if (mData.mEnvelopeShown)
-        stageBuilder7(stages);
-    stageBuilder9(stages);
+        buildEnvelopeCurveStages(stages);
+    buildOverlayStages(stages);
 }
 
-void YView::stageBuilder2(QList<RenderStage>& stages)
+void YView::buildAccumulationStages(QList<RenderStage>& stages)
 {
     if ((mData.mEnvelopeShown || mData.mCalibrationZoneShown) && mScan.mDataResolution == 1)
         stages.append(&accumulateEnvelope);

@@ -34,13 +34,13 @@ void YEncodedView::clearBuffers()
     mData.mMissingLines.fill(1, qMax(0, mScan.mScanAxis.count));
 }
 
-void YEncodedView::stageBuilder4(QList<RenderStage>& stages)
+void YEncodedView::buildColorStages(QList<RenderStage>& stages)
 {
     if (mScan.mDataResolution == 1)
         stages.append(&colorData16BitsForEncoded);
 }
 
-void YEncodedView::stageBuilder6(QList<RenderStage>& stages)
+void YEncodedView::buildDrawStages(QList<RenderStage>& stages)
 {
     if (isHorizontalOrientation())
         stages.append(&drawEncodedColumnOnScanAxis);

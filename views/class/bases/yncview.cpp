@@ -286,13 +286,13 @@ void YNCView::restartDataFeed()
         mViewThread->setPriority(QThread::HighPriority);
 }
 
-void YNCView::stageBuilder4(QList<RenderStage>& stages)
+void YNCView::buildColorStages(QList<RenderStage>& stages)
 {
     if (mScan.mDataResolution == 1)
         stages.append(&colorAndDrawData16Bits);
 }
 
-void YNCView::stageBuilder9(QList<RenderStage>& stages)
+void YNCView::buildOverlayStages(QList<RenderStage>& stages)
 {
     stages.append(&drawViewGrid);
 }

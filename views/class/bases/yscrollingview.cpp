@@ -60,13 +60,13 @@ void YScrollingView::clearBuffers()
     mData.mPixelSampleMap.fill(0, qMax(0, across));
 }
 
-void YScrollingView::stageBuilder4(QList<RenderStage>& stages)
+void YScrollingView::buildColorStages(QList<RenderStage>& stages)
 {
     if (mScan.mDataResolution == 1)
         stages.append(&colorData16Bits);
 }
 
-void YScrollingView::stageBuilder6(QList<RenderStage>& stages)
+void YScrollingView::buildDrawStages(QList<RenderStage>& stages)
 {
     const int mode = scrollingMode();
     if (isHorizontalOrientation()) {
@@ -82,7 +82,7 @@ void YScrollingView::stageBuilder6(QList<RenderStage>& stages)
     }
 }
 
-void YScrollingView::stageBuilder9(QList<RenderStage>& stages)
+void YScrollingView::buildOverlayStages(QList<RenderStage>& stages)
 {
     stages.append(&drawViewGrid);
 }

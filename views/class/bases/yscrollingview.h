@@ -23,9 +23,9 @@ public:
     void dataPointToPixel(ViewDataPoint& point) override;
     void clearBuffers() override;
     void allocateExtendedProperties() override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
-    void stageBuilder6(QList<RenderStage>& stages) override;
-    void stageBuilder9(QList<RenderStage>& stages) override;
+    void buildColorStages(QList<RenderStage>& stages) override;
+    void buildDrawStages(QList<RenderStage>& stages) override;
+    void buildOverlayStages(QList<RenderStage>& stages) override;
 
 protected:
     ViewProperties* mViewProperties = nullptr;

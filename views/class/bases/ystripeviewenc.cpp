@@ -38,7 +38,7 @@ void YStripeViewEnc::clearBuffers()
     BuildPixelMapForStripe(mScan, mData);
 }
 
-void YStripeViewEnc::stageBuilder1(QList<RenderStage>& stages)
+void YStripeViewEnc::buildPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&placeStripesAtScanPosition);
 }

@@ -79,12 +79,12 @@ void YAmplitudeCurveView::allocateExtendedProperties()
     mData.mProperties = new CalibCurveProperties;
 }
 
-void YAmplitudeCurveView::stageBuilder5(QList<RenderStage>& stages)
+void YAmplitudeCurveView::buildBackgroundStages(QList<RenderStage>& stages)
 {
     stages.append(&clearDrawBuffer);
 }
 
-void YAmplitudeCurveView::stageBuilder6(QList<RenderStage>& stages)
+void YAmplitudeCurveView::buildDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&setCalibrationCurvePen);
     if (isHorizontalOrientation() && mScan.mDataResolution == 1) {
@@ -93,7 +93,7 @@ void YAmplitudeCurveView::stageBuilder6(QList<RenderStage>& stages)
     }
 }
 
-void YAmplitudeCurveView::stageBuilder7(QList<RenderStage>& stages)
+void YAmplitudeCurveView::buildEnvelopeCurveStages(QList<RenderStage>& stages)
 {
     // The envelope curve is drawn with the current frame's stage, which
     // only the horizontal orientations set.

@@ -104,7 +104,7 @@ zel::cursor::Axis YDScan::verticalAxis() const
     return projectionsupport::depthPathAxis(YNCView::verticalAxis(), mData.mDepthMode);
 }
 
-void YDScan::stageBuilder4(QList<RenderStage>& stages)
+void YDScan::buildColorStages(QList<RenderStage>& stages)
 {
     if (mScan.mDataResolution == 1)
         stages.append(&colorAndDrawStripeList16Bits);

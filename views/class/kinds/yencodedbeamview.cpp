@@ -92,15 +92,15 @@ void YEncodedBeamView::clearBuffers()
     mSizing.apply();
 }
 
-void YEncodedBeamView::stageBuilder1(QList<RenderStage>& stages)
+void YEncodedBeamView::buildPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&placeSamplesAtScanPosition);
 }
 
-void YEncodedBeamView::stageBuilder6(QList<RenderStage>& stages)
+void YEncodedBeamView::buildDrawStages(QList<RenderStage>& stages)
 {
     if (!isEncodedScroll())
-        YSinglePassEncodedView::stageBuilder6(stages);
+        YSinglePassEncodedView::buildDrawStages(stages);
     else if (isHorizontalOrientation())
         stages.append(&scrollEncodedHorizontalOnScanAxis);
     else if (isVerticalOrientation())

@@ -57,7 +57,7 @@ void YMergedCScanEnc::extractorSettings(zel::param::Transaction& t, zel::datasou
     mSizing.apply();
 }
 
-void YMergedCScanEnc::stageBuilder6(QList<RenderStage>& stages)
+void YMergedCScanEnc::buildDrawStages(QList<RenderStage>& stages)
 {
     const bool block = mScan.mBeamCount == 1;
     if (isHorizontalOrientation())

@@ -76,7 +76,7 @@ void YScrollingCScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
     mirrorPoint(x, y);
 }
 
-void YScrollingCScan::stageBuilder4(QList<RenderStage>& stages)
+void YScrollingCScan::buildColorStages(QList<RenderStage>& stages)
 {
     if (mScan.mDataResolution != 1)
         return;

@@ -75,7 +75,7 @@ void YScrollingEnd::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& 
     mirrorPoint(x, y);
 }
 
-void YScrollingEnd::stageBuilder4(QList<RenderStage>& stages)
+void YScrollingEnd::buildColorStages(QList<RenderStage>& stages)
 {
     if (mScan.mDataResolution != 1)
         return;

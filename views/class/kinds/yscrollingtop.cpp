@@ -75,7 +75,7 @@ void YScrollingTop::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& 
     mirrorPoint(x, y);
 }
 
-void YScrollingTop::stageBuilder4(QList<RenderStage>& stages)
+void YScrollingTop::buildColorStages(QList<RenderStage>& stages)
 {
     if (mScan.mDataResolution != 1)
         return;

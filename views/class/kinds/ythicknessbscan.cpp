@@ -163,22 +163,22 @@ zel::cursor::Axis YThicknessBScan::verticalAxis() const
     return zel::cursor::Axis(zel::enums::Axis::X);
 }
 
-void YThicknessBScan::stageBuilder3(QList<RenderStage>& stages)
+void YThicknessBScan::buildClearStages(QList<RenderStage>& stages)
 {
     // Without the B-scan only the curves show, on a cleared buffer.
     if (!mSettings.showBScan())
         stages.append(&clearDrawBuffer);
 }
 
-void YThicknessBScan::stageBuilder4(QList<RenderStage>& stages)
+void YThicknessBScan::buildColorStages(QList<RenderStage>& stages)
 {
     if (mSettings.showBScan() && mScan.mDataResolution == 1)
         stages.append(&colorAndDrawStripeList16Bits);
 }
 
-void YThicknessBScan::stageBuilder9(QList<RenderStage>& stages)
+void YThicknessBScan::buildOverlayStages(QList<RenderStage>& stages)
 {
-    YNCView::stageBuilder9(stages);
+    YNCView::buildOverlayStages(stages);
     stages.append(&drawThicknessCurves);
 }
 

@@ -115,12 +115,12 @@ zel::cursor::Axis YThicknessBScanEnc::verticalAxis() const
     return projectionsupport::depthPathAxis(YSinglePassEncodedView::verticalAxis(), mData.mDepthMode);
 }
 
-void YThicknessBScanEnc::stageBuilder1(QList<RenderStage>& stages)
+void YThicknessBScanEnc::buildPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&placeSamplesAtScanPosition);
 }
 
-void YThicknessBScanEnc::stageBuilder4(QList<RenderStage>& stages)
+void YThicknessBScanEnc::buildColorStages(QList<RenderStage>& stages)
 {
     // Without the B-scan nothing new is coloured.
     if (!mSettings.showBScan() || mScan.mDataResolution != 1)
@@ -131,9 +131,9 @@ void YThicknessBScanEnc::stageBuilder4(QList<RenderStage>& stages)
         stages.append(&colorData16BitsForEncoded);
 }
 
-void YThicknessBScanEnc::stageBuilder9(QList<RenderStage>& stages)
+void YThicknessBScanEnc::buildOverlayStages(QList<RenderStage>& stages)
 {
-    YSinglePassEncodedView::stageBuilder9(stages);
+    YSinglePassEncodedView::buildOverlayStages(stages);
     stages.append(&drawThicknessSegments);
 }
 

@@ -96,7 +96,7 @@ zel::cursor::Axis YThicknessBScanScrolling::verticalAxis() const
     return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.mDepthMode);
 }
 
-void YThicknessBScanScrolling::stageBuilder4(QList<RenderStage>& stages)
+void YThicknessBScanScrolling::buildColorStages(QList<RenderStage>& stages)
 {
     if (!mSettings.showBScan())
         stages.append(&colorDataAsFiltered);
@@ -104,9 +104,9 @@ void YThicknessBScanScrolling::stageBuilder4(QList<RenderStage>& stages)
         stages.append(&colorData16Bits);
 }
 
-void YThicknessBScanScrolling::stageBuilder9(QList<RenderStage>& stages)
+void YThicknessBScanScrolling::buildOverlayStages(QList<RenderStage>& stages)
 {
-    YScrollingView::stageBuilder9(stages);
+    YScrollingView::buildOverlayStages(stages);
     stages.append(&drawThicknessSegments);
 }
 

@@ -111,13 +111,13 @@ void YTOFDView::clearBuffers()
         BuildPixelMapForBScan(mScan, mData);
 }
 
-void YTOFDView::stageBuilder4(QList<RenderStage>& stages)
+void YTOFDView::buildColorStages(QList<RenderStage>& stages)
 {
     if (mScan.mDataResolution == 1)
         stages.append(&colorAndDrawStripeList16Bits);
 }
 
-void YTOFDView::stageBuilder9(QList<RenderStage>& stages)
+void YTOFDView::buildOverlayStages(QList<RenderStage>& stages)
 {
     // The bands, not the grid.
     stages.append(&drawOverlayPolygons);

@@ -136,7 +136,7 @@ void YWedgeDelayCurveView::resetData()
     mData.mEnvelopeMax.fill(0, beams);
 }
 
-void YWedgeDelayCurveView::stageBuilder2(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::buildAccumulationStages(QList<RenderStage>& stages)
 {
     if (!mData.mEnvelopeShown)
         return;
@@ -144,19 +144,19 @@ void YWedgeDelayCurveView::stageBuilder2(QList<RenderStage>& stages)
     envelopeStages();
 }
 
-void YWedgeDelayCurveView::stageBuilder5(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::buildBackgroundStages(QList<RenderStage>& stages)
 {
     stages.append(&clearDrawBuffer);
 }
 
-void YWedgeDelayCurveView::stageBuilder6(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::buildDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&setWedgeDelayCurvePen);
     if (isHorizontalOrientation() && mScan.mDataResolution == 1)
         stages.append(&drawWedgeDelayLimitLines);
 }
 
-void YWedgeDelayCurveView::stageBuilder7(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::buildEnvelopeCurveStages(QList<RenderStage>& stages)
 {
     if (isHorizontalOrientation() && mScan.mDataResolution == 1)
         stages.append(&drawPeakPositionCurve);

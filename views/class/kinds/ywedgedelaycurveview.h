@@ -26,10 +26,10 @@ public:
     void allocateExtendedProperties() override;
     // The peak positions and the maxima zeroed at the beam count.
     void resetData() override;
-    void stageBuilder2(QList<RenderStage>& stages) override;
-    void stageBuilder5(QList<RenderStage>& stages) override;
-    void stageBuilder6(QList<RenderStage>& stages) override;
-    void stageBuilder7(QList<RenderStage>& stages) override;
+    void buildAccumulationStages(QList<RenderStage>& stages) override;
+    void buildBackgroundStages(QList<RenderStage>& stages) override;
+    void buildDrawStages(QList<RenderStage>& stages) override;
+    void buildEnvelopeCurveStages(QList<RenderStage>& stages) override;
     void fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings) override;
     void fillBeamRecord(CurveBeamRecord& record, int beam) override;
     void subscribeToParamSys() override;

@@ -372,7 +372,7 @@ void YSLScan::envelopeStages()
     mData.mEnvelopeMin = QVector<qint16>();
 }
 
-void YSLScan::stageBuilder4(QList<RenderStage>& stages)
+void YSLScan::buildColorStages(QList<RenderStage>& stages)
 {
     if (mData.mEnvelopeShown)
         return;
@@ -380,7 +380,7 @@ void YSLScan::stageBuilder4(QList<RenderStage>& stages)
     stages.append(&YSLScan::imageStage);
 }
 
-void YSLScan::stageBuilder7(QList<RenderStage>& stages)
+void YSLScan::buildEnvelopeCurveStages(QList<RenderStage>& stages)
 {
     // The envelope replaces the samples: coloured, then copied, after the
     // data stages have accumulated it.
