@@ -116,8 +116,8 @@ void AScanView(benchmark::State& bench)
     AScanViewProperties properties;
     Canvas canvas(&properties);
     const QVector<qint16> samples = aScanSamples();
-    canvas.scan.mSamplesPerBeam = samples.size();
-    canvas.scan.mRectification = 1;
+    canvas.scan.setSamplesPerBeam(samples.size());
+    canvas.scan.setSignal(1, canvas.scan.dataResolution());
     canvas.state.mFirstSample = 0;
     canvas.state.mLastSample = samples.size() - 1;
     canvas.state.mAmplitudeMin = 0;
@@ -187,9 +187,11 @@ void ThicknessView(benchmark::State& bench)
     ViewProperties properties;
     Canvas canvas(&properties);
     const zel::datasource::SliceList list = thicknessSlices();
-    canvas.scan.mSamplesPerBeam = kSliceSamples;
-    canvas.scan.mFrameCount = kSlices;
-    canvas.scan.mScanAxis.count = kSlices;
+    canvas.scan.setSamplesPerBeam(kSliceSamples);
+    canvas.scan.setFrames(0, 1, kSlices);
+    EncoderAxisRange positions = canvas.scan.scanAxis();
+    positions.count = kSlices;
+    canvas.scan.setScanAxis(positions);
     canvas.state.mThicknessColors = {0xFF3333, 0xFFFFFF, -1, -1};
     CalculateRatioLinesSamples(canvas.scan, canvas.state);
     canvas.state.mPixelSampleMap.fill(0, kWidth * kHeight);
@@ -253,7 +255,7 @@ void CalibrationView(benchmark::State& bench)
     properties.mToleranceIndex = 819;
     Canvas canvas(&properties);
     const QVector<qint16> values = beamAmplitudes();
-    canvas.scan.mBeamCount = kBeams;
+    canvas.scan.setBeamCount(kBeams);
     canvas.state.mLastBeam = kBeams - 1;
     canvas.state.mAmplitudeMin = 0;
     canvas.state.mAmplitudeMax = 16376;

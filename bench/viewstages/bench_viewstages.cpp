@@ -123,7 +123,7 @@ bool gSectorialSame = false;
 void SectorialMap(benchmark::State& bench)
 {
     Setup& s = *gSetup;
-    s.layout.mBeamCount = kBeams;
+    s.layout.setBeamCount(kBeams);
     s.properties.mSamplesPerLine = kSamples;
     s.state.mOrientation = 0;
     s.state.mPixelSampleMap.fill(0, kWidth * kHeight);
@@ -198,7 +198,7 @@ void ScrollingSmooth(benchmark::State& bench)
 {
     Setup& s = *gSetup;
     s.state.mOrientation = 0;
-    s.layout.mSamplesPerBeam = kSamples;
+    s.layout.setSamplesPerBeam(kSamples);
     s.state.mPixelSampleMap.fill(0, kHeight);
     BuildPixelMapForScrolling(s.layout, s.state);
     resizeColorBuffer(s.state, kSamples, 0xFF000000u);
@@ -216,8 +216,8 @@ void AScanTrace(benchmark::State& bench)
     AScanViewProperties ascan;
     s.state.mProperties = &ascan;
     s.state.mOrientation = 0;
-    s.layout.mSamplesPerBeam = 8192;
-    s.layout.mRectification = 0;
+    s.layout.setSamplesPerBeam(8192);
+    s.layout.setSignal(0, s.layout.dataResolution());
     s.state.mFirstSample = 0;
     s.state.mLastSample = 8191;
     s.state.mAmplitudeMin = -16376;

@@ -411,7 +411,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             return;
         SliceInfo info;
         info.assign(slice);
-        if (v->scanData().mEncoderAxisCount != 0 && !mAnalysis) {
+        if (v->scanData().encoderAxisCount() != 0 && !mAnalysis) {
             // The encoder position notifies the frame: the GUI thread sets it.
             const double index = slice.indexPosition() / 1000.0;
             const double scan = slice.scanPosition() / 1000.0;

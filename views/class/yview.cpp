@@ -71,8 +71,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         Transaction guard;
         mWatch.create();
     }
-    mScan.mFileName = fileId;
-    mScan.mScanName = scanRefId;
+    mScan.setIdentity(fileId, scanRefId, QString());
 
     QString cursorName;
     try {
@@ -88,7 +87,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         if (!entry)
             throw zel::Exception(QStringLiteral("the view entry is not a 2D view"), 5);
         mViewName = entry->objectName();
-        mScan.mViewName = mViewName;
+        mScan.setIdentity(fileId, scanRefId, mViewName);
         if (!entry->viewType2d()->isLocked())
             entry->viewType2d()->setValue(zel::enums::View2dType::Value(zel::enums::View2dType::E(type)));
         entry->viewType2d()->setLockState(Param::LOCKED);
@@ -123,13 +122,13 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
 
     try {
         Transaction guard;
-        mScan.mAnalysis = config()->analysis()->value().value();
+        mScan.setAnalysis(config()->analysis()->value().value());
         mViewThread = new ViewThread(steps, this);
         mViewThread->setObjectName(mViewName);
         const auto* first = dynamic_cast<const zel::datasource::ExtractorStepCreator*>(steps.first());
         const auto* last = dynamic_cast<const zel::datasource::CumulatorStepCreator*>(steps.last());
         mRenderer.setStepTypes(first ? first->type() : 0, last ? last->type() : 0);
-        if (!mScan.mAnalysis)
+        if (!mScan.isAnalysis())
             connect(mViewThread, &QThread::started, mViewThread, &ViewThread::connectNewFrameLive, Qt::QueuedConnection);
     } catch (const zel::Exception& e) {
         delete mViewThread;
@@ -203,7 +202,7 @@ void YView::disconnectDataFeed()
         return;
     mRenderer.refreshTimer()->stop();
     mDestroying.store(true);
-    if (!mScan.mAnalysis && mViewThread) {
+    if (!mScan.isAnalysis() && mViewThread) {
         // A thread that never linked to the live stream (its loop had not
         // started yet, or the session refused it) has nothing to unlink: only
         // a link that will not go is a fault. Also run by the destructor:
@@ -269,9 +268,7 @@ void YView::init()
 {
     DatafeedMutexLocker lock(this);
     mScan = ViewScanData();
-    mScan.mFileName = mFileId;
-    mScan.mScanName = mScanRefId;
-    mScan.mViewName = mViewName;
+    mScan.setIdentity(mFileId, mScanRefId, mViewName);
     mData.mWidth = 0;
     mData.mHeight = 0;
     mData.mFirstBeam = 0;
@@ -450,7 +447,7 @@ void YView::updateParamSysBasic()
         DatafeedMutexLocker lock(this);
         Transaction guard;
         mWatch.basic()->setValue(false);
-        mScan.mPartThickness = numberOf(config()->part()->thickness());
+        mScan.setPartThickness(numberOf(config()->part()->thickness()));
     });
 }
 

@@ -145,12 +145,12 @@ public:
     const QString& viewName() const override { return mViewName; }
     const QString& fileId() const override { return mFileId; }
     const QString& scanRefId() const override { return mScanRefId; }
-    bool isAnalysis() const { return mScan.mAnalysis; }
+    bool isAnalysis() const { return mScan.isAnalysis(); }
     bool isEncoded() const { return mEncoded; }
     int userState() const { return mUserState.load(); }
     // Stopped live data shows nothing; a recorded file has no acquisition
     // state of its own and always shows.
-    bool isStopped() const { return !mScan.mAnalysis && mUserState.load() == zel::enums::UserState::Stop; }
+    bool isStopped() const { return !mScan.isAnalysis() && mUserState.load() == zel::enums::UserState::Stop; }
     bool dataFeedStarted() const { return mDataFeedStarted.load(); }
     bool isRendering() const { return mRendering.load(); }
     bool widgetResizing() const { return mWidgetResizing.load(); }
@@ -368,7 +368,6 @@ protected:
     bool mZoomRectAllowed = false;
     std::function<void(unsigned code)> mNotifier;
     ViewRenderData mData;
-    ViewScanData mScan;
     std::atomic<bool> mRendering { false };
     std::atomic<bool> mResizePending { false };
     std::atomic<bool> mDataFeedStarted { false };
@@ -396,9 +395,14 @@ protected:
     YViewRenderer mRenderer;
     bool mRangeErrorLogged = false;
 
+    // The scan record for a kind that gives its frames a shape of its own;
+    // it is written through its named operations only.
+    ViewScanData& scanRecord() { return mScan; }
+
 private:
     // The tests' hand on the records (views/tests/yviewtestaccess.h).
     friend struct YViewTestAccess;
+    ViewScanData mScan;
 
     // Paused live views draw a change again from the frame on show.
     void replayCurrentFrameWhilePaused();

@@ -55,7 +55,7 @@ void YView::rebuildRenderStages()
 
 void YView::buildAccumulationStages(QList<RenderStage>& stages)
 {
-    if ((mData.mEnvelopeShown || mData.mCalibrationZoneShown) && mScan.mDataResolution == 1)
+    if ((mData.mEnvelopeShown || mData.mCalibrationZoneShown) && mScan.dataResolution() == 1)
         stages.append(&accumulateEnvelope);
     if (mData.mEnvelopeShown)
         envelopeStages();
@@ -129,12 +129,12 @@ void YView::resize(int width, int height, QPaintDevice* device)
     }
     restartDataFeed();
     cursorManager().refreshCursors();
-    if (isPhasedArrayScan(mScan.mScanType) && isSectorialOrLinearView(mViewType))
+    if (isPhasedArrayScan(mScan.scanType()) && isSectorialOrLinearView(mViewType))
         refreshCalibrationZone();
     // The thread runs what this queues only once the lock is released, by
     // when the size counts as applied.
     mResizePending.store(false);
-    if (mScan.mAnalysis || mUserState.load() == zel::enums::UserState::Pause)
+    if (mScan.isAnalysis() || mUserState.load() == zel::enums::UserState::Pause)
         pushSettings();
 }
 

@@ -46,12 +46,12 @@ void YView::mirrorPoint(int& x, int& y) const
 
 zel::cursor::Axis YView::horizontalAxis() const
 {
-    return mViewGeometry.horizontalAxis(mData.mOrientation, mScan.mEncoderAxisCount);
+    return mViewGeometry.horizontalAxis(mData.mOrientation, mScan.encoderAxisCount());
 }
 
 zel::cursor::Axis YView::verticalAxis() const
 {
-    return mViewGeometry.verticalAxis(mData.mOrientation, mScan.mEncoderAxisCount);
+    return mViewGeometry.verticalAxis(mData.mOrientation, mScan.encoderAxisCount());
 }
 
 bool YView::horizontalShowsFrames() const
@@ -68,14 +68,14 @@ zel::cursor::Axis YView::horizontalPositionAxis() const
 {
     if (mData.mDepthPath != DepthPath::DepthMode)
         return horizontalAxis();
-    return mViewGeometry.depthPositionAxis(true, mData.mOrientation, mScan.mEncoderAxisCount);
+    return mViewGeometry.depthPositionAxis(true, mData.mOrientation, mScan.encoderAxisCount());
 }
 
 zel::cursor::Axis YView::verticalPositionAxis() const
 {
     if (mData.mDepthPath != DepthPath::DepthMode)
         return verticalAxis();
-    return mViewGeometry.depthPositionAxis(false, mData.mOrientation, mScan.mEncoderAxisCount);
+    return mViewGeometry.depthPositionAxis(false, mData.mOrientation, mScan.encoderAxisCount());
 }
 
 int YView::axisUnit(const zel::cursor::Axis& axis) const

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 struct ViewRenderData;
-struct ViewScanData;
+class ViewScanData;
 
 namespace zel {
 namespace param {

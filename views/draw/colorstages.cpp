@@ -257,7 +257,7 @@ void colorData16BitsForEncoded(
         } else if (unset == 0) {
             const qint64 offset = properties->mCurrentOffset;
             const qint64 available = qint64(properties->mEncodedBufferSize) - offset;
-            const qint64 n = qMin<qint64>(layout.mSamplesPerBeam, available);
+            const qint64 n = qMin<qint64>(layout.samplesPerBeam(), available);
             if (properties->mEncodedBuffer && offset >= 0 && n > 0)
                 colorInto(state, properties->mEncodedBuffer + offset, quint32(n), offset, false);
         }
@@ -414,7 +414,7 @@ void accumulateEnvelope(
         const auto* values = static_cast<const qint16*>(samples);
         const int n = qMin(state.mEnvelopeMax.size(), int(qMin<quint32>(count, INT_MAX)));
         qint16* maximum = state.mEnvelopeMax.data();
-        const bool rectified = layout.mRectification != 0;
+        const bool rectified = layout.rectification() != 0;
         const int minimumSize = state.mEnvelopeMin.size();
         qint16* minimum = minimumSize ? state.mEnvelopeMin.data() : nullptr;
         for (int i = 0; i < n; ++i) {

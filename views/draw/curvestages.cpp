@@ -167,7 +167,7 @@ void drawPositionCurve(const ViewScanData& layout, ViewRenderData& state, const 
             const double start = curve->mWindowStarts.at(beam);
             const double length = double(curve->mWindowEnds.at(beam)) - start;
             const double fraction =
-                (double(positions[beam]) - double(beam) * layout.mSamplesPerBeam - start) / length;
+                (double(positions[beam]) - double(beam) * layout.samplesPerBeam() - start) / length;
             return pixelmath::roundHalfUp(state.mHeight * fraction, y);
         };
         QVector<QLine> lines;
@@ -263,7 +263,7 @@ void drawThicknessSegments(const ViewScanData& layout, ViewRenderData& state, co
     if (!state.mDrawer || !properties || !info)
         return handOn(samples, count, samplesOut, countOut);
     const bool vertical = !zel::enums::viewoptions::isHorizontal(state.mOrientation);
-    const int positions = layout.mScanAxis.count;
+    const int positions = layout.scanAxis().count;
     int p = axisCellIndex(layout, 0);
     const int previous = properties->mPreviousLine;
     int extent = 0;

@@ -207,9 +207,9 @@ bool readDepthScanFromTree(const ViewScanData& layout, ExitCoordinate coordinate
         return false;
     config::Scan* found = nullptr;
     try {
-        auto* file = dynamic_cast<config::File*>((*system->files())[layout.mFileName]);
+        auto* file = dynamic_cast<config::File*>((*system->files())[layout.fileName()]);
         if (file)
-            found = dynamic_cast<config::Scan*>((*file->config()->scans())[layout.mScanName]);
+            found = dynamic_cast<config::Scan*>((*file->config()->scans())[layout.scanName()]);
     } catch (const param::ChildNotFoundException&) {
         return false;
     }

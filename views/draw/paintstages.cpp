@@ -175,7 +175,7 @@ void drawMerged(const ViewScanData& layout, ViewRenderData& state, const void* s
     if (!properties || !state.mDrawer)
         return;
     int n = 0;
-    const EncoderAxisRange& index = layout.mIndexAxis;
+    const EncoderAxisRange& index = layout.indexAxis();
     const bool counted = pixelmath::toInt((index.end - index.start) / index.step + 1, n);
     const int g = axisCellIndex(layout, 1);
     if (properties->mCurrentLine == -1)
@@ -252,7 +252,7 @@ void scrollEncoded(const ViewScanData& layout, ViewRenderData& state, const void
     qint64 slotWidth = w;
     if (columns && p == positions - 1)
         slotWidth = canvas.along() - x0;
-    const qint64 samplesPerBeam = layout.mSamplesPerBeam;
+    const qint64 samplesPerBeam = layout.samplesPerBeam();
     auto paintSlot = [&](qint64 s, qint64 width) {
         const qint64 base = (first + s) * samplesPerBeam;
         if (base < INT_MIN || base > INT_MAX)

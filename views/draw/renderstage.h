@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-struct ViewScanData;
+class ViewScanData;
 struct ViewRenderData;
 struct SliceInfo;
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-struct ViewScanData;
+class ViewScanData;
 struct ViewRenderData;
 
 // The scale ratios, placement and dirty window of the image views (the

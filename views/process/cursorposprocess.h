@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-struct ViewScanData;
+class ViewScanData;
 struct ViewRenderData;
 
 namespace zel::session {

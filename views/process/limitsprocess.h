@@ -8,7 +8,7 @@
 #include <QVector>
 #include <QtGlobal>
 
-struct ViewScanData;
+class ViewScanData;
 struct ViewRenderData;
 
 // The scale ratios of the 2D views: how many data lines and samples fall on

@@ -140,7 +140,7 @@ void BuildPixelMapForNCSScan(const ViewScanData& layout, ViewRenderData& state)
     ImageSize size;
     if (!p || !imageSize(state, size) || size.rows == 0 || size.columns == 0)
         return;
-    const int beams = layout.mBeamCount;
+    const int beams = layout.beamCount();
     const int samples = p->mSamplesPerLine;
     const double rows = size.rows;
     const double columns = size.columns;
@@ -154,7 +154,7 @@ void BuildPixelMapForNCSScan(const ViewScanData& layout, ViewRenderData& state)
 
 void BuildPixelMapForScrolling(const ViewScanData& layout, ViewRenderData& state)
 {
-    fillScrollingMap(state, layout.mSamplesPerBeam);
+    fillScrollingMap(state, layout.samplesPerBeam());
 }
 
 void BuildPixelMapForScrollingStripe(const ViewScanData&, ViewRenderData& state)
@@ -193,7 +193,7 @@ void BuildPixelMapForWedgeDelayCurve(const ViewScanData& layout, ViewRenderData&
     int origin = 0;
     if (!pixelmath::toInt(state.mFirstBeam * p->mPixelsPerBeam, origin))
         return;
-    const int n = qMin(layout.mBeamCount, state.mPixelSampleMap.size());
+    const int n = qMin(layout.beamCount(), state.mPixelSampleMap.size());
     for (int i = 0; i < n; ++i)
         pixelmath::toInt(i * p->mPixelsPerBeam - origin, state.mPixelSampleMap[i]);
 }
@@ -204,7 +204,7 @@ void BuildPixelMapForAScan(const ViewScanData& layout, ViewRenderData& state)
     if (!p)
         return;
     const int top = int(aScanPercentFsh() * 32752 * 0.005 + 0.5);
-    const int bottom = layout.mRectification != 0 ? 0 : -top;
+    const int bottom = layout.rectification() != 0 ? 0 : -top;
     const double span = top - bottom;
     if (state.mAxisPixelMap.size() >= 65536 && span > 0) {
         int* map = state.mAxisPixelMap.data();
@@ -218,7 +218,7 @@ void BuildPixelMapForAScan(const ViewScanData& layout, ViewRenderData& state)
     int origin = 0;
     if (!pixelmath::toInt(state.mFirstSample * double(p->mPixelsPerSample), origin))
         return;
-    const int n = qMin(layout.mSamplesPerBeam, state.mPixelSampleMap.size());
+    const int n = qMin(layout.samplesPerBeam(), state.mPixelSampleMap.size());
     for (int i = 0; i < n; ++i)
         pixelmath::toInt(i * double(p->mPixelsPerSample) - origin, state.mPixelSampleMap[i]);
 }

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-struct ViewScanData;
+class ViewScanData;
 struct ViewRenderData;
 
 // The pixel maps of the 2D views, filled after the view has sized and

@@ -70,7 +70,7 @@ TEST_F(AngularCursorTest, NewCursorOnTheMiddleLawAndPathWithItsArc)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.laws);
-        YViewTestAccess::scanData(view).mBeamCount = c.laws;
+        view->setBeamCount(c.laws);
         a->setPosFromData();
         const std::vector<QPoint>& arc = a->arc();
         ASSERT_EQ(int(arc.size()), c.points);

@@ -142,7 +142,7 @@ TEST_F(AScanPictures, SkipLinesAndTheGreyReference)
         Transaction guard;
         mFile->config()->part()->thickness()->setValue(datatype::Length(leg * std::cos(angle)));
     }
-    ASSERT_TRUE(waitUntil([&] { return std::abs(view->scanData().mPartThickness - leg * std::cos(angle)) < 1e-6; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return std::abs(view->scanData().partThickness() - leg * std::cos(angle)) < 1e-6; }, 3000));
     QVector<short> reference(int(kSamples), 0);
     for (int k = 150; k < 160; ++k)
         reference[k] = 8000;

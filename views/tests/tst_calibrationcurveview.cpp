@@ -45,7 +45,7 @@ public:
         delete mData.mProperties;
         mData.mProperties = new AScanViewProperties;
     }
-    void setColumns(int n) { mScan.mBeamCount = n; }
+    void setColumns(int n) { scanRecord().setBeamCount(n); }
 };
 
 struct Beam

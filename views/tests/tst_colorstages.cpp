@@ -94,7 +94,7 @@ TEST(SampleColouring, StripeAndEncodedStagesColourTheStoredWindow)
     // Encoded: the position just stored, read from the encoded buffer.
     StageFixture e;
     qint16 encoded[6] = {0, 0, 0, 32752, -32752, 0x7FF1};
-    e.layout.mSamplesPerBeam = 3;
+    e.layout.setSamplesPerBeam(3);
     e.state.mColorBufferSize = 6;
     e.properties.mEncodedBuffer = encoded;
     e.properties.mEncodedBufferSize = 6;
@@ -109,7 +109,7 @@ TEST(SampleColouring, StripeAndEncodedStagesColourTheStoredWindow)
     EXPECT_EQ(e.state.mColorBuffer[4], entry(0));
     EXPECT_EQ(e.state.mColorBuffer[5], entry(8190));
     // A new index line starts the buffer again, filled with 0.
-    e.layout.mIndexAxis.position = 5.0;
+    e.layout.setEncoderPositions(5.0, e.layout.scanAxis().position, e.layout.thirdPosition());
     e.run(colorData16BitsForEncoded, encoded, 6);
     EXPECT_EQ(e.state.mFillColor, 0u);
     EXPECT_EQ(e.state.mColorBuffer[0], 0u);
@@ -286,7 +286,7 @@ TEST(SampleColouring, EnvelopesAndBeamPeaks)
     f.run(accumulateEnvelope, falling, 3);
     EXPECT_EQ(f.state.mEnvelopeMax, (QVector<qint16>{10, 25, 40}));
     EXPECT_EQ(f.state.mEnvelopeMin, (QVector<qint16>{-5, 0, 0}));
-    f.layout.mRectification = 1;
+    f.layout.setSignal(1, f.layout.dataResolution());
     f.run(accumulateEnvelope, falling, 3);
     EXPECT_EQ(f.state.mEnvelopeMin, (QVector<qint16>{-5, 0, 0}));
 

@@ -124,7 +124,7 @@ TEST_F(CursorPeakTest, OnlyPositionedOnePointCursorsStoreAPeak)
     // A position-based slice list without the point's frame: not found.
     TestCursor* c = ascanCursor(view);
     view->setStepTypes(1, 1);
-    YViewTestAccess::scanData(view).mFirstFrame = 5;
+    view->setFirstFrame(5);
     view->feed(sliceWith(100, 50, percent(50)));
     const Raw r = raw(c);
     EXPECT_TRUE(r.pending);

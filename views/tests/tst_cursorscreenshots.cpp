@@ -102,7 +102,7 @@ TEST_F(CursorScreenshotTest, AScanSectorialAndTofdPictures)
     EXPECT_GT(coloured(b), 1000);
 
     FakeView* sectorial = makeView();
-    YViewTestAccess::scanData(sectorial).mSamplesPerBeam = ascan->buckets();
+    sectorial->setSamplesPerBeam(ascan->buckets());
     sectorial->cursorManager().addAngularCursor(-1);
     sectorial->cursorManager().refreshCursors();
     const QImage c = shot(sectorial);

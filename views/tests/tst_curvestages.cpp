@@ -111,14 +111,14 @@ TEST(CurveStages, ThicknessSegmentsFollowThePreviousPosition)
 {
     StageFixture f(10, 10);
     f.clear(0xFF000000u);
-    f.layout.mScanAxis = {0, 9, 1, 0, 10};
+    f.layout.setScanAxis({0, 9, 1, 0, 10});
     f.properties.mSamplesPerLine = 10;
     f.state.mThicknessColors = {0x00FFFF, -1, -1, -1};
     SliceInfo info;
     info.depthStats.windowLength = 5;
     f.run(drawThicknessSegments, nullptr, 0, &info);
     EXPECT_EQ(f.properties.mPreviousThicknessPixels[0], 5);
-    f.layout.mScanAxis.position = 3;
+    f.layout.setEncoderPositions(f.layout.indexAxis().position, 3, f.layout.thirdPosition());
     info.depthStats.windowLength = 5;
     f.run(drawThicknessSegments, nullptr, 0, &info);
     EXPECT_EQ(f.properties.mPreviousLine, 3);

@@ -17,6 +17,7 @@
 #include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/steps/extractorsettings.h"
+#include "paramsys/prefs.h"
 
 #include <gtest/gtest.h>
 
@@ -141,9 +142,10 @@ TEST_F(CurveViews, WedgeDelayWindowsRangesAndPoints)
     EXPECT_EQ(p->mWindowStarts, view->windowStarts());
 
     // Points: the largest peak and where in its beam it lay.
-    YViewTestAccess::scanData(view).mSamplesPerBeam = 512;
+    // Positions count over the beams before: beam 2's sample 37.
+    const quint32 samples = quint32(view->scanData().samplesPerBeam());
     YViewTestAccess::renderData(view).mEnvelopeMax = {5, 6, 700};
-    YViewTestAccess::renderData(view).mPeakPositions = {0, 600, 1061};
+    YViewTestAccess::renderData(view).mPeakPositions = {0, 600, 2 * samples + 37};
     CurveBeamRecord record;
     view->fillBeamRecord(record, 2);
     EXPECT_EQ(record.amplitude, 700);
@@ -176,12 +178,19 @@ TEST_F(CurveViews, WedgeDelayValueAxisAndUnits)
         SCOPED_TRACE(testing::Message() << c.referenceType << " " << c.orientation << " " << c.unitSystem);
         set({{"wedgeDelayReferenceType", unsigned(c.referenceType)}});
         YViewTestAccess::renderData(view).mOrientation = c.orientation;
-        YViewTestAccess::scanData(view).mUnitSystem = c.unitSystem;
+        {
+            Transaction guard;
+            param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::E(c.unitSystem));
+        }
+        view->updateParamSysMeasure();
+        ASSERT_EQ(view->scanData().unitSystem(), c.unitSystem);
         EXPECT_EQ(view->horizontalAxis().kind(), c.horizontalKind);
         EXPECT_EQ(view->verticalAxis().kind(), c.verticalKind);
         EXPECT_EQ(view->horizontalUnit(), c.horizontalUnit);
         EXPECT_EQ(view->verticalUnit(), c.verticalUnit);
     }
+    Transaction guard;
+    param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
 }
 
 TEST_F(CurveViews, CurveStagesOnlyInTheHorizontalOrientations)
@@ -207,7 +216,7 @@ TEST_F(CurveViews, CurveStagesOnlyInTheHorizontalOrientations)
         EXPECT_EQ(stages.contains(&drawWedgeDelayLimitLines), horizontal);
         EXPECT_EQ(stages.contains(&drawPeakPositionCurve), horizontal);
         // Each rebuild starts the peaks again.
-        EXPECT_EQ(wedge->renderData().mPeakPositions.size(), wedge->scanData().mBeamCount);
+        EXPECT_EQ(wedge->renderData().mPeakPositions.size(), wedge->scanData().beamCount());
     }
 }
 

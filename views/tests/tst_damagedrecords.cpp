@@ -105,10 +105,10 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
         f.state.mCurveStage = drawAScan;
         f.state.mReferenceStage = drawAScan;
         f.state.mReference = {1, 2};
-        f.layout.mSamplesPerBeam = 7;
-        f.layout.mBeamCount = 30;
-        f.layout.mScanAxis = {0, 3, 1, 2, 4};
-        f.layout.mIndexAxis = {0, 5, 0.5, 9, 11};
+        f.layout.setSamplesPerBeam(7);
+        f.layout.setBeamCount(30);
+        f.layout.setScanAxis({0, 3, 1, 2, 4});
+        f.layout.setIndexAxis({0, 5, 0.5, 9, 11});
         qint16 encoded[2] = {1, 2};
         f.properties.mEncodedBuffer = encoded;
         f.properties.mEncodedBufferSize = 2;
@@ -152,10 +152,10 @@ TEST_F(DamagedRecords, EmptyAndNegativeRecords)
     f.properties.mScrollBlock = -1;
     f.properties.mSamplesPerPixel = std::nanf("");
     f.properties.mEncodedBufferSize = -1;
-    f.layout.mSamplesPerBeam = -1;
-    f.layout.mBeamCount = -1;
-    f.layout.mScanAxis = {0, 0, 0, 0, -1};
-    f.layout.mIndexAxis = {0, 0, 0, 0, 0};
+    f.layout.setSamplesPerBeam(-1);
+    f.layout.setBeamCount(-1);
+    f.layout.setScanAxis({0, 0, 0, 0, -1});
+    f.layout.setIndexAxis({0, 0, 0, 0, 0});
     f.state.mThicknessColors = {0xFF, 0xFF, 0xFF, 0xFF};
     runEverything(f, nullptr);
 

@@ -215,7 +215,7 @@ TEST_F(DepthStages, RefusalsLogAndColourNothing)
 TEST(DepthScanReader, AViewWithoutItsFileFindsNoScan)
 {
     ViewScanData layout;
-    layout.mFileName = QStringLiteral("nothing");
+    layout.setIdentity(QStringLiteral("nothing"), layout.scanName(), layout.viewName());
     DepthScan scan;
     std::vector<double> coordinates;
     EXPECT_FALSE(readDepthScanFromTree(layout, ExitCoordinate::Depth, scan, coordinates));

@@ -68,8 +68,8 @@ TEST(NoAllocation, PixelAndColourStages)
 {
     const DepthScanReader previous = setDepthScanReader(&cscanScan);
     StageFixture f(64, 32);
-    f.layout.mSamplesPerBeam = 64;
-    f.layout.mScanAxis = {0, 7, 1, 3, 8};
+    f.layout.setSamplesPerBeam(64);
+    f.layout.setScanAxis({0, 7, 1, 3, 8});
     f.properties.mSamplesPerLine = 64;
     f.properties.mCurrentLine = 3;
     f.properties.mCurrentOffset = 0;

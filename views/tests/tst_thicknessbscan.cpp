@@ -168,7 +168,7 @@ TEST_F(ThicknessBScans, AReferenceGateRunsOneCriticalUpdateAndStartsTheDepthsAtI
     view->verticalRange(start, end);
     const float range = end - start;
     EXPECT_GT(range, 0.0f);
-    EXPECT_FALSE(view->scanData().mThicknessReferenced);
+    EXPECT_FALSE(view->scanData().isThicknessReferenced());
     EXPECT_EQ(view->valueAt(0), 0.0);
     EXPECT_FALSE(view->verticalAxis().isFrameRelative());
     EXPECT_EQ(view->horizontalAxis().kind(), int(enums::Axis::Frame));
@@ -176,7 +176,7 @@ TEST_F(ThicknessBScans, AReferenceGateRunsOneCriticalUpdateAndStartsTheDepthsAtI
 
     const int before = view->criticalUpdates;
     chooseReferenceGate(view);
-    ASSERT_TRUE(waitUntil([&] { return view->scanData().mThicknessReferenced; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return view->scanData().isThicknessReferenced(); }, 3000));
     settle(view);
     EXPECT_EQ(view->criticalUpdates - before, 1);
     view->verticalRange(start, end);
@@ -360,7 +360,7 @@ TEST_F(ThicknessBScans, TheLiveClassesFollowTheGatesAndTheirTypes)
         EXPECT_EQ(view->positionAxes().at(0).axisKind, int(enums::Axis::FocalLaw));
         EXPECT_EQ(view->positionAxes().at(1).axisKind, int(enums::Axis::IndexEncoder));
         chooseReferenceGate(view);
-        ASSERT_TRUE(waitUntil([&] { return view->scanData().mThicknessReferenced; }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return view->scanData().isThicknessReferenced(); }, 3000));
         float start = 1.0f, end = 0.0f;
         view->verticalRange(start, end);
         EXPECT_EQ(start, 0.0f);

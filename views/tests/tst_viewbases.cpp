@@ -145,8 +145,8 @@ TEST_F(ViewBases, ScrollingClampsAndFrameAtPixelCoversTheWindow)
     EXPECT_DOUBLE_EQ(optionValue(view, "frameStart"), max);
 
     setOptionValue(view, "frameStart", 10);
-    ASSERT_TRUE(waitUntil([&] { return view->scanData().mFrameCount == int(optionValue(view, "frameRange")); }));
-    const int range = view->scanData().mFrameCount;
+    ASSERT_TRUE(waitUntil([&] { return view->scanData().frameCount() == int(optionValue(view, "frameRange")); }));
+    const int range = view->scanData().frameCount();
     EXPECT_EQ(view->frameAtPixel(0, 0), 10);
     EXPECT_EQ(view->frameAtPixel(view->renderData().mWidth, 0), 10 + range);
     // Mirrored: the mapping runs the other way.
@@ -453,7 +453,7 @@ TEST_F(ViewBases, TheEncodedStripeKindRefusesZoomRectanglesAndFollowsTheGateLeve
     EXPECT_TRUE(view->resizePending());
     // The table holds one row per scan-axis cell.
     view->clearDisplay();
-    EXPECT_EQ(view->encodedTable().size(), view->scanData().mScanAxis.count * view->scanData().mSamplesPerBeam);
+    EXPECT_EQ(view->encodedTable().size(), view->scanData().scanAxis().count * view->scanData().samplesPerBeam());
 }
 
 } // namespace

@@ -232,11 +232,15 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
 {
     config::File* file = dataFile(QStringLiteral("handlers"), 1);
     TestNcView view(file->objectName(), scanOf(file));
-    YViewTestAccess::scanData(view).mBeamCount = 3;
-    YViewTestAccess::scanData(view).mSamplesPerBeam = 5;
-    YViewTestAccess::scanData(view).mLineCount = 7;
-    YViewTestAccess::scanData(view).mFrameCount = 11;
-    YViewTestAccess::scanData(view).mDataResolution = 1;
+    // A sizing of its own records, the view clearing the display.
+    YViewFeed feed;
+    ViewScanData scan;
+    ViewRenderData data;
+    YViewSizing sizing(view, feed, scan, data);
+    scan.setBeamCount(3);
+    scan.setSamplesPerBeam(5);
+    scan.setFrames(0, 11, 11, 7);
+    scan.setSignal(0, 1);
     // The sizes each sizing gives, and whether a new count of samples per
     // beam or of beams calls for it again.
     using Kind = YViewSizing::Kind;
@@ -255,23 +259,23 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        YViewTestAccess::scanData(view).mSamplesPerBeam = 5;
-        resizeColorBuffer(YViewTestAccess::renderData(view), -1 == c.count ? 99 : 0, 0);
-        view.sizing().setKind(c.kind);
-        view.sizing().apply();
-        EXPECT_EQ(view.feed().sliceBytes(), c.bytes);
-        EXPECT_EQ(view.renderData().mColorBufferSize, c.count == -1 ? 99 : c.count);
-        EXPECT_EQ(view.sizing().followsSamples(), c.samples);
-        EXPECT_EQ(view.sizing().followsBeams(), c.beams);
+        scan.setSamplesPerBeam(5);
+        resizeColorBuffer(data, -1 == c.count ? 99 : 0, 0);
+        sizing.setKind(c.kind);
+        sizing.apply();
+        EXPECT_EQ(feed.sliceBytes(), c.bytes);
+        EXPECT_EQ(data.mColorBufferSize, c.count == -1 ? 99 : c.count);
+        EXPECT_EQ(sizing.followsSamples(), c.samples);
+        EXPECT_EQ(sizing.followsBeams(), c.beams);
     }
     // Beyond a vector's capacity: logged, and nothing is allocated.
-    YViewTestAccess::scanData(view).mBeamCount = 1 << 20;
-    YViewTestAccess::scanData(view).mSamplesPerBeam = 1 << 20;
-    resizeColorBuffer(YViewTestAccess::renderData(view), 4, 0);
-    view.sizing().setKind(Kind::BeamBySample);
-    const std::string errors = capturedErrors([&] { view.sizing().apply(); });
+    scan.setBeamCount(1 << 20);
+    scan.setSamplesPerBeam(1 << 20);
+    resizeColorBuffer(data, 4, 0);
+    sizing.setKind(Kind::BeamBySample);
+    const std::string errors = capturedErrors([&] { sizing.apply(); });
     EXPECT_NE(errors.find("beyond a buffer's capacity"), std::string::npos) << errors;
-    EXPECT_EQ(view.renderData().mColorBufferSize, 4);
+    EXPECT_EQ(data.mColorBufferSize, 4);
 }
 
 // Counts the calls of the update slots that a connection made (the view
@@ -414,7 +418,6 @@ TEST_F(YViewCore, TheFramesOfARecordedFileGiveTheScanPositions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        YViewTestAccess::scanData(view).mFirstFrame = -1;
         {
             Transaction guard;
             param::Param* encoders = file->config()->encoders();
@@ -445,10 +448,11 @@ TEST_F(YViewCore, TheFramesOfARecordedFileGiveTheScanPositions)
             ASSERT_EQ(leafOf(file->config()->encoders()->scanAxis(), "firstFramePos")->variantValue().toDouble(), c.start);
         }
         // The changed leaves reach the handler through the subscriptions.
-        ASSERT_TRUE(waitUntil([&] { return view->scanData().mFirstFrame == 10; }));
-        EXPECT_EQ(view->scanData().mScanAxis.start, c.first);
-        EXPECT_EQ(view->scanData().mScanAxis.end, c.last);
-        EXPECT_EQ(view->scanData().mFrameCount, 100);
+        ASSERT_TRUE(waitUntil(
+            [&] { return view->scanData().firstFrame() == 10 && view->scanData().scanAxis().start == c.first; }));
+        EXPECT_EQ(view->scanData().scanAxis().start, c.first);
+        EXPECT_EQ(view->scanData().scanAxis().end, c.last);
+        EXPECT_EQ(view->scanData().frameCount(), 100);
     }
 }
 
@@ -564,11 +568,14 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
     };
     for (const Unit& u : units) {
         SCOPED_TRACE(u.kind);
-        YViewTestAccess::scanData(view).mTravelMode = u.travel;
-        YViewTestAccess::scanData(view).mUnitSystem = u.system;
-        YViewTestAccess::scanData(view).mEncoderAxisCount = u.encoded;
-        EXPECT_EQ(view.axisUnit(cursor::Axis(u.kind)), u.unit);
+        ViewScanData scan;
+        scan.setMeasures(u.system, u.travel, 1.0, 0.0f);
+        scan.setEncoding(u.encoded, 1);
+        EXPECT_EQ(YViewGeometry::axisUnit(cursor::Axis(u.kind), scan), u.unit);
     }
+    // The view's own units come from its scan record.
+    EXPECT_EQ(view.axisUnit(cursor::Axis(enums::Axis::MetalPath)),
+        YViewGeometry::axisUnit(cursor::Axis(enums::Axis::MetalPath), view.scanData()));
     // An orientation change notifies 0, then 5; the same one again nothing.
     std::vector<unsigned> codes;
     view.setNotifier([&codes](unsigned code) { codes.push_back(code); });
@@ -600,6 +607,12 @@ public:
         return axes;
     }
     void clearDisplay() override { ++clears; }
+    // Where the view stands on the index axis, live or analysing a file.
+    void placeOnIndexAxis(double index, bool analysed)
+    {
+        scanRecord().setAnalysis(analysed);
+        scanRecord().setEncoderPositions(index, scanData().scanAxis().position, scanData().thirdPosition());
+    }
     bool withScanAxis = false;
     int clears = 0;
 };
@@ -631,8 +644,7 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view.withScanAxis = c.scanAxis;
-        YViewTestAccess::scanData(view).mAnalysis = c.analysed;
-        YViewTestAccess::scanData(view).mIndexAxis.position = first + c.from * step;
+        view.placeOnIndexAxis(first + c.from * step, c.analysed);
         resizeColorBuffer(YViewTestAccess::renderData(view), 10, 0xFF0000FF);
         writableColorBuffer(YViewTestAccess::renderData(view));
         view.clears = 0;
@@ -645,7 +657,7 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
         writableColorBuffer(YViewTestAccess::renderData(view));
         ASSERT_EQ(view.renderData().mColorBuffer.size(), 10);
         EXPECT_EQ(view.renderData().mColorBuffer.at(9), c.cleared ? QRgb(0) : QRgb(0xFF0000FF));
-        EXPECT_EQ(view.scanData().mIndexAxis.position, first + c.to * step);
+        EXPECT_EQ(view.scanData().indexAxis().position, first + c.to * step);
     }
 }
 
@@ -684,11 +696,22 @@ TEST_F(YViewCore, ATofdScanPassesItsLateralWaveRemoval)
     EXPECT_NE(t.lwRemovalZoneStart, 0.0);
 }
 
+// A view kind whose samples are signed or rectified as the test says.
+class RectifiedView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    void setRectification(int rectification)
+    {
+        scanRecord().setSignal(rectification, scanData().dataResolution());
+    }
+};
+
 TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
 {
     config::File* file = dataFile(QStringLiteral("palette"), 1);
-    TestNcView view(file->objectName(), scanOf(file));
-    YViewTestAccess::scanData(view).mRectification = 0;
+    RectifiedView view(file->objectName(), scanOf(file));
+    view.setRectification(0);
     view.setPalette(QStringLiteral("Grayscale"), 0.0, 100.0, 100.0);
     ASSERT_EQ(view.renderData().mColorTable.size(), kColorTableSize);
     EXPECT_EQ(view.renderData().mColorTable[8190], 0xFFFF0000u);
@@ -700,7 +723,7 @@ TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
     EXPECT_NEAR(stops.first().first, 0.25, 1.0 / 8190);
     EXPECT_NEAR(stops.last().first, 0.75, 1.0 / 8190);
     // Rectified "Rainbow": its centre colour at the centre of the table.
-    YViewTestAccess::scanData(view).mRectification = 1;
+    view.setRectification(1);
     view.setPalette(QStringLiteral("Rainbow"), 0.0, 100.0, 100.0);
     const QColor centre = zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.at(
         zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.size() / 2).second;

@@ -10,8 +10,5 @@ struct YViewTestAccess
 {
     static ViewRenderData& renderData(YView& view) { return view.mData; }
     static ViewRenderData& renderData(YView* view) { return view->mData; }
-    static ViewScanData& scanData(YView& view) { return view.mScan; }
-    static ViewScanData& scanData(YView* view) { return view->mScan; }
     template <class V> static ViewRenderData& renderData(const std::unique_ptr<V>& view) { return renderData(*view); }
-    template <class V> static ViewScanData& scanData(const std::unique_ptr<V>& view) { return scanData(*view); }
 };

@@ -31,12 +31,12 @@ void YEncodedView::clearBuffers()
     const int across = isVerticalOrientation() ? mData.mWidth : mData.mHeight;
     mData.mPixelSampleMap.fill(0, qMax(0, across));
     // Every slice is still to be drawn.
-    mData.mMissingLines.fill(1, qMax(0, mScan.mScanAxis.count));
+    mData.mMissingLines.fill(1, qMax(0, scanData().scanAxis().count));
 }
 
 void YEncodedView::buildColorStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution == 1)
+    if (scanData().dataResolution() == 1)
         stages.append(&colorData16BitsForEncoded);
 }
 

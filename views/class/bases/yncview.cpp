@@ -65,9 +65,9 @@ void YNCView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
     });
 }
 
@@ -75,9 +75,9 @@ void YNCView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
     });
 }
 
@@ -121,7 +121,7 @@ void YNCView::drawZoomRectangle(QPainter* painter)
 int YNCView::frameAtPixel(int x, int y) const
 {
     mirrorPoint(x, y);
-    const int range = mScan.mFrameCount;
+    const int range = scanData().frameCount();
     int first = 0;
     {
         Transaction guard(true);
@@ -288,7 +288,7 @@ void YNCView::restartDataFeed()
 
 void YNCView::buildColorStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution == 1)
+    if (scanData().dataResolution() == 1)
         stages.append(&colorAndDrawData16Bits);
 }
 
@@ -306,9 +306,9 @@ void YNCView::orientationChanged(int)
 void YNCView::updateParamSysRuntime()
 {
     zel::logger::logExceptions(QStringLiteral("YNCView::updateParamSysRuntime"), [this] {
-        const int slices = mScan.mFrameCount;
+        const int slices = scanData().frameCount();
         YView::updateParamSysRuntime();
-        if (slices != mScan.mFrameCount && !mInitialising.load())
+        if (slices != scanData().frameCount() && !mInitialising.load())
             QMetaObject::invokeMethod(this, "updateViewThreadSettings", Qt::QueuedConnection);
     });
 }

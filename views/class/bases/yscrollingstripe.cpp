@@ -31,7 +31,7 @@ void YScrollingStripe::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrollingStripe(mScan, mData);
+    BuildPixelMapForScrollingStripe(scanData(), mData);
 }
 
 void YScrollingStripe::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -41,13 +41,13 @@ void YScrollingView::allocateExtendedProperties()
 void YScrollingView::computeLimits()
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioScrolling(mScan, mData);
+        CalculateRatioScrolling(scanData(), mData);
 }
 
 void YScrollingView::dataPointToPixel(ViewDataPoint& point)
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForScrolling(mScan, mData, point);
+        FindXYFromDataPointForScrolling(scanData(), mData, point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -62,7 +62,7 @@ void YScrollingView::clearBuffers()
 
 void YScrollingView::buildColorStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution == 1)
+    if (scanData().dataResolution() == 1)
         stages.append(&colorData16Bits);
 }
 

@@ -35,7 +35,7 @@ void YStripeViewEnc::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YSinglePassEncodedView::clearBuffers();
-    BuildPixelMapForStripe(mScan, mData);
+    BuildPixelMapForStripe(scanData(), mData);
 }
 
 void YStripeViewEnc::buildPlacementStages(QList<RenderStage>& stages)
@@ -86,8 +86,8 @@ void YStripeViewEnc::updateParamSysMeasure()
         mData.mFirstSample = 0;
         mData.mLastSample = mData.mStripeCount - 1;
         mData.mFirstBeam = 0;
-        const double step = mScan.mScanAxis.step;
-        mData.mLastBeam = step > 0.0 ? int((mScan.mScanAxis.end - mScan.mScanAxis.start) / step) : 0;
+        const double step = scanData().scanAxis().step;
+        mData.mLastBeam = step > 0.0 ? int((scanData().scanAxis().end - scanData().scanAxis().start) / step) : 0;
         try {
             Transaction guard(true);
             zel::session::Cursor* cursor = masterCursor();

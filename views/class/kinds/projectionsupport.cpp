@@ -19,8 +19,8 @@ QList<quint32> indexLineFrames(YView& view, bool firstLineWithoutCursor)
         if (!cursor && !firstLineWithoutCursor)
             return frames;
         const int line = cursor ? int(pointValue(cursorPoint(cursor, 0)->indexFrame())) : 0;
-        const qint64 first = qint64(view.scanData().mFirstFrame) + qint64(view.scanData().mFramesPerIndexStep) * line;
-        const int count = view.scanData().mFrameCount;
+        const qint64 first = qint64(view.scanData().firstFrame()) + qint64(view.scanData().framesPerIndexStep()) * line;
+        const int count = view.scanData().frameCount();
         for (int k = 0; k < count; ++k) {
             if (first + k >= 0)
                 frames.append(quint32(first + k));
@@ -50,7 +50,7 @@ quint32 cursorBeam(YView& view, quint32 fallback)
 
 void followCursorEncoders(YView& view)
 {
-    if (view.scanData().mEncoderAxisCount == 0)
+    if (view.scanData().encoderAxisCount() == 0)
         return;
     double scanPos = 0.0, indexPos = 0.0;
     try {
@@ -212,7 +212,7 @@ void displayRange(const YView& view, ViewRenderData& state, const Processes& pro
         = horizontal == (view.renderData().mOrientation <= zel::enums::viewoptions::Orientation::HorizontalRight);
     if (!scanAxis)
         processes.otherLimits(view.scanData(), state, first, second);
-    else if (!encodedScanAxis || view.scanData().mEncoderAxisCount != 0)
+    else if (!encodedScanAxis || view.scanData().encoderAxisCount() != 0)
         FindLimitsForScanAxis(view.scanData(), state, first, second);
 }
 
@@ -281,7 +281,7 @@ void stripMarker(const YView& view, bool stripes, ViewDataPoint& point)
 
 void appendColorStage(const YView& view, const Processes& processes, QList<RenderStage>& stages)
 {
-    if (view.scanData().mDataResolution == 1)
+    if (view.scanData().dataResolution() == 1)
         stages.append(view.renderData().mDepthMode ? processes.depthStage : processes.amplitudeStage);
 }
 

@@ -41,7 +41,7 @@ void YDScanEncScrolling::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
     if (isHorizontalOrientation() || isVerticalOrientation()) {
         zel::logger::logExceptions(QStringLiteral("YDScanEncScrolling::cursorPosToPixel"), [&] {
             zel::param::Transaction guard(true);
-            FindXYForEncodedScrolling(cursorPosValues(*pos), mScan, mData, x, y);
+            FindXYForEncodedScrolling(cursorPosValues(*pos), scanData(), mData, x, y);
         });
     }
     mirrorPoint(x, y);

@@ -59,7 +59,7 @@ void YMergedCScanEnc::extractorSettings(zel::param::Transaction& t, zel::datasou
 
 void YMergedCScanEnc::buildDrawStages(QList<RenderStage>& stages)
 {
-    const bool block = mScan.mBeamCount == 1;
+    const bool block = scanData().beamCount() == 1;
     if (isHorizontalOrientation())
         stages.append(block ? &drawMergedEncodedColumnBlock : &drawMergedEncodedColumnLines);
     else if (isVerticalOrientation())

@@ -50,10 +50,10 @@ void YThicknessBScanScrolling::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation()) {
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForSoundPathWindow(mScan, mData, first, second);
-            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         }
     });
 }
@@ -62,10 +62,10 @@ void YThicknessBScanScrolling::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation()) {
-            FindLimitsForSoundPathWindow(mScan, mData, first, second);
-            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
         }
     });
 }
@@ -75,7 +75,7 @@ void YThicknessBScanScrolling::cursorPosToPixel(zel::session::CursorPos* pos, in
     if (!pos)
         return;
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYForScrollingBScan(cursorPosValues(*pos), mScan, mData, x, y);
+        FindXYForScrollingBScan(cursorPosValues(*pos), scanData(), mData, x, y);
     mirrorPoint(x, y);
 }
 
@@ -83,7 +83,7 @@ void YThicknessBScanScrolling::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrolling(mScan, mData);
+    BuildPixelMapForScrolling(scanData(), mData);
 }
 
 zel::cursor::Axis YThicknessBScanScrolling::horizontalAxis() const
@@ -100,7 +100,7 @@ void YThicknessBScanScrolling::buildColorStages(QList<RenderStage>& stages)
 {
     if (!mSettings.showBScan())
         stages.append(&colorDataAsFiltered);
-    else if (mScan.mDataResolution == 1)
+    else if (scanData().dataResolution() == 1)
         stages.append(&colorData16Bits);
 }
 
@@ -144,7 +144,7 @@ void YThicknessBScanScrolling::reconnectGatesOptions()
 {
     mSettings.reconnect(QStringLiteral("YThicknessBScanScrolling::reconnectGatesOptions"), [this] {
         subscribeToParamSys();
-        return mScan.mThicknessReferenced;
+        return scanData().isThicknessReferenced();
     });
 }
 

@@ -57,12 +57,12 @@ int wedgeDelayUnit(const YView& view, const zel::cursor::Axis& axis, int scanTyp
 
 int YWedgeDelayCurveView::horizontalUnit() const
 {
-    return wedgeDelayUnit(*this, horizontalAxis(), mScan.mScanType, mScan.mUnitSystem);
+    return wedgeDelayUnit(*this, horizontalAxis(), scanData().scanType(), scanData().unitSystem());
 }
 
 int YWedgeDelayCurveView::verticalUnit() const
 {
-    return wedgeDelayUnit(*this, verticalAxis(), mScan.mScanType, mScan.mUnitSystem);
+    return wedgeDelayUnit(*this, verticalAxis(), scanData().scanType(), scanData().unitSystem());
 }
 
 zel::cursor::Axis YWedgeDelayCurveView::valueAxis() const
@@ -131,7 +131,7 @@ void YWedgeDelayCurveView::allocateExtendedProperties()
 void YWedgeDelayCurveView::resetData()
 {
     DatafeedMutexLocker lock(this);
-    const int beams = qMax(0, mScan.mBeamCount);
+    const int beams = qMax(0, scanData().beamCount());
     mData.mPeakPositions.fill(0, beams);
     mData.mEnvelopeMax.fill(0, beams);
 }
@@ -152,13 +152,13 @@ void YWedgeDelayCurveView::buildBackgroundStages(QList<RenderStage>& stages)
 void YWedgeDelayCurveView::buildDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&setWedgeDelayCurvePen);
-    if (isHorizontalOrientation() && mScan.mDataResolution == 1)
+    if (isHorizontalOrientation() && scanData().dataResolution() == 1)
         stages.append(&drawWedgeDelayLimitLines);
 }
 
 void YWedgeDelayCurveView::buildEnvelopeCurveStages(QList<RenderStage>& stages)
 {
-    if (isHorizontalOrientation() && mScan.mDataResolution == 1)
+    if (isHorizontalOrientation() && scanData().dataResolution() == 1)
         stages.append(&drawPeakPositionCurve);
 }
 
@@ -202,7 +202,7 @@ void YWedgeDelayCurveView::fillBeamRecord(CurveBeamRecord& record, int beam)
     if (beam >= 0 && beam < mData.mEnvelopeMax.size()) {
         record.amplitude = quint16(mData.mEnvelopeMax.at(beam));
         const qint64 position = beam < mData.mPeakPositions.size() ? qint64(mData.mPeakPositions.at(beam)) : 0;
-        record.sample = qint32(position - qint64(beam) * mScan.mSamplesPerBeam);
+        record.sample = qint32(position - qint64(beam) * scanData().samplesPerBeam());
     } else {
         record.amplitude = 0;
         record.sample = 0;

@@ -234,8 +234,8 @@ void YSLScan::rebuildSceneGeometry()
     if (!onGuiThread() || !mScanItem)
         return;
     zel::config::Scan* s = scan();
-    const int ni = mScan.mSamplesPerBeam;
-    const int nj = mScan.mBeamCount;
+    const int ni = scanData().samplesPerBeam();
+    const int nj = scanData().beamCount();
     const QList<QPointF>& samples = s->focalLaws().samplePoints()->value();
     const QVector<QPolygonF>& cells = s->focalLaws().focalLawPolygons()->value();
     QVector<QVector3D> points;
@@ -368,7 +368,7 @@ void YSLScan::zoomStepHorizontal(double delta)
 void YSLScan::envelopeStages()
 {
     DatafeedMutexLocker lock(this);
-    mData.mEnvelopeMax.fill(0, mScan.mBeamCount * mScan.mSamplesPerBeam);
+    mData.mEnvelopeMax.fill(0, scanData().beamCount() * scanData().samplesPerBeam());
     mData.mEnvelopeMin = QVector<qint16>();
 }
 
@@ -464,7 +464,7 @@ quint32 YSLScan::masterFrame()
     if (!master)
         return 0;
     zel::session::CursorPos* point = cursorPoint(master, 0);
-    const double frame = pointFrame(point, mScan.mFramesPerIndexStep);
+    const double frame = pointFrame(point, scanData().framesPerIndexStep());
     return frame > 0.0 && std::isfinite(frame) ? quint32(frame) : 0u;
 }
 
@@ -482,7 +482,7 @@ void YSLScan::cumulatorSettings(Transaction& t, zel::datasource::CumulatorSettin
 {
     YView::cumulatorSettings(t, settings);
     try {
-        if (mData.mScrollingMode == 0 && mScan.mEncoderAxisCount == 0)
+        if (mData.mScrollingMode == 0 && scanData().encoderAxisCount() == 0)
             return;
         Transaction guard(true);
         zel::session::Cursor* master = masterCursor();

@@ -12,7 +12,7 @@
 class YViewCursorManager;
 struct ViewDataPoint;
 struct ViewRenderData;
-struct ViewScanData;
+class ViewScanData;
 
 namespace zel {
 namespace interpolation {

@@ -313,7 +313,7 @@ void YBox::updateSessionBox(const zel::datasource::SliceList& slices, const int&
 
 bool YBox::frameIdOf(int slice, qint32& frameId)
 {
-    qint64 id = qint64(slice) + mView->scanData().mFirstFrame;
+    qint64 id = qint64(slice) + mView->scanData().firstFrame();
     zel::config::EncodersConfig* encoders = mView->config()->encoders();
     if (encoders->setup()->isEncoded()) {
         const qint64 frames = qint64(encoders->scanAxis()->frameQty()->value().value());
