@@ -400,8 +400,6 @@ protected:
     ViewScanData& scanRecord() { return mScan; }
 
 private:
-    // The tests' hand on the records (views/tests/yviewtestaccess.h).
-    friend struct YViewTestAccess;
     ViewScanData mScan;
 
     // Paused live views draw a change again from the frame on show.

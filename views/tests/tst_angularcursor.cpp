@@ -3,7 +3,6 @@
 
 #include "views/draw/cursors/hyperboliccursor.h"
 #include "views/draw/cursors/yangularcursor.h"
-#include "views/tests/yviewtestaccess.h"
 
 
 using namespace cursortest;

@@ -8,7 +8,6 @@
 #include "views/draw/cursors/ysquarebox.h"
 #include "views/draw/viewdatapoint.h"
 #include "views/draw/yviewcursormanager.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scan.h"
 #include "session/cursors/box.h"

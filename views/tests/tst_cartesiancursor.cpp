@@ -6,7 +6,6 @@
 #include "views/draw/cursors/ycartextractorcursor.h"
 #include "views/draw/cursors/yframeextractor.h"
 #include "views/class/frame/yviewtag.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/config.h"
 #include "config/geometry/part.h"

@@ -3,7 +3,6 @@
 #include "views/tests/cursorviewfixture.h"
 #include "views/tests/limitedemulator.h"
 #include "views/tests/refusedcursor.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/configuserstate.h"
 #include "paramsys/validationfailureemitter.h"

@@ -11,7 +11,6 @@
 #include "views/draw/cursors/yfreehandcursor.h"
 #include "views/draw/cursors/ygatecursor.h"
 #include "views/draw/cursors/yiftgatecursor.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scan_ift.h"
 #include "ylib/interpolation.h"

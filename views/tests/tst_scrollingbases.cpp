@@ -13,7 +13,6 @@
 #include "views/draw/viewproperties.h"
 #include "views/process/limitsprocess.h"
 #include "views/tests/testscrollingview.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
@@ -132,8 +131,8 @@ TEST_F(ScrollingBases, EachOrientationAndScrollingModeDrawsWithItsStage)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.orientation << "/" << c.mode);
         session::DatafeedMutexLocker lock(view);
-        YViewTestAccess::renderData(view).mOrientation = c.orientation;
-        YViewTestAccess::renderData(view).mScrollingMode = c.mode;
+        view->setOrientation(c.orientation, false);
+        view->setScrollingMode(c.mode);
         view->rebuildRenderStages();
         const QList<RenderStage>& stages = view->renderContextStages();
         int drawn = 0;

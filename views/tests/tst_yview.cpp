@@ -17,7 +17,6 @@
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "views/draw/colorstages.h"
-#include "views/tests/yviewtestaccess.h"
 #include "testsupport/capturedstderr.h"
 
 #include <QPainter>
@@ -543,17 +542,16 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
         {2, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, false},
         {3, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, true},
     };
-    YViewTestAccess::renderData(view).mWidth = 100;
-    YViewTestAccess::renderData(view).mHeight = 50;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
-        YViewTestAccess::renderData(view).mOrientation = c.orientation;
+        view.setOrientation(c.orientation, false);
         EXPECT_EQ(view.horizontalAxis().kind(), c.horizontal);
         EXPECT_EQ(view.verticalAxis().kind(), c.vertical);
         EXPECT_EQ(view.isMirroredHorizontally(), c.mirrorH);
         EXPECT_EQ(view.isMirroredVertically(), c.mirrorV);
+        // A 100 x 50 picture mirrored as the view is.
         int x = 0, y = 0;
-        view.mirrorPoint(x, y);
+        YViewGeometry::mirror(x, y, 100, 50, view.isMirroredHorizontally(), view.isMirroredVertically());
         EXPECT_EQ(x, c.mirrorH ? 99 : 0);
         EXPECT_EQ(y, c.mirrorV ? 49 : 0);
     }
@@ -577,9 +575,9 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
     EXPECT_EQ(view.axisUnit(cursor::Axis(enums::Axis::MetalPath)),
         YViewGeometry::axisUnit(cursor::Axis(enums::Axis::MetalPath), view.scanData()));
     // An orientation change notifies 0, then 5; the same one again nothing.
+    view.setOrientation(0, false);
     std::vector<unsigned> codes;
     view.setNotifier([&codes](unsigned code) { codes.push_back(code); });
-    YViewTestAccess::renderData(view).mOrientation = 0;
     view.setOrientation(2, false);
     EXPECT_EQ(codes, (std::vector<unsigned> {0, 5}));
     codes.clear();
@@ -613,6 +611,14 @@ public:
         scanRecord().setAnalysis(analysed);
         scanRecord().setEncoderPositions(index, scanData().scanAxis().position, scanData().thirdPosition());
     }
+    // A colour buffer of `size` entries in one colour, as the sizing and the
+    // stages leave it; after a clear, the buffer the next slice colours.
+    void fillColorBuffer(int size, QRgb colour)
+    {
+        resizeColorBuffer(mData, size, colour);
+        writableColorBuffer(mData);
+    }
+    void makeColorBufferWritable() { writableColorBuffer(mData); }
     bool withScanAxis = false;
     int clears = 0;
 };
@@ -645,8 +651,7 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
         SCOPED_TRACE(c.what);
         view.withScanAxis = c.scanAxis;
         view.placeOnIndexAxis(first + c.from * step, c.analysed);
-        resizeColorBuffer(YViewTestAccess::renderData(view), 10, 0xFF0000FF);
-        writableColorBuffer(YViewTestAccess::renderData(view));
+        view.fillColorBuffer(10, 0xFF0000FF);
         view.clears = 0;
         view.setEncoderPositions(first + c.to * step, 0.0, 0.0);
         EXPECT_EQ(view.clears, c.cleared ? 1 : 0);
@@ -654,7 +659,7 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
         // new line's slices colour into it again.
         EXPECT_EQ(view.renderData().mColorBuffer.isEmpty(), c.cleared);
         EXPECT_EQ(view.renderData().mColorBufferSize, 10);
-        writableColorBuffer(YViewTestAccess::renderData(view));
+        view.makeColorBufferWritable();
         ASSERT_EQ(view.renderData().mColorBuffer.size(), 10);
         EXPECT_EQ(view.renderData().mColorBuffer.at(9), c.cleared ? QRgb(0) : QRgb(0xFF0000FF));
         EXPECT_EQ(view.scanData().indexAxis().position, first + c.to * step);
