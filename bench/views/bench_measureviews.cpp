@@ -53,8 +53,7 @@ struct Canvas
         : drawer(new Y2dDrawer(&widget, kWidth, kHeight))
     {
         state.mDrawer = drawer.get();
-        state.mWidth = kWidth;
-        state.mHeight = kHeight;
+        state.setPictureSize(kWidth, kHeight);
         state.mProperties = properties;
         state.mColorTable.resize(kColorTableSize);
         for (int i = 0; i < kColorTableSize; ++i) {
@@ -192,7 +191,7 @@ void ThicknessView(benchmark::State& bench)
     EncoderAxisRange positions = canvas.scan.scanAxis();
     positions.count = kSlices;
     canvas.scan.setScanAxis(positions);
-    canvas.state.mThicknessColors = {0xFF3333, 0xFFFFFF, -1, -1};
+    canvas.state.setThicknessColors({0xFF3333, 0xFFFFFF, -1, -1});
     CalculateRatioLinesSamples(canvas.scan, canvas.state);
     canvas.state.mPixelSampleMap.fill(0, kWidth * kHeight);
     BuildPixelMapForBScan(canvas.scan, canvas.state);

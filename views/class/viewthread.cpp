@@ -383,8 +383,8 @@ void ViewThread::postRefreshSize()
     // Sizing the buffer is GUI work: the GUI thread does it, and the next
     // pass draws at the new size.
     YView* v = mView;
-    const bool due = v->resizePending() || v->pendingWidth() != v->renderData().mWidth
-        || v->pendingHeight() != v->renderData().mHeight;
+    const bool due = v->resizePending() || v->pendingWidth() != v->renderData().width()
+        || v->pendingHeight() != v->renderData().height();
     if (!due || v->widgetIsDestroying())
         return;
     QMetaObject::invokeMethod(v, "refreshSizeQueued", Qt::QueuedConnection);

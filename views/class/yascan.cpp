@@ -226,7 +226,7 @@ void YAScan::drawPartOverlay(QPainter* painter)
     try {
         if (!painter || !mData.mDrawer || !mData.mDrawer->image)
             return;
-        const int orientation = mData.mOrientation;
+        const int orientation = mData.orientation();
         if (!zel::enums::viewoptions::isKnownOrientation(orientation))
             return;
         double thickness = 0.0, angle = 0.0;
@@ -523,7 +523,7 @@ void YAScan::getRefAScanData(QVector<signed short>* data)
 
 void YAScan::loadRefAScan(QVector<signed short> samples)
 {
-    if (mData.mReferenceShown)
+    if (mData.referenceShown())
         referenceStages();
     DatafeedMutexLocker lock(this);
     mData.mReference = samples;

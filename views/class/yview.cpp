@@ -269,8 +269,7 @@ void YView::init()
     DatafeedMutexLocker lock(this);
     mScan = ViewScanData();
     mScan.setIdentity(mFileId, mScanRefId, mViewName);
-    mData.mWidth = 0;
-    mData.mHeight = 0;
+    mData.setPictureSize(0, 0);
     mData.mFirstBeam = 0;
     mData.mLastBeam = 1;
     mData.mFirstSample = 0;
@@ -281,12 +280,7 @@ void YView::init()
     if (!mData.mGrid)
         mData.mGrid = new GridFlags;
     *mData.mGrid = GridFlags();
-    mData.mEnvelopeShown = false;
-    mData.mCalibrationZoneShown = false;
-    mData.mReferenceShown = false;
-    mData.mStripeCount = 1;
-    mData.mZoomRectMode = false;
-    mData.mPaused = false;
+    mData.resetDisplayModes();
 }
 
 zel::config::File* YView::file() const
@@ -488,7 +482,7 @@ void YView::updateParamSysCritical()
             mSizing.apply();
         if (entryFound) {
             setOrientation(orientation, false);
-            mData.mPartOverlay = overlay;
+            mData.setPartOverlay(overlay);
             setScrollingMode(scrolling);
             setEncodedScrollingMode(encodedScrolling);
             setDepthPathMode(depthPathMode);
@@ -542,7 +536,7 @@ void YView::slotClear()
         }
         if (!mDataFeedStarted.load())
             return;
-        resize(mData.mWidth, mData.mHeight, nullptr);
+        resize(mData.width(), mData.height(), nullptr);
         clearDisplay();
         resizeColorBuffer(mData, mData.mColorBufferSize, 0);
         mData.mFillColor = 0;

@@ -93,23 +93,23 @@ public:
     void disconnectDataFeed();
     zel::session::Cursor* masterCursor() const override;
     QString masterCursorName() const;
-    int orientation() const { return mData.mOrientation; }
+    int orientation() const { return mData.orientation(); }
     // Rows along the view's width (left or right) or columns along its height.
     bool isHorizontalOrientation() const override
     {
-        return zel::enums::viewoptions::isHorizontal(mData.mOrientation);
+        return zel::enums::viewoptions::isHorizontal(mData.orientation());
     }
     bool isVerticalOrientation() const override
     {
-        return zel::enums::viewoptions::isVertical(mData.mOrientation);
+        return zel::enums::viewoptions::isVertical(mData.orientation());
     }
     void mirrorPoint(int& x, int& y) const override;
     double frameRate();
     bool widgetIsDestroying() const { return mDestroying.load(); }
-    bool zoomRectMode() const { return mData.mZoomRectMode; }
+    bool zoomRectMode() const { return mData.zoomRectMode(); }
     bool widgetHasFocus() const override;
-    int scrollingMode() const { return mData.mScrollingMode; }
-    bool isEncodedScroll() const { return mData.mEncodedScrollingMode == 0; }
+    int scrollingMode() const { return mData.scrollingMode(); }
+    bool isEncodedScroll() const { return mData.encodedScrollingMode() == 0; }
     int firstStepType() const override { return mRenderer.firstStepType(); }
     int lastStepType() const override { return mRenderer.lastStepType(); }
     // A copy taken under the data-feed lock.
@@ -213,7 +213,7 @@ public:
     void setGateThreshold(qint16 level);
     void setThicknessReferenced(bool on);
     // The thickness lines' colours: current, minimum, maximum, average.
-    void setThicknessColors(const std::array<int, 4>& colors) { mData.mThicknessColors = colors; }
+    void setThicknessColors(const std::array<int, 4>& colors) { mData.setThicknessColors(colors); }
     // The view thread's part of a render, under the data-feed lock: the
     // rendering flag that disconnectDataFeed() waits on, the buffer cleared,
     // and the stages run over one slice's samples or over a slice list.
@@ -262,11 +262,11 @@ public:
     virtual void setWidget(QWidget* widget);
     bool isMirroredHorizontally() const override
     {
-        return mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalRight;
+        return mData.orientation() == zel::enums::viewoptions::Orientation::HorizontalRight;
     }
     bool isMirroredVertically() const override
     {
-        return mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom;
+        return mData.orientation() == zel::enums::viewoptions::Orientation::VerticalBottom;
     }
     virtual bool verticalShowsFrames() const;
     virtual bool horizontalShowsFrames() const;

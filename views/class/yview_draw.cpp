@@ -45,19 +45,19 @@ void YView::rebuildRenderStages()
     buildClearStages(stages);
     buildColorStages(stages);
     buildBackgroundStages(stages);
-    if (mData.mReferenceShown)
+    if (mData.referenceShown())
         buildReferenceStages(stages);
     buildDrawStages(stages);
-    if (mData.mEnvelopeShown)
+    if (mData.envelopeShown())
         buildEnvelopeCurveStages(stages);
     buildOverlayStages(stages);
 }
 
 void YView::buildAccumulationStages(QList<RenderStage>& stages)
 {
-    if ((mData.mEnvelopeShown || mData.mCalibrationZoneShown) && mScan.dataResolution() == 1)
+    if ((mData.envelopeShown() || mData.calibrationZoneShown()) && mScan.dataResolution() == 1)
         stages.append(&accumulateEnvelope);
-    if (mData.mEnvelopeShown)
+    if (mData.envelopeShown())
         envelopeStages();
 }
 
@@ -87,18 +87,18 @@ zel::datasource::SliceList YView::lastSliceList()
 
 void YView::setEnvelopeDisplay(bool on)
 {
-    if (mData.mEnvelopeShown == on)
+    if (mData.envelopeShown() == on)
         return;
-    mData.mEnvelopeShown = on;
+    mData.setEnvelopeShown(on);
     rebuildRenderStages();
     pushSettings();
 }
 
 void YView::setReferenceDisplay(bool on)
 {
-    if (mData.mReferenceShown == on)
+    if (mData.referenceShown() == on)
         return;
-    mData.mReferenceShown = on;
+    mData.setReferenceShown(on);
     rebuildRenderStages();
     pushSettings();
 }
@@ -115,8 +115,7 @@ void YView::resize(int width, int height, QPaintDevice* device)
         mResizePending.store(true);
         return;
     }
-    mData.mWidth = width;
-    mData.mHeight = height;
+    mData.setPictureSize(width, height);
     if (mData.mDrawer)
         y2dResizeDrawer(mData.mDrawer, target ? target : mData.mDrawer->gc, width, height);
     else if (target)
@@ -124,8 +123,8 @@ void YView::resize(int width, int height, QPaintDevice* device)
     if (mData.mDrawer) {
         y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
         y2dClearBuffer(mData.mDrawer);
-        y2dSetMirror(mData.mDrawer, mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalRight,
-            mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom);
+        y2dSetMirror(mData.mDrawer, mData.orientation() == zel::enums::viewoptions::Orientation::HorizontalRight,
+            mData.orientation() == zel::enums::viewoptions::Orientation::VerticalBottom);
     }
     restartDataFeed();
     cursorManager().refreshCursors();
@@ -141,7 +140,7 @@ void YView::resize(int width, int height, QPaintDevice* device)
 void YView::refreshSize()
 {
     DatafeedMutexLocker lock(this);
-    if (mResizePending.load() || mPendingWidth != mData.mWidth || mPendingHeight != mData.mHeight)
+    if (mResizePending.load() || mPendingWidth != mData.width() || mPendingHeight != mData.height())
         resize(mPendingWidth, mPendingHeight, nullptr);
 }
 
@@ -162,14 +161,14 @@ void YView::paint(QPainter* painter)
         // were published (see YViewCursorManager::publishResults).
         const QImage& published = cursorManager().publishedPicture();
         if (!published.isNull() && published.size() == mData.mDrawer->image->size())
-            y2dBlitPicture(mData.mDrawer, published, 0, 0, mData.mWidth, mData.mHeight, painter);
+            y2dBlitPicture(mData.mDrawer, published, 0, 0, mData.width(), mData.height(), painter);
         else
-            y2dBlit(mData.mDrawer, 0, 0, mData.mWidth, mData.mHeight, painter);
+            y2dBlit(mData.mDrawer, 0, 0, mData.width(), mData.height(), painter);
     }
     cursorManager().drawCursors(painter);
-    if (mData.mPartOverlay)
+    if (mData.partOverlay())
         drawPartOverlay(painter);
-    if (mData.mZoomRectMode)
+    if (mData.zoomRectMode())
         drawZoomRectangle(painter);
     ++mPaintCount;
 }
@@ -204,7 +203,7 @@ void YView::setGridLines(bool vertical, bool horizontal, bool dots)
 
 void YView::setGateThreshold(qint16 level)
 {
-    mData.mThreshold = level;
+    mData.setThreshold(level);
 }
 
 void YView::unfreeze()
@@ -228,7 +227,7 @@ void YView::setCalibrationZoneMode(int mode)
     {
         DatafeedMutexLocker lock(this);
         mRenderer.setCalibrationZoneMode(mode);
-        mData.mCalibrationZoneShown = mode != 0;
+        mData.setCalibrationZoneShown(mode != 0);
     }
     refreshCalibrationZone();
 }
@@ -255,7 +254,7 @@ void YView::refreshCalibrationZone()
                 for (const QPointF& p : points.value<QPolygonF>()) {
                     const double fx = h1 != h0 ? (p.x() - h0) / (h1 - h0) : 0.0;
                     const double fy = v1 != v0 ? (p.y() - v0) / (v1 - v0) : 0.0;
-                    polygon << QPointF(fx * mData.mWidth, fy * mData.mHeight);
+                    polygon << QPointF(fx * mData.width(), fy * mData.height());
                 }
             }
         }
@@ -272,7 +271,7 @@ void YView::clearDrawingBuffer()
 
 void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo* info)
 {
-    mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
+    mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
     renderContextStages();
     mRenderer.run(mScan, mData, samples, count, info);
     cursorManager().frameDrawn();
@@ -280,7 +279,7 @@ void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo*
 
 void YView::runRenderStages(const zel::datasource::SliceList& list)
 {
-    mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
+    mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
     renderContextStages();
     mRenderer.run(mScan, mData, list);
     cursorManager().frameDrawn();

@@ -120,14 +120,14 @@ void YView::calculateNbBucketStripes()
     const int step = firstStepType();
     if (step != zel::datasource::SpaceEnvelopeZoneExtractorType
         && step != zel::datasource::SpaceGatedZoneEnvelopeExtractorType) {
-        mData.mStripeCount = 1;
+        mData.setStripeCount(1);
         return;
     }
     const int type = mViewType;
     const int limit = orientationLimit();
     try {
         Transaction guard(true);
-        int n = mData.mStripeCount;
+        int n = mData.stripeCount();
         bool common = false;
         if (isCurveKind(type)) {
             n = intOf(scan()->elements().beamQty());
@@ -165,17 +165,17 @@ void YView::calculateNbBucketStripes()
         if (common)
             setStripeCount(std::max(1, n), true);
         else
-            mData.mStripeCount = std::max(1, n);
+            mData.setStripeCount(std::max(1, n));
     } catch (const zel::Exception& e) {
         // A box that is gone or has too few points counts as none.
         zel::logger::error(QStringLiteral("error in calculateNbBucketStripes: ") + e.message());
-        mData.mStripeCount = 1;
+        mData.setStripeCount(1);
     }
 }
 
 void YView::setStripeCount(int count, bool samplesAreStripes)
 {
-    mData.mStripeCount = count;
+    mData.setStripeCount(count);
     mData.mFirstSample = 0;
     mData.mLastSample = count - 1;
     if (samplesAreStripes)
@@ -227,7 +227,7 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         const double indexLength = axis == StripeAxis::MergedTop ? indexLengthOf(config()) : 0.0;
         double depthStart = mData.mColorAxisStart, depthExtent = mData.mColorAxisSpan;
         settings.stripes =
-            boxBucketStripes(axis, box, mData.mStripeCount, points, buckets, indexLength, depthStart, depthExtent);
+            boxBucketStripes(axis, box, mData.stripeCount(), points, buckets, indexLength, depthStart, depthExtent);
         mData.mColorAxisStart = depthStart;
         mData.mColorAxisSpan = depthExtent;
     } catch (const zel::Exception& e) {
@@ -327,7 +327,7 @@ void YView::restartDataFeed()
 {
     {
         DatafeedMutexLocker lock(this);
-        if (mData.mWidth == 0 || mData.mHeight == 0)
+        if (mData.width() == 0 || mData.height() == 0)
             return;
         updateParamSysCritical();
         // What a peak derives from besides the data may have changed.

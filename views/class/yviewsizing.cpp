@@ -66,21 +66,21 @@ void YViewSizing::apply()
     // The stripe sizings expect the stripes counted last, then count them
     // again for the buffer.
     case Kind::Stripes:
-        expectSliceValues(mData.mStripeCount, "stripe sizing");
+        expectSliceValues(mData.stripeCount(), "stripe sizing");
         mView.calculateNbBucketStripes();
-        mScan.setSamplesPerBeam(mData.mStripeCount);
-        resizeAndClear(frames * mData.mStripeCount, 0, "stripe sizing");
+        mScan.setSamplesPerBeam(mData.stripeCount());
+        resizeAndClear(frames * mData.stripeCount(), 0, "stripe sizing");
         break;
     case Kind::ScrollingStripes:
-        expectSliceValues(mData.mStripeCount, "scrolling stripe sizing");
+        expectSliceValues(mData.stripeCount(), "scrolling stripe sizing");
         mView.calculateNbBucketStripes();
-        resizeAndClear(beams * mData.mStripeCount, 0, "scrolling stripe sizing");
+        resizeAndClear(beams * mData.stripeCount(), 0, "scrolling stripe sizing");
         break;
     case Kind::StripeFrames:
-        expectSliceValues(qint64(mData.mStripeCount) * frames, "stripe frame sizing");
+        expectSliceValues(qint64(mData.stripeCount()) * frames, "stripe frame sizing");
         mView.calculateNbBucketStripes();
-        mScan.setSamplesPerBeam(mData.mStripeCount);
-        resizeAndClear(frames * mData.mStripeCount, 0, "stripe frame sizing");
+        mScan.setSamplesPerBeam(mData.stripeCount());
+        resizeAndClear(frames * mData.stripeCount(), 0, "stripe frame sizing");
         break;
     case Kind::EncodedFrames:
         expectSliceValues(samples, "encoded frame sizing");

@@ -5,7 +5,7 @@
 
 class YView;
 class YViewFeed;
-struct ViewRenderData;
+class ViewRenderData;
 class ViewScanData;
 
 // How a view kind sizes what its slices fill: the slice size the feed

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-struct ViewRenderData;
+class ViewRenderData;
 class ViewScanData;
 
 namespace zel {

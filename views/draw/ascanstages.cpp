@@ -158,7 +158,7 @@ void drawAScan(const ViewScanData&, ViewRenderData& state, const void* samples, 
         return;
     }
     std::unique_ptr<ScanAssembler> assembler;
-    if (zel::enums::viewoptions::isHorizontal(state.mOrientation))
+    if (zel::enums::viewoptions::isHorizontal(state.orientation()))
         assembler.reset(new HorizontalScanAssembler(state, state.mAxisPixelMap, state.mPixelSampleMap));
     else
         assembler.reset(new VerticalScanAssembler(state, state.mAxisPixelMap, state.mPixelSampleMap));

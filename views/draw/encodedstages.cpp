@@ -80,5 +80,5 @@ void placeSamplesAtScanPosition(RENDER_STAGE_ARGS)
 void placeStripesAtScanPosition(RENDER_STAGE_ARGS)
 {
     (void)info;
-    placeAtScanPosition(layout, state, samples, count, samplesOut, countOut, state.mStripeCount);
+    placeAtScanPosition(layout, state, samples, count, samplesOut, countOut, state.stripeCount());
 }

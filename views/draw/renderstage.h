@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 class ViewScanData;
-struct ViewRenderData;
+class ViewRenderData;
 struct SliceInfo;
 
 // A render stage: one step of a view's render pass, run on the view thread

@@ -5,7 +5,7 @@
 #include <array>
 
 class ViewScanData;
-struct ViewRenderData;
+class ViewRenderData;
 
 // The scale ratios, placement and dirty window of the image views (the
 // non-encoded, encoded and scrolling kinds): written by the ratio and

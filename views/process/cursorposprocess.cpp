@@ -23,7 +23,7 @@ namespace {
 
 bool horizontal(const ViewRenderData& state)
 {
-    return state.mOrientation <= zel::enums::viewoptions::Orientation::HorizontalRight;
+    return state.orientation() <= zel::enums::viewoptions::Orientation::HorizontalRight;
 }
 
 const ViewProperties& propertiesOf(const ViewRenderData& state)
@@ -59,7 +59,7 @@ void place(const ViewRenderData& state, int line, int sample, int& x, int& y)
     }
 }
 
-int sampleExtent(const ViewRenderData& state) { return horizontal(state) ? state.mHeight : state.mWidth; }
+int sampleExtent(const ViewRenderData& state) { return horizontal(state) ? state.height() : state.width(); }
 
 void masterBox(const ViewScanData& layout, BoxAxis axis, double& a, double& b)
 {
@@ -176,7 +176,7 @@ void cScanPixel(const CursorPosValues& pos, double lo, double hi, bool scrolling
     const double step = layout.scanAxis().step;
     const double g = fraction(pos.scanEncoder, layout.scanAxis().start - step / 2, layout.scanAxis().end + step / 2);
     const int index = nearest(u * sampleExtent(state));
-    const int line = scrolling ? toward0(pos.scanFrame) : nearest(g * (horizontal(state) ? state.mWidth : state.mHeight));
+    const int line = scrolling ? toward0(pos.scanFrame) : nearest(g * (horizontal(state) ? state.width() : state.height()));
     place(state, line, index, x, y);
 }
 
@@ -261,7 +261,7 @@ int aScanSamplePixel(const ViewRenderData& state, int k)
     if (k < 0)
         return 0;
     if (k >= state.mPixelSampleMap.size())
-        return (horizontal(state) ? state.mWidth : state.mHeight) - 1;
+        return (horizontal(state) ? state.width() : state.height()) - 1;
     return state.mPixelSampleMap.at(k);
 }
 
@@ -325,9 +325,9 @@ void beamFractionPixel(const ViewRenderData& state, ViewDataPoint& point)
         return;
     const double c = double(point.value - state.mFirstBeam) / span;
     if (horizontal(state))
-        point.x = toward0(state.mWidth * c + 0.5);
+        point.x = toward0(state.width() * c + 0.5);
     else
-        point.y = toward0(state.mHeight * c + 0.5);
+        point.y = toward0(state.height() * c + 0.5);
 }
 } // namespace
 
@@ -349,7 +349,7 @@ void FindXYFromDataPointForAScan(const ViewScanData&, ViewRenderData& state, Vie
     point.value = int(quint16(qint16(qBound(-32752, point.value, 32752))));
     const int sample = aScanSamplePixel(state, point.sample + aScanOffset(state, false));
     const int amplitude = point.value < state.mAxisPixelMap.size() ? state.mAxisPixelMap.at(point.value)
-                                                                    : (horizontal(state) ? 0 : state.mWidth - 1);
+                                                                    : (horizontal(state) ? 0 : state.width() - 1);
     if (horizontal(state)) {
         point.x = sample;
         point.y = amplitude;

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 class ViewScanData;
-struct ViewRenderData;
+class ViewRenderData;
 
 namespace zel::session {
 class CursorPos;

@@ -24,10 +24,10 @@ namespace {
 
 bool isHorizontal(const ViewRenderData& state)
 {
-    return zel::enums::viewoptions::isHorizontal(state.mOrientation);
+    return zel::enums::viewoptions::isHorizontal(state.orientation());
 }
-int lineSize(const ViewRenderData& state) { return isHorizontal(state) ? state.mWidth : state.mHeight; }
-int sampleSize(const ViewRenderData& state) { return isHorizontal(state) ? state.mHeight : state.mWidth; }
+int lineSize(const ViewRenderData& state) { return isHorizontal(state) ? state.width() : state.height(); }
+int sampleSize(const ViewRenderData& state) { return isHorizontal(state) ? state.height() : state.width(); }
 
 // Stores numerator / divisor unless the divisor is 0.
 template <class T>
@@ -53,7 +53,7 @@ void linesAndSamples(ViewRenderData& state, ViewProperties& p, int lines, int sa
     p.mFirstLine = 0;
     p.mSamplesPerLine = samples;
     p.mSampleOrigin = 0;
-    if (!zel::enums::viewoptions::isKnownOrientation(state.mOrientation))
+    if (!zel::enums::viewoptions::isKnownOrientation(state.orientation()))
         return;
     const int lineExtent = swapped ? sampleSize(state) : lineSize(state);
     const int sampleExtent = swapped ? lineSize(state) : sampleSize(state);
@@ -90,7 +90,7 @@ void CalculateRatioCScan(const ViewScanData& layout, ViewRenderData& state)
     auto* p = state.properties<ViewProperties>();
     if (!p)
         return;
-    linesAndSamples(state, *p, layout.scanAxis().count, state.mStripeCount, state.mStripeCount - 1, false, false);
+    linesAndSamples(state, *p, layout.scanAxis().count, state.stripeCount(), state.stripeCount() - 1, false, false);
     p->mLineCount = scanPositions(layout);
     CalculateRatioStripe(layout, state);
 }
@@ -128,7 +128,7 @@ void CalculateRatioStripe(const ViewScanData&, ViewRenderData& state)
     if (!p)
         return;
     p->mWritePosition = 0;
-    setRatio(p->mSamplesPerPixel, state.mStripeCount, sampleSize(state));
+    setRatio(p->mSamplesPerPixel, state.stripeCount(), sampleSize(state));
     p->mScrollBlock = int(lineSize(state) * 0.5);
 }
 
@@ -201,7 +201,7 @@ namespace {
 
 bool validOrientation(const ViewRenderData& state)
 {
-    return zel::enums::viewoptions::isKnownOrientation(state.mOrientation);
+    return zel::enums::viewoptions::isKnownOrientation(state.orientation());
 }
 
 // A degenerate divisor is logged the first time only, whichever process met

@@ -9,7 +9,7 @@
 #include <QtGlobal>
 
 class ViewScanData;
-struct ViewRenderData;
+class ViewRenderData;
 
 // The scale ratios of the 2D views: how many data lines and samples fall on
 // a pixel and the reverse, written into the view kind's record whenever the

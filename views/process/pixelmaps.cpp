@@ -19,7 +19,7 @@ namespace {
 
 bool isHorizontal(const ViewRenderData& state)
 {
-    return zel::enums::viewoptions::isHorizontal(state.mOrientation);
+    return zel::enums::viewoptions::isHorizontal(state.orientation());
 }
 
 // trunc(a) through the checked conversion (0 for a value that is not a number).
@@ -99,7 +99,7 @@ void BuildPixelMapForCScan(const ViewScanData&, ViewRenderData& state)
     if (!p || !imageSize(state, size))
         return;
     const int lines = p->mDataLineCount;
-    const int stripes = state.mStripeCount;
+    const int stripes = state.stripeCount();
     const double rows = size.rows;
     const double columns = size.columns;
     if (isHorizontal(state)) {
@@ -159,13 +159,13 @@ void BuildPixelMapForScrolling(const ViewScanData& layout, ViewRenderData& state
 
 void BuildPixelMapForScrollingStripe(const ViewScanData&, ViewRenderData& state)
 {
-    fillScrollingMap(state, state.mStripeCount);
+    fillScrollingMap(state, state.stripeCount());
 }
 
 void BuildPixelMapForStripe(const ViewScanData& layout, ViewRenderData& state)
 {
     const int n = state.mAxisPixelMap.size();
-    const int extent = isHorizontal(state) ? state.mWidth : state.mHeight;
+    const int extent = isHorizontal(state) ? state.width() : state.height();
     for (int i = 0; i < n; ++i)
         state.mAxisPixelMap[i] = t(double(i) / n * extent);
     const auto* p = state.properties<ViewProperties>();
@@ -209,7 +209,7 @@ void BuildPixelMapForAScan(const ViewScanData& layout, ViewRenderData& state)
     if (state.mAxisPixelMap.size() >= 65536 && span > 0) {
         int* map = state.mAxisPixelMap.data();
         const bool horizontal = isHorizontal(state);
-        const double extent = horizontal ? state.mHeight - 1 : state.mWidth - 1;
+        const double extent = horizontal ? state.height() - 1 : state.width() - 1;
         for (int v = -32752; v <= 32752; ++v) {
             const int pixel = int(std::round((v - bottom) * extent / span));
             map[quint16(qint16(v))] = horizontal ? int(extent) - pixel : pixel;

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 class ViewScanData;
-struct ViewRenderData;
+class ViewRenderData;
 
 // The pixel maps of the 2D views, filled after the view has sized and
 // zeroed them: per pixel (or pixel line) the data index it shows, per data

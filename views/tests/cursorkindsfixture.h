@@ -33,8 +33,7 @@ public:
             mBuckets = int(s->sampling().bucketsPerBeam()->value().value());
         }
         session::DatafeedMutexLocker lock(this);
-        mData.mWidth = Width;
-        mData.mHeight = Height;
+        mData.setPictureSize(Width, Height);
         mData.mDrawer = new Y2dDrawer(mGc.get(), Width, Height);
         mData.mDrawer->image->fill(Qt::white);
         scanRecord().setBeamCount(1);
@@ -44,7 +43,7 @@ public:
 
     void setShift(int samples) { properties()->interfaceSample = samples; }
     void setRectification(int value) { scanRecord().setSignal(value, scanData().dataResolution()); }
-    void setOrientationValue(int orientation) { mData.mOrientation = orientation; }
+    void setOrientationValue(int orientation) { mData.setOrientation(orientation); }
     AScanViewProperties* properties() const { return static_cast<AScanViewProperties*>(mData.mProperties); }
     double shiftMm() const { return properties()->interfaceSample * mRange / qMax(1, mBuckets); }
     int buckets() const { return mBuckets; }

@@ -68,8 +68,7 @@ public:
     {
         allocateExtendedProperties();
         session::DatafeedMutexLocker lock(this);
-        mData.mWidth = Width;
-        mData.mHeight = Height;
+        mData.setPictureSize(Width, Height);
         mData.mDrawer = new Y2dDrawer(mGc.get(), Width, Height);
         mData.mDrawer->image->fill(Qt::white);
         scanRecord().setBeamCount(61);
@@ -84,7 +83,7 @@ public:
         mV0 = v0;
         mV1 = v1;
     }
-    void setOrientationValue(int orientation) { mData.mOrientation = orientation; }
+    void setOrientationValue(int orientation) { mData.setOrientation(orientation); }
     // The frame's shape, the first frame shown and the part's thickness, as
     // the tree would give them.
     void setBeamCount(int beams) { scanRecord().setBeamCount(beams); }
@@ -98,8 +97,7 @@ public:
     // The size the labels see; the drawer keeps its own.
     void setLabelSize(int width, int height)
     {
-        mData.mWidth = width;
-        mData.mHeight = height;
+        mData.setPictureSize(width, height);
     }
     void setSampleOffset(int offset) { properties()->sampleOffset = offset; }
     void setColumnFraction(double d) { mColumnValue = d; }

@@ -17,7 +17,6 @@ public:
     using V::V;
     void setPictureSize(int width, int height) override
     {
-        this->mData.mWidth = width;
-        this->mData.mHeight = height;
+        this->mData.setPictureSize(width, height);
     }
 };

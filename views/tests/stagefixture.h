@@ -60,8 +60,7 @@ public:
         loadAppSetup();
         drawer.reset(new Y2dDrawer(&widget, width, height));
         state.mDrawer = drawer.get();
-        state.mWidth = width;
-        state.mHeight = height;
+        state.setPictureSize(width, height);
         state.mProperties = &properties;
         state.mColorTable.resize(kColorTableSize);
         for (int i = 0; i < kColorTableSize; ++i)

@@ -47,7 +47,7 @@ QList<zel::datasource::StepCreator*> TestNcView::steps()
 void TestNcView::computeLimits()
 {
     CalculateRatioNCSScan(scanData(), mData);
-    mData.mPixelSampleMap.fill(0, mData.mWidth * mData.mHeight);
+    mData.mPixelSampleMap.fill(0, mData.width() * mData.height());
     BuildPixelMapForNCSScan(scanData(), mData);
 }
 

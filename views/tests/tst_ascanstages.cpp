@@ -17,7 +17,7 @@ struct AScanView : StageFixture
         : StageFixture(width, height)
     {
         state.mProperties = &ascan;
-        state.mOrientation = orientation;
+        state.setOrientation(orientation);
         layout.setSamplesPerBeam(samples);
         layout.setSignal(0, layout.dataResolution());
         state.mFirstSample = 0;

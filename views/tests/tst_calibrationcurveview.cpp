@@ -265,7 +265,7 @@ TEST_F(CalibrationCurveViewTest, BuffersAreSizedByColumnsAndEnvelopeIsOn)
     view->leaveEnvelope();
     view->clearBuffers();
     view->resetData();
-    EXPECT_TRUE(view->renderData().mEnvelopeShown);
+    EXPECT_TRUE(view->renderData().envelopeShown());
     EXPECT_EQ(view->renderData().mAxisPixelMap, QVector<int>(32753, 0));
     EXPECT_EQ(view->renderData().mPixelSampleMap, QVector<int>(61, 0));
     EXPECT_EQ(view->renderData().mEnvelopeMax, QVector<qint16>(61, 0));

@@ -46,7 +46,7 @@ TEST(SampleColouring, ColourIndexOfSamplesAndFractions)
 TEST(SampleColouring, ThresholdByMagnitude)
 {
     StageFixture f;
-    f.state.mThreshold = -100;
+    f.state.setThreshold(-100);
     f.state.mColorBufferSize = 4;
     const qint16 samples[] = {-100, -99, 100, -32768};
     f.run(colorData16Bits, samples, 4);
@@ -79,7 +79,7 @@ TEST(SampleColouring, ColourBufferIsRecreatedWithTheFillColour)
 TEST(SampleColouring, StripeAndEncodedStagesColourTheStoredWindow)
 {
     StageFixture f;
-    f.state.mStripeCount = 3;
+    f.state.setStripeCount(3);
     f.state.mColorBufferSize = 9;
     f.properties.mDirtyFirstLine = f.properties.mDirtyLastLine = 1;
     f.properties.mDirtyFirstSample = 0;
@@ -258,13 +258,13 @@ TEST(SampleColouring, EqualEntriesOfNeighbouringLinesFollowTheirOwnLineAndTheLat
     EXPECT_EQ(f.pixel(2, 0), entry(sampleToColorIndex(50)));
     EXPECT_EQ(f.pixel(3, 0), entry(sampleToColorIndex(-200)));
 
-    f.state.mThreshold = 100;
+    f.state.setThreshold(100);
     f.run(colorAndDrawStripeList16Bits, &list, 0);
     EXPECT_EQ(f.pixel(0, 0), entry(kFilteredColorIndex));
     EXPECT_EQ(f.pixel(2, 0), entry(kFilteredColorIndex));
     EXPECT_EQ(f.pixel(3, 0), entry(sampleToColorIndex(-200)));
 
-    f.state.mThreshold = 0;
+    f.state.setThreshold(0);
     f.state.mColorTable[sampleToColorIndex(50)] = 0xFFABCDEFu;
     f.run(colorAndDrawStripeList16Bits, &list, 0);
     EXPECT_EQ(f.pixel(0, 0), 0xFFABCDEFu);
@@ -274,7 +274,7 @@ TEST(SampleColouring, EqualEntriesOfNeighbouringLinesFollowTheirOwnLineAndTheLat
 TEST(SampleColouring, EnvelopesAndBeamPeaks)
 {
     StageFixture f;
-    f.state.mEnvelopeShown = true;
+    f.state.setEnvelopeShown(true);
     f.state.mEnvelopeMax = {0, 0, 0};
     f.state.mEnvelopeMin = {0, 0, 0};
     // Signed data rising everywhere: only the maximum moves.

@@ -34,7 +34,7 @@ TEST(PositionConversions, CursorPoints)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StageFixture f(600, 400);
-        f.state.mOrientation = c.orientation;
+        f.state.setOrientation(c.orientation);
         f.properties.mPixelsPerLine = 6.0f;
         f.properties.mLinesPerPixel = 1.0f / 6;
         f.properties.mSamplesPerPixel = 2.0f;
@@ -95,7 +95,7 @@ TEST(PositionConversions, DataPoints)
     f.state.mFirstBeam = 0;
     f.state.mLastBeam = 63;
     for (int orientation : {0, 1}) {
-        f.state.mOrientation = orientation;
+        f.state.setOrientation(orientation);
         ViewDataPoint top;
         top.value = 31;
         FindXYFromDataPointForTopView(f.layout, f.state, top);

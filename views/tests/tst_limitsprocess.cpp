@@ -22,12 +22,12 @@ TEST(ScaleRatios, LinesAndSamples)
     EXPECT_FLOAT_EQ(f.properties.mPixelsPerSample, 400.0f / 499);
     EXPECT_EQ(f.properties.mSamplesPerLine, 500);
     EXPECT_EQ(f.properties.mDataLineCount, 100);
-    f.state.mOrientation = 2;
+    f.state.setOrientation(2);
     CalculateRatioLinesSamples(f.layout, f.state);
     EXPECT_FLOAT_EQ(f.properties.mSamplesPerPixel, 499.0f / 600);
     EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, 4.0f);
     // A negative orientation sets the counts only.
-    f.state.mOrientation = -1;
+    f.state.setOrientation(-1);
     setScanPositions(f.layout, 7);
     CalculateRatioLinesSamples(f.layout, f.state);
     EXPECT_EQ(f.properties.mLineCount, 7);
@@ -70,7 +70,7 @@ TEST(ScaleRatios, CScanCountsScanPositions)
 {
     StageFixture f(600, 400);
     f.layout.setScanAxis({0, 99.9, 1, 0, 100});
-    f.state.mStripeCount = 41;
+    f.state.setStripeCount(41);
     CalculateRatioCScan(f.layout, f.state);
     EXPECT_EQ(f.properties.mLineCount, 100);
     EXPECT_EQ(f.properties.mScrollBlock, 300);
@@ -106,7 +106,7 @@ TEST(PixelMaps, CScanAndBScan)
 {
     StageFixture f(4, 2);
     f.properties.mDataLineCount = 2;
-    f.state.mStripeCount = 3;
+    f.state.setStripeCount(3);
     f.state.mPixelSampleMap.fill(0, 8);
     BuildPixelMapForCScan(f.layout, f.state);
     EXPECT_EQ(f.state.mPixelSampleMap, (QVector<int>{0, 0, 3, 3, 1, 1, 4, 4}));
@@ -119,7 +119,7 @@ TEST(PixelMaps, CScanAndBScan)
     // An image of no height in the vertical orientations: the line map
     // empties and the image map stays.
     StageFixture g(4, 0);
-    g.state.mOrientation = 2;
+    g.state.setOrientation(2);
     g.properties.mDataLineCount = 2;
     g.state.mLineSliceMap = {9};
     BuildPixelMapForCScan(g.layout, g.state);
@@ -198,7 +198,7 @@ TEST(PixelMaps, CurveViews)
     f.state.mPixelSampleMap.fill(0, 10);
     // Every orientation: the blit mirrors the view.
     for (int orientation : {0, 1, 2, 3}) {
-        f.state.mOrientation = orientation;
+        f.state.setOrientation(orientation);
         BuildPixelMapForWedgeDelayCurve(f.layout, f.state);
         EXPECT_EQ(f.state.mPixelSampleMap[2], 0);
         EXPECT_EQ(f.state.mPixelSampleMap[9], 70);
@@ -256,16 +256,16 @@ TEST(DisplayLimits, AxesByProcess)
         // The mirrored orientations give the limits of their unmirrored ones.
         for (int orientation : {0, 2}) {
             float s0 = 0, e0 = 0, s1 = 1, e1 = 1;
-            f.state.mOrientation = orientation;
+            f.state.setOrientation(orientation);
             c.process(f.layout, f.state, s0, e0);
-            f.state.mOrientation = orientation + 1;
+            f.state.setOrientation(orientation + 1);
             c.process(f.layout, f.state, s1, e1);
             EXPECT_EQ(s0, s1);
             EXPECT_EQ(e0, e1);
         }
-        f.state.mOrientation = 0;
+        f.state.setOrientation(0);
     }
-    f.state.mOrientation = 7;
+    f.state.setOrientation(7);
     float start = -7.0f, end = -7.0f;
     FindLimitsForScrollingView(f.layout, f.state, start, end);
     FindLimitsForEncodedScrolling(f.layout, f.state, start, end, true);

@@ -78,8 +78,8 @@ TEST(NoAllocation, PixelAndColourStages)
     f.properties.mPixelsPerLine = 8;
     f.state.mColorBufferSize = 64 * 8;
     f.state.mColorAxisSpan = 1;
-    f.state.mStripeCount = 8;
-    f.state.mEnvelopeShown = true;
+    f.state.setStripeCount(8);
+    f.state.setEnvelopeShown(true);
     f.state.mEnvelopeMax.fill(0, 64);
     f.state.mEnvelopeMin.fill(0, 64);
     f.state.mPixelSampleMap.resize(64 * 32);

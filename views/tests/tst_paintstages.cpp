@@ -160,7 +160,7 @@ TEST(PaintStages, StackingMovesBackByTheScrollBlock)
     EXPECT_EQ(v.pixel(50, 0), 0xFFEEEEEEu);
     EXPECT_EQ(v.pixel(201, 0), 0xFF123456u);
     // Paused: the slice replaces the line written last.
-    v.state.mPaused = true;
+    v.state.setPaused(true);
     v.state.mColorBuffer = {0xFF000005u, 0xFF000006u};
     v.run(scrollStackingHorizontal, samples, 1);
     EXPECT_EQ(v.properties.mWritePosition, 201);
@@ -181,7 +181,7 @@ TEST(PaintStages, SmoothShowsTheImageBeforeTheSlice)
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 0), 0xFF000002u);
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 1), 0xFF000001u);
     // Paused: line 0 is overwritten without a shift.
-    v.state.mPaused = true;
+    v.state.setPaused(true);
     v.state.mColorBuffer = {0xFF000003u};
     v.run(scrollSmoothVertical, samples, 1);
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 0), 0xFF000003u);
@@ -222,7 +222,7 @@ TEST(PaintStages, ScrollingPicturesCarryOnlyTheLatestGrid)
             SCOPED_TRACE(pass);
             for (int i = 0; i < v.state.mColorBuffer.size(); ++i)
                 v.state.mColorBuffer[i] = 0xFF000000u | QRgb(pass * 256 + i);
-            v.state.mPaused = pass % 7 == 6;
+            v.state.setPaused(pass % 7 == 6);
             v.state.mHorizontalTicks = {pass % 12, (pass * 5) % 12};
             v.state.mVerticalTicks = {pass % 9};
             // Smooth shows the layer as it was before this slice.
@@ -294,7 +294,7 @@ TEST(EncodedPlacement, ATableSmallerThanTheAxisAndAnIndexMoveAreSafe)
     std::vector<qint16> table(6, 5);
     f.properties.mEncodedBuffer = table.data();
     f.properties.mEncodedBufferSize = int(table.size());
-    f.state.mStripeCount = 3;
+    f.state.setStripeCount(3);
     f.layout.setScanAxis({0.0, 9.0, 1.0, 8.0, 10});
     const qint16 slice[] = {1, 2, 3};
     const void* out = nullptr;

@@ -148,7 +148,7 @@ protected:
             view->viewEntry()->options()->depthPathMode()->setValue(
                 Mode::Value(depth ? Mode::DepthMode : Mode::AmplitudeMode));
         }
-        ASSERT_TRUE(waitUntil([&] { return view->renderData().mDepthMode == depth; }));
+        ASSERT_TRUE(waitUntil([&] { return view->renderData().depthMode() == depth; }));
         settle(view);
     }
 

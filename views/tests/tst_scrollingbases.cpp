@@ -202,14 +202,14 @@ TEST_F(ScrollingBases, TheStripeFollowsTheGateLevelAndRestartsEmpty)
     for (const Case& c : { Case { 100.0, 16376 }, Case { 50.0, 8188 } }) {
         setPoint(gate, 0, 10, c.percent);
         view->updateParamSysMeasure();
-        EXPECT_EQ(view->renderData().mThreshold, c.level);
+        EXPECT_EQ(view->renderData().threshold(), c.level);
         EXPECT_TRUE(view->resizePending());
     }
     // A cursor without points keeps the level.
     addGate(view, QStringLiteral("empty"), 0);
     choose(view, "master", QStringLiteral("empty"));
     view->updateParamSysMeasure();
-    EXPECT_EQ(view->renderData().mThreshold, 8188);
+    EXPECT_EQ(view->renderData().threshold(), 8188);
     // The box extraction is not a stripe's: no stripes, no level in the
     // settings.
     datasource::ExtractorSettings settings;

@@ -218,8 +218,8 @@ TEST_F(ThicknessBScans, TheExtractorMeasuresBetweenTheGatesAndColoursTheCurves)
     EXPECT_EQ(settings.firstGate.first, 30u);
     EXPECT_EQ(settings.firstGate.last, 70u);
     EXPECT_FALSE(settings.depthAsAmplitude);
-    EXPECT_EQ(view->renderData().mThicknessColors[1], 0xff3333);
-    EXPECT_EQ(view->renderData().mThicknessColors[3], -1);
+    EXPECT_EQ(view->renderData().thicknessColors()[1], 0xff3333);
+    EXPECT_EQ(view->renderData().thicknessColors()[3], -1);
 
     // The thinnest wall is beam 0's: 50 samples plus the frame. A slow
     // machine may still show the pass from before the gates were chosen.
@@ -242,7 +242,7 @@ TEST_F(ThicknessBScans, TheExtractorMeasuresBetweenTheGatesAndColoursTheCurves)
     EXPECT_GT(countPixels(red, 0xff3333), 0);
 
     setOption(view, "minLineColor", QStringLiteral("None"));
-    ASSERT_TRUE(waitUntil([&] { return view->renderData().mThicknessColors[1] == -1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return view->renderData().thicknessColors()[1] == -1; }, 3000));
     EXPECT_TRUE(rendersAfter(view, [&] { view->refreshData(); }));
     EXPECT_EQ(countPixels(grabbed(view), 0xff3333), 0);
 }

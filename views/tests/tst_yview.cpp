@@ -215,14 +215,14 @@ TEST_F(YViewCore, ResizesOfOnePixelAreIgnoredAndTheThreadStartsAtTheFirstRealSiz
     config::File* file = dataFile(QStringLiteral("sizes"), 1);
     TestNcView* view = makeView(file, 256, 128, false);
     view->resize(1, 500, widgetOf(view));
-    EXPECT_EQ(view->renderData().mWidth, 0);
+    EXPECT_EQ(view->renderData().width(), 0);
     EXPECT_EQ(view->pendingWidth(), 1);
     view->refreshSize();
-    EXPECT_EQ(view->renderData().mWidth, 0);
+    EXPECT_EQ(view->renderData().width(), 0);
     EXPECT_FALSE(view->viewThread()->isRunning());
     EXPECT_FALSE(view->dataFeedStarted());
     view->resize(64, 32, widgetOf(view));
-    EXPECT_EQ(view->renderData().mWidth, 64);
+    EXPECT_EQ(view->renderData().width(), 64);
     EXPECT_TRUE(view->dataFeedStarted());
     EXPECT_TRUE(waitUntil([&] { return view->viewThread()->isRunning(); }));
 }
@@ -388,7 +388,7 @@ TEST_F(YViewCore, StopToPausePushesTheSettingsAndStopToPlayNotifiesEight)
     codes.clear();
     view->pushes = 0;
     // Stopped since it was made, the view has not taken its widget's size.
-    EXPECT_EQ(view->renderData().mWidth, 0);
+    EXPECT_EQ(view->renderData().width(), 0);
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return view->userState() == 1; }));
     ASSERT_TRUE(settle(view));
@@ -397,7 +397,7 @@ TEST_F(YViewCore, StopToPausePushesTheSettingsAndStopToPlayNotifiesEight)
     // size that the paint Play asks for applies.
     EXPECT_EQ(pushesAtEight, 0);
     EXPECT_EQ(view->pushes, 1);
-    EXPECT_EQ(view->renderData().mWidth, 256);
+    EXPECT_EQ(view->renderData().width(), 256);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(settle(view));
     EXPECT_EQ(view->viewThread()->renderCount(), renders);

@@ -28,7 +28,7 @@ void YEncodedView::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
-    const int across = isVerticalOrientation() ? mData.mWidth : mData.mHeight;
+    const int across = isVerticalOrientation() ? mData.width() : mData.height();
     mData.mPixelSampleMap.fill(0, qMax(0, across));
     // Every slice is still to be drawn.
     mData.mMissingLines.fill(1, qMax(0, scanData().scanAxis().count));

@@ -85,7 +85,7 @@ void YNCView::clearBuffers()
 {
     // The view thread reads the map while it renders.
     DatafeedMutexLocker lock(this);
-    mData.mPixelSampleMap.fill(0, qMax(0, mData.mWidth) * qMax(0, mData.mHeight));
+    mData.mPixelSampleMap.fill(0, qMax(0, mData.width()) * qMax(0, mData.height()));
 }
 
 namespace {
@@ -128,10 +128,10 @@ int YNCView::frameAtPixel(int x, int y) const
         first = int(viewEntry()->options()->frameStart()->value().value());
     }
     int offset;
-    if (isHorizontalOrientation() && mData.mWidth > 0)
-        offset = int(double(range) / mData.mWidth * x + 0.5);
-    else if (isVerticalOrientation() && mData.mHeight > 0)
-        offset = int(double(range) / mData.mHeight * y + 0.5);
+    if (isHorizontalOrientation() && mData.width() > 0)
+        offset = int(double(range) / mData.width() * x + 0.5);
+    else if (isVerticalOrientation() && mData.height() > 0)
+        offset = int(double(range) / mData.height() * y + 0.5);
     else
         return -1;
     return qBound(first, first + offset, first + range);

@@ -56,7 +56,7 @@ void YScrollingView::clearBuffers()
     // The view thread reads the map while it renders.
     DatafeedMutexLocker lock(this);
     mSizing.apply();
-    const int across = isVerticalOrientation() ? mData.mWidth : mData.mHeight;
+    const int across = isVerticalOrientation() ? mData.width() : mData.height();
     mData.mPixelSampleMap.fill(0, qMax(0, across));
 }
 

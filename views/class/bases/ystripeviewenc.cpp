@@ -84,7 +84,7 @@ void YStripeViewEnc::updateParamSysMeasure()
         YView::updateParamSysMeasure();
         mSizing.apply();
         mData.mFirstSample = 0;
-        mData.mLastSample = mData.mStripeCount - 1;
+        mData.mLastSample = mData.stripeCount() - 1;
         mData.mFirstBeam = 0;
         const double step = scanData().scanAxis().step;
         mData.mLastBeam = step > 0.0 ? int((scanData().scanAxis().end - scanData().scanAxis().start) / step) : 0;
@@ -92,7 +92,7 @@ void YStripeViewEnc::updateParamSysMeasure()
             Transaction guard(true);
             zel::session::Cursor* cursor = masterCursor();
             if (cursor) {
-                mData.mThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
+                mData.setThreshold(pointAmplitudeLevel(cursorPoint(cursor, 0)));
             }
         } catch (const zel::param::ChildNotFoundException&) {
             // Without a point the previous gate level stays.

@@ -96,12 +96,12 @@ void YDScan::clearBuffers()
 
 zel::cursor::Axis YDScan::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YNCView::horizontalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YNCView::horizontalAxis(), mData.depthMode());
 }
 
 zel::cursor::Axis YDScan::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YNCView::verticalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YNCView::verticalAxis(), mData.depthMode());
 }
 
 void YDScan::buildColorStages(QList<RenderStage>& stages)

@@ -82,12 +82,12 @@ void YScrollingBScan::clearBuffers()
 
 zel::cursor::Axis YScrollingBScan::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), mData.depthMode());
 }
 
 zel::cursor::Axis YScrollingBScan::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.depthMode());
 }
 
 void YScrollingBScan::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -80,7 +80,7 @@ void YScrollingCScan::buildColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() != 1)
         return;
-    stages.append(mData.mDepthMode ? &colorData16BitsForDepthCScan : &colorData16Bits);
+    stages.append(mData.depthMode() ? &colorData16BitsForDepthCScan : &colorData16Bits);
 }
 
 void YScrollingCScan::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -79,7 +79,7 @@ void YScrollingEnd::buildColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() != 1)
         return;
-    stages.append(mData.mDepthMode ? &colorData16BitsForDepthEnd : &colorData16Bits);
+    stages.append(mData.depthMode() ? &colorData16BitsForDepthEnd : &colorData16Bits);
 }
 
 void YScrollingEnd::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

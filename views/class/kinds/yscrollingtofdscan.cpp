@@ -75,9 +75,9 @@ void YScrollingTOFDScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
         const double u = relation->inverse(pointValue(pos->zScan()));
         if (isHorizontalOrientation()) {
             x = frame;
-            y = int(u * mData.mHeight);
+            y = int(u * mData.height());
         } else if (isVerticalOrientation()) {
-            x = int(u * mData.mWidth);
+            x = int(u * mData.width());
             y = frame;
         }
     });

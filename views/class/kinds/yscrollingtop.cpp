@@ -79,7 +79,7 @@ void YScrollingTop::buildColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() != 1)
         return;
-    stages.append(mData.mDepthMode ? &colorData16BitsForDepthTop : &colorData16Bits);
+    stages.append(mData.depthMode() ? &colorData16BitsForDepthTop : &colorData16Bits);
 }
 
 void YScrollingTop::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

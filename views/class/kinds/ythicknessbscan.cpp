@@ -101,9 +101,9 @@ void YThicknessBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
             }
             const double d = valueAt(int(values.scanFrame)) + startPath / values.rangePath;
             if (isHorizontalOrientation())
-                y = int(std::trunc(y - d * mData.mHeight));
+                y = int(std::trunc(y - d * mData.height()));
             else
-                x = int(std::trunc(x - d * mData.mWidth));
+                x = int(std::trunc(x - d * mData.width()));
         }
     }
     mirrorPoint(x, y);

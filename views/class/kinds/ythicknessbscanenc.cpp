@@ -107,12 +107,12 @@ void YThicknessBScanEnc::clearBuffers()
 
 zel::cursor::Axis YThicknessBScanEnc::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YSinglePassEncodedView::horizontalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YSinglePassEncodedView::horizontalAxis(), mData.depthMode());
 }
 
 zel::cursor::Axis YThicknessBScanEnc::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YSinglePassEncodedView::verticalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YSinglePassEncodedView::verticalAxis(), mData.depthMode());
 }
 
 void YThicknessBScanEnc::buildPlacementStages(QList<RenderStage>& stages)
@@ -125,7 +125,7 @@ void YThicknessBScanEnc::buildColorStages(QList<RenderStage>& stages)
     // Without the B-scan nothing new is coloured.
     if (!mSettings.showBScan() || scanData().dataResolution() != 1)
         return;
-    if (mData.mDepthMode)
+    if (mData.depthMode())
         stages.append(&colorData16BitsForDepthCScan);
     else
         stages.append(&colorData16BitsForEncoded);

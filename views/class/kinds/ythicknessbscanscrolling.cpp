@@ -88,12 +88,12 @@ void YThicknessBScanScrolling::clearBuffers()
 
 zel::cursor::Axis YThicknessBScanScrolling::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), mData.depthMode());
 }
 
 zel::cursor::Axis YThicknessBScanScrolling::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.depthMode());
 }
 
 void YThicknessBScanScrolling::buildColorStages(QList<RenderStage>& stages)

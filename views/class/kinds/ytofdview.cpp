@@ -266,8 +266,8 @@ void YTOFDView::updateParamSysMeasure()
 
 void YTOFDView::addOverlayBand(double a, double b)
 {
-    const double w = mData.mWidth;
-    const double v = mData.mHeight;
+    const double w = mData.width();
+    const double v = mData.height();
     QPolygonF band;
     if (isHorizontalOrientation())
         band << QPointF(0, v * a) << QPointF(w, v * a) << QPointF(w, v * b) << QPointF(0, v * b) << QPointF(0, v * a);

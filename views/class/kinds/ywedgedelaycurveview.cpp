@@ -107,7 +107,7 @@ bool YWedgeDelayCurveView::valuePixel(double value, int& pixel) const
     const bool first = curve->mRangeUnit == 1;
     const double start = first ? curve->mRangeStart1 : curve->mRangeStart2;
     const double span = (first ? curve->mRangeEnd1 : curve->mRangeEnd2) - start;
-    const int height = mData.mHeight;
+    const int height = mData.height();
     if (!(span > 0.0) || height <= 0)
         return false;
     const double fraction = qBound(0.0, (value - start) / span, 1.0);
@@ -138,7 +138,7 @@ void YWedgeDelayCurveView::resetData()
 
 void YWedgeDelayCurveView::buildAccumulationStages(QList<RenderStage>& stages)
 {
-    if (!mData.mEnvelopeShown)
+    if (!mData.envelopeShown())
         return;
     stages.append(&accumulateBeamPeaks);
     envelopeStages();

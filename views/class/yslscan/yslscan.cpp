@@ -294,7 +294,7 @@ void YSLScan::setWidget(QWidget* widget)
 
 void YSLScan::drawZoomRectangle(QPainter* painter)
 {
-    if (!mData.mZoomRectMode)
+    if (!mData.zoomRectMode())
         return;
     drawVerticalZoomArrows(painter);
     drawHorizontalZoomArrows(painter);
@@ -338,8 +338,8 @@ void YSLScan::wheel(QWidget* widget, QWheelEvent* event)
         mSceneView->zoomBy(notches > 0 ? kZoomIn : kZoomOut);
     if (!mSceneView->isZoomed())
         return;
-    const double w = mData.mWidth;
-    const double v = mData.mHeight;
+    const double w = mData.width();
+    const double v = mData.height();
     if (w <= 0 || v <= 0)
         return;
     const QPointF at = event->position();
@@ -374,7 +374,7 @@ void YSLScan::envelopeStages()
 
 void YSLScan::buildColorStages(QList<RenderStage>& stages)
 {
-    if (mData.mEnvelopeShown)
+    if (mData.envelopeShown())
         return;
     stages.append(&colorData16Bits);
     stages.append(&YSLScan::imageStage);
@@ -482,7 +482,7 @@ void YSLScan::cumulatorSettings(Transaction& t, zel::datasource::CumulatorSettin
 {
     YView::cumulatorSettings(t, settings);
     try {
-        if (mData.mScrollingMode == 0 && scanData().encoderAxisCount() == 0)
+        if (mData.scrollingMode() == 0 && scanData().encoderAxisCount() == 0)
             return;
         Transaction guard(true);
         zel::session::Cursor* master = masterCursor();
@@ -556,9 +556,9 @@ void YSLScan::paintForeground(QPainter* painter)
     if (mData.mGrid && mData.mGrid->any())
         drawGridLines(mData.mGrid, nullptr, &mData, painter);
     cursorManager().drawCursors(painter);
-    if (mData.mPartOverlay)
+    if (mData.partOverlay())
         drawPartOverlay(painter);
-    if (mData.mZoomRectMode)
+    if (mData.zoomRectMode())
         drawZoomRectangle(painter);
     if (!mStateRestored && mSceneView && mSceneView->isLargeEnough()) {
         mStateRestored = true;

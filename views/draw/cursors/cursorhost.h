@@ -11,7 +11,7 @@
 
 class YViewCursorManager;
 struct ViewDataPoint;
-struct ViewRenderData;
+class ViewRenderData;
 class ViewScanData;
 
 namespace zel {
