@@ -157,27 +157,27 @@ zel::session::CursorPos* firstPoint(zel::session::Cursor* cursor)
 
 } // namespace
 
-void YAScan::buildPlacementStages(QList<RenderStage>& stages)
+void YAScan::appendPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&clearDrawBuffer);
     stages.append(&drawViewGrid);
     stages.append(&setCurvePenForBackground);
 }
 
-void YAScan::buildDrawStages(QList<RenderStage>& stages)
+void YAScan::appendDrawStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
         stages.append(&drawAScan);
 }
 
-void YAScan::buildEnvelopeCurveStages(QList<RenderStage>& stages)
+void YAScan::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
         mData.mCurveStage = &drawAScan;
     stages.append(&drawEnvelopeCurves);
 }
 
-void YAScan::buildReferenceStages(QList<RenderStage>& stages)
+void YAScan::appendReferenceDrawStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
         mData.mReferenceStage = &drawAScan;

@@ -75,10 +75,10 @@ public slots:
     void saveEnvelopeToRefAScan(QVector<signed short>& data, bool maximum = true) override;
 
 protected:
-    void buildPlacementStages(QList<RenderStage>& stages) override;
-    void buildDrawStages(QList<RenderStage>& stages) override;
-    void buildEnvelopeCurveStages(QList<RenderStage>& stages) override;
-    void buildReferenceStages(QList<RenderStage>& stages) override;
+    void appendPlacementStages(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
+    void appendEnvelopeDrawStages(QList<RenderStage>& stages) override;
+    void appendReferenceDrawStages(QList<RenderStage>& stages) override;
     // The envelope and reference resets.
     void envelopeStages() override;
     void referenceStages() override;

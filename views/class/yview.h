@@ -300,15 +300,15 @@ public:
     // buffer cleared before colouring, the colouring, the curve views'
     // cleared buffer, the reference (when shown), the drawing of the data,
     // the envelope curves (when shown), and the grid and overlays on top.
-    virtual void buildPlacementStages(QList<RenderStage>&) {}
-    virtual void buildAccumulationStages(QList<RenderStage>& stages);
-    virtual void buildClearStages(QList<RenderStage>&) {}
-    virtual void buildColorStages(QList<RenderStage>&) {}
-    virtual void buildBackgroundStages(QList<RenderStage>&) {}
-    virtual void buildReferenceStages(QList<RenderStage>&) {}
-    virtual void buildDrawStages(QList<RenderStage>&) {}
-    virtual void buildEnvelopeCurveStages(QList<RenderStage>&) {}
-    virtual void buildOverlayStages(QList<RenderStage>&) {}
+    virtual void appendPlacementStages(QList<RenderStage>&) {}
+    virtual void appendEnvelopeStages(QList<RenderStage>& stages);
+    virtual void appendPreColorStages(QList<RenderStage>&) {}
+    virtual void appendColorStages(QList<RenderStage>&) {}
+    virtual void appendPreDrawStages(QList<RenderStage>&) {}
+    virtual void appendReferenceDrawStages(QList<RenderStage>&) {}
+    virtual void appendDrawStages(QList<RenderStage>&) {}
+    virtual void appendEnvelopeDrawStages(QList<RenderStage>&) {}
+    virtual void appendOverlayStages(QList<RenderStage>&) {}
     virtual void orientationChanged(int) {}
     virtual void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings);
     virtual void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings);

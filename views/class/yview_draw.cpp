@@ -40,20 +40,20 @@ void YView::rebuildRenderStages()
     DatafeedMutexLocker lock(this);
     QList<RenderStage>& stages = mRenderer.stages();
     stages.clear();
-    buildPlacementStages(stages);
-    buildAccumulationStages(stages);
-    buildClearStages(stages);
-    buildColorStages(stages);
-    buildBackgroundStages(stages);
+    appendPlacementStages(stages);
+    appendEnvelopeStages(stages);
+    appendPreColorStages(stages);
+    appendColorStages(stages);
+    appendPreDrawStages(stages);
     if (mData.referenceShown())
-        buildReferenceStages(stages);
-    buildDrawStages(stages);
+        appendReferenceDrawStages(stages);
+    appendDrawStages(stages);
     if (mData.envelopeShown())
-        buildEnvelopeCurveStages(stages);
-    buildOverlayStages(stages);
+        appendEnvelopeDrawStages(stages);
+    appendOverlayStages(stages);
 }
 
-void YView::buildAccumulationStages(QList<RenderStage>& stages)
+void YView::appendEnvelopeStages(QList<RenderStage>& stages)
 {
     if ((mData.envelopeShown() || mData.calibrationZoneShown()) && mScan.dataResolution() == 1)
         stages.append(&accumulateEnvelope);

@@ -34,13 +34,13 @@ void YEncodedView::clearBuffers()
     mData.mMissingLines.fill(1, qMax(0, scanData().scanAxis().count));
 }
 
-void YEncodedView::buildColorStages(QList<RenderStage>& stages)
+void YEncodedView::appendColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
         stages.append(&colorData16BitsForEncoded);
 }
 
-void YEncodedView::buildDrawStages(QList<RenderStage>& stages)
+void YEncodedView::appendDrawStages(QList<RenderStage>& stages)
 {
     if (isHorizontalOrientation())
         stages.append(&drawEncodedColumnOnScanAxis);

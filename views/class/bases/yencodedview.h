@@ -16,8 +16,8 @@ public:
     ~YEncodedView() override;
 
     void clearBuffers() override;
-    void buildColorStages(QList<RenderStage>& stages) override;
-    void buildDrawStages(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
     QRgb emptyAreaColor() const override;
 
 public slots:

@@ -286,13 +286,13 @@ void YNCView::restartDataFeed()
         mViewThread->setPriority(QThread::HighPriority);
 }
 
-void YNCView::buildColorStages(QList<RenderStage>& stages)
+void YNCView::appendColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
         stages.append(&colorAndDrawData16Bits);
 }
 
-void YNCView::buildOverlayStages(QList<RenderStage>& stages)
+void YNCView::appendOverlayStages(QList<RenderStage>& stages)
 {
     stages.append(&drawViewGrid);
 }

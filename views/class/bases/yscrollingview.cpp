@@ -60,13 +60,13 @@ void YScrollingView::clearBuffers()
     mData.mPixelSampleMap.fill(0, qMax(0, across));
 }
 
-void YScrollingView::buildColorStages(QList<RenderStage>& stages)
+void YScrollingView::appendColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
         stages.append(&colorData16Bits);
 }
 
-void YScrollingView::buildDrawStages(QList<RenderStage>& stages)
+void YScrollingView::appendDrawStages(QList<RenderStage>& stages)
 {
     const int mode = scrollingMode();
     if (isHorizontalOrientation()) {
@@ -82,7 +82,7 @@ void YScrollingView::buildDrawStages(QList<RenderStage>& stages)
     }
 }
 
-void YScrollingView::buildOverlayStages(QList<RenderStage>& stages)
+void YScrollingView::appendOverlayStages(QList<RenderStage>& stages)
 {
     stages.append(&drawViewGrid);
 }

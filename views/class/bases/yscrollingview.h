@@ -23,9 +23,9 @@ public:
     void dataPointToPixel(ViewDataPoint& point) override;
     void clearBuffers() override;
     void allocateExtendedProperties() override;
-    void buildColorStages(QList<RenderStage>& stages) override;
-    void buildDrawStages(QList<RenderStage>& stages) override;
-    void buildOverlayStages(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
+    void appendOverlayStages(QList<RenderStage>& stages) override;
 
 protected:
     ViewProperties* mViewProperties = nullptr;

@@ -38,7 +38,7 @@ void YStripeViewEnc::clearBuffers()
     BuildPixelMapForStripe(scanData(), mData);
 }
 
-void YStripeViewEnc::buildPlacementStages(QList<RenderStage>& stages)
+void YStripeViewEnc::appendPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&placeStripesAtScanPosition);
 }

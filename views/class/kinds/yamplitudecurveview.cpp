@@ -79,12 +79,12 @@ void YAmplitudeCurveView::allocateExtendedProperties()
     mData.mProperties = new CalibCurveProperties;
 }
 
-void YAmplitudeCurveView::buildBackgroundStages(QList<RenderStage>& stages)
+void YAmplitudeCurveView::appendPreDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&clearDrawBuffer);
 }
 
-void YAmplitudeCurveView::buildDrawStages(QList<RenderStage>& stages)
+void YAmplitudeCurveView::appendDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&setCalibrationCurvePen);
     if (isHorizontalOrientation() && scanData().dataResolution() == 1) {
@@ -93,7 +93,7 @@ void YAmplitudeCurveView::buildDrawStages(QList<RenderStage>& stages)
     }
 }
 
-void YAmplitudeCurveView::buildEnvelopeCurveStages(QList<RenderStage>& stages)
+void YAmplitudeCurveView::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     // The envelope curve is drawn with the current frame's stage, which
     // only the horizontal orientations set.

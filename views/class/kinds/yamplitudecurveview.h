@@ -27,9 +27,9 @@ public:
     int horizontalUnit() const override;
     int verticalUnit() const override;
     void allocateExtendedProperties() override;
-    void buildBackgroundStages(QList<RenderStage>& stages) override;
-    void buildDrawStages(QList<RenderStage>& stages) override;
-    void buildEnvelopeCurveStages(QList<RenderStage>& stages) override;
+    void appendPreDrawStages(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
+    void appendEnvelopeDrawStages(QList<RenderStage>& stages) override;
     void fillBeamRecord(CurveBeamRecord& record, int beam) override;
     void subscribeToParamSys() override;
     void updateParamSysMeasure() override;

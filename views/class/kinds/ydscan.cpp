@@ -104,7 +104,7 @@ zel::cursor::Axis YDScan::verticalAxis() const
     return projectionsupport::depthPathAxis(YNCView::verticalAxis(), mData.depthMode());
 }
 
-void YDScan::buildColorStages(QList<RenderStage>& stages)
+void YDScan::appendColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
         stages.append(&colorAndDrawStripeList16Bits);

@@ -92,15 +92,15 @@ void YEncodedBeamView::clearBuffers()
     mSizing.apply();
 }
 
-void YEncodedBeamView::buildPlacementStages(QList<RenderStage>& stages)
+void YEncodedBeamView::appendPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&placeSamplesAtScanPosition);
 }
 
-void YEncodedBeamView::buildDrawStages(QList<RenderStage>& stages)
+void YEncodedBeamView::appendDrawStages(QList<RenderStage>& stages)
 {
     if (!isEncodedScroll())
-        YSinglePassEncodedView::buildDrawStages(stages);
+        YSinglePassEncodedView::appendDrawStages(stages);
     else if (isHorizontalOrientation())
         stages.append(&scrollEncodedHorizontalOnScanAxis);
     else if (isVerticalOrientation())

@@ -57,7 +57,7 @@ void YMergedCScanEnc::extractorSettings(zel::param::Transaction& t, zel::datasou
     mSizing.apply();
 }
 
-void YMergedCScanEnc::buildDrawStages(QList<RenderStage>& stages)
+void YMergedCScanEnc::appendDrawStages(QList<RenderStage>& stages)
 {
     const bool block = scanData().beamCount() == 1;
     if (isHorizontalOrientation())

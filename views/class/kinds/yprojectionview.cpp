@@ -72,7 +72,7 @@ void YProjectionView::clearBuffers()
         y2dClearBuffer(mData.mDrawer);
 }
 
-void YProjectionView::buildColorStages(QList<RenderStage>& stages)
+void YProjectionView::appendColorStages(QList<RenderStage>& stages)
 {
     projectionsupport::appendColorStage(*this, mProcesses, stages);
 }

@@ -76,7 +76,7 @@ void YScrollingCScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
     mirrorPoint(x, y);
 }
 
-void YScrollingCScan::buildColorStages(QList<RenderStage>& stages)
+void YScrollingCScan::appendColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() != 1)
         return;

@@ -75,7 +75,7 @@ void YScrollingEnd::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& 
     mirrorPoint(x, y);
 }
 
-void YScrollingEnd::buildColorStages(QList<RenderStage>& stages)
+void YScrollingEnd::appendColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() != 1)
         return;

@@ -75,7 +75,7 @@ void YScrollingTop::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& 
     mirrorPoint(x, y);
 }
 
-void YScrollingTop::buildColorStages(QList<RenderStage>& stages)
+void YScrollingTop::appendColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() != 1)
         return;

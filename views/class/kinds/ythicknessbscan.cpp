@@ -163,22 +163,22 @@ zel::cursor::Axis YThicknessBScan::verticalAxis() const
     return zel::cursor::Axis(zel::enums::Axis::X);
 }
 
-void YThicknessBScan::buildClearStages(QList<RenderStage>& stages)
+void YThicknessBScan::appendPreColorStages(QList<RenderStage>& stages)
 {
     // Without the B-scan only the curves show, on a cleared buffer.
     if (!mSettings.showBScan())
         stages.append(&clearDrawBuffer);
 }
 
-void YThicknessBScan::buildColorStages(QList<RenderStage>& stages)
+void YThicknessBScan::appendColorStages(QList<RenderStage>& stages)
 {
     if (mSettings.showBScan() && scanData().dataResolution() == 1)
         stages.append(&colorAndDrawStripeList16Bits);
 }
 
-void YThicknessBScan::buildOverlayStages(QList<RenderStage>& stages)
+void YThicknessBScan::appendOverlayStages(QList<RenderStage>& stages)
 {
-    YNCView::buildOverlayStages(stages);
+    YNCView::appendOverlayStages(stages);
     stages.append(&drawThicknessCurves);
 }
 

@@ -115,12 +115,12 @@ zel::cursor::Axis YThicknessBScanEnc::verticalAxis() const
     return projectionsupport::depthPathAxis(YSinglePassEncodedView::verticalAxis(), mData.depthMode());
 }
 
-void YThicknessBScanEnc::buildPlacementStages(QList<RenderStage>& stages)
+void YThicknessBScanEnc::appendPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&placeSamplesAtScanPosition);
 }
 
-void YThicknessBScanEnc::buildColorStages(QList<RenderStage>& stages)
+void YThicknessBScanEnc::appendColorStages(QList<RenderStage>& stages)
 {
     // Without the B-scan nothing new is coloured.
     if (!mSettings.showBScan() || scanData().dataResolution() != 1)
@@ -131,9 +131,9 @@ void YThicknessBScanEnc::buildColorStages(QList<RenderStage>& stages)
         stages.append(&colorData16BitsForEncoded);
 }
 
-void YThicknessBScanEnc::buildOverlayStages(QList<RenderStage>& stages)
+void YThicknessBScanEnc::appendOverlayStages(QList<RenderStage>& stages)
 {
-    YSinglePassEncodedView::buildOverlayStages(stages);
+    YSinglePassEncodedView::appendOverlayStages(stages);
     stages.append(&drawThicknessSegments);
 }
 

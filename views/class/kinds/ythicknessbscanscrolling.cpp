@@ -96,7 +96,7 @@ zel::cursor::Axis YThicknessBScanScrolling::verticalAxis() const
     return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.depthMode());
 }
 
-void YThicknessBScanScrolling::buildColorStages(QList<RenderStage>& stages)
+void YThicknessBScanScrolling::appendColorStages(QList<RenderStage>& stages)
 {
     if (!mSettings.showBScan())
         stages.append(&colorDataAsFiltered);
@@ -104,9 +104,9 @@ void YThicknessBScanScrolling::buildColorStages(QList<RenderStage>& stages)
         stages.append(&colorData16Bits);
 }
 
-void YThicknessBScanScrolling::buildOverlayStages(QList<RenderStage>& stages)
+void YThicknessBScanScrolling::appendOverlayStages(QList<RenderStage>& stages)
 {
-    YScrollingView::buildOverlayStages(stages);
+    YScrollingView::appendOverlayStages(stages);
     stages.append(&drawThicknessSegments);
 }
 

@@ -111,13 +111,13 @@ void YTOFDView::clearBuffers()
         BuildPixelMapForBScan(scanData(), mData);
 }
 
-void YTOFDView::buildColorStages(QList<RenderStage>& stages)
+void YTOFDView::appendColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
         stages.append(&colorAndDrawStripeList16Bits);
 }
 
-void YTOFDView::buildOverlayStages(QList<RenderStage>& stages)
+void YTOFDView::appendOverlayStages(QList<RenderStage>& stages)
 {
     // The bands, not the grid.
     stages.append(&drawOverlayPolygons);

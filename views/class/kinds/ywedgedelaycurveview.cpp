@@ -136,7 +136,7 @@ void YWedgeDelayCurveView::resetData()
     mData.mEnvelopeMax.fill(0, beams);
 }
 
-void YWedgeDelayCurveView::buildAccumulationStages(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::appendEnvelopeStages(QList<RenderStage>& stages)
 {
     if (!mData.envelopeShown())
         return;
@@ -144,19 +144,19 @@ void YWedgeDelayCurveView::buildAccumulationStages(QList<RenderStage>& stages)
     envelopeStages();
 }
 
-void YWedgeDelayCurveView::buildBackgroundStages(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::appendPreDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&clearDrawBuffer);
 }
 
-void YWedgeDelayCurveView::buildDrawStages(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::appendDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&setWedgeDelayCurvePen);
     if (isHorizontalOrientation() && scanData().dataResolution() == 1)
         stages.append(&drawWedgeDelayLimitLines);
 }
 
-void YWedgeDelayCurveView::buildEnvelopeCurveStages(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     if (isHorizontalOrientation() && scanData().dataResolution() == 1)
         stages.append(&drawPeakPositionCurve);

@@ -26,10 +26,10 @@ public:
     void allocateExtendedProperties() override;
     // The peak positions and the maxima zeroed at the beam count.
     void resetData() override;
-    void buildAccumulationStages(QList<RenderStage>& stages) override;
-    void buildBackgroundStages(QList<RenderStage>& stages) override;
-    void buildDrawStages(QList<RenderStage>& stages) override;
-    void buildEnvelopeCurveStages(QList<RenderStage>& stages) override;
+    void appendEnvelopeStages(QList<RenderStage>& stages) override;
+    void appendPreDrawStages(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
+    void appendEnvelopeDrawStages(QList<RenderStage>& stages) override;
     void fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings) override;
     void fillBeamRecord(CurveBeamRecord& record, int beam) override;
     void subscribeToParamSys() override;

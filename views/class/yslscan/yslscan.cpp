@@ -372,7 +372,7 @@ void YSLScan::envelopeStages()
     mData.mEnvelopeMin = QVector<qint16>();
 }
 
-void YSLScan::buildColorStages(QList<RenderStage>& stages)
+void YSLScan::appendColorStages(QList<RenderStage>& stages)
 {
     if (mData.envelopeShown())
         return;
@@ -380,7 +380,7 @@ void YSLScan::buildColorStages(QList<RenderStage>& stages)
     stages.append(&YSLScan::imageStage);
 }
 
-void YSLScan::buildEnvelopeCurveStages(QList<RenderStage>& stages)
+void YSLScan::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     // The envelope replaces the samples: coloured, then copied, after the
     // data stages have accumulated it.
