@@ -2,6 +2,7 @@
 // subscriptions and handlers, the settings it builds, its axes and palette,
 // and what its widget shows.
 #include "limitedemulator.h"
+#include "sizedview.h"
 #include "viewfixture.h"
 
 #include "config/geometry/part.h"
@@ -534,7 +535,7 @@ TEST_F(YViewCore, InterfaceGateAndLateralWaveSettings)
 TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
 {
     config::File* file = dataFile(QStringLiteral("axes"), 1);
-    TestNcView view(file->objectName(), scanOf(file));
+    SizedView<TestNcView> view(file->objectName(), scanOf(file));
     struct Case { int orientation; int horizontal; int vertical; bool mirrorH; bool mirrorV; };
     const Case cases[] = {
         {0, enums::Axis::MetalPath, enums::Axis::FocalLaw, false, false},
@@ -542,6 +543,7 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
         {2, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, false},
         {3, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, true},
     };
+    view.setPictureSize(100, 50);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
         view.setOrientation(c.orientation, false);
@@ -549,9 +551,8 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
         EXPECT_EQ(view.verticalAxis().kind(), c.vertical);
         EXPECT_EQ(view.isMirroredHorizontally(), c.mirrorH);
         EXPECT_EQ(view.isMirroredVertically(), c.mirrorV);
-        // A 100 x 50 picture mirrored as the view is.
         int x = 0, y = 0;
-        YViewGeometry::mirror(x, y, 100, 50, view.isMirroredHorizontally(), view.isMirroredVertically());
+        view.mirrorPoint(x, y);
         EXPECT_EQ(x, c.mirrorH ? 99 : 0);
         EXPECT_EQ(y, c.mirrorV ? 49 : 0);
     }
