@@ -53,8 +53,7 @@ struct Canvas
         : drawer(new Y2dDrawer(&widget, kWidth, kHeight))
     {
         state.mDrawer = drawer.get();
-        state.mWidth = kWidth;
-        state.mHeight = kHeight;
+        state.setPictureSize(kWidth, kHeight);
         state.mProperties = properties;
         state.mColorTable.resize(kColorTableSize);
         for (int i = 0; i < kColorTableSize; ++i) {
@@ -116,8 +115,8 @@ void AScanView(benchmark::State& bench)
     AScanViewProperties properties;
     Canvas canvas(&properties);
     const QVector<qint16> samples = aScanSamples();
-    canvas.scan.mSamplesPerBeam = samples.size();
-    canvas.scan.mRectification = 1;
+    canvas.scan.setSamplesPerBeam(samples.size());
+    canvas.scan.setSignal(1, canvas.scan.dataResolution());
     canvas.state.mFirstSample = 0;
     canvas.state.mLastSample = samples.size() - 1;
     canvas.state.mAmplitudeMin = 0;
@@ -187,10 +186,12 @@ void ThicknessView(benchmark::State& bench)
     ViewProperties properties;
     Canvas canvas(&properties);
     const zel::datasource::SliceList list = thicknessSlices();
-    canvas.scan.mSamplesPerBeam = kSliceSamples;
-    canvas.scan.mFrameCount = kSlices;
-    canvas.scan.mScanAxis.count = kSlices;
-    canvas.state.mThicknessColors = {0xFF3333, 0xFFFFFF, -1, -1};
+    canvas.scan.setSamplesPerBeam(kSliceSamples);
+    canvas.scan.setFrames(0, 1, kSlices);
+    EncoderAxisRange positions = canvas.scan.scanAxis();
+    positions.count = kSlices;
+    canvas.scan.setScanAxis(positions);
+    canvas.state.setThicknessColors({0xFF3333, 0xFFFFFF, -1, -1});
     CalculateRatioLinesSamples(canvas.scan, canvas.state);
     canvas.state.mPixelSampleMap.fill(0, kWidth * kHeight);
     BuildPixelMapForBScan(canvas.scan, canvas.state);
@@ -253,7 +254,7 @@ void CalibrationView(benchmark::State& bench)
     properties.mToleranceIndex = 819;
     Canvas canvas(&properties);
     const QVector<qint16> values = beamAmplitudes();
-    canvas.scan.mBeamCount = kBeams;
+    canvas.scan.setBeamCount(kBeams);
     canvas.state.mLastBeam = kBeams - 1;
     canvas.state.mAmplitudeMin = 0;
     canvas.state.mAmplitudeMax = 16376;

@@ -75,8 +75,7 @@ struct Setup
         : drawer(&widget, kWidth, kHeight)
     {
         state.mDrawer = &drawer;
-        state.mWidth = kWidth;
-        state.mHeight = kHeight;
+        state.setPictureSize(kWidth, kHeight);
         state.mProperties = &properties;
         state.mColorTable = rainbowTable();
         y2dSetBackgroundColor(&drawer, 0xFF000000u);
@@ -123,9 +122,9 @@ bool gSectorialSame = false;
 void SectorialMap(benchmark::State& bench)
 {
     Setup& s = *gSetup;
-    s.layout.mBeamCount = kBeams;
+    s.layout.setBeamCount(kBeams);
     s.properties.mSamplesPerLine = kSamples;
-    s.state.mOrientation = 0;
+    s.state.setOrientation(0);
     s.state.mPixelSampleMap.fill(0, kWidth * kHeight);
     BuildPixelMapForNCSScan(s.layout, s.state);
     for (auto _ : bench)
@@ -159,8 +158,8 @@ zel::datasource::SliceList stripeList(bool gates)
 void prepareCScan()
 {
     Setup& s = *gSetup;
-    s.state.mOrientation = 0;
-    s.state.mStripeCount = kBeams;
+    s.state.setOrientation(0);
+    s.state.setStripeCount(kBeams);
     s.properties.mDataLineCount = kSlices;
     s.properties.mSamplesPerLine = kBeams;
     s.state.mPixelSampleMap.fill(0, kWidth * kHeight);
@@ -197,8 +196,8 @@ void DepthCScan(benchmark::State& bench)
 void ScrollingSmooth(benchmark::State& bench)
 {
     Setup& s = *gSetup;
-    s.state.mOrientation = 0;
-    s.layout.mSamplesPerBeam = kSamples;
+    s.state.setOrientation(0);
+    s.layout.setSamplesPerBeam(kSamples);
     s.state.mPixelSampleMap.fill(0, kHeight);
     BuildPixelMapForScrolling(s.layout, s.state);
     resizeColorBuffer(s.state, kSamples, 0xFF000000u);
@@ -215,9 +214,9 @@ void AScanTrace(benchmark::State& bench)
     Setup& s = *gSetup;
     AScanViewProperties ascan;
     s.state.mProperties = &ascan;
-    s.state.mOrientation = 0;
-    s.layout.mSamplesPerBeam = 8192;
-    s.layout.mRectification = 0;
+    s.state.setOrientation(0);
+    s.layout.setSamplesPerBeam(8192);
+    s.layout.setSignal(0, s.layout.dataResolution());
     s.state.mFirstSample = 0;
     s.state.mLastSample = 8191;
     s.state.mAmplitudeMin = -16376;

@@ -406,8 +406,8 @@ void ViewThread::postRefreshSize()
     // Sizing the buffer is GUI work: the GUI thread does it, and the next
     // pass draws at the new size.
     YView* v = mView;
-    const bool due = v->resizePending() || v->pendingWidth() != v->renderData().mWidth
-        || v->pendingHeight() != v->renderData().mHeight;
+    const bool due = v->resizePending() || v->pendingWidth() != v->renderData().width()
+        || v->pendingHeight() != v->renderData().height();
     if (!due || v->widgetIsDestroying())
         return;
     QMetaObject::invokeMethod(v, "refreshSizeQueued", Qt::QueuedConnection);
@@ -442,7 +442,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             return;
         SliceInfo info;
         info.assign(slice);
-        if (v->scanData().mEncoderAxisCount != 0 && !mAnalysis) {
+        if (v->scanData().encoderAxisCount() != 0 && !mAnalysis) {
             // The encoder position notifies the frame: the GUI thread sets it.
             const double index = slice.indexPosition() / 1000.0;
             const double scan = slice.scanPosition() / 1000.0;

@@ -87,7 +87,7 @@ QList<ViewPositionAxis> YAScan::positionAxes() const
 
 void YAScan::computeLimits()
 {
-    CalculateRatioAScan(mScan, mData);
+    CalculateRatioAScan(scanData(), mData);
 }
 
 void YAScan::clearBuffers()
@@ -95,17 +95,17 @@ void YAScan::clearBuffers()
     DatafeedMutexLocker lock(this);
     // Every 16-bit value has its row; every sample of a slice its column.
     mData.mAxisPixelMap.fill(0, 65536);
-    mData.mPixelSampleMap.fill(0, qMax(0, mScan.mSamplesPerBeam));
-    BuildPixelMapForAScan(mScan, mData);
+    mData.mPixelSampleMap.fill(0, qMax(0, scanData().samplesPerBeam()));
+    BuildPixelMapForAScan(scanData(), mData);
 }
 
 void YAScan::horizontalRange(float& first, float& second, bool absolute)
 {
     try {
         if (isHorizontalOrientation())
-            ConvertPixelRangeForAScan(mScan, mData, first, second, absolute);
+            ConvertPixelRangeForAScan(scanData(), mData, first, second, absolute);
         else if (isVerticalOrientation())
-            FindVLimitsForAScan(mScan, mData, first, second);
+            FindVLimitsForAScan(scanData(), mData, first, second);
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(mViewName, e.message()));
     }
@@ -115,9 +115,9 @@ void YAScan::verticalRange(float& first, float& second, bool absolute)
 {
     try {
         if (isHorizontalOrientation())
-            FindVLimitsForAScan(mScan, mData, first, second);
+            FindVLimitsForAScan(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            ConvertPixelRangeForAScan(mScan, mData, first, second, absolute);
+            ConvertPixelRangeForAScan(scanData(), mData, first, second, absolute);
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(mViewName, e.message()));
     }
@@ -127,7 +127,7 @@ void YAScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y, bool
 {
     if (!pos)
         return;
-    FindXYForAScan(cursorPosValues(*pos), mScan, mData, x, y, absolute);
+    FindXYForAScan(cursorPosValues(*pos), scanData(), mData, x, y, absolute);
     mirrorPoint(x, y);
 }
 
@@ -137,7 +137,7 @@ void YAScan::dataPointToPixel(ViewDataPoint& point, bool absolute)
     // The process always adds the shift: take it out first.
     if (absolute && p)
         point.sample -= p->interfaceSample;
-    FindXYFromDataPointForAScan(mScan, mData, point);
+    FindXYFromDataPointForAScan(scanData(), mData, point);
     if (absolute && p)
         point.sample += p->interfaceSample;
     mirrorPoint(point.x, point.y);
@@ -157,29 +157,29 @@ zel::session::CursorPos* firstPoint(zel::session::Cursor* cursor)
 
 } // namespace
 
-void YAScan::stageBuilder1(QList<RenderStage>& stages)
+void YAScan::appendPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&clearDrawBuffer);
     stages.append(&drawViewGrid);
     stages.append(&setCurvePenForBackground);
 }
 
-void YAScan::stageBuilder6(QList<RenderStage>& stages)
+void YAScan::appendDrawStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution == 1)
+    if (scanData().dataResolution() == 1)
         stages.append(&drawAScan);
 }
 
-void YAScan::stageBuilder7(QList<RenderStage>& stages)
+void YAScan::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution == 1)
+    if (scanData().dataResolution() == 1)
         mData.mCurveStage = &drawAScan;
     stages.append(&drawEnvelopeCurves);
 }
 
-void YAScan::stageBuilder8(QList<RenderStage>& stages)
+void YAScan::appendReferenceDrawStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution == 1)
+    if (scanData().dataResolution() == 1)
         mData.mReferenceStage = &drawAScan;
     stages.append(&drawReferenceAScan);
 }
@@ -187,16 +187,16 @@ void YAScan::stageBuilder8(QList<RenderStage>& stages)
 void YAScan::envelopeStages()
 {
     DatafeedMutexLocker lock(this);
-    const int n = qMax(0, mScan.mSamplesPerBeam);
+    const int n = qMax(0, scanData().samplesPerBeam());
     mData.mEnvelopeMax.fill(0, n);
-    if (mScan.mRectification == 0)
+    if (scanData().rectification() == 0)
         mData.mEnvelopeMin.fill(255, n);
 }
 
 void YAScan::referenceStages()
 {
     DatafeedMutexLocker lock(this);
-    mData.mReference.fill(0, qMax(0, mScan.mSamplesPerBeam));
+    mData.mReference.fill(0, qMax(0, scanData().samplesPerBeam()));
 }
 
 QVector<int> YAScan::skipLinePixels(double first, double last, int extent, bool mirrored, double legLength, int skips)
@@ -226,14 +226,14 @@ void YAScan::drawPartOverlay(QPainter* painter)
     try {
         if (!painter || !mData.mDrawer || !mData.mDrawer->image)
             return;
-        const int orientation = mData.mOrientation;
+        const int orientation = mData.orientation();
         if (!zel::enums::viewoptions::isKnownOrientation(orientation))
             return;
         double thickness = 0.0, angle = 0.0;
         int skips = 0;
         {
             Transaction guard(true);
-            thickness = mScan.mPartThickness;
+            thickness = scanData().partThickness();
             skips = viewEntry()->options()->nbSkips()->variantValue().toInt();
             if (zel::session::CursorPos* pos = firstPoint(masterCursor()))
                 angle = pos->angle()->value().value();
@@ -312,7 +312,7 @@ void YAScan::beforeRenderSlices(const zel::datasource::SliceList& list)
     auto* p = mData.properties<AScanViewProperties>();
     if (!p)
         return;
-    const int n = mScan.mSamplesPerBeam;
+    const int n = scanData().samplesPerBeam();
     const int remembered = mData.mLastSample;
     int last = remembered;
     const zel::datasource::Slice* slice = list.slices.isEmpty() ? nullptr : &list.slices.first();
@@ -376,7 +376,7 @@ void YAScan::readerSettings(Transaction& t, zel::datasource::ReaderSettings& set
     settings.frameIds.clear();
     Transaction guard(true);
     if (zel::session::CursorPos* pos = firstPoint(masterCursor())) {
-        const qint64 frame = qint64(pos->indexFrame()->value().value()) * qMax(1, mScan.mFramesPerIndexStep)
+        const qint64 frame = qint64(pos->indexFrame()->value().value()) * qMax(1, scanData().framesPerIndexStep())
             + qint64(pos->scanFrame()->value().value());
         if (frame >= 0)
             settings.frameIds.append(quint32(frame));
@@ -495,7 +495,7 @@ void YAScan::getRefAScanData(QVector<signed short>* data)
     zel::session::CursorPos* pos = firstPoint(masterCursor());
     if (!pos)
         return;
-    const int frameId = int(pos->indexFrame()->value().value()) * qMax(1, mScan.mFramesPerIndexStep)
+    const int frameId = int(pos->indexFrame()->value().value()) * qMax(1, scanData().framesPerIndexStep())
         + int(pos->scanFrame()->value().value());
     const int focalLaw = int(pos->focalLaw()->value().value());
     const int scanIndex = scan()->index()->variantValue().toInt();
@@ -523,7 +523,7 @@ void YAScan::getRefAScanData(QVector<signed short>* data)
 
 void YAScan::loadRefAScan(QVector<signed short> samples)
 {
-    if (mData.mReferenceShown)
+    if (mData.referenceShown())
         referenceStages();
     DatafeedMutexLocker lock(this);
     mData.mReference = samples;
@@ -560,7 +560,7 @@ bool YAScan::writeCSV(const QString& fileName, int mode, QVector<short>* data)
             scanIndex = s->index()->variantValue().toInt();
             scanName = s->objectName();
             if (zel::session::CursorPos* pos = firstPoint(masterCursor())) {
-                frameId = int(pos->indexFrame()->value().value()) * qMax(1, mScan.mFramesPerIndexStep)
+                frameId = int(pos->indexFrame()->value().value()) * qMax(1, scanData().framesPerIndexStep())
                     + int(pos->scanFrame()->value().value());
                 focalLaw = int(pos->focalLaw()->value().value());
             }

@@ -75,10 +75,10 @@ public slots:
     void saveEnvelopeToRefAScan(QVector<signed short>& data, bool maximum = true) override;
 
 protected:
-    void stageBuilder1(QList<RenderStage>& stages) override;
-    void stageBuilder6(QList<RenderStage>& stages) override;
-    void stageBuilder7(QList<RenderStage>& stages) override;
-    void stageBuilder8(QList<RenderStage>& stages) override;
+    void appendPlacementStages(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
+    void appendEnvelopeDrawStages(QList<RenderStage>& stages) override;
+    void appendReferenceDrawStages(QList<RenderStage>& stages) override;
     // The envelope and reference resets.
     void envelopeStages() override;
     void referenceStages() override;

@@ -75,15 +75,15 @@ void YCalibrationCurveView::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     mData.mAxisPixelMap.fill(0, 32753);
-    mData.mPixelSampleMap.fill(0, qMax(0, mScan.mBeamCount));
+    mData.mPixelSampleMap.fill(0, qMax(0, scanData().beamCount()));
     if (mGeometry.pixelMap)
-        mGeometry.pixelMap(mScan, mData);
+        mGeometry.pixelMap(scanData(), mData);
 }
 
 void YCalibrationCurveView::computeLimits()
 {
     if (mGeometry.ratio && (isHorizontalOrientation() || isVerticalOrientation()))
-        mGeometry.ratio(mScan, mData);
+        mGeometry.ratio(scanData(), mData);
 }
 
 void YCalibrationCurveView::curveRange(bool beamsAlong, float& first, float& second)
@@ -92,9 +92,9 @@ void YCalibrationCurveView::curveRange(bool beamsAlong, float& first, float& sec
         return;
     guardedRange(first, second, [&] {
         if (beamsAlong)
-            FindHLimitsForCalibCurve(mScan, mData, first, second);
+            FindHLimitsForCalibCurve(scanData(), mData, first, second);
         else
-            mGeometry.valueLimits(mScan, mData, first, second);
+            mGeometry.valueLimits(scanData(), mData, first, second);
     });
 }
 
@@ -118,7 +118,7 @@ void YCalibrationCurveView::readerSettings(Transaction& t, zel::datasource::Read
         if (!cursor)
             return;
         const zel::session::CursorPos* point = cursorPoint(cursor, 0);
-        const double frame = pointFrame(point, mScan.mFramesPerIndexStep);
+        const double frame = pointFrame(point, scanData().framesPerIndexStep());
         if (!(frame >= 0.0 && frame < 4294967296.0))
             return;
         const quint32 id = quint32(frame);
@@ -182,7 +182,7 @@ void YCalibrationCurveView::verticalRange(float& first, float& second)
 void YCalibrationCurveView::resetData()
 {
     DatafeedMutexLocker lock(this);
-    mData.mEnvelopeMax.fill(0, qMax(0, mScan.mBeamCount));
+    mData.mEnvelopeMax.fill(0, qMax(0, scanData().beamCount()));
     mData.mPeakPositions.clear();
 }
 

@@ -71,8 +71,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         Transaction guard;
         mWatch.create();
     }
-    mScan.mFileName = fileId;
-    mScan.mScanName = scanRefId;
+    mScan.setIdentity(fileId, scanRefId, QString());
 
     QString cursorName;
     try {
@@ -88,7 +87,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         if (!entry)
             throw zel::Exception(QStringLiteral("the view entry is not a 2D view"), 5);
         mViewName = entry->objectName();
-        mScan.mViewName = mViewName;
+        mScan.setIdentity(fileId, scanRefId, mViewName);
         if (!entry->viewType2d()->isLocked())
             entry->viewType2d()->setValue(zel::enums::View2dType::Value(zel::enums::View2dType::E(type)));
         entry->viewType2d()->setLockState(Param::LOCKED);
@@ -123,13 +122,13 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
 
     try {
         Transaction guard;
-        mScan.mAnalysis = config()->analysis()->value().value();
+        mScan.setAnalysis(config()->analysis()->value().value());
         mViewThread = new ViewThread(steps, this);
         mViewThread->setObjectName(mViewName);
         const auto* first = dynamic_cast<const zel::datasource::ExtractorStepCreator*>(steps.first());
         const auto* last = dynamic_cast<const zel::datasource::CumulatorStepCreator*>(steps.last());
         mRenderer.setStepTypes(first ? first->type() : 0, last ? last->type() : 0);
-        if (!mScan.mAnalysis)
+        if (!mScan.isAnalysis())
             connect(mViewThread, &QThread::started, mViewThread, &ViewThread::connectNewFrameLive, Qt::QueuedConnection);
     } catch (const zel::Exception& e) {
         delete mViewThread;
@@ -203,7 +202,7 @@ void YView::disconnectDataFeed()
         return;
     mRenderer.refreshTimer()->stop();
     mDestroying.store(true);
-    if (!mScan.mAnalysis && mViewThread) {
+    if (!mScan.isAnalysis() && mViewThread) {
         // A thread that never linked to the live stream (its loop had not
         // started yet, or the session refused it) has nothing to unlink: only
         // a link that will not go is a fault. Also run by the destructor:
@@ -269,11 +268,8 @@ void YView::init()
 {
     DatafeedMutexLocker lock(this);
     mScan = ViewScanData();
-    mScan.mFileName = mFileId;
-    mScan.mScanName = mScanRefId;
-    mScan.mViewName = mViewName;
-    mData.mWidth = 0;
-    mData.mHeight = 0;
+    mScan.setIdentity(mFileId, mScanRefId, mViewName);
+    mData.setPictureSize(0, 0);
     mData.mFirstBeam = 0;
     mData.mLastBeam = 1;
     mData.mFirstSample = 0;
@@ -284,12 +280,7 @@ void YView::init()
     if (!mData.mGrid)
         mData.mGrid = new GridFlags;
     *mData.mGrid = GridFlags();
-    mData.mEnvelopeShown = false;
-    mData.mCalibrationZoneShown = false;
-    mData.mReferenceShown = false;
-    mData.mStripeCount = 1;
-    mData.mZoomRectMode = false;
-    mData.mPaused = false;
+    mData.resetDisplayModes();
 }
 
 zel::config::File* YView::file() const
@@ -450,7 +441,7 @@ void YView::updateParamSysBasic()
         DatafeedMutexLocker lock(this);
         Transaction guard;
         mWatch.basic()->setValue(false);
-        mScan.mPartThickness = numberOf(config()->part()->thickness());
+        mScan.setPartThickness(numberOf(config()->part()->thickness()));
     });
 }
 
@@ -491,9 +482,9 @@ void YView::updateParamSysCritical()
             mSizing.apply();
         if (entryFound) {
             setOrientation(orientation, false);
-            if (mData.mPartOverlay != overlay) {
+            if (mData.partOverlay() != overlay) {
                 // Drawn over the image: a render repaints only what it changed.
-                mData.mPartOverlay = overlay;
+                mData.setPartOverlay(overlay);
                 askForWidgetUpdate();
             }
             setScrollingMode(scrolling);
@@ -549,7 +540,7 @@ void YView::slotClear()
         }
         if (!mDataFeedStarted.load())
             return;
-        resize(mData.mWidth, mData.mHeight, nullptr);
+        resize(mData.width(), mData.height(), nullptr);
         clearDisplay();
         resizeColorBuffer(mData, mData.mColorBufferSize, 0);
         mData.mFillColor = 0;

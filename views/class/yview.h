@@ -93,23 +93,23 @@ public:
     void disconnectDataFeed();
     zel::session::Cursor* masterCursor() const override;
     QString masterCursorName() const;
-    int orientation() const { return mData.mOrientation; }
+    int orientation() const { return mData.orientation(); }
     // Rows along the view's width (left or right) or columns along its height.
     bool isHorizontalOrientation() const override
     {
-        return zel::enums::viewoptions::isHorizontal(mData.mOrientation);
+        return zel::enums::viewoptions::isHorizontal(mData.orientation());
     }
     bool isVerticalOrientation() const override
     {
-        return zel::enums::viewoptions::isVertical(mData.mOrientation);
+        return zel::enums::viewoptions::isVertical(mData.orientation());
     }
     void mirrorPoint(int& x, int& y) const override;
     double frameRate();
     bool widgetIsDestroying() const { return mDestroying.load(); }
-    bool zoomRectMode() const { return mData.mZoomRectMode; }
+    bool zoomRectMode() const { return mData.zoomRectMode(); }
     bool widgetHasFocus() const override;
-    int scrollingMode() const { return mData.mScrollingMode; }
-    bool isEncodedScroll() const { return mData.mEncodedScrollingMode == 0; }
+    int scrollingMode() const { return mData.scrollingMode(); }
+    bool isEncodedScroll() const { return mData.encodedScrollingMode() == 0; }
     int firstStepType() const override { return mRenderer.firstStepType(); }
     int lastStepType() const override { return mRenderer.lastStepType(); }
     // A copy taken under the data-feed lock.
@@ -145,12 +145,12 @@ public:
     const QString& viewName() const override { return mViewName; }
     const QString& fileId() const override { return mFileId; }
     const QString& scanRefId() const override { return mScanRefId; }
-    bool isAnalysis() const { return mScan.mAnalysis; }
+    bool isAnalysis() const { return mScan.isAnalysis(); }
     bool isEncoded() const { return mEncoded; }
     int userState() const { return mUserState.load(); }
     // Stopped live data shows nothing; a recorded file has no acquisition
     // state of its own and always shows.
-    bool isStopped() const { return !mScan.mAnalysis && mUserState.load() == zel::enums::UserState::Stop; }
+    bool isStopped() const { return !mScan.isAnalysis() && mUserState.load() == zel::enums::UserState::Stop; }
     bool dataFeedStarted() const { return mDataFeedStarted.load(); }
     bool isRendering() const { return mRendering.load(); }
     bool widgetResizing() const { return mWidgetResizing.load(); }
@@ -213,7 +213,7 @@ public:
     void setGateThreshold(qint16 level);
     void setThicknessReferenced(bool on);
     // The thickness lines' colours: current, minimum, maximum, average.
-    void setThicknessColors(const std::array<int, 4>& colors) { mData.mThicknessColors = colors; }
+    void setThicknessColors(const std::array<int, 4>& colors) { mData.setThicknessColors(colors); }
     // The view thread's part of a render, under the data-feed lock: the
     // rendering flag that disconnectDataFeed() waits on, the buffer cleared,
     // and the stages run over one slice's samples or over a slice list.
@@ -269,11 +269,11 @@ public:
     virtual void setWidget(QWidget* widget);
     bool isMirroredHorizontally() const override
     {
-        return mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalRight;
+        return mData.orientation() == zel::enums::viewoptions::Orientation::HorizontalRight;
     }
     bool isMirroredVertically() const override
     {
-        return mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom;
+        return mData.orientation() == zel::enums::viewoptions::Orientation::VerticalBottom;
     }
     virtual bool verticalShowsFrames() const;
     virtual bool horizontalShowsFrames() const;
@@ -302,15 +302,20 @@ public:
     virtual void restartDataFeed();
     virtual void envelopeStages() {}
     virtual void referenceStages() {}
-    virtual void stageBuilder1(QList<RenderStage>&) {}
-    virtual void stageBuilder2(QList<RenderStage>& stages);
-    virtual void stageBuilder3(QList<RenderStage>&) {}
-    virtual void stageBuilder4(QList<RenderStage>&) {}
-    virtual void stageBuilder5(QList<RenderStage>&) {}
-    virtual void stageBuilder6(QList<RenderStage>&) {}
-    virtual void stageBuilder7(QList<RenderStage>&) {}
-    virtual void stageBuilder8(QList<RenderStage>&) {}
-    virtual void stageBuilder9(QList<RenderStage>&) {}
+    // The render pass in the order rebuildRenderStages() asks for it: where
+    // a slice goes (the A-scan's background), the envelope accumulated, a
+    // buffer cleared before colouring, the colouring, the curve views'
+    // cleared buffer, the reference (when shown), the drawing of the data,
+    // the envelope curves (when shown), and the grid and overlays on top.
+    virtual void appendPlacementStages(QList<RenderStage>&) {}
+    virtual void appendEnvelopeStages(QList<RenderStage>& stages);
+    virtual void appendPreColorStages(QList<RenderStage>&) {}
+    virtual void appendColorStages(QList<RenderStage>&) {}
+    virtual void appendPreDrawStages(QList<RenderStage>&) {}
+    virtual void appendReferenceDrawStages(QList<RenderStage>&) {}
+    virtual void appendDrawStages(QList<RenderStage>&) {}
+    virtual void appendEnvelopeDrawStages(QList<RenderStage>&) {}
+    virtual void appendOverlayStages(QList<RenderStage>&) {}
     virtual void orientationChanged(int) {}
     virtual void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings);
     virtual void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings);
@@ -370,7 +375,6 @@ protected:
     bool mZoomRectAllowed = false;
     std::function<void(unsigned code)> mNotifier;
     ViewRenderData mData;
-    ViewScanData mScan;
     std::atomic<bool> mRendering { false };
     std::atomic<bool> mResizePending { false };
     std::atomic<bool> mDataFeedStarted { false };
@@ -398,9 +402,12 @@ protected:
     YViewRenderer mRenderer;
     bool mRangeErrorLogged = false;
 
+    // The scan record for a kind that gives its frames a shape of its own;
+    // it is written through its named operations only.
+    ViewScanData& scanRecord() { return mScan; }
+
 private:
-    // The tests' hand on the records (views/tests/yviewtestaccess.h).
-    friend struct YViewTestAccess;
+    ViewScanData mScan;
 
     // Paused live views draw a change again from the frame on show.
     void replayCurrentFrameWhilePaused();

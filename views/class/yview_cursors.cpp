@@ -66,7 +66,7 @@ void YView::zoomKey(bool in)
         cursorManager().zoom(in);
         return;
     }
-    const QPointF centre(mData.mWidth / 2, mData.mHeight / 2);
+    const QPointF centre(mData.width() / 2, mData.height() / 2);
     QWheelEvent event(centre, centre, QPoint(), QPoint(0, in ? 120 : -120), Qt::NoButton, Qt::NoModifier,
         Qt::NoScrollPhase, false);
     wheel(mWidget, &event);
@@ -88,6 +88,6 @@ void YView::setZoomRectMode(bool on)
 {
     if (!mZoomRectAllowed)
         return;
-    mData.mZoomRectMode = on;
+    mData.setZoomRectMode(on);
     askForWidgetUpdate();
 }

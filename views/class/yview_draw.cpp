@@ -41,24 +41,24 @@ void YView::rebuildRenderStages()
     DatafeedMutexLocker lock(this);
     QList<RenderStage>& stages = mRenderer.stages();
     stages.clear();
-    stageBuilder1(stages);
-    stageBuilder2(stages);
-    stageBuilder3(stages);
-    stageBuilder4(stages);
-    stageBuilder5(stages);
-    if (mData.mReferenceShown)
-        stageBuilder8(stages);
-    stageBuilder6(stages);
-    if (mData.mEnvelopeShown)
-        stageBuilder7(stages);
-    stageBuilder9(stages);
+    appendPlacementStages(stages);
+    appendEnvelopeStages(stages);
+    appendPreColorStages(stages);
+    appendColorStages(stages);
+    appendPreDrawStages(stages);
+    if (mData.referenceShown())
+        appendReferenceDrawStages(stages);
+    appendDrawStages(stages);
+    if (mData.envelopeShown())
+        appendEnvelopeDrawStages(stages);
+    appendOverlayStages(stages);
 }
 
-void YView::stageBuilder2(QList<RenderStage>& stages)
+void YView::appendEnvelopeStages(QList<RenderStage>& stages)
 {
-    if ((mData.mEnvelopeShown || mData.mCalibrationZoneShown) && mScan.mDataResolution == 1)
+    if ((mData.envelopeShown() || mData.calibrationZoneShown()) && mScan.dataResolution() == 1)
         stages.append(&accumulateEnvelope);
-    if (mData.mEnvelopeShown)
+    if (mData.envelopeShown())
         envelopeStages();
 }
 
@@ -88,18 +88,18 @@ zel::datasource::SliceList YView::lastSliceList()
 
 void YView::setEnvelopeDisplay(bool on)
 {
-    if (mData.mEnvelopeShown == on)
+    if (mData.envelopeShown() == on)
         return;
-    mData.mEnvelopeShown = on;
+    mData.setEnvelopeShown(on);
     rebuildRenderStages();
     pushSettings();
 }
 
 void YView::setReferenceDisplay(bool on)
 {
-    if (mData.mReferenceShown == on)
+    if (mData.referenceShown() == on)
         return;
-    mData.mReferenceShown = on;
+    mData.setReferenceShown(on);
     rebuildRenderStages();
     pushSettings();
 }
@@ -116,8 +116,7 @@ void YView::resize(int width, int height, QPaintDevice* device)
         mResizePending.store(true);
         return;
     }
-    mData.mWidth = width;
-    mData.mHeight = height;
+    mData.setPictureSize(width, height);
     if (mData.mDrawer)
         y2dResizeDrawer(mData.mDrawer, target ? target : mData.mDrawer->gc, width, height);
     else if (target)
@@ -125,30 +124,30 @@ void YView::resize(int width, int height, QPaintDevice* device)
     if (mData.mDrawer) {
         y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
         y2dClearBuffer(mData.mDrawer);
-        y2dSetMirror(mData.mDrawer, mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalRight,
-            mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom);
+        y2dSetMirror(mData.mDrawer, mData.orientation() == zel::enums::viewoptions::Orientation::HorizontalRight,
+            mData.orientation() == zel::enums::viewoptions::Orientation::VerticalBottom);
     }
     restartDataFeed();
     cursorManager().refreshCursors();
-    if (isPhasedArrayScan(mScan.mScanType) && isSectorialOrLinearView(mViewType))
+    if (isPhasedArrayScan(mScan.scanType()) && isSectorialOrLinearView(mViewType))
         refreshCalibrationZone();
     // The thread runs what this queues only once the lock is released, by
     // when the size counts as applied.
     mResizePending.store(false);
-    if (mScan.mAnalysis || mUserState.load() == zel::enums::UserState::Pause)
+    if (mScan.isAnalysis() || mUserState.load() == zel::enums::UserState::Pause)
         pushSettings();
 }
 
 void YView::refreshSize()
 {
     DatafeedMutexLocker lock(this);
-    if (mResizePending.load() || mPendingWidth != mData.mWidth || mPendingHeight != mData.mHeight)
+    if (mResizePending.load() || mPendingWidth != mData.width() || mPendingHeight != mData.height())
         resize(mPendingWidth, mPendingHeight, nullptr);
 }
 
 void YView::paint(QPainter* painter)
 {
-    paintArea(painter, QRegion(0, 0, qMax(mData.mWidth, 0), qMax(mData.mHeight, 0)));
+    paintArea(painter, QRegion(0, 0, qMax(mData.width(), 0), qMax(mData.height(), 0)));
 }
 
 QRect YView::takeChangedArea()
@@ -161,7 +160,7 @@ QRect YView::takeChangedArea()
     // shown again. The part overlay and the zoom rectangle do not follow the
     // data; what changes them asks for its own repaint.
     if (isSectorialOrLinearView(mViewType) || cursorManager().cursorCount() > 0)
-        return QRect(0, 0, mData.mWidth, mData.mHeight);
+        return QRect(0, 0, mData.width(), mData.height());
     return changed;
 }
 
@@ -182,14 +181,14 @@ void YView::paintArea(QPainter* painter, const QRegion& area)
         // were published (see YViewCursorManager::publishResults).
         const QImage& published = cursorManager().publishedPicture();
         if (!published.isNull() && published.size() == mData.mDrawer->image->size())
-            y2dBlitPicture(mData.mDrawer, published, 0, 0, mData.mWidth, mData.mHeight, painter);
+            y2dBlitPicture(mData.mDrawer, published, 0, 0, mData.width(), mData.height(), painter);
         else
-            y2dBlitArea(mData.mDrawer, area & QRect(0, 0, mData.mWidth, mData.mHeight), painter);
+            y2dBlitArea(mData.mDrawer, area & QRect(0, 0, mData.width(), mData.height()), painter);
     }
     cursorManager().drawCursors(painter);
-    if (mData.mPartOverlay)
+    if (mData.partOverlay())
         drawPartOverlay(painter);
-    if (mData.mZoomRectMode)
+    if (mData.zoomRectMode())
         drawZoomRectangle(painter);
     ++mPaintCount;
 }
@@ -224,7 +223,7 @@ void YView::setGridLines(bool vertical, bool horizontal, bool dots)
 
 void YView::setGateThreshold(qint16 level)
 {
-    mData.mThreshold = level;
+    mData.setThreshold(level);
 }
 
 void YView::unfreeze()
@@ -248,7 +247,7 @@ void YView::setCalibrationZoneMode(int mode)
     {
         DatafeedMutexLocker lock(this);
         mRenderer.setCalibrationZoneMode(mode);
-        mData.mCalibrationZoneShown = mode != 0;
+        mData.setCalibrationZoneShown(mode != 0);
     }
     refreshCalibrationZone();
 }
@@ -275,7 +274,7 @@ void YView::refreshCalibrationZone()
                 for (const QPointF& p : points.value<QPolygonF>()) {
                     const double fx = h1 != h0 ? (p.x() - h0) / (h1 - h0) : 0.0;
                     const double fy = v1 != v0 ? (p.y() - v0) / (v1 - v0) : 0.0;
-                    polygon << QPointF(fx * mData.mWidth, fy * mData.mHeight);
+                    polygon << QPointF(fx * mData.width(), fy * mData.height());
                 }
             }
         }
@@ -292,7 +291,7 @@ void YView::clearDrawingBuffer()
 
 void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo* info)
 {
-    mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
+    mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
     renderContextStages();
     mRenderer.run(mScan, mData, samples, count, info);
     cursorManager().frameDrawn();
@@ -300,7 +299,7 @@ void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo*
 
 void YView::runRenderStages(const zel::datasource::SliceList& list)
 {
-    mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
+    mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
     renderContextStages();
     mRenderer.run(mScan, mData, list);
     cursorManager().frameDrawn();

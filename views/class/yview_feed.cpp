@@ -120,14 +120,14 @@ void YView::calculateNbBucketStripes()
     const int step = firstStepType();
     if (step != zel::datasource::SpaceEnvelopeZoneExtractorType
         && step != zel::datasource::SpaceGatedZoneEnvelopeExtractorType) {
-        mData.mStripeCount = 1;
+        mData.setStripeCount(1);
         return;
     }
     const int type = mViewType;
     const int limit = orientationLimit();
     try {
         Transaction guard(true);
-        int n = mData.mStripeCount;
+        int n = mData.stripeCount();
         bool common = false;
         if (isCurveKind(type)) {
             n = intOf(scan()->elements().beamQty());
@@ -160,31 +160,31 @@ void YView::calculateNbBucketStripes()
                     mData.mIndexBandLines = mData.mLineSize;
                 }
             }
-            mScan.mSamplesPerBeam = samples;
+            mScan.setSamplesPerBeam(samples);
         }
         if (common)
             setStripeCount(std::max(1, n), true);
         else
-            mData.mStripeCount = std::max(1, n);
+            mData.setStripeCount(std::max(1, n));
     } catch (const zel::Exception& e) {
         // A box that is gone or has too few points counts as none.
         zel::logger::error(QStringLiteral("error in calculateNbBucketStripes: ") + e.message());
-        mData.mStripeCount = 1;
+        mData.setStripeCount(1);
     }
 }
 
 void YView::setStripeCount(int count, bool samplesAreStripes)
 {
-    mData.mStripeCount = count;
+    mData.setStripeCount(count);
     mData.mFirstSample = 0;
     mData.mLastSample = count - 1;
     if (samplesAreStripes)
-        mScan.mSamplesPerBeam = count;
+        mScan.setSamplesPerBeam(count);
 }
 
 void YView::setThicknessReferenced(bool on)
 {
-    mScan.mThicknessReferenced = on;
+    mScan.setThicknessReferenced(on);
 }
 
 void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& settings)
@@ -227,7 +227,7 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         const double indexLength = axis == StripeAxis::MergedTop ? indexLengthOf(config()) : 0.0;
         double depthStart = mData.mColorAxisStart, depthExtent = mData.mColorAxisSpan;
         settings.stripes =
-            boxBucketStripes(axis, box, mData.mStripeCount, points, buckets, indexLength, depthStart, depthExtent);
+            boxBucketStripes(axis, box, mData.stripeCount(), points, buckets, indexLength, depthStart, depthExtent);
         mData.mColorAxisStart = depthStart;
         mData.mColorAxisSpan = depthExtent;
     } catch (const zel::Exception& e) {
@@ -256,7 +256,7 @@ void YView::updateViewThreadSettings()
         zel::datasource::ExtractorSettings extractor;
         zel::datasource::TransformerSettings transformer;
         zel::datasource::CumulatorSettings cumulator;
-        const bool analysis = mScan.mAnalysis;
+        const bool analysis = mScan.isAnalysis();
         if (analysis)
             readerSettings(guard, reader);
         extractorSettings(guard, extractor);
@@ -278,7 +278,7 @@ void YView::updateViewThreadSettings()
 void YView::setEncoderPositionsQueued(double index, double scan)
 {
     zel::logger::logExceptions(
-        QStringLiteral("YView::setEncoderPositions"), [&] { setEncoderPositions(index, scan, mScan.mThirdPosition); });
+        QStringLiteral("YView::setEncoderPositions"), [&] { setEncoderPositions(index, scan, mScan.thirdPosition()); });
 }
 
 void YView::executeViewThread()
@@ -287,14 +287,14 @@ void YView::executeViewThread()
         return;
     zel::logger::logExceptions(QStringLiteral("YView::executeViewThread"), [this] {
         DatafeedMutexLocker lock(this);
-        if (!mScan.mAnalysis) {
+        if (!mScan.isAnalysis()) {
             replayCurrentFrameWhilePaused();
             return;
         }
         if (!QMetaObject::invokeMethod(mViewThread, "requestPipelineAnalysisExec", Qt::QueuedConnection))
             zel::logger::error(QStringLiteral("Can't call requestPipelineAnalysisExec slot of mViewThread"));
     });
-    if (mScan.mAnalysis)
+    if (mScan.isAnalysis())
         refreshEncPos();
 }
 
@@ -302,7 +302,7 @@ void YView::refreshData()
 {
     if (mInitialising.load() || widgetIsDestroying() || !mViewThread)
         return;
-    if (mScan.mAnalysis) {
+    if (mScan.isAnalysis()) {
         if (!QMetaObject::invokeMethod(mViewThread, "requestCumulatedSlicesExec", Qt::QueuedConnection))
             zel::logger::error(QStringLiteral("Can't call requestCumulatedSlicesExec slot of mViewThread"));
         return;
@@ -327,7 +327,7 @@ void YView::restartDataFeed()
 {
     {
         DatafeedMutexLocker lock(this);
-        if (mData.mWidth == 0 || mData.mHeight == 0)
+        if (mData.width() == 0 || mData.height() == 0)
             return;
         updateParamSysCritical();
         // What a peak derives from besides the data may have changed.
@@ -367,7 +367,7 @@ void YView::extractorSettings(Transaction&, zel::datasource::ExtractorSettings& 
 void YView::transformerSettings(Transaction&, zel::datasource::TransformerSettings& settings)
 {
     Transaction guard(true);
-    YViewFeed::scanTransformerSettings(*scan(), mScan.mRectification, settings);
+    YViewFeed::scanTransformerSettings(*scan(), mScan.rectification(), settings);
 }
 
 void YView::setEncoderPositions(double index, double scan, double third)
@@ -381,7 +381,7 @@ void YView::setEncoderPositions(double index, double scan, double third)
         if (a.axisKind == zel::enums::Axis::ScanEncoder)
             indexOnly = false;
     }
-    if (indexOnly && !mScan.mAnalysis) {
+    if (indexOnly && !mScan.isAnalysis()) {
         // Read, end the transaction, then lock: the data-feed lock comes first.
         bool otherLine = false;
         {
@@ -389,16 +389,14 @@ void YView::setEncoderPositions(double index, double scan, double third)
             // The encoder's own grid: a frame's line reaches half a step to
             // either side of it.
             const zel::config::EncodersConfig::Encoder* indexAxis = config()->encoders()->indexAxis();
-            otherLine = indexAxis->frameIndexAt(mScan.mIndexAxis.position) != indexAxis->frameIndexAt(index);
+            otherLine = indexAxis->frameIndexAt(mScan.indexAxis().position) != indexAxis->frameIndexAt(index);
         }
         if (otherLine)
             clearLockedBuffer();
     }
     {
         DatafeedMutexLocker lock(this);
-        mScan.mIndexAxis.position = index;
-        mScan.mScanAxis.position = scan;
-        mScan.mThirdPosition = third;
+        mScan.setEncoderPositions(index, scan, third);
     }
     notify(9);
     notify(0);
@@ -419,7 +417,7 @@ void YView::clearLockedBuffer()
 void YView::refreshEncPos()
 {
     zel::logger::logExceptions(QStringLiteral("YView::refreshEncPos"), [this] {
-        if (mScan.mAnalysis) {
+        if (mScan.isAnalysis()) {
             double index = 0.0, scanPos = 0.0;
             bool found = false;
             {

@@ -36,22 +36,22 @@ void YView::axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, 
 
 int YView::orientationLimit() const
 {
-    return isHorizontalOrientation() ? mData.mHeight : mData.mWidth;
+    return isHorizontalOrientation() ? mData.height() : mData.width();
 }
 
 void YView::mirrorPoint(int& x, int& y) const
 {
-    YViewGeometry::mirror(x, y, mData.mWidth, mData.mHeight, isMirroredHorizontally(), isMirroredVertically());
+    YViewGeometry::mirror(x, y, mData.width(), mData.height(), isMirroredHorizontally(), isMirroredVertically());
 }
 
 zel::cursor::Axis YView::horizontalAxis() const
 {
-    return mViewGeometry.horizontalAxis(mData.mOrientation, mScan.mEncoderAxisCount);
+    return mViewGeometry.horizontalAxis(mData.orientation(), mScan.encoderAxisCount());
 }
 
 zel::cursor::Axis YView::verticalAxis() const
 {
-    return mViewGeometry.verticalAxis(mData.mOrientation, mScan.mEncoderAxisCount);
+    return mViewGeometry.verticalAxis(mData.orientation(), mScan.encoderAxisCount());
 }
 
 bool YView::horizontalShowsFrames() const
@@ -66,16 +66,16 @@ bool YView::verticalShowsFrames() const
 
 zel::cursor::Axis YView::horizontalPositionAxis() const
 {
-    if (mData.mDepthPath != DepthPath::DepthMode)
+    if (mData.depthPath() != DepthPath::DepthMode)
         return horizontalAxis();
-    return mViewGeometry.depthPositionAxis(true, mData.mOrientation, mScan.mEncoderAxisCount);
+    return mViewGeometry.depthPositionAxis(true, mData.orientation(), mScan.encoderAxisCount());
 }
 
 zel::cursor::Axis YView::verticalPositionAxis() const
 {
-    if (mData.mDepthPath != DepthPath::DepthMode)
+    if (mData.depthPath() != DepthPath::DepthMode)
         return verticalAxis();
-    return mViewGeometry.depthPositionAxis(false, mData.mOrientation, mScan.mEncoderAxisCount);
+    return mViewGeometry.depthPositionAxis(false, mData.orientation(), mScan.encoderAxisCount());
 }
 
 int YView::axisUnit(const zel::cursor::Axis& axis) const
@@ -85,8 +85,8 @@ int YView::axisUnit(const zel::cursor::Axis& axis) const
 
 void YView::setOrientation(int orientation, bool force)
 {
-    const bool changed = orientation != mData.mOrientation;
-    mData.mOrientation = orientation;
+    const bool changed = orientation != mData.orientation();
+    mData.setOrientation(orientation);
     orientationChanged(orientation);
     if (!force && !mInitialising.load() && !changed)
         return;
@@ -98,7 +98,7 @@ void YView::setOrientation(int orientation, bool force)
         if (auto* entry = dynamic_cast<zel::session::View2dData*>((*session()->views())[mViewName]))
             applicable = entry->options()->depthPath()->isApplicable();
     }
-    if (mData.mDepthPath == DepthPath::DepthMode && applicable) {
+    if (mData.depthPath() == DepthPath::DepthMode && applicable) {
         if (vertical.kind() == zel::enums::Axis::Z)
             vertical = zel::cursor::Axis(zel::enums::Axis::MetalPath);
         else if (horizontal.kind() == zel::enums::Axis::Z)
@@ -114,24 +114,24 @@ void YView::setOrientation(int orientation, bool force)
 
 void YView::setDepthPath(int value)
 {
-    mData.mDepthPath = value;
-    setOrientation(mData.mOrientation, true);
+    mData.setDepthPath(value);
+    setOrientation(mData.orientation(), true);
     if (!mInitialising.load())
         notify(0);
 }
 
 void YView::setScrollingMode(int value)
 {
-    if (mInitialising.load() || value != mData.mScrollingMode) {
-        mData.mScrollingMode = value;
+    if (mInitialising.load() || value != mData.scrollingMode()) {
+        mData.setScrollingMode(value);
         resize(mPendingWidth, mPendingHeight, nullptr);
     }
 }
 
 void YView::setEncodedScrollingMode(int value)
 {
-    if (mInitialising.load() || value != mData.mEncodedScrollingMode) {
-        mData.mEncodedScrollingMode = value;
+    if (mInitialising.load() || value != mData.encodedScrollingMode()) {
+        mData.setEncodedScrollingMode(value);
         resize(mPendingWidth, mPendingHeight, nullptr);
     }
 }
@@ -139,8 +139,8 @@ void YView::setEncodedScrollingMode(int value)
 void YView::setDepthPathMode(int value)
 {
     const bool depth = value == zel::enums::viewoptions::DepthAmplitude::DepthMode;
-    if (mInitialising.load() || depth != mData.mDepthMode) {
-        mData.mDepthMode = depth;
+    if (mInitialising.load() || depth != mData.depthMode()) {
+        mData.setDepthMode(depth);
         resize(mPendingWidth, mPendingHeight, nullptr);
     }
 }

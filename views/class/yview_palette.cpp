@@ -73,7 +73,7 @@ void YView::setPalette(const QString& name, double low, double high, double disp
     mData.mPaletteName = palette.name;
     mData.mLowThreshold = low;
     mData.mHighThreshold = high;
-    const bool mirrored = mScan.mRectification != 0 || mData.mDepthMode;
+    const bool mirrored = mScan.rectification() != 0 || mData.depthMode();
     const double offset = mirrored ? 0.0 : (200.0 - displayRange) / 400.0;
     mData.mPaletteStops = zel::gui::rescaleGradientStops(palette.stops, low / 200.0 + offset, high / 200.0 + offset, mirrored);
     const int n = 8189;

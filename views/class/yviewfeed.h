@@ -10,7 +10,7 @@
 #include <atomic>
 #include <mutex>
 
-struct ViewRenderData;
+class ViewRenderData;
 
 namespace zel {
 namespace config {

@@ -242,9 +242,9 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
                 { VT::SLScan, VT::LScan, VT::Side, VT::End, VT::ScrollingEnd, VT::EncodedEnd, VT::TOFD,
                     VT::EncodedTOFD, VT::ScrollingTOFD, VT::MergedEnd, VT::MergedSide, VT::MergedEndEncoded,
                     VT::WedgeDelayCurve })) {
-            const int beams = mView->scanData().mBeamCount;
-            const double a0 = mView->scanData().mStartAngleRad;
-            const double a1 = mView->scanData().mStopAngleRad;
+            const int beams = mView->scanData().beamCount();
+            const double a0 = mView->scanData().startAngleRad();
+            const double a1 = mView->scanData().stopAngleRad();
             double angle = a0;
             if (beams > 1) {
                 const double law = firstPointOf(masterOf(mView))->focalLaw()->variantValue().toDouble();

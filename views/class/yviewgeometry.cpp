@@ -61,15 +61,15 @@ zel::cursor::Axis YViewGeometry::depthPositionAxis(bool alongWidth, int orientat
 
 int YViewGeometry::axisUnit(const zel::cursor::Axis& axis, const ViewScanData& scan)
 {
-    const bool imperial = scan.mUnitSystem == zel::enums::Prefs::UnitSystem::Imperial;
+    const bool imperial = scan.unitSystem() == zel::enums::Prefs::UnitSystem::Imperial;
     switch (axis.kind()) {
     case zel::enums::Axis::ScanEncoder:
-        if (scan.mEncoderAxisCount == 0)
+        if (scan.encoderAxisCount() == 0)
             return 44;
         return imperial ? 8 : 2;
     case zel::enums::Axis::MetalPath:
-        if (scan.mTravelMode == zel::enums::TravelMode::FullTime
-            || scan.mTravelMode == zel::enums::TravelMode::HalfTime)
+        if (scan.travelMode() == zel::enums::TravelMode::FullTime
+            || scan.travelMode() == zel::enums::TravelMode::HalfTime)
             return 21;
         return imperial ? 8 : 2;
     case zel::enums::Axis::X:

@@ -2,7 +2,7 @@
 
 #include "session/cursors/axis.h"
 
-struct ViewScanData;
+class ViewScanData;
 
 // The data axes a view was made with and how it lays them out: which one
 // lies along the picture's width and height in each orientation, the axes

@@ -15,7 +15,7 @@ YViewSizing::YViewSizing(YView& view, YViewFeed& feed, ViewScanData& scan, ViewR
 
 void YViewSizing::expectSliceValues(qint64 values, const char* name)
 {
-    mFeed.expectSliceValues(values, mScan.mDataResolution, name);
+    mFeed.expectSliceValues(values, mScan.dataResolution(), name);
 }
 
 void YViewSizing::resizeAndClear(qint64 values, QRgb fill, const char* name)
@@ -37,9 +37,9 @@ bool YViewSizing::followsBeams() const
 
 void YViewSizing::apply()
 {
-    const qint64 beams = mScan.mBeamCount;
-    const qint64 samples = mScan.mSamplesPerBeam;
-    const qint64 frames = mScan.mFrameCount;
+    const qint64 beams = mScan.beamCount();
+    const qint64 samples = mScan.samplesPerBeam();
+    const qint64 frames = mScan.frameCount();
     switch (mKind) {
     case Kind::None: break;
     case Kind::Curve: expectSliceValues(beams, "curve sizing"); break;
@@ -48,8 +48,8 @@ void YViewSizing::apply()
         YViewFeed::sizeColorBuffer(mData, frames * beams, 0, "frame by beam sizing");
         break;
     case Kind::LineBySample:
-        expectSliceValues(qint64(mScan.mLineCount) * samples, "line by sample sizing");
-        resizeAndClear(qint64(mScan.mLineCount) * samples, 0, "line by sample sizing");
+        expectSliceValues(qint64(mScan.lineCount()) * samples, "line by sample sizing");
+        resizeAndClear(qint64(mScan.lineCount()) * samples, 0, "line by sample sizing");
         break;
     case Kind::FrameBySample:
         expectSliceValues(frames * samples, "frame by sample sizing");
@@ -66,21 +66,21 @@ void YViewSizing::apply()
     // The stripe sizings expect the stripes counted last, then count them
     // again for the buffer.
     case Kind::Stripes:
-        expectSliceValues(mData.mStripeCount, "stripe sizing");
+        expectSliceValues(mData.stripeCount(), "stripe sizing");
         mView.calculateNbBucketStripes();
-        mScan.mSamplesPerBeam = mData.mStripeCount;
-        resizeAndClear(frames * mData.mStripeCount, 0, "stripe sizing");
+        mScan.setSamplesPerBeam(mData.stripeCount());
+        resizeAndClear(frames * mData.stripeCount(), 0, "stripe sizing");
         break;
     case Kind::ScrollingStripes:
-        expectSliceValues(mData.mStripeCount, "scrolling stripe sizing");
+        expectSliceValues(mData.stripeCount(), "scrolling stripe sizing");
         mView.calculateNbBucketStripes();
-        resizeAndClear(beams * mData.mStripeCount, 0, "scrolling stripe sizing");
+        resizeAndClear(beams * mData.stripeCount(), 0, "scrolling stripe sizing");
         break;
     case Kind::StripeFrames:
-        expectSliceValues(qint64(mData.mStripeCount) * frames, "stripe frame sizing");
+        expectSliceValues(qint64(mData.stripeCount()) * frames, "stripe frame sizing");
         mView.calculateNbBucketStripes();
-        mScan.mSamplesPerBeam = mData.mStripeCount;
-        resizeAndClear(frames * mData.mStripeCount, 0, "stripe frame sizing");
+        mScan.setSamplesPerBeam(mData.stripeCount());
+        resizeAndClear(frames * mData.stripeCount(), 0, "stripe frame sizing");
         break;
     case Kind::EncodedFrames:
         expectSliceValues(samples, "encoded frame sizing");

@@ -5,8 +5,8 @@
 
 class YView;
 class YViewFeed;
-struct ViewRenderData;
-struct ViewScanData;
+class ViewRenderData;
+class ViewScanData;
 
 // How a view kind sizes what its slices fill: the slice size the feed
 // expects and the colour buffer, from the scan record's shape (beams,

@@ -194,39 +194,36 @@ YViewWatch::ShapeChanges YViewWatch::readScanShape(
 {
     zel::config::Scan* s = &scan;
     ShapeChanges changes;
-    record.mScanType = s->classType();
+    record.setScanType(s->classType());
     // The window the samples span, where the digitiser took them: the view
     // maps its samples and paths over it.
     const zel::config::SampleAxis axis = zel::config::SampleAxis::of(s);
-    record.mStartPath = float(axis.start());
-    record.mStopPath = float(axis.pathOf(qMax(1, intOf(s->sampling().bucketsPerBeam()))));
+    record.setPathWindow(float(axis.start()), float(axis.pathOf(qMax(1, intOf(s->sampling().bucketsPerBeam())))));
     if (const auto* sectorial = dynamic_cast<const zel::config::SScan*>(s)) {
-        record.mStartAngle = float(numberOf(sectorial->startAngle()));
-        record.mStopAngle = float(numberOf(sectorial->stopAngleAdj()));
+        record.setAngles(float(numberOf(sectorial->startAngle())), float(numberOf(sectorial->stopAngleAdj())));
     } else if (const auto* linear = dynamic_cast<const zel::config::LScan*>(s)) {
-        record.mStartAngle = record.mStopAngle = float(numberOf(linear->angle()));
+        const float angle = float(numberOf(linear->angle()));
+        record.setAngles(angle, angle);
+    } else {
+        record.setAngles(record.startAngle(), record.stopAngle());
     }
-    record.mStartAngleRad = record.mStartAngle * 0.017453292f;
-    record.mStopAngleRad = record.mStopAngle * 0.017453292f;
     const int samples = qMax(1, intOf(s->sampling().bucketsPerBeam()));
-    if (samples != record.mSamplesPerBeam) {
-        record.mSamplesPerBeam = samples;
+    if (samples != record.samplesPerBeam()) {
+        record.setSamplesPerBeam(samples);
         data.mFirstSample = 0;
         data.mLastSample = samples - 1;
         changes.samples = true;
     }
     const int beams = qMax(1, intOf(s->elements().beamQty()));
-    if (beams != record.mBeamCount) {
-        record.mBeamCount = beams;
+    if (beams != record.beamCount()) {
+        record.setBeamCount(beams);
         data.mFirstBeam = 0;
         data.mLastBeam = beams - 1;
         changes.beams = true;
     }
-    record.mRectification = intOf(s->gain().signalRectification());
-    record.mDataResolution = intOf(config.inspection()->dataRes());
-    if (record.mDataResolution == 1) {
-        record.mAmplitudeLevels = 16377;
-        data.mAmplitudeMin = record.mRectification == zel::enums::Scan::SignalRectification::None ? -16376 : 0;
+    record.setSignal(intOf(s->gain().signalRectification()), intOf(config.inspection()->dataRes()));
+    if (record.dataResolution() == 1) {
+        data.mAmplitudeMin = record.rectification() == zel::enums::Scan::SignalRectification::None ? -16376 : 0;
         data.mAmplitudeMax = 16376;
     } else {
         zel::logger::error(QStringLiteral("Unsupported DataResolution"));
@@ -239,24 +236,14 @@ YViewWatch::MeasureChanges YViewWatch::readMeasures(zel::config::Scan& scan, Vie
     zel::config::Scan* s = &scan;
     MeasureChanges changes;
     const zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs();
-    const int unitSystem = prefs ? intOf(&prefs->unitSystem()) : record.mUnitSystem;
-    if (unitSystem != record.mUnitSystem) {
-        record.mUnitSystem = unitSystem;
-        changes.units = true;
-    }
+    const int unitSystem = prefs ? intOf(&prefs->unitSystem()) : record.unitSystem();
+    changes.units = unitSystem != record.unitSystem();
     const int travel = intOf(s->paths().travelMode());
-    if (travel != record.mTravelMode) {
-        record.mTravelMode = travel;
-        changes.travel = true;
-    }
+    changes.travel = travel != record.travelMode();
     const double velocity = numberOf(s->paths().velocity());
-    if (velocity != record.mVelocity) {
-        record.mVelocity = velocity;
-        changes.velocity = true;
-    }
+    changes.velocity = velocity != record.velocity();
     const auto* sectorial = dynamic_cast<const zel::config::SScan*>(s);
-    record.mSkew = sectorial ? float(numberOf(sectorial->skewAngle())) : 0.0f;
-    record.mSkewRad = record.mSkew * 0.017453292f;
+    record.setMeasures(unitSystem, travel, velocity, sectorial ? float(numberOf(sectorial->skewAngle())) : 0.0f);
     return changes;
 }
 
@@ -265,60 +252,59 @@ bool YViewWatch::readEncoderAxes(
 {
     zel::config::Config* cfg = &config;
     const zel::session::ViewOptions2dData* options = &viewOptions;
-    bool due = false;
     const zel::config::EncodersConfig* encoders = cfg->encoders();
     const int setup = intOf(encoders->setup());
     const bool encoded = setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes;
     const bool analysed = cfg->analysis()->value().value();
+    EncoderAxisRange scanAxis = record.scanAxis();
+    const int frames = intOf(options->frameRange());
     if (!encoded) {
         if (!analysed)
             return false;
-        record.mFirstFrame = intOf(options->frameStart());
-        record.mScanAxis.step = 1.0;
-        record.mScanAxis.start = record.mFirstFrame * record.mScanAxis.step;
-        record.mScanAxis.end = intOf(options->frameRange()) * record.mScanAxis.step + record.mScanAxis.start;
-        record.mLineCount = 1;
-        record.mTotalFrameCount = intOf(cfg->inspection()->frameQty());
-        const int frames = intOf(options->frameRange());
-        due = frames != record.mFrameCount;
-        record.mFrameCount = frames;
+        const int first = intOf(options->frameStart());
+        scanAxis.step = 1.0;
+        scanAxis.start = first * scanAxis.step;
+        scanAxis.end = frames * scanAxis.step + scanAxis.start;
+        const bool due = frames != record.frameCount();
+        record.setFrames(first, intOf(cfg->inspection()->frameQty()), frames);
         // One scan position per frame shown: the ratios and pixel maps count
         // the lines of the picture from it.
-        record.mScanAxis.count = qMax(1, frames);
+        scanAxis.count = qMax(1, frames);
+        record.setScanAxis(scanAxis);
         return due;
     }
-    const zel::config::EncodersConfig::Encoder* scanAxis = encoders->scanAxis();
-    const double step = numberOf(scanAxis->step());
-    const double firstPos = numberOf(scanAxis->firstFramePos());
-    record.mScanAxis.step = step;
+    const zel::config::EncodersConfig::Encoder* encoder = encoders->scanAxis();
+    const double step = numberOf(encoder->step());
+    const double firstPos = numberOf(encoder->firstFramePos());
+    scanAxis.step = step;
+    int first = 0;
     if (!analysed) {
-        record.mFirstFrame = 0;
-        record.mScanAxis.start = firstPos;
-        record.mScanAxis.end = (intOf(scanAxis->frameQty()) - 1) * step + firstPos;
+        scanAxis.start = firstPos;
+        scanAxis.end = (intOf(encoder->frameQty()) - 1) * step + firstPos;
     } else {
-        record.mFirstFrame = intOf(options->frameStart());
-        record.mScanAxis.start = record.mFirstFrame * step + firstPos;
-        record.mScanAxis.end = (intOf(options->frameRange()) - 1) * step + record.mScanAxis.start;
+        first = intOf(options->frameStart());
+        scanAxis.start = first * step + firstPos;
+        scanAxis.end = (frames - 1) * step + scanAxis.start;
     }
-    record.mEncodedAxisFlag = 1;
-    record.mLineCount = 1;
-    record.mTotalFrameCount = intOf(scanAxis->frameQty());
-    const int frames = intOf(options->frameRange());
+    const int total = intOf(encoder->frameQty());
     // The positions the picture holds, from start to end; a frame id moves
     // one index line every scan axis' frames.
-    const int positions = analysed ? frames : record.mTotalFrameCount;
-    due = frames != record.mFrameCount || positions != record.mScanAxis.count;
-    record.mFrameCount = frames;
-    record.mScanAxis.count = qMax(1, positions);
-    record.mFramesPerIndexStep = qMax(1, record.mTotalFrameCount);
-    record.mEncoderAxisCount = 1;
+    const int positions = analysed ? frames : total;
+    const bool due = frames != record.frameCount() || positions != scanAxis.count;
+    record.setFrames(first, total, frames);
+    scanAxis.count = qMax(1, positions);
+    record.setScanAxis(scanAxis);
+    int axes = 1;
     if (setup == EncoderSetup::ScanAndIndexAxes) {
         const zel::config::EncodersConfig::Encoder* indexAxis = encoders->indexAxis();
-        record.mIndexAxis.start = numberOf(indexAxis->start());
-        record.mIndexAxis.step = numberOf(indexAxis->step());
-        record.mIndexAxis.end = numberOf(indexAxis->stop());
-        record.mIndexAxis.count = qMax(1, intOf(indexAxis->frameQty()));
-        record.mEncoderAxisCount = 2;
+        EncoderAxisRange index = record.indexAxis();
+        index.start = numberOf(indexAxis->start());
+        index.step = numberOf(indexAxis->step());
+        index.end = numberOf(indexAxis->stop());
+        index.count = qMax(1, intOf(indexAxis->frameQty()));
+        record.setIndexAxis(index);
+        axes = 2;
     }
+    record.setEncoding(axes, qMax(1, total));
     return due;
 }

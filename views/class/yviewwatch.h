@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-struct ViewRenderData;
-struct ViewScanData;
+class ViewRenderData;
+class ViewScanData;
 
 namespace zel {
 namespace param {

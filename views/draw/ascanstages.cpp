@@ -158,7 +158,7 @@ void drawAScan(const ViewScanData&, ViewRenderData& state, const void* samples, 
         return;
     }
     std::unique_ptr<ScanAssembler> assembler;
-    if (zel::enums::viewoptions::isHorizontal(state.mOrientation))
+    if (zel::enums::viewoptions::isHorizontal(state.orientation()))
         assembler.reset(new HorizontalScanAssembler(state, state.mAxisPixelMap, state.mPixelSampleMap));
     else
         assembler.reset(new VerticalScanAssembler(state, state.mAxisPixelMap, state.mPixelSampleMap));
@@ -203,7 +203,7 @@ void drawEnvelopeCurves(const ViewScanData& layout, ViewRenderData& state, const
         if (!state.mEnvelopeMax.isEmpty())
             state.mCurveStage(layout, state, state.mEnvelopeMax.constData(), quint32(state.mEnvelopeMax.size()),
                 &ignored, &ignoredCount, info);
-        if (layout.mRectification == 0 && !state.mEnvelopeMin.isEmpty())
+        if (layout.rectification() == 0 && !state.mEnvelopeMin.isEmpty())
             state.mCurveStage(layout, state, state.mEnvelopeMin.constData(), quint32(state.mEnvelopeMin.size()),
                 &ignored, &ignoredCount, info);
         y2dRestorePen(state.mDrawer, saved);

@@ -97,17 +97,17 @@ void analyseMapRows(ViewRenderData& state, int width, int rows)
 // Per sample its colour after the threshold: "filtered" below it.
 const QRgb* thresholdColors(ViewRenderData& state)
 {
-    if (state.mThresholdColors.size() != 0x10000 || state.mThresholdColorsLimit != state.mThreshold
+    if (state.mThresholdColors.size() != 0x10000 || state.mThresholdColorsLimit != state.threshold()
         || state.mThresholdColorsTable != state.mColorTable) {
         state.mThresholdColorsTable = state.mColorTable;
-        state.mThresholdColorsLimit = state.mThreshold;
+        state.mThresholdColorsLimit = state.threshold();
         state.mThresholdColors.resize(0x10000);
         const QRgb* table = state.mColorTable.constData();
         const QRgb filtered = table[kFilteredColorIndex];
         for (int v = 0; v < 0x10000; ++v) {
             const qint16 s = qint16(quint16(v));
             state.mThresholdColors[size_t(v)]
-                = passesThreshold(s, state.mThreshold) ? table[sampleToColorIndex(s)] : filtered;
+                = passesThreshold(s, state.threshold()) ? table[sampleToColorIndex(s)] : filtered;
         }
     }
     return state.mThresholdColors.data();
@@ -221,7 +221,7 @@ void colorData16BitsForStripe(
         const int lastSample = properties->mDirtyLastSample;
         if (firstLine != -1 && properties->mDirtyLastLine != -1 && firstSample != -1 && lastSample != -1) {
             // Only the samples the placement just stored.
-            const qint64 base = qint64(firstLine) * state.mStripeCount;
+            const qint64 base = qint64(firstLine) * state.stripeCount();
             for (qint64 i = qMax(firstSample, 0); i <= lastSample; ++i) {
                 const qint64 k = i + base;
                 if (k >= 0 && k < qint64(count))
@@ -257,7 +257,7 @@ void colorData16BitsForEncoded(
         } else if (unset == 0) {
             const qint64 offset = properties->mCurrentOffset;
             const qint64 available = qint64(properties->mEncodedBufferSize) - offset;
-            const qint64 n = qMin<qint64>(layout.mSamplesPerBeam, available);
+            const qint64 n = qMin<qint64>(layout.samplesPerBeam(), available);
             if (properties->mEncodedBuffer && offset >= 0 && n > 0)
                 colorInto(state, properties->mEncodedBuffer + offset, quint32(n), offset, false);
         }
@@ -379,7 +379,7 @@ void colorAndDrawStripeList16Bits(
         const QImage* image = y2dImage(state.mDrawer);
         const int width = image->width();
         const int height = image->height();
-        const bool vertical = !zel::enums::viewoptions::isHorizontal(state.mOrientation);
+        const bool vertical = !zel::enums::viewoptions::isHorizontal(state.orientation());
         const int lines = vertical ? height : width;
         slicespans::gather(state, list);
         // With at least as many slices as pixel lines a line stands for
@@ -440,11 +440,11 @@ void accumulateEnvelope(
 {
     if (!samples)
         return stopPass(samplesOut, countOut);
-    if (state.mEnvelopeShown || state.mEnvelopeKept) {
+    if (state.envelopeShown() || state.envelopeKept()) {
         const auto* values = static_cast<const qint16*>(samples);
         const int n = qMin(state.mEnvelopeMax.size(), int(qMin<quint32>(count, INT_MAX)));
         qint16* maximum = state.mEnvelopeMax.data();
-        const bool rectified = layout.mRectification != 0;
+        const bool rectified = layout.rectification() != 0;
         const int minimumSize = state.mEnvelopeMin.size();
         qint16* minimum = minimumSize ? state.mEnvelopeMin.data() : nullptr;
         for (int i = 0; i < n; ++i) {

@@ -54,7 +54,7 @@ int thicknessOf(const zel::datasource::DepthStats& stats, int curve)
 
 bool anyThicknessCurve(const ViewRenderData& state)
 {
-    for (int color : state.mThicknessColors)
+    for (int color : state.thicknessColors())
         if (color >= 0)
             return true;
     return false;
@@ -64,7 +64,7 @@ bool anyThicknessCurve(const ViewRenderData& state)
 
 void drawOrientedLine(ViewRenderData& state, int x0, int y0, int x1, int y1)
 {
-    if (!zel::enums::viewoptions::isHorizontal(state.mOrientation))
+    if (!zel::enums::viewoptions::isHorizontal(state.orientation()))
         line(state.mDrawer, y0, x0, y1, x1);
     else
         line(state.mDrawer, x0, y0, x1, y1);
@@ -97,10 +97,10 @@ void drawWedgeDelayLimitLines(const ViewScanData&, ViewRenderData& state, const 
         auto draw = [&](double value, bool dashed) {
             const double fraction = (value - start) / span;
             int y = 0;
-            if (!(fraction >= 0.0 && fraction <= 1.0) || !pixelmath::roundHalfUp(state.mHeight * fraction, y))
+            if (!(fraction >= 0.0 && fraction <= 1.0) || !pixelmath::roundHalfUp(state.height() * fraction, y))
                 return;
             // A limit at the range end lies on the bottom row, not below it.
-            y = qMin(y, state.mHeight - 1);
+            y = qMin(y, state.height() - 1);
             y2dSetPenSettings(state.mDrawer, kGreen, curveWidth(), dashed);
             line(state.mDrawer, 0, y, right, y);
         };
@@ -167,8 +167,8 @@ void drawPositionCurve(const ViewScanData& layout, ViewRenderData& state, const 
             const double start = curve->mWindowStarts.at(beam);
             const double length = double(curve->mWindowEnds.at(beam)) - start;
             const double fraction =
-                (double(positions[beam]) - double(beam) * layout.mSamplesPerBeam - start) / length;
-            return pixelmath::roundHalfUp(state.mHeight * fraction, y);
+                (double(positions[beam]) - double(beam) * layout.samplesPerBeam() - start) / length;
+            return pixelmath::roundHalfUp(state.height() * fraction, y);
         };
         QVector<QLine> lines;
         for (int i = 1; i < n; ++i) {
@@ -224,15 +224,15 @@ void drawThicknessCurves(const ViewScanData&, ViewRenderData& state, const void*
     const auto& list = *static_cast<const zel::datasource::SliceList*>(samples);
     const int s = properties->mSamplesPerLine;
     const int slices = list.slices.size();
-    if (s <= 0 || state.mWidth <= 0 || state.mHeight <= 0 || slices == 0 || !anyThicknessCurve(state))
+    if (s <= 0 || state.width() <= 0 || state.height() <= 0 || slices == 0 || !anyThicknessCurve(state))
         return handOn(samples, count, samplesOut, countOut);
-    const bool vertical = !zel::enums::viewoptions::isHorizontal(state.mOrientation);
-    const double c = double(vertical ? state.mWidth : state.mHeight) / s;
-    const double b = double(vertical ? state.mHeight : state.mWidth) / slices;
+    const bool vertical = !zel::enums::viewoptions::isHorizontal(state.orientation());
+    const double c = double(vertical ? state.width() : state.height()) / s;
+    const double b = double(vertical ? state.height() : state.width()) / slices;
     // A white underlay first, so the curves stand out on the data.
     for (int pass = 0; pass < 2; ++pass) {
         for (int curve = 0; curve < 4; ++curve) {
-            const int color = state.mThicknessColors[size_t(curve)];
+            const int color = state.thicknessColors()[size_t(curve)];
             if (color < 0)
                 continue;
             y2dSetPenSettings(state.mDrawer, pass == 0 ? 0xFFFFFFu : QRgb(color), pass == 0 ? 4 : 2, false);
@@ -262,8 +262,8 @@ void drawThicknessSegments(const ViewScanData& layout, ViewRenderData& state, co
     ViewProperties* properties = state.properties<ViewProperties>();
     if (!state.mDrawer || !properties || !info)
         return handOn(samples, count, samplesOut, countOut);
-    const bool vertical = !zel::enums::viewoptions::isHorizontal(state.mOrientation);
-    const int positions = layout.mScanAxis.count;
+    const bool vertical = !zel::enums::viewoptions::isHorizontal(state.orientation());
+    const int positions = layout.scanAxis().count;
     int p = axisCellIndex(layout, 0);
     const int previous = properties->mPreviousLine;
     int extent = 0;
@@ -271,26 +271,26 @@ void drawThicknessSegments(const ViewScanData& layout, ViewRenderData& state, co
     if (positions == 1) {
         // No encoder: a scrolling view, one pixel per position.
         p = properties->mWritePosition == 0 ? 1 : properties->mWritePosition;
-        const int along = vertical ? state.mHeight : state.mWidth;
+        const int along = vertical ? state.height() : state.width();
         properties->mPreviousLine = p + 1 > along ? along - properties->mScrollBlock : p;
-        if (!pixelmath::toInt(double(properties->mSamplesPerPixel) * (vertical ? state.mWidth : state.mHeight), extent))
+        if (!pixelmath::toInt(double(properties->mSamplesPerPixel) * (vertical ? state.width() : state.height()), extent))
             return handOn(samples, count, samplesOut, countOut);
         lines = along;
     } else {
         properties->mPreviousLine = p;
         extent = properties->mSamplesPerLine;
     }
-    if (extent <= 0 || state.mWidth <= 0 || state.mHeight <= 0 || lines <= 0 || !anyThicknessCurve(state))
+    if (extent <= 0 || state.width() <= 0 || state.height() <= 0 || lines <= 0 || !anyThicknessCurve(state))
         return handOn(samples, count, samplesOut, countOut);
-    const double m = double(vertical ? state.mWidth : state.mHeight) / extent;
-    const double o = double(vertical ? state.mHeight : state.mWidth) / lines;
+    const double m = double(vertical ? state.width() : state.height()) / extent;
+    const double o = double(vertical ? state.height() : state.width()) / lines;
     std::array<int, 4> pixels {};
     for (int curve = 0; curve < 4; ++curve)
         pixelmath::toInt(m * thicknessOf(info->depthStats, curve), pixels[size_t(curve)]);
     if (p != 0) {
         for (int pass = 0; pass < 2; ++pass) {
             for (int curve = 0; curve < 4; ++curve) {
-                const int color = state.mThicknessColors[size_t(curve)];
+                const int color = state.thicknessColors()[size_t(curve)];
                 if (color < 0)
                     continue;
                 y2dSetPenSettings(state.mDrawer, pass == 0 ? 0xFFFFFFu : QRgb(color), pass == 0 ? 4 : 2, false);

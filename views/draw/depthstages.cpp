@@ -133,7 +133,7 @@ void colorGeometryList(const ViewScanData& layout, ViewRenderData& state, const 
     const QRgb* table = state.mColorTable.constData();
     const QRgb noData = table[kNoDataColorIndex];
     const QRgb filtered = table[kFilteredColorIndex];
-    const qint16 threshold = state.mThreshold;
+    const qint16 threshold = state.threshold();
     const pixelmath::Divider stride(quint32(properties->mSamplesPerLine));
     y2dLock(state.mDrawer);
     QRgb* pixels = y2dPixels(state.mDrawer);
@@ -175,11 +175,11 @@ void colorGeometrySingle(const ViewScanData& layout, ViewRenderData& state, cons
     const QRgb filtered = table[kFilteredColorIndex];
     QRgb* buffer = writableColorBuffer(state);
     const qint64 size = state.mColorBuffer.size();
-    for (int i = 0; i < state.mStripeCount; ++i) {
+    for (int i = 0; i < state.stripeCount(); ++i) {
         const qint64 k = qint64(properties->mCurrentOffset) + i;
         if (k < 0 || k >= size || k >= qint64(count))
             continue;
-        if (i >= info->peakIndices.size() || !passesThreshold(values[k], state.mThreshold)) {
+        if (i >= info->peakIndices.size() || !passesThreshold(values[k], state.threshold())) {
             buffer[k] = filtered;
             continue;
         }
@@ -207,9 +207,9 @@ bool readDepthScanFromTree(const ViewScanData& layout, ExitCoordinate coordinate
         return false;
     config::Scan* found = nullptr;
     try {
-        auto* file = dynamic_cast<config::File*>((*system->files())[layout.mFileName]);
+        auto* file = dynamic_cast<config::File*>((*system->files())[layout.fileName()]);
         if (file)
-            found = dynamic_cast<config::Scan*>((*file->config()->scans())[layout.mScanName]);
+            found = dynamic_cast<config::Scan*>((*file->config()->scans())[layout.scanName()]);
     } catch (const param::ChildNotFoundException&) {
         return false;
     }
@@ -296,7 +296,7 @@ void colorData16BitsForDepthCScan(
         if (k < 0 || k >= size || k >= qint64(count))
             continue;
         const qint16 s = values[k];
-        if (!passesThreshold(s, state.mThreshold) || s == 0x7FF3)
+        if (!passesThreshold(s, state.threshold()) || s == 0x7FF3)
             buffer[k] = filtered;
         else if (i < info->firstGateIndices.size() && i < info->secondGateIndices.size())
             buffer[k] = cscanDepthColor(table, info->firstGateIndices.at(i), info->secondGateIndices.at(i),

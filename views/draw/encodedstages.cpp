@@ -37,15 +37,15 @@ void placeAtScanPosition(const ViewScanData& layout, ViewRenderData& state, cons
         stopPass(samplesOut, countOut);
         return;
     }
-    const qint64 slices = qMax(0, layout.mScanAxis.count);
+    const qint64 slices = qMax(0, layout.scanAxis().count);
     qint16* table = p->mEncodedBuffer;
     const qint64 tableSize = table ? qint64(p->mEncodedBufferSize) : 0;
 
     qint64 index = 0;
-    if (cellOf(layout.mIndexAxis, layout.mIndexAxis.position, index) && index != p->mIndexAxisLine && table)
+    if (cellOf(layout.indexAxis(), layout.indexAxis().position, index) && index != p->mIndexAxisLine && table)
         std::fill(table, table + tableSize, qint16(0));
 
-    const EncoderAxisRange& axis = layout.mScanAxis;
+    const EncoderAxisRange& axis = layout.scanAxis();
     const double position = axis.position;
     qint64 cell = 0;
     const bool inside = position >= axis.start - axis.step / 2 && position < axis.end + axis.step / 2;
@@ -74,11 +74,11 @@ void placeAtScanPosition(const ViewScanData& layout, ViewRenderData& state, cons
 void placeSamplesAtScanPosition(RENDER_STAGE_ARGS)
 {
     (void)info;
-    placeAtScanPosition(layout, state, samples, count, samplesOut, countOut, layout.mSamplesPerBeam);
+    placeAtScanPosition(layout, state, samples, count, samplesOut, countOut, layout.samplesPerBeam());
 }
 
 void placeStripesAtScanPosition(RENDER_STAGE_ARGS)
 {
     (void)info;
-    placeAtScanPosition(layout, state, samples, count, samplesOut, countOut, state.mStripeCount);
+    placeAtScanPosition(layout, state, samples, count, samplesOut, countOut, state.stripeCount());
 }

@@ -12,7 +12,7 @@ namespace {
 
 const EncoderAxisRange& axisOf(const ViewScanData& layout, int axis)
 {
-    return axis == 1 ? layout.mIndexAxis : layout.mScanAxis;
+    return axis == 1 ? layout.indexAxis() : layout.scanAxis();
 }
 
 bool slicePresent(const zel::datasource::SliceList& slices, quint32 k)

@@ -7,7 +7,7 @@
 #include "views/draw/viewrenderdata.h"
 
 class QImage;
-struct ViewScanData;
+class ViewScanData;
 namespace zel::datasource {
 struct SliceList;
 }

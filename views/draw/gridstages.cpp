@@ -45,8 +45,8 @@ void drawGridLines(const GridFlags* flags, Y2dDrawer* drawer, const ViewRenderDa
 {
     if (!flags || !drawer || !state || !flags->any())
         return;
-    const int width = state->mWidth;
-    const int height = state->mHeight;
+    const int width = state->width();
+    const int height = state->height();
     QVector<int> xs;
     QVector<int> ys;
     xs.reserve(state->mHorizontalTicks.size());

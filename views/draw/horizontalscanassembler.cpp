@@ -29,16 +29,16 @@ bool HorizontalScanAssembler::addSpan(QVector<QLine>& lines, qint16 minValue, qi
     return true;
 }
 
-int HorizontalScanAssembler::sampleAxisLength() const { return mRender.mWidth; }
+int HorizontalScanAssembler::sampleAxisLength() const { return mRender.width(); }
 
 int HorizontalScanAssembler::bandStart() const
 {
-    return mProperties && mProperties->lwPositivePolarity ? 0 : mRender.mHeight / 2;
+    return mProperties && mProperties->lwPositivePolarity ? 0 : mRender.height() / 2;
 }
 
 int HorizontalScanAssembler::bandEnd() const
 {
-    return mProperties && mProperties->lwPositivePolarity ? mRender.mHeight / 2 : mRender.mHeight;
+    return mProperties && mProperties->lwPositivePolarity ? mRender.height() / 2 : mRender.height();
 }
 
 bool HorizontalScanAssembler::windowRectangle(int& x1, int& x2, int& y1, int& y2) const
@@ -53,11 +53,11 @@ bool HorizontalScanAssembler::windowRectangle(int& x1, int& x2, int& y1, int& y2
 void HorizontalScanAssembler::drawAcross(Y2dDrawer* drawing, int samplePixel) const
 {
     y2dMoveTo(drawing, samplePixel, 0);
-    y2dDrawLine(drawing, samplePixel, mRender.mHeight);
+    y2dDrawLine(drawing, samplePixel, mRender.height());
 }
 
 QPolygonF HorizontalScanAssembler::sampleBandPolygon(int pixelA, int pixelB) const
 {
-    const double h = mRender.mHeight;
+    const double h = mRender.height();
     return QPolygonF({QPointF(pixelA, 0), QPointF(pixelB, 0), QPointF(pixelB, h), QPointF(pixelA, h)});
 }

@@ -175,7 +175,7 @@ void drawMerged(const ViewScanData& layout, ViewRenderData& state, const void* s
     if (!properties || !state.mDrawer)
         return;
     int n = 0;
-    const EncoderAxisRange& index = layout.mIndexAxis;
+    const EncoderAxisRange& index = layout.indexAxis();
     const bool counted = pixelmath::toInt((index.end - index.start) / index.step + 1, n);
     const int g = axisCellIndex(layout, 1);
     if (properties->mCurrentLine == -1)
@@ -252,7 +252,7 @@ void scrollEncoded(const ViewScanData& layout, ViewRenderData& state, const void
     qint64 slotWidth = w;
     if (columns && p == positions - 1)
         slotWidth = canvas.along() - x0;
-    const qint64 samplesPerBeam = layout.mSamplesPerBeam;
+    const qint64 samplesPerBeam = layout.samplesPerBeam();
     auto paintSlot = [&](qint64 s, qint64 width) {
         const qint64 base = (first + s) * samplesPerBeam;
         if (base < INT_MIN || base > INT_MAX)
@@ -282,7 +282,7 @@ void scrollStacking(ViewRenderData& state, const void* samples, quint32 count, c
     Canvas canvas(layer, columns);
     const int extent = canvas.along();
     int x = properties->mWritePosition;
-    if (state.mPaused && x > 0)
+    if (state.isPaused() && x > 0)
         --x;
     bool moved = false;
     if (extent > 0 && x >= extent) {
@@ -320,14 +320,14 @@ void scrollSmooth(ViewRenderData& state, const void* samples, quint32 count, con
         // line, as a copy followed by a move would give, at the cost of one
         // copy.
         Canvas next(image, columns);
-        next.copyShiftedFrom(layer, !state.mPaused, y2dBackgroundColor(state.mDrawer));
+        next.copyShiftedFrom(layer, !state.isPaused(), y2dBackgroundColor(state.mDrawer));
         next.paintLineFromBuffer(state, 0, properties->mCurrentOffset);
         y2dSwapImageAndFrameLayer(state.mDrawer);
     } else {
         // The picture shown is the one before this slice's line.
         y2dSetImage(state.mDrawer, layer);
         Canvas canvas(*y2dFrameLayer(state.mDrawer), columns);
-        if (!state.mPaused)
+        if (!state.isPaused())
             canvas.shift(1, y2dBackgroundColor(state.mDrawer));
         canvas.paintLineFromBuffer(state, 0, properties->mCurrentOffset);
     }

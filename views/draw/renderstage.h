@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-struct ViewScanData;
-struct ViewRenderData;
+class ViewScanData;
+class ViewRenderData;
 struct SliceInfo;
 
 // A render stage: one step of a view's render pass, run on the view thread

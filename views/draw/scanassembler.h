@@ -7,7 +7,7 @@
 
 class Y2dDrawer;
 struct AScanViewProperties;
-struct ViewRenderData;
+class ViewRenderData;
 
 // Turns A-scan samples into drawable geometry for one display orientation,
 // so that the trace and marker stages are written once: points of a

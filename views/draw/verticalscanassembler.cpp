@@ -29,16 +29,16 @@ bool VerticalScanAssembler::addSpan(QVector<QLine>& lines, qint16 minValue, qint
     return true;
 }
 
-int VerticalScanAssembler::sampleAxisLength() const { return mRender.mHeight; }
+int VerticalScanAssembler::sampleAxisLength() const { return mRender.height(); }
 
 int VerticalScanAssembler::bandStart() const
 {
-    return mProperties && mProperties->lwPositivePolarity ? mRender.mWidth / 2 : 0;
+    return mProperties && mProperties->lwPositivePolarity ? mRender.width() / 2 : 0;
 }
 
 int VerticalScanAssembler::bandEnd() const
 {
-    return mProperties && mProperties->lwPositivePolarity ? mRender.mWidth : mRender.mWidth / 2;
+    return mProperties && mProperties->lwPositivePolarity ? mRender.width() : mRender.width() / 2;
 }
 
 bool VerticalScanAssembler::windowRectangle(int& x1, int& x2, int& y1, int& y2) const
@@ -53,11 +53,11 @@ bool VerticalScanAssembler::windowRectangle(int& x1, int& x2, int& y1, int& y2) 
 void VerticalScanAssembler::drawAcross(Y2dDrawer* drawing, int samplePixel) const
 {
     y2dMoveTo(drawing, 0, samplePixel);
-    y2dDrawLine(drawing, mRender.mWidth, samplePixel);
+    y2dDrawLine(drawing, mRender.width(), samplePixel);
 }
 
 QPolygonF VerticalScanAssembler::sampleBandPolygon(int pixelA, int pixelB) const
 {
-    const double w = mRender.mWidth;
+    const double w = mRender.width();
     return QPolygonF({QPointF(0, pixelA), QPointF(w, pixelA), QPointF(w, pixelB), QPointF(0, pixelB)});
 }

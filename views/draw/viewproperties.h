@@ -4,8 +4,8 @@
 
 #include <array>
 
-struct ViewScanData;
-struct ViewRenderData;
+class ViewScanData;
+class ViewRenderData;
 
 // The scale ratios, placement and dirty window of the image views (the
 // non-encoded, encoded and scrolling kinds): written by the ratio and

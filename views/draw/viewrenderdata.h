@@ -21,8 +21,9 @@ struct ViewKindProperties;
 // view kind's record, the pixel maps, the colour table and colour buffer,
 // envelopes and overlays. Embedded in every view; the render stages read and
 // write it on the view thread under the view's data lock.
-struct Q_DECL_EXPORT ViewRenderData
+class Q_DECL_EXPORT ViewRenderData
 {
+public:
     // One slice's samples, gathered once per pass by the slice-list stages.
     struct SliceSpan
     {
@@ -37,16 +38,63 @@ struct Q_DECL_EXPORT ViewRenderData
         quint32 secondGateCount = 0;
     };
 
-    int mWidth = 0;
-    int mHeight = 0;
+    // The picture's size in pixels and its orientation: 0 Horizontal Left,
+    // 1 Horizontal Right, 2 Vertical Top, 3 Vertical Bottom.
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+    int orientation() const { return mOrientation; }
+    void setPictureSize(int width, int height)
+    {
+        mWidth = width;
+        mHeight = height;
+    }
+    void setOrientation(int orientation) { mOrientation = orientation; }
+
+    // How the view shows its data, each set by the view's option of that
+    // name: depth rather than amplitude colours and the depth path, the
+    // scrolling modes, the zoom rectangle being dragged, a paused live view,
+    // the part overlay, the envelope, calibration zone and reference curves,
+    // the amplitude threshold (in sample units, compared by magnitude), the
+    // zone stripes and the thickness curves' colours (curves 1 to 4; a
+    // negative value hides the curve).
+    bool depthMode() const { return mDepthMode; }
+    int depthPath() const { return mDepthPath; }
+    int scrollingMode() const { return mScrollingMode; }
+    int encodedScrollingMode() const { return mEncodedScrollingMode; }
+    bool zoomRectMode() const { return mZoomRectMode; }
+    bool isPaused() const { return mPaused; }
+    bool partOverlay() const { return mPartOverlay; }
+    bool envelopeShown() const { return mEnvelopeShown; }
+    bool calibrationZoneShown() const { return mCalibrationZoneShown; }
+    bool referenceShown() const { return mReferenceShown; }
+    // Whether the envelope outlives a new pass; no view keeps it yet.
+    bool envelopeKept() const { return mEnvelopeKept; }
+    qint16 threshold() const { return mThreshold; }
+    int stripeCount() const { return mStripeCount; }
+    const std::array<int, 4>& thicknessColors() const { return mThicknessColors; }
+    void setDepthMode(bool on) { mDepthMode = on; }
+    void setDepthPath(int path) { mDepthPath = path; }
+    void setScrollingMode(int mode) { mScrollingMode = mode; }
+    void setEncodedScrollingMode(int mode) { mEncodedScrollingMode = mode; }
+    void setZoomRectMode(bool on) { mZoomRectMode = on; }
+    void setPaused(bool on) { mPaused = on; }
+    void setPartOverlay(bool on) { mPartOverlay = on; }
+    void setEnvelopeShown(bool on) { mEnvelopeShown = on; }
+    void setCalibrationZoneShown(bool on) { mCalibrationZoneShown = on; }
+    void setReferenceShown(bool on) { mReferenceShown = on; }
+    void setThreshold(qint16 level) { mThreshold = level; }
+    void setStripeCount(int count) { mStripeCount = count; }
+    void setThicknessColors(const std::array<int, 4>& colors) { mThicknessColors = colors; }
+    // A new view's modes: no curves shown, one stripe, no zoom rectangle,
+    // not paused.
+    void resetDisplayModes();
+
     int mFirstBeam = 0;
     int mLastBeam = 0;
     int mFirstSample = 0;
     int mLastSample = 0;
     int mAmplitudeMin = 0;
     int mAmplitudeMax = 16376;
-    // 0 Horizontal Left, 1 Horizontal Right, 2 Vertical Top, 3 Vertical Bottom.
-    int mOrientation = 0;
     // The view kind's record; owned by the view.
     ViewKindProperties* mProperties = nullptr;
     QVector<qint16> mReference;
@@ -64,24 +112,12 @@ struct Q_DECL_EXPORT ViewRenderData
     double mHighThreshold = 0.0;
 
     GridFlags* mGrid = nullptr;
-    bool mEnvelopeShown = false;
-    bool mCalibrationZoneShown = false;
-    bool mReferenceShown = false;
-    bool mEnvelopeKept = false;
     QVector<qint16> mEnvelopeMax;
     QVector<qint16> mEnvelopeMin;
     QVector<quint32> mPeakPositions;
-    bool mDepthMode = false;
-    int mDepthPath = 0;
     // Origin and divisor of the depth colour scale.
     double mColorAxisStart = 0.0;
     double mColorAxisSpan = 0.0;
-    int mStripeCount = 1;
-    // Amplitude threshold in sample units, compared by magnitude.
-    qint16 mThreshold = 0;
-    int mScrollingMode = 0;
-    int mEncodedScrollingMode = 0;
-    bool mPartOverlay = false;
     QList<QPolygonF> mZonePolygons;
     QList<QColor> mZoneColors;
     QList<int> mHorizontalTicks;
@@ -101,10 +137,6 @@ struct Q_DECL_EXPORT ViewRenderData
     RenderStage mReferenceStage = nullptr;
     QList<QPolygonF> mOverlayPolygons;
     QList<QColor> mOverlayColors;
-    // Thickness curves 1 to 4; a negative value hides the curve.
-    std::array<int, 4> mThicknessColors {{-1, -1, -1, -1}};
-    bool mZoomRectMode = false;
-    bool mPaused = false;
 
     // Scratch of the slice-list stages, kept so that a pass allocates nothing
     // once the sizes have settled.
@@ -142,4 +174,33 @@ struct Q_DECL_EXPORT ViewRenderData
     {
         return dynamic_cast<T*>(mProperties);
     }
+
+private:
+    int mWidth = 0;
+    int mHeight = 0;
+    int mOrientation = 0;
+    bool mDepthMode = false;
+    int mDepthPath = 0;
+    int mScrollingMode = 0;
+    int mEncodedScrollingMode = 0;
+    bool mZoomRectMode = false;
+    bool mPaused = false;
+    bool mPartOverlay = false;
+    bool mEnvelopeShown = false;
+    bool mCalibrationZoneShown = false;
+    bool mReferenceShown = false;
+    bool mEnvelopeKept = false;
+    qint16 mThreshold = 0;
+    int mStripeCount = 1;
+    std::array<int, 4> mThicknessColors {{-1, -1, -1, -1}};
 };
+
+inline void ViewRenderData::resetDisplayModes()
+{
+    mEnvelopeShown = false;
+    mCalibrationZoneShown = false;
+    mReferenceShown = false;
+    mStripeCount = 1;
+    mZoomRectMode = false;
+    mPaused = false;
+}

@@ -23,7 +23,7 @@ namespace {
 
 bool horizontal(const ViewRenderData& state)
 {
-    return state.mOrientation <= zel::enums::viewoptions::Orientation::HorizontalRight;
+    return state.orientation() <= zel::enums::viewoptions::Orientation::HorizontalRight;
 }
 
 const ViewProperties& propertiesOf(const ViewRenderData& state)
@@ -44,7 +44,7 @@ int linePixel(const ViewProperties& p, double l)
 }
 int framePixel(const ViewProperties& p, const ViewScanData& layout, double f)
 {
-    return toward0((f - layout.mFirstFrame) * p.mPixelsPerLine + 0.5 * p.mPixelsPerLine + 0.5);
+    return toward0((f - layout.firstFrame()) * p.mPixelsPerLine + 0.5 * p.mPixelsPerLine + 0.5);
 }
 
 // Line-axis coordinate and sample-axis coordinate into (x, y).
@@ -59,7 +59,7 @@ void place(const ViewRenderData& state, int line, int sample, int& x, int& y)
     }
 }
 
-int sampleExtent(const ViewRenderData& state) { return horizontal(state) ? state.mHeight : state.mWidth; }
+int sampleExtent(const ViewRenderData& state) { return horizontal(state) ? state.height() : state.width(); }
 
 void masterBox(const ViewScanData& layout, BoxAxis axis, double& a, double& b)
 {
@@ -120,9 +120,9 @@ void FindXYForNCSScan(const CursorPosValues& pos, const ViewScanData&, ViewRende
 void FindXYForDScan(const CursorPosValues& pos, const ViewScanData& layout, ViewRenderData& state, int& x, int& y)
 {
     const ViewProperties& p = propertiesOf(state);
-    const int line = toward0((pos.scanFrame - layout.mFirstFrame) / p.mLinesPerPixel + 0.5 * p.mPixelsPerLine + 0.5);
+    const int line = toward0((pos.scanFrame - layout.firstFrame()) / p.mLinesPerPixel + 0.5 * p.mPixelsPerLine + 0.5);
     int sample;
-    if (layout.mThicknessReferenced) {
+    if (layout.isThicknessReferenced()) {
         static std::atomic<bool> logged {false};
         if (pos.rangePath == 0.0) {
             if (!logged.exchange(true))
@@ -141,13 +141,13 @@ void FindXYForEncodedScrolling(
 {
     static std::atomic<bool> logged {false};
     const ViewProperties& p = propertiesOf(state);
-    double angle = layout.mStartAngleRad;
-    if (layout.mScanType == zel::enums::Scan::Type::Sectorial && layout.mBeamCount > 1)
-        angle = pos.focalLaw / (layout.mBeamCount - 1) * (layout.mStopAngleRad - layout.mStartAngleRad)
-            + layout.mStartAngleRad;
+    double angle = layout.startAngleRad();
+    if (layout.scanType() == zel::enums::Scan::Type::Sectorial && layout.beamCount() > 1)
+        angle = pos.focalLaw / (layout.beamCount() - 1) * (layout.stopAngleRad() - layout.startAngleRad())
+            + layout.startAngleRad();
     const double c = std::cos(angle);
-    const double range = double(layout.mStopPath) - layout.mStartPath;
-    if (c == 0.0 || range == 0.0 || layout.mSamplesPerBeam == 0) {
+    const double range = double(layout.stopPath()) - layout.startPath();
+    if (c == 0.0 || range == 0.0 || layout.samplesPerBeam() == 0) {
         if (!logged.exchange(true))
             zel::logger::error(QStringLiteral("FindXYForEncodedScrolling: no depth scale, no pixel"));
         return;
@@ -155,9 +155,9 @@ void FindXYForEncodedScrolling(
     // A point lies on its sample's start edge; the window's ends are floats,
     // whose rounding may leave it a hair short, in the sample before.
     constexpr double kOnSampleEdge = 1e-3;
-    const int i = toward0((pos.zScan / c - layout.mStartPath) / range * layout.mSamplesPerBeam + kOnSampleEdge);
+    const int i = toward0((pos.zScan / c - layout.startPath()) / range * layout.samplesPerBeam() + kOnSampleEdge);
     const int line = toward0(
-        (pos.scanFrame - layout.mFirstFrame - p.mFirstLine) / p.mLinesPerPixel + 0.5 * p.mPixelsPerLine + 0.5);
+        (pos.scanFrame - layout.firstFrame() - p.mFirstLine) / p.mLinesPerPixel + 0.5 * p.mPixelsPerLine + 0.5);
     place(state, line, samplePixel(p, i), x, y);
 }
 
@@ -173,10 +173,10 @@ void cScanPixel(const CursorPosValues& pos, double lo, double hi, bool scrolling
     ViewRenderData& state, int& x, int& y)
 {
     const double u = fraction(pos.xScan, lo, hi);
-    const double step = layout.mScanAxis.step;
-    const double g = fraction(pos.scanEncoder, layout.mScanAxis.start - step / 2, layout.mScanAxis.end + step / 2);
+    const double step = layout.scanAxis().step;
+    const double g = fraction(pos.scanEncoder, layout.scanAxis().start - step / 2, layout.scanAxis().end + step / 2);
     const int index = nearest(u * sampleExtent(state));
-    const int line = scrolling ? toward0(pos.scanFrame) : nearest(g * (horizontal(state) ? state.mWidth : state.mHeight));
+    const int line = scrolling ? toward0(pos.scanFrame) : nearest(g * (horizontal(state) ? state.width() : state.height()));
     place(state, line, index, x, y);
 }
 
@@ -261,7 +261,7 @@ int aScanSamplePixel(const ViewRenderData& state, int k)
     if (k < 0)
         return 0;
     if (k >= state.mPixelSampleMap.size())
-        return (horizontal(state) ? state.mWidth : state.mHeight) - 1;
+        return (horizontal(state) ? state.width() : state.height()) - 1;
     return state.mPixelSampleMap.at(k);
 }
 
@@ -275,7 +275,7 @@ int aScanOffset(const ViewRenderData& state, bool withoutShift)
 void FindXYForAScan(const CursorPosValues& pos, const ViewScanData& layout, ViewRenderData& state, int& x, int& y,
     bool withoutShift)
 {
-    if (layout.mDataResolution != 1)
+    if (layout.dataResolution() != 1)
         return;
     const int a = qBound(-32752, nearest(pos.amplitude * 32752 * 0.005), 32752);
     const int pattern = int(quint16(qint16(a)));
@@ -293,7 +293,7 @@ void FindXYFromDataPoint(const ViewScanData& layout, ViewRenderData& state, View
         return;
     const ViewProperties& p = propertiesOf(state);
     // Beams or frames run along the rows of these views in orientations 0-1.
-    place(state, samplePixel(p, point.sample), linePixel(p, point.value - layout.mFirstFrame), point.x, point.y);
+    place(state, samplePixel(p, point.sample), linePixel(p, point.value - layout.firstFrame()), point.x, point.y);
 }
 
 void FindXYFromDataPointForEncoded(const ViewScanData& layout, ViewRenderData& state, ViewDataPoint& point)
@@ -302,7 +302,7 @@ void FindXYFromDataPointForEncoded(const ViewScanData& layout, ViewRenderData& s
         return;
     const ViewProperties& p = propertiesOf(state);
     const int line = toward0(
-        (point.value - p.mFirstLine - layout.mFirstFrame) / p.mLinesPerPixel + 0.5 * p.mPixelsPerLine + 0.5);
+        (point.value - p.mFirstLine - layout.firstFrame()) / p.mLinesPerPixel + 0.5 * p.mPixelsPerLine + 0.5);
     place(state, line, samplePixel(p, point.sample), point.x, point.y);
 }
 
@@ -325,9 +325,9 @@ void beamFractionPixel(const ViewRenderData& state, ViewDataPoint& point)
         return;
     const double c = double(point.value - state.mFirstBeam) / span;
     if (horizontal(state))
-        point.x = toward0(state.mWidth * c + 0.5);
+        point.x = toward0(state.width() * c + 0.5);
     else
-        point.y = toward0(state.mHeight * c + 0.5);
+        point.y = toward0(state.height() * c + 0.5);
 }
 } // namespace
 
@@ -349,7 +349,7 @@ void FindXYFromDataPointForAScan(const ViewScanData&, ViewRenderData& state, Vie
     point.value = int(quint16(qint16(qBound(-32752, point.value, 32752))));
     const int sample = aScanSamplePixel(state, point.sample + aScanOffset(state, false));
     const int amplitude = point.value < state.mAxisPixelMap.size() ? state.mAxisPixelMap.at(point.value)
-                                                                    : (horizontal(state) ? 0 : state.mWidth - 1);
+                                                                    : (horizontal(state) ? 0 : state.width() - 1);
     if (horizontal(state)) {
         point.x = sample;
         point.y = amplitude;

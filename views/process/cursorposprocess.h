@@ -4,8 +4,8 @@
 
 #include <QtGlobal>
 
-struct ViewScanData;
-struct ViewRenderData;
+class ViewScanData;
+class ViewRenderData;
 
 namespace zel::session {
 class CursorPos;

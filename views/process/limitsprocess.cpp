@@ -24,10 +24,10 @@ namespace {
 
 bool isHorizontal(const ViewRenderData& state)
 {
-    return zel::enums::viewoptions::isHorizontal(state.mOrientation);
+    return zel::enums::viewoptions::isHorizontal(state.orientation());
 }
-int lineSize(const ViewRenderData& state) { return isHorizontal(state) ? state.mWidth : state.mHeight; }
-int sampleSize(const ViewRenderData& state) { return isHorizontal(state) ? state.mHeight : state.mWidth; }
+int lineSize(const ViewRenderData& state) { return isHorizontal(state) ? state.width() : state.height(); }
+int sampleSize(const ViewRenderData& state) { return isHorizontal(state) ? state.height() : state.width(); }
 
 // Stores numerator / divisor unless the divisor is 0.
 template <class T>
@@ -39,7 +39,7 @@ void setRatio(T& ratio, double numerator, double divisor)
 
 int scanPositions(const ViewScanData& layout)
 {
-    const double n = (layout.mScanAxis.end - layout.mScanAxis.start) / layout.mScanAxis.step;
+    const double n = (layout.scanAxis().end - layout.scanAxis().start) / layout.scanAxis().step;
     return std::isfinite(n) ? int(qBound(-double(1 << 28), n, double(1 << 28))) + 1 : 1;
 }
 
@@ -53,7 +53,7 @@ void linesAndSamples(ViewRenderData& state, ViewProperties& p, int lines, int sa
     p.mFirstLine = 0;
     p.mSamplesPerLine = samples;
     p.mSampleOrigin = 0;
-    if (!zel::enums::viewoptions::isKnownOrientation(state.mOrientation))
+    if (!zel::enums::viewoptions::isKnownOrientation(state.orientation()))
         return;
     const int lineExtent = swapped ? sampleSize(state) : lineSize(state);
     const int sampleExtent = swapped ? lineSize(state) : sampleSize(state);
@@ -75,14 +75,14 @@ void linesAndSamples(ViewRenderData& state, ViewProperties& p, int lines, int sa
 void CalculateRatioLinesSamples(const ViewScanData& layout, ViewRenderData& state)
 {
     if (auto* p = state.properties<ViewProperties>())
-        linesAndSamples(state, *p, layout.mScanAxis.count, layout.mSamplesPerBeam, layout.mSamplesPerBeam - 1, false,
+        linesAndSamples(state, *p, layout.scanAxis().count, layout.samplesPerBeam(), layout.samplesPerBeam() - 1, false,
             false);
 }
 
 void CalculateRatioNCSScan(const ViewScanData& layout, ViewRenderData& state)
 {
     if (auto* p = state.properties<ViewProperties>())
-        linesAndSamples(state, *p, layout.mBeamCount, layout.mSamplesPerBeam, layout.mSamplesPerBeam, true, false);
+        linesAndSamples(state, *p, layout.beamCount(), layout.samplesPerBeam(), layout.samplesPerBeam(), true, false);
 }
 
 void CalculateRatioCScan(const ViewScanData& layout, ViewRenderData& state)
@@ -90,7 +90,7 @@ void CalculateRatioCScan(const ViewScanData& layout, ViewRenderData& state)
     auto* p = state.properties<ViewProperties>();
     if (!p)
         return;
-    linesAndSamples(state, *p, layout.mScanAxis.count, state.mStripeCount, state.mStripeCount - 1, false, false);
+    linesAndSamples(state, *p, layout.scanAxis().count, state.stripeCount(), state.stripeCount() - 1, false, false);
     p->mLineCount = scanPositions(layout);
     CalculateRatioStripe(layout, state);
 }
@@ -100,7 +100,7 @@ void CalculateRatioEndViewEnc(const ViewScanData& layout, ViewRenderData& state)
     auto* p = state.properties<ViewProperties>();
     if (!p)
         return;
-    linesAndSamples(state, *p, layout.mScanAxis.count, 1, 0, false, true);
+    linesAndSamples(state, *p, layout.scanAxis().count, 1, 0, false, true);
     p->mLineCount = scanPositions(layout);
     CalculateRatioStripeSingleSample(layout, state);
 }
@@ -110,7 +110,7 @@ void CalculateRatioEncoded(const ViewScanData& layout, ViewRenderData& state)
     auto* p = state.properties<ViewProperties>();
     if (!p)
         return;
-    linesAndSamples(state, *p, layout.mScanAxis.count, layout.mSamplesPerBeam, layout.mSamplesPerBeam - 1, false,
+    linesAndSamples(state, *p, layout.scanAxis().count, layout.samplesPerBeam(), layout.samplesPerBeam() - 1, false,
         false);
     p->mLineCount = scanPositions(layout);
     CalculateRatioSampleWindow(layout, state);
@@ -128,7 +128,7 @@ void CalculateRatioStripe(const ViewScanData&, ViewRenderData& state)
     if (!p)
         return;
     p->mWritePosition = 0;
-    setRatio(p->mSamplesPerPixel, state.mStripeCount, sampleSize(state));
+    setRatio(p->mSamplesPerPixel, state.stripeCount(), sampleSize(state));
     p->mScrollBlock = int(lineSize(state) * 0.5);
 }
 
@@ -151,7 +151,7 @@ void CalculateRatioScrolling(const ViewScanData& layout, ViewRenderData& state)
     p->mWritePosition = 0;
     p->mScrollBlock = int(extent * 0.5);
     setRatio(p->mSamplesPerPixel, state.mLastSample - state.mFirstSample, sampleSize(state));
-    const unsigned positions = unsigned(qMax(layout.mScanAxis.count, 0));
+    const unsigned positions = unsigned(qMax(layout.scanAxis().count, 0));
     if (positions == 0 || extent <= 0)
         return;
     // Each line is a band of whole pixels, at least 3 wide.
@@ -201,7 +201,7 @@ namespace {
 
 bool validOrientation(const ViewRenderData& state)
 {
-    return zel::enums::viewoptions::isKnownOrientation(state.mOrientation);
+    return zel::enums::viewoptions::isKnownOrientation(state.orientation());
 }
 
 // A degenerate divisor is logged the first time only, whichever process met
@@ -215,14 +215,14 @@ void logDegenerate(const char* process, const char* what)
 void soundPathLimits(const ViewScanData& layout, double first, double last, float& start, float& end,
     const char* process)
 {
-    if (layout.mSamplesPerBeam <= 0) {
+    if (layout.samplesPerBeam() <= 0) {
         logDegenerate(process, "no samples per beam");
         return;
     }
-    const double range = double(layout.mStopPath) - layout.mStartPath;
-    const double n = layout.mSamplesPerBeam;
-    start = float(layout.mStartPath + range * (first / n));
-    end = float(layout.mStartPath + range * (last / n));
+    const double range = double(layout.stopPath()) - layout.startPath();
+    const double n = layout.samplesPerBeam();
+    start = float(layout.startPath() + range * (first / n));
+    end = float(layout.startPath() + range * (last / n));
 }
 
 int sampleOrigin(const ViewRenderData& state)
@@ -234,7 +234,7 @@ int sampleOrigin(const ViewRenderData& state)
 void amplitudeLimits(const ViewScanData& layout, const ViewRenderData& state, double percent, float& start,
     float& end)
 {
-    const double count = layout.mAmplitudeLevels;
+    const double count = layout.amplitudeLevels();
     if (count == 0.0)
         return;
     start = float(state.mAmplitudeMin / count * percent);
@@ -267,8 +267,8 @@ void masterCursorLimits(
 
 void FindLimitsForScanAxis(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
 {
-    start = float(layout.mScanAxis.start - 0.5 * layout.mScanAxis.step);
-    end = float(layout.mScanAxis.end + 0.5 * layout.mScanAxis.step);
+    start = float(layout.scanAxis().start - 0.5 * layout.scanAxis().step);
+    end = float(layout.scanAxis().end + 0.5 * layout.scanAxis().step);
 }
 
 void FindLimitsForScrollingView(const ViewScanData&, ViewRenderData& state, float& start, float& end)
@@ -285,11 +285,11 @@ void FindLimitsForEncodedScrolling(
     if (!validOrientation(state))
         return;
     auto* p = state.properties<ViewProperties>();
-    const double s = layout.mScanAxis.start;
-    const double e = layout.mScanAxis.end;
-    const double step = layout.mScanAxis.step;
-    const double c = layout.mScanAxis.position;
-    const double n = unsigned(layout.mScanAxis.count);
+    const double s = layout.scanAxis().start;
+    const double e = layout.scanAxis().end;
+    const double step = layout.scanAxis().step;
+    const double c = layout.scanAxis().position;
+    const double n = unsigned(layout.scanAxis().count);
     const double k = p ? p->mPixelsPerLine : 1.0;
     if (n == 0.0 || step == 0.0 || k == 0.0) {
         logDegenerate("FindLimitsForEncodedScrolling", "no positions, no step or no pixels per line");
@@ -312,7 +312,7 @@ void FindLimitsForEncodedScrolling(
 
 void FindLimitsForSoundPath(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
 {
-    soundPathLimits(layout, 0.0, double(unsigned(qMax(0, layout.mSamplesPerBeam))), start, end,
+    soundPathLimits(layout, 0.0, double(unsigned(qMax(0, layout.samplesPerBeam()))), start, end,
         "FindLimitsForSoundPath");
 }
 
@@ -344,12 +344,12 @@ void FindVLimitsForCalibCurve(const ViewScanData& layout, ViewRenderData& state,
 
 void FindHLimitsForCalibCurve(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
 {
-    if (layout.mScanType == zel::enums::Scan::Type::Sectorial) {
-        start = layout.mStartAngle;
-        end = layout.mStopAngle;
+    if (layout.scanType() == zel::enums::Scan::Type::Sectorial) {
+        start = layout.startAngle();
+        end = layout.stopAngle();
     } else {
         start = 1.0f;
-        end = float(layout.mBeamCount);
+        end = float(layout.beamCount());
     }
 }
 
@@ -365,7 +365,7 @@ void FindVLimitsForWedgeDelayCurve(const ViewScanData&, ViewRenderData& state, f
 void FindVLimitsForTOFD(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
 {
     zel::interpolation::PiecewiseInterpolant depth;
-    depth.addTofdSegment(zel::interpolation::Domain {0.0, 1.0}, layout.mFileName, layout.mScanName, false);
+    depth.addTofdSegment(zel::interpolation::Domain {0.0, 1.0}, layout.fileName(), layout.scanName(), false);
     start = float(depth.value(0.0));
     end = float(depth.value(1.0));
 }
@@ -384,15 +384,15 @@ void FindVLimitsForTopView(const ViewScanData& layout, ViewRenderData&, float& s
 bool cScanIndexLimits(const QVector<zel::config::Scan::InterExitPoint>& points, const ViewScanData& layout,
     ViewRenderData& state, float& start, float& end, bool writeState)
 {
-    if (points.isEmpty() || points.size() != layout.mBeamCount) {
+    if (points.isEmpty() || points.size() != layout.beamCount()) {
         // Asked at every repaint of the rulers. A scan being set up has no
         // exit points yet, or not one per beam: one line per view and state,
         // as it deserves, not an error.
         zel::logger::logOnce(points.isEmpty() ? zel::logger::LevelInfo : zel::logger::LevelWarn,
             QStringLiteral("FindVLimitsForCScan|%1|%2|%3|%4")
-                .arg(layout.mViewName, layout.mScanName)
+                .arg(layout.viewName(), layout.scanName())
                 .arg(points.size())
-                .arg(layout.mBeamCount),
+                .arg(layout.beamCount()),
             QStringLiteral("No exit point found in FindVLimitsForCScan()"));
         return false;
     }
@@ -407,8 +407,8 @@ bool cScanIndexLimits(const QVector<zel::config::Scan::InterExitPoint>& points, 
     const double xs[] = {a.zoneStart.x(), a.zoneStop.x(), b.zoneStart.x(), b.zoneStop.x()};
     const double lo = *std::min_element(std::begin(xs), std::end(xs));
     const double hi = *std::max_element(std::begin(xs), std::end(xs));
-    start = float(lo) + std::sin(layout.mStartAngleRad) * layout.mStartPath;
-    end = float(hi) + std::sin(layout.mStopAngleRad) * layout.mStartPath;
+    start = float(lo) + std::sin(layout.startAngleRad()) * layout.startPath();
+    end = float(hi) + std::sin(layout.stopAngleRad()) * layout.startPath();
     return true;
 }
 

@@ -8,8 +8,8 @@
 #include <QVector>
 #include <QtGlobal>
 
-struct ViewScanData;
-struct ViewRenderData;
+class ViewScanData;
+class ViewRenderData;
 
 // The scale ratios of the 2D views: how many data lines and samples fall on
 // a pixel and the reverse, written into the view kind's record whenever the

@@ -19,7 +19,7 @@ namespace {
 
 bool isHorizontal(const ViewRenderData& state)
 {
-    return zel::enums::viewoptions::isHorizontal(state.mOrientation);
+    return zel::enums::viewoptions::isHorizontal(state.orientation());
 }
 
 // trunc(a) through the checked conversion (0 for a value that is not a number).
@@ -99,7 +99,7 @@ void BuildPixelMapForCScan(const ViewScanData&, ViewRenderData& state)
     if (!p || !imageSize(state, size))
         return;
     const int lines = p->mDataLineCount;
-    const int stripes = state.mStripeCount;
+    const int stripes = state.stripeCount();
     const double rows = size.rows;
     const double columns = size.columns;
     if (isHorizontal(state)) {
@@ -140,7 +140,7 @@ void BuildPixelMapForNCSScan(const ViewScanData& layout, ViewRenderData& state)
     ImageSize size;
     if (!p || !imageSize(state, size) || size.rows == 0 || size.columns == 0)
         return;
-    const int beams = layout.mBeamCount;
+    const int beams = layout.beamCount();
     const int samples = p->mSamplesPerLine;
     const double rows = size.rows;
     const double columns = size.columns;
@@ -154,18 +154,18 @@ void BuildPixelMapForNCSScan(const ViewScanData& layout, ViewRenderData& state)
 
 void BuildPixelMapForScrolling(const ViewScanData& layout, ViewRenderData& state)
 {
-    fillScrollingMap(state, layout.mSamplesPerBeam);
+    fillScrollingMap(state, layout.samplesPerBeam());
 }
 
 void BuildPixelMapForScrollingStripe(const ViewScanData&, ViewRenderData& state)
 {
-    fillScrollingMap(state, state.mStripeCount);
+    fillScrollingMap(state, state.stripeCount());
 }
 
 void BuildPixelMapForStripe(const ViewScanData& layout, ViewRenderData& state)
 {
     const int n = state.mAxisPixelMap.size();
-    const int extent = isHorizontal(state) ? state.mWidth : state.mHeight;
+    const int extent = isHorizontal(state) ? state.width() : state.height();
     for (int i = 0; i < n; ++i)
         state.mAxisPixelMap[i] = t(double(i) / n * extent);
     const auto* p = state.properties<ViewProperties>();
@@ -193,7 +193,7 @@ void BuildPixelMapForWedgeDelayCurve(const ViewScanData& layout, ViewRenderData&
     int origin = 0;
     if (!pixelmath::toInt(state.mFirstBeam * p->mPixelsPerBeam, origin))
         return;
-    const int n = qMin(layout.mBeamCount, state.mPixelSampleMap.size());
+    const int n = qMin(layout.beamCount(), state.mPixelSampleMap.size());
     for (int i = 0; i < n; ++i)
         pixelmath::toInt(i * p->mPixelsPerBeam - origin, state.mPixelSampleMap[i]);
 }
@@ -204,12 +204,12 @@ void BuildPixelMapForAScan(const ViewScanData& layout, ViewRenderData& state)
     if (!p)
         return;
     const int top = int(aScanPercentFsh() * 32752 * 0.005 + 0.5);
-    const int bottom = layout.mRectification != 0 ? 0 : -top;
+    const int bottom = layout.rectification() != 0 ? 0 : -top;
     const double span = top - bottom;
     if (state.mAxisPixelMap.size() >= 65536 && span > 0) {
         int* map = state.mAxisPixelMap.data();
         const bool horizontal = isHorizontal(state);
-        const double extent = horizontal ? state.mHeight - 1 : state.mWidth - 1;
+        const double extent = horizontal ? state.height() - 1 : state.width() - 1;
         for (int v = -32752; v <= 32752; ++v) {
             const int pixel = int(std::round((v - bottom) * extent / span));
             map[quint16(qint16(v))] = horizontal ? int(extent) - pixel : pixel;
@@ -218,7 +218,7 @@ void BuildPixelMapForAScan(const ViewScanData& layout, ViewRenderData& state)
     int origin = 0;
     if (!pixelmath::toInt(state.mFirstSample * double(p->mPixelsPerSample), origin))
         return;
-    const int n = qMin(layout.mSamplesPerBeam, state.mPixelSampleMap.size());
+    const int n = qMin(layout.samplesPerBeam(), state.mPixelSampleMap.size());
     for (int i = 0; i < n; ++i)
         pixelmath::toInt(i * double(p->mPixelsPerSample) - origin, state.mPixelSampleMap[i]);
 }

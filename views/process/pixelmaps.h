@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-struct ViewScanData;
-struct ViewRenderData;
+class ViewScanData;
+class ViewRenderData;
 
 // The pixel maps of the 2D views, filled after the view has sized and
 // zeroed them: per pixel (or pixel line) the data index it shows, per data

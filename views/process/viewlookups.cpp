@@ -26,16 +26,16 @@ namespace {
 zel::config::File* fileOf(const ViewScanData& layout)
 {
     auto* files = static_cast<zel::config::FileList*>(zel::param::System::instance()->files());
-    return static_cast<zel::config::File*>((*files)[layout.mFileName]);
+    return static_cast<zel::config::File*>((*files)[layout.fileName()]);
 }
 } // namespace
 
 zel::session::Cursor* viewMasterCursor(const ViewScanData& layout)
 {
     auto* session = static_cast<zel::session::Session*>(fileOf(layout)->session());
-    auto* entry = dynamic_cast<zel::session::View2dData*>((*session->views())[layout.mViewName]);
+    auto* entry = dynamic_cast<zel::session::View2dData*>((*session->views())[layout.viewName()]);
     if (!entry)
-        throw zel::param::ChildNotFoundException(layout.mViewName + QStringLiteral(" is not a 2D view"));
+        throw zel::param::ChildNotFoundException(layout.viewName() + QStringLiteral(" is not a 2D view"));
     return entry->masterCursor()->item();
 }
 
@@ -99,7 +99,7 @@ qint16 pointAmplitudeLevel(const zel::session::CursorPos* point)
 QVector<zel::config::Scan::InterExitPoint> viewExitPoints(const ViewScanData& layout)
 {
     zel::config::Config* config = fileOf(layout)->config();
-    auto* scan = static_cast<zel::config::Scan*>((*config->scans())[layout.mScanName]);
+    auto* scan = static_cast<zel::config::Scan*>((*config->scans())[layout.scanName()]);
     return scan->focalLaws().interExitPointList()->value();
 }
 

@@ -4,7 +4,7 @@
 
 #include <QVector>
 
-struct ViewScanData;
+class ViewScanData;
 
 namespace zel {
 namespace param {

@@ -33,18 +33,17 @@ public:
             mBuckets = int(s->sampling().bucketsPerBeam()->value().value());
         }
         session::DatafeedMutexLocker lock(this);
-        mData.mWidth = Width;
-        mData.mHeight = Height;
+        mData.setPictureSize(Width, Height);
         mData.mDrawer = new Y2dDrawer(mGc.get(), Width, Height);
         mData.mDrawer->image->fill(Qt::white);
-        mScan.mBeamCount = 1;
-        mScan.mSamplesPerBeam = mBuckets;
+        scanRecord().setBeamCount(1);
+        scanRecord().setSamplesPerBeam(mBuckets);
     }
     ~FakeAScan() override { disconnectDataFeed(); }
 
     void setShift(int samples) { properties()->interfaceSample = samples; }
-    void setRectification(int value) { mScan.mRectification = value; }
-    void setOrientationValue(int orientation) { mData.mOrientation = orientation; }
+    void setRectification(int value) { scanRecord().setSignal(value, scanData().dataResolution()); }
+    void setOrientationValue(int orientation) { mData.setOrientation(orientation); }
     AScanViewProperties* properties() const { return static_cast<AScanViewProperties*>(mData.mProperties); }
     double shiftMm() const { return properties()->interfaceSample * mRange / qMax(1, mBuckets); }
     int buckets() const { return mBuckets; }

@@ -68,12 +68,11 @@ public:
     {
         allocateExtendedProperties();
         session::DatafeedMutexLocker lock(this);
-        mData.mWidth = Width;
-        mData.mHeight = Height;
+        mData.setPictureSize(Width, Height);
         mData.mDrawer = new Y2dDrawer(mGc.get(), Width, Height);
         mData.mDrawer->image->fill(Qt::white);
-        mScan.mBeamCount = 61;
-        mScan.mSamplesPerBeam = 100;
+        scanRecord().setBeamCount(61);
+        scanRecord().setSamplesPerBeam(100);
     }
     ~FakeView() override { disconnectDataFeed(); }
 
@@ -84,12 +83,21 @@ public:
         mV0 = v0;
         mV1 = v1;
     }
-    void setOrientationValue(int orientation) { mData.mOrientation = orientation; }
+    void setOrientationValue(int orientation) { mData.setOrientation(orientation); }
+    // The frame's shape, the first frame shown and the part's thickness, as
+    // the tree would give them.
+    void setBeamCount(int beams) { scanRecord().setBeamCount(beams); }
+    void setSamplesPerBeam(int samples) { scanRecord().setSamplesPerBeam(samples); }
+    void setFirstFrame(int first)
+    {
+        const ViewScanData& s = scanData();
+        scanRecord().setFrames(first, s.totalFrameCount(), s.frameCount(), s.lineCount());
+    }
+    void setPartThickness(double thickness) { scanRecord().setPartThickness(thickness); }
     // The size the labels see; the drawer keeps its own.
     void setLabelSize(int width, int height)
     {
-        mData.mWidth = width;
-        mData.mHeight = height;
+        mData.setPictureSize(width, height);
     }
     void setSampleOffset(int offset) { properties()->sampleOffset = offset; }
     void setColumnFraction(double d) { mColumnValue = d; }
@@ -145,8 +153,8 @@ public:
     }
     void dataPointToPixel(ViewDataPoint& point) override
     {
-        point.x = point.sample * Width / qMax(1, mScan.mSamplesPerBeam);
-        point.y = point.beam * Height / qMax(1, mScan.mBeamCount);
+        point.x = point.sample * Width / qMax(1, scanData().samplesPerBeam());
+        point.y = point.beam * Height / qMax(1, scanData().beamCount());
         mirrorPoint(point.x, point.y);
     }
     void clearBuffers() override {}

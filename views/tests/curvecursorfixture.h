@@ -43,15 +43,13 @@ class AScanFakeView : public FakeView
 public:
     using FakeView::FakeView;
 
-    void setSamplesPerBeam(int samples) { mScan.mSamplesPerBeam = samples; }
-
     // Every (column, amplitude code) mapped, in order (GUI thread).
     QList<QPair<int, int>> mapped;
 
     void dataPointToPixel(ViewDataPoint& point) override
     {
-        const int samples = qMax(1, mScan.mSamplesPerBeam);
-        const int levels = mScan.mAmplitudeLevels;
+        const int samples = qMax(1, scanData().samplesPerBeam());
+        const int levels = scanData().amplitudeLevels();
         int sample = point.sample == 999999 ? samples - 1 : point.sample;
         mapped.append(qMakePair(point.sample, point.value));
         if (sample < 0 || sample >= samples || point.value < 0 || point.value > levels) {

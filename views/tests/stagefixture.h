@@ -28,6 +28,14 @@
 
 inline QRgb entry(int index) { return 0xFF000000u | QRgb(index); }
 
+// The positions along a stage record's scan axis, the rest of the axis kept.
+inline void setScanPositions(ViewScanData& layout, int count)
+{
+    EncoderAxisRange axis = layout.scanAxis();
+    axis.count = count;
+    layout.setScanAxis(axis);
+}
+
 // The pens of the built-in application setup.
 inline void loadAppSetup()
 {
@@ -52,8 +60,7 @@ public:
         loadAppSetup();
         drawer.reset(new Y2dDrawer(&widget, width, height));
         state.mDrawer = drawer.get();
-        state.mWidth = width;
-        state.mHeight = height;
+        state.setPictureSize(width, height);
         state.mProperties = &properties;
         state.mColorTable.resize(kColorTableSize);
         for (int i = 0; i < kColorTableSize; ++i)

@@ -46,9 +46,9 @@ QList<zel::datasource::StepCreator*> TestNcView::steps()
 
 void TestNcView::computeLimits()
 {
-    CalculateRatioNCSScan(mScan, mData);
-    mData.mPixelSampleMap.fill(0, mData.mWidth * mData.mHeight);
-    BuildPixelMapForNCSScan(mScan, mData);
+    CalculateRatioNCSScan(scanData(), mData);
+    mData.mPixelSampleMap.fill(0, mData.width() * mData.height());
+    BuildPixelMapForNCSScan(scanData(), mData);
 }
 
 // The sound path runs across, the beams down (orientation 0).
@@ -56,9 +56,9 @@ void TestNcView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindHLimitsForCalibCurve(mScan, mData, first, second);
+            FindHLimitsForCalibCurve(scanData(), mData, first, second);
     });
 }
 
@@ -66,9 +66,9 @@ void TestNcView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindHLimitsForCalibCurve(mScan, mData, first, second);
+            FindHLimitsForCalibCurve(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
     });
 }
 
@@ -76,13 +76,13 @@ void TestNcView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)
         return;
-    FindXYForNCSScan(cursorPosValues(*pos), mScan, mData, x, y);
+    FindXYForNCSScan(cursorPosValues(*pos), scanData(), mData, x, y);
     mirrorPoint(x, y);
 }
 
 void TestNcView::dataPointToPixel(ViewDataPoint& point)
 {
-    FindXYFromDataPoint(mScan, mData, point);
+    FindXYFromDataPoint(scanData(), mData, point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -96,7 +96,7 @@ void TestNcView::clearBuffers()
 {
     zel::session::DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
-    BuildPixelMapForNCSScan(mScan, mData);
+    BuildPixelMapForNCSScan(scanData(), mData);
     if (mData.mDrawer)
         y2dClearBuffer(mData.mDrawer);
 }

@@ -38,9 +38,9 @@ void TestScrollingView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
     });
 }
 
@@ -48,9 +48,9 @@ void TestScrollingView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
     });
 }
 
@@ -58,7 +58,7 @@ void TestScrollingView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, i
 {
     if (!pos)
         return;
-    FindXYForScrollingBScan(cursorPosValues(*pos), mScan, mData, x, y);
+    FindXYForScrollingBScan(cursorPosValues(*pos), scanData(), mData, x, y);
     mirrorPoint(x, y);
 }
 
@@ -66,7 +66,7 @@ void TestScrollingView::clearBuffers()
 {
     zel::session::DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrolling(mScan, mData);
+    BuildPixelMapForScrolling(scanData(), mData);
 }
 
 void TestScrollingView::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)

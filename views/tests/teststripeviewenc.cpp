@@ -17,29 +17,29 @@ TestStripeViewEnc::~TestStripeViewEnc()
 
 void TestStripeViewEnc::computeLimits()
 {
-    CalculateRatioEncoded(mScan, mData);
+    CalculateRatioEncoded(scanData(), mData);
 }
 
 void TestStripeViewEnc::horizontalRange(float& first, float& second)
 {
-    guardedRange(first, second, [&] { FindLimitsForScanAxis(mScan, mData, first, second); });
+    guardedRange(first, second, [&] { FindLimitsForScanAxis(scanData(), mData, first, second); });
 }
 
 void TestStripeViewEnc::verticalRange(float& first, float& second)
 {
-    guardedRange(first, second, [&] { FindVLimitsForTopView(mScan, mData, first, second); });
+    guardedRange(first, second, [&] { FindVLimitsForTopView(scanData(), mData, first, second); });
 }
 
 void TestStripeViewEnc::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)
         return;
-    FindXYForTopView(cursorPosValues(*pos), mScan, mData, x, y);
+    FindXYForTopView(cursorPosValues(*pos), scanData(), mData, x, y);
     mirrorPoint(x, y);
 }
 
 void TestStripeViewEnc::dataPointToPixel(ViewDataPoint& point)
 {
-    FindXYFromDataPointForTopView(mScan, mData, point);
+    FindXYFromDataPointForTopView(scanData(), mData, point);
     mirrorPoint(point.x, point.y);
 }

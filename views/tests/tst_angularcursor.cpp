@@ -3,7 +3,6 @@
 
 #include "views/draw/cursors/hyperboliccursor.h"
 #include "views/draw/cursors/yangularcursor.h"
-#include "views/tests/yviewtestaccess.h"
 
 
 using namespace cursortest;
@@ -70,7 +69,7 @@ TEST_F(AngularCursorTest, NewCursorOnTheMiddleLawAndPathWithItsArc)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.laws);
-        YViewTestAccess::scanData(view).mBeamCount = c.laws;
+        view->setBeamCount(c.laws);
         a->setPosFromData();
         const std::vector<QPoint>& arc = a->arc();
         ASSERT_EQ(int(arc.size()), c.points);

@@ -87,7 +87,7 @@ TEST_F(AScanPictures, TheAmplitudeMapPutsFullScreenHeightOnTheTopRow)
     auto* view = makeView<AScanOnFile>(mFile, 300, 201);
     EXPECT_TRUE(rendersAfter(view, [&] { view->refreshData(); }));
     settle(view);
-    ASSERT_EQ(view->renderData().mHeight, 201);
+    ASSERT_EQ(view->renderData().height(), 201);
     const struct
     {
         qint16 value;
@@ -142,7 +142,7 @@ TEST_F(AScanPictures, SkipLinesAndTheGreyReference)
         Transaction guard;
         mFile->config()->part()->thickness()->setValue(datatype::Length(leg * std::cos(angle)));
     }
-    ASSERT_TRUE(waitUntil([&] { return std::abs(view->scanData().mPartThickness - leg * std::cos(angle)) < 1e-6; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return std::abs(view->scanData().partThickness() - leg * std::cos(angle)) < 1e-6; }, 3000));
     QVector<short> reference(int(kSamples), 0);
     for (int k = 150; k < 160; ++k)
         reference[k] = 8000;
@@ -152,7 +152,7 @@ TEST_F(AScanPictures, SkipLinesAndTheGreyReference)
     const QImage image = grabbed(view);
     save(image, QStringLiteral("ascan_reference.png"));
     EXPECT_GT(count(image, qRgb(128, 128, 128)), 0);
-    ASSERT_TRUE(view->renderData().mPartOverlay);
+    ASSERT_TRUE(view->renderData().partOverlay());
     int lines = 0;
     for (int k = 0; k <= 2; ++k) {
         const double path = k * leg;

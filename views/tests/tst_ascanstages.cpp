@@ -17,9 +17,9 @@ struct AScanView : StageFixture
         : StageFixture(width, height)
     {
         state.mProperties = &ascan;
-        state.mOrientation = orientation;
-        layout.mSamplesPerBeam = samples;
-        layout.mRectification = 0;
+        state.setOrientation(orientation);
+        layout.setSamplesPerBeam(samples);
+        layout.setSignal(0, layout.dataResolution());
         state.mFirstSample = 0;
         state.mLastSample = samples - 1;
         state.mAmplitudeMin = -16376;
@@ -176,14 +176,14 @@ TEST(AScanTrace, EnvelopesAndReferenceRunTheirStage)
     v.state.mEnvelopeMax.fill(8188, 20);
     v.state.mEnvelopeMin.fill(-8188, 20);
     v.state.mReference.fill(0, 20);
-    v.layout.mRectification = 1;
+    v.layout.setSignal(1, v.layout.dataResolution());
     v.run(drawEnvelopeCurves, nullptr, 0);
     const int top = v.state.mAxisPixelMap.at(8188);
     const int bottom = v.state.mAxisPixelMap.at(quint16(qint16(-8188)));
     EXPECT_EQ(v.pixel(10, top), 0xFFFF0000u);
     // Rectified data: only the maximum envelope.
     EXPECT_EQ(v.pixel(10, bottom), 0xFF000000u);
-    v.layout.mRectification = 0;
+    v.layout.setSignal(0, v.layout.dataResolution());
     v.run(drawEnvelopeCurves, nullptr, 0);
     EXPECT_EQ(v.pixel(10, bottom), 0xFFFF0000u);
     v.run(drawReferenceAScan, nullptr, 0);

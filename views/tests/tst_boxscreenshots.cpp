@@ -8,7 +8,6 @@
 #include "views/draw/cursors/ysquarebox.h"
 #include "views/draw/viewdatapoint.h"
 #include "views/draw/yviewcursormanager.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scan.h"
 #include "session/cursors/box.h"
@@ -31,7 +30,7 @@ public:
     void dataPointToPixel(ViewDataPoint& point) override
     {
         const double angle = (-15.0 + 0.5 * point.beam) * M_PI / 180.0;
-        const double r = 40.0 + 240.0 * point.sample / qMax(1, mScan.mSamplesPerBeam);
+        const double r = 40.0 + 240.0 * point.sample / qMax(1, scanData().samplesPerBeam());
         point.x = int(std::lround(200.0 + r * std::sin(angle)));
         point.y = int(std::lround(10.0 + r * std::cos(angle)));
     }
@@ -74,7 +73,7 @@ TEST_F(BoxScreenshotTest, SectorialAndCScanPictures)
     fan->setRanges(10.0f, 50.0f, 0.0f, 60.0f);
     {
         Transaction guard(true);
-        YViewTestAccess::scanData(fan).mSamplesPerBeam = int(mFile->config()->scans()->at(0)->sampling().bucketsPerBeam()->value().value());
+        fan->setSamplesPerBeam(int(mFile->config()->scans()->at(0)->sampling().bucketsPerBeam()->value().value()));
     }
     fan->cursorManager().addAngularBox(-1);
     fan->cursorManager().refreshCursors();

@@ -4,7 +4,6 @@
 #include "views/tests/cursorviewfixture.h"
 
 #include "views/class/ycalibrationcurveview.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scan_elements.h"
 #include "config/scans/sscan.h"
@@ -45,7 +44,13 @@ public:
         delete mData.mProperties;
         mData.mProperties = new AScanViewProperties;
     }
-    void setColumns(int n) { mScan.mBeamCount = n; }
+    void setColumns(int n) { scanRecord().setBeamCount(n); }
+    // What an earlier pass left of the envelope and its peaks.
+    void leaveEnvelope()
+    {
+        mData.mEnvelopeMax.fill(7, 3);
+        mData.mPeakPositions.fill(9, 5);
+    }
 };
 
 struct Beam
@@ -257,11 +262,10 @@ TEST_F(CalibrationCurveViewTest, BuffersAreSizedByColumnsAndEnvelopeIsOn)
 {
     auto view = makeCalibrationView();
     view->setColumns(61);
-    YViewTestAccess::renderData(view).mEnvelopeMax.fill(7, 3);
-    YViewTestAccess::renderData(view).mPeakPositions.fill(9, 5);
+    view->leaveEnvelope();
     view->clearBuffers();
     view->resetData();
-    EXPECT_TRUE(view->renderData().mEnvelopeShown);
+    EXPECT_TRUE(view->renderData().envelopeShown());
     EXPECT_EQ(view->renderData().mAxisPixelMap, QVector<int>(32753, 0));
     EXPECT_EQ(view->renderData().mPixelSampleMap, QVector<int>(61, 0));
     EXPECT_EQ(view->renderData().mEnvelopeMax, QVector<qint16>(61, 0));

@@ -6,7 +6,6 @@
 #include "views/draw/cursors/ycartextractorcursor.h"
 #include "views/draw/cursors/yframeextractor.h"
 #include "views/class/frame/yviewtag.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/config.h"
 #include "config/geometry/part.h"
@@ -164,7 +163,7 @@ TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
         return c->sessionCursor()->shortName()->value().value();
     }();
     // A part as thick as sample 50's path: 150 x 0.0295 = 4.425 mm.
-    YViewTestAccess::scanData(view).mPartThickness = 4.425;
+    view->setPartThickness(4.425);
     struct Case
     {
         const char* what;
@@ -207,11 +206,11 @@ TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
     }
     // A part of no thickness gives no loss; a gate reference neither, and
     // measures from the reference echo: 25 x 0.0295 = 0.7375 mm.
-    YViewTestAccess::scanData(view).mPartThickness = 0.0;
+    view->setPartThickness(0.0);
     view->feed(thicknessSlice(25, 50, 40, 25, 1360, false));
     EXPECT_TRUE(noData(s + QStringLiteral("ML")));
-    YViewTestAccess::scanData(view).mPartThickness = 4.425;
-    YViewTestAccess::scanData(view).mThicknessReferenced = true;
+    view->setPartThickness(4.425);
+    view->setThicknessReferenced(true);
     view->feed(thicknessSlice(25, 50, 40, 25, 1360, false));
     EXPECT_TRUE(noData(s + QStringLiteral("ML")));
     EXPECT_NEAR(leafValue(s + QStringLiteral("Cur")), 0.7375, 1e-9);
@@ -269,10 +268,10 @@ TEST_F(CartesianCursorTest, ThicknessReadsThePathsOfTheSamples)
             Transaction guard(true);
             return c->sessionCursor()->shortName()->value().value();
         }();
-        YViewTestAccess::scanData(view).mPartThickness = k.part;
+        view->setPartThickness(k.part);
         for (bool referenced : {false, true}) {
             SCOPED_TRACE(referenced ? "between two gates" : "from the start");
-            YViewTestAccess::scanData(view).mThicknessReferenced = referenced;
+            view->setThicknessReferenced(referenced);
             view->feed(thicknessSlice(k.words[0], k.words[1], k.words[2], k.words[3], qint32(k.buckets), false));
             for (int i = 0; i < 4; ++i) {
                 const QString leaf = s + QLatin1String(stems[i]);

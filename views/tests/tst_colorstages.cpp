@@ -46,7 +46,7 @@ TEST(SampleColouring, ColourIndexOfSamplesAndFractions)
 TEST(SampleColouring, ThresholdByMagnitude)
 {
     StageFixture f;
-    f.state.mThreshold = -100;
+    f.state.setThreshold(-100);
     f.state.mColorBufferSize = 4;
     const qint16 samples[] = {-100, -99, 100, -32768};
     f.run(colorData16Bits, samples, 4);
@@ -79,7 +79,7 @@ TEST(SampleColouring, ColourBufferIsRecreatedWithTheFillColour)
 TEST(SampleColouring, StripeAndEncodedStagesColourTheStoredWindow)
 {
     StageFixture f;
-    f.state.mStripeCount = 3;
+    f.state.setStripeCount(3);
     f.state.mColorBufferSize = 9;
     f.properties.mDirtyFirstLine = f.properties.mDirtyLastLine = 1;
     f.properties.mDirtyFirstSample = 0;
@@ -94,7 +94,7 @@ TEST(SampleColouring, StripeAndEncodedStagesColourTheStoredWindow)
     // Encoded: the position just stored, read from the encoded buffer.
     StageFixture e;
     qint16 encoded[6] = {0, 0, 0, 32752, -32752, 0x7FF1};
-    e.layout.mSamplesPerBeam = 3;
+    e.layout.setSamplesPerBeam(3);
     e.state.mColorBufferSize = 6;
     e.properties.mEncodedBuffer = encoded;
     e.properties.mEncodedBufferSize = 6;
@@ -109,7 +109,7 @@ TEST(SampleColouring, StripeAndEncodedStagesColourTheStoredWindow)
     EXPECT_EQ(e.state.mColorBuffer[4], entry(0));
     EXPECT_EQ(e.state.mColorBuffer[5], entry(8190));
     // A new index line starts the buffer again, filled with 0.
-    e.layout.mIndexAxis.position = 5.0;
+    e.layout.setEncoderPositions(5.0, e.layout.scanAxis().position, e.layout.thirdPosition());
     e.run(colorData16BitsForEncoded, encoded, 6);
     EXPECT_EQ(e.state.mFillColor, 0u);
     EXPECT_EQ(e.state.mColorBuffer[0], 0u);
@@ -258,13 +258,13 @@ TEST(SampleColouring, EqualEntriesOfNeighbouringLinesFollowTheirOwnLineAndTheLat
     EXPECT_EQ(f.pixel(2, 0), entry(sampleToColorIndex(50)));
     EXPECT_EQ(f.pixel(3, 0), entry(sampleToColorIndex(-200)));
 
-    f.state.mThreshold = 100;
+    f.state.setThreshold(100);
     f.run(colorAndDrawStripeList16Bits, &list, 0);
     EXPECT_EQ(f.pixel(0, 0), entry(kFilteredColorIndex));
     EXPECT_EQ(f.pixel(2, 0), entry(kFilteredColorIndex));
     EXPECT_EQ(f.pixel(3, 0), entry(sampleToColorIndex(-200)));
 
-    f.state.mThreshold = 0;
+    f.state.setThreshold(0);
     f.state.mColorTable[sampleToColorIndex(50)] = 0xFFABCDEFu;
     f.run(colorAndDrawStripeList16Bits, &list, 0);
     EXPECT_EQ(f.pixel(0, 0), 0xFFABCDEFu);
@@ -274,7 +274,7 @@ TEST(SampleColouring, EqualEntriesOfNeighbouringLinesFollowTheirOwnLineAndTheLat
 TEST(SampleColouring, EnvelopesAndBeamPeaks)
 {
     StageFixture f;
-    f.state.mEnvelopeShown = true;
+    f.state.setEnvelopeShown(true);
     f.state.mEnvelopeMax = {0, 0, 0};
     f.state.mEnvelopeMin = {0, 0, 0};
     // Signed data rising everywhere: only the maximum moves.
@@ -286,7 +286,7 @@ TEST(SampleColouring, EnvelopesAndBeamPeaks)
     f.run(accumulateEnvelope, falling, 3);
     EXPECT_EQ(f.state.mEnvelopeMax, (QVector<qint16>{10, 25, 40}));
     EXPECT_EQ(f.state.mEnvelopeMin, (QVector<qint16>{-5, 0, 0}));
-    f.layout.mRectification = 1;
+    f.layout.setSignal(1, f.layout.dataResolution());
     f.run(accumulateEnvelope, falling, 3);
     EXPECT_EQ(f.state.mEnvelopeMin, (QVector<qint16>{-5, 0, 0}));
 

@@ -3,7 +3,6 @@
 #include "views/tests/cursorviewfixture.h"
 #include "views/tests/limitedemulator.h"
 #include "views/tests/refusedcursor.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/configuserstate.h"
 #include "paramsys/validationfailureemitter.h"
@@ -124,7 +123,7 @@ TEST_F(CursorPeakTest, OnlyPositionedOnePointCursorsStoreAPeak)
     // A position-based slice list without the point's frame: not found.
     TestCursor* c = ascanCursor(view);
     view->setStepTypes(1, 1);
-    YViewTestAccess::scanData(view).mFirstFrame = 5;
+    view->setFirstFrame(5);
     view->feed(sliceWith(100, 50, percent(50)));
     const Raw r = raw(c);
     EXPECT_TRUE(r.pending);

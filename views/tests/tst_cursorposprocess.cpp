@@ -34,7 +34,7 @@ TEST(PositionConversions, CursorPoints)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StageFixture f(600, 400);
-        f.state.mOrientation = c.orientation;
+        f.state.setOrientation(c.orientation);
         f.properties.mPixelsPerLine = 6.0f;
         f.properties.mLinesPerPixel = 1.0f / 6;
         f.properties.mSamplesPerPixel = 2.0f;
@@ -48,7 +48,7 @@ TEST(PositionConversions, CursorPoints)
 TEST(PositionConversions, IndexAxes)
 {
     StageFixture f(600, 400);
-    f.layout.mScanAxis = {0.0, 99.0, 1.0, 0.0, 100};
+    f.layout.setScanAxis({0.0, 99.0, 1.0, 0.0, 100});
     CursorPosValues pos;
     int x = 0, y = 0;
     // C-scan: the lower index limit is row 0, the upper one row height (one
@@ -77,7 +77,7 @@ TEST(PositionConversions, DataPoints)
     f.properties.mPixelsPerLine = 4.0f;
     f.properties.mLinesPerPixel = 0.25f;
     f.properties.mSamplesPerPixel = 1.0f;
-    f.layout.mFirstFrame = 5;
+    f.layout.setFrames(5, f.layout.totalFrameCount(), f.layout.frameCount(), f.layout.lineCount());
     // The first frame is taken from the line, as the encoded form does: line
     // 7 is the third of a view that starts at frame 5.
     ViewDataPoint point;
@@ -95,7 +95,7 @@ TEST(PositionConversions, DataPoints)
     f.state.mFirstBeam = 0;
     f.state.mLastBeam = 63;
     for (int orientation : {0, 1}) {
-        f.state.mOrientation = orientation;
+        f.state.setOrientation(orientation);
         ViewDataPoint top;
         top.value = 31;
         FindXYFromDataPointForTopView(f.layout, f.state, top);

@@ -11,7 +11,6 @@
 #include "views/draw/cursors/yfreehandcursor.h"
 #include "views/draw/cursors/ygatecursor.h"
 #include "views/draw/cursors/yiftgatecursor.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scan_ift.h"
 #include "ylib/interpolation.h"
@@ -102,7 +101,7 @@ TEST_F(CursorScreenshotTest, AScanSectorialAndTofdPictures)
     EXPECT_GT(coloured(b), 1000);
 
     FakeView* sectorial = makeView();
-    YViewTestAccess::scanData(sectorial).mSamplesPerBeam = ascan->buckets();
+    sectorial->setSamplesPerBeam(ascan->buckets());
     sectorial->cursorManager().addAngularCursor(-1);
     sectorial->cursorManager().refreshCursors();
     const QImage c = shot(sectorial);

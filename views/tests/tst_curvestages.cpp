@@ -87,7 +87,7 @@ TEST(CurveStages, ThicknessCurvesBridgeAGapAtZero)
     StageFixture f(40, 20);
     f.clear(0xFF000000u);
     f.properties.mSamplesPerLine = 20;
-    f.state.mThicknessColors = {0xFF0000, -1, -1, -1};
+    f.state.setThicknessColors({0xFF0000, -1, -1, -1});
     SliceList list;
     list.slices = {thickness(5), thickness(0), thickness(15), thickness(15)};
     f.run(drawThicknessCurves, &list, 0);
@@ -98,7 +98,7 @@ TEST(CurveStages, ThicknessCurvesBridgeAGapAtZero)
     EXPECT_EQ(f.pixel(5, 15), 0xFF000000u);
     // A colour of -1 hides the curve in both passes.
     f.clear(0xFF000000u);
-    f.state.mThicknessColors = {-1, -1, -1, -1};
+    f.state.setThicknessColors({-1, -1, -1, -1});
     f.run(drawThicknessCurves, &list, 0);
     EXPECT_EQ(f.image(), [] {
         QImage black(40, 20, QImage::Format_RGB32);
@@ -111,14 +111,14 @@ TEST(CurveStages, ThicknessSegmentsFollowThePreviousPosition)
 {
     StageFixture f(10, 10);
     f.clear(0xFF000000u);
-    f.layout.mScanAxis = {0, 9, 1, 0, 10};
+    f.layout.setScanAxis({0, 9, 1, 0, 10});
     f.properties.mSamplesPerLine = 10;
-    f.state.mThicknessColors = {0x00FFFF, -1, -1, -1};
+    f.state.setThicknessColors({0x00FFFF, -1, -1, -1});
     SliceInfo info;
     info.depthStats.windowLength = 5;
     f.run(drawThicknessSegments, nullptr, 0, &info);
     EXPECT_EQ(f.properties.mPreviousThicknessPixels[0], 5);
-    f.layout.mScanAxis.position = 3;
+    f.layout.setEncoderPositions(f.layout.indexAxis().position, 3, f.layout.thirdPosition());
     info.depthStats.windowLength = 5;
     f.run(drawThicknessSegments, nullptr, 0, &info);
     EXPECT_EQ(f.properties.mPreviousLine, 3);

@@ -3,6 +3,7 @@
 // the wedge-delay windows, ranges and points, their stages by orientation
 // and a scan that is not phased-array.
 #include "views/tests/cursorviewfixture.h"
+#include "views/tests/sizedview.h"
 
 #include "views/class/kinds/ysensitivitycurveview.h"
 #include "views/class/kinds/ytcgcalibcurveview.h"
@@ -12,16 +13,28 @@
 #include "views/draw/colorstages.h"
 #include "views/draw/curvestages.h"
 #include "views/draw/wedgedelaycurveproperties.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/steps/extractorsettings.h"
+#include "paramsys/prefs.h"
 
 #include <gtest/gtest.h>
 
 namespace cursortest {
 namespace {
+
+// A wedge delay view holding the envelope and peaks an earlier pass left.
+class PeakedWedgeView : public YWedgeDelayCurveView
+{
+public:
+    using YWedgeDelayCurveView::YWedgeDelayCurveView;
+    void leavePeaks(const QVector<qint16>& envelope, const QVector<quint32>& peaks)
+    {
+        mData.mEnvelopeMax = envelope;
+        mData.mPeakPositions = peaks;
+    }
+};
 
 class CurveViews : public CursorViewFixture
 {
@@ -59,7 +72,7 @@ protected:
     }
     static QList<RenderStage> stagesIn(YView& view, int orientation)
     {
-        YViewTestAccess::renderData(view).mOrientation = orientation;
+        view.setOrientation(orientation, false);
         view.rebuildRenderStages();
         return view.renderContextStages();
     }
@@ -120,7 +133,7 @@ TEST_F(CurveViews, WedgeDelayWindowsRangesAndPoints)
     EXPECT_EQ(starts, QList<int>({-1, 88, -1, 64}));
     EXPECT_EQ(ends, QList<int>({-1, 89, -1, 114}));
 
-    auto view = make<YWedgeDelayCurveView>();
+    auto view = make<PeakedWedgeView>();
     set({{"wedgeDelayReferenceType", 1u}, {"wedgeDelayZoneStart", 10.0}, {"wedgeDelayZoneRange", 20.0},
         {"wedgeDelayReference", 15.0}, {"wedgeDelayTolerance", 2.0}});
     view->updateLocalProperties();
@@ -141,9 +154,9 @@ TEST_F(CurveViews, WedgeDelayWindowsRangesAndPoints)
     EXPECT_EQ(p->mWindowStarts, view->windowStarts());
 
     // Points: the largest peak and where in its beam it lay.
-    YViewTestAccess::scanData(view).mSamplesPerBeam = 512;
-    YViewTestAccess::renderData(view).mEnvelopeMax = {5, 6, 700};
-    YViewTestAccess::renderData(view).mPeakPositions = {0, 600, 1061};
+    // Positions count over the beams before: beam 2's sample 37.
+    const quint32 samples = quint32(view->scanData().samplesPerBeam());
+    view->leavePeaks({5, 6, 700}, {0, 600, 2 * samples + 37});
     CurveBeamRecord record;
     view->fillBeamRecord(record, 2);
     EXPECT_EQ(record.amplitude, 700);
@@ -175,13 +188,20 @@ TEST_F(CurveViews, WedgeDelayValueAxisAndUnits)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.referenceType << " " << c.orientation << " " << c.unitSystem);
         set({{"wedgeDelayReferenceType", unsigned(c.referenceType)}});
-        YViewTestAccess::renderData(view).mOrientation = c.orientation;
-        YViewTestAccess::scanData(view).mUnitSystem = c.unitSystem;
+        view->setOrientation(c.orientation, false);
+        {
+            Transaction guard;
+            param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::E(c.unitSystem));
+        }
+        view->updateParamSysMeasure();
+        ASSERT_EQ(view->scanData().unitSystem(), c.unitSystem);
         EXPECT_EQ(view->horizontalAxis().kind(), c.horizontalKind);
         EXPECT_EQ(view->verticalAxis().kind(), c.verticalKind);
         EXPECT_EQ(view->horizontalUnit(), c.horizontalUnit);
         EXPECT_EQ(view->verticalUnit(), c.verticalUnit);
     }
+    Transaction guard;
+    param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
 }
 
 TEST_F(CurveViews, CurveStagesOnlyInTheHorizontalOrientations)
@@ -207,7 +227,7 @@ TEST_F(CurveViews, CurveStagesOnlyInTheHorizontalOrientations)
         EXPECT_EQ(stages.contains(&drawWedgeDelayLimitLines), horizontal);
         EXPECT_EQ(stages.contains(&drawPeakPositionCurve), horizontal);
         // Each rebuild starts the peaks again.
-        EXPECT_EQ(wedge->renderData().mPeakPositions.size(), wedge->scanData().mBeamCount);
+        EXPECT_EQ(wedge->renderData().mPeakPositions.size(), wedge->scanData().beamCount());
     }
 }
 
@@ -223,15 +243,14 @@ TEST_F(CurveViews, ACursorSitsAtItsBeamAndValue)
         cursor::Axis valueAxis;
         double value; // half-way up the amplitudes, half-way down the paths
     };
-    Case cases[] = {{make<YSensitivityCurveView>(), cursor::Axis(enums::Axis::Amplitude), 50.0},
-        {make<YTcgCalibCurveView>(), cursor::Axis(enums::Axis::Amplitude), 50.0},
-        {make<YWedgeDelayCurveView>(), cursor::Axis(enums::Axis::MetalPath), 20.0}};
+    Case cases[] = {{make<SizedView<YSensitivityCurveView>>(), cursor::Axis(enums::Axis::Amplitude), 50.0},
+        {make<SizedView<YTcgCalibCurveView>>(), cursor::Axis(enums::Axis::Amplitude), 50.0},
+        {make<SizedView<YWedgeDelayCurveView>>(), cursor::Axis(enums::Axis::MetalPath), 20.0}};
     for (Case& c : cases) {
         YCalibrationCurveView& view = *c.view;
         SCOPED_TRACE(view.viewType());
-        YViewTestAccess::renderData(view).mOrientation = 0;
-        YViewTestAccess::renderData(view).mWidth = 610;
-        YViewTestAccess::renderData(view).mHeight = 400;
+        view.setOrientation(0, false);
+        dynamic_cast<PictureSizer&>(view).setPictureSize(610, 400);
         view.updateParamSysCritical();
         view.updateParamSysMeasure();
         view.computeLimits();
@@ -258,11 +277,11 @@ TEST_F(CurveViews, MirroringAndTheSensitivityAmplitudeWindow)
     const bool horizontal[] = {false, true, false, false};
     const bool vertical[] = {true, true, false, true};
     for (int o = 0; o < 4; ++o) {
-        YViewTestAccess::renderData(tcg).mOrientation = o;
+        tcg->setOrientation(o, false);
         EXPECT_EQ(tcg->isMirroredHorizontally(), horizontal[o]) << o;
         EXPECT_EQ(tcg->isMirroredVertically(), vertical[o]) << o;
     }
-    YViewTestAccess::renderData(tcg).mOrientation = 7;
+    tcg->setOrientation(7, false);
     EXPECT_FALSE(tcg->isMirroredHorizontally());
     EXPECT_FALSE(tcg->isMirroredVertically());
 

@@ -81,13 +81,13 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
     for (int orientation : {0, 1, 2, 3, 7, -2}) {
         SCOPED_TRACE(orientation);
         StageFixture f(6, 5);
-        f.state.mOrientation = orientation;
+        f.state.setOrientation(orientation);
         f.state.mPixelSampleMap = {0, 5, 1 << 30, -7, kNoSample, 2};
         f.state.mAxisPixelMap = {0, 40, -3, 1000};
         f.state.mLineSliceMap = {0, 7, 1u << 31};
         f.state.mMissingLines = {1};
         f.state.mColorBufferSize = 2;
-        f.state.mStripeCount = 9;
+        f.state.setStripeCount(9);
         f.state.mLastBeam = 40;
         f.state.mLastSample = 500;
         f.state.mFirstSample = 2;
@@ -100,15 +100,15 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
         f.state.mVerticalTicks = {-5, 3, 900};
         f.grid.vertical = f.grid.horizontal = f.grid.dots = true;
         f.state.mGrid = &f.grid;
-        f.state.mThicknessColors = {0xFF, 0xFF00, -1, 0};
+        f.state.setThicknessColors({0xFF, 0xFF00, -1, 0});
         f.state.mOverlayPolygons = {QPolygonF({QPointF(-10, -10), QPointF(100, 3), QPointF(2, 200)})};
         f.state.mCurveStage = drawAScan;
         f.state.mReferenceStage = drawAScan;
         f.state.mReference = {1, 2};
-        f.layout.mSamplesPerBeam = 7;
-        f.layout.mBeamCount = 30;
-        f.layout.mScanAxis = {0, 3, 1, 2, 4};
-        f.layout.mIndexAxis = {0, 5, 0.5, 9, 11};
+        f.layout.setSamplesPerBeam(7);
+        f.layout.setBeamCount(30);
+        f.layout.setScanAxis({0, 3, 1, 2, 4});
+        f.layout.setIndexAxis({0, 5, 0.5, 9, 11});
         qint16 encoded[2] = {1, 2};
         f.properties.mEncodedBuffer = encoded;
         f.properties.mEncodedBufferSize = 2;
@@ -138,7 +138,7 @@ TEST_F(DamagedRecords, EmptyAndNegativeRecords)
 {
     StageFixture f(3, 3);
     f.state.mColorBufferSize = -5;
-    f.state.mStripeCount = -2;
+    f.state.setStripeCount(-2);
     f.state.mLastBeam = -1;
     f.state.mLastSample = -3;
     f.properties.mSamplesPerLine = -4;
@@ -152,11 +152,11 @@ TEST_F(DamagedRecords, EmptyAndNegativeRecords)
     f.properties.mScrollBlock = -1;
     f.properties.mSamplesPerPixel = std::nanf("");
     f.properties.mEncodedBufferSize = -1;
-    f.layout.mSamplesPerBeam = -1;
-    f.layout.mBeamCount = -1;
-    f.layout.mScanAxis = {0, 0, 0, 0, -1};
-    f.layout.mIndexAxis = {0, 0, 0, 0, 0};
-    f.state.mThicknessColors = {0xFF, 0xFF, 0xFF, 0xFF};
+    f.layout.setSamplesPerBeam(-1);
+    f.layout.setBeamCount(-1);
+    f.layout.setScanAxis({0, 0, 0, 0, -1});
+    f.layout.setIndexAxis({0, 0, 0, 0, 0});
+    f.state.setThicknessColors({0xFF, 0xFF, 0xFF, 0xFF});
     runEverything(f, nullptr);
 
     // No colour table, no record of the view kind, and then no drawer.

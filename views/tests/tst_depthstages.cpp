@@ -100,7 +100,7 @@ TEST_F(DepthStages, ScanKindsTheCScanStagesColour)
         // The single-slice stage also colours TOFD, with the threshold and
         // filtered code giving the filtered colour.
         f.state.mColorBufferSize = 3;
-        f.state.mThreshold = 20;
+        f.state.setThreshold(20);
         SliceInfo info;
         info.sampleQty = 3;
         info.firstGateIndices = {100, 100, 100};
@@ -147,7 +147,7 @@ TEST_F(DepthStages, EndAndTopColourByTheBeamGeometry)
     }
 
     // The single-slice stages: per stripe, short origins give the filtered colour.
-    f.state.mStripeCount = 3;
+    f.state.setStripeCount(3);
     f.state.mColorBufferSize = 3;
     SliceInfo info;
     info.peakIndices = {4, 8};
@@ -162,7 +162,7 @@ TEST_F(DepthStages, RefusalsLogAndColourNothing)
 {
     StageFixture f(1, 1);
     f.state.mColorAxisSpan = 1;
-    f.state.mStripeCount = 1;
+    f.state.setStripeCount(1);
     f.state.mColorBufferSize = 1;
     f.properties.mSamplesPerLine = 1;
     f.state.mPixelSampleMap = {0};
@@ -215,7 +215,7 @@ TEST_F(DepthStages, RefusalsLogAndColourNothing)
 TEST(DepthScanReader, AViewWithoutItsFileFindsNoScan)
 {
     ViewScanData layout;
-    layout.mFileName = QStringLiteral("nothing");
+    layout.setIdentity(QStringLiteral("nothing"), layout.scanName(), layout.viewName());
     DepthScan scan;
     std::vector<double> coordinates;
     EXPECT_FALSE(readDepthScanFromTree(layout, ExitCoordinate::Depth, scan, coordinates));

@@ -13,8 +13,8 @@
 TEST(ScaleRatios, LinesAndSamples)
 {
     StageFixture f(600, 400);
-    f.layout.mScanAxis.count = 100;
-    f.layout.mSamplesPerBeam = 500;
+    setScanPositions(f.layout, 100);
+    f.layout.setSamplesPerBeam(500);
     CalculateRatioLinesSamples(f.layout, f.state);
     EXPECT_FLOAT_EQ(f.properties.mSamplesPerPixel, 1.2475f);
     EXPECT_FLOAT_EQ(f.properties.mLinesPerPixel, 100.0f / 600);
@@ -22,13 +22,13 @@ TEST(ScaleRatios, LinesAndSamples)
     EXPECT_FLOAT_EQ(f.properties.mPixelsPerSample, 400.0f / 499);
     EXPECT_EQ(f.properties.mSamplesPerLine, 500);
     EXPECT_EQ(f.properties.mDataLineCount, 100);
-    f.state.mOrientation = 2;
+    f.state.setOrientation(2);
     CalculateRatioLinesSamples(f.layout, f.state);
     EXPECT_FLOAT_EQ(f.properties.mSamplesPerPixel, 499.0f / 600);
     EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, 4.0f);
     // A negative orientation sets the counts only.
-    f.state.mOrientation = -1;
-    f.layout.mScanAxis.count = 7;
+    f.state.setOrientation(-1);
+    setScanPositions(f.layout, 7);
     CalculateRatioLinesSamples(f.layout, f.state);
     EXPECT_EQ(f.properties.mLineCount, 7);
     EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, 4.0f);
@@ -37,16 +37,16 @@ TEST(ScaleRatios, LinesAndSamples)
 TEST(ScaleRatios, ZeroDivisorsKeepThePreviousRatios)
 {
     StageFixture f(600, 400);
-    f.layout.mScanAxis.count = 100;
-    f.layout.mSamplesPerBeam = 500;
+    setScanPositions(f.layout, 100);
+    f.layout.setSamplesPerBeam(500);
     CalculateRatioLinesSamples(f.layout, f.state);
-    f.layout.mScanAxis.count = 0;
+    setScanPositions(f.layout, 0);
     CalculateRatioLinesSamples(f.layout, f.state);
     EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, 6.0f);
     EXPECT_TRUE(std::isfinite(f.properties.mLinesPerPixel));
 
     // The encoded end view's one sample: infinite pixels per sample by design.
-    f.layout.mScanAxis = {0, 99.9, 1, 0, 100};
+    f.layout.setScanAxis({0, 99.9, 1, 0, 100});
     CalculateRatioEndViewEnc(f.layout, f.state);
     EXPECT_TRUE(std::isinf(f.properties.mPixelsPerSample));
     EXPECT_FLOAT_EQ(f.properties.mSamplesPerPixel, 1.0f / 400);
@@ -69,8 +69,8 @@ TEST(ScaleRatios, ZeroDivisorsKeepThePreviousRatios)
 TEST(ScaleRatios, CScanCountsScanPositions)
 {
     StageFixture f(600, 400);
-    f.layout.mScanAxis = {0, 99.9, 1, 0, 100};
-    f.state.mStripeCount = 41;
+    f.layout.setScanAxis({0, 99.9, 1, 0, 100});
+    f.state.setStripeCount(41);
     CalculateRatioCScan(f.layout, f.state);
     EXPECT_EQ(f.properties.mLineCount, 100);
     EXPECT_EQ(f.properties.mScrollBlock, 300);
@@ -87,7 +87,7 @@ TEST(ScaleRatios, ScrollingBandsOfWholePixels)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.positions);
         StageFixture f(600, 400);
-        f.layout.mScanAxis.count = c.positions;
+        setScanPositions(f.layout, c.positions);
         CalculateRatioScrolling(f.layout, f.state);
         EXPECT_EQ(f.properties.mVisibleLines, c.visible);
         EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, c.pixels);
@@ -95,9 +95,9 @@ TEST(ScaleRatios, ScrollingBandsOfWholePixels)
     }
     // No positions: the previous band stays.
     StageFixture f(600, 400);
-    f.layout.mScanAxis.count = 150;
+    setScanPositions(f.layout, 150);
     CalculateRatioScrolling(f.layout, f.state);
-    f.layout.mScanAxis.count = 0;
+    setScanPositions(f.layout, 0);
     CalculateRatioScrolling(f.layout, f.state);
     EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, 4.0f);
 }
@@ -106,7 +106,7 @@ TEST(PixelMaps, CScanAndBScan)
 {
     StageFixture f(4, 2);
     f.properties.mDataLineCount = 2;
-    f.state.mStripeCount = 3;
+    f.state.setStripeCount(3);
     f.state.mPixelSampleMap.fill(0, 8);
     BuildPixelMapForCScan(f.layout, f.state);
     EXPECT_EQ(f.state.mPixelSampleMap, (QVector<int>{0, 0, 3, 3, 1, 1, 4, 4}));
@@ -119,7 +119,7 @@ TEST(PixelMaps, CScanAndBScan)
     // An image of no height in the vertical orientations: the line map
     // empties and the image map stays.
     StageFixture g(4, 0);
-    g.state.mOrientation = 2;
+    g.state.setOrientation(2);
     g.properties.mDataLineCount = 2;
     g.state.mLineSliceMap = {9};
     BuildPixelMapForCScan(g.layout, g.state);
@@ -129,7 +129,7 @@ TEST(PixelMaps, CScanAndBScan)
 TEST(PixelMaps, ScrollingStripeAndSectorial)
 {
     StageFixture f(10, 400);
-    f.layout.mSamplesPerBeam = 1000;
+    f.layout.setSamplesPerBeam(1000);
     f.state.mPixelSampleMap.fill(0, 400);
     BuildPixelMapForScrolling(f.layout, f.state);
     EXPECT_EQ(f.state.mPixelSampleMap[1], 2);
@@ -140,7 +140,7 @@ TEST(PixelMaps, ScrollingStripeAndSectorial)
     EXPECT_EQ(f.state.mAxisPixelMap, (QVector<int>{0, 2, 5, 7}));
 
     StageFixture s(4, 2);
-    s.layout.mBeamCount = 2;
+    s.layout.setBeamCount(2);
     s.properties.mSamplesPerLine = 8;
     s.state.mPixelSampleMap.fill(0, 8);
     BuildPixelMapForNCSScan(s.layout, s.state);
@@ -152,8 +152,8 @@ TEST(PixelMaps, AScanAmplitudesAndSamples)
     StageFixture f(50, 201);
     AScanViewProperties ascan;
     f.state.mProperties = &ascan;
-    f.layout.mRectification = 1;
-    f.layout.mSamplesPerBeam = 10;
+    f.layout.setSignal(1, f.layout.dataResolution());
+    f.layout.setSamplesPerBeam(10);
     f.state.mAxisPixelMap.fill(0, 65536);
     f.state.mPixelSampleMap.fill(0, 10);
     ascan.mPixelsPerSample = 2.5f;
@@ -172,7 +172,7 @@ TEST(ScaleRatios, AScanLastSampleOnTheLastPixel)
     StageFixture f(101, 50);
     AScanViewProperties ascan;
     f.state.mProperties = &ascan;
-    f.layout.mSamplesPerBeam = 201;
+    f.layout.setSamplesPerBeam(201);
     f.state.mFirstSample = 0;
     f.state.mLastSample = 200;
     f.state.mAmplitudeMin = 0;
@@ -193,12 +193,12 @@ TEST(PixelMaps, CurveViews)
     WedgeDelayCurveProperties wedge;
     wedge.mPixelsPerBeam = 10.0;
     f.state.mProperties = &wedge;
-    f.layout.mBeamCount = 10;
+    f.layout.setBeamCount(10);
     f.state.mFirstBeam = 2;
     f.state.mPixelSampleMap.fill(0, 10);
     // Every orientation: the blit mirrors the view.
     for (int orientation : {0, 1, 2, 3}) {
-        f.state.mOrientation = orientation;
+        f.state.setOrientation(orientation);
         BuildPixelMapForWedgeDelayCurve(f.layout, f.state);
         EXPECT_EQ(f.state.mPixelSampleMap[2], 0);
         EXPECT_EQ(f.state.mPixelSampleMap[9], 70);
@@ -229,17 +229,16 @@ TEST(DisplayLimits, AxesByProcess)
         float end;
     };
     StageFixture f(500, 300);
-    f.layout.mScanAxis = {0.0, 100.0, 1.0, 0.0, 101};
-    f.layout.mStartPath = 10.0f;
-    f.layout.mStopPath = 60.0f;
-    f.layout.mSamplesPerBeam = 100;
+    f.layout.setScanAxis({0.0, 100.0, 1.0, 0.0, 101});
+    f.layout.setPathWindow(10.0f, 60.0f);
+    f.layout.setSamplesPerBeam(100);
     f.state.mFirstSample = 20;
     f.state.mLastSample = 60;
     f.properties.mSampleOrigin = 10;
     f.state.mAmplitudeMin = 0;
     f.state.mAmplitudeMax = 16376;
-    f.layout.mScanType = 1;
-    f.layout.mBeamCount = 64;
+    f.layout.setScanType(1);
+    f.layout.setBeamCount(64);
     const Case cases[] = {
         {"scan axis", &FindLimitsForScanAxis, -0.5f, 100.5f},
         {"scrolling", &FindLimitsForScrollingView, 0.0f, 500.0f},
@@ -257,16 +256,16 @@ TEST(DisplayLimits, AxesByProcess)
         // The mirrored orientations give the limits of their unmirrored ones.
         for (int orientation : {0, 2}) {
             float s0 = 0, e0 = 0, s1 = 1, e1 = 1;
-            f.state.mOrientation = orientation;
+            f.state.setOrientation(orientation);
             c.process(f.layout, f.state, s0, e0);
-            f.state.mOrientation = orientation + 1;
+            f.state.setOrientation(orientation + 1);
             c.process(f.layout, f.state, s1, e1);
             EXPECT_EQ(s0, s1);
             EXPECT_EQ(e0, e1);
         }
-        f.state.mOrientation = 0;
+        f.state.setOrientation(0);
     }
-    f.state.mOrientation = 7;
+    f.state.setOrientation(7);
     float start = -7.0f, end = -7.0f;
     FindLimitsForScrollingView(f.layout, f.state, start, end);
     FindLimitsForEncodedScrolling(f.layout, f.state, start, end, true);
@@ -287,7 +286,7 @@ TEST(DisplayLimits, EncodedScrollingWindow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
         StageFixture f(500, 200);
-        f.layout.mScanAxis = {0.0, 1000.0, 1.0, c.position, 1000};
+        f.layout.setScanAxis({0.0, 1000.0, 1.0, c.position, 1000});
         f.properties.mPixelsPerLine = 1.0f;
         float start = 0, end = 0;
         FindLimitsForEncodedScrolling(f.layout, f.state, start, end);
@@ -302,13 +301,13 @@ TEST(DisplayLimits, EncodedScrollingWindow)
 TEST(DisplayLimits, ZeroDivisorsChangeNothing)
 {
     StageFixture f(500, 200);
-    f.layout.mSamplesPerBeam = 0;
+    f.layout.setSamplesPerBeam(0);
     float start = 3.0f, end = 4.0f;
     FindLimitsForSoundPath(f.layout, f.state, start, end);
     FindLimitsForSoundPathWindow(f.layout, f.state, start, end);
-    f.layout.mScanAxis = {0.0, 10.0, 0.0, 5.0, 10};
+    f.layout.setScanAxis({0.0, 10.0, 0.0, 5.0, 10});
     FindLimitsForEncodedScrolling(f.layout, f.state, start, end, true);
-    f.layout.mScanAxis = {0.0, 10.0, 1.0, 5.0, 0};
+    f.layout.setScanAxis({0.0, 10.0, 1.0, 5.0, 0});
     FindLimitsForEncodedScrolling(f.layout, f.state, start, end, true);
     EXPECT_EQ(start, 3.0f);
     EXPECT_EQ(end, 4.0f);
@@ -332,10 +331,9 @@ TEST(DisplayLimits, CScanIndexExtent)
     points.last().zoneStop.setX(42.0);
     for (const Case& c : cases) {
         StageFixture f(500, 200);
-        f.layout.mBeamCount = 64;
-        f.layout.mStartPath = 5.0f;
-        f.layout.mStartAngleRad = c.startAngle;
-        f.layout.mStopAngleRad = c.stopAngle;
+        f.layout.setBeamCount(64);
+        f.layout.setPathWindow(5.0f, f.layout.stopPath());
+        f.layout.setAnglesRad(c.startAngle, c.stopAngle);
         f.state.mFirstBeam = -3;
         f.state.mLastBeam = 200;
         float start = 0, end = 0;
@@ -348,8 +346,8 @@ TEST(DisplayLimits, CScanIndexExtent)
         EXPECT_EQ(f.state.mLastBeam, 63);
     }
     StageFixture f(500, 200);
-    f.layout.mBeamCount = 65;
-    f.layout.mViewName = QStringLiteral("settingUp");
+    f.layout.setBeamCount(65);
+    f.layout.setIdentity(f.layout.fileName(), f.layout.scanName(), QStringLiteral("settingUp"));
     float start = 1.0f, end = 2.0f;
     // Asked at every repaint while the scan is set up: one line per state,
     // and not an error.

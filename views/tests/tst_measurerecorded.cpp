@@ -256,7 +256,7 @@ TEST_F(MeasureRecorded, TheThicknessMinimumCurveRunsAtTheBackWallBelowTheInterfa
         view->viewEntry()->referenceCursor()->setVariantValue(reference->objectName());
     }
     setOption(view, "minLineColor", QStringLiteral("Red"));
-    ASSERT_TRUE(waitUntil([&] { return view->scanData().mThicknessReferenced; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return view->scanData().isThicknessReferenced(); }, 5000));
     ASSERT_TRUE(RecordedViewHost::waitForRenderCount(view, rendersBefore + 1));
     zel::datasource::ExtractorSettings settings;
     {

@@ -68,8 +68,8 @@ TEST(NoAllocation, PixelAndColourStages)
 {
     const DepthScanReader previous = setDepthScanReader(&cscanScan);
     StageFixture f(64, 32);
-    f.layout.mSamplesPerBeam = 64;
-    f.layout.mScanAxis = {0, 7, 1, 3, 8};
+    f.layout.setSamplesPerBeam(64);
+    f.layout.setScanAxis({0, 7, 1, 3, 8});
     f.properties.mSamplesPerLine = 64;
     f.properties.mCurrentLine = 3;
     f.properties.mCurrentOffset = 0;
@@ -78,8 +78,8 @@ TEST(NoAllocation, PixelAndColourStages)
     f.properties.mPixelsPerLine = 8;
     f.state.mColorBufferSize = 64 * 8;
     f.state.mColorAxisSpan = 1;
-    f.state.mStripeCount = 8;
-    f.state.mEnvelopeShown = true;
+    f.state.setStripeCount(8);
+    f.state.setEnvelopeShown(true);
     f.state.mEnvelopeMax.fill(0, 64);
     f.state.mEnvelopeMin.fill(0, 64);
     f.state.mPixelSampleMap.resize(64 * 32);

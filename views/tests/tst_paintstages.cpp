@@ -17,8 +17,8 @@ struct EncodedView : StageFixture
     EncodedView(int positions, int width, int height)
         : StageFixture(width, height)
     {
-        layout.mSamplesPerBeam = height;
-        layout.mScanAxis = {0, double(positions - 1), 1, 0, positions};
+        layout.setSamplesPerBeam(height);
+        layout.setScanAxis({0, double(positions - 1), 1, 0, positions});
         state.mAxisPixelMap.resize(positions);
         for (int k = 0; k < positions; ++k)
             state.mAxisPixelMap[k] = k * width / positions;
@@ -33,14 +33,14 @@ struct EncodedView : StageFixture
 
     StageOutput arrive(RenderStage stage, int position)
     {
-        layout.mScanAxis.position = position;
+        layout.setEncoderPositions(layout.indexAxis().position, position, layout.thirdPosition());
         properties.mCurrentLine = position;
-        properties.mCurrentOffset = position * layout.mSamplesPerBeam;
+        properties.mCurrentOffset = position * layout.samplesPerBeam();
         const qint16 samples[1] = {0};
         return run(stage, samples, 1);
     }
 
-    QRgb colorOf(int position, int row) const { return 0xFF000000u | QRgb(0x100 + position * layout.mSamplesPerBeam + row); }
+    QRgb colorOf(int position, int row) const { return 0xFF000000u | QRgb(0x100 + position * layout.samplesPerBeam() + row); }
 };
 
 } // namespace
@@ -80,7 +80,7 @@ TEST(PaintStages, OutsideTheAxisAndIndexLineChanges)
     v.arrive(drawEncodedColumnOnScanAxis, 1);
     v.clear(0xFF000000u);
     v.drawer->image->fill(0xFFABCDEFu);
-    v.layout.mIndexAxis.position = 3;
+    v.layout.setEncoderPositions(3, v.layout.scanAxis().position, v.layout.thirdPosition());
     v.arrive(drawEncodedColumnOnScanAxis, 0);
     EXPECT_EQ(v.properties.mIndexAxisLine, 3);
     EXPECT_EQ(v.pixel(1, 0), 0xFF000000u);
@@ -100,7 +100,7 @@ TEST(PaintStages, MergedBandInsideTheIndexBand)
 {
     // Two index positions on six rows: index position 1 owns rows 3 to 5.
     EncodedView v(2, 2, 6);
-    v.layout.mIndexAxis = {0, 1, 1, 1, 2};
+    v.layout.setIndexAxis({0, 1, 1, 1, 2});
     v.state.mMissingLines.fill(0, 2);
     v.arrive(drawMergedEncodedColumnBlock, 1);
     EXPECT_EQ(v.pixel(1, 2), 0xFF123456u);
@@ -112,7 +112,7 @@ TEST(PaintStages, MergedBandInsideTheIndexBand)
     EXPECT_EQ(v.pixel(0, 4), v.colorOf(0, 3));
     EXPECT_EQ(v.pixel(0, 5), 0xFF123456u);
     // No index positions: nothing drawn.
-    v.layout.mIndexAxis = {0, -2, 1, 0, 0};
+    v.layout.setIndexAxis({0, -2, 1, 0, 0});
     v.clear(0xFF123456u);
     v.arrive(drawMergedEncodedColumnBlock, 0);
     EXPECT_EQ(v.pixel(0, 0), 0xFF123456u);
@@ -160,7 +160,7 @@ TEST(PaintStages, StackingMovesBackByTheScrollBlock)
     EXPECT_EQ(v.pixel(50, 0), 0xFFEEEEEEu);
     EXPECT_EQ(v.pixel(201, 0), 0xFF123456u);
     // Paused: the slice replaces the line written last.
-    v.state.mPaused = true;
+    v.state.setPaused(true);
     v.state.mColorBuffer = {0xFF000005u, 0xFF000006u};
     v.run(scrollStackingHorizontal, samples, 1);
     EXPECT_EQ(v.properties.mWritePosition, 201);
@@ -181,7 +181,7 @@ TEST(PaintStages, SmoothShowsTheImageBeforeTheSlice)
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 0), 0xFF000002u);
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 1), 0xFF000001u);
     // Paused: line 0 is overwritten without a shift.
-    v.state.mPaused = true;
+    v.state.setPaused(true);
     v.state.mColorBuffer = {0xFF000003u};
     v.run(scrollSmoothVertical, samples, 1);
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 0), 0xFF000003u);
@@ -222,7 +222,7 @@ TEST(PaintStages, ScrollingPicturesCarryOnlyTheLatestGrid)
             SCOPED_TRACE(pass);
             for (int i = 0; i < v.state.mColorBuffer.size(); ++i)
                 v.state.mColorBuffer[i] = 0xFF000000u | QRgb(pass * 256 + i);
-            v.state.mPaused = pass % 7 == 6;
+            v.state.setPaused(pass % 7 == 6);
             v.state.mHorizontalTicks = {pass % 12, (pass * 5) % 12};
             v.state.mVerticalTicks = {pass % 9};
             // Smooth shows the layer as it was before this slice.
@@ -263,8 +263,8 @@ TEST(EncodedPlacement, SlicesLandInTheCellOfTheirScanPosition)
         std::vector<qint16> table(10 * 4, 7);
         f.properties.mEncodedBuffer = table.data();
         f.properties.mEncodedBufferSize = int(table.size());
-        f.layout.mScanAxis = {0.0, 9.0, c.step, c.position, 10};
-        f.layout.mSamplesPerBeam = 4;
+        f.layout.setScanAxis({0.0, 9.0, c.step, c.position, 10});
+        f.layout.setSamplesPerBeam(4);
         const qint16 slice[] = {1, 2, 3, 4, 5, 6};
         const void* out = nullptr;
         quint32 outCount = 99;
@@ -294,16 +294,16 @@ TEST(EncodedPlacement, ATableSmallerThanTheAxisAndAnIndexMoveAreSafe)
     std::vector<qint16> table(6, 5);
     f.properties.mEncodedBuffer = table.data();
     f.properties.mEncodedBufferSize = int(table.size());
-    f.state.mStripeCount = 3;
-    f.layout.mScanAxis = {0.0, 9.0, 1.0, 8.0, 10};
+    f.state.setStripeCount(3);
+    f.layout.setScanAxis({0.0, 9.0, 1.0, 8.0, 10});
     const qint16 slice[] = {1, 2, 3};
     const void* out = nullptr;
     quint32 outCount = 0;
     placeStripesAtScanPosition(f.layout, f.state, slice, 3, &out, &outCount, nullptr);
     EXPECT_EQ(outCount, 0u);
     // A new index cell clears the table before the slice is stored.
-    f.layout.mScanAxis.position = 1.0;
-    f.layout.mIndexAxis = {0.0, 5.0, 1.0, 2.0, 6};
+    f.layout.setEncoderPositions(f.layout.indexAxis().position, 1.0, f.layout.thirdPosition());
+    f.layout.setIndexAxis({0.0, 5.0, 1.0, 2.0, 6});
     f.properties.mIndexAxisLine = 0;
     placeStripesAtScanPosition(f.layout, f.state, slice, 3, &out, &outCount, nullptr);
     EXPECT_EQ(outCount, 6u);

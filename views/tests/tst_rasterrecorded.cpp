@@ -59,7 +59,7 @@ QRgb paletteColour(const YView* view, qint16 value)
 // The palette colour of a stored sample once gained.
 QRgb gainedColour(const YView* view, qint16 stored)
 {
-    return paletteColour(view, gainedSample(stored, view->scanData().mRectification != 0));
+    return paletteColour(view, gainedSample(stored, view->scanData().rectification() != 0));
 }
 
 // The extremes of [first, last] of a beam: the largest and the smallest

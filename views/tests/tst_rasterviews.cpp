@@ -96,8 +96,8 @@ public:
         V::beforeRenderSlices(list);
         if (list.slices.size() != 1)
             return;
-        this->mScan.mScanAxis.position = list.slices.first().scanPosition() / 1000.0;
-        this->mScan.mIndexAxis.position = list.slices.first().indexPosition() / 1000.0;
+        this->scanRecord().setEncoderPositions(
+            list.slices.first().indexPosition() / 1000.0, list.slices.first().scanPosition() / 1000.0, this->scanData().thirdPosition());
     }
 };
 
@@ -148,7 +148,7 @@ protected:
             view->viewEntry()->options()->depthPathMode()->setValue(
                 Mode::Value(depth ? Mode::DepthMode : Mode::AmplitudeMode));
         }
-        ASSERT_TRUE(waitUntil([&] { return view->renderData().mDepthMode == depth; }));
+        ASSERT_TRUE(waitUntil([&] { return view->renderData().depthMode() == depth; }));
         settle(view);
     }
 
@@ -524,8 +524,8 @@ public:
         if (list.slices.size() != 1)
             return;
         const zel::datasource::Slice& slice = list.slices.first();
-        this->mScan.mScanAxis.position = slice.scanPosition() / 1000.0;
-        this->mScan.mIndexAxis.position = slice.indexPosition() / 1000.0;
+        this->scanRecord().setEncoderPositions(
+            slice.indexPosition() / 1000.0, slice.scanPosition() / 1000.0, this->scanData().thirdPosition());
         // One millimetre a scan position.
         const int line = int(std::lround(slice.scanPosition() / 1000.0));
         for (quint32 k = 0; k < slice.sampleQty(); ++k) {

@@ -13,7 +13,6 @@
 #include "views/draw/viewproperties.h"
 #include "views/process/limitsprocess.h"
 #include "views/tests/testscrollingview.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
@@ -40,7 +39,7 @@ public:
     ~TestScrollingStripe() override { disconnectDataFeed(); }
     void horizontalRange(float& first, float& second) override
     {
-        guardedRange(first, second, [&] { FindLimitsForScrollingView(mScan, mData, first, second); });
+        guardedRange(first, second, [&] { FindLimitsForScrollingView(scanData(), mData, first, second); });
     }
     void verticalRange(float& first, float& second) override { first = 0.0f, second = 1.0f; }
     void cursorPosToPixel(session::CursorPos*, int& x, int& y) override { x = y = 0; }
@@ -132,8 +131,8 @@ TEST_F(ScrollingBases, EachOrientationAndScrollingModeDrawsWithItsStage)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.orientation << "/" << c.mode);
         session::DatafeedMutexLocker lock(view);
-        YViewTestAccess::renderData(view).mOrientation = c.orientation;
-        YViewTestAccess::renderData(view).mScrollingMode = c.mode;
+        view->setOrientation(c.orientation, false);
+        view->setScrollingMode(c.mode);
         view->rebuildRenderStages();
         const QList<RenderStage>& stages = view->renderContextStages();
         int drawn = 0;
@@ -203,14 +202,14 @@ TEST_F(ScrollingBases, TheStripeFollowsTheGateLevelAndRestartsEmpty)
     for (const Case& c : { Case { 100.0, 16376 }, Case { 50.0, 8188 } }) {
         setPoint(gate, 0, 10, c.percent);
         view->updateParamSysMeasure();
-        EXPECT_EQ(view->renderData().mThreshold, c.level);
+        EXPECT_EQ(view->renderData().threshold(), c.level);
         EXPECT_TRUE(view->resizePending());
     }
     // A cursor without points keeps the level.
     addGate(view, QStringLiteral("empty"), 0);
     choose(view, "master", QStringLiteral("empty"));
     view->updateParamSysMeasure();
-    EXPECT_EQ(view->renderData().mThreshold, 8188);
+    EXPECT_EQ(view->renderData().threshold(), 8188);
     // The box extraction is not a stripe's: no stripes, no level in the
     // settings.
     datasource::ExtractorSettings settings;

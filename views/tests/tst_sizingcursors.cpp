@@ -389,7 +389,7 @@ TEST_F(SizingCursorTest, TheDgsCurveDrawnAndItsReadingAgreeAtEveryGain)
         ASSERT_GT(curveAt, 0.0);
     }
     const double over = 9.3;
-    const double full = view->scanData().mAmplitudeLevels * 0.01;
+    const double full = view->scanData().amplitudeLevels() * 0.01;
     view->setStepTypes(1, 2);
     for (const double down : {8.4, 14.4, 18.4}) {
         SCOPED_TRACE(down);

@@ -5,7 +5,6 @@
 #include "views/draw/cursors/ycartextractorcursor.h"
 #include "views/draw/cursors/ysquarebox.h"
 #include "views/draw/yviewcursormanager.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
@@ -224,7 +223,7 @@ TEST_F(SquareBoxTest, DepthModeCrossMarksMinPeakAndMaximizeTakesTheExtractorToMa
     FakeView* view = makeView();
     YSquareBox* box = newBox(view, true);
     ASSERT_TRUE(box);
-    YViewTestAccess::renderData(view).mDepthMode = true;
+    view->setDepthPathMode(enums::viewoptions::DepthAmplitude::DepthMode);
     QPoint minPixel;
     QPoint maxPixel;
     double maxH = 0.0;

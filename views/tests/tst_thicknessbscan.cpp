@@ -168,7 +168,7 @@ TEST_F(ThicknessBScans, AReferenceGateRunsOneCriticalUpdateAndStartsTheDepthsAtI
     view->verticalRange(start, end);
     const float range = end - start;
     EXPECT_GT(range, 0.0f);
-    EXPECT_FALSE(view->scanData().mThicknessReferenced);
+    EXPECT_FALSE(view->scanData().isThicknessReferenced());
     EXPECT_EQ(view->valueAt(0), 0.0);
     EXPECT_FALSE(view->verticalAxis().isFrameRelative());
     EXPECT_EQ(view->horizontalAxis().kind(), int(enums::Axis::Frame));
@@ -176,7 +176,7 @@ TEST_F(ThicknessBScans, AReferenceGateRunsOneCriticalUpdateAndStartsTheDepthsAtI
 
     const int before = view->criticalUpdates;
     chooseReferenceGate(view);
-    ASSERT_TRUE(waitUntil([&] { return view->scanData().mThicknessReferenced; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return view->scanData().isThicknessReferenced(); }, 3000));
     settle(view);
     EXPECT_EQ(view->criticalUpdates - before, 1);
     view->verticalRange(start, end);
@@ -218,8 +218,8 @@ TEST_F(ThicknessBScans, TheExtractorMeasuresBetweenTheGatesAndColoursTheCurves)
     EXPECT_EQ(settings.firstGate.first, 30u);
     EXPECT_EQ(settings.firstGate.last, 70u);
     EXPECT_FALSE(settings.depthAsAmplitude);
-    EXPECT_EQ(view->renderData().mThicknessColors[1], 0xff3333);
-    EXPECT_EQ(view->renderData().mThicknessColors[3], -1);
+    EXPECT_EQ(view->renderData().thicknessColors()[1], 0xff3333);
+    EXPECT_EQ(view->renderData().thicknessColors()[3], -1);
 
     // The thinnest wall is beam 0's: 50 samples plus the frame. A slow
     // machine may still show the pass from before the gates were chosen.
@@ -242,7 +242,7 @@ TEST_F(ThicknessBScans, TheExtractorMeasuresBetweenTheGatesAndColoursTheCurves)
     EXPECT_GT(countPixels(red, 0xff3333), 0);
 
     setOption(view, "minLineColor", QStringLiteral("None"));
-    ASSERT_TRUE(waitUntil([&] { return view->renderData().mThicknessColors[1] == -1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return view->renderData().thicknessColors()[1] == -1; }, 3000));
     EXPECT_TRUE(rendersAfter(view, [&] { view->refreshData(); }));
     EXPECT_EQ(countPixels(grabbed(view), 0xff3333), 0);
 }
@@ -360,7 +360,7 @@ TEST_F(ThicknessBScans, TheLiveClassesFollowTheGatesAndTheirTypes)
         EXPECT_EQ(view->positionAxes().at(0).axisKind, int(enums::Axis::FocalLaw));
         EXPECT_EQ(view->positionAxes().at(1).axisKind, int(enums::Axis::IndexEncoder));
         chooseReferenceGate(view);
-        ASSERT_TRUE(waitUntil([&] { return view->scanData().mThicknessReferenced; }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return view->scanData().isThicknessReferenced(); }, 3000));
         float start = 1.0f, end = 0.0f;
         view->verticalRange(start, end);
         EXPECT_EQ(start, 0.0f);

@@ -145,14 +145,14 @@ TEST_F(ViewBases, ScrollingClampsAndFrameAtPixelCoversTheWindow)
     EXPECT_DOUBLE_EQ(optionValue(view, "frameStart"), max);
 
     setOptionValue(view, "frameStart", 10);
-    ASSERT_TRUE(waitUntil([&] { return view->scanData().mFrameCount == int(optionValue(view, "frameRange")); }));
-    const int range = view->scanData().mFrameCount;
+    ASSERT_TRUE(waitUntil([&] { return view->scanData().frameCount() == int(optionValue(view, "frameRange")); }));
+    const int range = view->scanData().frameCount();
     EXPECT_EQ(view->frameAtPixel(0, 0), 10);
-    EXPECT_EQ(view->frameAtPixel(view->renderData().mWidth, 0), 10 + range);
+    EXPECT_EQ(view->frameAtPixel(view->renderData().width(), 0), 10 + range);
     // Mirrored: the mapping runs the other way.
     setOptionValue(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(1)));
     ASSERT_TRUE(waitUntil([&] { return view->orientation() == 1; }));
-    EXPECT_EQ(view->frameAtPixel(view->renderData().mWidth - 1, 0), 10);
+    EXPECT_EQ(view->frameAtPixel(view->renderData().width() - 1, 0), 10);
 }
 
 TEST_F(ViewBases, AnInvalidZoomIsRefusedWithoutUndoingTheCallersChanges)
@@ -399,7 +399,7 @@ TEST_F(ViewBases, TheSquareBoxOfAOnePointCursorGivesTheGateLevelAndNoStripes)
     EXPECT_TRUE(settings.stripes.isEmpty());
     // Not a stripe kind: one stripe.
     view->calculateNbBucketStripes();
-    EXPECT_EQ(view->renderData().mStripeCount, 1);
+    EXPECT_EQ(view->renderData().stripeCount(), 1);
 }
 
 // One bright sample: the data point and a cursor on it land on its pixel.
@@ -449,11 +449,11 @@ TEST_F(ViewBases, TheEncodedStripeKindRefusesZoomRectanglesAndFollowsTheGateLeve
         (*masterPoint(view))[QStringLiteral("amplitude")]->setVariantValue(50.0);
     }
     view->updateParamSysMeasure();
-    EXPECT_EQ(view->renderData().mThreshold, 8188);
+    EXPECT_EQ(view->renderData().threshold(), 8188);
     EXPECT_TRUE(view->resizePending());
     // The table holds one row per scan-axis cell.
     view->clearDisplay();
-    EXPECT_EQ(view->encodedTable().size(), view->scanData().mScanAxis.count * view->scanData().mSamplesPerBeam);
+    EXPECT_EQ(view->encodedTable().size(), view->scanData().scanAxis().count * view->scanData().samplesPerBeam());
 }
 
 } // namespace

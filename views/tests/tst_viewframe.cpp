@@ -952,7 +952,7 @@ TEST_F(ViewFrameTest, DepthRulersFollowTheBeamAngleOrTheTofdScale)
     bool flipped = false;
     b->AdjustStartStop(enums::Axis::Z, start, stop, flipped);
     // The master cursor is on the first law: the scan's start angle.
-    const double angle = b->view()->scanData().mStartAngleRad;
+    const double angle = b->view()->scanData().startAngleRad();
     ASSERT_GT(std::fabs(angle), 0.1);
     EXPECT_NEAR(stop, 10.0 * std::cos(angle), 1e-4);
     b->AdjustTopRulers();

@@ -3,6 +3,7 @@
 // colours with, the C-scan of a gated recording, the scrolling B-scan's
 // strip and the conversions against the drawn pixels.
 
+#include "sizedview.h"
 #include "viewfixture.h"
 
 #include "views/class/kinds/projectionsupport.h"
@@ -24,7 +25,6 @@
 #include "views/draw/colorstages.h"
 #include "views/draw/depthstages.h"
 #include "views/draw/viewproperties.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemono.h"
@@ -184,7 +184,7 @@ TEST_F(ViewKinds, EachKindHasItsTypeStagesAndFollowedAxes)
         EXPECT_EQ(kindsOf(view.get()), c.followed);
         for (bool depth : {false, true}) {
             session::DatafeedMutexLocker lock(view.get());
-            YViewTestAccess::renderData(view).mDepthMode = depth;
+            view->setDepthPathMode(depth ? enums::viewoptions::DepthAmplitude::DepthMode : enums::viewoptions::DepthAmplitude::AmplitudeMode);
             view->rebuildRenderStages();
             EXPECT_TRUE(view->renderContextStages().contains(depth ? c.depth : c.amplitude)) << depth;
         }
@@ -261,9 +261,8 @@ TEST_F(ViewKinds, TheTofdViewStraightensAndBandsAsTheScanSays)
         {true, true, true, true, {green, orange}},
         {false, false, true, false, {}},
     };
-    YTOFDView view(file->objectName(), QStringLiteral("tofd"));
-    YViewTestAccess::renderData(view).mWidth = 200;
-    YViewTestAccess::renderData(view).mHeight = 100;
+    SizedView<YTOFDView> view(file->objectName(), QStringLiteral("tofd"));
+    view.setPictureSize(200, 100);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.straighten << c.indicators << c.removal << c.removalIndicators);
         Transaction guard;
@@ -374,14 +373,14 @@ TEST_F(ViewKinds, TheCScanShowsTheGatedPeakOfEveryScanPositionAndBeam)
     // (the document finds the file through its window).
     widgetOf(view)->setProperty("fileId", file->objectName());
     for (bool depth : {false, true}) {
-        YViewTestAccess::renderData(view).mDepthMode = depth;
+        view->setDepthPathMode(depth ? enums::viewoptions::DepthAmplitude::DepthMode : enums::viewoptions::DepthAmplitude::AmplitudeMode);
         const QString path = mDir.filePath(QStringLiteral("cscan%1.csv").arg(int(depth)));
         EXPECT_TRUE(view->exportToCSV(path)) << depth;
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << depth;
         EXPECT_GT(written.size(), 0) << depth;
     }
-    YViewTestAccess::renderData(view).mDepthMode = false;
+    view->setDepthPathMode(enums::viewoptions::DepthAmplitude::AmplitudeMode);
 }
 
 // A recording replays the scan line into the strip, one row per frame.

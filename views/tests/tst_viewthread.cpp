@@ -200,7 +200,7 @@ TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
     }
     EXPECT_EQ(delivered.ids().size(), size_t(kFrames));
     EXPECT_EQ(s->lostFrames() + s->counterGaps(), 0u);
-    EXPECT_EQ(view->renderData().mWidth, 256);
+    EXPECT_EQ(view->renderData().width(), 256);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
 }
 
@@ -289,7 +289,7 @@ TEST_F(ViewThreadTest, ALiveSliceHeldWhileTheSizeWaitsIsDrawnOnceTheFeedHasItsSe
                 widget->resize(width, 128);
             ASSERT_TRUE(settle(view));
             EXPECT_FALSE(view->resizePending());
-            EXPECT_EQ(view->renderData().mWidth, width);
+            EXPECT_EQ(view->renderData().width(), width);
             EXPECT_EQ(thread->renderCount(), renders + (c.drawn == Drawn::None ? 0 : 1));
             if (c.drawn == Drawn::Held)
                 EXPECT_EQ(drawnMark(), heldMark);

@@ -5,7 +5,6 @@
 #include "views/draw/cursors/hyperboliccursor.h"
 #include "views/draw/cursors/ybox.h"
 #include "views/draw/yviewcursormanager.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionframeqty.h"
@@ -41,7 +40,10 @@ protected:
     {
         return dynamic_cast<session::Box*>(session()->findCursorOrAnnotation(box->name()));
     }
-    void setDepthMode(FakeView* view, bool on) { YViewTestAccess::renderData(view).mDepthMode = on; }
+    void setDepthMode(FakeView* view, bool on)
+    {
+        view->setDepthPathMode(on ? enums::viewoptions::DepthAmplitude::DepthMode : enums::viewoptions::DepthAmplitude::AmplitudeMode);
+    }
     void setReference(double amplitude)
     {
         Transaction guard;

@@ -16,7 +16,6 @@
 #include "views/class/yviewcreators.h"
 #include "views/class/yviewframe.h"
 #include "views/draw/colorstages.h"
-#include "views/tests/yviewtestaccess.h"
 
 #include "config/geometry/part.h"
 #include "config/geometry/weld.h"
@@ -104,7 +103,7 @@ TEST_F(SLScanView, IsTheFactorysClassForTypesZeroAndNineWithItsAxesAndStages)
     EXPECT_EQ(dynamic_cast<LinearScanItemBrusher*>(sl->scanItem()->brusher()), nullptr);
     for (bool envelope : {false, true}) {
         session::DatafeedMutexLocker lock(view.get());
-        YViewTestAccess::renderData(view).mEnvelopeShown = envelope;
+        view->setEnvelopeDisplay(envelope);
         view->rebuildRenderStages();
         const QList<RenderStage>& stages = view->renderContextStages();
         EXPECT_EQ(stages.contains(&colorData16Bits), !envelope) << envelope;

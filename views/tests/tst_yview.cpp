@@ -2,6 +2,7 @@
 // subscriptions and handlers, the settings it builds, its axes and palette,
 // and what its widget shows and paints again.
 #include "limitedemulator.h"
+#include "sizedview.h"
 #include "viewfixture.h"
 
 #include "config/geometry/part.h"
@@ -18,7 +19,6 @@
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "views/draw/colorstages.h"
-#include "views/tests/yviewtestaccess.h"
 #include "testsupport/capturedstderr.h"
 
 #include <QPainter>
@@ -340,14 +340,14 @@ TEST_F(YViewCore, ResizesOfOnePixelAreIgnoredAndTheThreadStartsAtTheFirstRealSiz
     config::File* file = dataFile(QStringLiteral("sizes"), 1);
     TestNcView* view = makeView(file, 256, 128, false);
     view->resize(1, 500, widgetOf(view));
-    EXPECT_EQ(view->renderData().mWidth, 0);
+    EXPECT_EQ(view->renderData().width(), 0);
     EXPECT_EQ(view->pendingWidth(), 1);
     view->refreshSize();
-    EXPECT_EQ(view->renderData().mWidth, 0);
+    EXPECT_EQ(view->renderData().width(), 0);
     EXPECT_FALSE(view->viewThread()->isRunning());
     EXPECT_FALSE(view->dataFeedStarted());
     view->resize(64, 32, widgetOf(view));
-    EXPECT_EQ(view->renderData().mWidth, 64);
+    EXPECT_EQ(view->renderData().width(), 64);
     EXPECT_TRUE(view->dataFeedStarted());
     EXPECT_TRUE(waitUntil([&] { return view->viewThread()->isRunning(); }));
 }
@@ -356,11 +356,15 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
 {
     config::File* file = dataFile(QStringLiteral("handlers"), 1);
     TestNcView view(file->objectName(), scanOf(file));
-    YViewTestAccess::scanData(view).mBeamCount = 3;
-    YViewTestAccess::scanData(view).mSamplesPerBeam = 5;
-    YViewTestAccess::scanData(view).mLineCount = 7;
-    YViewTestAccess::scanData(view).mFrameCount = 11;
-    YViewTestAccess::scanData(view).mDataResolution = 1;
+    // A sizing of its own records, the view clearing the display.
+    YViewFeed feed;
+    ViewScanData scan;
+    ViewRenderData data;
+    YViewSizing sizing(view, feed, scan, data);
+    scan.setBeamCount(3);
+    scan.setSamplesPerBeam(5);
+    scan.setFrames(0, 11, 11, 7);
+    scan.setSignal(0, 1);
     // The sizes each sizing gives, and whether a new count of samples per
     // beam or of beams calls for it again.
     using Kind = YViewSizing::Kind;
@@ -379,23 +383,23 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        YViewTestAccess::scanData(view).mSamplesPerBeam = 5;
-        resizeColorBuffer(YViewTestAccess::renderData(view), -1 == c.count ? 99 : 0, 0);
-        view.sizing().setKind(c.kind);
-        view.sizing().apply();
-        EXPECT_EQ(view.feed().sliceBytes(), c.bytes);
-        EXPECT_EQ(view.renderData().mColorBufferSize, c.count == -1 ? 99 : c.count);
-        EXPECT_EQ(view.sizing().followsSamples(), c.samples);
-        EXPECT_EQ(view.sizing().followsBeams(), c.beams);
+        scan.setSamplesPerBeam(5);
+        resizeColorBuffer(data, -1 == c.count ? 99 : 0, 0);
+        sizing.setKind(c.kind);
+        sizing.apply();
+        EXPECT_EQ(feed.sliceBytes(), c.bytes);
+        EXPECT_EQ(data.mColorBufferSize, c.count == -1 ? 99 : c.count);
+        EXPECT_EQ(sizing.followsSamples(), c.samples);
+        EXPECT_EQ(sizing.followsBeams(), c.beams);
     }
     // Beyond a vector's capacity: logged, and nothing is allocated.
-    YViewTestAccess::scanData(view).mBeamCount = 1 << 20;
-    YViewTestAccess::scanData(view).mSamplesPerBeam = 1 << 20;
-    resizeColorBuffer(YViewTestAccess::renderData(view), 4, 0);
-    view.sizing().setKind(Kind::BeamBySample);
-    const std::string errors = capturedErrors([&] { view.sizing().apply(); });
+    scan.setBeamCount(1 << 20);
+    scan.setSamplesPerBeam(1 << 20);
+    resizeColorBuffer(data, 4, 0);
+    sizing.setKind(Kind::BeamBySample);
+    const std::string errors = capturedErrors([&] { sizing.apply(); });
     EXPECT_NE(errors.find("beyond a buffer's capacity"), std::string::npos) << errors;
-    EXPECT_EQ(view.renderData().mColorBufferSize, 4);
+    EXPECT_EQ(data.mColorBufferSize, 4);
 }
 
 // Counts the calls of the update slots that a connection made (the view
@@ -509,7 +513,7 @@ TEST_F(YViewCore, StopToPausePushesTheSettingsAndStopToPlayNotifiesEight)
     codes.clear();
     view->pushes = 0;
     // Stopped since it was made, the view has not taken its widget's size.
-    EXPECT_EQ(view->renderData().mWidth, 0);
+    EXPECT_EQ(view->renderData().width(), 0);
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return view->userState() == 1; }));
     ASSERT_TRUE(settle(view));
@@ -518,7 +522,7 @@ TEST_F(YViewCore, StopToPausePushesTheSettingsAndStopToPlayNotifiesEight)
     // size that the paint Play asks for applies.
     EXPECT_EQ(pushesAtEight, 0);
     EXPECT_EQ(view->pushes, 1);
-    EXPECT_EQ(view->renderData().mWidth, 256);
+    EXPECT_EQ(view->renderData().width(), 256);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(settle(view));
     EXPECT_EQ(view->viewThread()->renderCount(), renders);
@@ -538,7 +542,6 @@ TEST_F(YViewCore, TheFramesOfARecordedFileGiveTheScanPositions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        YViewTestAccess::scanData(view).mFirstFrame = -1;
         {
             Transaction guard;
             param::Param* encoders = file->config()->encoders();
@@ -569,10 +572,11 @@ TEST_F(YViewCore, TheFramesOfARecordedFileGiveTheScanPositions)
             ASSERT_EQ(leafOf(file->config()->encoders()->scanAxis(), "firstFramePos")->variantValue().toDouble(), c.start);
         }
         // The changed leaves reach the handler through the subscriptions.
-        ASSERT_TRUE(waitUntil([&] { return view->scanData().mFirstFrame == 10; }));
-        EXPECT_EQ(view->scanData().mScanAxis.start, c.first);
-        EXPECT_EQ(view->scanData().mScanAxis.end, c.last);
-        EXPECT_EQ(view->scanData().mFrameCount, 100);
+        ASSERT_TRUE(waitUntil(
+            [&] { return view->scanData().firstFrame() == 10 && view->scanData().scanAxis().start == c.first; }));
+        EXPECT_EQ(view->scanData().scanAxis().start, c.first);
+        EXPECT_EQ(view->scanData().scanAxis().end, c.last);
+        EXPECT_EQ(view->scanData().frameCount(), 100);
     }
 }
 
@@ -655,7 +659,7 @@ TEST_F(YViewCore, InterfaceGateAndLateralWaveSettings)
 TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
 {
     config::File* file = dataFile(QStringLiteral("axes"), 1);
-    TestNcView view(file->objectName(), scanOf(file));
+    SizedView<TestNcView> view(file->objectName(), scanOf(file));
     struct Case { int orientation; int horizontal; int vertical; bool mirrorH; bool mirrorV; };
     const Case cases[] = {
         {0, enums::Axis::MetalPath, enums::Axis::FocalLaw, false, false},
@@ -663,11 +667,10 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
         {2, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, false},
         {3, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, true},
     };
-    YViewTestAccess::renderData(view).mWidth = 100;
-    YViewTestAccess::renderData(view).mHeight = 50;
+    view.setPictureSize(100, 50);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
-        YViewTestAccess::renderData(view).mOrientation = c.orientation;
+        view.setOrientation(c.orientation, false);
         EXPECT_EQ(view.horizontalAxis().kind(), c.horizontal);
         EXPECT_EQ(view.verticalAxis().kind(), c.vertical);
         EXPECT_EQ(view.isMirroredHorizontally(), c.mirrorH);
@@ -688,15 +691,18 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
     };
     for (const Unit& u : units) {
         SCOPED_TRACE(u.kind);
-        YViewTestAccess::scanData(view).mTravelMode = u.travel;
-        YViewTestAccess::scanData(view).mUnitSystem = u.system;
-        YViewTestAccess::scanData(view).mEncoderAxisCount = u.encoded;
-        EXPECT_EQ(view.axisUnit(cursor::Axis(u.kind)), u.unit);
+        ViewScanData scan;
+        scan.setMeasures(u.system, u.travel, 1.0, 0.0f);
+        scan.setEncoding(u.encoded, 1);
+        EXPECT_EQ(YViewGeometry::axisUnit(cursor::Axis(u.kind), scan), u.unit);
     }
+    // The view's own units come from its scan record.
+    EXPECT_EQ(view.axisUnit(cursor::Axis(enums::Axis::MetalPath)),
+        YViewGeometry::axisUnit(cursor::Axis(enums::Axis::MetalPath), view.scanData()));
     // An orientation change notifies 0, then 5; the same one again nothing.
+    view.setOrientation(0, false);
     std::vector<unsigned> codes;
     view.setNotifier([&codes](unsigned code) { codes.push_back(code); });
-    YViewTestAccess::renderData(view).mOrientation = 0;
     view.setOrientation(2, false);
     EXPECT_EQ(codes, (std::vector<unsigned> {0, 5}));
     codes.clear();
@@ -724,6 +730,20 @@ public:
         return axes;
     }
     void clearDisplay() override { ++clears; }
+    // Where the view stands on the index axis, live or analysing a file.
+    void placeOnIndexAxis(double index, bool analysed)
+    {
+        scanRecord().setAnalysis(analysed);
+        scanRecord().setEncoderPositions(index, scanData().scanAxis().position, scanData().thirdPosition());
+    }
+    // A colour buffer of `size` entries in one colour, as the sizing and the
+    // stages leave it; after a clear, the buffer the next slice colours.
+    void fillColorBuffer(int size, QRgb colour)
+    {
+        resizeColorBuffer(mData, size, colour);
+        writableColorBuffer(mData);
+    }
+    void makeColorBufferWritable() { writableColorBuffer(mData); }
     bool withScanAxis = false;
     int clears = 0;
 };
@@ -755,10 +775,8 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view.withScanAxis = c.scanAxis;
-        YViewTestAccess::scanData(view).mAnalysis = c.analysed;
-        YViewTestAccess::scanData(view).mIndexAxis.position = first + c.from * step;
-        resizeColorBuffer(YViewTestAccess::renderData(view), 10, 0xFF0000FF);
-        writableColorBuffer(YViewTestAccess::renderData(view));
+        view.placeOnIndexAxis(first + c.from * step, c.analysed);
+        view.fillColorBuffer(10, 0xFF0000FF);
         view.clears = 0;
         view.setEncoderPositions(first + c.to * step, 0.0, 0.0);
         EXPECT_EQ(view.clears, c.cleared ? 1 : 0);
@@ -766,10 +784,10 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
         // new line's slices colour into it again.
         EXPECT_EQ(view.renderData().mColorBuffer.isEmpty(), c.cleared);
         EXPECT_EQ(view.renderData().mColorBufferSize, 10);
-        writableColorBuffer(YViewTestAccess::renderData(view));
+        view.makeColorBufferWritable();
         ASSERT_EQ(view.renderData().mColorBuffer.size(), 10);
         EXPECT_EQ(view.renderData().mColorBuffer.at(9), c.cleared ? QRgb(0) : QRgb(0xFF0000FF));
-        EXPECT_EQ(view.scanData().mIndexAxis.position, first + c.to * step);
+        EXPECT_EQ(view.scanData().indexAxis().position, first + c.to * step);
     }
 }
 
@@ -808,11 +826,22 @@ TEST_F(YViewCore, ATofdScanPassesItsLateralWaveRemoval)
     EXPECT_NE(t.lwRemovalZoneStart, 0.0);
 }
 
+// A view kind whose samples are signed or rectified as the test says.
+class RectifiedView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    void setRectification(int rectification)
+    {
+        scanRecord().setSignal(rectification, scanData().dataResolution());
+    }
+};
+
 TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
 {
     config::File* file = dataFile(QStringLiteral("palette"), 1);
-    TestNcView view(file->objectName(), scanOf(file));
-    YViewTestAccess::scanData(view).mRectification = 0;
+    RectifiedView view(file->objectName(), scanOf(file));
+    view.setRectification(0);
     view.setPalette(QStringLiteral("Grayscale"), 0.0, 100.0, 100.0);
     ASSERT_EQ(view.renderData().mColorTable.size(), kColorTableSize);
     EXPECT_EQ(view.renderData().mColorTable[8190], 0xFFFF0000u);
@@ -824,7 +853,7 @@ TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
     EXPECT_NEAR(stops.first().first, 0.25, 1.0 / 8190);
     EXPECT_NEAR(stops.last().first, 0.75, 1.0 / 8190);
     // Rectified "Rainbow": its centre colour at the centre of the table.
-    YViewTestAccess::scanData(view).mRectification = 1;
+    view.setRectification(1);
     view.setPalette(QStringLiteral("Rainbow"), 0.0, 100.0, 100.0);
     const QColor centre = zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.at(
         zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.size() / 2).second;

@@ -28,19 +28,19 @@ void YEncodedView::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
-    const int across = isVerticalOrientation() ? mData.mWidth : mData.mHeight;
+    const int across = isVerticalOrientation() ? mData.width() : mData.height();
     mData.mPixelSampleMap.fill(0, qMax(0, across));
     // Every slice is still to be drawn.
-    mData.mMissingLines.fill(1, qMax(0, mScan.mScanAxis.count));
+    mData.mMissingLines.fill(1, qMax(0, scanData().scanAxis().count));
 }
 
-void YEncodedView::stageBuilder4(QList<RenderStage>& stages)
+void YEncodedView::appendColorStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution == 1)
+    if (scanData().dataResolution() == 1)
         stages.append(&colorData16BitsForEncoded);
 }
 
-void YEncodedView::stageBuilder6(QList<RenderStage>& stages)
+void YEncodedView::appendDrawStages(QList<RenderStage>& stages)
 {
     if (isHorizontalOrientation())
         stages.append(&drawEncodedColumnOnScanAxis);

@@ -16,8 +16,8 @@ public:
     ~YEncodedView() override;
 
     void clearBuffers() override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
-    void stageBuilder6(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
     QRgb emptyAreaColor() const override;
 
 public slots:

@@ -65,9 +65,9 @@ void YNCView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
     });
 }
 
@@ -75,9 +75,9 @@ void YNCView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
     });
 }
 
@@ -85,7 +85,7 @@ void YNCView::clearBuffers()
 {
     // The view thread reads the map while it renders.
     DatafeedMutexLocker lock(this);
-    mData.mPixelSampleMap.fill(0, qMax(0, mData.mWidth) * qMax(0, mData.mHeight));
+    mData.mPixelSampleMap.fill(0, qMax(0, mData.width()) * qMax(0, mData.height()));
 }
 
 namespace {
@@ -121,17 +121,17 @@ void YNCView::drawZoomRectangle(QPainter* painter)
 int YNCView::frameAtPixel(int x, int y) const
 {
     mirrorPoint(x, y);
-    const int range = mScan.mFrameCount;
+    const int range = scanData().frameCount();
     int first = 0;
     {
         Transaction guard(true);
         first = int(viewEntry()->options()->frameStart()->value().value());
     }
     int offset;
-    if (isHorizontalOrientation() && mData.mWidth > 0)
-        offset = int(double(range) / mData.mWidth * x + 0.5);
-    else if (isVerticalOrientation() && mData.mHeight > 0)
-        offset = int(double(range) / mData.mHeight * y + 0.5);
+    if (isHorizontalOrientation() && mData.width() > 0)
+        offset = int(double(range) / mData.width() * x + 0.5);
+    else if (isVerticalOrientation() && mData.height() > 0)
+        offset = int(double(range) / mData.height() * y + 0.5);
     else
         return -1;
     return qBound(first, first + offset, first + range);
@@ -286,13 +286,13 @@ void YNCView::restartDataFeed()
         mViewThread->setPriority(QThread::HighPriority);
 }
 
-void YNCView::stageBuilder4(QList<RenderStage>& stages)
+void YNCView::appendColorStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution == 1)
+    if (scanData().dataResolution() == 1)
         stages.append(&colorAndDrawData16Bits);
 }
 
-void YNCView::stageBuilder9(QList<RenderStage>& stages)
+void YNCView::appendOverlayStages(QList<RenderStage>& stages)
 {
     stages.append(&drawViewGrid);
 }
@@ -306,9 +306,9 @@ void YNCView::orientationChanged(int)
 void YNCView::updateParamSysRuntime()
 {
     zel::logger::logExceptions(QStringLiteral("YNCView::updateParamSysRuntime"), [this] {
-        const int slices = mScan.mFrameCount;
+        const int slices = scanData().frameCount();
         YView::updateParamSysRuntime();
-        if (slices != mScan.mFrameCount && !mInitialising.load())
+        if (slices != scanData().frameCount() && !mInitialising.load())
             QMetaObject::invokeMethod(this, "updateViewThreadSettings", Qt::QueuedConnection);
     });
 }

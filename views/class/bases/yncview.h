@@ -43,8 +43,8 @@ public:
     void zoomStepHorizontal(double frames) override;
     void allocateExtendedProperties() override;
     void restartDataFeed() override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
-    void stageBuilder9(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
+    void appendOverlayStages(QList<RenderStage>& stages) override;
     void orientationChanged(int orientation) override;
     // One zoom step of 5 percentage points about `frame`, in or out by the
     // sign of factor - 1; the frame keeps its relative place in the window.

@@ -31,7 +31,7 @@ void YScrollingStripe::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrollingStripe(mScan, mData);
+    BuildPixelMapForScrollingStripe(scanData(), mData);
 }
 
 void YScrollingStripe::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
@@ -55,7 +55,7 @@ void YScrollingStripe::updateParamSysMeasure()
             Transaction guard(true);
             zel::session::Cursor* cursor = masterCursor();
             if (cursor) {
-                mData.mThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
+                mData.setThreshold(pointAmplitudeLevel(cursorPoint(cursor, 0)));
             }
         } catch (const zel::param::ChildNotFoundException&) {
             // Without a point the previous gate level stays.

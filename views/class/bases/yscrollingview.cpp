@@ -41,13 +41,13 @@ void YScrollingView::allocateExtendedProperties()
 void YScrollingView::computeLimits()
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioScrolling(mScan, mData);
+        CalculateRatioScrolling(scanData(), mData);
 }
 
 void YScrollingView::dataPointToPixel(ViewDataPoint& point)
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForScrolling(mScan, mData, point);
+        FindXYFromDataPointForScrolling(scanData(), mData, point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -56,17 +56,17 @@ void YScrollingView::clearBuffers()
     // The view thread reads the map while it renders.
     DatafeedMutexLocker lock(this);
     mSizing.apply();
-    const int across = isVerticalOrientation() ? mData.mWidth : mData.mHeight;
+    const int across = isVerticalOrientation() ? mData.width() : mData.height();
     mData.mPixelSampleMap.fill(0, qMax(0, across));
 }
 
-void YScrollingView::stageBuilder4(QList<RenderStage>& stages)
+void YScrollingView::appendColorStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution == 1)
+    if (scanData().dataResolution() == 1)
         stages.append(&colorData16Bits);
 }
 
-void YScrollingView::stageBuilder6(QList<RenderStage>& stages)
+void YScrollingView::appendDrawStages(QList<RenderStage>& stages)
 {
     const int mode = scrollingMode();
     if (isHorizontalOrientation()) {
@@ -82,7 +82,7 @@ void YScrollingView::stageBuilder6(QList<RenderStage>& stages)
     }
 }
 
-void YScrollingView::stageBuilder9(QList<RenderStage>& stages)
+void YScrollingView::appendOverlayStages(QList<RenderStage>& stages)
 {
     stages.append(&drawViewGrid);
 }

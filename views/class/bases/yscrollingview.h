@@ -23,9 +23,9 @@ public:
     void dataPointToPixel(ViewDataPoint& point) override;
     void clearBuffers() override;
     void allocateExtendedProperties() override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
-    void stageBuilder6(QList<RenderStage>& stages) override;
-    void stageBuilder9(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
+    void appendOverlayStages(QList<RenderStage>& stages) override;
 
 protected:
     ViewProperties* mViewProperties = nullptr;

@@ -27,14 +27,14 @@ void YSinglePassEncodedView::clearBuffers()
     DatafeedMutexLocker lock(this);
     // One first pixel line per scan position: the draw stages place each
     // position's band by it, and drop a slice whose position has none.
-    mData.mAxisPixelMap.fill(0, qMax(0, mScan.mScanAxis.count));
+    mData.mAxisPixelMap.fill(0, qMax(0, scanData().scanAxis().count));
     YEncodedView::clearBuffers();
 }
 
 void YSinglePassEncodedView::clearDisplay()
 {
     DatafeedMutexLocker lock(this);
-    const qint64 size = qint64(qMax(0, mScan.mScanAxis.count)) * qMax(0, mScan.mSamplesPerBeam);
+    const qint64 size = qint64(qMax(0, scanData().scanAxis().count)) * qMax(0, scanData().samplesPerBeam());
     // A size beyond a vector's reach keeps no table: every slice is dropped.
     mTable.fill(0, size <= qint64(std::numeric_limits<int>::max() / 2) ? int(size) : 0);
     if (mViewProperties) {

@@ -35,10 +35,10 @@ void YStripeViewEnc::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YSinglePassEncodedView::clearBuffers();
-    BuildPixelMapForStripe(mScan, mData);
+    BuildPixelMapForStripe(scanData(), mData);
 }
 
-void YStripeViewEnc::stageBuilder1(QList<RenderStage>& stages)
+void YStripeViewEnc::appendPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&placeStripesAtScanPosition);
 }
@@ -84,15 +84,15 @@ void YStripeViewEnc::updateParamSysMeasure()
         YView::updateParamSysMeasure();
         mSizing.apply();
         mData.mFirstSample = 0;
-        mData.mLastSample = mData.mStripeCount - 1;
+        mData.mLastSample = mData.stripeCount() - 1;
         mData.mFirstBeam = 0;
-        const double step = mScan.mScanAxis.step;
-        mData.mLastBeam = step > 0.0 ? int((mScan.mScanAxis.end - mScan.mScanAxis.start) / step) : 0;
+        const double step = scanData().scanAxis().step;
+        mData.mLastBeam = step > 0.0 ? int((scanData().scanAxis().end - scanData().scanAxis().start) / step) : 0;
         try {
             Transaction guard(true);
             zel::session::Cursor* cursor = masterCursor();
             if (cursor) {
-                mData.mThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
+                mData.setThreshold(pointAmplitudeLevel(cursorPoint(cursor, 0)));
             }
         } catch (const zel::param::ChildNotFoundException&) {
             // Without a point the previous gate level stays.

@@ -15,7 +15,7 @@ public:
     ~YStripeViewEnc() override;
 
     void clearBuffers() override;
-    void stageBuilder1(QList<RenderStage>& stages) override;
+    void appendPlacementStages(QList<RenderStage>& stages) override;
     void orientationChanged(int orientation) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
 

@@ -136,7 +136,7 @@ void fillCumulatorSettings(
     settings.indexStep = indexAxis->step()->value().value();
     settings.indexLength = indexAxis->stop()->value().value() - indexAxis->start()->value().value();
     const auto* gate = dynamic_cast<zel::session::Gate*>(view.masterCursor());
-    settings.depthMode = gate && view.renderData().mDepthMode
+    settings.depthMode = gate && view.renderData().depthMode()
         && gate->triggeredBy()->value().toInt() == zel::enums::GateTriggerReferenceType::LeadingFlank;
     settings.emitPeriodically = !mono;
 }
@@ -156,10 +156,10 @@ void watchIndexFrame(YView& view, zel::param::Breaker* breaker)
 void fitToGrid(YView& view, ViewRenderData& state, const zel::datasource::SliceList& list,
     void (*scales)(const ViewScanData&, ViewRenderData&), bool samplesAreStripes)
 {
-    if (list.slices.isEmpty() || !zel::enums::viewoptions::isKnownOrientation(view.renderData().mOrientation))
+    if (list.slices.isEmpty() || !zel::enums::viewoptions::isKnownOrientation(view.renderData().orientation()))
         return;
     const quint32 width = list.slices.first().sampleQty();
-    if (width == 0 || width > quint32(std::numeric_limits<int>::max()) || int(width) == view.renderData().mStripeCount)
+    if (width == 0 || width > quint32(std::numeric_limits<int>::max()) || int(width) == view.renderData().stripeCount())
         return;
     view.setStripeCount(int(width), samplesAreStripes);
     scales(view.scanData(), state);

@@ -19,8 +19,8 @@ QList<quint32> indexLineFrames(YView& view, bool firstLineWithoutCursor)
         if (!cursor && !firstLineWithoutCursor)
             return frames;
         const int line = cursor ? int(pointValue(cursorPoint(cursor, 0)->indexFrame())) : 0;
-        const qint64 first = qint64(view.scanData().mFirstFrame) + qint64(view.scanData().mFramesPerIndexStep) * line;
-        const int count = view.scanData().mFrameCount;
+        const qint64 first = qint64(view.scanData().firstFrame()) + qint64(view.scanData().framesPerIndexStep()) * line;
+        const int count = view.scanData().frameCount();
         for (int k = 0; k < count; ++k) {
             if (first + k >= 0)
                 frames.append(quint32(first + k));
@@ -50,7 +50,7 @@ quint32 cursorBeam(YView& view, quint32 fallback)
 
 void followCursorEncoders(YView& view)
 {
-    if (view.scanData().mEncoderAxisCount == 0)
+    if (view.scanData().encoderAxisCount() == 0)
         return;
     double scanPos = 0.0, indexPos = 0.0;
     try {
@@ -115,7 +115,7 @@ void watchBoxLeaves(YView& view, zel::param::Breaker* breaker)
 void refitStripes(YView& view)
 {
     view.sizing().apply();
-    view.setStripeCount(view.renderData().mStripeCount, false);
+    view.setStripeCount(view.renderData().stripeCount(), false);
     try {
         zel::param::Transaction guard(true);
         if (zel::session::Cursor* cursor = view.masterCursor())
@@ -161,7 +161,7 @@ bool exportSlices(YView& view, const QString& fileName,
 
 std::unique_ptr<zel::config::CSVDoc> cScanCSVDoc(YView& view, const zel::datasource::SliceList& slices)
 {
-    if (view.renderData().mDepthMode) {
+    if (view.renderData().depthMode()) {
         bool unset = true;
         {
             zel::param::Transaction guard(true);
@@ -186,7 +186,7 @@ namespace {
 
 bool isPlainOrientation(const YView& view)
 {
-    return zel::enums::viewoptions::isKnownOrientation(view.renderData().mOrientation);
+    return zel::enums::viewoptions::isKnownOrientation(view.renderData().orientation());
 }
 
 } // namespace
@@ -209,10 +209,10 @@ void displayRange(const YView& view, ViewRenderData& state, const Processes& pro
         return;
     zel::param::Transaction guard(true);
     const bool scanAxis
-        = horizontal == (view.renderData().mOrientation <= zel::enums::viewoptions::Orientation::HorizontalRight);
+        = horizontal == (view.renderData().orientation() <= zel::enums::viewoptions::Orientation::HorizontalRight);
     if (!scanAxis)
         processes.otherLimits(view.scanData(), state, first, second);
-    else if (!encodedScanAxis || view.scanData().mEncoderAxisCount != 0)
+    else if (!encodedScanAxis || view.scanData().encoderAxisCount() != 0)
         FindLimitsForScanAxis(view.scanData(), state, first, second);
 }
 
@@ -254,7 +254,7 @@ void scanAxisMarker(const ViewScanData& layout, ViewRenderData& state, ViewDataP
     point.x = point.y = -1;
     if (!state.mProperties)
         return;
-    if (state.mOrientation <= zel::enums::viewoptions::Orientation::HorizontalRight)
+    if (state.orientation() <= zel::enums::viewoptions::Orientation::HorizontalRight)
         point.x = both.x;
     else
         point.y = both.y;
@@ -266,11 +266,11 @@ void stripMarker(const YView& view, bool stripes, ViewDataPoint& point)
     const auto* p = dynamic_cast<const ViewProperties*>(state.mProperties);
     if (!p || !isPlainOrientation(view))
         return;
-    const bool across = state.mOrientation <= zel::enums::viewoptions::Orientation::HorizontalRight;
+    const bool across = state.orientation() <= zel::enums::viewoptions::Orientation::HorizontalRight;
     int sample = 0;
     if (stripes) {
-        const int extent = across ? state.mHeight : state.mWidth;
-        sample = int((point.sample + 0.5) * extent / qMax(1, state.mStripeCount));
+        const int extent = across ? state.height() : state.width();
+        sample = int((point.sample + 0.5) * extent / qMax(1, state.stripeCount()));
     } else {
         sample = int((p->mSampleOrigin + point.sample - state.mFirstSample) / p->mSamplesPerPixel + 0.5);
     }
@@ -281,8 +281,8 @@ void stripMarker(const YView& view, bool stripes, ViewDataPoint& point)
 
 void appendColorStage(const YView& view, const Processes& processes, QList<RenderStage>& stages)
 {
-    if (view.scanData().mDataResolution == 1)
-        stages.append(view.renderData().mDepthMode ? processes.depthStage : processes.amplitudeStage);
+    if (view.scanData().dataResolution() == 1)
+        stages.append(view.renderData().depthMode() ? processes.depthStage : processes.amplitudeStage);
 }
 
 } // namespace projectionsupport
@@ -294,9 +294,9 @@ void tofdFramePixel(const YView& view, double frame, double pixelsPerFrame, doub
     const int along = int(pixelsPerFrame * frame + pixelsPerFrame * 0.5 + 0.5);
     if (view.isHorizontalOrientation()) {
         x = along;
-        y = int(u * view.renderData().mHeight);
+        y = int(u * view.renderData().height());
     } else if (view.isVerticalOrientation()) {
-        x = int(u * view.renderData().mWidth);
+        x = int(u * view.renderData().width());
         y = along;
     }
 }

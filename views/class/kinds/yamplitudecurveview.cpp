@@ -58,7 +58,7 @@ bool YAmplitudeCurveView::valuePixel(double percent, int& pixel) const
 int YAmplitudeCurveView::unitOf(const zel::cursor::Axis& axis) const
 {
     // Degrees for the beams of a sectorial scan, beam numbers otherwise.
-    if (axis.kind() == zel::enums::Axis::FocalLaw && mScan.mScanType == zel::enums::Scan::Type::Sectorial)
+    if (axis.kind() == zel::enums::Axis::FocalLaw && scanData().scanType() == zel::enums::Scan::Type::Sectorial)
         return 40;
     return axisUnit(axis);
 }
@@ -79,25 +79,25 @@ void YAmplitudeCurveView::allocateExtendedProperties()
     mData.mProperties = new CalibCurveProperties;
 }
 
-void YAmplitudeCurveView::stageBuilder5(QList<RenderStage>& stages)
+void YAmplitudeCurveView::appendPreDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&clearDrawBuffer);
 }
 
-void YAmplitudeCurveView::stageBuilder6(QList<RenderStage>& stages)
+void YAmplitudeCurveView::appendDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&setCalibrationCurvePen);
-    if (isHorizontalOrientation() && mScan.mDataResolution == 1) {
+    if (isHorizontalOrientation() && scanData().dataResolution() == 1) {
         stages.append(&drawAmplitudeCurve);
         stages.append(&drawToleranceLines);
     }
 }
 
-void YAmplitudeCurveView::stageBuilder7(QList<RenderStage>& stages)
+void YAmplitudeCurveView::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     // The envelope curve is drawn with the current frame's stage, which
     // only the horizontal orientations set.
-    if (isHorizontalOrientation() && mScan.mDataResolution == 1)
+    if (isHorizontalOrientation() && scanData().dataResolution() == 1)
         mData.mCurveStage = &drawAmplitudeCurve;
     stages.append(&drawEnvelopeCurves);
 }

@@ -27,9 +27,9 @@ public:
     int horizontalUnit() const override;
     int verticalUnit() const override;
     void allocateExtendedProperties() override;
-    void stageBuilder5(QList<RenderStage>& stages) override;
-    void stageBuilder6(QList<RenderStage>& stages) override;
-    void stageBuilder7(QList<RenderStage>& stages) override;
+    void appendPreDrawStages(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
+    void appendEnvelopeDrawStages(QList<RenderStage>& stages) override;
     void fillBeamRecord(CurveBeamRecord& record, int beam) override;
     void subscribeToParamSys() override;
     void updateParamSysMeasure() override;

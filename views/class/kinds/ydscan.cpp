@@ -44,16 +44,16 @@ QList<ViewPositionAxis> YDScan::positionAxes() const
 void YDScan::computeLimits()
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioLinesSamples(mScan, mData);
+        CalculateRatioLinesSamples(scanData(), mData);
 }
 
 void YDScan::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
     });
 }
 
@@ -61,9 +61,9 @@ void YDScan::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
     });
 }
 
@@ -72,7 +72,7 @@ void YDScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
     if (!pos)
         return;
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYForDScan(cursorPosValues(*pos), mScan, mData, x, y);
+        FindXYForDScan(cursorPosValues(*pos), scanData(), mData, x, y);
     mirrorPoint(x, y);
 }
 
@@ -80,7 +80,7 @@ void YDScan::dataPointToPixel(ViewDataPoint& point)
 {
     // Frames run along the line axis, as the cursors' pixels have them.
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForEncoded(mScan, mData, point);
+        FindXYFromDataPointForEncoded(scanData(), mData, point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -89,24 +89,24 @@ void YDScan::clearBuffers()
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
-        BuildPixelMapForBScan(mScan, mData);
+        BuildPixelMapForBScan(scanData(), mData);
     if (mData.mDrawer)
         y2dClearBuffer(mData.mDrawer);
 }
 
 zel::cursor::Axis YDScan::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YNCView::horizontalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YNCView::horizontalAxis(), mData.depthMode());
 }
 
 zel::cursor::Axis YDScan::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YNCView::verticalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YNCView::verticalAxis(), mData.depthMode());
 }
 
-void YDScan::stageBuilder4(QList<RenderStage>& stages)
+void YDScan::appendColorStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution == 1)
+    if (scanData().dataResolution() == 1)
         stages.append(&colorAndDrawStripeList16Bits);
 }
 
@@ -124,7 +124,7 @@ void YDScan::extractorSettings(zel::param::Transaction& t, zel::datasource::Extr
 
 void YDScan::cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings& settings)
 {
-    settings.sliceQty = mScan.mFrameCount;
+    settings.sliceQty = scanData().frameCount();
 }
 
 bool YDScan::exportToCSV(QString fileName)

@@ -24,7 +24,7 @@ public:
     void clearBuffers() override;
     zel::cursor::Axis horizontalAxis() const override;
     zel::cursor::Axis verticalAxis() const override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
     void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;

@@ -41,7 +41,7 @@ void YDScanEncScrolling::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
     if (isHorizontalOrientation() || isVerticalOrientation()) {
         zel::logger::logExceptions(QStringLiteral("YDScanEncScrolling::cursorPosToPixel"), [&] {
             zel::param::Transaction guard(true);
-            FindXYForEncodedScrolling(cursorPosValues(*pos), mScan, mData, x, y);
+            FindXYForEncodedScrolling(cursorPosValues(*pos), scanData(), mData, x, y);
         });
     }
     mirrorPoint(x, y);
@@ -49,12 +49,12 @@ void YDScanEncScrolling::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
 
 zel::cursor::Axis YDScanEncScrolling::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YEncodedBeamView::horizontalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YEncodedBeamView::horizontalAxis(), mData.depthMode());
 }
 
 zel::cursor::Axis YDScanEncScrolling::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YEncodedBeamView::verticalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YEncodedBeamView::verticalAxis(), mData.depthMode());
 }
 
 void YDScanEncScrolling::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

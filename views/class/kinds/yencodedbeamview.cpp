@@ -48,9 +48,9 @@ void YEncodedBeamView::allocateExtendedProperties()
 void YEncodedBeamView::computeLimits()
 {
     if (isEncodedScroll())
-        CalculateRatioScrolling(mScan, mData);
+        CalculateRatioScrolling(scanData(), mData);
     else
-        CalculateRatioEncoded(mScan, mData);
+        CalculateRatioEncoded(scanData(), mData);
 }
 
 void YEncodedBeamView::displayRange(bool horizontal, float& first, float& second)
@@ -58,11 +58,11 @@ void YEncodedBeamView::displayRange(bool horizontal, float& first, float& second
     if (!isHorizontalOrientation() && !isVerticalOrientation())
         return;
     if (horizontal != isHorizontalOrientation()) {
-        mOtherLimits(mScan, mData, first, second);
+        mOtherLimits(scanData(), mData, first, second);
     } else if (isEncodedScroll()) {
-        FindLimitsForEncodedScrolling(mScan, mData, first, second);
-    } else if (mScan.mEncoderAxisCount != 0) {
-        FindLimitsForScanAxis(mScan, mData, first, second);
+        FindLimitsForEncodedScrolling(scanData(), mData, first, second);
+    } else if (scanData().encoderAxisCount() != 0) {
+        FindLimitsForScanAxis(scanData(), mData, first, second);
     }
     // Time-based data keeps its scan-axis limits.
 }
@@ -80,7 +80,7 @@ void YEncodedBeamView::verticalRange(float& first, float& second)
 void YEncodedBeamView::dataPointToPixel(ViewDataPoint& point)
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForEncoded(mScan, mData, point);
+        FindXYFromDataPointForEncoded(scanData(), mData, point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -88,19 +88,19 @@ void YEncodedBeamView::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YSinglePassEncodedView::clearBuffers();
-    BuildPixelMapForStripe(mScan, mData);
+    BuildPixelMapForStripe(scanData(), mData);
     mSizing.apply();
 }
 
-void YEncodedBeamView::stageBuilder1(QList<RenderStage>& stages)
+void YEncodedBeamView::appendPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&placeSamplesAtScanPosition);
 }
 
-void YEncodedBeamView::stageBuilder6(QList<RenderStage>& stages)
+void YEncodedBeamView::appendDrawStages(QList<RenderStage>& stages)
 {
     if (!isEncodedScroll())
-        YSinglePassEncodedView::stageBuilder6(stages);
+        YSinglePassEncodedView::appendDrawStages(stages);
     else if (isHorizontalOrientation())
         stages.append(&scrollEncodedHorizontalOnScanAxis);
     else if (isVerticalOrientation())

@@ -24,8 +24,8 @@ public:
     void verticalRange(float& first, float& second) override;
     void dataPointToPixel(ViewDataPoint& point) override;
     void clearBuffers() override;
-    void stageBuilder1(QList<RenderStage>& stages) override;
-    void stageBuilder6(QList<RenderStage>& stages) override;
+    void appendPlacementStages(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
     void orientationChanged(int orientation) override;
     // On the view thread: the cursors follow on the GUI thread, one queued
     // refresh however many slices come meanwhile.

@@ -54,7 +54,7 @@ void YEncodedProjectionView::dataPointToPixel(ViewDataPoint& point)
     projectionsupport::markerToPixel(*this, mData, mProcesses, point);
 }
 
-void YEncodedProjectionView::stageBuilder4(QList<RenderStage>& stages)
+void YEncodedProjectionView::appendColorStages(QList<RenderStage>& stages)
 {
     projectionsupport::appendColorStage(*this, mProcesses, stages);
 }

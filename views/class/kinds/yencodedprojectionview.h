@@ -25,7 +25,7 @@ public:
     void verticalRange(float& first, float& second) override;
     void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
     void dataPointToPixel(ViewDataPoint& point) override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
 
 public slots:
     void subscribeToParamSys() override;

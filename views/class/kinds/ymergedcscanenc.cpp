@@ -57,9 +57,9 @@ void YMergedCScanEnc::extractorSettings(zel::param::Transaction& t, zel::datasou
     mSizing.apply();
 }
 
-void YMergedCScanEnc::stageBuilder6(QList<RenderStage>& stages)
+void YMergedCScanEnc::appendDrawStages(QList<RenderStage>& stages)
 {
-    const bool block = mScan.mBeamCount == 1;
+    const bool block = scanData().beamCount() == 1;
     if (isHorizontalOrientation())
         stages.append(block ? &drawMergedEncodedColumnBlock : &drawMergedEncodedColumnLines);
     else if (isVerticalOrientation())

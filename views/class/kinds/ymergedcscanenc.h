@@ -18,7 +18,7 @@ public:
     static QList<zel::datasource::StepCreator*> steps();
 
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
-    void stageBuilder6(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
 
 public slots:
     void subscribeToParamSys() override;

@@ -79,7 +79,7 @@ void YNCSScan::readerSettings(zel::param::Transaction& t, zel::datasource::Reade
     double frame = std::nan("");
     try {
         if (zel::session::Cursor* cursor = masterCursor())
-            frame = pointFrame(cursorPoint(cursor, 0), mScan.mFramesPerIndexStep);
+            frame = pointFrame(cursorPoint(cursor, 0), scanData().framesPerIndexStep());
     } catch (const zel::param::ChildNotFoundException&) {
         // No point: the first stored frame of the first line.
     }
@@ -90,16 +90,16 @@ void YNCSScan::readerSettings(zel::param::Transaction& t, zel::datasource::Reade
 
 void YNCSScan::computeLimits()
 {
-    CalculateRatioNCSScan(mScan, mData);
+    CalculateRatioNCSScan(scanData(), mData);
 }
 
 void YNCSScan::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
     });
 }
 
@@ -107,9 +107,9 @@ void YNCSScan::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPath(mScan, mData, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
     });
 }
 
@@ -117,13 +117,13 @@ void YNCSScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)
         return;
-    FindXYForNCSScan(cursorPosValues(*pos), mScan, mData, x, y);
+    FindXYForNCSScan(cursorPosValues(*pos), scanData(), mData, x, y);
     mirrorPoint(x, y);
 }
 
 void YNCSScan::dataPointToPixel(ViewDataPoint& point)
 {
-    FindXYFromDataPoint(mScan, mData, point);
+    FindXYFromDataPoint(scanData(), mData, point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -133,7 +133,7 @@ void YNCSScan::clearBuffers()
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
-        BuildPixelMapForNCSScan(mScan, mData);
+        BuildPixelMapForNCSScan(scanData(), mData);
     if (mData.mDrawer)
         y2dClearBuffer(mData.mDrawer);
 }

@@ -67,12 +67,12 @@ void YProjectionView::clearBuffers()
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
-        BuildPixelMapForCScan(mScan, mData);
+        BuildPixelMapForCScan(scanData(), mData);
     if (mData.mDrawer)
         y2dClearBuffer(mData.mDrawer);
 }
 
-void YProjectionView::stageBuilder4(QList<RenderStage>& stages)
+void YProjectionView::appendColorStages(QList<RenderStage>& stages)
 {
     projectionsupport::appendColorStage(*this, mProcesses, stages);
 }
@@ -96,7 +96,7 @@ void YProjectionView::extractorSettings(
 void YProjectionView::cumulatorSettings(
     zel::param::Transaction&, zel::datasource::CumulatorSettings& settings)
 {
-    settings.sliceQty = mScan.mFrameCount;
+    settings.sliceQty = scanData().frameCount();
 }
 
 void YProjectionView::subscribeToParamSys()

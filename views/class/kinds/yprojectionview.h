@@ -33,7 +33,7 @@ public:
     void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
     void dataPointToPixel(ViewDataPoint& point) override;
     void clearBuffers() override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
     void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;

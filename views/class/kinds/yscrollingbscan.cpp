@@ -41,9 +41,9 @@ void YScrollingBScan::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPathWindow(mScan, mData, first, second);
+            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
     });
 }
 
@@ -51,9 +51,9 @@ void YScrollingBScan::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPathWindow(mScan, mData, first, second);
+            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
     });
 }
 
@@ -69,7 +69,7 @@ void YScrollingBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
     if (!pos)
         return;
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYForScrollingBScan(cursorPosValues(*pos), mScan, mData, x, y);
+        FindXYForScrollingBScan(cursorPosValues(*pos), scanData(), mData, x, y);
     mirrorPoint(x, y);
 }
 
@@ -77,17 +77,17 @@ void YScrollingBScan::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrolling(mScan, mData);
+    BuildPixelMapForScrolling(scanData(), mData);
 }
 
 zel::cursor::Axis YScrollingBScan::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), mData.depthMode());
 }
 
 zel::cursor::Axis YScrollingBScan::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.depthMode());
 }
 
 void YScrollingBScan::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -39,9 +39,9 @@ void YScrollingCScan::horizontalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindVLimitsForCScan(mScan, mData, first, second);
+            FindVLimitsForCScan(scanData(), mData, first, second);
     });
 }
 
@@ -50,9 +50,9 @@ void YScrollingCScan::verticalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindVLimitsForCScan(mScan, mData, first, second);
+            FindVLimitsForCScan(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
     });
 }
 
@@ -70,17 +70,17 @@ void YScrollingCScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
     if (isHorizontalOrientation() || isVerticalOrientation()) {
         zel::logger::logExceptions(QStringLiteral("YScrollingCScan::cursorPosToPixel"), [&] {
             zel::param::Transaction guard(true);
-            FindXYForScrollingCScan(cursorPosValues(*pos), mScan, mData, x, y);
+            FindXYForScrollingCScan(cursorPosValues(*pos), scanData(), mData, x, y);
         });
     }
     mirrorPoint(x, y);
 }
 
-void YScrollingCScan::stageBuilder4(QList<RenderStage>& stages)
+void YScrollingCScan::appendColorStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution != 1)
+    if (scanData().dataResolution() != 1)
         return;
-    stages.append(mData.mDepthMode ? &colorData16BitsForDepthCScan : &colorData16Bits);
+    stages.append(mData.depthMode() ? &colorData16BitsForDepthCScan : &colorData16Bits);
 }
 
 void YScrollingCScan::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -19,7 +19,7 @@ public:
     void verticalRange(float& first, float& second) override;
     void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
     void dataPointToPixel(ViewDataPoint& point) override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
     // A recording replays the frames of the master cursor's index line, the
     // first line without a cursor, one slice after the other.
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;

@@ -38,9 +38,9 @@ void YScrollingEnd::horizontalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindVLimitsForEndView(mScan, mData, first, second);
+            FindVLimitsForEndView(scanData(), mData, first, second);
     });
 }
 
@@ -49,9 +49,9 @@ void YScrollingEnd::verticalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindVLimitsForEndView(mScan, mData, first, second);
+            FindVLimitsForEndView(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
     });
 }
 
@@ -69,17 +69,17 @@ void YScrollingEnd::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& 
     if (isHorizontalOrientation() || isVerticalOrientation()) {
         zel::logger::logExceptions(QStringLiteral("YScrollingEnd::cursorPosToPixel"), [&] {
             zel::param::Transaction guard(true);
-            FindXYForScrollingEnd(cursorPosValues(*pos), mScan, mData, x, y);
+            FindXYForScrollingEnd(cursorPosValues(*pos), scanData(), mData, x, y);
         });
     }
     mirrorPoint(x, y);
 }
 
-void YScrollingEnd::stageBuilder4(QList<RenderStage>& stages)
+void YScrollingEnd::appendColorStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution != 1)
+    if (scanData().dataResolution() != 1)
         return;
-    stages.append(mData.mDepthMode ? &colorData16BitsForDepthEnd : &colorData16Bits);
+    stages.append(mData.depthMode() ? &colorData16BitsForDepthEnd : &colorData16Bits);
 }
 
 void YScrollingEnd::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

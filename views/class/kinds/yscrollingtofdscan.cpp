@@ -39,9 +39,9 @@ void YScrollingTOFDScan::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindVLimitsForTOFD(mScan, mData, first, second);
+            FindVLimitsForTOFD(scanData(), mData, first, second);
     });
 }
 
@@ -49,9 +49,9 @@ void YScrollingTOFDScan::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindVLimitsForTOFD(mScan, mData, first, second);
+            FindVLimitsForTOFD(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
     });
 }
 
@@ -75,9 +75,9 @@ void YScrollingTOFDScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
         const double u = relation->inverse(pointValue(pos->zScan()));
         if (isHorizontalOrientation()) {
             x = frame;
-            y = int(u * mData.mHeight);
+            y = int(u * mData.height());
         } else if (isVerticalOrientation()) {
-            x = int(u * mData.mWidth);
+            x = int(u * mData.width());
             y = frame;
         }
     });
@@ -88,7 +88,7 @@ void YScrollingTOFDScan::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrolling(mScan, mData);
+    BuildPixelMapForScrolling(scanData(), mData);
 }
 
 void YScrollingTOFDScan::subscribeToParamSys()

@@ -38,9 +38,9 @@ void YScrollingTop::horizontalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindVLimitsForTopView(mScan, mData, first, second);
+            FindVLimitsForTopView(scanData(), mData, first, second);
     });
 }
 
@@ -49,9 +49,9 @@ void YScrollingTop::verticalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindVLimitsForTopView(mScan, mData, first, second);
+            FindVLimitsForTopView(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
     });
 }
 
@@ -69,17 +69,17 @@ void YScrollingTop::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& 
     if (isHorizontalOrientation() || isVerticalOrientation()) {
         zel::logger::logExceptions(QStringLiteral("YScrollingTop::cursorPosToPixel"), [&] {
             zel::param::Transaction guard(true);
-            FindXYForScrollingTop(cursorPosValues(*pos), mScan, mData, x, y);
+            FindXYForScrollingTop(cursorPosValues(*pos), scanData(), mData, x, y);
         });
     }
     mirrorPoint(x, y);
 }
 
-void YScrollingTop::stageBuilder4(QList<RenderStage>& stages)
+void YScrollingTop::appendColorStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution != 1)
+    if (scanData().dataResolution() != 1)
         return;
-    stages.append(mData.mDepthMode ? &colorData16BitsForDepthTop : &colorData16Bits);
+    stages.append(mData.depthMode() ? &colorData16BitsForDepthTop : &colorData16Bits);
 }
 
 void YScrollingTop::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -56,17 +56,17 @@ QList<ViewPositionAxis> YThicknessBScan::positionAxes() const
 void YThicknessBScan::computeLimits()
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioLinesSamples(mScan, mData);
+        CalculateRatioLinesSamples(scanData(), mData);
 }
 
 void YThicknessBScan::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation()) {
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForSoundPath(mScan, mData, first, second);
-            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
+            YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         }
     });
 }
@@ -75,10 +75,10 @@ void YThicknessBScan::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation()) {
-            FindLimitsForSoundPath(mScan, mData, first, second);
-            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+            FindLimitsForSoundPath(scanData(), mData, first, second);
+            YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
         }
     });
 }
@@ -88,9 +88,9 @@ void YThicknessBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
     if (!pos)
         return;
     if (isHorizontalOrientation() || isVerticalOrientation()) {
-        const CursorPosValues values = cursorPosValues(*pos, mScan.mThicknessReferenced);
-        FindXYForDScan(values, mScan, mData, x, y);
-        if (mScan.mThicknessReferenced && values.rangePath != 0.0) {
+        const CursorPosValues values = cursorPosValues(*pos, scanData().isThicknessReferenced());
+        FindXYForDScan(values, scanData(), mData, x, y);
+        if (scanData().isThicknessReferenced() && values.rangePath != 0.0) {
             // The cursor moves by the sound path of its column's reference
             // detection. A range of 0 has no fraction: no shift.
             double startPath = 0.0;
@@ -101,9 +101,9 @@ void YThicknessBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
             }
             const double d = valueAt(int(values.scanFrame)) + startPath / values.rangePath;
             if (isHorizontalOrientation())
-                y = int(std::trunc(y - d * mData.mHeight));
+                y = int(std::trunc(y - d * mData.height()));
             else
-                x = int(std::trunc(x - d * mData.mWidth));
+                x = int(std::trunc(x - d * mData.width()));
         }
     }
     mirrorPoint(x, y);
@@ -113,7 +113,7 @@ void YThicknessBScan::dataPointToPixel(ViewDataPoint& point)
 {
     // Frames along the scan axis, as the picture runs them.
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForEncoded(mScan, mData, point);
+        FindXYFromDataPointForEncoded(scanData(), mData, point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -122,7 +122,7 @@ void YThicknessBScan::clearBuffers()
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
-        BuildPixelMapForBScan(mScan, mData);
+        BuildPixelMapForBScan(scanData(), mData);
     if (mData.mDrawer)
         y2dClearBuffer(mData.mDrawer);
 }
@@ -134,12 +134,12 @@ double YThicknessBScan::valueAt(int column) const
 
 zel::cursor::Axis YThicknessBScan::shownAxis(const zel::cursor::Axis& axis) const
 {
-    if (axis.kind() == zel::enums::Axis::ScanEncoder && mScan.mEncoderAxisCount == 0)
+    if (axis.kind() == zel::enums::Axis::ScanEncoder && scanData().encoderAxisCount() == 0)
         return zel::cursor::Axis(zel::enums::Axis::Frame);
     if (axis.kind() == zel::enums::Axis::MetalPath) {
         // Depths below the column's reference detection when referenced.
         zel::cursor::Axis z(zel::enums::Axis::Z);
-        z.setFrameRelative(mScan.mThicknessReferenced);
+        z.setFrameRelative(scanData().isThicknessReferenced());
         return z;
     }
     return axis;
@@ -163,22 +163,22 @@ zel::cursor::Axis YThicknessBScan::verticalAxis() const
     return zel::cursor::Axis(zel::enums::Axis::X);
 }
 
-void YThicknessBScan::stageBuilder3(QList<RenderStage>& stages)
+void YThicknessBScan::appendPreColorStages(QList<RenderStage>& stages)
 {
     // Without the B-scan only the curves show, on a cleared buffer.
     if (!mSettings.showBScan())
         stages.append(&clearDrawBuffer);
 }
 
-void YThicknessBScan::stageBuilder4(QList<RenderStage>& stages)
+void YThicknessBScan::appendColorStages(QList<RenderStage>& stages)
 {
-    if (mSettings.showBScan() && mScan.mDataResolution == 1)
+    if (mSettings.showBScan() && scanData().dataResolution() == 1)
         stages.append(&colorAndDrawStripeList16Bits);
 }
 
-void YThicknessBScan::stageBuilder9(QList<RenderStage>& stages)
+void YThicknessBScan::appendOverlayStages(QList<RenderStage>& stages)
 {
-    YNCView::stageBuilder9(stages);
+    YNCView::appendOverlayStages(stages);
     stages.append(&drawThicknessCurves);
 }
 
@@ -201,12 +201,12 @@ void YThicknessBScan::transformerSettings(Transaction&, zel::datasource::Transfo
 
 void YThicknessBScan::cumulatorSettings(Transaction&, zel::datasource::CumulatorSettings& settings)
 {
-    settings.sliceQty = mScan.mFrameCount;
+    settings.sliceQty = scanData().frameCount();
 }
 
 void YThicknessBScan::beforeRenderSlices(const zel::datasource::SliceList& list)
 {
-    mSettings.publishFractions(list, mScan.mThicknessReferenced);
+    mSettings.publishFractions(list, scanData().isThicknessReferenced());
 }
 
 void YThicknessBScan::subscribeToParamSys()

@@ -30,9 +30,9 @@ public:
     double valueAt(int column) const override;
     zel::cursor::Axis horizontalAxis() const override;
     zel::cursor::Axis verticalAxis() const override;
-    void stageBuilder3(QList<RenderStage>& stages) override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
-    void stageBuilder9(QList<RenderStage>& stages) override;
+    void appendPreColorStages(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
+    void appendOverlayStages(QList<RenderStage>& stages) override;
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
     void transformerSettings(zel::param::Transaction& t, zel::datasource::TransformerSettings& settings) override;

@@ -51,19 +51,19 @@ QList<ViewPositionAxis> YThicknessBScanEnc::positionAxes() const
 void YThicknessBScanEnc::computeLimits()
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioEncoded(mScan, mData);
+        CalculateRatioEncoded(scanData(), mData);
 }
 
 void YThicknessBScanEnc::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
-        const bool encoded = mScan.mEncoderAxisCount == 1 || mScan.mEncoderAxisCount == 2;
+        const bool encoded = scanData().encoderAxisCount() == 1 || scanData().encoderAxisCount() == 2;
         if (isHorizontalOrientation()) {
             if (encoded)
-                FindLimitsForScanAxis(mScan, mData, first, second);
+                FindLimitsForScanAxis(scanData(), mData, first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForSoundPathWindow(mScan, mData, first, second);
-            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         }
     });
 }
@@ -71,13 +71,13 @@ void YThicknessBScanEnc::horizontalRange(float& first, float& second)
 void YThicknessBScanEnc::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
-        const bool encoded = mScan.mEncoderAxisCount == 1 || mScan.mEncoderAxisCount == 2;
+        const bool encoded = scanData().encoderAxisCount() == 1 || scanData().encoderAxisCount() == 2;
         if (isHorizontalOrientation()) {
-            FindLimitsForSoundPathWindow(mScan, mData, first, second);
-            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         } else if (isVerticalOrientation()) {
             if (encoded)
-                FindLimitsForScanAxis(mScan, mData, first, second);
+                FindLimitsForScanAxis(scanData(), mData, first, second);
         }
     });
 }
@@ -87,14 +87,14 @@ void YThicknessBScanEnc::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
     if (!pos)
         return;
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYForEncodedScrolling(cursorPosValues(*pos), mScan, mData, x, y);
+        FindXYForEncodedScrolling(cursorPosValues(*pos), scanData(), mData, x, y);
     mirrorPoint(x, y);
 }
 
 void YThicknessBScanEnc::dataPointToPixel(ViewDataPoint& point)
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForEncoded(mScan, mData, point);
+        FindXYFromDataPointForEncoded(scanData(), mData, point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -102,38 +102,38 @@ void YThicknessBScanEnc::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YSinglePassEncodedView::clearBuffers();
-    BuildPixelMapForStripe(mScan, mData);
+    BuildPixelMapForStripe(scanData(), mData);
 }
 
 zel::cursor::Axis YThicknessBScanEnc::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YSinglePassEncodedView::horizontalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YSinglePassEncodedView::horizontalAxis(), mData.depthMode());
 }
 
 zel::cursor::Axis YThicknessBScanEnc::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YSinglePassEncodedView::verticalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YSinglePassEncodedView::verticalAxis(), mData.depthMode());
 }
 
-void YThicknessBScanEnc::stageBuilder1(QList<RenderStage>& stages)
+void YThicknessBScanEnc::appendPlacementStages(QList<RenderStage>& stages)
 {
     stages.append(&placeSamplesAtScanPosition);
 }
 
-void YThicknessBScanEnc::stageBuilder4(QList<RenderStage>& stages)
+void YThicknessBScanEnc::appendColorStages(QList<RenderStage>& stages)
 {
     // Without the B-scan nothing new is coloured.
-    if (!mSettings.showBScan() || mScan.mDataResolution != 1)
+    if (!mSettings.showBScan() || scanData().dataResolution() != 1)
         return;
-    if (mData.mDepthMode)
+    if (mData.depthMode())
         stages.append(&colorData16BitsForDepthCScan);
     else
         stages.append(&colorData16BitsForEncoded);
 }
 
-void YThicknessBScanEnc::stageBuilder9(QList<RenderStage>& stages)
+void YThicknessBScanEnc::appendOverlayStages(QList<RenderStage>& stages)
 {
-    YSinglePassEncodedView::stageBuilder9(stages);
+    YSinglePassEncodedView::appendOverlayStages(stages);
     stages.append(&drawThicknessSegments);
 }
 
@@ -176,7 +176,7 @@ void YThicknessBScanEnc::reconnectGatesOptions()
 {
     mSettings.reconnect(QStringLiteral("YThicknessBScanEnc::reconnectGatesOptions"), [this] {
         subscribeToParamSys();
-        return mScan.mThicknessReferenced;
+        return scanData().isThicknessReferenced();
     });
 }
 

@@ -50,10 +50,10 @@ void YThicknessBScanScrolling::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation()) {
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForSoundPathWindow(mScan, mData, first, second);
-            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         }
     });
 }
@@ -62,10 +62,10 @@ void YThicknessBScanScrolling::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation()) {
-            FindLimitsForSoundPathWindow(mScan, mData, first, second);
-            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForScrollingView(mScan, mData, first, second);
+            FindLimitsForScrollingView(scanData(), mData, first, second);
         }
     });
 }
@@ -75,7 +75,7 @@ void YThicknessBScanScrolling::cursorPosToPixel(zel::session::CursorPos* pos, in
     if (!pos)
         return;
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYForScrollingBScan(cursorPosValues(*pos), mScan, mData, x, y);
+        FindXYForScrollingBScan(cursorPosValues(*pos), scanData(), mData, x, y);
     mirrorPoint(x, y);
 }
 
@@ -83,30 +83,30 @@ void YThicknessBScanScrolling::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrolling(mScan, mData);
+    BuildPixelMapForScrolling(scanData(), mData);
 }
 
 zel::cursor::Axis YThicknessBScanScrolling::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), mData.depthMode());
 }
 
 zel::cursor::Axis YThicknessBScanScrolling::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.mDepthMode);
+    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.depthMode());
 }
 
-void YThicknessBScanScrolling::stageBuilder4(QList<RenderStage>& stages)
+void YThicknessBScanScrolling::appendColorStages(QList<RenderStage>& stages)
 {
     if (!mSettings.showBScan())
         stages.append(&colorDataAsFiltered);
-    else if (mScan.mDataResolution == 1)
+    else if (scanData().dataResolution() == 1)
         stages.append(&colorData16Bits);
 }
 
-void YThicknessBScanScrolling::stageBuilder9(QList<RenderStage>& stages)
+void YThicknessBScanScrolling::appendOverlayStages(QList<RenderStage>& stages)
 {
-    YScrollingView::stageBuilder9(stages);
+    YScrollingView::appendOverlayStages(stages);
     stages.append(&drawThicknessSegments);
 }
 
@@ -144,7 +144,7 @@ void YThicknessBScanScrolling::reconnectGatesOptions()
 {
     mSettings.reconnect(QStringLiteral("YThicknessBScanScrolling::reconnectGatesOptions"), [this] {
         subscribeToParamSys();
-        return mScan.mThicknessReferenced;
+        return scanData().isThicknessReferenced();
     });
 }
 

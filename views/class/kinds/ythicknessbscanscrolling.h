@@ -23,8 +23,8 @@ public:
     void clearBuffers() override;
     zel::cursor::Axis horizontalAxis() const override;
     zel::cursor::Axis verticalAxis() const override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
-    void stageBuilder9(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
+    void appendOverlayStages(QList<RenderStage>& stages) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
 
     bool showsBScan() const { return mSettings.showBScan(); }

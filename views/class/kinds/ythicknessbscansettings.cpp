@@ -224,7 +224,7 @@ void YThicknessBScanSettings::fillExtractorSettings(zel::datasource::ExtractorSe
 void YThicknessBScanSettings::reconnect(const QString& where, const std::function<bool()>& rebuild)
 {
     zel::logger::logExceptions(where, [&] {
-        const bool before = mView->scanData().mThicknessReferenced;
+        const bool before = mView->scanData().isThicknessReferenced();
         const bool referenced = rebuild();
         QMetaObject::invokeMethod(mView, "updateViewThreadSettings", Qt::QueuedConnection);
         if (referenced == before)

@@ -55,16 +55,16 @@ QList<ViewPositionAxis> YTOFDView::positionAxes() const
 void YTOFDView::computeLimits()
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioLinesSamples(mScan, mData);
+        CalculateRatioLinesSamples(scanData(), mData);
 }
 
 void YTOFDView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindVLimitsForTOFD(mScan, mData, first, second);
+            FindVLimitsForTOFD(scanData(), mData, first, second);
     });
 }
 
@@ -72,9 +72,9 @@ void YTOFDView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindVLimitsForTOFD(mScan, mData, first, second);
+            FindVLimitsForTOFD(scanData(), mData, first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScanAxis(mScan, mData, first, second);
+            FindLimitsForScanAxis(scanData(), mData, first, second);
     });
 }
 
@@ -87,7 +87,7 @@ void YTOFDView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
         const zel::interpolation::PiecewiseInterpolant* relation = mTofdRelation.get(*this);
         if (!relation || !mViewProperties)
             return;
-        const double frame = pointValue(pos->scanFrame()) - mScan.mFirstFrame;
+        const double frame = pointValue(pos->scanFrame()) - scanData().firstFrame();
         projectionsupport::tofdFramePixel(
             *this, frame, mViewProperties->mPixelsPerLine, relation->inverse(pointValue(pos->zScan())), x, y);
     });
@@ -98,7 +98,7 @@ void YTOFDView::dataPointToPixel(ViewDataPoint& point)
 {
     // Frames along the scan axis, as the picture runs them.
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForEncoded(mScan, mData, point);
+        FindXYFromDataPointForEncoded(scanData(), mData, point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -108,16 +108,16 @@ void YTOFDView::clearBuffers()
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
-        BuildPixelMapForBScan(mScan, mData);
+        BuildPixelMapForBScan(scanData(), mData);
 }
 
-void YTOFDView::stageBuilder4(QList<RenderStage>& stages)
+void YTOFDView::appendColorStages(QList<RenderStage>& stages)
 {
-    if (mScan.mDataResolution == 1)
+    if (scanData().dataResolution() == 1)
         stages.append(&colorAndDrawStripeList16Bits);
 }
 
-void YTOFDView::stageBuilder9(QList<RenderStage>& stages)
+void YTOFDView::appendOverlayStages(QList<RenderStage>& stages)
 {
     // The bands, not the grid.
     stages.append(&drawOverlayPolygons);
@@ -141,7 +141,7 @@ QList<quint32> YTOFDView::lineFrameIds()
         // recorded in time has a single line of all its frames (its index
         // step stays at one frame).
         const qint64 line = qint64(pointValue(cursorPoint(cursor, 0)->indexFrame()));
-        const qint64 n = qMax(mScan.mFramesPerIndexStep, mScan.mTotalFrameCount);
+        const qint64 n = qMax(scanData().framesPerIndexStep(), scanData().totalFrameCount());
         for (qint64 k = 0; k < n; ++k) {
             if (line * n + k >= 0)
                 ids.append(quint32(line * n + k));
@@ -227,9 +227,9 @@ void YTOFDView::transformerSettings(zel::param::Transaction& t, zel::datasource:
 
 void YTOFDView::cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings& settings)
 {
-    settings.skipQty = mScan.mFirstFrame;
-    settings.sliceQty = mScan.mFrameCount;
-    settings.lastRow = mScan.mFramesPerIndexStep;
+    settings.skipQty = scanData().firstFrame();
+    settings.sliceQty = scanData().frameCount();
+    settings.lastRow = scanData().framesPerIndexStep();
 }
 
 void YTOFDView::subscribeToParamSys()
@@ -266,8 +266,8 @@ void YTOFDView::updateParamSysMeasure()
 
 void YTOFDView::addOverlayBand(double a, double b)
 {
-    const double w = mData.mWidth;
-    const double v = mData.mHeight;
+    const double w = mData.width();
+    const double v = mData.height();
     QPolygonF band;
     if (isHorizontalOrientation())
         band << QPointF(0, v * a) << QPointF(w, v * a) << QPointF(w, v * b) << QPointF(0, v * b) << QPointF(0, v * a);

@@ -46,7 +46,7 @@ void YTOFDViewEnc::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y
         if (!relation || !mViewProperties)
             return;
         const int firstLine = isEncodedScroll() ? mViewProperties->mFirstLine : 0;
-        const double frame = pointValue(pos->scanFrame()) - mScan.mFirstFrame - firstLine;
+        const double frame = pointValue(pos->scanFrame()) - scanData().firstFrame() - firstLine;
         projectionsupport::tofdFramePixel(
             *this, frame, mViewProperties->mPixelsPerLine, relation->inverse(pointValue(pos->zScan())), x, y);
     });
@@ -61,7 +61,7 @@ void YTOFDViewEnc::extractorSettings(zel::param::Transaction& t, zel::datasource
     zel::param::Transaction guard(true);
     // The synchronised event lands at the surface: the time sample of depth 0.
     if (const zel::interpolation::PiecewiseInterpolant* relation = mTofdRelation.get(*this))
-        settings.iftGate.reference = quint32(qMax(0, qRound(relation->inverse(0.0) * mScan.mSamplesPerBeam)));
+        settings.iftGate.reference = quint32(qMax(0, qRound(relation->inverse(0.0) * scanData().samplesPerBeam())));
 }
 
 void YTOFDViewEnc::subscribeToParamSys()

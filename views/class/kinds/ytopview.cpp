@@ -42,7 +42,7 @@ QList<ViewPositionAxis> YTopView::positionAxes() const
 
 std::unique_ptr<zel::config::CSVDoc> YTopView::makeCSVDoc(const zel::datasource::SliceList& slices)
 {
-    if (mData.mDepthMode)
+    if (mData.depthMode())
         return std::make_unique<zel::config::ThicknessCSVDoc>(
             widget(), slices, mData.mColorAxisStart, mData.mColorAxisSpan);
     return std::make_unique<zel::config::ViewDataCSVDoc>(widget(), slices, 0);

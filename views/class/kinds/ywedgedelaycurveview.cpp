@@ -57,12 +57,12 @@ int wedgeDelayUnit(const YView& view, const zel::cursor::Axis& axis, int scanTyp
 
 int YWedgeDelayCurveView::horizontalUnit() const
 {
-    return wedgeDelayUnit(*this, horizontalAxis(), mScan.mScanType, mScan.mUnitSystem);
+    return wedgeDelayUnit(*this, horizontalAxis(), scanData().scanType(), scanData().unitSystem());
 }
 
 int YWedgeDelayCurveView::verticalUnit() const
 {
-    return wedgeDelayUnit(*this, verticalAxis(), mScan.mScanType, mScan.mUnitSystem);
+    return wedgeDelayUnit(*this, verticalAxis(), scanData().scanType(), scanData().unitSystem());
 }
 
 zel::cursor::Axis YWedgeDelayCurveView::valueAxis() const
@@ -107,7 +107,7 @@ bool YWedgeDelayCurveView::valuePixel(double value, int& pixel) const
     const bool first = curve->mRangeUnit == 1;
     const double start = first ? curve->mRangeStart1 : curve->mRangeStart2;
     const double span = (first ? curve->mRangeEnd1 : curve->mRangeEnd2) - start;
-    const int height = mData.mHeight;
+    const int height = mData.height();
     if (!(span > 0.0) || height <= 0)
         return false;
     const double fraction = qBound(0.0, (value - start) / span, 1.0);
@@ -131,34 +131,34 @@ void YWedgeDelayCurveView::allocateExtendedProperties()
 void YWedgeDelayCurveView::resetData()
 {
     DatafeedMutexLocker lock(this);
-    const int beams = qMax(0, mScan.mBeamCount);
+    const int beams = qMax(0, scanData().beamCount());
     mData.mPeakPositions.fill(0, beams);
     mData.mEnvelopeMax.fill(0, beams);
 }
 
-void YWedgeDelayCurveView::stageBuilder2(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::appendEnvelopeStages(QList<RenderStage>& stages)
 {
-    if (!mData.mEnvelopeShown)
+    if (!mData.envelopeShown())
         return;
     stages.append(&accumulateBeamPeaks);
     envelopeStages();
 }
 
-void YWedgeDelayCurveView::stageBuilder5(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::appendPreDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&clearDrawBuffer);
 }
 
-void YWedgeDelayCurveView::stageBuilder6(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::appendDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&setWedgeDelayCurvePen);
-    if (isHorizontalOrientation() && mScan.mDataResolution == 1)
+    if (isHorizontalOrientation() && scanData().dataResolution() == 1)
         stages.append(&drawWedgeDelayLimitLines);
 }
 
-void YWedgeDelayCurveView::stageBuilder7(QList<RenderStage>& stages)
+void YWedgeDelayCurveView::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
-    if (isHorizontalOrientation() && mScan.mDataResolution == 1)
+    if (isHorizontalOrientation() && scanData().dataResolution() == 1)
         stages.append(&drawPeakPositionCurve);
 }
 
@@ -202,7 +202,7 @@ void YWedgeDelayCurveView::fillBeamRecord(CurveBeamRecord& record, int beam)
     if (beam >= 0 && beam < mData.mEnvelopeMax.size()) {
         record.amplitude = quint16(mData.mEnvelopeMax.at(beam));
         const qint64 position = beam < mData.mPeakPositions.size() ? qint64(mData.mPeakPositions.at(beam)) : 0;
-        record.sample = qint32(position - qint64(beam) * mScan.mSamplesPerBeam);
+        record.sample = qint32(position - qint64(beam) * scanData().samplesPerBeam());
     } else {
         record.amplitude = 0;
         record.sample = 0;

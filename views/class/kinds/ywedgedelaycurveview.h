@@ -26,10 +26,10 @@ public:
     void allocateExtendedProperties() override;
     // The peak positions and the maxima zeroed at the beam count.
     void resetData() override;
-    void stageBuilder2(QList<RenderStage>& stages) override;
-    void stageBuilder5(QList<RenderStage>& stages) override;
-    void stageBuilder6(QList<RenderStage>& stages) override;
-    void stageBuilder7(QList<RenderStage>& stages) override;
+    void appendEnvelopeStages(QList<RenderStage>& stages) override;
+    void appendPreDrawStages(QList<RenderStage>& stages) override;
+    void appendDrawStages(QList<RenderStage>& stages) override;
+    void appendEnvelopeDrawStages(QList<RenderStage>& stages) override;
     void fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings) override;
     void fillBeamRecord(CurveBeamRecord& record, int beam) override;
     void subscribeToParamSys() override;

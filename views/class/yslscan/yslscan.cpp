@@ -234,8 +234,8 @@ void YSLScan::rebuildSceneGeometry()
     if (!onGuiThread() || !mScanItem)
         return;
     zel::config::Scan* s = scan();
-    const int ni = mScan.mSamplesPerBeam;
-    const int nj = mScan.mBeamCount;
+    const int ni = scanData().samplesPerBeam();
+    const int nj = scanData().beamCount();
     const QList<QPointF>& samples = s->focalLaws().samplePoints()->value();
     const QVector<QPolygonF>& cells = s->focalLaws().focalLawPolygons()->value();
     QVector<QVector3D> points;
@@ -294,7 +294,7 @@ void YSLScan::setWidget(QWidget* widget)
 
 void YSLScan::drawZoomRectangle(QPainter* painter)
 {
-    if (!mData.mZoomRectMode)
+    if (!mData.zoomRectMode())
         return;
     drawVerticalZoomArrows(painter);
     drawHorizontalZoomArrows(painter);
@@ -338,8 +338,8 @@ void YSLScan::wheel(QWidget* widget, QWheelEvent* event)
         mSceneView->zoomBy(notches > 0 ? kZoomIn : kZoomOut);
     if (!mSceneView->isZoomed())
         return;
-    const double w = mData.mWidth;
-    const double v = mData.mHeight;
+    const double w = mData.width();
+    const double v = mData.height();
     if (w <= 0 || v <= 0)
         return;
     const QPointF at = event->position();
@@ -368,19 +368,19 @@ void YSLScan::zoomStepHorizontal(double delta)
 void YSLScan::envelopeStages()
 {
     DatafeedMutexLocker lock(this);
-    mData.mEnvelopeMax.fill(0, mScan.mBeamCount * mScan.mSamplesPerBeam);
+    mData.mEnvelopeMax.fill(0, scanData().beamCount() * scanData().samplesPerBeam());
     mData.mEnvelopeMin = QVector<qint16>();
 }
 
-void YSLScan::stageBuilder4(QList<RenderStage>& stages)
+void YSLScan::appendColorStages(QList<RenderStage>& stages)
 {
-    if (mData.mEnvelopeShown)
+    if (mData.envelopeShown())
         return;
     stages.append(&colorData16Bits);
     stages.append(&YSLScan::imageStage);
 }
 
-void YSLScan::stageBuilder7(QList<RenderStage>& stages)
+void YSLScan::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     // The envelope replaces the samples: coloured, then copied, after the
     // data stages have accumulated it.
@@ -464,7 +464,7 @@ quint32 YSLScan::masterFrame()
     if (!master)
         return 0;
     zel::session::CursorPos* point = cursorPoint(master, 0);
-    const double frame = pointFrame(point, mScan.mFramesPerIndexStep);
+    const double frame = pointFrame(point, scanData().framesPerIndexStep());
     return frame > 0.0 && std::isfinite(frame) ? quint32(frame) : 0u;
 }
 
@@ -482,7 +482,7 @@ void YSLScan::cumulatorSettings(Transaction& t, zel::datasource::CumulatorSettin
 {
     YView::cumulatorSettings(t, settings);
     try {
-        if (mData.mScrollingMode == 0 && mScan.mEncoderAxisCount == 0)
+        if (mData.scrollingMode() == 0 && scanData().encoderAxisCount() == 0)
             return;
         Transaction guard(true);
         zel::session::Cursor* master = masterCursor();
@@ -556,9 +556,9 @@ void YSLScan::paintForeground(QPainter* painter)
     if (mData.mGrid && mData.mGrid->any())
         drawGridLines(mData.mGrid, nullptr, &mData, painter);
     cursorManager().drawCursors(painter);
-    if (mData.mPartOverlay)
+    if (mData.partOverlay())
         drawPartOverlay(painter);
-    if (mData.mZoomRectMode)
+    if (mData.zoomRectMode())
         drawZoomRectangle(painter);
     if (!mStateRestored && mSceneView && mSceneView->isLargeEnough()) {
         mStateRestored = true;

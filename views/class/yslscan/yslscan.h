@@ -77,8 +77,8 @@ public:
     void zoomStepHorizontal(double delta) override;
     void allocateExtendedProperties() override;
     void envelopeStages() override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
-    void stageBuilder7(QList<RenderStage>& stages) override;
+    void appendColorStages(QList<RenderStage>& stages) override;
+    void appendEnvelopeDrawStages(QList<RenderStage>& stages) override;
     // The single frame of the master cursor's first point.
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;

@@ -11,8 +11,8 @@
 
 class YViewCursorManager;
 struct ViewDataPoint;
-struct ViewRenderData;
-struct ViewScanData;
+class ViewRenderData;
+class ViewScanData;
 
 namespace zel {
 namespace interpolation {

@@ -131,13 +131,13 @@ void YAngularCursor::setPosFromData()
         mPixelPos[0] = at.x();
         mPixelPos[1] = at.y();
         const QPoint start = samplePixel(0, f);
-        const QPoint end = samplePixel(mView->scanData().mSamplesPerBeam - 1, f);
+        const QPoint end = samplePixel(mView->scanData().samplesPerBeam() - 1, f);
         mPixelLine[0] = start.x();
         mPixelLine[1] = start.y();
         mPixelLine[2] = end.x();
         mPixelLine[3] = end.y();
         if (!mOneLine) {
-            const int n = mView->scanData().mBeamCount;
+            const int n = mView->scanData().beamCount();
             int step = int(n / 50.0 + 0.5);
             if (step < 1 || n < 100)
                 step = 1;

@@ -212,7 +212,7 @@ bool YBox::readInputs(BoxStatsInputs& in, const int& extractorType, unsigned& bu
     in.boxArea = numberOf(measured->area());
     zel::session::View2dData* entry = mView->viewEntry();
     in.referenceUnset = !entry || entry->isCursorUnset(entry->referenceCursor());
-    in.depthMode = mView->renderData().mDepthMode;
+    in.depthMode = mView->renderData().depthMode();
     in.extractorType = extractorType;
     boxRectangles(in.rect1, in.rect2);
     if (isBeamView(mView->viewType()) && int(box->points()->count()) >= 4) {
@@ -281,7 +281,7 @@ void YBox::updateSessionBox(const zel::datasource::SliceList& slices, const int&
             throw zel::param::ChildNotFoundException(name());
         box->resetStatistics();
         if (stats.sampleCount != 0) {
-            if (!mView->renderData().mDepthMode) {
+            if (!mView->renderData().depthMode()) {
                 box->maxValue()->setValue(zel::datatype::Amplitude(percentOfCode(stats.max)));
                 box->minValue()->setValue(zel::datatype::Amplitude(percentOfCode(stats.min)));
                 box->meanValue()->setValue(zel::datatype::Amplitude(stats.mean));
@@ -313,7 +313,7 @@ void YBox::updateSessionBox(const zel::datasource::SliceList& slices, const int&
 
 bool YBox::frameIdOf(int slice, qint32& frameId)
 {
-    qint64 id = qint64(slice) + mView->scanData().mFirstFrame;
+    qint64 id = qint64(slice) + mView->scanData().firstFrame();
     zel::config::EncodersConfig* encoders = mView->config()->encoders();
     if (encoders->setup()->isEncoded()) {
         const qint64 frames = qint64(encoders->scanAxis()->frameQty()->value().value());
@@ -409,7 +409,7 @@ void YBox::reportPeaks(zel::session::Box* box, const zel::datasource::SliceList&
     const BoxStats& stats, bool merged, unsigned bucketsPerBeam)
 {
     using namespace zel::datasource;
-    const bool depthMode = mView->renderData().mDepthMode;
+    const bool depthMode = mView->renderData().depthMode();
     if (extractorType == ScanExtractorType || extractorType == BeamExtractorType) {
         if (box->pointCount() < 4)
             return;

@@ -160,7 +160,7 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
     int index = 0;
     if (cumulatorType == zel::datasource::PositionBasedCumulatorType
         || cumulatorType == zel::datasource::StaticCumulatorType)
-        index = (*cursor->points())[0]->scanFrame()->value().value() - mView->scanData().mFirstFrame;
+        index = (*cursor->points())[0]->scanFrame()->value().value() - mView->scanData().firstFrame();
     else if (cumulatorType != zel::datasource::SingleCumulatorType)
         return;
     const QString s = cursor->shortName()->value().value();
@@ -184,7 +184,7 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
     }
 
     const zel::config::SampleAxis axis = zel::config::SampleAxis::of(cursor->scan());
-    const bool gateReferenced = mView->scanData().mThicknessReferenced;
+    const bool gateReferenced = mView->scanData().isThicknessReferenced();
     // Between two gates a thickness is a number of samples; from the start of
     // the A-scan it is the path of the sample the echo lies at.
     const auto thicknessOf
@@ -213,7 +213,7 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
         return;
     }
     const double current = thicknessOf(t.windowLength);
-    const double part = mView->scanData().mPartThickness;
+    const double part = mView->scanData().partThickness();
     if (gateReferenced || part <= 0.0)
         loss->setNoData(true);
     else

@@ -73,7 +73,7 @@ template <class T> YCurveCursorSizing<T>::~YCurveCursorSizing() = default;
 
 template <class T> double YCurveCursorSizing<T>::amplitudeScale(zel::config::Scan* scan) const
 {
-    double scale = mView->scanData().mAmplitudeLevels * 0.01;
+    double scale = mView->scanData().amplitudeLevels() * 0.01;
     if (followsGain())
         scale *= std::pow(10.0, (scan->gain().gain()->value().value() - scan->gain().gainRef()->value().value()) / 20.0);
     return scale;

@@ -130,7 +130,7 @@ bool YCurveCursorTcg::isEditable()
 
 int YCurveCursorTcg::gainCode(double gain) const
 {
-    const double m = mView->scanData().mAmplitudeLevels / (2.0 * mHalfRange);
+    const double m = mView->scanData().amplitudeLevels() / (2.0 * mHalfRange);
     return int(std::trunc((gain + mHalfRange) * m));
 }
 
@@ -162,7 +162,7 @@ QString YCurveCursorTcg::gainText(double gain)
 void YCurveCursorTcg::rebuildReferenceLines()
 {
     mReferenceLines.clear();
-    const int n = mView->scanData().mAmplitudeLevels;
+    const int n = mView->scanData().amplitudeLevels();
     const double levels[3] = {mRefAmplitude, mRefAmplitude + mTolerance, mRefAmplitude - mTolerance};
     for (double p : levels) {
         const int c = int(std::trunc(n * p / 100.0));

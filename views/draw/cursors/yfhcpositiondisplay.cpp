@@ -40,8 +40,8 @@ void YFHCPositionDisplay::placeBySegment()
     const int y1 = line.y1();
     const int x2 = line.x2();
     const int y2 = line.y2();
-    const int wv = mCursor->view()->renderData().mWidth;
-    const int hv = mCursor->view()->renderData().mHeight;
+    const int wv = mCursor->view()->renderData().width();
+    const int hv = mCursor->view()->renderData().height();
     if (x1 == x2 && y1 != y2) {
         int x = x1;
         int y = qMax(y1, y2) + 3;

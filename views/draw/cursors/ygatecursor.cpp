@@ -235,7 +235,7 @@ void YGateCursor::draw(QPainter* painter)
         Transaction guard(true);
         Gate* gate = asGate(sessionCursor(), mName);
         const bool amplitudeFirst = moveProperties().horizontal.kind() == zel::enums::Axis::Amplitude;
-        if (mView->scanData().mRectification == 0 && gate->isAbsoluteTriggered()->value().value()) {
+        if (mView->scanData().rectification() == 0 && gate->isAbsoluteTriggered()->value().value()) {
             QColor color(mColor);
             color.setAlpha(150);
             painter->setPen(QPen(QBrush(color), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

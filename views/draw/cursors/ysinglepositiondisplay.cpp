@@ -142,8 +142,8 @@ void YSinglePositionDisplay::placeAnchor(int scanType)
 {
     const QPoint p = mCursor->pixelPos();
     const QLine line = mCursor->pixelLine();
-    const int width = mCursor->view()->renderData().mWidth;
-    const int height = mCursor->view()->renderData().mHeight;
+    const int width = mCursor->view()->renderData().width();
+    const int height = mCursor->view()->renderData().height();
     switch (mLabelSlot) {
     case 0:
         if (mCursor->cursorType() == zel::enums::CursorType::Angular) {

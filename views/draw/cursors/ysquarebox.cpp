@@ -262,7 +262,7 @@ void YSquareBox::Maximize(int, int)
             if (other->cursorType()->value().toInt() != zel::enums::CursorType::CartesianExtractor
                 || other->points()->count() < 1)
                 continue;
-            CursorPos* peak = mView->renderData().mDepthMode ? box->maxPeak() : box->maxDepthValue();
+            CursorPos* peak = mView->renderData().depthMode() ? box->maxPeak() : box->maxDepthValue();
             CursorPos* target = (*other->points())[0];
             const zel::cursor::AxisPair& mine = box->axes();
             const zel::cursor::AxisPair& theirs = other->axes();
@@ -341,7 +341,7 @@ void YSquareBox::draw(QPainter* painter)
         zel::session::Session* session = mView->session();
         if (session->annotations()->hasChild(mName)) {
             auto* box = dynamic_cast<zel::session::Box*>(session->annotations()->findChild(mName, 0));
-            CursorPos* peak = !box ? nullptr : mView->renderData().mDepthMode ? box->minPeak() : box->maxDepthValue();
+            CursorPos* peak = !box ? nullptr : mView->renderData().depthMode() ? box->minPeak() : box->maxDepthValue();
             if (peak && peak->isComputed()) {
                 int x = 0;
                 int y = 0;

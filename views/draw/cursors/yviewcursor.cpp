@@ -503,10 +503,10 @@ void YViewCursor::rebuildPosWidgets()
         CursorPos* p0 = (*cursor->points())[0];
         const zel::cursor::AxisPair& axes = cursor->axes();
         int horizontal = mView->horizontalAxis().kind();
-        if (axes.horizontal.kind() == zel::enums::Axis::ScanEncoder && mView->scanData().mEncoderAxisCount == 0)
+        if (axes.horizontal.kind() == zel::enums::Axis::ScanEncoder && mView->scanData().encoderAxisCount() == 0)
             horizontal = zel::enums::Axis::Frame;
         int vertical = mView->verticalAxis().kind();
-        if (axes.vertical.kind() == zel::enums::Axis::ScanEncoder && mView->scanData().mEncoderAxisCount == 0)
+        if (axes.vertical.kind() == zel::enums::Axis::ScanEncoder && mView->scanData().encoderAxisCount() == 0)
             vertical = zel::enums::Axis::Frame;
         mPosDisplays[0] = new YSinglePositionDisplay(this, mName, p0, 0, horizontal, false);
         mPosDisplays[1] = new YSinglePositionDisplay(this, mName, p0, 1, vertical, false);
@@ -630,7 +630,7 @@ void YViewCursor::moveByStep(int direction, int axis)
         float first = 0.0f;
         float last = 0.0f;
         if (axis == 1 && (kind == zel::enums::CursorType::Angular || kind == zel::enums::CursorType::AngularBox)
-            && mView->scanData().mBeamCount != 0) {
+            && mView->scanData().beamCount() != 0) {
             horizontalLimits(first, last);
             if (last < first)
                 direction = -direction;
@@ -679,7 +679,7 @@ void YViewCursor::moveHorizontally(Cursor* cursor, CursorPos* pos, double delta)
 {
     const int kind = cursor->cursorType()->value().toInt();
     if ((kind == zel::enums::CursorType::Angular || kind == zel::enums::CursorType::AngularBox)
-        && mView->scanData().mBeamCount != 0) {
+        && mView->scanData().beamCount() != 0) {
         zel::config::Scan* scan = mView->scan();
         const QVector<zel::config::Scan::InterExitPoint>& exits = scan->focalLaws().interExitPointList()->value();
         // An empty list gives no reversal.

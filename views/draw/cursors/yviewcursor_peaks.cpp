@@ -125,7 +125,7 @@ bool YViewCursor::searchPeak(
     } else if (cumulatorType == zel::datasource::PositionBasedCumulatorType
         || cumulatorType == zel::datasource::StaticCumulatorType
         || cumulatorType == zel::datasource::FunnelCumulatorType) {
-        const int index = p->scanFrame()->value().value() - mView->scanData().mFirstFrame;
+        const int index = p->scanFrame()->value().value() - mView->scanData().firstFrame();
         if (index < 0 || index >= slices.slices.size())
             return false;
         slice = slices.slices.at(index);
@@ -198,7 +198,7 @@ bool YViewCursor::indexAxisOffset(Cursor* cursor, CursorPos* p, double& offset, 
 bool YViewCursor::searchProjection(Cursor* cursor, CursorPos* p, const Slice& slice)
 {
     const int type = mView->viewType();
-    const int width = mView->scanData().mSamplesPerBeam;
+    const int width = mView->scanData().samplesPerBeam();
     const int count = int(slice.sampleQty());
     int column = 0;
     const double px = p->xScan()->value().value();
@@ -299,7 +299,7 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
         double offset = 0.0;
         double range = 0.0;
         if (!indexAxisOffset(cursor, p, offset, range) ||
-            !nearest(mView->scanData().mSamplesPerBeam * (offset / range), column))
+            !nearest(mView->scanData().samplesPerBeam() * (offset / range), column))
             return false;
     } else {
         if (law == -1)
