@@ -2,6 +2,8 @@
 
 #include "datasource/steps/abstractstep.h"
 
+#include <QByteArray>
+
 #include <memory>
 
 namespace zel {
@@ -18,6 +20,15 @@ struct FrameLender
 
     // Whether the slice borrows its samples from the lent bytes.
     bool lends(const Slice& slice) const;
+    // The lender of the whole of a byte array, kept by `bytes`.
+    static FrameLender of(const std::shared_ptr<const QByteArray>& bytes)
+    {
+        FrameLender lender;
+        lender.keeper = bytes;
+        lender.begin = bytes->constData();
+        lender.size = quint64(bytes->size());
+        return lender;
+    }
 };
 
 // Gives every slice of the list that holds a frame other than the one kept

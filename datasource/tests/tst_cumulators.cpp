@@ -176,10 +176,7 @@ TEST(Cumulators, CumulatorsLettingAFrameGoShareOneCopyOfIt)
     auto bytes = std::make_shared<QByteArray>(dstest::frameOf(1, { 7, 8, 9 }));
     QVector<zel::vorl::FrameScan> scans;
     ASSERT_TRUE(dstest::view(*bytes).scans(&scans));
-    FrameLender lender;
-    lender.keeper = bytes;
-    lender.begin = bytes->constData();
-    lender.size = quint64(bytes->size());
+    FrameLender lender = FrameLender::of(bytes);
     Slice borrowed(scans[0], 0, 12, 34);
     borrowed.setPeakIndex(1, 5);
     SingleCumulator steps[2];
@@ -191,10 +188,7 @@ TEST(Cumulators, CumulatorsLettingAFrameGoShareOneCopyOfIt)
     }
     borrowed = Slice();
     const auto copy = std::make_shared<const QByteArray>(*bytes);
-    FrameLender to;
-    to.keeper = copy;
-    to.begin = copy->constData();
-    to.size = quint64(copy->size());
+    FrameLender to = FrameLender::of(copy);
     for (SingleCumulator& step : steps)
         step.moveFrame(lender, to);
     const std::weak_ptr<const void> watch = bytes;
@@ -219,10 +213,7 @@ TEST(Cumulators, SingleKeepsTheCurrentFrameOnly)
     auto bytes = std::make_shared<QByteArray>(dstest::frameOf(1, { 7, 8 }));
     QVector<zel::vorl::FrameScan> scans;
     ASSERT_TRUE(dstest::view(*bytes).scans(&scans));
-    FrameLender lender;
-    lender.keeper = bytes;
-    lender.begin = bytes->constData();
-    lender.size = quint64(bytes->size());
+    FrameLender lender = FrameLender::of(bytes);
     step.lendFrame(lender);
     step.input(Slice(scans[0], 0, 0, 0));
     step.lendFrame(FrameLender());

@@ -278,10 +278,7 @@ void ViewThread::releaseFramesBut(const std::shared_ptr<const zel::session::Fram
         return;
     // The views showing the frame share one copy of it: the first makes it.
     const std::shared_ptr<const QByteArray> copy = kept->settledCopy();
-    FrameLender to;
-    to.keeper = copy;
-    to.begin = copy->constData();
-    to.size = quint64(copy->size());
+    const FrameLender to = FrameLender::of(copy);
     if (inCumulator)
         mLiveCumulator->moveFrame(from, to);
     if (inView && moveLentSamples(shown, from, to))
