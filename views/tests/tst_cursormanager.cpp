@@ -95,6 +95,17 @@ protected:
     }
     QStringList mSignals;
 
+    // The mono-element scans need probes of their own to acquire: a live
+    // test keeps the first scan alone.
+    bool keepOnlyTheFirstScan()
+    {
+        Transaction guard;
+        config::ScanList* scans = mFile->config()->scans();
+        for (param::Param* scan : scans->children().mid(1))
+            scans->removeChild(scan);
+        return Transaction::finish();
+    }
+
     // A DAC cursor on a two-point curve and a gate on an A-scan; the DAC
     // cursor, or null.
     YViewCursor* dacAndGate(FakeView* view)
@@ -645,14 +656,7 @@ TEST_F(CursorManagerTest, LiveFramesReachTheTreeAtThePublication)
     // The device makes no frame while it plays: the frames are the test's.
     const viewtest::LimitedEmulator limited(emulator());
     ASSERT_NE(limited.emu(), nullptr);
-    {
-        // The mono-element scans need probes of their own to acquire.
-        Transaction guard;
-        config::ScanList* scans = mFile->config()->scans();
-        for (param::Param* scan : scans->children().mid(1))
-            scans->removeChild(scan);
-        ASSERT_TRUE(Transaction::finish());
-    }
+    ASSERT_TRUE(keepOnlyTheFirstScan());
     FakeView* view = makeAScan();
     YViewCursorManager& manager = view->cursorManager();
     YViewCursor* dac = dacAndGate(view);
@@ -755,13 +759,7 @@ TEST_F(CursorManagerTest, AViewPublishesOneFramesResultsOfAllItsCursorsInOneComm
 {
     const viewtest::LimitedEmulator limited(emulator());
     ASSERT_NE(limited.emu(), nullptr);
-    {
-        Transaction guard;
-        config::ScanList* scans = mFile->config()->scans();
-        for (param::Param* scan : scans->children().mid(1))
-            scans->removeChild(scan);
-        ASSERT_TRUE(Transaction::finish());
-    }
+    ASSERT_TRUE(keepOnlyTheFirstScan());
     FakeView* view = makeAScan();
     YViewCursorManager& manager = view->cursorManager();
     ASSERT_TRUE(dacAndGate(view));
