@@ -276,7 +276,7 @@ void YView::init()
     mData.mLastSample = 1;
     mData.mAmplitudeMin = 0;
     mData.mAmplitudeMax = 16376;
-    mData.mPaletteName.clear();
+    mData.clearPaletteName();
     if (!mData.mGrid)
         mData.mGrid = new GridFlags;
     *mData.mGrid = GridFlags();

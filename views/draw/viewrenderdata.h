@@ -100,16 +100,30 @@ public:
     QVector<qint16> mReference;
     Y2dDrawer* mDrawer = nullptr;
 
-    // The colours: the palette, its 8193-entry table (ramp 0 to 8189, then
-    // no data, no interface, filtered) and the per-sample colour buffer.
-    QString mPaletteName;
-    QGradientStops mPaletteStops;
-    QVector<QRgb> mColorTable;
+    // The palette: its name, the amplitude thresholds it was spread between
+    // and the stops so spread, and its 8193-entry colour table (ramp 0 to
+    // 8189, then no data, no interface, filtered). The table is set on its
+    // own, as the view makes it from the stops.
+    const QString& paletteName() const { return mPaletteName; }
+    double lowThreshold() const { return mLowThreshold; }
+    double highThreshold() const { return mHighThreshold; }
+    const QGradientStops& paletteStops() const { return mPaletteStops; }
+    const QVector<QRgb>& colorTable() const { return mColorTable; }
+    void setPalette(const QString& name, double low, double high, const QGradientStops& stops)
+    {
+        mPaletteName = name;
+        mLowThreshold = low;
+        mHighThreshold = high;
+        mPaletteStops = stops;
+    }
+    // A new view has chosen no palette yet.
+    void clearPaletteName() { mPaletteName.clear(); }
+    void setColorTable(const QVector<QRgb>& table) { mColorTable = table; }
+
+    // The per-sample colour buffer.
     QRgb mFillColor = 0;
     int mColorBufferSize = 0;
     QVector<QRgb> mColorBuffer;
-    double mLowThreshold = 0.0;
-    double mHighThreshold = 0.0;
 
     GridFlags* mGrid = nullptr;
     QVector<qint16> mEnvelopeMax;
@@ -193,6 +207,11 @@ private:
     qint16 mThreshold = 0;
     int mStripeCount = 1;
     std::array<int, 4> mThicknessColors {{-1, -1, -1, -1}};
+    QString mPaletteName;
+    double mLowThreshold = 0.0;
+    double mHighThreshold = 0.0;
+    QGradientStops mPaletteStops;
+    QVector<QRgb> mColorTable;
 };
 
 inline void ViewRenderData::resetDisplayModes()

@@ -265,7 +265,9 @@ TEST(SampleColouring, EqualEntriesOfNeighbouringLinesFollowTheirOwnLineAndTheLat
     EXPECT_EQ(f.pixel(3, 0), entry(sampleToColorIndex(-200)));
 
     f.state.setThreshold(0);
-    f.state.mColorTable[sampleToColorIndex(50)] = 0xFFABCDEFu;
+    QVector<QRgb> table = f.state.colorTable();
+    table[sampleToColorIndex(50)] = 0xFFABCDEFu;
+    f.state.setColorTable(table);
     f.run(colorAndDrawStripeList16Bits, &list, 0);
     EXPECT_EQ(f.pixel(0, 0), 0xFFABCDEFu);
     EXPECT_EQ(f.pixel(2, 0), 0xFFABCDEFu);

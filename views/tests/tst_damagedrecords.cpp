@@ -160,7 +160,7 @@ TEST_F(DamagedRecords, EmptyAndNegativeRecords)
     runEverything(f, nullptr);
 
     // No colour table, no record of the view kind, and then no drawer.
-    f.state.mColorTable.clear();
+    f.state.setColorTable({});
     runEverything(f, nullptr);
     f.state.mProperties = nullptr;
     runEverything(f, nullptr);

@@ -258,9 +258,10 @@ TEST(NoAllocation, SectorialFrameAndScanItemPaint)
 
     ViewScanData layout;
     ViewRenderData state;
-    state.mColorTable.resize(kColorTableSize);
+    QVector<QRgb> table(kColorTableSize);
     for (int k = 0; k < kColorTableSize; ++k)
-        state.mColorTable[k] = qRgb(k % 256, 40, 255 - k % 256);
+        table[k] = qRgb(k % 256, 40, 255 - k % 256);
+    state.setColorTable(table);
     resizeColorBuffer(state, beams * samplesPerBeam, 0);
     QVector<qint16> samples(beams * samplesPerBeam);
     for (int k = 0; k < samples.size(); ++k)
