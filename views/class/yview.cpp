@@ -542,8 +542,7 @@ void YView::slotClear()
             return;
         resize(mData.width(), mData.height(), nullptr);
         clearDisplay();
-        resizeColorBuffer(mData, mData.mColorBufferSize, 0);
-        mData.mFillColor = 0;
+        resizeColorBuffer(mData, mData.colorBufferSize(), 0);
         askForWidgetUpdate();
     });
 }

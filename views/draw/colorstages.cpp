@@ -29,7 +29,7 @@ const QRgb* thresholdColors(ViewRenderData& state);
 void colorInto(ViewRenderData& state, const qint16* samples, quint32 count, qint64 first, bool threshold)
 {
     QRgb* buffer = writableColorBuffer(state);
-    const qint64 size = state.mColorBuffer.size();
+    const qint64 size = state.colorBuffer().size();
     const QRgb* colors = threshold ? thresholdColors(state) : sampleColors(state);
     // Only the entries inside the buffer.
     const qint64 from = qBound<qint64>(0, -first, qint64(count));
@@ -184,16 +184,12 @@ bool hasColorTable(const ViewRenderData& state)
 
 void resizeColorBuffer(ViewRenderData& state, int size, QRgb fillColor)
 {
-    state.mColorBufferSize = size;
-    state.mFillColor = fillColor;
-    state.mColorBuffer.clear();
+    state.resizeColorBuffer(size, fillColor);
 }
 
 QRgb* writableColorBuffer(ViewRenderData& state)
 {
-    if (state.mColorBuffer.isEmpty())
-        state.mColorBuffer.fill(state.mFillColor, qMax(state.mColorBufferSize, 0));
-    return state.mColorBuffer.data();
+    return state.writableColorBuffer();
 }
 
 void colorData16Bits(
@@ -244,8 +240,7 @@ void colorData16BitsForEncoded(
     if (hasColorTable(state) && properties) {
         if (axisCellIndex(layout, 1) != properties->mIndexAxisLine) {
             // Another index line: the painting stage clears the image.
-            state.mFillColor = 0;
-            state.mColorBuffer.clear();
+            resizeColorBuffer(state, state.colorBufferSize(), 0);
         }
         const int fields[] = {properties->mDirtyFirstLine, properties->mDirtyLastLine,
             properties->mDirtyFirstSample, properties->mDirtyLastSample};
@@ -273,7 +268,7 @@ void colorDataAsFiltered(
         return stopPass(samplesOut, countOut);
     if (hasColorTable(state)) {
         QRgb* buffer = writableColorBuffer(state);
-        const quint32 n = qMin(count, quint32(state.mColorBuffer.size()));
+        const quint32 n = qMin(count, quint32(state.colorBuffer().size()));
         const QRgb filtered = state.colorTable().at(kFilteredColorIndex);
         for (quint32 i = 0; i < n; ++i)
             buffer[i] = filtered;

@@ -174,7 +174,7 @@ void colorGeometrySingle(const ViewScanData& layout, ViewRenderData& state, cons
     const QRgb noData = table[kNoDataColorIndex];
     const QRgb filtered = table[kFilteredColorIndex];
     QRgb* buffer = writableColorBuffer(state);
-    const qint64 size = state.mColorBuffer.size();
+    const qint64 size = state.colorBuffer().size();
     for (int i = 0; i < state.stripeCount(); ++i) {
         const qint64 k = qint64(properties->mCurrentOffset) + i;
         if (k < 0 || k >= size || k >= qint64(count))
@@ -289,7 +289,7 @@ void colorData16BitsForDepthCScan(
     const QRgb filtered = table[kFilteredColorIndex];
     const QRgb noData = table[kNoDataColorIndex];
     QRgb* buffer = writableColorBuffer(state);
-    const qint64 size = state.mColorBuffer.size();
+    const qint64 size = state.colorBuffer().size();
     const int n = int(info->sampleQty);
     for (int i = 0; i < n; ++i) {
         const qint64 k = qint64(properties->mCurrentOffset) + i;

@@ -120,10 +120,29 @@ public:
     void clearPaletteName() { mPaletteName.clear(); }
     void setColorTable(const QVector<QRgb>& table) { mColorTable = table; }
 
-    // The per-sample colour buffer.
-    QRgb mFillColor = 0;
-    int mColorBufferSize = 0;
-    QVector<QRgb> mColorBuffer;
+    // The per-sample colour buffer, its size and the colour of the entries
+    // no stage has coloured. It stays empty until a stage writes to it.
+    const QVector<QRgb>& colorBuffer() const { return mColorBuffer; }
+    int colorBufferSize() const { return mColorBufferSize; }
+    QRgb fillColor() const { return mFillColor; }
+    // A new size and fill colour, and an empty buffer; the next write
+    // recreates it.
+    void resizeColorBuffer(int size, QRgb fillColor)
+    {
+        mColorBufferSize = size;
+        mFillColor = fillColor;
+        mColorBuffer.clear();
+    }
+    // Recreates an empty buffer and makes it this record's own; gives its
+    // first entry.
+    QRgb* writableColorBuffer()
+    {
+        if (mColorBuffer.isEmpty())
+            mColorBuffer.fill(mFillColor, qMax(mColorBufferSize, 0));
+        return mColorBuffer.data();
+    }
+    // The buffer as a colouring stage leaves it.
+    void setColorBuffer(const QVector<QRgb>& colors) { mColorBuffer = colors; }
 
     GridFlags* mGrid = nullptr;
     QVector<qint16> mEnvelopeMax;
@@ -212,6 +231,9 @@ private:
     double mHighThreshold = 0.0;
     QGradientStops mPaletteStops;
     QVector<QRgb> mColorTable;
+    QRgb mFillColor = 0;
+    int mColorBufferSize = 0;
+    QVector<QRgb> mColorBuffer;
 };
 
 inline void ViewRenderData::resetDisplayModes()

@@ -76,7 +76,7 @@ TEST(NoAllocation, PixelAndColourStages)
     f.properties.mScrollBlock = 32;
     f.properties.mVisibleLines = 8;
     f.properties.mPixelsPerLine = 8;
-    f.state.mColorBufferSize = 64 * 8;
+    resizeColorBuffer(f.state, 64 * 8, f.state.fillColor());
     f.state.mColorAxisSpan = 1;
     f.state.setStripeCount(8);
     f.state.setEnvelopeShown(true);

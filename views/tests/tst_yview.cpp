@@ -388,7 +388,7 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
         sizing.setKind(c.kind);
         sizing.apply();
         EXPECT_EQ(feed.sliceBytes(), c.bytes);
-        EXPECT_EQ(data.mColorBufferSize, c.count == -1 ? 99 : c.count);
+        EXPECT_EQ(data.colorBufferSize(), c.count == -1 ? 99 : c.count);
         EXPECT_EQ(sizing.followsSamples(), c.samples);
         EXPECT_EQ(sizing.followsBeams(), c.beams);
     }
@@ -399,7 +399,7 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
     sizing.setKind(Kind::BeamBySample);
     const std::string errors = capturedErrors([&] { sizing.apply(); });
     EXPECT_NE(errors.find("beyond a buffer's capacity"), std::string::npos) << errors;
-    EXPECT_EQ(data.mColorBufferSize, 4);
+    EXPECT_EQ(data.colorBufferSize(), 4);
 }
 
 // Counts the calls of the update slots that a connection made (the view
@@ -782,11 +782,11 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
         EXPECT_EQ(view.clears, c.cleared ? 1 : 0);
         // A clear takes the colours away but keeps the buffer's size: the
         // new line's slices colour into it again.
-        EXPECT_EQ(view.renderData().mColorBuffer.isEmpty(), c.cleared);
-        EXPECT_EQ(view.renderData().mColorBufferSize, 10);
+        EXPECT_EQ(view.renderData().colorBuffer().isEmpty(), c.cleared);
+        EXPECT_EQ(view.renderData().colorBufferSize(), 10);
         view.makeColorBufferWritable();
-        ASSERT_EQ(view.renderData().mColorBuffer.size(), 10);
-        EXPECT_EQ(view.renderData().mColorBuffer.at(9), c.cleared ? QRgb(0) : QRgb(0xFF0000FF));
+        ASSERT_EQ(view.renderData().colorBuffer().size(), 10);
+        EXPECT_EQ(view.renderData().colorBuffer().at(9), c.cleared ? QRgb(0) : QRgb(0xFF0000FF));
         EXPECT_EQ(view.scanData().indexAxis().position, first + c.to * step);
     }
 }
