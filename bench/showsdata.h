@@ -31,7 +31,7 @@ inline bool imageShowsData(const QImage* image, QRgb background, QRgb noData)
 
 inline bool viewShowsData(const YView& view)
 {
-    const QRgb noData = view.renderData().mColorTable.value(kNoDataColorIndex, 0);
+    const QRgb noData = view.renderData().colorTable().value(kNoDataColorIndex, 0);
     if (const auto* sectorial = dynamic_cast<const YSLScan*>(&view))
         return imageShowsData(sectorial->image(), 0, noData);
     const Y2dDrawer* drawer = view.renderData().mDrawer;

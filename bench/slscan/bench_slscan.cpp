@@ -67,9 +67,10 @@ struct Fan
         samples.resize(kBeams * kSamples);
         for (int k = 0; k < samples.size(); ++k)
             samples[k] = qint16((k * 37) % 16000);
-        state.mColorTable.resize(kColorTableSize);
+        QVector<QRgb> table(kColorTableSize);
         for (int k = 0; k < kColorTableSize; ++k)
-            state.mColorTable[k] = qRgb(k % 256, (k / 32) % 256, 255 - k % 256);
+            table[k] = qRgb(k % 256, (k / 32) % 256, 255 - k % 256);
+        state.setColorTable(table);
         resizeColorBuffer(state, kBeams * kSamples, 0);
     }
     SectorialScanGrid grid;
@@ -188,7 +189,7 @@ void BM_ScanConverter(benchmark::State& st)
         }
     }
     QImage target(kWidth, kHeight, QImage::Format_RGB32);
-    const QRgb* table = f.state.mColorTable.constData();
+    const QRgb* table = f.state.colorTable().constData();
     for (auto _ : st) {
         QRgb* out = reinterpret_cast<QRgb*>(target.bits());
         const qint16* s = f.samples.constData();

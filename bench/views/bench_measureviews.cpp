@@ -55,11 +55,12 @@ struct Canvas
         state.mDrawer = drawer.get();
         state.setPictureSize(kWidth, kHeight);
         state.mProperties = properties;
-        state.mColorTable.resize(kColorTableSize);
+        QVector<QRgb> table(kColorTableSize);
         for (int i = 0; i < kColorTableSize; ++i) {
             const int g = qMin(255, i * 256 / 8190);
-            state.mColorTable[i] = qRgb(g, g, g);
+            table[i] = qRgb(g, g, g);
         }
+        state.setColorTable(table);
         y2dSetBackgroundColor(drawer.get(), 0xFF000000u);
     }
     void run(const QList<RenderStage>& stages, const void* samples, quint32 count, bool list)

@@ -72,7 +72,7 @@ void Reference(benchmark::State& bench)
 {
     const int count = int(bench.range(0));
     const bool changing = bench.range(1) != 0;
-    const QVector<QRgb> table = gLive->views.front()->renderData().mColorTable;
+    const QVector<QRgb> table = gLive->views.front()->renderData().colorTable();
     std::vector<QImage> images(size_t(count), QImage(kWidth, kHeight, QImage::Format_RGB32));
     for (QImage& image : images)
         image.detach();
@@ -94,7 +94,7 @@ QImage referenceOf(TestNcView* view, const zel::session::Frame& frame)
 {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     TightFill(kBeams, int(kSamples), kWidth, kHeight)
-        .fill(image, view->renderData().mColorTable.constData(), LiveViews::samplesOf(frame));
+        .fill(image, view->renderData().colorTable().constData(), LiveViews::samplesOf(frame));
     return image;
 }
 
@@ -133,7 +133,7 @@ protected:
 void Painted(benchmark::State& bench)
 {
     const int count = int(bench.range(0));
-    const QVector<QRgb> table = gLive->views.front()->renderData().mColorTable;
+    const QVector<QRgb> table = gLive->views.front()->renderData().colorTable();
     std::vector<std::unique_ptr<PlainImageWidget>> widgets;
     for (int i = 0; i < count; ++i)
         widgets.push_back(std::make_unique<PlainImageWidget>());

@@ -671,7 +671,7 @@ void livePaths(std::vector<Figure>& figures)
             Qt::BlockingQueuedConnection);
         gFrame = session->currentFrame();
         printBlocks(kind.name, gFrame);
-        gTable = shown->view->renderData().mColorTable;
+        gTable = shown->view->renderData().colorTable();
         gShown = shown.get();
         gViewClock = viewThreadClock(shown->view.get());
         runPair(kind.name, &LiveView, &ShiftReference, figures);
@@ -699,7 +699,7 @@ void analysedKinds(std::vector<Figure>& figures)
         }
         waitUntil([] { return false; }, 600);
         gList = shown->view->lastSliceList();
-        gTable = shown->view->renderData().mColorTable;
+        gTable = shown->view->renderData().colorTable();
         gShown = shown.get();
         gViewClock = viewThreadClock(shown->view.get());
         gRedrawn = 0;

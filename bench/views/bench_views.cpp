@@ -42,7 +42,7 @@ void View(benchmark::State& bench)
 
 void Reference(benchmark::State& bench)
 {
-    const QVector<QRgb> table = gView->renderData().mColorTable;
+    const QVector<QRgb> table = gView->renderData().colorTable();
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     const TightFill tight(kBeams, int(kSamples), kWidth, kHeight);
     for (auto _ : bench) {
@@ -57,7 +57,7 @@ bool showsReference()
 {
     QImage expected(kWidth, kHeight, QImage::Format_RGB32);
     TightFill(kBeams, int(kSamples), kWidth, kHeight)
-        .fill(expected, gView->renderData().mColorTable.constData(), LiveViews::samplesOf(gLive->frame));
+        .fill(expected, gView->renderData().colorTable().constData(), LiveViews::samplesOf(gLive->frame));
     ViewThread* thread = gView->viewThread();
     QImage shown;
     QMetaObject::invokeMethod(thread, [&shown] {

@@ -77,7 +77,7 @@ struct Setup
         state.mDrawer = &drawer;
         state.setPictureSize(kWidth, kHeight);
         state.mProperties = &properties;
-        state.mColorTable = rainbowTable();
+        state.setColorTable(rainbowTable());
         y2dSetBackgroundColor(&drawer, 0xFF000000u);
         y2dClearBuffer(&drawer);
         samples.resize(kBeams * kSamples);
@@ -107,7 +107,7 @@ void Reference(benchmark::State& bench)
     Setup& s = *gSetup;
     QImage& image = *s.drawer.image;
     const TightFill tight(kBeams, kSamples, kWidth, kHeight);
-    const QRgb* table = s.state.mColorTable.constData();
+    const QRgb* table = s.state.colorTable().constData();
     const qint16* samples = s.samples.constData();
     for (auto _ : bench) {
         tight.fill(image, table, samples);
@@ -131,7 +131,7 @@ void SectorialMap(benchmark::State& bench)
         run(colorAndDrawData16Bits, s.samples.constData(), quint32(s.samples.size()));
     bench.SetItemsProcessed(bench.iterations());
     QImage expected(kWidth, kHeight, QImage::Format_RGB32);
-    TightFill(kBeams, kSamples, kWidth, kHeight).fill(expected, s.state.mColorTable.constData(), s.samples.constData());
+    TightFill(kBeams, kSamples, kWidth, kHeight).fill(expected, s.state.colorTable().constData(), s.samples.constData());
     gSectorialSame = expected == s.drawer.image->convertToFormat(QImage::Format_RGB32);
 }
 

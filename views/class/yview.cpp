@@ -276,7 +276,7 @@ void YView::init()
     mData.mLastSample = 1;
     mData.mAmplitudeMin = 0;
     mData.mAmplitudeMax = 16376;
-    mData.mPaletteName.clear();
+    mData.clearPaletteName();
     if (!mData.mGrid)
         mData.mGrid = new GridFlags;
     *mData.mGrid = GridFlags();
@@ -542,8 +542,7 @@ void YView::slotClear()
             return;
         resize(mData.width(), mData.height(), nullptr);
         clearDisplay();
-        resizeColorBuffer(mData, mData.mColorBufferSize, 0);
-        mData.mFillColor = 0;
+        resizeColorBuffer(mData, mData.colorBufferSize(), 0);
         askForWidgetUpdate();
     });
 }

@@ -411,7 +411,7 @@ void YView::clearLockedBuffer()
     // The colours go, the buffer keeps its size: the new line's slices colour
     // into it. A buffer of no elements would paint every later column in
     // the fill colour (black) until the next resize.
-    resizeColorBuffer(mData, mData.mColorBufferSize, 0);
+    resizeColorBuffer(mData, mData.colorBufferSize(), 0);
 }
 
 void YView::refreshEncPos()

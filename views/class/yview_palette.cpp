@@ -70,29 +70,28 @@ void YView::setPalette(const QString& name, double low, double high, double disp
             return;
     }
     const ColorPalette& palette = found.value();
-    mData.mPaletteName = palette.name;
-    mData.mLowThreshold = low;
-    mData.mHighThreshold = high;
     const bool mirrored = mScan.rectification() != 0 || mData.depthMode();
     const double offset = mirrored ? 0.0 : (200.0 - displayRange) / 400.0;
-    mData.mPaletteStops = zel::gui::rescaleGradientStops(palette.stops, low / 200.0 + offset, high / 200.0 + offset, mirrored);
+    mData.setPalette(palette.name, low, high,
+        zel::gui::rescaleGradientStops(palette.stops, low / 200.0 + offset, high / 200.0 + offset, mirrored));
     const int n = 8189;
     QImage ramp(n + 1, 1, QImage::Format_RGB32);
     {
         QLinearGradient gradient(0, 0, n - 5, 0);
-        gradient.setStops(mData.mPaletteStops);
+        gradient.setStops(mData.paletteStops());
         gradient.setSpread(QGradient::PadSpread);
         QPainter p(&ramp);
         p.fillRect(ramp.rect(), gradient);
     }
-    mData.mColorTable.resize(ramp.width() + 3);
+    QVector<QRgb> table(ramp.width() + 3);
     for (int k = 0; k <= n; ++k)
-        mData.mColorTable[k] = ramp.pixel(k, 0);
+        table[k] = ramp.pixel(k, 0);
     // No amplitude may share the no-data colour, or a coverage gap would
     // read as an indication.
-    mData.mColorTable[kNoDataColorIndex] = distinctNoDataColor(mData.mColorTable, palette.noDataColor.rgb());
-    mData.mColorTable[kNoInterfaceColorIndex] = palette.noIftColor.rgb();
-    mData.mColorTable[kFilteredColorIndex] = palette.filteredColor.rgb();
+    table[kNoDataColorIndex] = distinctNoDataColor(table, palette.noDataColor.rgb());
+    table[kNoInterfaceColorIndex] = palette.noIftColor.rgb();
+    table[kFilteredColorIndex] = palette.filteredColor.rgb();
+    mData.setColorTable(table);
     if (mData.mDrawer)
         y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
 }

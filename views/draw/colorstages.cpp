@@ -29,7 +29,7 @@ const QRgb* thresholdColors(ViewRenderData& state);
 void colorInto(ViewRenderData& state, const qint16* samples, quint32 count, qint64 first, bool threshold)
 {
     QRgb* buffer = writableColorBuffer(state);
-    const qint64 size = state.mColorBuffer.size();
+    const qint64 size = state.colorBuffer().size();
     const QRgb* colors = threshold ? thresholdColors(state) : sampleColors(state);
     // Only the entries inside the buffer.
     const qint64 from = qBound<qint64>(0, -first, qint64(count));
@@ -43,10 +43,10 @@ void colorInto(ViewRenderData& state, const qint16* samples, quint32 count, qint
 // place; a copy that still shares the table's data compares at once.
 const QRgb* sampleColors(ViewRenderData& state)
 {
-    if (state.mSampleColors.size() != 0x10000 || state.mSampleColorsTable != state.mColorTable) {
-        state.mSampleColorsTable = state.mColorTable;
+    if (state.mSampleColors.size() != 0x10000 || state.mSampleColorsTable != state.colorTable()) {
+        state.mSampleColorsTable = state.colorTable();
         state.mSampleColors.resize(0x10000);
-        const QRgb* table = state.mColorTable.constData();
+        const QRgb* table = state.colorTable().constData();
         for (int v = 0; v < 0x10000; ++v)
             state.mSampleColors[size_t(v)] = table[sampleToColorIndex(qint16(quint16(v)))];
     }
@@ -98,11 +98,11 @@ void analyseMapRows(ViewRenderData& state, int width, int rows)
 const QRgb* thresholdColors(ViewRenderData& state)
 {
     if (state.mThresholdColors.size() != 0x10000 || state.mThresholdColorsLimit != state.threshold()
-        || state.mThresholdColorsTable != state.mColorTable) {
-        state.mThresholdColorsTable = state.mColorTable;
+        || state.mThresholdColorsTable != state.colorTable()) {
+        state.mThresholdColorsTable = state.colorTable();
         state.mThresholdColorsLimit = state.threshold();
         state.mThresholdColors.resize(0x10000);
-        const QRgb* table = state.mColorTable.constData();
+        const QRgb* table = state.colorTable().constData();
         const QRgb filtered = table[kFilteredColorIndex];
         for (int v = 0; v < 0x10000; ++v) {
             const qint16 s = qint16(quint16(v));
@@ -179,21 +179,17 @@ QRgb distinctNoDataColor(const QVector<QRgb>& table, QRgb preferred)
 
 bool hasColorTable(const ViewRenderData& state)
 {
-    return state.mColorTable.size() >= kColorTableSize;
+    return state.colorTable().size() >= kColorTableSize;
 }
 
 void resizeColorBuffer(ViewRenderData& state, int size, QRgb fillColor)
 {
-    state.mColorBufferSize = size;
-    state.mFillColor = fillColor;
-    state.mColorBuffer.clear();
+    state.resizeColorBuffer(size, fillColor);
 }
 
 QRgb* writableColorBuffer(ViewRenderData& state)
 {
-    if (state.mColorBuffer.isEmpty())
-        state.mColorBuffer.fill(state.mFillColor, qMax(state.mColorBufferSize, 0));
-    return state.mColorBuffer.data();
+    return state.writableColorBuffer();
 }
 
 void colorData16Bits(
@@ -244,8 +240,7 @@ void colorData16BitsForEncoded(
     if (hasColorTable(state) && properties) {
         if (axisCellIndex(layout, 1) != properties->mIndexAxisLine) {
             // Another index line: the painting stage clears the image.
-            state.mFillColor = 0;
-            state.mColorBuffer.clear();
+            resizeColorBuffer(state, state.colorBufferSize(), 0);
         }
         const int fields[] = {properties->mDirtyFirstLine, properties->mDirtyLastLine,
             properties->mDirtyFirstSample, properties->mDirtyLastSample};
@@ -273,8 +268,8 @@ void colorDataAsFiltered(
         return stopPass(samplesOut, countOut);
     if (hasColorTable(state)) {
         QRgb* buffer = writableColorBuffer(state);
-        const quint32 n = qMin(count, quint32(state.mColorBuffer.size()));
-        const QRgb filtered = state.mColorTable.at(kFilteredColorIndex);
+        const quint32 n = qMin(count, quint32(state.colorBuffer().size()));
+        const QRgb filtered = state.colorTable().at(kFilteredColorIndex);
         for (quint32 i = 0; i < n; ++i)
             buffer[i] = filtered;
     }
@@ -370,7 +365,7 @@ void colorAndDrawStripeList16Bits(
     if (!hasColorTable(state) || !state.mDrawer || !properties || state.mLineSliceMap.isEmpty())
         return handOn(samples, count, samplesOut, countOut);
     const auto& list = *static_cast<const zel::datasource::SliceList*>(samples);
-    const QRgb noData = state.mColorTable.at(kNoDataColorIndex);
+    const QRgb noData = state.colorTable().at(kNoDataColorIndex);
     const QRgb* colors = thresholdColors(state);
     const quint32 stride = quint32(qMax(properties->mSamplesPerLine, 0));
     y2dLock(state.mDrawer);

@@ -59,7 +59,7 @@ Q_DECL_EXPORT bool hasColorTable(const ViewRenderData& state);
 // The colour buffer's size and fill colour, and an empty buffer; the next
 // write recreates it.
 Q_DECL_EXPORT void resizeColorBuffer(ViewRenderData& state, int size, QRgb fillColor);
-// Recreates an empty colour buffer (mColorBufferSize entries of mFillColor)
+// Recreates an empty colour buffer (colorBufferSize() entries of fillColor())
 // and makes it the stage's own; gives its first entry.
 Q_DECL_EXPORT QRgb* writableColorBuffer(ViewRenderData& state);
 

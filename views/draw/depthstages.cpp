@@ -130,7 +130,7 @@ void colorGeometryList(const ViewScanData& layout, ViewRenderData& state, const 
         || !hasExitPoints(state, stage))
         return;
     const auto& list = *static_cast<const zel::datasource::SliceList*>(samples);
-    const QRgb* table = state.mColorTable.constData();
+    const QRgb* table = state.colorTable().constData();
     const QRgb noData = table[kNoDataColorIndex];
     const QRgb filtered = table[kFilteredColorIndex];
     const qint16 threshold = state.threshold();
@@ -170,11 +170,11 @@ void colorGeometrySingle(const ViewScanData& layout, ViewRenderData& state, cons
     if (!readScan(layout, state, stage, Kind::EndOrTop, coordinate, scan) || !hasExitPoints(state, stage))
         return;
     const auto* values = static_cast<const qint16*>(samples);
-    const QRgb* table = state.mColorTable.constData();
+    const QRgb* table = state.colorTable().constData();
     const QRgb noData = table[kNoDataColorIndex];
     const QRgb filtered = table[kFilteredColorIndex];
     QRgb* buffer = writableColorBuffer(state);
-    const qint64 size = state.mColorBuffer.size();
+    const qint64 size = state.colorBuffer().size();
     for (int i = 0; i < state.stripeCount(); ++i) {
         const qint64 k = qint64(properties->mCurrentOffset) + i;
         if (k < 0 || k >= size || k >= qint64(count))
@@ -244,7 +244,7 @@ void colorAndDrawStripeListDepthCScan16Bits(
     if (!readScan(layout, state, stage, Kind::CScanList, ExitCoordinate::None, scan) || !hasStride(properties))
         return;
     const auto& list = *static_cast<const zel::datasource::SliceList*>(samples);
-    const QRgb* table = state.mColorTable.constData();
+    const QRgb* table = state.colorTable().constData();
     const QRgb noData = table[kNoDataColorIndex];
     const QRgb noInterface = table[kNoInterfaceColorIndex];
     const pixelmath::Divider stride(quint32(properties->mSamplesPerLine));
@@ -285,11 +285,11 @@ void colorData16BitsForDepthCScan(
     if (!readScan(layout, state, stage, Kind::CScanSingle, ExitCoordinate::None, scan))
         return;
     const auto* values = static_cast<const qint16*>(samples);
-    const QRgb* table = state.mColorTable.constData();
+    const QRgb* table = state.colorTable().constData();
     const QRgb filtered = table[kFilteredColorIndex];
     const QRgb noData = table[kNoDataColorIndex];
     QRgb* buffer = writableColorBuffer(state);
-    const qint64 size = state.mColorBuffer.size();
+    const qint64 size = state.colorBuffer().size();
     const int n = int(info->sampleQty);
     for (int i = 0; i < n; ++i) {
         const qint64 k = qint64(properties->mCurrentOffset) + i;

@@ -108,11 +108,11 @@ bool areSlicesPresent(const ViewRenderData& state, bool horizontal, const zel::d
 
 QRgb lineColor(const ViewRenderData& state, int p, int offset)
 {
-    const QVector<QRgb>& colors = state.mColorBuffer;
+    const QVector<QRgb>& colors = state.colorBuffer();
     if (colors.isEmpty() || p < 0 || p >= state.mPixelSampleMap.size())
-        return state.mFillColor;
+        return state.fillColor();
     const qint64 index = qint64(state.mPixelSampleMap.at(p)) + offset;
-    return index >= 0 && index < colors.size() ? colors.at(int(index)) : state.mFillColor;
+    return index >= 0 && index < colors.size() ? colors.at(int(index)) : state.fillColor();
 }
 
 namespace {
@@ -121,8 +121,8 @@ namespace {
 // out[p x step], the buffers looked up once.
 void fillLine(const ViewRenderData& state, QRgb* out, qint64 step, int count, int offset)
 {
-    const QVector<QRgb>& colors = state.mColorBuffer;
-    const QRgb fill = state.mFillColor;
+    const QVector<QRgb>& colors = state.colorBuffer();
+    const QRgb fill = state.fillColor();
     const int mapped = colors.isEmpty() ? 0 : qMin(count, state.mPixelSampleMap.size());
     const int* map = state.mPixelSampleMap.constData();
     const QRgb* color = colors.constData();

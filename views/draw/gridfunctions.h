@@ -45,7 +45,7 @@ Q_DECL_EXPORT bool areSlicesPresent(const ViewRenderData& state, bool horizontal
 Q_DECL_EXPORT bool lineSlicesPresent(const ViewRenderData& state, const zel::datasource::SliceList& slices,
     int line, int lineCount);
 // The colour of pixel p of a line across the samples: colour-buffer entry
-// pixelMap[p] + offset; mFillColor when the buffer is empty or holds no
+// pixelMap[p] + offset; fillColor() when the buffer is empty or holds no
 // such entry.
 Q_DECL_EXPORT QRgb lineColor(const ViewRenderData& state, int p, int offset);
 // Paints a row or column of the image from the colour buffer, starting at

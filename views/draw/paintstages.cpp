@@ -130,7 +130,7 @@ private:
 
 QRgb noDataColor(const ViewRenderData& state)
 {
-    return hasColorTable(state) ? state.mColorTable.at(kNoDataColorIndex) : state.mFillColor;
+    return hasColorTable(state) ? state.colorTable().at(kNoDataColorIndex) : state.fillColor();
 }
 
 // A new index line: the image starts again.

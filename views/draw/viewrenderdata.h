@@ -100,16 +100,49 @@ public:
     QVector<qint16> mReference;
     Y2dDrawer* mDrawer = nullptr;
 
-    // The colours: the palette, its 8193-entry table (ramp 0 to 8189, then
-    // no data, no interface, filtered) and the per-sample colour buffer.
-    QString mPaletteName;
-    QGradientStops mPaletteStops;
-    QVector<QRgb> mColorTable;
-    QRgb mFillColor = 0;
-    int mColorBufferSize = 0;
-    QVector<QRgb> mColorBuffer;
-    double mLowThreshold = 0.0;
-    double mHighThreshold = 0.0;
+    // The palette: its name, the amplitude thresholds it was spread between
+    // and the stops so spread, and its 8193-entry colour table (ramp 0 to
+    // 8189, then no data, no interface, filtered). The table is set on its
+    // own, as the view makes it from the stops.
+    const QString& paletteName() const { return mPaletteName; }
+    double lowThreshold() const { return mLowThreshold; }
+    double highThreshold() const { return mHighThreshold; }
+    const QGradientStops& paletteStops() const { return mPaletteStops; }
+    const QVector<QRgb>& colorTable() const { return mColorTable; }
+    void setPalette(const QString& name, double low, double high, const QGradientStops& stops)
+    {
+        mPaletteName = name;
+        mLowThreshold = low;
+        mHighThreshold = high;
+        mPaletteStops = stops;
+    }
+    // A new view has chosen no palette yet.
+    void clearPaletteName() { mPaletteName.clear(); }
+    void setColorTable(const QVector<QRgb>& table) { mColorTable = table; }
+
+    // The per-sample colour buffer, its size and the colour of the entries
+    // no stage has coloured. It stays empty until a stage writes to it.
+    const QVector<QRgb>& colorBuffer() const { return mColorBuffer; }
+    int colorBufferSize() const { return mColorBufferSize; }
+    QRgb fillColor() const { return mFillColor; }
+    // A new size and fill colour, and an empty buffer; the next write
+    // recreates it.
+    void resizeColorBuffer(int size, QRgb fillColor)
+    {
+        mColorBufferSize = size;
+        mFillColor = fillColor;
+        mColorBuffer.clear();
+    }
+    // Recreates an empty buffer and makes it this record's own; gives its
+    // first entry.
+    QRgb* writableColorBuffer()
+    {
+        if (mColorBuffer.isEmpty())
+            mColorBuffer.fill(mFillColor, qMax(mColorBufferSize, 0));
+        return mColorBuffer.data();
+    }
+    // The buffer as a colouring stage leaves it.
+    void setColorBuffer(const QVector<QRgb>& colors) { mColorBuffer = colors; }
 
     GridFlags* mGrid = nullptr;
     QVector<qint16> mEnvelopeMax;
@@ -193,6 +226,14 @@ private:
     qint16 mThreshold = 0;
     int mStripeCount = 1;
     std::array<int, 4> mThicknessColors {{-1, -1, -1, -1}};
+    QString mPaletteName;
+    double mLowThreshold = 0.0;
+    double mHighThreshold = 0.0;
+    QGradientStops mPaletteStops;
+    QVector<QRgb> mColorTable;
+    QRgb mFillColor = 0;
+    int mColorBufferSize = 0;
+    QVector<QRgb> mColorBuffer;
 };
 
 inline void ViewRenderData::resetDisplayModes()

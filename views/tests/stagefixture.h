@@ -62,9 +62,10 @@ public:
         state.mDrawer = drawer.get();
         state.setPictureSize(width, height);
         state.mProperties = &properties;
-        state.mColorTable.resize(kColorTableSize);
+        QVector<QRgb> table(kColorTableSize);
         for (int i = 0; i < kColorTableSize; ++i)
-            state.mColorTable[i] = entry(i);
+            table[i] = entry(i);
+        state.setColorTable(table);
         clear(0xFF123456u);
     }
 

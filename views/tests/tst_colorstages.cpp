@@ -47,72 +47,72 @@ TEST(SampleColouring, ThresholdByMagnitude)
 {
     StageFixture f;
     f.state.setThreshold(-100);
-    f.state.mColorBufferSize = 4;
+    resizeColorBuffer(f.state, 4, 0);
     const qint16 samples[] = {-100, -99, 100, -32768};
     f.run(colorData16Bits, samples, 4);
-    ASSERT_EQ(f.state.mColorBuffer.size(), 4);
-    EXPECT_EQ(f.state.mColorBuffer[0], entry(sampleToColorIndex(-100)));
-    EXPECT_EQ(f.state.mColorBuffer[1], entry(kFilteredColorIndex));
-    EXPECT_EQ(f.state.mColorBuffer[2], entry(sampleToColorIndex(100)));
-    EXPECT_EQ(f.state.mColorBuffer[3], entry(kFilteredColorIndex));
+    ASSERT_EQ(f.state.colorBuffer().size(), 4);
+    EXPECT_EQ(f.state.colorBuffer()[0], entry(sampleToColorIndex(-100)));
+    EXPECT_EQ(f.state.colorBuffer()[1], entry(kFilteredColorIndex));
+    EXPECT_EQ(f.state.colorBuffer()[2], entry(sampleToColorIndex(100)));
+    EXPECT_EQ(f.state.colorBuffer()[3], entry(kFilteredColorIndex));
 }
 
 TEST(SampleColouring, ColourBufferIsRecreatedWithTheFillColour)
 {
     StageFixture f;
     resizeColorBuffer(f.state, 6, 0xFF0000AAu);
-    EXPECT_TRUE(f.state.mColorBuffer.isEmpty());
+    EXPECT_TRUE(f.state.colorBuffer().isEmpty());
     const qint16 samples[] = {0, 0};
     const StageOutput out = f.run(colorData16Bits, samples, 2);
     EXPECT_EQ(out.samples, samples);
-    ASSERT_EQ(f.state.mColorBuffer.size(), 6);
-    EXPECT_EQ(f.state.mColorBuffer[1], entry(4095));
-    EXPECT_EQ(f.state.mColorBuffer[5], 0xFF0000AAu);
+    ASSERT_EQ(f.state.colorBuffer().size(), 6);
+    EXPECT_EQ(f.state.colorBuffer()[1], entry(4095));
+    EXPECT_EQ(f.state.colorBuffer()[5], 0xFF0000AAu);
     // The buffer is shared by value: a stage writes its own copy.
-    const QVector<QRgb> kept = f.state.mColorBuffer;
+    const QVector<QRgb> kept = f.state.colorBuffer();
     const qint16 more[] = {32752};
     f.run(colorData16Bits, more, 1);
     EXPECT_EQ(kept[0], entry(4095));
-    EXPECT_EQ(f.state.mColorBuffer[0], entry(8189));
+    EXPECT_EQ(f.state.colorBuffer()[0], entry(8189));
 }
 
 TEST(SampleColouring, StripeAndEncodedStagesColourTheStoredWindow)
 {
     StageFixture f;
     f.state.setStripeCount(3);
-    f.state.mColorBufferSize = 9;
+    resizeColorBuffer(f.state, 9, 0);
     f.properties.mDirtyFirstLine = f.properties.mDirtyLastLine = 1;
     f.properties.mDirtyFirstSample = 0;
     f.properties.mDirtyLastSample = 2;
     const qint16 buffer[9] = {8, 8, 8, 16, 24, 32, 8, 8, 8};
     f.run(colorData16BitsForStripe, buffer, 9);
-    EXPECT_EQ(f.state.mColorBuffer[0], f.state.mFillColor);
-    EXPECT_EQ(f.state.mColorBuffer[3], entry(sampleToColorIndex(16)));
-    EXPECT_EQ(f.state.mColorBuffer[5], entry(sampleToColorIndex(32)));
-    EXPECT_EQ(f.state.mColorBuffer[6], f.state.mFillColor);
+    EXPECT_EQ(f.state.colorBuffer()[0], f.state.fillColor());
+    EXPECT_EQ(f.state.colorBuffer()[3], entry(sampleToColorIndex(16)));
+    EXPECT_EQ(f.state.colorBuffer()[5], entry(sampleToColorIndex(32)));
+    EXPECT_EQ(f.state.colorBuffer()[6], f.state.fillColor());
 
     // Encoded: the position just stored, read from the encoded buffer.
     StageFixture e;
     qint16 encoded[6] = {0, 0, 0, 32752, -32752, 0x7FF1};
     e.layout.setSamplesPerBeam(3);
-    e.state.mColorBufferSize = 6;
+    resizeColorBuffer(e.state, 6, 0);
     e.properties.mEncodedBuffer = encoded;
     e.properties.mEncodedBufferSize = 6;
     e.properties.mCurrentOffset = 3;
     e.properties.mDirtyFirstLine = e.properties.mDirtyLastLine = 1;
     e.properties.mDirtyFirstSample = 0;
     e.properties.mDirtyLastSample = 2;
-    e.state.mFillColor = 0xFF00FF00u;
+    resizeColorBuffer(e.state, 6, 0xFF00FF00u);
     e.run(colorData16BitsForEncoded, encoded, 6);
-    EXPECT_EQ(e.state.mColorBuffer[2], 0xFF00FF00u);
-    EXPECT_EQ(e.state.mColorBuffer[3], entry(8189));
-    EXPECT_EQ(e.state.mColorBuffer[4], entry(0));
-    EXPECT_EQ(e.state.mColorBuffer[5], entry(8190));
+    EXPECT_EQ(e.state.colorBuffer()[2], 0xFF00FF00u);
+    EXPECT_EQ(e.state.colorBuffer()[3], entry(8189));
+    EXPECT_EQ(e.state.colorBuffer()[4], entry(0));
+    EXPECT_EQ(e.state.colorBuffer()[5], entry(8190));
     // A new index line starts the buffer again, filled with 0.
     e.layout.setEncoderPositions(5.0, e.layout.scanAxis().position, e.layout.thirdPosition());
     e.run(colorData16BitsForEncoded, encoded, 6);
-    EXPECT_EQ(e.state.mFillColor, 0u);
-    EXPECT_EQ(e.state.mColorBuffer[0], 0u);
+    EXPECT_EQ(e.state.fillColor(), 0u);
+    EXPECT_EQ(e.state.colorBuffer()[0], 0u);
 }
 
 TEST(SampleColouring, SliceThroughThePixelMap)
@@ -265,7 +265,9 @@ TEST(SampleColouring, EqualEntriesOfNeighbouringLinesFollowTheirOwnLineAndTheLat
     EXPECT_EQ(f.pixel(3, 0), entry(sampleToColorIndex(-200)));
 
     f.state.setThreshold(0);
-    f.state.mColorTable[sampleToColorIndex(50)] = 0xFFABCDEFu;
+    QVector<QRgb> table = f.state.colorTable();
+    table[sampleToColorIndex(50)] = 0xFFABCDEFu;
+    f.state.setColorTable(table);
     f.run(colorAndDrawStripeList16Bits, &list, 0);
     EXPECT_EQ(f.pixel(0, 0), 0xFFABCDEFu);
     EXPECT_EQ(f.pixel(2, 0), 0xFFABCDEFu);

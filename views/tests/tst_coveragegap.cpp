@@ -81,9 +81,9 @@ TEST_F(CoverageGap, TheReopenedCScanDrawsPositionsNeverVisitedInTheNoDataColour)
     {
         session::DatafeedMutexLocker lock(view);
         ASSERT_TRUE(hasColorTable(view->renderData()));
-        noData = view->renderData().mColorTable.at(kNoDataColorIndex) | 0xFF000000u;
+        noData = view->renderData().colorTable().at(kNoDataColorIndex) | 0xFF000000u;
         for (int k = 0; k < kNoDataColorIndex; ++k)
-            amplitudes.insert(view->renderData().mColorTable.at(k) | 0xFF000000u);
+            amplitudes.insert(view->renderData().colorTable().at(k) | 0xFF000000u);
     }
     EXPECT_FALSE(amplitudes.contains(noData)) << std::hex << noData;
 

@@ -86,7 +86,7 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
         f.state.mAxisPixelMap = {0, 40, -3, 1000};
         f.state.mLineSliceMap = {0, 7, 1u << 31};
         f.state.mMissingLines = {1};
-        f.state.mColorBufferSize = 2;
+        resizeColorBuffer(f.state, 2, f.state.fillColor());
         f.state.setStripeCount(9);
         f.state.mLastBeam = 40;
         f.state.mLastSample = 500;
@@ -137,7 +137,7 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
 TEST_F(DamagedRecords, EmptyAndNegativeRecords)
 {
     StageFixture f(3, 3);
-    f.state.mColorBufferSize = -5;
+    resizeColorBuffer(f.state, -5, f.state.fillColor());
     f.state.setStripeCount(-2);
     f.state.mLastBeam = -1;
     f.state.mLastSample = -3;
@@ -160,7 +160,7 @@ TEST_F(DamagedRecords, EmptyAndNegativeRecords)
     runEverything(f, nullptr);
 
     // No colour table, no record of the view kind, and then no drawer.
-    f.state.mColorTable.clear();
+    f.state.setColorTable({});
     runEverything(f, nullptr);
     f.state.mProperties = nullptr;
     runEverything(f, nullptr);

@@ -99,7 +99,7 @@ TEST_F(DepthStages, ScanKindsTheCScanStagesColour)
 
         // The single-slice stage also colours TOFD, with the threshold and
         // filtered code giving the filtered colour.
-        f.state.mColorBufferSize = 3;
+        resizeColorBuffer(f.state, 3, f.state.fillColor());
         f.state.setThreshold(20);
         SliceInfo info;
         info.sampleQty = 3;
@@ -111,10 +111,10 @@ TEST_F(DepthStages, ScanKindsTheCScanStagesColour)
         EXPECT_EQ(singleLog.find("Not a Linear scan or Mono scan in colorData16BitsForDepthCScan()") != std::string::npos,
             !c.single)
             << singleLog;
-        EXPECT_EQ(!f.state.mColorBuffer.isEmpty() && f.state.mColorBuffer[0] == entry(5118), c.single);
+        EXPECT_EQ(!f.state.colorBuffer().isEmpty() && f.state.colorBuffer()[0] == entry(5118), c.single);
         if (c.single) {
-            EXPECT_EQ(f.state.mColorBuffer[1], entry(kFilteredColorIndex));
-            EXPECT_EQ(f.state.mColorBuffer[2], entry(kFilteredColorIndex));
+            EXPECT_EQ(f.state.colorBuffer()[1], entry(kFilteredColorIndex));
+            EXPECT_EQ(f.state.colorBuffer()[2], entry(kFilteredColorIndex));
         }
     }
 }
@@ -148,14 +148,14 @@ TEST_F(DepthStages, EndAndTopColourByTheBeamGeometry)
 
     // The single-slice stages: per stripe, short origins give the filtered colour.
     f.state.setStripeCount(3);
-    f.state.mColorBufferSize = 3;
+    resizeColorBuffer(f.state, 3, f.state.fillColor());
     SliceInfo info;
     info.peakIndices = {4, 8};
     const qint16 samples[] = {10, 10, 10};
     f.run(colorData16BitsForDepthEnd, samples, 3, &info);
-    EXPECT_EQ(f.state.mColorBuffer[0], entry(amplitudeFractionToColorIndex(0.25)));
-    EXPECT_EQ(f.state.mColorBuffer[1], entry(kNoDataColorIndex));
-    EXPECT_EQ(f.state.mColorBuffer[2], entry(kFilteredColorIndex));
+    EXPECT_EQ(f.state.colorBuffer()[0], entry(amplitudeFractionToColorIndex(0.25)));
+    EXPECT_EQ(f.state.colorBuffer()[1], entry(kNoDataColorIndex));
+    EXPECT_EQ(f.state.colorBuffer()[2], entry(kFilteredColorIndex));
 }
 
 TEST_F(DepthStages, RefusalsLogAndColourNothing)
@@ -163,7 +163,7 @@ TEST_F(DepthStages, RefusalsLogAndColourNothing)
     StageFixture f(1, 1);
     f.state.mColorAxisSpan = 1;
     f.state.setStripeCount(1);
-    f.state.mColorBufferSize = 1;
+    resizeColorBuffer(f.state, 1, f.state.fillColor());
     f.properties.mSamplesPerLine = 1;
     f.state.mPixelSampleMap = {0};
     SliceInfo info;
@@ -189,10 +189,10 @@ TEST_F(DepthStages, RefusalsLogAndColourNothing)
         sFake.scan.phasedArray = c.phasedArray;
         sFake.throws = c.throws;
         sFake.coordinates = c.coordinates;
-        f.state.mColorBuffer.clear();
+        resizeColorBuffer(f.state, f.state.colorBufferSize(), f.state.fillColor());
         const std::string log = StageFixture::capturedErrors([&] { f.run(colorData16BitsForDepthTop, samples, 1, &info); });
         EXPECT_NE(log.find(c.message), std::string::npos) << log;
-        EXPECT_TRUE(f.state.mColorBuffer.isEmpty());
+        EXPECT_TRUE(f.state.colorBuffer().isEmpty());
     }
     sFake = FakeScan();
     sFake.scan = {1, true, 4};

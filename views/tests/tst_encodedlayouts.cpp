@@ -625,7 +625,7 @@ TEST_F(RasterLayouts, ARasterOfOneScanIsOfferedAMergedTopViewThatPlacesEachIndex
         const QImage shown = RecordedViewHost::grabView(frame);
         RecordedViewHost::saveScreenshot(shown, QStringLiteral("mergedtop_%1.png").arg(QLatin1String(c.what)));
         const auto colourOf = [&](int pass) {
-            return view->renderData().mColorTable.at(sampleToColorIndex(indexedSample(pass * 10, 0, 30)))
+            return view->renderData().colorTable().at(sampleToColorIndex(indexedSample(pass * 10, 0, 30)))
                 | 0xFF000000u;
         };
         ASSERT_NE(colourOf(0), colourOf(1));

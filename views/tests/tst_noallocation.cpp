@@ -76,7 +76,7 @@ TEST(NoAllocation, PixelAndColourStages)
     f.properties.mScrollBlock = 32;
     f.properties.mVisibleLines = 8;
     f.properties.mPixelsPerLine = 8;
-    f.state.mColorBufferSize = 64 * 8;
+    resizeColorBuffer(f.state, 64 * 8, f.state.fillColor());
     f.state.mColorAxisSpan = 1;
     f.state.setStripeCount(8);
     f.state.setEnvelopeShown(true);
@@ -258,9 +258,10 @@ TEST(NoAllocation, SectorialFrameAndScanItemPaint)
 
     ViewScanData layout;
     ViewRenderData state;
-    state.mColorTable.resize(kColorTableSize);
+    QVector<QRgb> table(kColorTableSize);
     for (int k = 0; k < kColorTableSize; ++k)
-        state.mColorTable[k] = qRgb(k % 256, 40, 255 - k % 256);
+        table[k] = qRgb(k % 256, 40, 255 - k % 256);
+    state.setColorTable(table);
     resizeColorBuffer(state, beams * samplesPerBeam, 0);
     QVector<qint16> samples(beams * samplesPerBeam);
     for (int k = 0; k < samples.size(); ++k)

@@ -26,9 +26,10 @@ struct EncodedView : StageFixture
         state.mPixelSampleMap.resize(height);
         for (int y = 0; y < height; ++y)
             state.mPixelSampleMap[y] = y;
-        state.mColorBuffer.resize(positions * height);
-        for (int i = 0; i < state.mColorBuffer.size(); ++i)
-            state.mColorBuffer[i] = 0xFF000000u | QRgb(0x100 + i);
+        QVector<QRgb> colors(positions * height);
+        for (int i = 0; i < colors.size(); ++i)
+            colors[i] = 0xFF000000u | QRgb(0x100 + i);
+        state.setColorBuffer(colors);
     }
 
     StageOutput arrive(RenderStage stage, int position)
@@ -90,8 +91,7 @@ TEST(PaintStages, OutsideTheAxisAndIndexLineChanges)
     EXPECT_EQ(v.pixel(1, 0), 0xFFABCDEFu);
 
     // An empty colour buffer paints the fill colour.
-    v.state.mColorBuffer.clear();
-    v.state.mFillColor = 0xFF00AA00u;
+    resizeColorBuffer(v.state, v.state.colorBufferSize(), 0xFF00AA00u);
     v.arrive(drawEncodedColumnOnScanAxis, 1);
     EXPECT_EQ(v.pixel(1, 1), 0xFF00AA00u);
 }
@@ -144,7 +144,7 @@ TEST(PaintStages, EncodedScrollingWindow)
 TEST(PaintStages, StackingMovesBackByTheScrollBlock)
 {
     EncodedView v(1, 400, 2);
-    v.state.mColorBuffer = {0xFF000001u, 0xFF000002u};
+    v.state.setColorBuffer({0xFF000001u, 0xFF000002u});
     v.properties.mScrollBlock = 200;
     v.properties.mCurrentOffset = 0;
     const qint16 samples[1] = {0};
@@ -153,7 +153,7 @@ TEST(PaintStages, StackingMovesBackByTheScrollBlock)
     EXPECT_EQ(v.properties.mWritePosition, 400);
     EXPECT_EQ(v.pixel(399, 1), 0xFF000002u);
     v.drawer->frameLayer->setPixel(250, 0, 0xFFEEEEEEu);
-    v.state.mColorBuffer = {0xFF000003u, 0xFF000004u};
+    v.state.setColorBuffer({0xFF000003u, 0xFF000004u});
     v.run(scrollStackingHorizontal, samples, 1);
     EXPECT_EQ(v.properties.mWritePosition, 201);
     EXPECT_EQ(v.pixel(200, 0), 0xFF000003u);
@@ -161,7 +161,7 @@ TEST(PaintStages, StackingMovesBackByTheScrollBlock)
     EXPECT_EQ(v.pixel(201, 0), 0xFF123456u);
     // Paused: the slice replaces the line written last.
     v.state.setPaused(true);
-    v.state.mColorBuffer = {0xFF000005u, 0xFF000006u};
+    v.state.setColorBuffer({0xFF000005u, 0xFF000006u});
     v.run(scrollStackingHorizontal, samples, 1);
     EXPECT_EQ(v.properties.mWritePosition, 201);
     EXPECT_EQ(v.pixel(200, 0), 0xFF000005u);
@@ -172,9 +172,9 @@ TEST(PaintStages, SmoothShowsTheImageBeforeTheSlice)
     EncodedView v(1, 3, 4);
     v.state.mPixelSampleMap = {0, 0, 0, 0};
     const qint16 samples[1] = {0};
-    v.state.mColorBuffer = {0xFF000001u};
+    v.state.setColorBuffer({0xFF000001u});
     v.run(scrollSmoothVertical, samples, 1);
-    v.state.mColorBuffer = {0xFF000002u};
+    v.state.setColorBuffer({0xFF000002u});
     v.run(scrollSmoothVertical, samples, 1);
     // Shown: the layer before the second slice's line.
     EXPECT_EQ(v.pixel(0, 0), 0xFF000001u);
@@ -182,7 +182,7 @@ TEST(PaintStages, SmoothShowsTheImageBeforeTheSlice)
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 1), 0xFF000001u);
     // Paused: line 0 is overwritten without a shift.
     v.state.setPaused(true);
-    v.state.mColorBuffer = {0xFF000003u};
+    v.state.setColorBuffer({0xFF000003u});
     v.run(scrollSmoothVertical, samples, 1);
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 0), 0xFF000003u);
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 1), 0xFF000001u);
@@ -220,8 +220,10 @@ TEST(PaintStages, ScrollingPicturesCarryOnlyTheLatestGrid)
         const qint16 samples[1] = {0};
         for (int pass = 0; pass < 30; ++pass) {
             SCOPED_TRACE(pass);
-            for (int i = 0; i < v.state.mColorBuffer.size(); ++i)
-                v.state.mColorBuffer[i] = 0xFF000000u | QRgb(pass * 256 + i);
+            QVector<QRgb> colors = v.state.colorBuffer();
+            for (int i = 0; i < colors.size(); ++i)
+                colors[i] = 0xFF000000u | QRgb(pass * 256 + i);
+            v.state.setColorBuffer(colors);
             v.state.setPaused(pass % 7 == 6);
             v.state.mHorizontalTicks = {pass % 12, (pass * 5) % 12};
             v.state.mVerticalTicks = {pass % 9};

@@ -53,7 +53,7 @@ qint16 gainedSample(qint16 s, bool rectified)
 
 QRgb paletteColour(const YView* view, qint16 value)
 {
-    return view->renderData().mColorTable.at(sampleToColorIndex(value)) | 0xFF000000u;
+    return view->renderData().colorTable().at(sampleToColorIndex(value)) | 0xFF000000u;
 }
 
 // The palette colour of a stored sample once gained.

@@ -132,11 +132,11 @@ protected:
 
     static QRgb paletteColor(const YView* view, qint16 value)
     {
-        return view->renderData().mColorTable.at(sampleToColorIndex(value)) | 0xFF000000u;
+        return view->renderData().colorTable().at(sampleToColorIndex(value)) | 0xFF000000u;
     }
     static QRgb depthColor(const YView* view, int echo, int reference)
     {
-        return view->renderData().mColorTable.at(amplitudeFractionToColorIndex(std::abs(echo - reference) / double(kRasterSamples)))
+        return view->renderData().colorTable().at(amplitudeFractionToColorIndex(std::abs(echo - reference) / double(kRasterSamples)))
             | 0xFF000000u;
     }
 
@@ -296,7 +296,7 @@ TEST_F(RasterViews, TheMergedCScanJoinsThePassesAndLeavesUnreachedCellsEmpty)
     const QImage image = grabbed(view);
     save(image, QStringLiteral("mergedcscan"));
     // The grid's cells start out filtered; one no frame reached keeps that.
-    const QRgb noData = view->renderData().mColorTable.at(kFilteredColorIndex) | 0xFF000000u;
+    const QRgb noData = view->renderData().colorTable().at(kFilteredColorIndex) | 0xFF000000u;
     for (int pass = 0; pass < kIndex; ++pass) {
         for (int position = 0; position < kScan; ++position) {
             const int frame = position + pass * kScan;

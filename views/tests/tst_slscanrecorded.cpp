@@ -121,10 +121,10 @@ TEST_F(SLScanRecorded, TheReflectorTheWeldCentreLineAndTheRulerShowWhereTheRecor
     for (int k = -4; k <= 4; ++k) {
         if (sample + k >= 0 && sample + k < int(data.scan(0).samples)) {
             const qint16 v = storedSample(bytes, 0, place->beam, sample + k);
-            colours.insert(view->renderData().mColorTable.at(sampleToColorIndex(v)) | 0xFF000000u);
+            colours.insert(view->renderData().colorTable().at(sampleToColorIndex(v)) | 0xFF000000u);
         }
     }
-    const QRgb peak = view->renderData().mColorTable.at(sampleToColorIndex(storedSample(bytes, 0, place->beam, sample)))
+    const QRgb peak = view->renderData().colorTable().at(sampleToColorIndex(storedSample(bytes, 0, place->beam, sample)))
         | 0xFF000000u;
     bool found = false;
     for (int dy = -2; dy <= 2 && !found; ++dy)
@@ -132,7 +132,7 @@ TEST_F(SLScanRecorded, TheReflectorTheWeldCentreLineAndTheRulerShowWhereTheRecor
             found = shown.rect().contains(pixel + QPoint(dx, dy)) && colours.contains(shown.pixel(pixel + QPoint(dx, dy)));
     EXPECT_TRUE(found) << pixel.x() << "," << pixel.y() << " wants " << std::hex << peak;
     // The echo stands out of the noise around it.
-    const QRgb noise = view->renderData().mColorTable.at(sampleToColorIndex(storedSample(bytes, 0, place->beam, sample - 90)))
+    const QRgb noise = view->renderData().colorTable().at(sampleToColorIndex(storedSample(bytes, 0, place->beam, sample - 90)))
         | 0xFF000000u;
     EXPECT_NE(peak, noise);
 

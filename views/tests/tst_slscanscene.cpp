@@ -513,11 +513,12 @@ TEST(ImageCopy, CopiesWhatBothHoldAndPremultipliesOnlyTransparentColours)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ViewRenderData state;
-        state.mColorBuffer.resize(c.values);
+        QVector<QRgb> colors(c.values);
         for (int k = 0; k < c.values; ++k)
-            state.mColorBuffer[k] = qRgb(k % 256, (k / 256) % 256, 7);
+            colors[k] = qRgb(k % 256, (k / 256) % 256, 7);
         if (c.transparentAt >= 0)
-            state.mColorBuffer[c.transparentAt] = half;
+            colors[c.transparentAt] = half;
+        state.setColorBuffer(colors);
         QImage image(c.width, c.height, QImage::Format_ARGB32_Premultiplied);
         image.fill(0x12345678u);
         const uchar* pixels = image.constBits();

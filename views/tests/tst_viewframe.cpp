@@ -825,10 +825,10 @@ TEST_F(ViewFrameTest, PaletteRulerPlacesThresholdsAndRanges)
     // The view's colours span the same range: its palette moves with it.
     frame->view()->updateParamSysCritical();
     frame->view()->updatePalette();
-    const QGradientStops wide = frame->view()->renderData().mPaletteStops;
+    const QGradientStops wide = frame->view()->renderData().paletteStops();
     setPreference("aScanDisplayRange", 0u);
     frame->view()->updatePalette();
-    EXPECT_NE(frame->view()->renderData().mPaletteStops, wide);
+    EXPECT_NE(frame->view()->renderData().paletteStops(), wide);
 
     // An unknown palette keeps the ramp.
     frame->SlotPaletteValueChanged();

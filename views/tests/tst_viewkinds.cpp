@@ -82,7 +82,7 @@ protected:
 
     static QRgb paletteColor(const YView* view, qint16 value)
     {
-        return view->renderData().mColorTable.at(sampleToColorIndex(value));
+        return view->renderData().colorTable().at(sampleToColorIndex(value));
     }
 };
 

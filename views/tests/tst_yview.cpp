@@ -388,7 +388,7 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
         sizing.setKind(c.kind);
         sizing.apply();
         EXPECT_EQ(feed.sliceBytes(), c.bytes);
-        EXPECT_EQ(data.mColorBufferSize, c.count == -1 ? 99 : c.count);
+        EXPECT_EQ(data.colorBufferSize(), c.count == -1 ? 99 : c.count);
         EXPECT_EQ(sizing.followsSamples(), c.samples);
         EXPECT_EQ(sizing.followsBeams(), c.beams);
     }
@@ -399,7 +399,7 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
     sizing.setKind(Kind::BeamBySample);
     const std::string errors = capturedErrors([&] { sizing.apply(); });
     EXPECT_NE(errors.find("beyond a buffer's capacity"), std::string::npos) << errors;
-    EXPECT_EQ(data.mColorBufferSize, 4);
+    EXPECT_EQ(data.colorBufferSize(), 4);
 }
 
 // Counts the calls of the update slots that a connection made (the view
@@ -782,11 +782,11 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
         EXPECT_EQ(view.clears, c.cleared ? 1 : 0);
         // A clear takes the colours away but keeps the buffer's size: the
         // new line's slices colour into it again.
-        EXPECT_EQ(view.renderData().mColorBuffer.isEmpty(), c.cleared);
-        EXPECT_EQ(view.renderData().mColorBufferSize, 10);
+        EXPECT_EQ(view.renderData().colorBuffer().isEmpty(), c.cleared);
+        EXPECT_EQ(view.renderData().colorBufferSize(), 10);
         view.makeColorBufferWritable();
-        ASSERT_EQ(view.renderData().mColorBuffer.size(), 10);
-        EXPECT_EQ(view.renderData().mColorBuffer.at(9), c.cleared ? QRgb(0) : QRgb(0xFF0000FF));
+        ASSERT_EQ(view.renderData().colorBuffer().size(), 10);
+        EXPECT_EQ(view.renderData().colorBuffer().at(9), c.cleared ? QRgb(0) : QRgb(0xFF0000FF));
         EXPECT_EQ(view.scanData().indexAxis().position, first + c.to * step);
     }
 }
@@ -843,12 +843,12 @@ TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
     RectifiedView view(file->objectName(), scanOf(file));
     view.setRectification(0);
     view.setPalette(QStringLiteral("Grayscale"), 0.0, 100.0, 100.0);
-    ASSERT_EQ(view.renderData().mColorTable.size(), kColorTableSize);
-    EXPECT_EQ(view.renderData().mColorTable[8190], 0xFFFF0000u);
-    EXPECT_EQ(view.renderData().mColorTable[8191], 0xFFFFFF00u);
-    EXPECT_EQ(view.renderData().mColorTable[8192], 0xFF000000u);
+    ASSERT_EQ(view.renderData().colorTable().size(), kColorTableSize);
+    EXPECT_EQ(view.renderData().colorTable()[8190], 0xFFFF0000u);
+    EXPECT_EQ(view.renderData().colorTable()[8191], 0xFFFFFF00u);
+    EXPECT_EQ(view.renderData().colorTable()[8192], 0xFF000000u);
     // Unrectified at a range of 100: the palette spans 0.25 to 0.75.
-    const QGradientStops& stops = view.renderData().mPaletteStops;
+    const QGradientStops& stops = view.renderData().paletteStops();
     ASSERT_FALSE(stops.isEmpty());
     EXPECT_NEAR(stops.first().first, 0.25, 1.0 / 8190);
     EXPECT_NEAR(stops.last().first, 0.75, 1.0 / 8190);
@@ -857,18 +857,18 @@ TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
     view.setPalette(QStringLiteral("Rainbow"), 0.0, 100.0, 100.0);
     const QColor centre = zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.at(
         zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.size() / 2).second;
-    const QRgb atCentre = view.renderData().mColorTable[4095];
+    const QRgb atCentre = view.renderData().colorTable()[4095];
     EXPECT_NEAR(qRed(atCentre), centre.red(), 1);
     EXPECT_NEAR(qGreen(atCentre), centre.green(), 1);
     EXPECT_NEAR(qBlue(atCentre), centre.blue(), 1);
 
     const std::string errors = capturedErrors([&] { view.setPalette(QStringLiteral("Nope"), 0.0, 100.0, 100.0); });
     EXPECT_NE(errors.find("palette \"Nope\" does not exist, reverting to Rainbow palette"), std::string::npos) << errors;
-    EXPECT_EQ(view.renderData().mPaletteName, QStringLiteral("Rainbow"));
+    EXPECT_EQ(view.renderData().paletteName(), QStringLiteral("Rainbow"));
     // No name is the options' default: the Rainbow palette, without an error.
     view.setPalette(QStringLiteral("Grayscale"), 0.0, 100.0, 100.0);
     EXPECT_EQ(capturedErrors([&] { view.setPalette(QString(), 0.0, 100.0, 100.0); }), std::string());
-    EXPECT_EQ(view.renderData().mPaletteName, QStringLiteral("Rainbow"));
+    EXPECT_EQ(view.renderData().paletteName(), QStringLiteral("Rainbow"));
 }
 
 // An option that cannot be read leaves the palette as it was and says so.
@@ -878,7 +878,7 @@ TEST_F(YViewCore, APaletteWhoseOptionsCannotBeFoundKeepsThePaletteAndLogsWhy)
     TestNcView view(file->objectName(), scanOf(file));
     setOption(&view, "palette", QStringLiteral("Grayscale"));
     view.updatePalette();
-    ASSERT_EQ(view.renderData().mPaletteName, QStringLiteral("Grayscale"));
+    ASSERT_EQ(view.renderData().paletteName(), QStringLiteral("Grayscale"));
 
     // The view's entry no longer under its name, as after a damaged layout.
     session::View2dData* entry = view.viewEntry();
@@ -899,7 +899,7 @@ TEST_F(YViewCore, APaletteWhoseOptionsCannotBeFoundKeepsThePaletteAndLogsWhy)
     }
     EXPECT_GE(testsupport::occurrences(errors, "Failed to update the palette: "), 1) << errors;
     EXPECT_NE(errors.find(name.toStdString()), std::string::npos) << errors;
-    EXPECT_EQ(view.renderData().mPaletteName, QStringLiteral("Grayscale"));
+    EXPECT_EQ(view.renderData().paletteName(), QStringLiteral("Grayscale"));
 }
 
 TEST_F(YViewCore, LastSliceListIsACopyAndColumnValueForwardsToValueAt)

@@ -67,5 +67,5 @@ void YEncodedView::updateParamSysState()
 
 QRgb YEncodedView::emptyAreaColor() const
 {
-    return hasColorTable(mData) ? mData.mColorTable.at(kNoDataColorIndex) : viewBackground();
+    return hasColorTable(mData) ? mData.colorTable().at(kNoDataColorIndex) : viewBackground();
 }

@@ -415,12 +415,12 @@ void YSLScan::imageStage(RENDER_STAGE_ARGS)
 
 bool YSLScan::copyColorsToImage(const ViewRenderData& state, QImage& image)
 {
-    if (image.isNull() || state.mColorBuffer.isEmpty() || image.format() != QImage::Format_ARGB32_Premultiplied
+    if (image.isNull() || state.colorBuffer().isEmpty() || image.format() != QImage::Format_ARGB32_Premultiplied
         || image.bytesPerLine() != image.width() * 4)
         return false;
     // Rows are contiguous: one pass over as many values as both hold.
-    const qint64 n = qMin<qint64>(qint64(image.width()) * image.height(), state.mColorBuffer.size());
-    const QRgb* from = state.mColorBuffer.constData();
+    const qint64 n = qMin<qint64>(qint64(image.width()) * image.height(), state.colorBuffer().size());
+    const QRgb* from = state.colorBuffer().constData();
     // bits() of an image that shares nothing does not detach: the brushes
     // keep pointing at these pixels.
     QRgb* to = reinterpret_cast<QRgb*>(image.bits());
