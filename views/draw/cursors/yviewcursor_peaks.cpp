@@ -577,7 +577,7 @@ void YViewCursor::holdNewestFrame(int parts, bool keep)
         mPeakPending.store(true);
     }
     if (flank) {
-        mFlankResult = mLatestFlank;
+        hold(mFlankResult, mLatestFlank);
         mFlankNewer.store(false);
         mFlankPending.store(true);
     }
