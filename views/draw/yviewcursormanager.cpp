@@ -551,6 +551,11 @@ const zel::datasource::SliceList& YViewCursorManager::publishedSlices() const
 
 void YViewCursorManager::publishResults()
 {
+    // A tick from an event loop run inside a transaction (a dialog, a wait)
+    // would take the data lock after the transaction, the reverse of the
+    // view thread's order, and deadlock with it: the next tick publishes.
+    if (Transaction::isActive(false))
+        return;
     bool published = false;
     zel::logger::logExceptions(QStringLiteral("YViewCursorManager::publishResults"), [&] {
         // The data lock before the transaction, as the view thread takes
