@@ -1,7 +1,8 @@
 // The view cursor manager: creation under its conditions, the current
 // cursor, the hit test and the pointer, key steps, the deletion rules and
 // the array's changes while a feed thread computes peaks; one frame's peaks
-// reaching the tree as one change.
+// reaching the tree as one change, also when a publication tick comes
+// inside a transaction.
 #include "views/tests/curvecursorfixture.h"
 #include "views/tests/limitedemulator.h"
 
@@ -9,12 +10,20 @@
 
 #include "session/cursors/cursorpos.h"
 
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 using namespace cursortest;
 
@@ -845,4 +854,117 @@ TEST_F(CursorManagerTest, AViewPublishesOneFramesResultsOfAllItsCursorsInOneComm
     ASSERT_TRUE(setUserState(mFile, enums::UserState::Stop));
     Transaction guard;
     watchers.clear();
+}
+
+// A publication tick delivered by an event loop that runs inside a
+// transaction (a dialog, a wait) while the view thread holds the data lock
+// and asks for the transaction: the tick is skipped rather than waiting for
+// the data lock, which would close the circle, and the next tick publishes
+// the frames of the period. A regression hangs the two threads for good, so
+// a watchdog ends the program with a message instead of leaving CI waiting.
+TEST_F(CursorManagerTest, ATickInsideATransactionLeavesThePublicationToTheNext)
+{
+    const viewtest::LimitedEmulator limited(emulator());
+    ASSERT_NE(limited.emu(), nullptr);
+    ASSERT_TRUE(keepOnlyTheFirstScan());
+    FakeView* view = makeAScan();
+    YViewCursorManager& manager = view->cursorManager();
+    ASSERT_FALSE(manager.addGateCursor(-1).isEmpty());
+    YViewCursor* gate = manager.cursorOfType(CT::Gate);
+    ASSERT_TRUE(gate);
+    {
+        Transaction guard;
+        session::Cursor* s = gate->sessionCursor();
+        (*s->points())[0]->sample()->setValue(datatype::IntegerIndex(200));
+        (*s->points())[1]->sample()->setValue(datatype::IntegerIndex(800));
+        (*s->points())[0]->amplitude()->setValue(datatype::Amplitude(10.0));
+        s->wasPositioned()->setValue(BaseType<bool>(true));
+        ASSERT_TRUE(Transaction::finish());
+    }
+    const auto peakSample = [&] {
+        Transaction guard(true);
+        return int(gateOf(gate)->peak()->sample()->value().value());
+    };
+    const auto echo = [](int sample, double height) {
+        datasource::Slice slice(SampleQty, 0, 0);
+        qint16* samples = slice.data();
+        std::fill(samples, samples + SampleQty, qint16(0));
+        samples[sample] = percent(height);
+        datasource::SliceList list;
+        list.slices.append(slice);
+        return list;
+    };
+    ASSERT_TRUE(setUserState(mFile, enums::UserState::Play));
+    manager.publishResults();
+    const int before = peakSample();
+    {
+        session::DatafeedMutexLocker lock(view);
+        manager.calculatePeaks(echo(300, 40.0), 1, 2);
+    }
+    // The view thread's frame during the transaction is the period's
+    // strongest: the next publication shows it.
+    const int viewThreadEcho = 600;
+    ASSERT_NE(before, 300);
+    ASSERT_NE(before, viewThreadEcho);
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool locked = false;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!changed.wait_for(lock, std::chrono::seconds(60), [&] { return done; })) {
+            std::fprintf(stderr, "deadlock: the publication tick waited for the data lock inside the transaction "
+                                 "while the view thread held it and waited for the transaction\n");
+            std::fflush(stderr);
+            std::abort();
+        }
+    });
+    std::thread viewThread;
+    int inside = -1;
+    {
+        Transaction transaction;
+        viewThread = std::thread([&] {
+            session::DatafeedMutexLocker lock(view);
+            {
+                std::lock_guard<std::mutex> guard(mutex);
+                locked = true;
+            }
+            changed.notify_all();
+            // The frame's hold takes the transaction, still the GUI thread's.
+            manager.calculatePeaks(echo(viewThreadEcho, 80.0), 1, 2);
+        });
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return locked; });
+        }
+        QEventLoop nested;
+        QTimer::singleShot(0, &nested, [&] {
+            manager.publishResults();
+            nested.quit();
+        });
+        nested.exec();
+        inside = int(gateOf(gate)->peak()->sample()->value().value());
+    }
+    viewThread.join();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    changed.notify_all();
+    watchdog.join();
+    EXPECT_EQ(inside, before) << "the tick inside the transaction published";
+
+    manager.publishResults();
+    EXPECT_EQ(peakSample(), viewThreadEcho);
+    {
+        Transaction guard(true);
+        EXPECT_NEAR(gateOf(gate)->peak()->amplitude()->value().value(), 80.0, 0.01);
+    }
+    {
+        session::DatafeedMutexLocker lock(view);
+        EXPECT_EQ(manager.liveFrameCount(), 2u);
+        EXPECT_EQ(manager.publishedFrame(), 2u);
+    }
+    ASSERT_TRUE(setUserState(mFile, enums::UserState::Stop));
 }
