@@ -52,6 +52,10 @@ private:
     QVector<qint16> mTable;
     Kernel mKernel = Kernel::Table;
     FixedGain mFixed;
+    // Whether the fixed-point kernel keeps the values outside the limits by
+    // its clamps alone (a gain of at least 1 with limits around 0), not by
+    // a comparison and a blend.
+    bool mClampsKeepCodes = false;
 };
 
 } // namespace datasource
