@@ -336,12 +336,34 @@ void SoftGainTransformer::input(const Slice& slice)
     }
     if (mTable.size() != 65536)
         buildTable();
-    // One pass from the input's samples into a new owned buffer: the input
+    // One pass from the input's samples into an owned buffer: the input
     // (often a frame's own bytes) is read once and never copied first.
-    Slice result = slice;
-    qint16* out = result.dataForOverwrite();
+    qint16* out = nullptr;
+    const Slice result = outputFor(slice, &out);
     apply(slice.samples(), out, result.sampleQty());
     emit output(result);
+}
+
+Slice SoftGainTransformer::outputFor(const Slice& slice, qint16** samples)
+{
+    for (Slice& spare : mSpares) {
+        if ((*samples = spare.reuseAs(slice)))
+            return spare;
+    }
+    // Every kept buffer is still held (or of another size): a new one
+    // takes the place of the oldest, which its holders let go in time.
+    Slice& spare = mSpares[mNextSpare];
+    mNextSpare = (mNextSpare + 1) % SpareQty;
+    spare = slice;
+    *samples = spare.dataForOverwrite();
+    return spare;
+}
+
+void SoftGainTransformer::reset()
+{
+    Transformer::reset();
+    for (Slice& spare : mSpares)
+        spare = Slice();
 }
 
 } // namespace datasource
