@@ -123,6 +123,21 @@ qint16* Slice::dataForOverwrite()
     return d.data()->samples;
 }
 
+qint16* Slice::reuseAs(const Slice& like)
+{
+    if (!d || !like.d)
+        return nullptr;
+    const SliceData* body = d.constData();
+    // Acquire: the last reads of another thread that let its handle go
+    // happen before the samples are written again.
+    if (body->ref.loadAcquire() != 1 || !body->ownsSamples || body->sampleQty != like.d->sampleQty)
+        return nullptr;
+    SliceData* own = d.data(); // the sole handle: no copy
+    if (own != like.d.constData())
+        own->takeShapeOf(*like.d);
+    return own->samples;
+}
+
 void Slice::setSample(quint32 i, qint16 value)
 {
     qint16* s = data();

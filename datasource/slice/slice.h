@@ -75,6 +75,12 @@ public:
     // (the old samples stay with the other handles); a sole owner keeps
     // its own. Null for the null slice.
     qint16* dataForOverwrite();
+    // Writable samples for a caller that writes every one of them, over
+    // this handle's own buffer, which then takes like's count, positions
+    // and vectors: only when no other handle (in any thread) shares the
+    // body and it owns a buffer of like's count. Null, the slice
+    // unchanged, otherwise.
+    qint16* reuseAs(const Slice& like);
     void setSample(quint32 i, qint16 value);
     // Makes a borrowing slice own a copy of its samples; a no-op otherwise.
     void ownSamples();

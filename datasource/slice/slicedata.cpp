@@ -1,15 +1,30 @@
 #include "datasource/slice/slicedata.h"
 
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace zel {
 namespace datasource {
 
 namespace {
+// Buffers start on a cache line: the vector kernels that write whole
+// frames then never split a store across two lines.
+constexpr std::align_val_t kSampleAlignment { 64 };
+
+qint16* newSamples(quint32 count)
+{
+    return static_cast<qint16*>(::operator new[](size_t(count ? count : 1) * sizeof(qint16), kSampleAlignment));
+}
+
+void freeSamples(qint16* samples)
+{
+    ::operator delete[](samples, kSampleAlignment);
+}
+
 qint16* copyOf(const qint16* samples, quint32 count)
 {
-    qint16* copy = new qint16[count ? count : 1];
+    qint16* copy = newSamples(count);
     if (count)
         std::memcpy(copy, samples, size_t(count) * sizeof(qint16));
     return copy;
@@ -22,7 +37,7 @@ SliceData::SliceData(const SliceData& other)
 }
 
 SliceData::SliceData(const SliceData& other, UninitializedSamples)
-    : SliceData(other, new qint16[other.sampleQty ? other.sampleQty : 1], true, {})
+    : SliceData(other, newSamples(other.sampleQty), true, {})
 {
 }
 
@@ -40,36 +55,42 @@ SliceData::SliceData(const SliceData& other, const qint16* borrowed, std::shared
 SliceData::SliceData(const SliceData& other, qint16* buffer, bool owns, std::shared_ptr<const void> keeper)
     : QSharedData()
     , samples(buffer)
-    , sampleQty(other.sampleQty)
-    , byteSize(other.byteSize)
     , ownsSamples(owns)
-    , scanPosition(other.scanPosition)
-    , indexPosition(other.indexPosition)
-    , peakIndices(other.peakIndices)
-    , peakPositions(other.peakPositions)
-    , firstGateIndices(other.firstGateIndices)
-    , secondGateIndices(other.secondGateIndices)
-    , auxIndices(other.auxIndices)
-    , depthStats(other.depthStats)
     , lender(std::move(keeper))
 {
+    takeShapeOf(other);
 }
 
 SliceData::~SliceData()
 {
     if (ownsSamples)
-        delete[] samples;
+        freeSamples(samples);
 }
 
 void SliceData::allocate(quint32 count)
 {
     if (ownsSamples)
-        delete[] samples;
-    samples = new qint16[count ? count : 1]();
+        freeSamples(samples);
+    samples = newSamples(count);
+    std::memset(samples, 0, size_t(count ? count : 1) * sizeof(qint16));
     sampleQty = count;
     byteSize = qint32(2 * qint64(count));
     ownsSamples = true;
     lender.reset();
+}
+
+void SliceData::takeShapeOf(const SliceData& other)
+{
+    sampleQty = other.sampleQty;
+    byteSize = other.byteSize;
+    scanPosition = other.scanPosition;
+    indexPosition = other.indexPosition;
+    peakIndices = other.peakIndices;
+    peakPositions = other.peakPositions;
+    firstGateIndices = other.firstGateIndices;
+    secondGateIndices = other.secondGateIndices;
+    auxIndices = other.auxIndices;
+    depthStats = other.depthStats;
 }
 
 void SliceData::ownSamples()

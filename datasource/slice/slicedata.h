@@ -35,6 +35,9 @@ public:
 
     // A new owned buffer of count zero samples.
     void allocate(quint32 count);
+    // Takes the other's count, positions and vectors, keeping this body's
+    // buffer (which must hold the other's count) and its samples.
+    void takeShapeOf(const SliceData& other);
     // Replaces a borrowed buffer by an owned copy (and lets the lender
     // go); an owned one stays.
     void ownSamples();

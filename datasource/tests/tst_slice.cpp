@@ -124,6 +124,44 @@ TEST(Slice, DataForOverwriteLeavesTheOldSamplesToTheOtherHandles)
     EXPECT_EQ(none.dataForOverwrite(), nullptr);
 }
 
+TEST(Slice, ReuseWritesOnlyABufferNoOtherHandleHolds)
+{
+    const QVector<qint16> frame = { 1, 2, 3 };
+    Slice like = Slice::borrowed(frame.constData(), 3, 40, 50);
+    like.setPeakIndex(2, 6);
+    like.setAuxIndex(0, 8);
+
+    // A sole owner of the count takes like's shape over its own buffer.
+    Slice sole = dstest::sliceOf({ 9, 9, 9 }, 1, 2);
+    sole.setFirstGateIndex(0, 5);
+    const qint16* buffer = sole.samples();
+    EXPECT_EQ(sole.reuseAs(like), buffer);
+    EXPECT_EQ(sole.sampleQty(), 3u);
+    EXPECT_EQ(sole.scanPosition(), 40);
+    EXPECT_EQ(sole.indexPosition(), 50);
+    EXPECT_EQ(sole.peakIndices(), like.peakIndices());
+    EXPECT_EQ(sole.auxIndices(), like.auxIndices());
+    EXPECT_TRUE(sole.firstGateIndices().isEmpty());
+    EXPECT_TRUE(sole.ownsSamples());
+    EXPECT_EQ(dstest::samplesOf(like), frame);
+
+    // A buffer another handle holds, a borrowed one or one of another count
+    // is left as it is.
+    Slice shared = dstest::sliceOf({ 4, 4, 4 }, 1, 2);
+    const Slice holder = shared;
+    Slice borrowed = Slice::borrowed(frame.constData(), 3, 1, 2);
+    Slice longer = dstest::sliceOf({ 4, 4, 4, 4 }, 1, 2);
+    Slice null;
+    for (Slice* refused : { &shared, &borrowed, &longer, &null }) {
+        const QVector<qint16> before = dstest::samplesOf(*refused);
+        EXPECT_EQ(refused->reuseAs(like), nullptr);
+        EXPECT_EQ(dstest::samplesOf(*refused), before);
+        EXPECT_EQ(refused->scanPosition(), refused->isNull() ? 0 : 1);
+    }
+    EXPECT_TRUE(holder.sharesDataWith(shared));
+    EXPECT_EQ(sole.reuseAs(Slice()), nullptr);
+}
+
 TEST(Slice, TypesTravelUnderTheirFullNames)
 {
     for (const char* name : { "zel::datasource::Slice", "zel::datasource::SliceList", "zel::datasource::ReaderSettings",

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace zel::datasource;
 
@@ -135,6 +139,172 @@ TEST(SoftGain, ZeroDecibelsEmitsTheInputItselfAndTheFactorFollowsTheSettings)
     EXPECT_FALSE(out[0].sharesDataWith(in));
     EXPECT_EQ(dstest::samplesOf(in), QVector<qint16>({ 1, 2 }));
     EXPECT_TRUE(out[1].isNull());
+}
+
+namespace {
+qint16 gainedByTheRule(qint16 v, double dB)
+{
+    const double f = std::pow(10.0, dB / 20.0);
+    return v > SAMPLE_MAX || v < -SAMPLE_MAX
+        ? v
+        : qint16(std::min(std::max(std::floor(v * f + 0.5), double(-SAMPLE_MAX)), double(SAMPLE_MAX)));
+}
+
+// Frame i's samples, different in every frame and at every place.
+QVector<qint16> frameSamples(int i, int count)
+{
+    QVector<qint16> samples(count);
+    for (int k = 0; k < count; ++k)
+        samples[k] = qint16((i * 7919 + k * 31) % 30000 - 15000);
+    return samples;
+}
+} // namespace
+
+// The buffers of earlier outputs are written again only once nobody holds
+// them: a kept output keeps its frame's samples, and a reused buffer shows
+// the new frame's samples and shape, nothing of the frame before.
+TEST(SoftGain, AReusedBufferShowsOnlyTheNewFrame)
+{
+    SoftGainTransformer step(nullptr, gainOf(6));
+    dstest::Receiver r;
+    QObject::connect(&step, SIGNAL(output(zel::datasource::Slice)), &r, SLOT(renderSlice(zel::datasource::Slice)));
+    const auto gained = [](const QVector<qint16>& in) {
+        QVector<qint16> out;
+        for (const qint16 v : in)
+            out.append(gainedByTheRule(v, 6));
+        return out;
+    };
+    QVector<QVector<qint16>> frames;
+    for (int i = 0; i < 8; ++i)
+        frames.append(frameSamples(i, 100));
+    const auto feedFrame = [&](int i, quint32 count) {
+        Slice in = Slice::borrowed(frames[i].constData(), count, i, -i);
+        if (i % 2 == 1)
+            in.setPeakIndex(quint32(i), i);
+        step.input(in);
+        return r.slices.last();
+    };
+
+    // Every output held: each frame gets a buffer of its own.
+    const Slice first = feedFrame(0, 100);
+    Slice second = feedFrame(1, 100);
+    const Slice third = feedFrame(2, 100);
+    const Slice fourth = feedFrame(3, 100);
+    EXPECT_EQ(dstest::samplesOf(first), gained(frames[0]));
+    EXPECT_EQ(dstest::samplesOf(second), gained(frames[1]));
+    EXPECT_EQ(dstest::samplesOf(third), gained(frames[2]));
+    EXPECT_EQ(dstest::samplesOf(fourth), gained(frames[3]));
+    for (const Slice& earlier : { first, second, third })
+        EXPECT_NE(earlier.samples(), fourth.samples());
+
+    // Let go of, the second's buffer is written again with the next frame's
+    // samples, positions and vectors only.
+    const qint16* secondBuffer = second.samples();
+    r.slices.clear();
+    second = Slice();
+    Slice fifth = feedFrame(4, 100);
+    EXPECT_EQ(fifth.samples(), secondBuffer);
+    EXPECT_EQ(dstest::samplesOf(fifth), gained(frames[4]));
+    EXPECT_EQ(fifth.scanPosition(), 4);
+    EXPECT_EQ(fifth.indexPosition(), -4);
+    EXPECT_TRUE(fifth.peakIndices().isEmpty()); // the second's peak index is gone
+    EXPECT_EQ(dstest::samplesOf(first), gained(frames[0]));
+    EXPECT_EQ(dstest::samplesOf(third), gained(frames[2]));
+
+    // A frame of another length never shows the end of a longer one.
+    r.slices.clear();
+    fifth = Slice();
+    const Slice shorter = feedFrame(5, 60);
+    EXPECT_EQ(dstest::samplesOf(shorter), gained(frames[5].mid(0, 60)));
+    EXPECT_EQ(shorter.peakIndices().size(), 60);
+
+    // After a reset the step keeps no buffer, and starts again.
+    step.reset();
+    r.slices.clear();
+    const Slice afterReset = feedFrame(6, 100);
+    EXPECT_EQ(dstest::samplesOf(afterReset), gained(frames[6]));
+}
+
+// A view on another thread draws an output and lets it go there, while the
+// cumulator and a second view keep the two latest: the next frame then
+// writes the drawn one's buffer again, ordered after the view's reads by
+// nothing but the slice's own handle (the steps below wait on relaxed
+// flags, which order nothing). The view always sees the frame it was
+// given.
+TEST(SoftGain, AViewOnAnotherThreadAlwaysDrawsTheFrameItWasGiven)
+{
+    constexpr int kRounds = 60;
+    constexpr int kSamples = 4096;
+    SoftGainTransformer step(nullptr, gainOf(6));
+    QVector<QVector<qint16>> expected;
+    for (int i = 0; i < 4 * kRounds; ++i) {
+        QVector<qint16> samples = frameSamples(i, kSamples);
+        for (qint16& v : samples)
+            v = gainedByTheRule(v, 6);
+        expected.append(samples);
+    }
+    std::mutex mutex;
+    std::condition_variable ready;
+    Slice pending;
+    Slice kept[2];
+    std::atomic<int> taken { 0 };
+    std::atomic<int> letGo { 0 };
+    std::atomic<int> fed { 0 };
+    std::atomic<int> wrong { 0 };
+    const auto await = [](const std::atomic<int>& flag, int value) {
+        while (flag.load(std::memory_order_relaxed) < value)
+            std::this_thread::yield();
+    };
+    std::thread view([&] {
+        for (int round = 0; round < kRounds; ++round) {
+            Slice slice;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                ready.wait(lock, [&] { return !pending.isNull(); });
+                std::swap(slice, pending);
+            }
+            taken.store(round + 1, std::memory_order_relaxed);
+            // Drawn while the next two frames are gained.
+            await(fed, 4 * round + 3);
+            const QVector<qint16>& want = expected[slice.scanPosition()];
+            if (slice.sampleQty() != quint32(kSamples) || dstest::samplesOf(slice) != want)
+                ++wrong;
+            slice = Slice();
+            letGo.store(round + 1, std::memory_order_relaxed);
+        }
+    });
+    int frame = 0;
+    const qint16* drawnBuffer = nullptr;
+    int reused = 0;
+    QObject::connect(&step, qOverload<const Slice&>(&SoftGainTransformer::output), [&](const Slice& out) {
+        std::lock_guard<std::mutex> lock(mutex);
+        kept[1] = kept[0];
+        kept[0] = out;
+        if (frame % 4 == 0) {
+            pending = out;
+            drawnBuffer = out.samples();
+            ready.notify_one();
+        } else if (frame % 4 == 3 && out.samples() == drawnBuffer) {
+            ++reused;
+        }
+    });
+    const auto gainFrame = [&]() {
+        const QVector<qint16> samples = frameSamples(frame, kSamples);
+        step.input(Slice::borrowed(samples.constData(), kSamples, frame, 0));
+        ++frame;
+        fed.store(frame, std::memory_order_relaxed);
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        gainFrame(); // drawn
+        await(taken, round + 1);
+        gainFrame(); // kept twice
+        gainFrame();
+        await(letGo, round + 1);
+        gainFrame(); // written over the drawn frame's buffer when it is free
+    }
+    view.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_GT(reused, 0);
 }
 
 TEST(AbsoluteSignal, Rectifies)

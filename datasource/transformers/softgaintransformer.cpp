@@ -62,7 +62,13 @@ using FixedGain = SoftGainTransformer::FixedGain;
 using FixedKernel = void (*)(const qint16* in, qint16* out, quint32 n, const FixedGain& p, qint16 lo, qint16 hi);
 
 // Sixteen samples at a time over the first n rounded down to a multiple of
-// 16; values outside the limits stay.
+// 16; values outside the limits stay. With ClampsKeepCodes they stay by
+// the clamps alone, two operations fewer than a comparison and a blend:
+// min(max(g, min(s, lo)), max(s, hi)) is the clamped g within the limits
+// and s outside them wherever g lies on s's side of zero at least as far
+// out as s (a gain of at least 1, limits around 0), which the exactness
+// check confirms.
+template <bool ClampsKeepCodes>
 __attribute__((target("avx2"))) void gainFixedAvx2(
     const qint16* in, qint16* out, quint32 n, const FixedGain& p, qint16 lo, qint16 hi)
 {
@@ -79,9 +85,17 @@ __attribute__((target("avx2"))) void gainFixedAvx2(
         const __m256i d = _mm256_add_epi16(_mm256_mulhi_epi16(s, ml), round);
         const __m256i low = _mm256_sra_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(s, d), factor), shift);
         const __m256i high = _mm256_sra_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(s, d), factor), shift);
-        const __m256i g = _mm256_min_epi16(_mm256_max_epi16(_mm256_packs_epi32(low, high), vlo), vhi);
-        const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi16(s, vhi), _mm256_cmpgt_epi16(vlo, s));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(g, s, outside));
+        const __m256i packed = _mm256_packs_epi32(low, high);
+        __m256i result;
+        if constexpr (ClampsKeepCodes) {
+            result = _mm256_min_epi16(
+                _mm256_max_epi16(packed, _mm256_min_epi16(s, vlo)), _mm256_max_epi16(s, vhi));
+        } else {
+            const __m256i g = _mm256_min_epi16(_mm256_max_epi16(packed, vlo), vhi);
+            const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi16(s, vhi), _mm256_cmpgt_epi16(vlo, s));
+            result = _mm256_blendv_epi8(g, s, outside);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), result);
     }
 }
 
@@ -120,13 +134,18 @@ __attribute__((target("avx512f,avx512bw"))) void gainFixedAvx512(
 #pragma GCC diagnostic pop
 
 // The widest fixed-point kernel this processor runs and how many samples it
-// leaves to the table (n modulo its width).
-FixedKernel fixedKernel(quint32* width)
+// leaves to the table (n modulo its width). AVX-512 keeps the values
+// outside the limits by a mask either way.
+FixedKernel fixedKernel(bool clampsKeepCodes, quint32* width)
 {
     static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
     static const bool avx2 = __builtin_cpu_supports("avx2");
     *width = wide ? 32 : 16;
-    return wide ? gainFixedAvx512 : avx2 ? gainFixedAvx2 : nullptr;
+    if (wide)
+        return gainFixedAvx512;
+    if (!avx2)
+        return nullptr;
+    return clampsKeepCodes ? gainFixedAvx2<true> : gainFixedAvx2<false>;
 }
 
 // The table's arithmetic over the first n samples rounded down to a
@@ -213,6 +232,7 @@ GainKernel gainKernel()
 void SoftGainTransformer::buildTable()
 {
     mKernel = Kernel::Table;
+    mClampsKeepCodes = false;
     if (mSettings.softGain == 0.0) {
         mTable.clear();
         return;
@@ -245,15 +265,20 @@ void SoftGainTransformer::chooseKernel()
         return true;
     };
     quint32 width = 0;
-    const FixedKernel fixed = fixedKernel(&width);
-    if (fixed && mGainFactor < 16384.0) {
-        // The widest K with mh in 15 bits, then one less (its rounding term
-        // can overflow 16 bits for the lowest sample); for each the nearest
-        // M, then its neighbours, as the double product's own rounding may
-        // side with either.
-        int widest = 31;
-        while (widest > 17 && std::ldexp(mGainFactor, widest) >= 2147418112.0)
-            --widest;
+    // The widest K with mh in 15 bits, then one less (its rounding term can
+    // overflow 16 bits for the lowest sample); for each the nearest M, then
+    // its neighbours, as the double product's own rounding may side with
+    // either. The kernel that keeps the values outside the limits by its
+    // clamps is tried first.
+    int widest = 31;
+    while (widest > 17 && std::ldexp(mGainFactor, widest) >= 2147418112.0)
+        --widest;
+    FixedKernel tried = nullptr;
+    for (const bool clampsKeepCodes : { true, false }) {
+        const FixedKernel fixed = fixedKernel(clampsKeepCodes, &width);
+        if (!fixed || fixed == tried || !(mGainFactor < 16384.0))
+            break;
+        tried = fixed;
         for (int k = widest; k >= widest - 1 && k >= 17; --k) {
             const qint64 nearest = std::llround(std::ldexp(mGainFactor, k));
             for (const qint64 m : { nearest, nearest - 1, nearest + 1 }) {
@@ -268,6 +293,7 @@ void SoftGainTransformer::chooseKernel()
                 fixed(all.constData(), out.data(), 65536, p, qint16(lo), qint16(hi));
                 if (exact()) {
                     mFixed = p;
+                    mClampsKeepCodes = clampsKeepCodes;
                     mKernel = Kernel::FixedPoint;
                     return;
                 }
@@ -290,7 +316,7 @@ void SoftGainTransformer::apply(const qint16* in, qint16* out, quint32 n) const
     const qint16 hi = qint16(mSettings.maxAmplitude);
     if (mKernel == Kernel::FixedPoint) {
         quint32 width = 0;
-        fixedKernel(&width)(in, out, n, mFixed, lo, hi);
+        fixedKernel(mClampsKeepCodes, &width)(in, out, n, mFixed, lo, hi);
         i = n - n % width;
     } else if (mKernel == Kernel::Double) {
         gainKernel()(in, out, n, mGainFactor, lo, hi);
@@ -310,12 +336,34 @@ void SoftGainTransformer::input(const Slice& slice)
     }
     if (mTable.size() != 65536)
         buildTable();
-    // One pass from the input's samples into a new owned buffer: the input
+    // One pass from the input's samples into an owned buffer: the input
     // (often a frame's own bytes) is read once and never copied first.
-    Slice result = slice;
-    qint16* out = result.dataForOverwrite();
+    qint16* out = nullptr;
+    const Slice result = outputFor(slice, &out);
     apply(slice.samples(), out, result.sampleQty());
     emit output(result);
+}
+
+Slice SoftGainTransformer::outputFor(const Slice& slice, qint16** samples)
+{
+    for (Slice& spare : mSpares) {
+        if ((*samples = spare.reuseAs(slice)))
+            return spare;
+    }
+    // Every kept buffer is still held (or of another size): a new one
+    // takes the place of the oldest, which its holders let go in time.
+    Slice& spare = mSpares[mNextSpare];
+    mNextSpare = (mNextSpare + 1) % SpareQty;
+    spare = slice;
+    *samples = spare.dataForOverwrite();
+    return spare;
+}
+
+void SoftGainTransformer::reset()
+{
+    Transformer::reset();
+    for (Slice& spare : mSpares)
+        spare = Slice();
 }
 
 } // namespace datasource
