@@ -33,5 +33,31 @@ void logRefusedWrite(const Param* leaf, const QString& className, const QString&
 }
 
 } // namespace leafidentity
+
+namespace deferredwatcher {
+
+void adopt(Param* leaf, const Param* companion, Watcher* watcher, quint64 builtStamp)
+{
+    // The stamp before the parent: a branch that keeps its newest stamp
+    // takes the watcher's in, and an old one moves nothing.
+    watcher->setChangeStamp(builtStamp);
+    if (watcher->thread() != leaf->thread())
+        watcher->moveToThread(leaf->thread());
+    watcher->setParentParam(leaf);
+    QList<Param*>& children = leaf->childList();
+    const int companionAt = companion ? children.indexOf(const_cast<Param*>(companion)) : -1;
+    children.move(children.indexOf(watcher), companionAt + 1);
+    if (leaf->isDying()) {
+        watcher->die();
+        return;
+    }
+    // Before the dependency: going on death row tells the watcher's
+    // dependents, and the leaf's own mark already stands.
+    if (leaf->isOnDeathRow())
+        watcher->putOnDeathRow();
+    leaf->addDependency(watcher);
+}
+
+} // namespace deferredwatcher
 } // namespace param
 } // namespace zel

@@ -4,7 +4,8 @@
 // transaction, and passes on through every computed leaf that depends on it;
 // nothing is computed until the value is read, and then by the reading thread
 // under the transaction. It owns a watcher ("inputWatcher_" + its name) for
-// inputs that should count only when their change stamp moves. It refuses
+// inputs that should count only when their change stamp moves; a leaf built
+// by the hundred can defer it to its first use (DeferredWatcher). It refuses
 // values set from outside (one error line), reads nothing from documents,
 // writes its value only into debug documents, does not count for the stored
 // state, is never editable, and rolls back by becoming dirty again.
@@ -17,6 +18,9 @@
 #include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
 #include "paramsys/watcher.h"
+
+#include <atomic>
+#include <optional>
 
 namespace zel {
 namespace param {
@@ -35,6 +39,15 @@ void logRefusedWrite(const Param* leaf, const QString& className, const QString&
 
 } // namespace leafidentity
 
+namespace deferredwatcher {
+// Gives a watcher made after its leaf what it would have had when made with
+// it: the change stamp taken then, the place after the leaf's companion, the
+// death-row mark of its siblings, the leaf's thread, and the leaf's
+// dependency on it. The watcher is made without a parent.
+// `companion` is the leaf's companion child, or null.
+void adopt(Param* leaf, const Param* companion, Watcher* watcher, quint64 builtStamp);
+} // namespace deferredwatcher
+
 template <class T> class LeafOutput : public LeafT<T>
 {
 public:
@@ -43,6 +56,14 @@ public:
     // The value starts as T() and the leaf dirty; withUi gives it a
     // companion UI leaf.
     LeafOutput(Param* parent, const QString& name, bool withUi = false);
+    // As above, with the input watcher made at the first call of
+    // inputWatcher() rather than now: nothing can listen to a watcher before
+    // it exists, and one without inputs never tells its leaf anything. Once
+    // made it is the watcher the leaf would have been built with.
+    struct DeferredWatcher
+    {
+    };
+    LeafOutput(Param* parent, const QString& name, bool withUi, DeferredWatcher);
     ~LeafOutput() override;
 
     // --- Param ---
@@ -77,8 +98,11 @@ public:
     // that comes back round a cycle of dependencies ends here.
     void markDirty();
     bool isDirty() const;
-    Watcher& inputWatcher() { return mInputWatcher; }
-    const Watcher& inputWatcher() const { return mInputWatcher; }
+    // Made now if it was deferred and has not been made yet; any thread.
+    Watcher& inputWatcher() { return madeInputWatcher(); }
+    const Watcher& inputWatcher() const { return const_cast<LeafOutput*>(this)->madeInputWatcher(); }
+    // Whether the watcher exists yet: a look that makes none.
+    bool hasInputWatcher() const { return mWatcherMade.load(std::memory_order_acquire); }
 
     static const QString& staticClassName();
     static const QString& staticClassTag();
@@ -98,17 +122,53 @@ private:
     // comes back round through a cycle of dependencies ends here instead of
     // recursing until the stack overflows.
     bool mMarkingDirty = false;
-    Watcher mInputWatcher;
+    // Set last when the watcher is made, so that a thread that sees it set
+    // reads a finished watcher.
+    std::atomic<bool> mWatcherMade {false};
+    // The stamp a deferred watcher takes when made: the one it would have had.
+    quint64 mWatcherStamp = 0;
+    std::optional<Watcher> mInputWatcher;
+
+    Watcher& madeInputWatcher();
 };
 
 template <class T>
 LeafOutput<T>::LeafOutput(Param* parent, const QString& name, bool withUi)
     : LeafT<T>(parent, name, T(), withUi)
-    , mInputWatcher(this, QStringLiteral("inputWatcher_") + name)
 {
     Transaction guard(false);
-    this->addDependency(&mInputWatcher);
+    mInputWatcher.emplace(this, QStringLiteral("inputWatcher_") + name);
+    mWatcherMade.store(true, std::memory_order_release);
+    this->addDependency(&*mInputWatcher);
     this->markAffected(false);
+}
+
+template <class T>
+LeafOutput<T>::LeafOutput(Param* parent, const QString& name, bool withUi, DeferredWatcher)
+    : LeafT<T>(parent, name, T(), withUi)
+    , mWatcherStamp(nextChangeStamp())
+{
+    Transaction guard(false);
+    this->markAffected(false);
+}
+
+template <class T> Watcher& LeafOutput<T>::madeInputWatcher()
+{
+    if (mWatcherMade.load(std::memory_order_acquire))
+        return *mInputWatcher;
+    Transaction guard(false);
+    if (!mWatcherMade.load(std::memory_order_relaxed)) {
+        mInputWatcher.emplace(nullptr, QStringLiteral("inputWatcher_") + this->objectName());
+        try {
+            deferredwatcher::adopt(
+                this, this->mUiLeaf == this ? nullptr : this->mUiLeaf, &*mInputWatcher, mWatcherStamp);
+        } catch (...) {
+            mInputWatcher.reset();
+            throw;
+        }
+        mWatcherMade.store(true, std::memory_order_release);
+    }
+    return *mInputWatcher;
 }
 
 template <class T> LeafOutput<T>::~LeafOutput() = default;

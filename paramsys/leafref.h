@@ -42,6 +42,10 @@ public:
     LeafRef(Param* parent, const QString& name, LeafT<T>* target, bool withUi = false,
         const QString& uiName = QString(), bool removeWithTarget = false, bool uiDisabled = false,
         const Transaction& construction = Transaction(false));
+    // As above with a plain name and a deferred input watcher (see
+    // LeafOutput::DeferredWatcher).
+    LeafRef(Param* parent, const QString& name, LeafT<T>* target, typename LeafOutput<T>::DeferredWatcher deferred,
+        const Transaction& construction = Transaction(false));
     ~LeafRef() override;
 
     // Binds the leaf to another target; the same target changes nothing. A
@@ -97,8 +101,8 @@ protected:
 private:
     QPointer<LeafT<T>> mTarget;
     QString mUiName;
-    bool mRemoveWithTarget;
-    bool mUiDisabled;
+    bool mRemoveWithTarget = false;
+    bool mUiDisabled = false;
 };
 
 template <class T>
@@ -109,6 +113,16 @@ LeafRef<T>::LeafRef(Param* parent, const QString& name, LeafT<T>* target, bool w
     , mUiName(uiName)
     , mRemoveWithTarget(removeWithTarget)
     , mUiDisabled(uiDisabled)
+{
+    if (target)
+        this->addDependency(target);
+}
+
+template <class T>
+LeafRef<T>::LeafRef(Param* parent, const QString& name, LeafT<T>* target,
+    typename LeafOutput<T>::DeferredWatcher deferred, const Transaction&)
+    : LeafOutput<T>(parent, name, false, deferred)
+    , mTarget(target)
 {
     if (target)
         this->addDependency(target);

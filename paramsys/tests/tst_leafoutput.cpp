@@ -821,3 +821,98 @@ TEST_F(LeafOutputTest, DeathRowNotifications)
     EXPECT_FALSE(second->isDirty());
     out->leaveDeathRow();
 }
+
+// A leaf built by the hundred defers its input watcher to the first use:
+// until then there is none, and the one made then is the watcher the leaf
+// would have been built with: its name and place after the companion, the
+// stamp it would have had (a branch that keeps its newest stamp sees no
+// change), the leaf's dependency on it, the leaf's thread when another thread
+// made it, the death-row mark of a leaf on death row, and every change of an
+// input passed on as a built one passes it.
+TEST_F(LeafOutputTest, ADeferredWatcherIsMadeAtFirstUseAndActsAsOneBuiltWithItsLeaf)
+{
+    const auto childNames = [](const Param* p) {
+        Transaction guard(true);
+        QStringList names;
+        for (const Param* child : p->children())
+            names << child->objectName();
+        return names;
+    };
+    Param* branch = nullptr;
+    Computed* built = nullptr;
+    Computed* deferred = nullptr;
+    Computed* leaving = nullptr;
+    LeafT<datatype::Length>* watched = nullptr;
+    {
+        Transaction guard;
+        watched = new LeafT<datatype::Length>(root.get(), QStringLiteral("watched"), datatype::Length(1.0));
+        branch = new Param(root.get(), QStringLiteral("branch"));
+        built = new Computed(branch, QStringLiteral("built"), true);
+        deferred = new Computed(branch, QStringLiteral("deferred"), true, Computed::DeferredWatcher());
+        leaving = new Computed(branch, QStringLiteral("leaving"), false, Computed::DeferredWatcher());
+        branch->keepSubtreeStamp();
+    }
+    const quint64 afterBuild = nextChangeStamp();
+    EXPECT_TRUE(built->hasInputWatcher());
+    EXPECT_FALSE(deferred->hasInputWatcher());
+    EXPECT_EQ(childNames(built), (QStringList {"built_ui", "inputWatcher_built"}));
+    EXPECT_EQ(childNames(deferred), QStringList {"deferred_ui"});
+    EXPECT_EQ(childNames(leaving), QStringList());
+
+    const quint64 kept = branch->subtreeChangeStamp();
+    Watcher* made = nullptr;
+    std::thread([&] {
+        Transaction guard;
+        made = &deferred->inputWatcher();
+    }).join();
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(deferred->hasInputWatcher());
+    EXPECT_EQ(&deferred->inputWatcher(), made);
+    EXPECT_EQ(made->thread(), deferred->thread());
+    EXPECT_EQ(childNames(deferred), (QStringList {"deferred_ui", "inputWatcher_deferred"}));
+    {
+        Transaction guard(true);
+        EXPECT_EQ(made->parentParam(), deferred);
+        EXPECT_EQ((*deferred)[QStringLiteral("inputWatcher_deferred")], made);
+        EXPECT_TRUE(deferred->dependencySet().contains(made));
+        EXPECT_LT(made->changeStamp(), afterBuild);
+        EXPECT_EQ(branch->subtreeChangeStamp(), kept);
+    }
+    {
+        Transaction guard;
+        leaving->putOnDeathRow();
+        EXPECT_TRUE(leaving->inputWatcher().isOnDeathRow());
+        leaving->leaveDeathRow();
+        EXPECT_FALSE(leaving->inputWatcher().isOnDeathRow());
+    }
+
+    for (Computed* leaf : {built, deferred}) {
+        SCOPED_TRACE(leaf->objectName().toStdString());
+        int signalled = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(leaf, &Param::affected, leaf, [&signalled] { ++signalled; });
+        {
+            Transaction guard;
+            leaf->setValidationMode(2);
+            leaf->inputWatcher().addDependency(watched);
+        }
+        for (const double v : {2.0, 3.0}) {
+            leaf->value();
+            Transaction guard;
+            EXPECT_FALSE(leaf->isDirty());
+            leaf->inputWatcher().acknowledge(nextChangeStamp());
+            watched->setValue(datatype::Length(v));
+            EXPECT_TRUE(leaf->isDirty());
+            EXPECT_TRUE(leaf->inputWatcher().isModified());
+        }
+        EXPECT_EQ(signalled, 2);
+        leaf->value();
+        {
+            Transaction guard;
+            // Nothing newer than what the watcher passed on.
+            leaf->inputWatcher().notifyDependencyAffected(watched);
+            EXPECT_FALSE(leaf->isDirty());
+        }
+        QObject::disconnect(counting);
+    }
+}

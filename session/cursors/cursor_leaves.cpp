@@ -298,7 +298,7 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::IsDualPolarity, param::LeafInput<BaseTyp
 // --- computed from the views ---
 
 Cursor::IsExtractor::IsExtractor(Cursor* cursor, const QString& name)
-    : LeafOutput(cursor, name)
+    : LeafOutput(cursor, name, false, DeferredWatcher())
     , mCursor(cursor)
 {
     // Watches no view: each view's entry tells the cursors its gate

@@ -694,7 +694,8 @@ CursorPos::UserCoordinate::UserCoordinate(CursorPos* position, const QString& na
     : param::LeafRef<Position>(position, name,
         axis == 0 ? static_cast<param::LeafT<Position>*>(position->xWorld())
             : axis == 1 ? static_cast<param::LeafT<Position>*>(position->yWorld())
-                        : static_cast<param::LeafT<Position>*>(position->zWorld()))
+                        : static_cast<param::LeafT<Position>*>(position->zWorld()),
+        param::LeafOutput<Position>::DeferredWatcher())
     , mPosition(position)
     , mAxis(axis)
     , mCompanion(true)

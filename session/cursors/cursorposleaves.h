@@ -144,7 +144,7 @@ public:
     // unit system's unit. The scan-frame coordinates have none: every
     // companion is notified at each move of a point.
     LeafLinkableAxis(CursorPos* position, const QString& name, bool withUi = false)
-        : param::LeafOutput<T>(position, name, false)
+        : param::LeafOutput<T>(position, name, false, typename param::LeafOutput<T>::DeferredWatcher())
         , mPosition(position)
         , mCompanion(withUi)
     {
@@ -401,7 +401,7 @@ class CursorPosOutput : public param::LeafOutput<T>
 {
 public:
     CursorPosOutput(CursorPos* position, const QString& name, bool withUi = false)
-        : param::LeafOutput<T>(position, name, false)
+        : param::LeafOutput<T>(position, name, false, typename param::LeafOutput<T>::DeferredWatcher())
         , mPosition(position)
         , mCompanion(withUi)
     {

@@ -53,7 +53,7 @@ class PeakOutput : public param::LeafOutput<T>
 {
 public:
     PeakOutput(Peak* peak, const QString& name)
-        : param::LeafOutput<T>(peak, name)
+        : param::LeafOutput<T>(peak, name, false, typename param::LeafOutput<T>::DeferredWatcher())
         , mPeak(peak)
     {
     }

@@ -1190,6 +1190,105 @@ TEST_F(CursorPositions, ACompanionIsMadeWhenFirstReadAndActsAsOneBuiltWithItsLea
     param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
 }
 
+// A point and the peaks of its cursor make a computed leaf's input watcher
+// when something first watches through it, not with the leaf: most of their
+// leaves have no input of their own, and a sheet of views builds hundreds of
+// them. The leaves that have inputs have their watchers from the start; one
+// made later is the watcher the leaf was built with: its name and place, its
+// dependency and the changes it passes on, and nothing stored or kept by the
+// views moves when it is made.
+TEST_F(CursorPositions, AnInputWatcherIsMadeWhenFirstUsedAndActsAsOneBuiltWithItsLeaf)
+{
+    // The computed leaves below a branch that have a watcher; each one
+    // watches inputs.
+    const auto watchingLeaves = [](const param::Param* top) {
+        Transaction guard(true);
+        QStringList names;
+        std::function<void(const param::Param*)> walk = [&](const param::Param* at) {
+            for (param::Param* child : at->children()) {
+                if (dynamic_cast<param::Watcher*>(child) && dynamic_cast<const param::Leaf*>(at)) {
+                    names << at->objectName();
+                    EXPECT_FALSE(child->dependencySet().isEmpty()) << child->path().toStdString();
+                }
+                walk(child);
+            }
+        };
+        walk(top);
+        names.sort();
+        return names;
+    };
+    const auto cursorDocument = [this] {
+        Transaction guard(true);
+        param::ParamDoc doc;
+        doc.appendChild(mFree->saveXml(doc));
+        return doc.toString();
+    };
+    CursorPos* p = freePoint();
+    session::Peak* peak = mFree->peak();
+    EXPECT_EQ(watchingLeaves(p),
+        (QStringList {"indexEncoderUser", "scanEncoderUser", "scanFrame", "scanSampleIndex", "trueDepthString",
+            "trueDepthValue"}));
+    EXPECT_EQ(watchingLeaves(peak),
+        (QStringList {"a", "b", "c", "d", "ers", "indexEncoderUser", "refDb", "scanEncoderUser", "scanFrame",
+            "scanSampleIndex", "trueDepthString", "trueDepthValue"}));
+    const QString document = cursorDocument();
+    quint64 stored = 0;
+    quint64 peakKept = 0;
+    {
+        Transaction guard(true);
+        stored = mFree->lastChangeStamp(true, true);
+        peakKept = peak->subtreeChangeStamp();
+    }
+
+    // Made in the place the leaf's constructor gave it: first, or after a
+    // companion made before or after it.
+    param::Watcher* xWorld = nullptr;
+    {
+        Transaction guard;
+        xWorld = &p->xWorld()->inputWatcher();
+        EXPECT_EQ(p->xWorld()->children().first(), xWorld);
+        p->metalPath()->uiLeaf();
+        param::Watcher* path = &p->metalPath()->inputWatcher();
+        EXPECT_EQ(p->metalPath()->children().indexOf(path), 1);
+        param::Watcher* z = &p->zUser()->inputWatcher();
+        p->zUser()->uiLeaf();
+        EXPECT_EQ(p->zUser()->children().indexOf(z), 1);
+        EXPECT_EQ(p->zUser()->children().first(), p->zUser()->uiLeaf());
+        peak->xWorld()->inputWatcher();
+        peak->d()->inputWatcher();
+    }
+    {
+        Transaction guard(true);
+        EXPECT_EQ(xWorld->objectName(), QStringLiteral("inputWatcher_xWorld"));
+        EXPECT_EQ(xWorld->parentParam(), p->xWorld());
+        EXPECT_TRUE(p->xWorld()->dependencySet().contains(xWorld));
+        EXPECT_EQ(mFree->lastChangeStamp(true, true), stored);
+        EXPECT_EQ(peak->subtreeChangeStamp(), peakKept);
+    }
+    EXPECT_EQ(cursorDocument(), document);
+
+    // It tells its leaf of every change of what it watches, and only then.
+    QSignalSpy told(p->xWorld(), &param::Param::affected);
+    const auto setAmplitude = [p](double amplitude) {
+        Transaction guard;
+        p->amplitude()->setValue(datatype::Amplitude(amplitude));
+    };
+    setAmplitude(40.0);
+    EXPECT_EQ(told.count(), 0);
+    {
+        Transaction guard;
+        xWorld->addDependency(p->amplitude());
+    }
+    p->xWorld()->value();
+    setAmplitude(50.0);
+    EXPECT_EQ(told.count(), 1);
+    {
+        Transaction guard(true);
+        EXPECT_TRUE(p->xWorld()->isDirty());
+        EXPECT_TRUE(xWorld->isModified());
+    }
+}
+
 // Views read companions from their drawing threads: two threads asking at
 // once for the companions of a fresh point get one each, the same ones.
 TEST_F(CursorPositions, ThreadsAskingAtOnceForACompanionShareTheOneMade)

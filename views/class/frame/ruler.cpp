@@ -75,8 +75,10 @@ void Ruler::init()
     mDragPart = NoPart;
     mLastMousePos = QPoint(0, 0);
     mIndicators = QVector<IndicatorState>(5);
-    // For queued connections and signal spies.
-    qRegisterMetaType<Ruler::Indicator>("Ruler::Indicator");
+    // For queued connections and signal spies; once, as a sheet builds
+    // rulers by the hundred and each registration looks the name up.
+    static const int indicatorType = qRegisterMetaType<Ruler::Indicator>("Ruler::Indicator");
+    Q_UNUSED(indicatorType)
     setFont(QFont(QStringLiteral("Liberation Mono"), 8, QFont::Normal, false));
     updateMinimumSize();
     setMouseTracking(true);
