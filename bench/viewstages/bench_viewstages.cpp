@@ -74,9 +74,9 @@ struct Setup
     Setup()
         : drawer(&widget, kWidth, kHeight)
     {
-        state.mDrawer = &drawer;
+        state.setDrawer(&drawer);
         state.setPictureSize(kWidth, kHeight);
-        state.mProperties = &properties;
+        state.setKindProperties(&properties);
         state.setColorTable(rainbowTable());
         y2dSetBackgroundColor(&drawer, 0xFF000000u);
         y2dClearBuffer(&drawer);
@@ -213,14 +213,12 @@ void AScanTrace(benchmark::State& bench)
 {
     Setup& s = *gSetup;
     AScanViewProperties ascan;
-    s.state.mProperties = &ascan;
+    s.state.setKindProperties(&ascan);
     s.state.setOrientation(0);
     s.layout.setSamplesPerBeam(8192);
     s.layout.setSignal(0, s.layout.dataResolution());
-    s.state.mFirstSample = 0;
-    s.state.mLastSample = 8191;
-    s.state.mAmplitudeMin = -16376;
-    s.state.mAmplitudeMax = 16376;
+    s.state.setSampleRange(0, 8191);
+    s.state.setAmplitudeRange(-16376, 16376);
     s.state.mAxisPixelMap.fill(0, 65536);
     s.state.mPixelSampleMap.fill(0, 8192);
     CalculateRatioAScan(s.layout, s.state);
@@ -231,7 +229,7 @@ void AScanTrace(benchmark::State& bench)
         y2dClearBuffer(&s.drawer);
         run(drawAScan, s.samples.constData(), 8192);
     }
-    s.state.mProperties = &s.properties;
+    s.state.setKindProperties(&s.properties);
     bench.SetItemsProcessed(bench.iterations());
 }
 

@@ -75,8 +75,8 @@ QList<zel::datasource::StepCreator*> YAScan::steps()
 
 void YAScan::allocateExtendedProperties()
 {
-    delete mData.mProperties;
-    mData.mProperties = new AScanViewProperties;
+    delete mData.kindProperties();
+    mData.setKindProperties(new AScanViewProperties);
 }
 
 QList<ViewPositionAxis> YAScan::positionAxes() const
@@ -224,7 +224,7 @@ QVector<int> YAScan::skipLinePixels(double first, double last, int extent, bool 
 void YAScan::drawPartOverlay(QPainter* painter)
 {
     try {
-        if (!painter || !mData.mDrawer || !mData.mDrawer->image)
+        if (!painter || !mData.drawer() || !mData.drawer()->image)
             return;
         const int orientation = mData.orientation();
         if (!zel::enums::viewoptions::isKnownOrientation(orientation))
@@ -239,7 +239,7 @@ void YAScan::drawPartOverlay(QPainter* painter)
                 angle = pos->angle()->value().value();
         }
         const double leg = thickness / std::cos(float(angle * 0.017453292519943295));
-        const QImage& image = *mData.mDrawer->image;
+        const QImage& image = *mData.drawer()->image;
         float first = 0.0f, last = 0.0f;
         const bool horizontal = zel::enums::viewoptions::isHorizontal(orientation);
         if (horizontal)
@@ -313,7 +313,7 @@ void YAScan::beforeRenderSlices(const zel::datasource::SliceList& list)
     if (!p)
         return;
     const int n = scanData().samplesPerBeam();
-    const int remembered = mData.mLastSample;
+    const int remembered = mData.lastSample();
     int last = remembered;
     const zel::datasource::Slice* slice = list.slices.isEmpty() ? nullptr : &list.slices.first();
     const qint16* samples = slice ? slice->samples() : nullptr;
@@ -332,7 +332,7 @@ void YAScan::beforeRenderSlices(const zel::datasource::SliceList& list)
         p->interfaceSample = 0;
     }
     if (last != remembered) {
-        mData.mLastSample = last;
+        mData.setSampleRange(mData.firstSample(), last);
         computeLimits();
         clearBuffers();
     }

@@ -149,8 +149,7 @@ void YView::calculateNbBucketStripes()
             if (type == View2dType::MergedCScan) {
                 n = mono ? intOf(config()->encoders()->indexAxis()->frameQty()) : std::max(1, limit);
                 n = std::max(1, n);
-                mData.mFirstSample = 0;
-                mData.mLastSample = n - 1;
+                mData.setSampleRange(0, n - 1);
             } else {
                 n = intOf(s->elements().beamQty());
                 // The pixel lines one index position paints in a merged
@@ -176,8 +175,7 @@ void YView::calculateNbBucketStripes()
 void YView::setStripeCount(int count, bool samplesAreStripes)
 {
     mData.setStripeCount(count);
-    mData.mFirstSample = 0;
-    mData.mLastSample = count - 1;
+    mData.setSampleRange(0, count - 1);
     if (samplesAreStripes)
         mScan.setSamplesPerBeam(count);
 }
@@ -405,8 +403,8 @@ void YView::setEncoderPositions(double index, double scan, double third)
 void YView::clearLockedBuffer()
 {
     DatafeedMutexLocker lock(this);
-    if (mData.mDrawer)
-        y2dClearBuffer(mData.mDrawer);
+    if (mData.drawer())
+        y2dClearBuffer(mData.drawer());
     clearDisplay();
     // The colours go, the buffer keeps its size: the new line's slices colour
     // into it. A buffer of no elements would paint every later column in

@@ -81,7 +81,7 @@ void drawAScanMinMax(ViewRenderData& state, const ScanAssembler& assembler, cons
     });
     if (started)
         assembler.addSpan(lines, low, high, pixel);
-    y2dPaintLines(state.mDrawer, lines, y2dPen(state.mDrawer));
+    y2dPaintLines(state.drawer(), lines, y2dPen(state.drawer()));
 }
 
 void drawAScanPolyline(ViewRenderData& state, const ScanAssembler& assembler, const qint16* samples, int first, int last)
@@ -106,13 +106,13 @@ void drawAScanPolyline(ViewRenderData& state, const ScanAssembler& assembler, co
     });
     if (started)
         assembler.addPoint(points, largest, pixel);
-    y2dPaintPolyline(state.mDrawer, points, y2dPen(state.mDrawer));
+    y2dPaintPolyline(state.drawer(), points, y2dPen(state.drawer()));
 }
 
 void drawAScanOverlays(ViewRenderData& state, const ScanAssembler& assembler)
 {
     const auto* marks = state.properties<AScanViewProperties>();
-    Y2dDrawer* drawer = state.mDrawer;
+    Y2dDrawer* drawer = state.drawer();
     if (!marks || !drawer)
         return;
     const quint8 width = widthOf(AppSetupValues::instance().ascanLineWidth);
@@ -152,7 +152,7 @@ void drawAScanOverlays(ViewRenderData& state, const ScanAssembler& assembler)
 void drawAScan(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
-    if (!samples || !state.mDrawer) {
+    if (!samples || !state.drawer()) {
         *samplesOut = samples;
         *countOut = samples ? count : 0;
         return;
@@ -165,12 +165,12 @@ void drawAScan(const ViewScanData&, ViewRenderData& state, const void* samples, 
     const auto* marks = state.properties<AScanViewProperties>();
     if (marks && marks->tofdMarks)
         drawAScanOverlays(state, *assembler);
-    const int last = int(qMin<qint64>(state.mLastSample, qint64(count) - 1));
+    const int last = int(qMin<qint64>(state.lastSample(), qint64(count) - 1));
     const auto* values = static_cast<const qint16*>(samples);
-    if (assembler->sampleAxisLength() < state.mLastSample - state.mFirstSample)
-        drawAScanMinMax(state, *assembler, values, state.mFirstSample, last);
+    if (assembler->sampleAxisLength() < state.lastSample() - state.firstSample())
+        drawAScanMinMax(state, *assembler, values, state.firstSample(), last);
     else
-        drawAScanPolyline(state, *assembler, values, state.mFirstSample, last);
+        drawAScanPolyline(state, *assembler, values, state.firstSample(), last);
     *samplesOut = samples;
     *countOut = count;
 }
@@ -178,14 +178,14 @@ void drawAScan(const ViewScanData&, ViewRenderData& state, const void* samples, 
 void drawReferenceAScan(const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo* info)
 {
-    if (state.mDrawer && state.mReferenceStage) {
-        const QPen saved = y2dPen(state.mDrawer);
-        y2dSetPenSettings(state.mDrawer, 0xFF808080u, 0, false);
+    if (state.drawer() && state.mReferenceStage) {
+        const QPen saved = y2dPen(state.drawer());
+        y2dSetPenSettings(state.drawer(), 0xFF808080u, 0, false);
         const void* ignored = nullptr;
         quint32 ignoredCount = 0;
         state.mReferenceStage(layout, state, state.mReference.constData(), quint32(state.mReference.size()),
             &ignored, &ignoredCount, info);
-        y2dRestorePen(state.mDrawer, saved);
+        y2dRestorePen(state.drawer(), saved);
     }
     *samplesOut = samples;
     *countOut = count;
@@ -194,10 +194,10 @@ void drawReferenceAScan(const ViewScanData& layout, ViewRenderData& state, const
 void drawEnvelopeCurves(const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo* info)
 {
-    if (state.mDrawer && state.mCurveStage) {
+    if (state.drawer() && state.mCurveStage) {
         const AppSetupValues& setup = AppSetupValues::instance();
-        const QPen saved = y2dPen(state.mDrawer);
-        y2dSetPenSettings(state.mDrawer, QRgb(setup.envelopeColor), widthOf(setup.envelopeLineWidth), false);
+        const QPen saved = y2dPen(state.drawer());
+        y2dSetPenSettings(state.drawer(), QRgb(setup.envelopeColor), widthOf(setup.envelopeLineWidth), false);
         const void* ignored = nullptr;
         quint32 ignoredCount = 0;
         if (!state.mEnvelopeMax.isEmpty())
@@ -206,7 +206,7 @@ void drawEnvelopeCurves(const ViewScanData& layout, ViewRenderData& state, const
         if (layout.rectification() == 0 && !state.mEnvelopeMin.isEmpty())
             state.mCurveStage(layout, state, state.mEnvelopeMin.constData(), quint32(state.mEnvelopeMin.size()),
                 &ignored, &ignoredCount, info);
-        y2dRestorePen(state.mDrawer, saved);
+        y2dRestorePen(state.drawer(), saved);
     }
     *samplesOut = samples;
     *countOut = count;
@@ -215,8 +215,8 @@ void drawEnvelopeCurves(const ViewScanData& layout, ViewRenderData& state, const
 void setCurvePenForBackground(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
-    if (state.mDrawer)
-        y2dSetPenSettings(state.mDrawer, curveColorFor(y2dBackgroundColor(state.mDrawer)),
+    if (state.drawer())
+        y2dSetPenSettings(state.drawer(), curveColorFor(y2dBackgroundColor(state.drawer())),
             widthOf(AppSetupValues::instance().ascanLineWidth), false);
     *samplesOut = samples;
     *countOut = count;

@@ -282,12 +282,12 @@ void colorAndDrawData16Bits(
 {
     if (!samples)
         return stopPass(samplesOut, countOut);
-    if (!hasColorTable(state) || !state.mDrawer)
+    if (!hasColorTable(state) || !state.drawer())
         return handOn(samples, count, samplesOut, countOut);
     const auto* values = static_cast<const qint16*>(samples);
-    y2dLock(state.mDrawer);
-    QRgb* pixels = y2dPixels(state.mDrawer);
-    const QImage* image = y2dImage(state.mDrawer);
+    y2dLock(state.drawer());
+    QRgb* pixels = y2dPixels(state.drawer());
+    const QImage* image = y2dImage(state.drawer());
     const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
     const int width = image->width();
     const int rows = width > 0 ? n / width : 0;
@@ -348,11 +348,11 @@ void colorAndDrawData16Bits(
     if (colour(rows * width, n))
         rowChanged(rows, true);
     if (firstChanged >= 0)
-        y2dDeclareChanged(state.mDrawer, QRect(0, firstChanged, width, lastChanged - firstChanged + 1));
+        y2dDeclareChanged(state.drawer(), QRect(0, firstChanged, width, lastChanged - firstChanged + 1));
     else
-        y2dDeclareChanged(state.mDrawer, QRect());
+        y2dDeclareChanged(state.drawer(), QRect());
     handOn(pixels, count, samplesOut, countOut);
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
 }
 
 void colorAndDrawStripeList16Bits(
@@ -362,16 +362,16 @@ void colorAndDrawStripeList16Bits(
     if (!samples)
         return stopPass(samplesOut, countOut);
     const auto* properties = state.properties<ViewProperties>();
-    if (!hasColorTable(state) || !state.mDrawer || !properties || state.mLineSliceMap.isEmpty())
+    if (!hasColorTable(state) || !state.drawer() || !properties || state.mLineSliceMap.isEmpty())
         return handOn(samples, count, samplesOut, countOut);
     const auto& list = *static_cast<const zel::datasource::SliceList*>(samples);
     const QRgb noData = state.colorTable().at(kNoDataColorIndex);
     const QRgb* colors = thresholdColors(state);
     const quint32 stride = quint32(qMax(properties->mSamplesPerLine, 0));
-    y2dLock(state.mDrawer);
-    QRgb* pixels = y2dPixels(state.mDrawer);
+    y2dLock(state.drawer());
+    QRgb* pixels = y2dPixels(state.drawer());
     if (stride != 0) {
-        const QImage* image = y2dImage(state.mDrawer);
+        const QImage* image = y2dImage(state.drawer());
         const int width = image->width();
         const int height = image->height();
         const bool vertical = !zel::enums::viewoptions::isHorizontal(state.orientation());
@@ -426,7 +426,7 @@ void colorAndDrawStripeList16Bits(
         }
     }
     handOn(pixels, count, samplesOut, countOut);
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
 }
 
 void accumulateEnvelope(
@@ -482,8 +482,8 @@ void clearDrawBuffer(
     const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
     quint32* countOut, const SliceInfo*)
 {
-    if (state.mDrawer)
-        y2dClearBuffer(state.mDrawer);
+    if (state.drawer())
+        y2dClearBuffer(state.drawer());
     if (samples)
         handOn(samples, count, samplesOut, countOut);
 }

@@ -116,7 +116,7 @@ bool geometryDepthColor(const ViewRenderData& state, const QRgb* table, qint32 o
 
 bool canDraw(const ViewRenderData& state, bool needsDrawer)
 {
-    return hasColorTable(state) && (!needsDrawer || state.mDrawer);
+    return hasColorTable(state) && (!needsDrawer || state.drawer());
 }
 
 void colorGeometryList(const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count,
@@ -135,9 +135,9 @@ void colorGeometryList(const ViewScanData& layout, ViewRenderData& state, const 
     const QRgb filtered = table[kFilteredColorIndex];
     const qint16 threshold = state.threshold();
     const pixelmath::Divider stride(quint32(properties->mSamplesPerLine));
-    y2dLock(state.mDrawer);
-    QRgb* pixels = y2dPixels(state.mDrawer);
-    const QImage* image = y2dImage(state.mDrawer);
+    y2dLock(state.drawer());
+    QRgb* pixels = y2dPixels(state.drawer());
+    const QImage* image = y2dImage(state.drawer());
     slicespans::gather(state, list);
     const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
     const int* map = state.mPixelSampleMap.constData();
@@ -157,7 +157,7 @@ void colorGeometryList(const ViewScanData& layout, ViewRenderData& state, const 
     }
     *samplesOut = pixels;
     *countOut = count;
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
 }
 
 void colorGeometrySingle(const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count,
@@ -248,9 +248,9 @@ void colorAndDrawStripeListDepthCScan16Bits(
     const QRgb noData = table[kNoDataColorIndex];
     const QRgb noInterface = table[kNoInterfaceColorIndex];
     const pixelmath::Divider stride(quint32(properties->mSamplesPerLine));
-    y2dLock(state.mDrawer);
-    QRgb* pixels = y2dPixels(state.mDrawer);
-    const QImage* image = y2dImage(state.mDrawer);
+    y2dLock(state.drawer());
+    QRgb* pixels = y2dPixels(state.drawer());
+    const QImage* image = y2dImage(state.drawer());
     slicespans::gather(state, list);
     const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
     const int* map = state.mPixelSampleMap.constData();
@@ -268,7 +268,7 @@ void colorAndDrawStripeListDepthCScan16Bits(
     }
     *samplesOut = pixels;
     *countOut = count;
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
 }
 
 void colorData16BitsForDepthCScan(

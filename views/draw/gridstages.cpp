@@ -84,8 +84,8 @@ void drawGridLines(const GridFlags* flags, Y2dDrawer* drawer, const ViewRenderDa
 void drawViewGrid(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
-    if (state.mGrid)
-        drawGridLines(state.mGrid, state.mDrawer, &state, nullptr);
+    if (state.grid())
+        drawGridLines(state.grid(), state.drawer(), &state, nullptr);
     *samplesOut = samples;
     *countOut = count;
 }
@@ -93,8 +93,8 @@ void drawViewGrid(const ViewScanData&, ViewRenderData& state, const void* sample
 void drawOverlayPolygons(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
-    if (state.mDrawer && !state.mOverlayPolygons.isEmpty())
-        y2dDrawPolygons(state.mDrawer, state.mOverlayPolygons, state.mOverlayColors);
+    if (state.drawer() && !state.mOverlayPolygons.isEmpty())
+        y2dDrawPolygons(state.drawer(), state.mOverlayPolygons, state.mOverlayColors);
     *samplesOut = samples;
     *countOut = count;
 }

@@ -89,16 +89,41 @@ public:
     // not paused.
     void resetDisplayModes();
 
-    int mFirstBeam = 0;
-    int mLastBeam = 0;
-    int mFirstSample = 0;
-    int mLastSample = 0;
-    int mAmplitudeMin = 0;
-    int mAmplitudeMax = 16376;
-    // The view kind's record; owned by the view.
-    ViewKindProperties* mProperties = nullptr;
+    // The index ranges shown: beams (or lines), samples and amplitudes,
+    // first and last included. Each pair is set together, as the view's
+    // limits or the kind's sizing work it out.
+    int firstBeam() const { return mFirstBeam; }
+    int lastBeam() const { return mLastBeam; }
+    int firstSample() const { return mFirstSample; }
+    int lastSample() const { return mLastSample; }
+    int amplitudeMin() const { return mAmplitudeMin; }
+    int amplitudeMax() const { return mAmplitudeMax; }
+    void setBeamRange(int first, int last)
+    {
+        mFirstBeam = first;
+        mLastBeam = last;
+    }
+    void setSampleRange(int first, int last)
+    {
+        mFirstSample = first;
+        mLastSample = last;
+    }
+    void setAmplitudeRange(int minimum, int maximum)
+    {
+        mAmplitudeMin = minimum;
+        mAmplitudeMax = maximum;
+    }
+    // What the stages draw with, all owned by the view: the view kind's
+    // record, the drawer of the picture and the grid lines' flags. Null
+    // until the view makes them.
+    ViewKindProperties* kindProperties() const { return mProperties; }
+    Y2dDrawer* drawer() const { return mDrawer; }
+    GridFlags* grid() const { return mGrid; }
+    void setKindProperties(ViewKindProperties* properties) { mProperties = properties; }
+    void setDrawer(Y2dDrawer* drawer) { mDrawer = drawer; }
+    void setGrid(GridFlags* grid) { mGrid = grid; }
+
     QVector<qint16> mReference;
-    Y2dDrawer* mDrawer = nullptr;
 
     // The palette: its name, the amplitude thresholds it was spread between
     // and the stops so spread, and its 8193-entry colour table (ramp 0 to
@@ -144,7 +169,6 @@ public:
     // The buffer as a colouring stage leaves it.
     void setColorBuffer(const QVector<QRgb>& colors) { mColorBuffer = colors; }
 
-    GridFlags* mGrid = nullptr;
     QVector<qint16> mEnvelopeMax;
     QVector<qint16> mEnvelopeMin;
     QVector<quint32> mPeakPositions;
@@ -209,6 +233,15 @@ public:
     }
 
 private:
+    int mFirstBeam = 0;
+    int mLastBeam = 0;
+    int mFirstSample = 0;
+    int mLastSample = 0;
+    int mAmplitudeMin = 0;
+    int mAmplitudeMax = 16376;
+    ViewKindProperties* mProperties = nullptr;
+    Y2dDrawer* mDrawer = nullptr;
+    GridFlags* mGrid = nullptr;
     int mWidth = 0;
     int mHeight = 0;
     int mOrientation = 0;

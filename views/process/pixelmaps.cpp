@@ -41,10 +41,10 @@ struct ImageSize
 
 bool imageSize(const ViewRenderData& state, ImageSize& size)
 {
-    if (!state.mDrawer || !state.mDrawer->image)
+    if (!state.drawer() || !state.drawer()->image)
         return false;
-    size.columns = state.mDrawer->image->width();
-    size.rows = state.mDrawer->image->height();
+    size.columns = state.drawer()->image->width();
+    size.rows = state.drawer()->image->height();
     return true;
 }
 
@@ -179,7 +179,8 @@ void BuildPixelMapForCalibCurve(const ViewScanData&, ViewRenderData& state)
     if (!p)
         return;
     for (int j = 0; j < state.mAxisPixelMap.size(); ++j)
-        pixelmath::toInt(double(p->mPixelsPerAmplitude) * (state.mAmplitudeMax - 1 - j - state.mAmplitudeMin),
+        pixelmath::toInt(
+            double(p->mPixelsPerAmplitude) * (state.amplitudeMax() - 1 - j - state.amplitudeMin()),
             state.mAxisPixelMap[j]);
     for (int i = 0; i < state.mPixelSampleMap.size(); ++i)
         pixelmath::toInt(double(p->mPixelsPerBeam) * i, state.mPixelSampleMap[i]);
@@ -191,7 +192,7 @@ void BuildPixelMapForWedgeDelayCurve(const ViewScanData& layout, ViewRenderData&
     if (!p)
         return;
     int origin = 0;
-    if (!pixelmath::toInt(state.mFirstBeam * p->mPixelsPerBeam, origin))
+    if (!pixelmath::toInt(state.firstBeam() * p->mPixelsPerBeam, origin))
         return;
     const int n = qMin(layout.beamCount(), state.mPixelSampleMap.size());
     for (int i = 0; i < n; ++i)
@@ -216,7 +217,7 @@ void BuildPixelMapForAScan(const ViewScanData& layout, ViewRenderData& state)
         }
     }
     int origin = 0;
-    if (!pixelmath::toInt(state.mFirstSample * double(p->mPixelsPerSample), origin))
+    if (!pixelmath::toInt(state.firstSample() * double(p->mPixelsPerSample), origin))
         return;
     const int n = qMin(layout.samplesPerBeam(), state.mPixelSampleMap.size());
     for (int i = 0; i < n; ++i)

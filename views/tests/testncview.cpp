@@ -97,8 +97,8 @@ void TestNcView::clearBuffers()
     zel::session::DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     BuildPixelMapForNCSScan(scanData(), mData);
-    if (mData.mDrawer)
-        y2dClearBuffer(mData.mDrawer);
+    if (mData.drawer())
+        y2dClearBuffer(mData.drawer());
 }
 
 void TestNcView::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)

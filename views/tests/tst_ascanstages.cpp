@@ -16,14 +16,12 @@ struct AScanView : StageFixture
     AScanView(int samples, int width, int height, int orientation = 0)
         : StageFixture(width, height)
     {
-        state.mProperties = &ascan;
+        state.setKindProperties(&ascan);
         state.setOrientation(orientation);
         layout.setSamplesPerBeam(samples);
         layout.setSignal(0, layout.dataResolution());
-        state.mFirstSample = 0;
-        state.mLastSample = samples - 1;
-        state.mAmplitudeMin = -16376;
-        state.mAmplitudeMax = 16376;
+        state.setSampleRange(0, samples - 1);
+        state.setAmplitudeRange(-16376, 16376);
         state.mAxisPixelMap.fill(0, 65536);
         state.mPixelSampleMap.fill(0, samples);
         CalculateRatioAScan(layout, state);

@@ -26,7 +26,11 @@ public:
     {
         allocateExtendedProperties();
     }
-    ~FakeCalibrationView() override { delete mData.mProperties; mData.mProperties = nullptr; }
+    ~FakeCalibrationView() override
+    {
+        delete mData.kindProperties();
+        mData.setKindProperties(nullptr);
+    }
 
     void subscribeToParamSys() override { YView::subscribeToParamSys(); }
     void fillBeamRecord(CurveBeamRecord& record, int beam) override
@@ -41,8 +45,8 @@ public:
     void dataPointToPixel(ViewDataPoint&) override {}
     void allocateExtendedProperties() override
     {
-        delete mData.mProperties;
-        mData.mProperties = new AScanViewProperties;
+        delete mData.kindProperties();
+        mData.setKindProperties(new AScanViewProperties);
     }
     void setColumns(int n) { scanRecord().setBeamCount(n); }
     // What an earlier pass left of the envelope and its peaks.

@@ -35,8 +35,8 @@ TEST(CurveStages, WedgeDelayLimitLines)
     curve.mLowerLimit = 5;
     curve.mUpperLimit = 10;
     curve.mTarget = 12;
-    f.state.mProperties = &curve;
-    f.state.mLastBeam = 2;
+    f.state.setKindProperties(&curve);
+    f.state.setBeamRange(f.state.firstBeam(), 2);
     f.state.mPixelSampleMap = {0, 9, 19};
     f.run(drawWedgeDelayLimitLines, nullptr, 0);
     // The lower limit in the middle, the upper one at the range end on the
@@ -61,8 +61,8 @@ TEST(CurveStages, ToleranceLinesAndAmplitudeCurve)
     CalibCurveProperties curve;
     curve.mTargetIndex = 3;
     curve.mToleranceIndex = 5;
-    f.state.mProperties = &curve;
-    f.state.mLastBeam = 1;
+    f.state.setKindProperties(&curve);
+    f.state.setBeamRange(f.state.firstBeam(), 1);
     f.state.mPixelSampleMap = {0, 9};
     f.state.mAxisPixelMap = {30, 29, 28, 27, 26, 25, 24, 23, 22, 21};
     f.run(drawToleranceLines, nullptr, 0);

@@ -288,11 +288,11 @@ TEST_F(CurveViews, MirroringAndTheSensitivityAmplitudeWindow)
     set({{"signalRectification", 0u}});
     auto sensitivity = make<YSensitivityCurveView>();
     sensitivity->updateParamSysCritical();
-    EXPECT_EQ(sensitivity->renderData().mAmplitudeMin, 0);
-    EXPECT_EQ(sensitivity->renderData().mAmplitudeMax, 16376);
+    EXPECT_EQ(sensitivity->renderData().amplitudeMin(), 0);
+    EXPECT_EQ(sensitivity->renderData().amplitudeMax(), 16376);
     EXPECT_TRUE(sensitivity->resizePending());
     tcg->updateParamSysCritical();
-    EXPECT_EQ(tcg->renderData().mAmplitudeMin, -16376);
+    EXPECT_EQ(tcg->renderData().amplitudeMin(), -16376);
 }
 
 TEST_F(CurveViews, AScanThatIsNotPhasedArrayDoesNotFail)

@@ -88,9 +88,8 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
         f.state.mMissingLines = {1};
         resizeColorBuffer(f.state, 2, f.state.fillColor());
         f.state.setStripeCount(9);
-        f.state.mLastBeam = 40;
-        f.state.mLastSample = 500;
-        f.state.mFirstSample = 2;
+        f.state.setBeamRange(f.state.firstBeam(), 40);
+        f.state.setSampleRange(2, 500);
         f.state.mEnvelopeMax = {1};
         f.state.mEnvelopeMin = {1, 2, 3, 4, 5};
         f.state.mPeakPositions = {1, 2, 3, 4};
@@ -99,7 +98,7 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
         f.state.mHorizontalTicks = {-5, 3, 900};
         f.state.mVerticalTicks = {-5, 3, 900};
         f.grid.vertical = f.grid.horizontal = f.grid.dots = true;
-        f.state.mGrid = &f.grid;
+        f.state.setGrid(&f.grid);
         f.state.setThicknessColors({0xFF, 0xFF00, -1, 0});
         f.state.mOverlayPolygons = {QPolygonF({QPointF(-10, -10), QPointF(100, 3), QPointF(2, 200)})};
         f.state.mCurveStage = drawAScan;
@@ -139,8 +138,8 @@ TEST_F(DamagedRecords, EmptyAndNegativeRecords)
     StageFixture f(3, 3);
     resizeColorBuffer(f.state, -5, f.state.fillColor());
     f.state.setStripeCount(-2);
-    f.state.mLastBeam = -1;
-    f.state.mLastSample = -3;
+    f.state.setBeamRange(f.state.firstBeam(), -1);
+    f.state.setSampleRange(f.state.firstSample(), -3);
     f.properties.mSamplesPerLine = -4;
     f.properties.mCurrentOffset = -100;
     f.properties.mDirtyFirstLine = f.properties.mDirtyLastLine = -7;
@@ -162,9 +161,9 @@ TEST_F(DamagedRecords, EmptyAndNegativeRecords)
     // No colour table, no record of the view kind, and then no drawer.
     f.state.setColorTable({});
     runEverything(f, nullptr);
-    f.state.mProperties = nullptr;
+    f.state.setKindProperties(nullptr);
     runEverything(f, nullptr);
-    f.state.mDrawer = nullptr;
+    f.state.setDrawer(nullptr);
     runEverything(f, nullptr);
 
     // A drawer of no size.

@@ -8,7 +8,7 @@ TEST(Grid, TicksAreMirroredWithTheView)
 {
     StageFixture f(200, 20);
     f.clear(0xFF000000u);
-    f.state.mGrid = &f.grid;
+    f.state.setGrid(&f.grid);
     f.grid.vertical = true;
     f.state.mHorizontalTicks = {10, 50};
     y2dSetMirror(f.drawer.get(), true, false);
@@ -28,7 +28,7 @@ TEST(Grid, DotsAndNoFlags)
 {
     StageFixture f(20, 20);
     f.clear(0xFF000000u);
-    f.state.mGrid = &f.grid;
+    f.state.setGrid(&f.grid);
     f.grid.dots = true;
     f.state.mHorizontalTicks = {5, 15};
     f.state.mVerticalTicks = {5, 15};
@@ -43,12 +43,12 @@ TEST(Grid, DotsAndNoFlags)
     // No flags: nothing drawn and nothing locked (a locked buffer would
     // block the stage).
     StageFixture g(20, 20);
-    g.state.mGrid = &g.grid;
+    g.state.setGrid(&g.grid);
     g.state.mHorizontalTicks = {5};
     y2dLock(g.drawer.get());
     g.run(drawViewGrid, nullptr, 0);
     y2dUnlock(g.drawer.get());
-    g.state.mGrid = nullptr;
+    g.state.setGrid(nullptr);
     g.run(drawViewGrid, nullptr, 0);
     EXPECT_EQ(g.pixel(5, 5), 0xFF123456u);
 }

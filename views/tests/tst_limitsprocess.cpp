@@ -55,13 +55,13 @@ TEST(ScaleRatios, ZeroDivisorsKeepThePreviousRatios)
     // A one-beam curve view.
     CalibCurveProperties curve;
     curve.mPixelsPerBeam = 2.5f;
-    f.state.mProperties = &curve;
-    f.state.mFirstBeam = f.state.mLastBeam = 3;
+    f.state.setKindProperties(&curve);
+    f.state.setBeamRange(3, 3);
     CalculateRatioCalibCurve(f.layout, f.state);
     EXPECT_FLOAT_EQ(curve.mPixelsPerBeam, 2.5f);
     WedgeDelayCurveProperties wedge;
     wedge.mPixelsPerBeam = 1.5;
-    f.state.mProperties = &wedge;
+    f.state.setKindProperties(&wedge);
     CalculateRatioWedgeDelayCurve(f.layout, f.state);
     EXPECT_DOUBLE_EQ(wedge.mPixelsPerBeam, 1.5);
 }
@@ -151,13 +151,13 @@ TEST(PixelMaps, AScanAmplitudesAndSamples)
 {
     StageFixture f(50, 201);
     AScanViewProperties ascan;
-    f.state.mProperties = &ascan;
+    f.state.setKindProperties(&ascan);
     f.layout.setSignal(1, f.layout.dataResolution());
     f.layout.setSamplesPerBeam(10);
     f.state.mAxisPixelMap.fill(0, 65536);
     f.state.mPixelSampleMap.fill(0, 10);
     ascan.mPixelsPerSample = 2.5f;
-    f.state.mFirstSample = 2;
+    f.state.setSampleRange(2, f.state.lastSample());
     BuildPixelMapForAScan(f.layout, f.state);
     EXPECT_EQ(f.state.mAxisPixelMap[0], 200);
     EXPECT_EQ(f.state.mAxisPixelMap[16376], 0);
@@ -171,12 +171,10 @@ TEST(ScaleRatios, AScanLastSampleOnTheLastPixel)
 {
     StageFixture f(101, 50);
     AScanViewProperties ascan;
-    f.state.mProperties = &ascan;
+    f.state.setKindProperties(&ascan);
     f.layout.setSamplesPerBeam(201);
-    f.state.mFirstSample = 0;
-    f.state.mLastSample = 200;
-    f.state.mAmplitudeMin = 0;
-    f.state.mAmplitudeMax = 16376;
+    f.state.setSampleRange(0, 200);
+    f.state.setAmplitudeRange(0, 16376);
     CalculateRatioAScan(f.layout, f.state);
     EXPECT_FLOAT_EQ(ascan.mPixelsPerSample, 0.5f);
     // Without preferences the range is 100 %.
@@ -192,9 +190,9 @@ TEST(PixelMaps, CurveViews)
     StageFixture f(100, 50);
     WedgeDelayCurveProperties wedge;
     wedge.mPixelsPerBeam = 10.0;
-    f.state.mProperties = &wedge;
+    f.state.setKindProperties(&wedge);
     f.layout.setBeamCount(10);
-    f.state.mFirstBeam = 2;
+    f.state.setBeamRange(2, f.state.lastBeam());
     f.state.mPixelSampleMap.fill(0, 10);
     // Every orientation: the blit mirrors the view.
     for (int orientation : {0, 1, 2, 3}) {
@@ -207,9 +205,8 @@ TEST(PixelMaps, CurveViews)
     CalibCurveProperties curve;
     curve.mPixelsPerBeam = 4.5f;
     curve.mPixelsPerAmplitude = 0.5f;
-    f.state.mProperties = &curve;
-    f.state.mAmplitudeMin = 0;
-    f.state.mAmplitudeMax = 100;
+    f.state.setKindProperties(&curve);
+    f.state.setAmplitudeRange(0, 100);
     f.state.mAxisPixelMap.fill(0, 101);
     f.state.mPixelSampleMap.fill(0, 3);
     BuildPixelMapForCalibCurve(f.layout, f.state);
@@ -232,11 +229,9 @@ TEST(DisplayLimits, AxesByProcess)
     f.layout.setScanAxis({0.0, 100.0, 1.0, 0.0, 101});
     f.layout.setPathWindow(10.0f, 60.0f);
     f.layout.setSamplesPerBeam(100);
-    f.state.mFirstSample = 20;
-    f.state.mLastSample = 60;
+    f.state.setSampleRange(20, 60);
     f.properties.mSampleOrigin = 10;
-    f.state.mAmplitudeMin = 0;
-    f.state.mAmplitudeMax = 16376;
+    f.state.setAmplitudeRange(0, 16376);
     f.layout.setScanType(1);
     f.layout.setBeamCount(64);
     const Case cases[] = {
@@ -334,16 +329,15 @@ TEST(DisplayLimits, CScanIndexExtent)
         f.layout.setBeamCount(64);
         f.layout.setPathWindow(5.0f, f.layout.stopPath());
         f.layout.setAnglesRad(c.startAngle, c.stopAngle);
-        f.state.mFirstBeam = -3;
-        f.state.mLastBeam = 200;
+        f.state.setBeamRange(-3, 200);
         float start = 0, end = 0;
         ASSERT_TRUE(cScanIndexLimits(points, f.layout, f.state, start, end, false));
         EXPECT_NEAR(start, c.start, 1e-4);
         EXPECT_NEAR(end, c.end, 1e-4);
-        EXPECT_EQ(f.state.mLastBeam, 200) << "no write outside the view's lock";
+        EXPECT_EQ(f.state.lastBeam(), 200) << "no write outside the view's lock";
         cScanIndexLimits(points, f.layout, f.state, start, end, true);
-        EXPECT_EQ(f.state.mFirstBeam, 0);
-        EXPECT_EQ(f.state.mLastBeam, 63);
+        EXPECT_EQ(f.state.firstBeam(), 0);
+        EXPECT_EQ(f.state.lastBeam(), 63);
     }
     StageFixture f(500, 200);
     f.layout.setBeamCount(65);

@@ -216,7 +216,7 @@ TEST(PaintStages, ScrollingPicturesCarryOnlyTheLatestGrid)
         GridFlags grid;
         grid.vertical = true;
         grid.horizontal = true;
-        v.state.mGrid = &grid;
+        v.state.setGrid(&grid);
         const qint16 samples[1] = {0};
         for (int pass = 0; pass < 30; ++pass) {
             SCOPED_TRACE(pass);

@@ -729,7 +729,7 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
             int written = 0;
             {
                 session::DatafeedMutexLocker lock(strip);
-                const auto* p = dynamic_cast<const ViewProperties*>(strip->renderData().mProperties);
+                const auto* p = dynamic_cast<const ViewProperties*>(strip->renderData().kindProperties());
                 written = p ? p->mWritePosition : 0;
             }
             const int renders = strip->viewThread()->renderCount();

@@ -46,7 +46,7 @@ YNCView::~YNCView()
 {
     // The thread goes before the record it renders with.
     disconnectDataFeed();
-    mData.mProperties = nullptr;
+    mData.setKindProperties(nullptr);
     delete mViewProperties;
     mViewProperties = nullptr;
 }
@@ -56,7 +56,7 @@ void YNCView::allocateExtendedProperties()
     // A fresh record has the initial values: 1024 samples per line, scale
     // factors 1, no dirty window, no encoded buffer and no map process.
     auto* properties = new ViewProperties;
-    mData.mProperties = properties;
+    mData.setKindProperties(properties);
     delete mViewProperties;
     mViewProperties = properties;
 }

@@ -75,8 +75,8 @@ int YAmplitudeCurveView::verticalUnit() const
 
 void YAmplitudeCurveView::allocateExtendedProperties()
 {
-    delete mData.mProperties;
-    mData.mProperties = new CalibCurveProperties;
+    delete mData.kindProperties();
+    mData.setKindProperties(new CalibCurveProperties);
 }
 
 void YAmplitudeCurveView::appendPreDrawStages(QList<RenderStage>& stages)
@@ -153,8 +153,7 @@ void YAmplitudeCurveView::updateParamSysCritical()
     DatafeedMutexLocker lock(this);
     YView::updateParamSysCritical();
     if (positiveAmplitudes()) {
-        mData.mAmplitudeMin = 0;
-        mData.mAmplitudeMax = 16376;
+        mData.setAmplitudeRange(0, 16376);
     }
     mResizePending.store(true);
     notify(0);

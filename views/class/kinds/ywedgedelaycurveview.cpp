@@ -120,8 +120,8 @@ bool YWedgeDelayCurveView::valuePixel(double value, int& pixel) const
 
 void YWedgeDelayCurveView::allocateExtendedProperties()
 {
-    delete mData.mProperties;
-    mData.mProperties = new WedgeDelayCurveProperties;
+    delete mData.kindProperties();
+    mData.setKindProperties(new WedgeDelayCurveProperties);
     // No lock here: the constructor runs before any render, and may run
     // inside its caller's transaction.
     zel::logger::logExceptions(

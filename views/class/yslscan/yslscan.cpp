@@ -144,10 +144,10 @@ QList<zel::datasource::StepCreator*> YSLScan::steps()
 
 void YSLScan::allocateExtendedProperties()
 {
-    delete mData.mProperties;
+    delete mData.kindProperties();
     auto* properties = new SLScanViewProperties;
     properties->owner = this;
-    mData.mProperties = properties;
+    mData.setKindProperties(properties);
 }
 
 QList<ViewPositionAxis> YSLScan::positionAxes() const
@@ -553,8 +553,8 @@ void YSLScan::paintForeground(QPainter* painter)
         painter->setBrush(QBrush(i < mData.mZoneColors.size() ? mData.mZoneColors[i] : QColor(Qt::transparent)));
         painter->drawPolygon(mData.mZonePolygons[i], Qt::OddEvenFill);
     }
-    if (mData.mGrid && mData.mGrid->any())
-        drawGridLines(mData.mGrid, nullptr, &mData, painter);
+    if (mData.grid() && mData.grid()->any())
+        drawGridLines(mData.grid(), nullptr, &mData, painter);
     cursorManager().drawCursors(painter);
     if (mData.partOverlay())
         drawPartOverlay(painter);
