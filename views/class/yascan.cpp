@@ -173,14 +173,14 @@ void YAScan::appendDrawStages(QList<RenderStage>& stages)
 void YAScan::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
-        mData.mCurveStage = &drawAScan;
+        mData.setCurveStage(&drawAScan);
     stages.append(&drawEnvelopeCurves);
 }
 
 void YAScan::appendReferenceDrawStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
-        mData.mReferenceStage = &drawAScan;
+        mData.setReferenceStage(&drawAScan);
     stages.append(&drawReferenceAScan);
 }
 
@@ -188,15 +188,14 @@ void YAScan::envelopeStages()
 {
     DatafeedMutexLocker lock(this);
     const int n = qMax(0, scanData().samplesPerBeam());
-    mData.mEnvelopeMax.fill(0, n);
-    if (scanData().rectification() == 0)
-        mData.mEnvelopeMin.fill(255, n);
+    mData.setEnvelope(QVector<qint16>(n, 0),
+        scanData().rectification() == 0 ? QVector<qint16>(n, 255) : mData.envelopeMin());
 }
 
 void YAScan::referenceStages()
 {
     DatafeedMutexLocker lock(this);
-    mData.mReference.fill(0, qMax(0, scanData().samplesPerBeam()));
+    mData.setReference(QVector<qint16>(qMax(0, scanData().samplesPerBeam()), 0));
 }
 
 QVector<int> YAScan::skipLinePixels(double first, double last, int extent, bool mirrored, double legLength, int skips)
@@ -526,15 +525,15 @@ void YAScan::loadRefAScan(QVector<signed short> samples)
     if (mData.referenceShown())
         referenceStages();
     DatafeedMutexLocker lock(this);
-    mData.mReference = samples;
+    mData.setReference(samples);
     pushSettings();
 }
 
 void YAScan::saveEnvelopeToRefAScan(QVector<signed short>& data, bool maximum)
 {
     DatafeedMutexLocker lock(this);
-    const QVector<qint16>& source = maximum ? mData.mEnvelopeMax : mData.mEnvelopeMin;
-    if (mData.mEnvelopeMax.isEmpty() || source.isEmpty())
+    const QVector<qint16>& source = maximum ? mData.envelopeMax() : mData.envelopeMin();
+    if (mData.envelopeMax().isEmpty() || source.isEmpty())
         return;
     data = source;
 }

@@ -182,8 +182,7 @@ void YCalibrationCurveView::verticalRange(float& first, float& second)
 void YCalibrationCurveView::resetData()
 {
     DatafeedMutexLocker lock(this);
-    mData.mEnvelopeMax.fill(0, qMax(0, scanData().beamCount()));
-    mData.mPeakPositions.clear();
+    mData.setBeamPeaks(QVector<qint16>(qMax(0, scanData().beamCount()), 0), QVector<quint32>());
 }
 
 void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& settings, int referenceType,

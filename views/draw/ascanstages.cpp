@@ -178,13 +178,13 @@ void drawAScan(const ViewScanData&, ViewRenderData& state, const void* samples, 
 void drawReferenceAScan(const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo* info)
 {
-    if (state.drawer() && state.mReferenceStage) {
+    if (state.drawer() && state.referenceStage()) {
         const QPen saved = y2dPen(state.drawer());
         y2dSetPenSettings(state.drawer(), 0xFF808080u, 0, false);
         const void* ignored = nullptr;
         quint32 ignoredCount = 0;
-        state.mReferenceStage(layout, state, state.mReference.constData(), quint32(state.mReference.size()),
-            &ignored, &ignoredCount, info);
+        state.referenceStage()(layout, state, state.reference().constData(),
+            quint32(state.reference().size()), &ignored, &ignoredCount, info);
         y2dRestorePen(state.drawer(), saved);
     }
     *samplesOut = samples;
@@ -194,18 +194,18 @@ void drawReferenceAScan(const ViewScanData& layout, ViewRenderData& state, const
 void drawEnvelopeCurves(const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo* info)
 {
-    if (state.drawer() && state.mCurveStage) {
+    if (state.drawer() && state.curveStage()) {
         const AppSetupValues& setup = AppSetupValues::instance();
         const QPen saved = y2dPen(state.drawer());
         y2dSetPenSettings(state.drawer(), QRgb(setup.envelopeColor), widthOf(setup.envelopeLineWidth), false);
         const void* ignored = nullptr;
         quint32 ignoredCount = 0;
-        if (!state.mEnvelopeMax.isEmpty())
-            state.mCurveStage(layout, state, state.mEnvelopeMax.constData(), quint32(state.mEnvelopeMax.size()),
-                &ignored, &ignoredCount, info);
-        if (layout.rectification() == 0 && !state.mEnvelopeMin.isEmpty())
-            state.mCurveStage(layout, state, state.mEnvelopeMin.constData(), quint32(state.mEnvelopeMin.size()),
-                &ignored, &ignoredCount, info);
+        if (!state.envelopeMax().isEmpty())
+            state.curveStage()(layout, state, state.envelopeMax().constData(),
+                quint32(state.envelopeMax().size()), &ignored, &ignoredCount, info);
+        if (layout.rectification() == 0 && !state.envelopeMin().isEmpty())
+            state.curveStage()(layout, state, state.envelopeMin().constData(),
+                quint32(state.envelopeMin().size()), &ignored, &ignoredCount, info);
         y2dRestorePen(state.drawer(), saved);
     }
     *samplesOut = samples;

@@ -436,22 +436,8 @@ void accumulateEnvelope(
     if (!samples)
         return stopPass(samplesOut, countOut);
     if (state.envelopeShown() || state.envelopeKept()) {
-        const auto* values = static_cast<const qint16*>(samples);
-        const int n = qMin(state.mEnvelopeMax.size(), int(qMin<quint32>(count, INT_MAX)));
-        qint16* maximum = state.mEnvelopeMax.data();
-        const bool rectified = layout.rectification() != 0;
-        const int minimumSize = state.mEnvelopeMin.size();
-        qint16* minimum = minimumSize ? state.mEnvelopeMin.data() : nullptr;
-        for (int i = 0; i < n; ++i) {
-            const qint16 s = values[i];
-            if (rectified) {
-                maximum[i] = qMax(maximum[i], s);
-            } else if (s > maximum[i]) {
-                maximum[i] = s;
-            } else if (minimum && i < minimumSize && s < minimum[i]) {
-                minimum[i] = s;
-            }
-        }
+        state.accumulateEnvelope(static_cast<const qint16*>(samples), int(qMin<quint32>(count, INT_MAX)),
+            layout.rectification() != 0);
     }
     handOn(samples, count, samplesOut, countOut);
 }
@@ -462,20 +448,10 @@ void accumulateBeamPeaks(
 {
     if (!samples)
         return stopPass(samplesOut, countOut);
-    if (info) {
-        const auto* values = static_cast<const qint16*>(samples);
-        const int n = qMin(qMin(info->peakIndices.size(), int(qMin<quint32>(count, INT_MAX))),
-            qMin(state.mEnvelopeMax.size(), state.mPeakPositions.size()));
-        qint16* maximum = state.mEnvelopeMax.data();
-        quint32* peaks = state.mPeakPositions.data();
-        for (int i = 0; i < n; ++i) {
-            if (values[i] >= maximum[i]) {
-                maximum[i] = values[i];
-                peaks[i] = quint32(info->peakIndices.at(i));
-            }
-        }
-    }
-    handOn(state.mPeakPositions.constData(), quint32(state.mPeakPositions.size()), samplesOut, countOut);
+    if (info)
+        state.accumulateBeamPeaks(
+            static_cast<const qint16*>(samples), int(qMin<quint32>(count, INT_MAX)), info->peakIndices);
+    handOn(state.peakPositions().constData(), quint32(state.peakPositions().size()), samplesOut, countOut);
 }
 
 void clearDrawBuffer(

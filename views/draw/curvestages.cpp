@@ -148,8 +148,8 @@ void drawPeakPositionCurve(const ViewScanData& layout, ViewRenderData& state, co
             quint8(qBound(0, setup.envelopeLineWidth, 255)), false);
         const void* ignored = nullptr;
         quint32 ignoredCount = 0;
-        drawPositionCurve(layout, state, state.mPeakPositions.constData(), quint32(state.mPeakPositions.size()),
-            &ignored, &ignoredCount, info);
+        drawPositionCurve(layout, state, state.peakPositions().constData(),
+            quint32(state.peakPositions().size()), &ignored, &ignoredCount, info);
     }
     handOn(samples, count, samplesOut, countOut);
 }

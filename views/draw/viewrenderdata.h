@@ -123,7 +123,39 @@ public:
     void setDrawer(Y2dDrawer* drawer) { mDrawer = drawer; }
     void setGrid(GridFlags* grid) { mGrid = grid; }
 
-    QVector<qint16> mReference;
+    // The envelope of the samples seen (largest and, for signed data,
+    // smallest per sample), the curve views' per-beam peaks (largest
+    // amplitude and where it lay, the maximum shared with the envelope) and
+    // the reference A-scan. A view starts them over with the sizes it draws;
+    // the accumulating stages then raise them in place.
+    const QVector<qint16>& envelopeMax() const { return mEnvelopeMax; }
+    const QVector<qint16>& envelopeMin() const { return mEnvelopeMin; }
+    const QVector<quint32>& peakPositions() const { return mPeakPositions; }
+    const QVector<qint16>& reference() const { return mReference; }
+    void setEnvelope(const QVector<qint16>& maximum, const QVector<qint16>& minimum)
+    {
+        mEnvelopeMax = maximum;
+        mEnvelopeMin = minimum;
+    }
+    void setBeamPeaks(const QVector<qint16>& maximum, const QVector<quint32>& positions)
+    {
+        mEnvelopeMax = maximum;
+        mPeakPositions = positions;
+    }
+    void setReference(const QVector<qint16>& samples) { mReference = samples; }
+    // Raises the envelope by the first count samples: rectified data raise
+    // the maximum only, signed data the maximum or else the minimum.
+    void accumulateEnvelope(const qint16* samples, int count, bool rectified);
+    // Raises each beam's peak where its sample reaches it, recording the
+    // sample's origin from peakIndices.
+    void accumulateBeamPeaks(const qint16* samples, int count, const QVector<qint32>& peakIndices);
+
+    // The stages that draw the envelope and the reference curves, as the
+    // view kind chose them; null draws none.
+    RenderStage curveStage() const { return mCurveStage; }
+    RenderStage referenceStage() const { return mReferenceStage; }
+    void setCurveStage(RenderStage stage) { mCurveStage = stage; }
+    void setReferenceStage(RenderStage stage) { mReferenceStage = stage; }
 
     // The palette: its name, the amplitude thresholds it was spread between
     // and the stops so spread, and its 8193-entry colour table (ramp 0 to
@@ -169,9 +201,6 @@ public:
     // The buffer as a colouring stage leaves it.
     void setColorBuffer(const QVector<QRgb>& colors) { mColorBuffer = colors; }
 
-    QVector<qint16> mEnvelopeMax;
-    QVector<qint16> mEnvelopeMin;
-    QVector<quint32> mPeakPositions;
     // Origin and divisor of the depth colour scale.
     double mColorAxisStart = 0.0;
     double mColorAxisSpan = 0.0;
@@ -190,8 +219,6 @@ public:
     double mIndexBandLines = 0.0;
     double mLineSize = 0.0;
 
-    RenderStage mCurveStage = nullptr;
-    RenderStage mReferenceStage = nullptr;
     QList<QPolygonF> mOverlayPolygons;
     QList<QColor> mOverlayColors;
 
@@ -242,6 +269,12 @@ private:
     ViewKindProperties* mProperties = nullptr;
     Y2dDrawer* mDrawer = nullptr;
     GridFlags* mGrid = nullptr;
+    QVector<qint16> mEnvelopeMax;
+    QVector<qint16> mEnvelopeMin;
+    QVector<quint32> mPeakPositions;
+    QVector<qint16> mReference;
+    RenderStage mCurveStage = nullptr;
+    RenderStage mReferenceStage = nullptr;
     int mWidth = 0;
     int mHeight = 0;
     int mOrientation = 0;

@@ -169,11 +169,10 @@ TEST(AScanTrace, EnvelopesAndReferenceRunTheirStage)
 {
     AScanView v(20, 20, 21);
     v.clear(0xFF000000u);
-    v.state.mCurveStage = drawAScan;
-    v.state.mReferenceStage = drawAScan;
-    v.state.mEnvelopeMax.fill(8188, 20);
-    v.state.mEnvelopeMin.fill(-8188, 20);
-    v.state.mReference.fill(0, 20);
+    v.state.setCurveStage(drawAScan);
+    v.state.setReferenceStage(drawAScan);
+    v.state.setEnvelope(QVector<qint16>(20, 8188), QVector<qint16>(20, -8188));
+    v.state.setReference(QVector<qint16>(20, 0));
     v.layout.setSignal(1, v.layout.dataResolution());
     v.run(drawEnvelopeCurves, nullptr, 0);
     const int top = v.state.mAxisPixelMap.at(8188);

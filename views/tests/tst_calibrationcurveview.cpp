@@ -50,11 +50,7 @@ public:
     }
     void setColumns(int n) { scanRecord().setBeamCount(n); }
     // What an earlier pass left of the envelope and its peaks.
-    void leaveEnvelope()
-    {
-        mData.mEnvelopeMax.fill(7, 3);
-        mData.mPeakPositions.fill(9, 5);
-    }
+    void leaveEnvelope() { mData.setBeamPeaks(QVector<qint16>(3, 7), QVector<quint32>(5, 9)); }
 };
 
 struct Beam
@@ -272,8 +268,8 @@ TEST_F(CalibrationCurveViewTest, BuffersAreSizedByColumnsAndEnvelopeIsOn)
     EXPECT_TRUE(view->renderData().envelopeShown());
     EXPECT_EQ(view->renderData().mAxisPixelMap, QVector<int>(32753, 0));
     EXPECT_EQ(view->renderData().mPixelSampleMap, QVector<int>(61, 0));
-    EXPECT_EQ(view->renderData().mEnvelopeMax, QVector<qint16>(61, 0));
-    EXPECT_TRUE(view->renderData().mPeakPositions.isEmpty());
+    EXPECT_EQ(view->renderData().envelopeMax(), QVector<qint16>(61, 0));
+    EXPECT_TRUE(view->renderData().peakPositions().isEmpty());
 }
 
 TEST_F(CalibrationCurveViewTest, ClosingLeavesALayoutsDataCursor)

@@ -277,24 +277,22 @@ TEST(SampleColouring, EnvelopesAndBeamPeaks)
 {
     StageFixture f;
     f.state.setEnvelopeShown(true);
-    f.state.mEnvelopeMax = {0, 0, 0};
-    f.state.mEnvelopeMin = {0, 0, 0};
+    f.state.setEnvelope({ 0, 0, 0 }, { 0, 0, 0 });
     // Signed data rising everywhere: only the maximum moves.
     const qint16 rising[] = {10, 20, 30};
     f.run(accumulateEnvelope, rising, 3);
-    EXPECT_EQ(f.state.mEnvelopeMax, (QVector<qint16>{10, 20, 30}));
-    EXPECT_EQ(f.state.mEnvelopeMin, (QVector<qint16>{0, 0, 0}));
+    EXPECT_EQ(f.state.envelopeMax(), (QVector<qint16> { 10, 20, 30 }));
+    EXPECT_EQ(f.state.envelopeMin(), (QVector<qint16> { 0, 0, 0 }));
     const qint16 falling[] = {-5, 25, 40};
     f.run(accumulateEnvelope, falling, 3);
-    EXPECT_EQ(f.state.mEnvelopeMax, (QVector<qint16>{10, 25, 40}));
-    EXPECT_EQ(f.state.mEnvelopeMin, (QVector<qint16>{-5, 0, 0}));
+    EXPECT_EQ(f.state.envelopeMax(), (QVector<qint16> { 10, 25, 40 }));
+    EXPECT_EQ(f.state.envelopeMin(), (QVector<qint16> { -5, 0, 0 }));
     f.layout.setSignal(1, f.layout.dataResolution());
     f.run(accumulateEnvelope, falling, 3);
-    EXPECT_EQ(f.state.mEnvelopeMin, (QVector<qint16>{-5, 0, 0}));
+    EXPECT_EQ(f.state.envelopeMin(), (QVector<qint16> { -5, 0, 0 }));
 
     // Peaks: an equal amplitude later replaces the stored position.
-    f.state.mEnvelopeMax = {0, 0};
-    f.state.mPeakPositions = {0, 0};
+    f.state.setBeamPeaks({ 0, 0 }, { 0, 0 });
     SliceInfo info;
     info.peakIndices = {11, 12};
     const qint16 first[] = {50, 60};
@@ -302,8 +300,8 @@ TEST(SampleColouring, EnvelopesAndBeamPeaks)
     info.peakIndices = {21, 22};
     const qint16 second[] = {50, 59};
     const StageOutput out = f.run(accumulateBeamPeaks, second, 2, &info);
-    EXPECT_EQ(f.state.mPeakPositions, (QVector<quint32>{21, 12}));
-    EXPECT_EQ(out.samples, f.state.mPeakPositions.constData());
+    EXPECT_EQ(f.state.peakPositions(), (QVector<quint32> { 21, 12 }));
+    EXPECT_EQ(out.samples, f.state.peakPositions().constData());
     EXPECT_EQ(out.count, 2u);
 }
 

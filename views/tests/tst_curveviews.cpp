@@ -31,8 +31,7 @@ public:
     using YWedgeDelayCurveView::YWedgeDelayCurveView;
     void leavePeaks(const QVector<qint16>& envelope, const QVector<quint32>& peaks)
     {
-        mData.mEnvelopeMax = envelope;
-        mData.mPeakPositions = peaks;
+        mData.setBeamPeaks(envelope, peaks);
     }
 };
 
@@ -218,7 +217,7 @@ TEST_F(CurveViews, CurveStagesOnlyInTheHorizontalOrientations)
             EXPECT_EQ(stages.contains(&drawToleranceLines), horizontal);
             EXPECT_TRUE(stages.contains(&drawEnvelopeCurves));
             // A view never drawn horizontally has no envelope curve.
-            EXPECT_EQ(view->renderData().mCurveStage == &drawAmplitudeCurve, horizontal);
+            EXPECT_EQ(view->renderData().curveStage() == &drawAmplitudeCurve, horizontal);
         }
         auto wedge = make<YWedgeDelayCurveView>();
         const QList<RenderStage> stages = stagesIn(*wedge, orientation);
@@ -227,7 +226,7 @@ TEST_F(CurveViews, CurveStagesOnlyInTheHorizontalOrientations)
         EXPECT_EQ(stages.contains(&drawWedgeDelayLimitLines), horizontal);
         EXPECT_EQ(stages.contains(&drawPeakPositionCurve), horizontal);
         // Each rebuild starts the peaks again.
-        EXPECT_EQ(wedge->renderData().mPeakPositions.size(), wedge->scanData().beamCount());
+        EXPECT_EQ(wedge->renderData().peakPositions().size(), wedge->scanData().beamCount());
     }
 }
 

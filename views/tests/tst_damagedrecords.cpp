@@ -90,9 +90,8 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
         f.state.setStripeCount(9);
         f.state.setBeamRange(f.state.firstBeam(), 40);
         f.state.setSampleRange(2, 500);
-        f.state.mEnvelopeMax = {1};
-        f.state.mEnvelopeMin = {1, 2, 3, 4, 5};
-        f.state.mPeakPositions = {1, 2, 3, 4};
+        f.state.setEnvelope({ 1 }, { 1, 2, 3, 4, 5 });
+        f.state.setBeamPeaks(f.state.envelopeMax(), { 1, 2, 3, 4 });
         f.state.mColorAxisSpan = 1;
         f.state.mIndexBandLines = 50;
         f.state.mHorizontalTicks = {-5, 3, 900};
@@ -101,9 +100,9 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
         f.state.setGrid(&f.grid);
         f.state.setThicknessColors({0xFF, 0xFF00, -1, 0});
         f.state.mOverlayPolygons = {QPolygonF({QPointF(-10, -10), QPointF(100, 3), QPointF(2, 200)})};
-        f.state.mCurveStage = drawAScan;
-        f.state.mReferenceStage = drawAScan;
-        f.state.mReference = {1, 2};
+        f.state.setCurveStage(drawAScan);
+        f.state.setReferenceStage(drawAScan);
+        f.state.setReference({ 1, 2 });
         f.layout.setSamplesPerBeam(7);
         f.layout.setBeamCount(30);
         f.layout.setScanAxis({0, 3, 1, 2, 4});

@@ -80,8 +80,7 @@ TEST(NoAllocation, PixelAndColourStages)
     f.state.mColorAxisSpan = 1;
     f.state.setStripeCount(8);
     f.state.setEnvelopeShown(true);
-    f.state.mEnvelopeMax.fill(0, 64);
-    f.state.mEnvelopeMin.fill(0, 64);
+    f.state.setEnvelope(QVector<qint16>(64, 0), QVector<qint16>(64, 0));
     f.state.mPixelSampleMap.resize(64 * 32);
     for (int i = 0; i < f.state.mPixelSampleMap.size(); ++i)
         f.state.mPixelSampleMap[i] = i % (64 * 4);

@@ -98,13 +98,14 @@ void YAmplitudeCurveView::appendEnvelopeDrawStages(QList<RenderStage>& stages)
     // The envelope curve is drawn with the current frame's stage, which
     // only the horizontal orientations set.
     if (isHorizontalOrientation() && scanData().dataResolution() == 1)
-        mData.mCurveStage = &drawAmplitudeCurve;
+        mData.setCurveStage(&drawAmplitudeCurve);
     stages.append(&drawEnvelopeCurves);
 }
 
 void YAmplitudeCurveView::fillBeamRecord(CurveBeamRecord& record, int beam)
 {
-    record.amplitude = beam >= 0 && beam < mData.mEnvelopeMax.size() ? quint16(mData.mEnvelopeMax.at(beam)) : 0;
+    record.amplitude
+        = beam >= 0 && beam < mData.envelopeMax().size() ? quint16(mData.envelopeMax().at(beam)) : 0;
     record.sample = 0;
 }
 

@@ -368,8 +368,8 @@ void YSLScan::zoomStepHorizontal(double delta)
 void YSLScan::envelopeStages()
 {
     DatafeedMutexLocker lock(this);
-    mData.mEnvelopeMax.fill(0, scanData().beamCount() * scanData().samplesPerBeam());
-    mData.mEnvelopeMin = QVector<qint16>();
+    mData.setEnvelope(
+        QVector<qint16>(scanData().beamCount() * scanData().samplesPerBeam(), 0), QVector<qint16>());
 }
 
 void YSLScan::appendColorStages(QList<RenderStage>& stages)
@@ -384,7 +384,7 @@ void YSLScan::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     // The envelope replaces the samples: coloured, then copied, after the
     // data stages have accumulated it.
-    mData.mCurveStage = &colorData16Bits;
+    mData.setCurveStage(&colorData16Bits);
     stages.append(&YSLScan::envelopeColorStage);
     stages.append(&YSLScan::imageStage);
 }
@@ -393,7 +393,7 @@ void YSLScan::envelopeColorStage(RENDER_STAGE_ARGS)
 {
     (void)samples;
     (void)count;
-    const QVector<qint16>& envelope = state.mEnvelopeMax;
+    const QVector<qint16>& envelope = state.envelopeMax();
     if (envelope.isEmpty())
         return stopPass(samplesOut, countOut);
     const void* out = nullptr;
