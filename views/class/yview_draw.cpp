@@ -205,7 +205,7 @@ void YView::setTicks(bool horizontal, const QList<int>& ticks)
     bool redraw = false;
     {
         DatafeedMutexLocker lock(this);
-        (horizontal ? mData.mHorizontalTicks : mData.mVerticalTicks) = ticks;
+        mData.setTicks(horizontal, ticks);
         redraw = mData.grid() && mData.grid()->any();
     }
     if (redraw)
@@ -279,8 +279,7 @@ void YView::refreshCalibrationZone()
                 }
             }
         }
-        mData.mZonePolygons = {polygon};
-        mData.mZoneColors = {QColor(0, 255, 0, 64)};
+        mData.setZone(polygon, QColor(0, 255, 0, 64));
     });
 }
 

@@ -223,11 +223,10 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
             return;
         }
         const double indexLength = axis == StripeAxis::MergedTop ? indexLengthOf(config()) : 0.0;
-        double depthStart = mData.mColorAxisStart, depthExtent = mData.mColorAxisSpan;
+        double depthStart = mData.colorAxisStart(), depthExtent = mData.colorAxisSpan();
         settings.stripes =
             boxBucketStripes(axis, box, mData.stripeCount(), points, buckets, indexLength, depthStart, depthExtent);
-        mData.mColorAxisStart = depthStart;
-        mData.mColorAxisSpan = depthExtent;
+        mData.setColorAxis(depthStart, depthExtent);
     } catch (const zel::Exception& e) {
         // The settings builders run from a slot: no exception leaves here. A
         // box with too few points counts as none.

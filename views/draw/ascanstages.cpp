@@ -122,24 +122,22 @@ void drawAScanOverlays(ViewRenderData& state, const ScanAssembler& assembler)
     y2dSetPenSettings(drawer, line, width, false);
     if (assembler.samplePixelAt(marks->surfaceFraction, pixel))
         assembler.drawAcross(drawer, pixel);
-    state.mOverlayPolygons.clear();
-    state.mOverlayColors.clear();
+    state.clearOverlays();
     if (marks->straighteningMarks) {
         y2dSetPenSettings(drawer, line, width, true);
         int x1, x2, y1, y2;
         if (assembler.windowRectangle(x1, x2, y1, y2)) {
-            state.mOverlayPolygons.append(assembler.rectanglePolygon(x1, x2, y1, y2));
-            state.mOverlayColors.append(QColor(204, 255, 255, 64));
-            y2dDrawPolygons(drawer, state.mOverlayPolygons, state.mOverlayColors);
+            state.addOverlay(assembler.rectanglePolygon(x1, x2, y1, y2), QColor(204, 255, 255, 64));
+            y2dDrawPolygons(drawer, state.overlayPolygons(), state.overlayColors());
         }
     }
     if (marks->lwRemovalMarks) {
         int a = 0;
         int b = 0;
         if (assembler.samplePixelAt(marks->lwRemovalStart, a) && assembler.samplePixelAt(marks->lwRemovalEnd, b)) {
-            state.mOverlayPolygons = {assembler.sampleBandPolygon(a, b)};
-            state.mOverlayColors = {QColor(255, 165, 0, 80)};
-            y2dDrawPolygons(drawer, state.mOverlayPolygons, state.mOverlayColors);
+            state.clearOverlays();
+            state.addOverlay(assembler.sampleBandPolygon(a, b), QColor(255, 165, 0, 80));
+            y2dDrawPolygons(drawer, state.overlayPolygons(), state.overlayColors());
         }
     }
     if (marks->backWallFraction <= 1.0 && assembler.samplePixelAt(marks->backWallFraction, pixel)) {

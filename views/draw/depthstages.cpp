@@ -107,7 +107,7 @@ bool geometryDepthColor(const ViewRenderData& state, const QRgb* table, qint32 o
     const double c0 = state.mExitCoordinates[size_t(beam) * 2];
     const double c1 = state.mExitCoordinates[size_t(beam) * 2 + 1];
     const double c = c0 + bucket * (c1 - c0) / samplesPerBeam;
-    const double fraction = (c - state.mColorAxisStart) / state.mColorAxisSpan;
+    const double fraction = (c - state.colorAxisStart()) / state.colorAxisSpan();
     if (!std::isfinite(fraction))
         return false;
     color = table[amplitudeFractionToColorIndex(fraction)];
@@ -123,7 +123,7 @@ void colorGeometryList(const ViewScanData& layout, ViewRenderData& state, const 
     const void** samplesOut, quint32* countOut, const char* stage, ExitCoordinate coordinate)
 {
     const auto* properties = state.properties<ViewProperties>();
-    if (!canDraw(state, true) || state.mColorAxisSpan == 0.0)
+    if (!canDraw(state, true) || state.colorAxisSpan() == 0.0)
         return;
     DepthScan scan;
     if (!readScan(layout, state, stage, Kind::EndOrTop, coordinate, scan) || !hasStride(properties)
@@ -164,7 +164,7 @@ void colorGeometrySingle(const ViewScanData& layout, ViewRenderData& state, cons
     const SliceInfo* info, const char* stage, ExitCoordinate coordinate)
 {
     const auto* properties = state.properties<ViewProperties>();
-    if (!canDraw(state, false) || !properties || !info || state.mColorAxisSpan == 0.0)
+    if (!canDraw(state, false) || !properties || !info || state.colorAxisSpan() == 0.0)
         return;
     DepthScan scan;
     if (!readScan(layout, state, stage, Kind::EndOrTop, coordinate, scan) || !hasExitPoints(state, stage))

@@ -201,13 +201,45 @@ public:
     // The buffer as a colouring stage leaves it.
     void setColorBuffer(const QVector<QRgb>& colors) { mColorBuffer = colors; }
 
-    // Origin and divisor of the depth colour scale.
-    double mColorAxisStart = 0.0;
-    double mColorAxisSpan = 0.0;
-    QList<QPolygonF> mZonePolygons;
-    QList<QColor> mZoneColors;
-    QList<int> mHorizontalTicks;
-    QList<int> mVerticalTicks;
+    // Origin and divisor of the depth colour scale, as the box's stripes
+    // last worked them out.
+    double colorAxisStart() const { return mColorAxisStart; }
+    double colorAxisSpan() const { return mColorAxisSpan; }
+    void setColorAxis(double start, double span)
+    {
+        mColorAxisStart = start;
+        mColorAxisSpan = span;
+    }
+
+    // What is drawn over the data: the calibration zone, the bands the
+    // view kind marks (each polygon with its colour) and the grid's ticks
+    // along either axis, in pixels.
+    const QList<QPolygonF>& zonePolygons() const { return mZonePolygons; }
+    const QList<QColor>& zoneColors() const { return mZoneColors; }
+    const QList<QPolygonF>& overlayPolygons() const { return mOverlayPolygons; }
+    const QList<QColor>& overlayColors() const { return mOverlayColors; }
+    const QList<int>& horizontalTicks() const { return mHorizontalTicks; }
+    const QList<int>& verticalTicks() const { return mVerticalTicks; }
+    // The zone becomes this one polygon in this colour.
+    void setZone(const QPolygonF& polygon, const QColor& color)
+    {
+        mZonePolygons = {polygon};
+        mZoneColors = {color};
+    }
+    void clearOverlays()
+    {
+        mOverlayPolygons.clear();
+        mOverlayColors.clear();
+    }
+    void addOverlay(const QPolygonF& polygon, const QColor& color)
+    {
+        mOverlayPolygons.append(polygon);
+        mOverlayColors.append(color);
+    }
+    void setTicks(bool horizontal, const QList<int>& ticks)
+    {
+        (horizontal ? mHorizontalTicks : mVerticalTicks) = ticks;
+    }
 
     // Pixel maps (see the map processes): per data index its pixel, per
     // pixel its data index (0x7FFFFFFF: nothing), per pixel line its slice.
@@ -218,9 +250,6 @@ public:
     QVector<quint8> mMissingLines;
     double mIndexBandLines = 0.0;
     double mLineSize = 0.0;
-
-    QList<QPolygonF> mOverlayPolygons;
-    QList<QColor> mOverlayColors;
 
     // Scratch of the slice-list stages, kept so that a pass allocates nothing
     // once the sizes have settled.
@@ -275,6 +304,14 @@ private:
     QVector<qint16> mReference;
     RenderStage mCurveStage = nullptr;
     RenderStage mReferenceStage = nullptr;
+    double mColorAxisStart = 0.0;
+    double mColorAxisSpan = 0.0;
+    QList<QPolygonF> mZonePolygons;
+    QList<QColor> mZoneColors;
+    QList<QPolygonF> mOverlayPolygons;
+    QList<QColor> mOverlayColors;
+    QList<int> mHorizontalTicks;
+    QList<int> mVerticalTicks;
     int mWidth = 0;
     int mHeight = 0;
     int mOrientation = 0;

@@ -92,14 +92,15 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
         f.state.setSampleRange(2, 500);
         f.state.setEnvelope({ 1 }, { 1, 2, 3, 4, 5 });
         f.state.setBeamPeaks(f.state.envelopeMax(), { 1, 2, 3, 4 });
-        f.state.mColorAxisSpan = 1;
+        f.state.setColorAxis(f.state.colorAxisStart(), 1);
         f.state.mIndexBandLines = 50;
-        f.state.mHorizontalTicks = {-5, 3, 900};
-        f.state.mVerticalTicks = {-5, 3, 900};
+        f.state.setTicks(true, {-5, 3, 900});
+        f.state.setTicks(false, {-5, 3, 900});
         f.grid.vertical = f.grid.horizontal = f.grid.dots = true;
         f.state.setGrid(&f.grid);
         f.state.setThicknessColors({0xFF, 0xFF00, -1, 0});
-        f.state.mOverlayPolygons = {QPolygonF({QPointF(-10, -10), QPointF(100, 3), QPointF(2, 200)})};
+        f.state.addOverlay(
+            QPolygonF({QPointF(-10, -10), QPointF(100, 3), QPointF(2, 200)}), QColor(0, 0, 255, 64));
         f.state.setCurveStage(drawAScan);
         f.state.setReferenceStage(drawAScan);
         f.state.setReference({ 1, 2 });

@@ -126,8 +126,7 @@ TEST_F(DepthStages, EndAndTopColourByTheBeamGeometry)
     sFake.scan = {0, true, 4};
     sFake.coordinates = {10, 30, 20, 60};
     StageFixture f(4, 1);
-    f.state.mColorAxisStart = 10;
-    f.state.mColorAxisSpan = 40;
+    f.state.setColorAxis(10, 40);
     f.properties.mSamplesPerLine = 4;
     f.state.mPixelSampleMap = {0, 1, 2, 3};
     Slice slice(4, 0, 0);
@@ -161,7 +160,7 @@ TEST_F(DepthStages, EndAndTopColourByTheBeamGeometry)
 TEST_F(DepthStages, RefusalsLogAndColourNothing)
 {
     StageFixture f(1, 1);
-    f.state.mColorAxisSpan = 1;
+    f.state.setColorAxis(f.state.colorAxisStart(), 1);
     f.state.setStripeCount(1);
     resizeColorBuffer(f.state, 1, f.state.fillColor());
     f.properties.mSamplesPerLine = 1;
@@ -205,7 +204,7 @@ TEST_F(DepthStages, RefusalsLogAndColourNothing)
 
     // A colour span of 0 draws nothing and reads no scan.
     f.properties.mSamplesPerLine = 1;
-    f.state.mColorAxisSpan = 0;
+    f.state.setColorAxis(f.state.colorAxisStart(), 0);
     const int reads = sFake.reads;
     f.run(colorAndDrawStripeListDepthEnd16Bits, &list, 0);
     EXPECT_EQ(sFake.reads, reads);

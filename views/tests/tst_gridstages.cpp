@@ -10,7 +10,7 @@ TEST(Grid, TicksAreMirroredWithTheView)
     f.clear(0xFF000000u);
     f.state.setGrid(&f.grid);
     f.grid.vertical = true;
-    f.state.mHorizontalTicks = {10, 50};
+    f.state.setTicks(true, {10, 50});
     y2dSetMirror(f.drawer.get(), true, false);
     f.run(drawViewGrid, nullptr, 0);
     const QRgb grid = 0xFF938888u;
@@ -18,7 +18,7 @@ TEST(Grid, TicksAreMirroredWithTheView)
     EXPECT_EQ(f.pixel(149, 5), grid);
     EXPECT_EQ(f.pixel(10, 5), 0xFF000000u);
     f.grid.horizontal = true;
-    f.state.mVerticalTicks = {4, 12};
+    f.state.setTicks(false, {4, 12});
     f.clear(0xFF000000u);
     f.run(drawViewGrid, nullptr, 0);
     f.expectGolden(QStringLiteral("mirrored-grid"));
@@ -30,8 +30,8 @@ TEST(Grid, DotsAndNoFlags)
     f.clear(0xFF000000u);
     f.state.setGrid(&f.grid);
     f.grid.dots = true;
-    f.state.mHorizontalTicks = {5, 15};
-    f.state.mVerticalTicks = {5, 15};
+    f.state.setTicks(true, {5, 15});
+    f.state.setTicks(false, {5, 15});
     f.run(drawViewGrid, nullptr, 0);
     int inked = 0;
     for (int y = 0; y < 20; ++y)
@@ -44,7 +44,7 @@ TEST(Grid, DotsAndNoFlags)
     // block the stage).
     StageFixture g(20, 20);
     g.state.setGrid(&g.grid);
-    g.state.mHorizontalTicks = {5};
+    g.state.setTicks(true, {5});
     y2dLock(g.drawer.get());
     g.run(drawViewGrid, nullptr, 0);
     y2dUnlock(g.drawer.get());

@@ -77,7 +77,7 @@ TEST(NoAllocation, PixelAndColourStages)
     f.properties.mVisibleLines = 8;
     f.properties.mPixelsPerLine = 8;
     resizeColorBuffer(f.state, 64 * 8, f.state.fillColor());
-    f.state.mColorAxisSpan = 1;
+    f.state.setColorAxis(f.state.colorAxisStart(), 1);
     f.state.setStripeCount(8);
     f.state.setEnvelopeShown(true);
     f.state.setEnvelope(QVector<qint16>(64, 0), QVector<qint16>(64, 0));

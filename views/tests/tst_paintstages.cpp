@@ -225,8 +225,8 @@ TEST(PaintStages, ScrollingPicturesCarryOnlyTheLatestGrid)
                 colors[i] = 0xFF000000u | QRgb(pass * 256 + i);
             v.state.setColorBuffer(colors);
             v.state.setPaused(pass % 7 == 6);
-            v.state.mHorizontalTicks = {pass % 12, (pass * 5) % 12};
-            v.state.mVerticalTicks = {pass % 9};
+            v.state.setTicks(true, {pass % 12, (pass * 5) % 12});
+            v.state.setTicks(false, {pass % 9});
             // Smooth shows the layer as it was before this slice.
             const QImage before = v.drawer->frameLayer->copy();
             v.run(c.stage, samples, 1);

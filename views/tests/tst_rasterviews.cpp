@@ -963,7 +963,7 @@ TEST_F(RasterViews, TheTofdViewStraightensTheLateralWaveAndShowsItsBands)
         ASSERT_TRUE(waitUntil(
             [&] {
                 session::DatafeedMutexLocker lock(view);
-                return view->renderData().mOverlayColors == c.bands;
+                return view->renderData().overlayColors() == c.bands;
             },
             5000));
         if (c.straighten) {

@@ -547,11 +547,12 @@ void YSLScan::paintForeground(QPainter* painter)
         return;
     DatafeedMutexLocker lock(this);
     refreshSize();
-    for (int i = 0; i < mData.mZonePolygons.size(); ++i) {
+    for (int i = 0; i < mData.zonePolygons().size(); ++i) {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QBrush(i < mData.mZoneColors.size() ? mData.mZoneColors[i] : QColor(Qt::transparent)));
-        painter->drawPolygon(mData.mZonePolygons[i], Qt::OddEvenFill);
+        painter->setBrush(
+            QBrush(i < mData.zoneColors().size() ? mData.zoneColors()[i] : QColor(Qt::transparent)));
+        painter->drawPolygon(mData.zonePolygons()[i], Qt::OddEvenFill);
     }
     if (mData.grid() && mData.grid()->any())
         drawGridLines(mData.grid(), nullptr, &mData, painter);
