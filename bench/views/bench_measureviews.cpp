@@ -121,8 +121,8 @@ void AScanView(benchmark::State& bench)
     canvas.state.setSampleRange(0, samples.size() - 1);
     canvas.state.setAmplitudeRange(0, 16376);
     CalculateRatioAScan(canvas.scan, canvas.state);
-    canvas.state.mAxisPixelMap.fill(0, 65536);
-    canvas.state.mPixelSampleMap.fill(0, samples.size());
+    canvas.state.setAxisPixelMap(QVector<int>(65536, 0));
+    canvas.state.setPixelSampleMap(QVector<int>(samples.size(), 0));
     BuildPixelMapForAScan(canvas.scan, canvas.state);
     const QList<RenderStage> stages {&clearDrawBuffer, &setCurvePenForBackground, &drawAScan};
     for (auto _ : bench) {
@@ -192,7 +192,7 @@ void ThicknessView(benchmark::State& bench)
     canvas.scan.setScanAxis(positions);
     canvas.state.setThicknessColors({0xFF3333, 0xFFFFFF, -1, -1});
     CalculateRatioLinesSamples(canvas.scan, canvas.state);
-    canvas.state.mPixelSampleMap.fill(0, kWidth * kHeight);
+    canvas.state.setPixelSampleMap(QVector<int>(kWidth * kHeight, 0));
     BuildPixelMapForBScan(canvas.scan, canvas.state);
     const QList<RenderStage> stages {&colorAndDrawStripeList16Bits, &drawThicknessCurves};
     for (auto _ : bench) {
@@ -257,8 +257,8 @@ void CalibrationView(benchmark::State& bench)
     canvas.state.setBeamRange(canvas.state.firstBeam(), kBeams - 1);
     canvas.state.setAmplitudeRange(0, 16376);
     CalculateRatioCalibCurve(canvas.scan, canvas.state);
-    canvas.state.mAxisPixelMap.fill(0, 32753);
-    canvas.state.mPixelSampleMap.fill(0, kBeams);
+    canvas.state.setAxisPixelMap(QVector<int>(32753, 0));
+    canvas.state.setPixelSampleMap(QVector<int>(kBeams, 0));
     BuildPixelMapForCalibCurve(canvas.scan, canvas.state);
     const QList<RenderStage> stages {&clearDrawBuffer, &setCalibrationCurvePen, &drawAmplitudeCurve, &drawToleranceLines};
     for (auto _ : bench) {

@@ -94,8 +94,8 @@ void YAScan::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     // Every 16-bit value has its row; every sample of a slice its column.
-    mData.mAxisPixelMap.fill(0, 65536);
-    mData.mPixelSampleMap.fill(0, qMax(0, scanData().samplesPerBeam()));
+    mData.setAxisPixelMap(QVector<int>(65536, 0));
+    mData.setPixelSampleMap(QVector<int>(qMax(0, scanData().samplesPerBeam()), 0));
     BuildPixelMapForAScan(scanData(), mData);
 }
 

@@ -154,10 +154,8 @@ void YView::calculateNbBucketStripes()
                 n = intOf(s->elements().beamQty());
                 // The pixel lines one index position paints in a merged
                 // encoded view: the probe's share of the index extent.
-                if (samples > 0) {
-                    mData.mLineSize = double(unsigned(span / samples * limit));
-                    mData.mIndexBandLines = mData.mLineSize;
-                }
+                if (samples > 0)
+                    mData.setIndexBandLines(double(unsigned(span / samples * limit)));
             }
             mScan.setSamplesPerBeam(samples);
         }

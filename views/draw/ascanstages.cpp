@@ -29,7 +29,7 @@ bool isSpecial(qint16 v) { return v > 0x7FF0 || v < -0x7FF0; }
 template <class Visit>
 void forEachSample(const ViewRenderData& state, const qint16* samples, int first, int last, Visit visit)
 {
-    const QVector<int>& map = state.mPixelSampleMap;
+    const QVector<int>& map = state.pixelSampleMap();
     const int end = qMin(last, map.size() - 1);
     for (int i = qMax(first, 0); i <= end; ++i)
         if (!isSpecial(samples[i]))
@@ -157,9 +157,9 @@ void drawAScan(const ViewScanData&, ViewRenderData& state, const void* samples, 
     }
     std::unique_ptr<ScanAssembler> assembler;
     if (zel::enums::viewoptions::isHorizontal(state.orientation()))
-        assembler.reset(new HorizontalScanAssembler(state, state.mAxisPixelMap, state.mPixelSampleMap));
+        assembler.reset(new HorizontalScanAssembler(state, state.axisPixelMap(), state.pixelSampleMap()));
     else
-        assembler.reset(new VerticalScanAssembler(state, state.mAxisPixelMap, state.mPixelSampleMap));
+        assembler.reset(new VerticalScanAssembler(state, state.axisPixelMap(), state.pixelSampleMap()));
     const auto* marks = state.properties<AScanViewProperties>();
     if (marks && marks->tofdMarks)
         drawAScanOverlays(state, *assembler);

@@ -59,9 +59,9 @@ const QRgb* sampleColors(ViewRenderData& state)
 void analyseMapRows(ViewRenderData& state, int width, int rows)
 {
     if (state.mMapRowsWidth == width && state.mMapRowLargest.size() == size_t(rows)
-        && state.mMapRowsSource == state.mPixelSampleMap)
+        && state.mMapRowsSource == state.pixelSampleMap())
         return;
-    state.mMapRowsSource = state.mPixelSampleMap;
+    state.mMapRowsSource = state.pixelSampleMap();
     state.mMapRowsWidth = width;
     state.mMapRowLargest.resize(size_t(rows));
     state.mMapRowRepeats.resize(size_t(rows));
@@ -288,11 +288,11 @@ void colorAndDrawData16Bits(
     y2dLock(state.drawer());
     QRgb* pixels = y2dPixels(state.drawer());
     const QImage* image = y2dImage(state.drawer());
-    const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
+    const int n = qMin(image->width() * image->height(), state.pixelSampleMap().size());
     const int width = image->width();
     const int rows = width > 0 ? n / width : 0;
     analyseMapRows(state, width, rows);
-    const int* map = state.mPixelSampleMap.constData();
+    const int* map = state.pixelSampleMap().constData();
     const QRgb* colors = sampleColors(state);
     // Each write is compared with what the pixel held, so that the widget
     // shows again only the rows that changed.
@@ -362,7 +362,7 @@ void colorAndDrawStripeList16Bits(
     if (!samples)
         return stopPass(samplesOut, countOut);
     const auto* properties = state.properties<ViewProperties>();
-    if (!hasColorTable(state) || !state.drawer() || !properties || state.mLineSliceMap.isEmpty())
+    if (!hasColorTable(state) || !state.drawer() || !properties || state.lineSliceMap().isEmpty())
         return handOn(samples, count, samplesOut, countOut);
     const auto& list = *static_cast<const zel::datasource::SliceList*>(samples);
     const QRgb noData = state.colorTable().at(kNoDataColorIndex);
@@ -379,14 +379,14 @@ void colorAndDrawStripeList16Bits(
         slicespans::gather(state, list);
         // With at least as many slices as pixel lines a line stands for
         // several slices: one of them missing marks the whole line.
-        const bool gapCheck = state.mLineSliceMap.last() >= quint32(lines);
+        const bool gapCheck = state.lineSliceMap().last() >= quint32(lines);
         state.mLineGaps.assign(size_t(qMax(lines, 0)), 0);
         if (gapCheck)
             for (int line = 0; line < lines; ++line)
                 state.mLineGaps[size_t(line)] = lineSlicesPresent(state, list, line, lines) ? 0 : 1;
         const pixelmath::Divider divider(stride);
-        const int n = qMin(width * height, state.mPixelSampleMap.size());
-        const int* map = state.mPixelSampleMap.constData();
+        const int n = qMin(width * height, state.pixelSampleMap().size());
+        const int* map = state.pixelSampleMap().constData();
         const quint8* gaps = state.mLineGaps.data();
         // Neighbouring pixels mostly show the same sample of the same line:
         // its colour is looked up once per run of equal map entries.

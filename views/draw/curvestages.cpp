@@ -30,9 +30,9 @@ void line(Y2dDrawer* drawer, int x0, int y0, int x1, int y1)
 // The pixel of the last beam along the beam axis.
 bool lastBeamPixel(const ViewRenderData& state, int& x)
 {
-    if (state.lastBeam() < 0 || state.lastBeam() >= state.mPixelSampleMap.size())
+    if (state.lastBeam() < 0 || state.lastBeam() >= state.pixelSampleMap().size())
         return false;
-    x = state.mPixelSampleMap.at(state.lastBeam());
+    x = state.pixelSampleMap().at(state.lastBeam());
     return true;
 }
 
@@ -115,7 +115,7 @@ void drawToleranceLines(const ViewScanData&, ViewRenderData& state, const void* 
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
     const auto* curve = state.properties<CalibCurveProperties>();
-    const QVector<int>& map = state.mAxisPixelMap;
+    const QVector<int>& map = state.axisPixelMap();
     int right = 0;
     if (state.drawer() && curve && !map.isEmpty() && lastBeamPixel(state, right)) {
         const int target = curve->mTargetIndex;
@@ -161,7 +161,7 @@ void drawPositionCurve(const ViewScanData& layout, ViewRenderData& state, const 
     if (state.drawer() && curve && samples && !curve->mWindowStarts.isEmpty()
         && !curve->mWindowEnds.isEmpty()) {
         const auto* positions = static_cast<const quint32*>(samples);
-        const int n = qMin(qMin(state.mPixelSampleMap.size(), int(qMin<quint32>(count, 1u << 30))),
+        const int n = qMin(qMin(state.pixelSampleMap().size(), int(qMin<quint32>(count, 1u << 30))),
             qMin(curve->mWindowStarts.size(), curve->mWindowEnds.size()));
         // A beam's position inside its window; a window of no length gives none.
         auto yOf = [&](int beam, int& y) {
@@ -176,7 +176,7 @@ void drawPositionCurve(const ViewScanData& layout, ViewRenderData& state, const 
             int y0 = 0;
             int y1 = 0;
             if (yOf(i - 1, y0) && yOf(i, y1))
-                lines.append(QLine(state.mPixelSampleMap.at(i - 1), y0, state.mPixelSampleMap.at(i), y1));
+                lines.append(QLine(state.pixelSampleMap().at(i - 1), y0, state.pixelSampleMap().at(i), y1));
         }
         y2dPaintLines(state.drawer(), lines, y2dPen(state.drawer()));
     }
@@ -188,8 +188,8 @@ void drawAmplitudeCurve(const ViewScanData&, ViewRenderData& state, const void* 
 {
     if (state.drawer() && samples) {
         const auto* amplitudes = static_cast<const qint16*>(samples);
-        const QVector<int>& map = state.mAxisPixelMap;
-        const int n = qMin(state.mPixelSampleMap.size(), int(qMin<quint32>(count, 1u << 30)));
+        const QVector<int>& map = state.axisPixelMap();
+        const int n = qMin(state.pixelSampleMap().size(), int(qMin<quint32>(count, 1u << 30)));
         // Above 100 % the curve leaves the top edge; a negative amplitude
         // has no pixel.
         auto yOf = [&](qint16 a, int& y) {
@@ -209,7 +209,7 @@ void drawAmplitudeCurve(const ViewScanData&, ViewRenderData& state, const void* 
             int y0 = 0;
             int y1 = 0;
             if (yOf(amplitudes[i - 1], y0) && yOf(amplitudes[i], y1))
-                lines.append(QLine(state.mPixelSampleMap.at(i - 1), y0, state.mPixelSampleMap.at(i), y1));
+                lines.append(QLine(state.pixelSampleMap().at(i - 1), y0, state.pixelSampleMap().at(i), y1));
         }
         y2dPaintLines(state.drawer(), lines, y2dPen(state.drawer()));
     }

@@ -139,8 +139,8 @@ void colorGeometryList(const ViewScanData& layout, ViewRenderData& state, const 
     QRgb* pixels = y2dPixels(state.drawer());
     const QImage* image = y2dImage(state.drawer());
     slicespans::gather(state, list);
-    const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
-    const int* map = state.mPixelSampleMap.constData();
+    const int n = qMin(image->width() * image->height(), state.pixelSampleMap().size());
+    const int* map = state.pixelSampleMap().constData();
     for (int i = 0; i < n; ++i) {
         quint32 j;
         const ViewRenderData::SliceSpan* span = slicespans::spanAt(state, stride, quint32(map[i]), j);
@@ -252,8 +252,8 @@ void colorAndDrawStripeListDepthCScan16Bits(
     QRgb* pixels = y2dPixels(state.drawer());
     const QImage* image = y2dImage(state.drawer());
     slicespans::gather(state, list);
-    const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
-    const int* map = state.mPixelSampleMap.constData();
+    const int n = qMin(image->width() * image->height(), state.pixelSampleMap().size());
+    const int* map = state.pixelSampleMap().constData();
     for (int i = 0; i < n; ++i) {
         quint32 j;
         const ViewRenderData::SliceSpan* span = slicespans::spanAt(state, stride, quint32(map[i]), j);

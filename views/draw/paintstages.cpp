@@ -153,15 +153,15 @@ void drawEncoded(const ViewScanData& layout, ViewRenderData& state, const void* 
     if (properties->mCurrentLine == -1)
         return stopPass(samplesOut, countOut);
     const int k = axisCellIndex(layout, axis);
-    if (k < 0 || k >= state.mAxisPixelMap.size())
+    if (k < 0 || k >= state.axisPixelMap().size())
         return;
-    const bool complete = markSliceDrawn(k, state.mAxisPixelMap, state.mMissingLines);
+    const bool complete = state.markSliceArrived(k);
     const QRgb noData = noDataColor(state);
     const int offset = properties->mCurrentOffset;
     y2dLock(state.drawer());
     Canvas canvas(*y2dImage(state.drawer()), columns);
-    const int width = cellPixelWidth(state.mAxisPixelMap.size(), canvas.along(), state.mAxisPixelMap, k);
-    canvas.paintLines(state.mAxisPixelMap.at(k), width,
+    const int width = cellPixelWidth(state.axisPixelMap().size(), canvas.along(), state.axisPixelMap(), k);
+    canvas.paintLines(state.axisPixelMap().at(k), width,
         [&](int p) { return complete ? lineColor(state, p, offset) : noData; });
     y2dUnlock(state.drawer());
     *samplesOut = samples;
@@ -181,15 +181,15 @@ void drawMerged(const ViewScanData& layout, ViewRenderData& state, const void* s
     if (properties->mCurrentLine == -1)
         return stopPass(samplesOut, countOut);
     const int k = axisCellIndex(layout, 0);
-    if (!counted || n <= 0 || k < 0 || k >= state.mAxisPixelMap.size())
+    if (!counted || n <= 0 || k < 0 || k >= state.axisPixelMap().size())
         return;
-    const bool complete = markSliceDrawn(k, state.mAxisPixelMap, state.mMissingLines);
+    const bool complete = state.markSliceArrived(k);
     const QRgb noData = noDataColor(state);
     const int offset = properties->mCurrentOffset;
     y2dLock(state.drawer());
     Canvas canvas(*y2dImage(state.drawer()), columns);
-    const int first = state.mAxisPixelMap.at(k);
-    const int width = cellPixelWidth(state.mAxisPixelMap.size(), canvas.along(), state.mAxisPixelMap, k);
+    const int first = state.axisPixelMap().at(k);
+    const int width = cellPixelWidth(state.axisPixelMap().size(), canvas.along(), state.axisPixelMap(), k);
     const int extent = canvas.across();
     if (block) {
         const qint64 r = extent / n;
@@ -197,7 +197,7 @@ void drawMerged(const ViewScanData& layout, ViewRenderData& state, const void* s
     } else {
         const qint64 y0 = qint64(g) * (extent / n);
         int lines = 0;
-        pixelmath::toInt(state.mIndexBandLines, lines);
+        pixelmath::toInt(state.indexBandLines(), lines);
         for (int i = 0; i < lines; ++i) {
             const int p = int(float(i) / float(lines) * float(extent));
             canvas.paintRect(first, width, y0 + i, y0 + i + 1, complete ? lineColor(state, p, offset) : noData);
@@ -223,7 +223,7 @@ void scrollEncoded(const ViewScanData& layout, ViewRenderData& state, const void
     int w = 0;
     if (p < 0 || !pixelmath::toInt(properties->mPixelsPerLine, w) || w < 0)
         return;
-    if (w == 0 && !markSliceDrawn(p, state.mAxisPixelMap, state.mMissingLines))
+    if (w == 0 && !state.markSliceArrived(p))
         return;
     y2dLock(state.drawer());
     const int previous = properties->mPreviousLine;

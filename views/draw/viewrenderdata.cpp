@@ -1,5 +1,7 @@
 #include "views/draw/viewrenderdata.h"
 
+#include "views/draw/gridfunctions.h"
+
 void ViewRenderData::accumulateEnvelope(const qint16* samples, int count, bool rectified)
 {
     const int n = qMin(mEnvelopeMax.size(), count);
@@ -29,4 +31,9 @@ void ViewRenderData::accumulateBeamPeaks(const qint16* samples, int count, const
             peaks[i] = quint32(peakIndices.at(i));
         }
     }
+}
+
+bool ViewRenderData::markSliceArrived(int position)
+{
+    return markSliceDrawn(position, mAxisPixelMap, mMissingLines);
 }

@@ -243,13 +243,28 @@ public:
 
     // Pixel maps (see the map processes): per data index its pixel, per
     // pixel its data index (0x7FFFFFFF: nothing), per pixel line its slice.
-    QVector<int> mAxisPixelMap;
-    QVector<int> mPixelSampleMap;
-    QVector<quint32> mLineSliceMap;
-    // Per position, non-zero until its slice has arrived.
-    QVector<quint8> mMissingLines;
-    double mIndexBandLines = 0.0;
-    double mLineSize = 0.0;
+    // A view sizes them, the map processes fill them in place.
+    const QVector<int>& axisPixelMap() const { return mAxisPixelMap; }
+    const QVector<int>& pixelSampleMap() const { return mPixelSampleMap; }
+    const QVector<quint32>& lineSliceMap() const { return mLineSliceMap; }
+    void setAxisPixelMap(const QVector<int>& map) { mAxisPixelMap = map; }
+    void setPixelSampleMap(const QVector<int>& map) { mPixelSampleMap = map; }
+    void setLineSliceMap(const QVector<quint32>& map) { mLineSliceMap = map; }
+    // The map made this record's own, for a map process to fill; gives its
+    // first entry.
+    int* writableAxisPixelMap() { return mAxisPixelMap.data(); }
+    int* writablePixelSampleMap() { return mPixelSampleMap.data(); }
+
+    // Per position of an encoded view, non-zero until its slice has
+    // arrived.
+    const QVector<quint8>& missingLines() const { return mMissingLines; }
+    void setMissingLines(const QVector<quint8>& flags) { mMissingLines = flags; }
+    // Marks the slice of this position arrived; whether the other positions
+    // drawn on its pixel line have arrived too.
+    bool markSliceArrived(int position);
+    // The pixel lines one index position paints in a merged encoded view.
+    double indexBandLines() const { return mIndexBandLines; }
+    void setIndexBandLines(double lines) { mIndexBandLines = lines; }
 
     // Scratch of the slice-list stages, kept so that a pass allocates nothing
     // once the sizes have settled.
@@ -306,6 +321,11 @@ private:
     RenderStage mReferenceStage = nullptr;
     double mColorAxisStart = 0.0;
     double mColorAxisSpan = 0.0;
+    QVector<int> mAxisPixelMap;
+    QVector<int> mPixelSampleMap;
+    QVector<quint32> mLineSliceMap;
+    QVector<quint8> mMissingLines;
+    double mIndexBandLines = 0.0;
     QList<QPolygonF> mZonePolygons;
     QList<QColor> mZoneColors;
     QList<QPolygonF> mOverlayPolygons;

@@ -261,9 +261,9 @@ int aScanSamplePixel(const ViewRenderData& state, int k)
 {
     if (k < 0)
         return 0;
-    if (k >= state.mPixelSampleMap.size())
+    if (k >= state.pixelSampleMap().size())
         return (horizontal(state) ? state.width() : state.height()) - 1;
-    return state.mPixelSampleMap.at(k);
+    return state.pixelSampleMap().at(k);
 }
 
 int aScanOffset(const ViewRenderData& state, bool withoutShift)
@@ -282,8 +282,8 @@ void FindXYForAScan(const CursorPosValues& pos, const ViewScanData& layout, View
     const int pattern = int(quint16(qint16(a)));
     const int sample = aScanSamplePixel(state, int(pos.sampleInArea()) + aScanOffset(state, withoutShift));
     int& amplitudePixel = horizontal(state) ? y : x;
-    if (pattern < state.mAxisPixelMap.size())
-        amplitudePixel = state.mAxisPixelMap.at(pattern);
+    if (pattern < state.axisPixelMap().size())
+        amplitudePixel = state.axisPixelMap().at(pattern);
     amplitudePixel = qBound(0, amplitudePixel, sampleExtent(state) - 1);
     (horizontal(state) ? x : y) = sample;
 }
@@ -350,8 +350,9 @@ void FindXYFromDataPointForAScan(const ViewScanData&, ViewRenderData& state, Vie
         return;
     point.value = int(quint16(qint16(qBound(-32752, point.value, 32752))));
     const int sample = aScanSamplePixel(state, point.sample + aScanOffset(state, false));
-    const int amplitude = point.value < state.mAxisPixelMap.size() ? state.mAxisPixelMap.at(point.value)
-                                                                    : (horizontal(state) ? 0 : state.width() - 1);
+    const int amplitude = point.value < state.axisPixelMap().size()
+        ? state.axisPixelMap().at(point.value)
+        : (horizontal(state) ? 0 : state.width() - 1);
     if (horizontal(state)) {
         point.x = sample;
         point.y = amplitude;

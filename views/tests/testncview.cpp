@@ -47,7 +47,7 @@ QList<zel::datasource::StepCreator*> TestNcView::steps()
 void TestNcView::computeLimits()
 {
     CalculateRatioNCSScan(scanData(), mData);
-    mData.mPixelSampleMap.fill(0, mData.width() * mData.height());
+    mData.setPixelSampleMap(QVector<int>(mData.width() * mData.height(), 0));
     BuildPixelMapForNCSScan(scanData(), mData);
 }
 

@@ -266,8 +266,8 @@ TEST_F(CalibrationCurveViewTest, BuffersAreSizedByColumnsAndEnvelopeIsOn)
     view->clearBuffers();
     view->resetData();
     EXPECT_TRUE(view->renderData().envelopeShown());
-    EXPECT_EQ(view->renderData().mAxisPixelMap, QVector<int>(32753, 0));
-    EXPECT_EQ(view->renderData().mPixelSampleMap, QVector<int>(61, 0));
+    EXPECT_EQ(view->renderData().axisPixelMap(), QVector<int>(32753, 0));
+    EXPECT_EQ(view->renderData().pixelSampleMap(), QVector<int>(61, 0));
     EXPECT_EQ(view->renderData().envelopeMax(), QVector<qint16>(61, 0));
     EXPECT_TRUE(view->renderData().peakPositions().isEmpty());
 }

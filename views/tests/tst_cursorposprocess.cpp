@@ -108,9 +108,10 @@ TEST(PositionConversions, AScanAmplitudePattern)
     StageFixture f(100, 50);
     AScanViewProperties properties;
     f.state.setKindProperties(&properties);
-    f.state.mAxisPixelMap.fill(0, 65536);
-    f.state.mAxisPixelMap[65436] = 17;
-    f.state.mPixelSampleMap = {0, 10, 20};
+    QVector<int> rows(65536, 0);
+    rows[65436] = 17;
+    f.state.setAxisPixelMap(rows);
+    f.state.setPixelSampleMap({0, 10, 20});
     ViewDataPoint point;
     point.value = -100;
     point.sample = 1;

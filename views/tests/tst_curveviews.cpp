@@ -264,7 +264,7 @@ TEST_F(CurveViews, ACursorSitsAtItsBeamAndValue)
         int x = 0;
         int y = 0;
         view.cursorPosToPixel(point, x, y);
-        EXPECT_EQ(x, view.renderData().mPixelSampleMap.at(30));
+        EXPECT_EQ(x, view.renderData().pixelSampleMap().at(30));
         EXPECT_NEAR(x, 300, 15);
         EXPECT_NEAR(y, 200, 5);
     }

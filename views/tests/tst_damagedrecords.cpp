@@ -82,10 +82,10 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
         SCOPED_TRACE(orientation);
         StageFixture f(6, 5);
         f.state.setOrientation(orientation);
-        f.state.mPixelSampleMap = {0, 5, 1 << 30, -7, kNoSample, 2};
-        f.state.mAxisPixelMap = {0, 40, -3, 1000};
-        f.state.mLineSliceMap = {0, 7, 1u << 31};
-        f.state.mMissingLines = {1};
+        f.state.setPixelSampleMap({0, 5, 1 << 30, -7, kNoSample, 2});
+        f.state.setAxisPixelMap({0, 40, -3, 1000});
+        f.state.setLineSliceMap({0, 7, 1u << 31});
+        f.state.setMissingLines({1});
         resizeColorBuffer(f.state, 2, f.state.fillColor());
         f.state.setStripeCount(9);
         f.state.setBeamRange(f.state.firstBeam(), 40);
@@ -93,7 +93,7 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
         f.state.setEnvelope({ 1 }, { 1, 2, 3, 4, 5 });
         f.state.setBeamPeaks(f.state.envelopeMax(), { 1, 2, 3, 4 });
         f.state.setColorAxis(f.state.colorAxisStart(), 1);
-        f.state.mIndexBandLines = 50;
+        f.state.setIndexBandLines(50);
         f.state.setTicks(true, {-5, 3, 900});
         f.state.setTicks(false, {-5, 3, 900});
         f.grid.vertical = f.grid.horizontal = f.grid.dots = true;

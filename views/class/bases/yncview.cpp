@@ -85,7 +85,7 @@ void YNCView::clearBuffers()
 {
     // The view thread reads the map while it renders.
     DatafeedMutexLocker lock(this);
-    mData.mPixelSampleMap.fill(0, qMax(0, mData.width()) * qMax(0, mData.height()));
+    mData.setPixelSampleMap(QVector<int>(qMax(0, mData.width()) * qMax(0, mData.height()), 0));
 }
 
 namespace {

@@ -57,7 +57,7 @@ void YScrollingView::clearBuffers()
     DatafeedMutexLocker lock(this);
     mSizing.apply();
     const int across = isVerticalOrientation() ? mData.width() : mData.height();
-    mData.mPixelSampleMap.fill(0, qMax(0, across));
+    mData.setPixelSampleMap(QVector<int>(qMax(0, across), 0));
 }
 
 void YScrollingView::appendColorStages(QList<RenderStage>& stages)

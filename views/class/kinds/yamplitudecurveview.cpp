@@ -47,7 +47,7 @@ bool YAmplitudeCurveView::isMirroredVertically() const
 
 bool YAmplitudeCurveView::valuePixel(double percent, int& pixel) const
 {
-    const QVector<int> rows = mData.mAxisPixelMap;
+    const QVector<int> rows = mData.axisPixelMap();
     const double index = std::round(percent * 32752.0 * 0.005);
     if (rows.isEmpty() || !(index >= 0.0))
         return false;
