@@ -40,7 +40,7 @@ bool readScan(const ViewScanData& layout, ViewRenderData& state, const char* sta
 {
     bool found = false;
     try {
-        found = sReader.load()(layout, coordinate, scan, state.mExitCoordinates);
+        found = sReader.load()(layout, coordinate, scan, state.depthScratch().exitCoordinates);
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Exception in %1(): %2")
                                .arg(QLatin1String(stage), QString::fromLocal8Bit(e.what())));
@@ -80,7 +80,7 @@ bool hasStride(const ViewProperties* properties)
 
 bool hasExitPoints(const ViewRenderData& state, const char* stage)
 {
-    if (state.mExitCoordinates.size() >= 2)
+    if (state.depthScratch().exitCoordinates.size() >= 2)
         return true;
     zel::logger::error(QStringLiteral("No exit point found in %1()").arg(QLatin1String(stage)));
     return false;
@@ -102,10 +102,10 @@ bool geometryDepthColor(const ViewRenderData& state, const QRgb* table, qint32 o
         return false;
     const qint32 beam = origin / samplesPerBeam;
     const qint32 bucket = origin - beam * samplesPerBeam;
-    if (size_t(beam) >= state.mExitCoordinates.size() / 2)
+    if (size_t(beam) >= state.depthScratch().exitCoordinates.size() / 2)
         return false;
-    const double c0 = state.mExitCoordinates[size_t(beam) * 2];
-    const double c1 = state.mExitCoordinates[size_t(beam) * 2 + 1];
+    const double c0 = state.depthScratch().exitCoordinates[size_t(beam) * 2];
+    const double c1 = state.depthScratch().exitCoordinates[size_t(beam) * 2 + 1];
     const double c = c0 + bucket * (c1 - c0) / samplesPerBeam;
     const double fraction = (c - state.colorAxisStart()) / state.colorAxisSpan();
     if (!std::isfinite(fraction))
@@ -143,7 +143,7 @@ void colorGeometryList(const ViewScanData& layout, ViewRenderData& state, const 
     const int* map = state.pixelSampleMap().constData();
     for (int i = 0; i < n; ++i) {
         quint32 j;
-        const ViewRenderData::SliceSpan* span = slicespans::spanAt(state, stride, quint32(map[i]), j);
+        const SliceListScratch::Span* span = slicespans::spanAt(state, stride, quint32(map[i]), j);
         if (!span) {
             pixels[i] = noData;
         } else if (!passesThreshold(span->samples[j], threshold)) {
@@ -256,7 +256,7 @@ void colorAndDrawStripeListDepthCScan16Bits(
     const int* map = state.pixelSampleMap().constData();
     for (int i = 0; i < n; ++i) {
         quint32 j;
-        const ViewRenderData::SliceSpan* span = slicespans::spanAt(state, stride, quint32(map[i]), j);
+        const SliceListScratch::Span* span = slicespans::spanAt(state, stride, quint32(map[i]), j);
         if (!span)
             pixels[i] = noData;
         else if (span->samples[j] == 0x7FF3)

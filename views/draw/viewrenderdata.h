@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/draw/renderstage.h"
+#include "views/draw/stagescratch.h"
 
 #include <QColor>
 #include <QGradient>
@@ -19,25 +20,12 @@ struct ViewKindProperties;
 
 // A view's drawing state: image size and orientation, the index ranges, the
 // view kind's record, the pixel maps, the colour table and colour buffer,
-// envelopes and overlays. Embedded in every view; the render stages read and
-// write it on the view thread under the view's data lock.
+// envelopes, overlays and the stages' scratch. Embedded in every view, which
+// sets it up through the operations below; the render stages and the map
+// processes fill their parts on the view thread under the view's data lock.
 class Q_DECL_EXPORT ViewRenderData
 {
 public:
-    // One slice's samples, gathered once per pass by the slice-list stages.
-    struct SliceSpan
-    {
-        const qint16* samples = nullptr;
-        quint32 count = 0;
-        // The slice's per-sample origins and gate positions.
-        const qint32* peakIndices = nullptr;
-        quint32 peakCount = 0;
-        const qint32* firstGateIndices = nullptr;
-        quint32 firstGateCount = 0;
-        const qint32* secondGateIndices = nullptr;
-        quint32 secondGateCount = 0;
-    };
-
     // The picture's size in pixels and its orientation: 0 Horizontal Left,
     // 1 Horizontal Right, 2 Vertical Top, 3 Vertical Bottom.
     int width() const { return mWidth; }
@@ -113,6 +101,7 @@ public:
         mAmplitudeMin = minimum;
         mAmplitudeMax = maximum;
     }
+
     // What the stages draw with, all owned by the view: the view kind's
     // record, the drawer of the picture and the grid lines' flags. Null
     // until the view makes them.
@@ -266,35 +255,13 @@ public:
     double indexBandLines() const { return mIndexBandLines; }
     void setIndexBandLines(double lines) { mIndexBandLines = lines; }
 
-    // Scratch of the slice-list stages, kept so that a pass allocates nothing
-    // once the sizes have settled.
-    std::vector<SliceSpan> mSliceSpans;
-    std::vector<quint8> mLineGaps;
-    std::vector<double> mExitCoordinates;
-    // The colour of every 16-bit sample, looked up once per table instead of
-    // once per pixel, and the table it was made from.
-    std::vector<QRgb> mSampleColors;
-    QVector<QRgb> mSampleColorsTable;
-    // The same with the threshold applied (a sample below it shows
-    // "filtered"), and the table and threshold it was made from.
-    std::vector<QRgb> mThresholdColors;
-    QVector<QRgb> mThresholdColorsTable;
-    qint16 mThresholdColorsLimit = 0;
-
-    // Per image row of the pixel map: its largest entry (unsigned, so that
-    // the "no sample" mark counts as large) and whether it repeats the row
-    // above, for the map they were made from (a copy that still shares the
-    // map's data compares at once) and the row width.
-    std::vector<quint32> mMapRowLargest;
-    std::vector<quint8> mMapRowRepeats;
-    QVector<int> mMapRowsSource;
-    int mMapRowsWidth = 0;
-    // The column steps of the first row that repeats no row above, and per
-    // row whether it is that row moved along the samples (its first entry
-    // plus each column's step, no entry a mark): such a row reads one small
-    // shared pattern instead of its own row of the map.
-    std::vector<int> mMapRowPattern;
-    std::vector<quint8> mMapRowShifted;
+    // The render stages' scratch, each part reached only by the stages
+    // that own it.
+    SliceListScratch& sliceListScratch() { return mSliceListScratch; }
+    const SliceListScratch& sliceListScratch() const { return mSliceListScratch; }
+    ColorLookupScratch& colorLookupScratch() { return mColorLookupScratch; }
+    DepthScratch& depthScratch() { return mDepthScratch; }
+    const DepthScratch& depthScratch() const { return mDepthScratch; }
 
     // The view kind's record when it is of type T, else null.
     template <class T>
@@ -332,6 +299,9 @@ private:
     QList<QColor> mOverlayColors;
     QList<int> mHorizontalTicks;
     QList<int> mVerticalTicks;
+    SliceListScratch mSliceListScratch;
+    ColorLookupScratch mColorLookupScratch;
+    DepthScratch mDepthScratch;
     int mWidth = 0;
     int mHeight = 0;
     int mOrientation = 0;
