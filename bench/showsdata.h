@@ -34,6 +34,6 @@ inline bool viewShowsData(const YView& view)
     const QRgb noData = view.renderData().colorTable().value(kNoDataColorIndex, 0);
     if (const auto* sectorial = dynamic_cast<const YSLScan*>(&view))
         return imageShowsData(sectorial->image(), 0, noData);
-    const Y2dDrawer* drawer = view.renderData().mDrawer;
+    const Y2dDrawer* drawer = view.renderData().drawer();
     return drawer && imageShowsData(drawer->image.get(), drawer->backgroundColor | 0xff000000u, noData | 0xff000000u);
 }

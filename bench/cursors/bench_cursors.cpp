@@ -132,8 +132,8 @@ public:
     void clearBuffers() override {}
     void allocateExtendedProperties() override
     {
-        delete mData.mProperties;
-        mData.mProperties = new AScanViewProperties;
+        delete mData.kindProperties();
+        mData.setKindProperties(new AScanViewProperties);
     }
 
 private:

@@ -52,9 +52,9 @@ struct Canvas
     explicit Canvas(ViewKindProperties* properties)
         : drawer(new Y2dDrawer(&widget, kWidth, kHeight))
     {
-        state.mDrawer = drawer.get();
+        state.setDrawer(drawer.get());
         state.setPictureSize(kWidth, kHeight);
-        state.mProperties = properties;
+        state.setKindProperties(properties);
         QVector<QRgb> table(kColorTableSize);
         for (int i = 0; i < kColorTableSize; ++i) {
             const int g = qMin(255, i * 256 / 8190);
@@ -118,13 +118,11 @@ void AScanView(benchmark::State& bench)
     const QVector<qint16> samples = aScanSamples();
     canvas.scan.setSamplesPerBeam(samples.size());
     canvas.scan.setSignal(1, canvas.scan.dataResolution());
-    canvas.state.mFirstSample = 0;
-    canvas.state.mLastSample = samples.size() - 1;
-    canvas.state.mAmplitudeMin = 0;
-    canvas.state.mAmplitudeMax = 16376;
+    canvas.state.setSampleRange(0, samples.size() - 1);
+    canvas.state.setAmplitudeRange(0, 16376);
     CalculateRatioAScan(canvas.scan, canvas.state);
-    canvas.state.mAxisPixelMap.fill(0, 65536);
-    canvas.state.mPixelSampleMap.fill(0, samples.size());
+    canvas.state.setAxisPixelMap(QVector<int>(65536, 0));
+    canvas.state.setPixelSampleMap(QVector<int>(samples.size(), 0));
     BuildPixelMapForAScan(canvas.scan, canvas.state);
     const QList<RenderStage> stages {&clearDrawBuffer, &setCurvePenForBackground, &drawAScan};
     for (auto _ : bench) {
@@ -194,7 +192,7 @@ void ThicknessView(benchmark::State& bench)
     canvas.scan.setScanAxis(positions);
     canvas.state.setThicknessColors({0xFF3333, 0xFFFFFF, -1, -1});
     CalculateRatioLinesSamples(canvas.scan, canvas.state);
-    canvas.state.mPixelSampleMap.fill(0, kWidth * kHeight);
+    canvas.state.setPixelSampleMap(QVector<int>(kWidth * kHeight, 0));
     BuildPixelMapForBScan(canvas.scan, canvas.state);
     const QList<RenderStage> stages {&colorAndDrawStripeList16Bits, &drawThicknessCurves};
     for (auto _ : bench) {
@@ -256,12 +254,11 @@ void CalibrationView(benchmark::State& bench)
     Canvas canvas(&properties);
     const QVector<qint16> values = beamAmplitudes();
     canvas.scan.setBeamCount(kBeams);
-    canvas.state.mLastBeam = kBeams - 1;
-    canvas.state.mAmplitudeMin = 0;
-    canvas.state.mAmplitudeMax = 16376;
+    canvas.state.setBeamRange(canvas.state.firstBeam(), kBeams - 1);
+    canvas.state.setAmplitudeRange(0, 16376);
     CalculateRatioCalibCurve(canvas.scan, canvas.state);
-    canvas.state.mAxisPixelMap.fill(0, 32753);
-    canvas.state.mPixelSampleMap.fill(0, kBeams);
+    canvas.state.setAxisPixelMap(QVector<int>(32753, 0));
+    canvas.state.setPixelSampleMap(QVector<int>(kBeams, 0));
     BuildPixelMapForCalibCurve(canvas.scan, canvas.state);
     const QList<RenderStage> stages {&clearDrawBuffer, &setCalibrationCurvePen, &drawAmplitudeCurve, &drawToleranceLines};
     for (auto _ : bench) {

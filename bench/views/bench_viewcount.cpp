@@ -160,7 +160,7 @@ bool showsReference(TestNcView* view)
         view->viewThread(),
         [&shown, view] {
             zel::session::DatafeedMutexLocker lock(view);
-            shown = view->renderData().mDrawer->image->copy();
+            shown = view->renderData().drawer()->image->copy();
         },
         Qt::BlockingQueuedConnection);
     return shown.convertToFormat(QImage::Format_RGB32) == expected;

@@ -62,7 +62,7 @@ bool showsReference()
     QImage shown;
     QMetaObject::invokeMethod(thread, [&shown] {
         session::DatafeedMutexLocker lock(gView);
-        shown = gView->renderData().mDrawer->image->copy();
+        shown = gView->renderData().drawer()->image->copy();
     }, Qt::BlockingQueuedConnection);
     return shown.convertToFormat(QImage::Format_RGB32) == expected;
 }

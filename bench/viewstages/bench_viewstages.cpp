@@ -74,9 +74,9 @@ struct Setup
     Setup()
         : drawer(&widget, kWidth, kHeight)
     {
-        state.mDrawer = &drawer;
+        state.setDrawer(&drawer);
         state.setPictureSize(kWidth, kHeight);
-        state.mProperties = &properties;
+        state.setKindProperties(&properties);
         state.setColorTable(rainbowTable());
         y2dSetBackgroundColor(&drawer, 0xFF000000u);
         y2dClearBuffer(&drawer);
@@ -125,7 +125,7 @@ void SectorialMap(benchmark::State& bench)
     s.layout.setBeamCount(kBeams);
     s.properties.mSamplesPerLine = kSamples;
     s.state.setOrientation(0);
-    s.state.mPixelSampleMap.fill(0, kWidth * kHeight);
+    s.state.setPixelSampleMap(QVector<int>(kWidth * kHeight, 0));
     BuildPixelMapForNCSScan(s.layout, s.state);
     for (auto _ : bench)
         run(colorAndDrawData16Bits, s.samples.constData(), quint32(s.samples.size()));
@@ -162,7 +162,7 @@ void prepareCScan()
     s.state.setStripeCount(kBeams);
     s.properties.mDataLineCount = kSlices;
     s.properties.mSamplesPerLine = kBeams;
-    s.state.mPixelSampleMap.fill(0, kWidth * kHeight);
+    s.state.setPixelSampleMap(QVector<int>(kWidth * kHeight, 0));
     BuildPixelMapForCScan(s.layout, s.state);
 }
 
@@ -198,7 +198,7 @@ void ScrollingSmooth(benchmark::State& bench)
     Setup& s = *gSetup;
     s.state.setOrientation(0);
     s.layout.setSamplesPerBeam(kSamples);
-    s.state.mPixelSampleMap.fill(0, kHeight);
+    s.state.setPixelSampleMap(QVector<int>(kHeight, 0));
     BuildPixelMapForScrolling(s.layout, s.state);
     resizeColorBuffer(s.state, kSamples, 0xFF000000u);
     s.properties.mCurrentOffset = 0;
@@ -213,16 +213,14 @@ void AScanTrace(benchmark::State& bench)
 {
     Setup& s = *gSetup;
     AScanViewProperties ascan;
-    s.state.mProperties = &ascan;
+    s.state.setKindProperties(&ascan);
     s.state.setOrientation(0);
     s.layout.setSamplesPerBeam(8192);
     s.layout.setSignal(0, s.layout.dataResolution());
-    s.state.mFirstSample = 0;
-    s.state.mLastSample = 8191;
-    s.state.mAmplitudeMin = -16376;
-    s.state.mAmplitudeMax = 16376;
-    s.state.mAxisPixelMap.fill(0, 65536);
-    s.state.mPixelSampleMap.fill(0, 8192);
+    s.state.setSampleRange(0, 8191);
+    s.state.setAmplitudeRange(-16376, 16376);
+    s.state.setAxisPixelMap(QVector<int>(65536, 0));
+    s.state.setPixelSampleMap(QVector<int>(8192, 0));
     CalculateRatioAScan(s.layout, s.state);
     BuildPixelMapForAScan(s.layout, s.state);
     YXmlAppSetup().load(AppSetupValues::instance(), QStringLiteral(":appsetup.xml"));
@@ -231,7 +229,7 @@ void AScanTrace(benchmark::State& bench)
         y2dClearBuffer(&s.drawer);
         run(drawAScan, s.samples.constData(), 8192);
     }
-    s.state.mProperties = &s.properties;
+    s.state.setKindProperties(&s.properties);
     bench.SetItemsProcessed(bench.iterations());
 }
 

@@ -75,8 +75,8 @@ QList<zel::datasource::StepCreator*> YAScan::steps()
 
 void YAScan::allocateExtendedProperties()
 {
-    delete mData.mProperties;
-    mData.mProperties = new AScanViewProperties;
+    delete mData.kindProperties();
+    mData.setKindProperties(new AScanViewProperties);
 }
 
 QList<ViewPositionAxis> YAScan::positionAxes() const
@@ -94,8 +94,8 @@ void YAScan::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     // Every 16-bit value has its row; every sample of a slice its column.
-    mData.mAxisPixelMap.fill(0, 65536);
-    mData.mPixelSampleMap.fill(0, qMax(0, scanData().samplesPerBeam()));
+    mData.setAxisPixelMap(QVector<int>(65536, 0));
+    mData.setPixelSampleMap(QVector<int>(qMax(0, scanData().samplesPerBeam()), 0));
     BuildPixelMapForAScan(scanData(), mData);
 }
 
@@ -173,14 +173,14 @@ void YAScan::appendDrawStages(QList<RenderStage>& stages)
 void YAScan::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
-        mData.mCurveStage = &drawAScan;
+        mData.setCurveStage(&drawAScan);
     stages.append(&drawEnvelopeCurves);
 }
 
 void YAScan::appendReferenceDrawStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
-        mData.mReferenceStage = &drawAScan;
+        mData.setReferenceStage(&drawAScan);
     stages.append(&drawReferenceAScan);
 }
 
@@ -188,15 +188,14 @@ void YAScan::envelopeStages()
 {
     DatafeedMutexLocker lock(this);
     const int n = qMax(0, scanData().samplesPerBeam());
-    mData.mEnvelopeMax.fill(0, n);
-    if (scanData().rectification() == 0)
-        mData.mEnvelopeMin.fill(255, n);
+    mData.setEnvelope(QVector<qint16>(n, 0),
+        scanData().rectification() == 0 ? QVector<qint16>(n, 255) : mData.envelopeMin());
 }
 
 void YAScan::referenceStages()
 {
     DatafeedMutexLocker lock(this);
-    mData.mReference.fill(0, qMax(0, scanData().samplesPerBeam()));
+    mData.setReference(QVector<qint16>(qMax(0, scanData().samplesPerBeam()), 0));
 }
 
 QVector<int> YAScan::skipLinePixels(double first, double last, int extent, bool mirrored, double legLength, int skips)
@@ -224,7 +223,7 @@ QVector<int> YAScan::skipLinePixels(double first, double last, int extent, bool 
 void YAScan::drawPartOverlay(QPainter* painter)
 {
     try {
-        if (!painter || !mData.mDrawer || !mData.mDrawer->image)
+        if (!painter || !mData.drawer() || !mData.drawer()->image)
             return;
         const int orientation = mData.orientation();
         if (!zel::enums::viewoptions::isKnownOrientation(orientation))
@@ -239,7 +238,7 @@ void YAScan::drawPartOverlay(QPainter* painter)
                 angle = pos->angle()->value().value();
         }
         const double leg = thickness / std::cos(float(angle * 0.017453292519943295));
-        const QImage& image = *mData.mDrawer->image;
+        const QImage& image = *mData.drawer()->image;
         float first = 0.0f, last = 0.0f;
         const bool horizontal = zel::enums::viewoptions::isHorizontal(orientation);
         if (horizontal)
@@ -313,7 +312,7 @@ void YAScan::beforeRenderSlices(const zel::datasource::SliceList& list)
     if (!p)
         return;
     const int n = scanData().samplesPerBeam();
-    const int remembered = mData.mLastSample;
+    const int remembered = mData.lastSample();
     int last = remembered;
     const zel::datasource::Slice* slice = list.slices.isEmpty() ? nullptr : &list.slices.first();
     const qint16* samples = slice ? slice->samples() : nullptr;
@@ -332,7 +331,7 @@ void YAScan::beforeRenderSlices(const zel::datasource::SliceList& list)
         p->interfaceSample = 0;
     }
     if (last != remembered) {
-        mData.mLastSample = last;
+        mData.setSampleRange(mData.firstSample(), last);
         computeLimits();
         clearBuffers();
     }
@@ -526,15 +525,15 @@ void YAScan::loadRefAScan(QVector<signed short> samples)
     if (mData.referenceShown())
         referenceStages();
     DatafeedMutexLocker lock(this);
-    mData.mReference = samples;
+    mData.setReference(samples);
     pushSettings();
 }
 
 void YAScan::saveEnvelopeToRefAScan(QVector<signed short>& data, bool maximum)
 {
     DatafeedMutexLocker lock(this);
-    const QVector<qint16>& source = maximum ? mData.mEnvelopeMax : mData.mEnvelopeMin;
-    if (mData.mEnvelopeMax.isEmpty() || source.isEmpty())
+    const QVector<qint16>& source = maximum ? mData.envelopeMax() : mData.envelopeMin();
+    if (mData.envelopeMax().isEmpty() || source.isEmpty())
         return;
     data = source;
 }

@@ -74,8 +74,8 @@ YCalibrationCurveView::~YCalibrationCurveView()
 void YCalibrationCurveView::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
-    mData.mAxisPixelMap.fill(0, 32753);
-    mData.mPixelSampleMap.fill(0, qMax(0, scanData().beamCount()));
+    mData.setAxisPixelMap(QVector<int>(32753, 0));
+    mData.setPixelSampleMap(QVector<int>(qMax(0, scanData().beamCount()), 0));
     if (mGeometry.pixelMap)
         mGeometry.pixelMap(scanData(), mData);
 }
@@ -153,7 +153,7 @@ void YCalibrationCurveView::cursorPosToPixel(zel::session::CursorPos* pos, int& 
         beam = (horizontal ? horizontalAxis() : verticalAxis()).value(*pos);
         value = (horizontal ? verticalAxis() : horizontalAxis()).value(*pos);
     }
-    const QVector<int> beams = mData.mPixelSampleMap;
+    const QVector<int> beams = mData.pixelSampleMap();
     int across = 0;
     if (beams.isEmpty() || !(beam >= 0.0) || !valuePixel(value, across))
         return;
@@ -182,8 +182,7 @@ void YCalibrationCurveView::verticalRange(float& first, float& second)
 void YCalibrationCurveView::resetData()
 {
     DatafeedMutexLocker lock(this);
-    mData.mEnvelopeMax.fill(0, qMax(0, scanData().beamCount()));
-    mData.mPeakPositions.clear();
+    mData.setBeamPeaks(QVector<qint16>(qMax(0, scanData().beamCount()), 0), QVector<quint32>());
 }
 
 void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& settings, int referenceType,

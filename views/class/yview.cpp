@@ -158,10 +158,10 @@ YView::~YView()
     disconnectDataFeed();
     // No lock: the thread has ended and no other thread reaches the buffers
     // (a drawer exists here only when a resize came after the disconnection).
-    delete mData.mDrawer;
-    mData.mDrawer = nullptr;
-    delete mData.mGrid;
-    mData.mGrid = nullptr;
+    delete mData.drawer();
+    mData.setDrawer(nullptr);
+    delete mData.grid();
+    mData.setGrid(nullptr);
     QString cursorName;
     try {
         Transaction guard;
@@ -192,8 +192,8 @@ YView::~YView()
         [](const QString& message) { zel::logger::error(message + QStringLiteral(" (while deleting View in paramsys)")); });
     delete mViewThread;
     mViewThread = nullptr;
-    delete mData.mProperties;
-    mData.mProperties = nullptr;
+    delete mData.kindProperties();
+    mData.setKindProperties(nullptr);
 }
 
 void YView::disconnectDataFeed()
@@ -257,8 +257,8 @@ void YView::disconnectDataFeed()
         }
         // Freed under the lock: a user that outlived the waits above still
         // holds it.
-        delete mData.mDrawer;
-        mData.mDrawer = nullptr;
+        delete mData.drawer();
+        mData.setDrawer(nullptr);
     }
     if (holding)
         Transaction::resume();
@@ -270,16 +270,13 @@ void YView::init()
     mScan = ViewScanData();
     mScan.setIdentity(mFileId, mScanRefId, mViewName);
     mData.setPictureSize(0, 0);
-    mData.mFirstBeam = 0;
-    mData.mLastBeam = 1;
-    mData.mFirstSample = 0;
-    mData.mLastSample = 1;
-    mData.mAmplitudeMin = 0;
-    mData.mAmplitudeMax = 16376;
+    mData.setBeamRange(0, 1);
+    mData.setSampleRange(0, 1);
+    mData.setAmplitudeRange(0, 16376);
     mData.clearPaletteName();
-    if (!mData.mGrid)
-        mData.mGrid = new GridFlags;
-    *mData.mGrid = GridFlags();
+    if (!mData.grid())
+        mData.setGrid(new GridFlags);
+    *mData.grid() = GridFlags();
     mData.resetDisplayModes();
 }
 
@@ -461,8 +458,8 @@ void YView::updateParamSysCritical()
             const YViewWatch::ShapeChanges changed = YViewWatch::readScanShape(*config(), *scan(), mScan, mData);
             due = (changed.samples && mSizing.followsSamples()) || (changed.beams && mSizing.followsBeams());
             notify(0);
-            if (mData.mDrawer)
-                y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
+            if (mData.drawer())
+                y2dSetBackgroundColor(mData.drawer(), emptyAreaColor());
             mResizePending.store(true);
             zel::session::View2dData* entry = dynamic_cast<zel::session::View2dData*>((*session()->views())[mViewName]);
             if (entry) {

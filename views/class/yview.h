@@ -218,7 +218,7 @@ public:
     // rendering flag that disconnectDataFeed() waits on, the buffer cleared,
     // and the stages run over one slice's samples or over a slice list.
     void setRendering(bool on) { mRendering.store(on); }
-    bool hasDrawingBuffer() const { return mData.mDrawer != nullptr; }
+    bool hasDrawingBuffer() const { return mData.drawer() != nullptr; }
     void clearDrawingBuffer();
     void runRenderStages(const void* samples, quint32 count, const SliceInfo* info);
     void runRenderStages(const zel::datasource::SliceList& list);

@@ -117,14 +117,15 @@ void YView::resize(int width, int height, QPaintDevice* device)
         return;
     }
     mData.setPictureSize(width, height);
-    if (mData.mDrawer)
-        y2dResizeDrawer(mData.mDrawer, target ? target : mData.mDrawer->gc, width, height);
+    if (mData.drawer())
+        y2dResizeDrawer(mData.drawer(), target ? target : mData.drawer()->gc, width, height);
     else if (target)
-        mData.mDrawer = new Y2dDrawer(target, width, height);
-    if (mData.mDrawer) {
-        y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
-        y2dClearBuffer(mData.mDrawer);
-        y2dSetMirror(mData.mDrawer, mData.orientation() == zel::enums::viewoptions::Orientation::HorizontalRight,
+        mData.setDrawer(new Y2dDrawer(target, width, height));
+    if (mData.drawer()) {
+        y2dSetBackgroundColor(mData.drawer(), emptyAreaColor());
+        y2dClearBuffer(mData.drawer());
+        y2dSetMirror(mData.drawer(),
+            mData.orientation() == zel::enums::viewoptions::Orientation::HorizontalRight,
             mData.orientation() == zel::enums::viewoptions::Orientation::VerticalBottom);
     }
     restartDataFeed();
@@ -152,9 +153,9 @@ void YView::paint(QPainter* painter)
 
 QRect YView::takeChangedArea()
 {
-    if (!mData.mDrawer)
+    if (!mData.drawer())
         return QRect();
-    const QRect changed = y2dTakeChanged(mData.mDrawer);
+    const QRect changed = y2dTakeChanged(mData.drawer());
     // Cursors are drawn over the image and their peaks follow the data, and
     // the sectorial and linear kinds paint no image: their whole view is
     // shown again. The part overlay and the zoom rectangle do not follow the
@@ -174,16 +175,16 @@ void YView::paintArea(QPainter* painter, const QRegion& area)
         return;
     DatafeedMutexLocker lock(this);
     refreshSize();
-    if (!mData.mDrawer)
+    if (!mData.drawer())
         return;
     if (!isSectorialOrLinearView(mViewType)) {
         // Live, a view of one line per frame shows the frame whose readings
         // were published (see YViewCursorManager::publishResults).
         const QImage& published = cursorManager().publishedPicture();
-        if (!published.isNull() && published.size() == mData.mDrawer->image->size())
-            y2dBlitPicture(mData.mDrawer, published, 0, 0, mData.width(), mData.height(), painter);
+        if (!published.isNull() && published.size() == mData.drawer()->image->size())
+            y2dBlitPicture(mData.drawer(), published, 0, 0, mData.width(), mData.height(), painter);
         else
-            y2dBlitArea(mData.mDrawer, area & QRect(0, 0, mData.width(), mData.height()), painter);
+            y2dBlitArea(mData.drawer(), area & QRect(0, 0, mData.width(), mData.height()), painter);
     }
     cursorManager().drawCursors(painter);
     if (mData.partOverlay())
@@ -204,8 +205,8 @@ void YView::setTicks(bool horizontal, const QList<int>& ticks)
     bool redraw = false;
     {
         DatafeedMutexLocker lock(this);
-        (horizontal ? mData.mHorizontalTicks : mData.mVerticalTicks) = ticks;
-        redraw = mData.mGrid && mData.mGrid->any();
+        mData.setTicks(horizontal, ticks);
+        redraw = mData.grid() && mData.grid()->any();
     }
     if (redraw)
         pushSettings();
@@ -214,11 +215,11 @@ void YView::setTicks(bool horizontal, const QList<int>& ticks)
 void YView::setGridLines(bool vertical, bool horizontal, bool dots)
 {
     DatafeedMutexLocker lock(this);
-    if (!mData.mGrid)
-        mData.mGrid = new GridFlags;
-    mData.mGrid->vertical = vertical;
-    mData.mGrid->horizontal = horizontal;
-    mData.mGrid->dots = dots;
+    if (!mData.grid())
+        mData.setGrid(new GridFlags);
+    mData.grid()->vertical = vertical;
+    mData.grid()->horizontal = horizontal;
+    mData.grid()->dots = dots;
 }
 
 void YView::setGateThreshold(qint16 level)
@@ -278,15 +279,14 @@ void YView::refreshCalibrationZone()
                 }
             }
         }
-        mData.mZonePolygons = {polygon};
-        mData.mZoneColors = {QColor(0, 255, 0, 64)};
+        mData.setZone(polygon, QColor(0, 255, 0, 64));
     });
 }
 
 void YView::clearDrawingBuffer()
 {
-    if (mData.mDrawer)
-        y2dClearBuffer(mData.mDrawer);
+    if (mData.drawer())
+        y2dClearBuffer(mData.drawer());
 }
 
 void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo* info)

@@ -149,16 +149,13 @@ void YView::calculateNbBucketStripes()
             if (type == View2dType::MergedCScan) {
                 n = mono ? intOf(config()->encoders()->indexAxis()->frameQty()) : std::max(1, limit);
                 n = std::max(1, n);
-                mData.mFirstSample = 0;
-                mData.mLastSample = n - 1;
+                mData.setSampleRange(0, n - 1);
             } else {
                 n = intOf(s->elements().beamQty());
                 // The pixel lines one index position paints in a merged
                 // encoded view: the probe's share of the index extent.
-                if (samples > 0) {
-                    mData.mLineSize = double(unsigned(span / samples * limit));
-                    mData.mIndexBandLines = mData.mLineSize;
-                }
+                if (samples > 0)
+                    mData.setIndexBandLines(double(unsigned(span / samples * limit)));
             }
             mScan.setSamplesPerBeam(samples);
         }
@@ -176,8 +173,7 @@ void YView::calculateNbBucketStripes()
 void YView::setStripeCount(int count, bool samplesAreStripes)
 {
     mData.setStripeCount(count);
-    mData.mFirstSample = 0;
-    mData.mLastSample = count - 1;
+    mData.setSampleRange(0, count - 1);
     if (samplesAreStripes)
         mScan.setSamplesPerBeam(count);
 }
@@ -225,11 +221,10 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
             return;
         }
         const double indexLength = axis == StripeAxis::MergedTop ? indexLengthOf(config()) : 0.0;
-        double depthStart = mData.mColorAxisStart, depthExtent = mData.mColorAxisSpan;
+        double depthStart = mData.colorAxisStart(), depthExtent = mData.colorAxisSpan();
         settings.stripes =
             boxBucketStripes(axis, box, mData.stripeCount(), points, buckets, indexLength, depthStart, depthExtent);
-        mData.mColorAxisStart = depthStart;
-        mData.mColorAxisSpan = depthExtent;
+        mData.setColorAxis(depthStart, depthExtent);
     } catch (const zel::Exception& e) {
         // The settings builders run from a slot: no exception leaves here. A
         // box with too few points counts as none.
@@ -405,8 +400,8 @@ void YView::setEncoderPositions(double index, double scan, double third)
 void YView::clearLockedBuffer()
 {
     DatafeedMutexLocker lock(this);
-    if (mData.mDrawer)
-        y2dClearBuffer(mData.mDrawer);
+    if (mData.drawer())
+        y2dClearBuffer(mData.drawer());
     clearDisplay();
     // The colours go, the buffer keeps its size: the new line's slices colour
     // into it. A buffer of no elements would paint every later column in

@@ -92,6 +92,6 @@ void YView::setPalette(const QString& name, double low, double high, double disp
     table[kNoInterfaceColorIndex] = palette.noIftColor.rgb();
     table[kFilteredColorIndex] = palette.filteredColor.rgb();
     mData.setColorTable(table);
-    if (mData.mDrawer)
-        y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
+    if (mData.drawer())
+        y2dSetBackgroundColor(mData.drawer(), emptyAreaColor());
 }

@@ -210,21 +210,19 @@ YViewWatch::ShapeChanges YViewWatch::readScanShape(
     const int samples = qMax(1, intOf(s->sampling().bucketsPerBeam()));
     if (samples != record.samplesPerBeam()) {
         record.setSamplesPerBeam(samples);
-        data.mFirstSample = 0;
-        data.mLastSample = samples - 1;
+        data.setSampleRange(0, samples - 1);
         changes.samples = true;
     }
     const int beams = qMax(1, intOf(s->elements().beamQty()));
     if (beams != record.beamCount()) {
         record.setBeamCount(beams);
-        data.mFirstBeam = 0;
-        data.mLastBeam = beams - 1;
+        data.setBeamRange(0, beams - 1);
         changes.beams = true;
     }
     record.setSignal(intOf(s->gain().signalRectification()), intOf(config.inspection()->dataRes()));
     if (record.dataResolution() == 1) {
-        data.mAmplitudeMin = record.rectification() == zel::enums::Scan::SignalRectification::None ? -16376 : 0;
-        data.mAmplitudeMax = 16376;
+        data.setAmplitudeRange(
+            record.rectification() == zel::enums::Scan::SignalRectification::None ? -16376 : 0, 16376);
     } else {
         zel::logger::error(QStringLiteral("Unsupported DataResolution"));
     }

@@ -29,7 +29,7 @@ bool isSpecial(qint16 v) { return v > 0x7FF0 || v < -0x7FF0; }
 template <class Visit>
 void forEachSample(const ViewRenderData& state, const qint16* samples, int first, int last, Visit visit)
 {
-    const QVector<int>& map = state.mPixelSampleMap;
+    const QVector<int>& map = state.pixelSampleMap();
     const int end = qMin(last, map.size() - 1);
     for (int i = qMax(first, 0); i <= end; ++i)
         if (!isSpecial(samples[i]))
@@ -81,7 +81,7 @@ void drawAScanMinMax(ViewRenderData& state, const ScanAssembler& assembler, cons
     });
     if (started)
         assembler.addSpan(lines, low, high, pixel);
-    y2dPaintLines(state.mDrawer, lines, y2dPen(state.mDrawer));
+    y2dPaintLines(state.drawer(), lines, y2dPen(state.drawer()));
 }
 
 void drawAScanPolyline(ViewRenderData& state, const ScanAssembler& assembler, const qint16* samples, int first, int last)
@@ -106,13 +106,13 @@ void drawAScanPolyline(ViewRenderData& state, const ScanAssembler& assembler, co
     });
     if (started)
         assembler.addPoint(points, largest, pixel);
-    y2dPaintPolyline(state.mDrawer, points, y2dPen(state.mDrawer));
+    y2dPaintPolyline(state.drawer(), points, y2dPen(state.drawer()));
 }
 
 void drawAScanOverlays(ViewRenderData& state, const ScanAssembler& assembler)
 {
     const auto* marks = state.properties<AScanViewProperties>();
-    Y2dDrawer* drawer = state.mDrawer;
+    Y2dDrawer* drawer = state.drawer();
     if (!marks || !drawer)
         return;
     const quint8 width = widthOf(AppSetupValues::instance().ascanLineWidth);
@@ -122,24 +122,22 @@ void drawAScanOverlays(ViewRenderData& state, const ScanAssembler& assembler)
     y2dSetPenSettings(drawer, line, width, false);
     if (assembler.samplePixelAt(marks->surfaceFraction, pixel))
         assembler.drawAcross(drawer, pixel);
-    state.mOverlayPolygons.clear();
-    state.mOverlayColors.clear();
+    state.clearOverlays();
     if (marks->straighteningMarks) {
         y2dSetPenSettings(drawer, line, width, true);
         int x1, x2, y1, y2;
         if (assembler.windowRectangle(x1, x2, y1, y2)) {
-            state.mOverlayPolygons.append(assembler.rectanglePolygon(x1, x2, y1, y2));
-            state.mOverlayColors.append(QColor(204, 255, 255, 64));
-            y2dDrawPolygons(drawer, state.mOverlayPolygons, state.mOverlayColors);
+            state.addOverlay(assembler.rectanglePolygon(x1, x2, y1, y2), QColor(204, 255, 255, 64));
+            y2dDrawPolygons(drawer, state.overlayPolygons(), state.overlayColors());
         }
     }
     if (marks->lwRemovalMarks) {
         int a = 0;
         int b = 0;
         if (assembler.samplePixelAt(marks->lwRemovalStart, a) && assembler.samplePixelAt(marks->lwRemovalEnd, b)) {
-            state.mOverlayPolygons = {assembler.sampleBandPolygon(a, b)};
-            state.mOverlayColors = {QColor(255, 165, 0, 80)};
-            y2dDrawPolygons(drawer, state.mOverlayPolygons, state.mOverlayColors);
+            state.clearOverlays();
+            state.addOverlay(assembler.sampleBandPolygon(a, b), QColor(255, 165, 0, 80));
+            y2dDrawPolygons(drawer, state.overlayPolygons(), state.overlayColors());
         }
     }
     if (marks->backWallFraction <= 1.0 && assembler.samplePixelAt(marks->backWallFraction, pixel)) {
@@ -152,25 +150,25 @@ void drawAScanOverlays(ViewRenderData& state, const ScanAssembler& assembler)
 void drawAScan(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
-    if (!samples || !state.mDrawer) {
+    if (!samples || !state.drawer()) {
         *samplesOut = samples;
         *countOut = samples ? count : 0;
         return;
     }
     std::unique_ptr<ScanAssembler> assembler;
     if (zel::enums::viewoptions::isHorizontal(state.orientation()))
-        assembler.reset(new HorizontalScanAssembler(state, state.mAxisPixelMap, state.mPixelSampleMap));
+        assembler.reset(new HorizontalScanAssembler(state, state.axisPixelMap(), state.pixelSampleMap()));
     else
-        assembler.reset(new VerticalScanAssembler(state, state.mAxisPixelMap, state.mPixelSampleMap));
+        assembler.reset(new VerticalScanAssembler(state, state.axisPixelMap(), state.pixelSampleMap()));
     const auto* marks = state.properties<AScanViewProperties>();
     if (marks && marks->tofdMarks)
         drawAScanOverlays(state, *assembler);
-    const int last = int(qMin<qint64>(state.mLastSample, qint64(count) - 1));
+    const int last = int(qMin<qint64>(state.lastSample(), qint64(count) - 1));
     const auto* values = static_cast<const qint16*>(samples);
-    if (assembler->sampleAxisLength() < state.mLastSample - state.mFirstSample)
-        drawAScanMinMax(state, *assembler, values, state.mFirstSample, last);
+    if (assembler->sampleAxisLength() < state.lastSample() - state.firstSample())
+        drawAScanMinMax(state, *assembler, values, state.firstSample(), last);
     else
-        drawAScanPolyline(state, *assembler, values, state.mFirstSample, last);
+        drawAScanPolyline(state, *assembler, values, state.firstSample(), last);
     *samplesOut = samples;
     *countOut = count;
 }
@@ -178,14 +176,14 @@ void drawAScan(const ViewScanData&, ViewRenderData& state, const void* samples, 
 void drawReferenceAScan(const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo* info)
 {
-    if (state.mDrawer && state.mReferenceStage) {
-        const QPen saved = y2dPen(state.mDrawer);
-        y2dSetPenSettings(state.mDrawer, 0xFF808080u, 0, false);
+    if (state.drawer() && state.referenceStage()) {
+        const QPen saved = y2dPen(state.drawer());
+        y2dSetPenSettings(state.drawer(), 0xFF808080u, 0, false);
         const void* ignored = nullptr;
         quint32 ignoredCount = 0;
-        state.mReferenceStage(layout, state, state.mReference.constData(), quint32(state.mReference.size()),
-            &ignored, &ignoredCount, info);
-        y2dRestorePen(state.mDrawer, saved);
+        state.referenceStage()(layout, state, state.reference().constData(),
+            quint32(state.reference().size()), &ignored, &ignoredCount, info);
+        y2dRestorePen(state.drawer(), saved);
     }
     *samplesOut = samples;
     *countOut = count;
@@ -194,19 +192,19 @@ void drawReferenceAScan(const ViewScanData& layout, ViewRenderData& state, const
 void drawEnvelopeCurves(const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo* info)
 {
-    if (state.mDrawer && state.mCurveStage) {
+    if (state.drawer() && state.curveStage()) {
         const AppSetupValues& setup = AppSetupValues::instance();
-        const QPen saved = y2dPen(state.mDrawer);
-        y2dSetPenSettings(state.mDrawer, QRgb(setup.envelopeColor), widthOf(setup.envelopeLineWidth), false);
+        const QPen saved = y2dPen(state.drawer());
+        y2dSetPenSettings(state.drawer(), QRgb(setup.envelopeColor), widthOf(setup.envelopeLineWidth), false);
         const void* ignored = nullptr;
         quint32 ignoredCount = 0;
-        if (!state.mEnvelopeMax.isEmpty())
-            state.mCurveStage(layout, state, state.mEnvelopeMax.constData(), quint32(state.mEnvelopeMax.size()),
-                &ignored, &ignoredCount, info);
-        if (layout.rectification() == 0 && !state.mEnvelopeMin.isEmpty())
-            state.mCurveStage(layout, state, state.mEnvelopeMin.constData(), quint32(state.mEnvelopeMin.size()),
-                &ignored, &ignoredCount, info);
-        y2dRestorePen(state.mDrawer, saved);
+        if (!state.envelopeMax().isEmpty())
+            state.curveStage()(layout, state, state.envelopeMax().constData(),
+                quint32(state.envelopeMax().size()), &ignored, &ignoredCount, info);
+        if (layout.rectification() == 0 && !state.envelopeMin().isEmpty())
+            state.curveStage()(layout, state, state.envelopeMin().constData(),
+                quint32(state.envelopeMin().size()), &ignored, &ignoredCount, info);
+        y2dRestorePen(state.drawer(), saved);
     }
     *samplesOut = samples;
     *countOut = count;
@@ -215,8 +213,8 @@ void drawEnvelopeCurves(const ViewScanData& layout, ViewRenderData& state, const
 void setCurvePenForBackground(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
-    if (state.mDrawer)
-        y2dSetPenSettings(state.mDrawer, curveColorFor(y2dBackgroundColor(state.mDrawer)),
+    if (state.drawer())
+        y2dSetPenSettings(state.drawer(), curveColorFor(y2dBackgroundColor(state.drawer())),
             widthOf(AppSetupValues::instance().ascanLineWidth), false);
     *samplesOut = samples;
     *countOut = count;

@@ -43,14 +43,15 @@ void colorInto(ViewRenderData& state, const qint16* samples, quint32 count, qint
 // place; a copy that still shares the table's data compares at once.
 const QRgb* sampleColors(ViewRenderData& state)
 {
-    if (state.mSampleColors.size() != 0x10000 || state.mSampleColorsTable != state.colorTable()) {
-        state.mSampleColorsTable = state.colorTable();
-        state.mSampleColors.resize(0x10000);
+    ColorLookupScratch& scratch = state.colorLookupScratch();
+    if (scratch.sampleColors.size() != 0x10000 || scratch.sampleColorsTable != state.colorTable()) {
+        scratch.sampleColorsTable = state.colorTable();
+        scratch.sampleColors.resize(0x10000);
         const QRgb* table = state.colorTable().constData();
         for (int v = 0; v < 0x10000; ++v)
-            state.mSampleColors[size_t(v)] = table[sampleToColorIndex(qint16(quint16(v)))];
+            scratch.sampleColors[size_t(v)] = table[sampleToColorIndex(qint16(quint16(v)))];
     }
-    return state.mSampleColors.data();
+    return scratch.sampleColors.data();
 }
 
 // Per row of `width` pixel map entries its largest entry and whether it
@@ -58,16 +59,17 @@ const QRgb* sampleColors(ViewRenderData& state)
 // (a write detaches it from the copy kept here) or the width changed.
 void analyseMapRows(ViewRenderData& state, int width, int rows)
 {
-    if (state.mMapRowsWidth == width && state.mMapRowLargest.size() == size_t(rows)
-        && state.mMapRowsSource == state.mPixelSampleMap)
+    ColorLookupScratch& scratch = state.colorLookupScratch();
+    if (scratch.mapRowsWidth == width && scratch.mapRowLargest.size() == size_t(rows)
+        && scratch.mapRowsSource == state.pixelSampleMap())
         return;
-    state.mMapRowsSource = state.mPixelSampleMap;
-    state.mMapRowsWidth = width;
-    state.mMapRowLargest.resize(size_t(rows));
-    state.mMapRowRepeats.resize(size_t(rows));
-    state.mMapRowShifted.assign(size_t(rows), 0);
-    state.mMapRowPattern.clear();
-    const int* map = state.mMapRowsSource.constData();
+    scratch.mapRowsSource = state.pixelSampleMap();
+    scratch.mapRowsWidth = width;
+    scratch.mapRowLargest.resize(size_t(rows));
+    scratch.mapRowRepeats.resize(size_t(rows));
+    scratch.mapRowShifted.assign(size_t(rows), 0);
+    scratch.mapRowPattern.clear();
+    const int* map = scratch.mapRowsSource.constData();
     for (int r = 0; r < rows; ++r) {
         const int* row = map + qsizetype(r) * width;
         quint32 largest = 0;
@@ -76,12 +78,12 @@ void analyseMapRows(ViewRenderData& state, int width, int rows)
             largest = qMax(largest, quint32(row[c]));
             smallest = qMin(smallest, row[c]);
         }
-        state.mMapRowLargest[size_t(r)] = largest;
-        state.mMapRowRepeats[size_t(r)]
+        scratch.mapRowLargest[size_t(r)] = largest;
+        scratch.mapRowRepeats[size_t(r)]
             = r > 0 && std::memcmp(row, row - width, size_t(width) * sizeof(int)) == 0 ? 1 : 0;
-        if (state.mMapRowRepeats[size_t(r)] || smallest < 0 || width == 0)
+        if (scratch.mapRowRepeats[size_t(r)] || smallest < 0 || width == 0)
             continue;
-        std::vector<int>& pattern = state.mMapRowPattern;
+        std::vector<int>& pattern = scratch.mapRowPattern;
         if (pattern.empty()) {
             pattern.resize(size_t(width));
             for (int c = 0; c < width; ++c)
@@ -90,27 +92,28 @@ void analyseMapRows(ViewRenderData& state, int width, int rows)
         bool shifted = true;
         for (int c = 0; c < width && shifted; ++c)
             shifted = row[c] - row[0] == pattern[size_t(c)];
-        state.mMapRowShifted[size_t(r)] = shifted ? 1 : 0;
+        scratch.mapRowShifted[size_t(r)] = shifted ? 1 : 0;
     }
 }
 
 // Per sample its colour after the threshold: "filtered" below it.
 const QRgb* thresholdColors(ViewRenderData& state)
 {
-    if (state.mThresholdColors.size() != 0x10000 || state.mThresholdColorsLimit != state.threshold()
-        || state.mThresholdColorsTable != state.colorTable()) {
-        state.mThresholdColorsTable = state.colorTable();
-        state.mThresholdColorsLimit = state.threshold();
-        state.mThresholdColors.resize(0x10000);
+    ColorLookupScratch& scratch = state.colorLookupScratch();
+    if (scratch.thresholdColors.size() != 0x10000 || scratch.thresholdColorsLimit != state.threshold()
+        || scratch.thresholdColorsTable != state.colorTable()) {
+        scratch.thresholdColorsTable = state.colorTable();
+        scratch.thresholdColorsLimit = state.threshold();
+        scratch.thresholdColors.resize(0x10000);
         const QRgb* table = state.colorTable().constData();
         const QRgb filtered = table[kFilteredColorIndex];
         for (int v = 0; v < 0x10000; ++v) {
             const qint16 s = qint16(quint16(v));
-            state.mThresholdColors[size_t(v)]
+            scratch.thresholdColors[size_t(v)]
                 = passesThreshold(s, state.threshold()) ? table[sampleToColorIndex(s)] : filtered;
         }
     }
-    return state.mThresholdColors.data();
+    return scratch.thresholdColors.data();
 }
 
 } // namespace
@@ -282,17 +285,17 @@ void colorAndDrawData16Bits(
 {
     if (!samples)
         return stopPass(samplesOut, countOut);
-    if (!hasColorTable(state) || !state.mDrawer)
+    if (!hasColorTable(state) || !state.drawer())
         return handOn(samples, count, samplesOut, countOut);
     const auto* values = static_cast<const qint16*>(samples);
-    y2dLock(state.mDrawer);
-    QRgb* pixels = y2dPixels(state.mDrawer);
-    const QImage* image = y2dImage(state.mDrawer);
-    const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
+    y2dLock(state.drawer());
+    QRgb* pixels = y2dPixels(state.drawer());
+    const QImage* image = y2dImage(state.drawer());
+    const int n = qMin(image->width() * image->height(), state.pixelSampleMap().size());
     const int width = image->width();
     const int rows = width > 0 ? n / width : 0;
     analyseMapRows(state, width, rows);
-    const int* map = state.mPixelSampleMap.constData();
+    const int* map = state.pixelSampleMap().constData();
     const QRgb* colors = sampleColors(state);
     // Each write is compared with what the pixel held, so that the widget
     // shows again only the rows that changed.
@@ -322,17 +325,18 @@ void colorAndDrawData16Bits(
     // Many rows show the same samples as the row above (a beam over several
     // pixel rows): such a row, all of whose pixels are written, is the row
     // above copied.
-    const int* pattern = state.mMapRowPattern.data();
+    const ColorLookupScratch& rowsSeen = state.colorLookupScratch();
+    const int* pattern = rowsSeen.mapRowPattern.data();
     const size_t rowBytes = size_t(width) * sizeof(QRgb);
     for (int r = 0; r < rows; ++r) {
         QRgb* out = pixels + qsizetype(r) * width;
-        const bool fits = state.mMapRowLargest[size_t(r)] < count;
-        if (state.mMapRowRepeats[size_t(r)] && fits) {
+        const bool fits = rowsSeen.mapRowLargest[size_t(r)] < count;
+        if (rowsSeen.mapRowRepeats[size_t(r)] && fits) {
             const bool changed = std::memcmp(out, out - width, rowBytes) != 0;
             if (changed)
                 std::memcpy(out, out - width, rowBytes);
             rowChanged(r, changed);
-        } else if (state.mMapRowShifted[size_t(r)] && fits) {
+        } else if (rowsSeen.mapRowShifted[size_t(r)] && fits) {
             const qint16* from = values + map[qsizetype(r) * width];
             QRgb differs = 0;
             for (int c = 0; c < width; ++c) {
@@ -348,11 +352,11 @@ void colorAndDrawData16Bits(
     if (colour(rows * width, n))
         rowChanged(rows, true);
     if (firstChanged >= 0)
-        y2dDeclareChanged(state.mDrawer, QRect(0, firstChanged, width, lastChanged - firstChanged + 1));
+        y2dDeclareChanged(state.drawer(), QRect(0, firstChanged, width, lastChanged - firstChanged + 1));
     else
-        y2dDeclareChanged(state.mDrawer, QRect());
+        y2dDeclareChanged(state.drawer(), QRect());
     handOn(pixels, count, samplesOut, countOut);
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
 }
 
 void colorAndDrawStripeList16Bits(
@@ -362,16 +366,16 @@ void colorAndDrawStripeList16Bits(
     if (!samples)
         return stopPass(samplesOut, countOut);
     const auto* properties = state.properties<ViewProperties>();
-    if (!hasColorTable(state) || !state.mDrawer || !properties || state.mLineSliceMap.isEmpty())
+    if (!hasColorTable(state) || !state.drawer() || !properties || state.lineSliceMap().isEmpty())
         return handOn(samples, count, samplesOut, countOut);
     const auto& list = *static_cast<const zel::datasource::SliceList*>(samples);
     const QRgb noData = state.colorTable().at(kNoDataColorIndex);
     const QRgb* colors = thresholdColors(state);
     const quint32 stride = quint32(qMax(properties->mSamplesPerLine, 0));
-    y2dLock(state.mDrawer);
-    QRgb* pixels = y2dPixels(state.mDrawer);
+    y2dLock(state.drawer());
+    QRgb* pixels = y2dPixels(state.drawer());
     if (stride != 0) {
-        const QImage* image = y2dImage(state.mDrawer);
+        const QImage* image = y2dImage(state.drawer());
         const int width = image->width();
         const int height = image->height();
         const bool vertical = !zel::enums::viewoptions::isHorizontal(state.orientation());
@@ -379,15 +383,16 @@ void colorAndDrawStripeList16Bits(
         slicespans::gather(state, list);
         // With at least as many slices as pixel lines a line stands for
         // several slices: one of them missing marks the whole line.
-        const bool gapCheck = state.mLineSliceMap.last() >= quint32(lines);
-        state.mLineGaps.assign(size_t(qMax(lines, 0)), 0);
+        const bool gapCheck = state.lineSliceMap().last() >= quint32(lines);
+        std::vector<quint8>& lineGaps = state.sliceListScratch().lineGaps;
+        lineGaps.assign(size_t(qMax(lines, 0)), 0);
         if (gapCheck)
             for (int line = 0; line < lines; ++line)
-                state.mLineGaps[size_t(line)] = lineSlicesPresent(state, list, line, lines) ? 0 : 1;
+                lineGaps[size_t(line)] = lineSlicesPresent(state, list, line, lines) ? 0 : 1;
         const pixelmath::Divider divider(stride);
-        const int n = qMin(width * height, state.mPixelSampleMap.size());
-        const int* map = state.mPixelSampleMap.constData();
-        const quint8* gaps = state.mLineGaps.data();
+        const int n = qMin(width * height, state.pixelSampleMap().size());
+        const int* map = state.pixelSampleMap().constData();
+        const quint8* gaps = lineGaps.data();
         // Neighbouring pixels mostly show the same sample of the same line:
         // its colour is looked up once per run of equal map entries.
         auto colorOf = [&](quint32 entry, bool gap) {
@@ -426,7 +431,7 @@ void colorAndDrawStripeList16Bits(
         }
     }
     handOn(pixels, count, samplesOut, countOut);
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
 }
 
 void accumulateEnvelope(
@@ -436,22 +441,8 @@ void accumulateEnvelope(
     if (!samples)
         return stopPass(samplesOut, countOut);
     if (state.envelopeShown() || state.envelopeKept()) {
-        const auto* values = static_cast<const qint16*>(samples);
-        const int n = qMin(state.mEnvelopeMax.size(), int(qMin<quint32>(count, INT_MAX)));
-        qint16* maximum = state.mEnvelopeMax.data();
-        const bool rectified = layout.rectification() != 0;
-        const int minimumSize = state.mEnvelopeMin.size();
-        qint16* minimum = minimumSize ? state.mEnvelopeMin.data() : nullptr;
-        for (int i = 0; i < n; ++i) {
-            const qint16 s = values[i];
-            if (rectified) {
-                maximum[i] = qMax(maximum[i], s);
-            } else if (s > maximum[i]) {
-                maximum[i] = s;
-            } else if (minimum && i < minimumSize && s < minimum[i]) {
-                minimum[i] = s;
-            }
-        }
+        state.accumulateEnvelope(static_cast<const qint16*>(samples), int(qMin<quint32>(count, INT_MAX)),
+            layout.rectification() != 0);
     }
     handOn(samples, count, samplesOut, countOut);
 }
@@ -462,28 +453,18 @@ void accumulateBeamPeaks(
 {
     if (!samples)
         return stopPass(samplesOut, countOut);
-    if (info) {
-        const auto* values = static_cast<const qint16*>(samples);
-        const int n = qMin(qMin(info->peakIndices.size(), int(qMin<quint32>(count, INT_MAX))),
-            qMin(state.mEnvelopeMax.size(), state.mPeakPositions.size()));
-        qint16* maximum = state.mEnvelopeMax.data();
-        quint32* peaks = state.mPeakPositions.data();
-        for (int i = 0; i < n; ++i) {
-            if (values[i] >= maximum[i]) {
-                maximum[i] = values[i];
-                peaks[i] = quint32(info->peakIndices.at(i));
-            }
-        }
-    }
-    handOn(state.mPeakPositions.constData(), quint32(state.mPeakPositions.size()), samplesOut, countOut);
+    if (info)
+        state.accumulateBeamPeaks(
+            static_cast<const qint16*>(samples), int(qMin<quint32>(count, INT_MAX)), info->peakIndices);
+    handOn(state.peakPositions().constData(), quint32(state.peakPositions().size()), samplesOut, countOut);
 }
 
 void clearDrawBuffer(
     const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
     quint32* countOut, const SliceInfo*)
 {
-    if (state.mDrawer)
-        y2dClearBuffer(state.mDrawer);
+    if (state.drawer())
+        y2dClearBuffer(state.drawer());
     if (samples)
         handOn(samples, count, samplesOut, countOut);
 }

@@ -30,9 +30,9 @@ void line(Y2dDrawer* drawer, int x0, int y0, int x1, int y1)
 // The pixel of the last beam along the beam axis.
 bool lastBeamPixel(const ViewRenderData& state, int& x)
 {
-    if (state.mLastBeam < 0 || state.mLastBeam >= state.mPixelSampleMap.size())
+    if (state.lastBeam() < 0 || state.lastBeam() >= state.pixelSampleMap().size())
         return false;
-    x = state.mPixelSampleMap.at(state.mLastBeam);
+    x = state.pixelSampleMap().at(state.lastBeam());
     return true;
 }
 
@@ -65,16 +65,16 @@ bool anyThicknessCurve(const ViewRenderData& state)
 void drawOrientedLine(ViewRenderData& state, int x0, int y0, int x1, int y1)
 {
     if (!zel::enums::viewoptions::isHorizontal(state.orientation()))
-        line(state.mDrawer, y0, x0, y1, x1);
+        line(state.drawer(), y0, x0, y1, x1);
     else
-        line(state.mDrawer, x0, y0, x1, y1);
+        line(state.drawer(), x0, y0, x1, y1);
 }
 
 void setWedgeDelayCurvePen(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
-    if (state.mDrawer)
-        y2dSetPenSettings(state.mDrawer, QRgb(AppSetupValues::instance().ascanColor), curveWidth(), false);
+    if (state.drawer())
+        y2dSetPenSettings(state.drawer(), QRgb(AppSetupValues::instance().ascanColor), curveWidth(), false);
     handOn(samples, count, samplesOut, countOut);
 }
 
@@ -89,7 +89,7 @@ void drawWedgeDelayLimitLines(const ViewScanData&, ViewRenderData& state, const 
 {
     const auto* curve = state.properties<WedgeDelayCurveProperties>();
     int right = 0;
-    if (state.mDrawer && curve && lastBeamPixel(state, right)) {
+    if (state.drawer() && curve && lastBeamPixel(state, right)) {
         const bool first = curve->mRangeUnit == 1;
         const double start = first ? curve->mRangeStart1 : curve->mRangeStart2;
         const double end = first ? curve->mRangeEnd1 : curve->mRangeEnd2;
@@ -101,8 +101,8 @@ void drawWedgeDelayLimitLines(const ViewScanData&, ViewRenderData& state, const 
                 return;
             // A limit at the range end lies on the bottom row, not below it.
             y = qMin(y, state.height() - 1);
-            y2dSetPenSettings(state.mDrawer, kGreen, curveWidth(), dashed);
-            line(state.mDrawer, 0, y, right, y);
+            y2dSetPenSettings(state.drawer(), kGreen, curveWidth(), dashed);
+            line(state.drawer(), 0, y, right, y);
         };
         draw(curve->mLowerLimit, false);
         draw(curve->mUpperLimit, false);
@@ -115,9 +115,9 @@ void drawToleranceLines(const ViewScanData&, ViewRenderData& state, const void* 
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
     const auto* curve = state.properties<CalibCurveProperties>();
-    const QVector<int>& map = state.mAxisPixelMap;
+    const QVector<int>& map = state.axisPixelMap();
     int right = 0;
-    if (state.mDrawer && curve && !map.isEmpty() && lastBeamPixel(state, right)) {
+    if (state.drawer() && curve && !map.isEmpty() && lastBeamPixel(state, right)) {
         const int target = curve->mTargetIndex;
         const int tolerance = curve->mToleranceIndex;
         auto yAt = [&](qint64 index, int& y) {
@@ -127,14 +127,14 @@ void drawToleranceLines(const ViewScanData&, ViewRenderData& state, const void* 
             return true;
         };
         int y = 0;
-        y2dSetPenSettings(state.mDrawer, kGreen, curveWidth(), false);
+        y2dSetPenSettings(state.drawer(), kGreen, curveWidth(), false);
         if (yAt(qMax<qint64>(qint64(target) - tolerance, 0), y))
-            line(state.mDrawer, 0, y, right, y);
+            line(state.drawer(), 0, y, right, y);
         if (yAt(qMin<qint64>(qint64(target) + tolerance, map.size() - 1), y))
-            line(state.mDrawer, 0, y, right, y);
-        y2dSetPenSettings(state.mDrawer, kGreen, curveWidth(), true);
+            line(state.drawer(), 0, y, right, y);
+        y2dSetPenSettings(state.drawer(), kGreen, curveWidth(), true);
         if (yAt(target, y))
-            line(state.mDrawer, 0, y, right, y);
+            line(state.drawer(), 0, y, right, y);
     }
     handOn(samples, count, samplesOut, countOut);
 }
@@ -142,14 +142,14 @@ void drawToleranceLines(const ViewScanData&, ViewRenderData& state, const void* 
 void drawPeakPositionCurve(const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo* info)
 {
-    if (state.mDrawer) {
+    if (state.drawer()) {
         const AppSetupValues& setup = AppSetupValues::instance();
-        y2dSetPenSettings(state.mDrawer, QRgb(setup.envelopeColor),
+        y2dSetPenSettings(state.drawer(), QRgb(setup.envelopeColor),
             quint8(qBound(0, setup.envelopeLineWidth, 255)), false);
         const void* ignored = nullptr;
         quint32 ignoredCount = 0;
-        drawPositionCurve(layout, state, state.mPeakPositions.constData(), quint32(state.mPeakPositions.size()),
-            &ignored, &ignoredCount, info);
+        drawPositionCurve(layout, state, state.peakPositions().constData(),
+            quint32(state.peakPositions().size()), &ignored, &ignoredCount, info);
     }
     handOn(samples, count, samplesOut, countOut);
 }
@@ -158,9 +158,10 @@ void drawPositionCurve(const ViewScanData& layout, ViewRenderData& state, const 
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
     const auto* curve = state.properties<WedgeDelayCurveProperties>();
-    if (state.mDrawer && curve && samples && !curve->mWindowStarts.isEmpty() && !curve->mWindowEnds.isEmpty()) {
+    if (state.drawer() && curve && samples && !curve->mWindowStarts.isEmpty()
+        && !curve->mWindowEnds.isEmpty()) {
         const auto* positions = static_cast<const quint32*>(samples);
-        const int n = qMin(qMin(state.mPixelSampleMap.size(), int(qMin<quint32>(count, 1u << 30))),
+        const int n = qMin(qMin(state.pixelSampleMap().size(), int(qMin<quint32>(count, 1u << 30))),
             qMin(curve->mWindowStarts.size(), curve->mWindowEnds.size()));
         // A beam's position inside its window; a window of no length gives none.
         auto yOf = [&](int beam, int& y) {
@@ -175,9 +176,9 @@ void drawPositionCurve(const ViewScanData& layout, ViewRenderData& state, const 
             int y0 = 0;
             int y1 = 0;
             if (yOf(i - 1, y0) && yOf(i, y1))
-                lines.append(QLine(state.mPixelSampleMap.at(i - 1), y0, state.mPixelSampleMap.at(i), y1));
+                lines.append(QLine(state.pixelSampleMap().at(i - 1), y0, state.pixelSampleMap().at(i), y1));
         }
-        y2dPaintLines(state.mDrawer, lines, y2dPen(state.mDrawer));
+        y2dPaintLines(state.drawer(), lines, y2dPen(state.drawer()));
     }
     handOn(samples, count, samplesOut, countOut);
 }
@@ -185,10 +186,10 @@ void drawPositionCurve(const ViewScanData& layout, ViewRenderData& state, const 
 void drawAmplitudeCurve(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
-    if (state.mDrawer && samples) {
+    if (state.drawer() && samples) {
         const auto* amplitudes = static_cast<const qint16*>(samples);
-        const QVector<int>& map = state.mAxisPixelMap;
-        const int n = qMin(state.mPixelSampleMap.size(), int(qMin<quint32>(count, 1u << 30)));
+        const QVector<int>& map = state.axisPixelMap();
+        const int n = qMin(state.pixelSampleMap().size(), int(qMin<quint32>(count, 1u << 30)));
         // Above 100 % the curve leaves the top edge; a negative amplitude
         // has no pixel.
         auto yOf = [&](qint16 a, int& y) {
@@ -208,9 +209,9 @@ void drawAmplitudeCurve(const ViewScanData&, ViewRenderData& state, const void* 
             int y0 = 0;
             int y1 = 0;
             if (yOf(amplitudes[i - 1], y0) && yOf(amplitudes[i], y1))
-                lines.append(QLine(state.mPixelSampleMap.at(i - 1), y0, state.mPixelSampleMap.at(i), y1));
+                lines.append(QLine(state.pixelSampleMap().at(i - 1), y0, state.pixelSampleMap().at(i), y1));
         }
-        y2dPaintLines(state.mDrawer, lines, y2dPen(state.mDrawer));
+        y2dPaintLines(state.drawer(), lines, y2dPen(state.drawer()));
     }
     handOn(samples, count, samplesOut, countOut);
 }
@@ -219,7 +220,7 @@ void drawThicknessCurves(const ViewScanData&, ViewRenderData& state, const void*
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
     const auto* properties = state.properties<ViewProperties>();
-    if (!samples || !state.mDrawer || !properties)
+    if (!samples || !state.drawer() || !properties)
         return handOn(samples, count, samplesOut, countOut);
     const auto& list = *static_cast<const zel::datasource::SliceList*>(samples);
     const int s = properties->mSamplesPerLine;
@@ -235,7 +236,7 @@ void drawThicknessCurves(const ViewScanData&, ViewRenderData& state, const void*
             const int color = state.thicknessColors()[size_t(curve)];
             if (color < 0)
                 continue;
-            y2dSetPenSettings(state.mDrawer, pass == 0 ? 0xFFFFFFu : QRgb(color), pass == 0 ? 4 : 2, false);
+            y2dSetPenSettings(state.drawer(), pass == 0 ? 0xFFFFFFu : QRgb(color), pass == 0 ? 4 : 2, false);
             bool started = false;
             int previous = 0;
             for (int j = 0; j < slices; ++j) {
@@ -260,7 +261,7 @@ void drawThicknessSegments(const ViewScanData& layout, ViewRenderData& state, co
     const void** samplesOut, quint32* countOut, const SliceInfo* info)
 {
     ViewProperties* properties = state.properties<ViewProperties>();
-    if (!state.mDrawer || !properties || !info)
+    if (!state.drawer() || !properties || !info)
         return handOn(samples, count, samplesOut, countOut);
     const bool vertical = !zel::enums::viewoptions::isHorizontal(state.orientation());
     const int positions = layout.scanAxis().count;
@@ -293,7 +294,8 @@ void drawThicknessSegments(const ViewScanData& layout, ViewRenderData& state, co
                 const int color = state.thicknessColors()[size_t(curve)];
                 if (color < 0)
                     continue;
-                y2dSetPenSettings(state.mDrawer, pass == 0 ? 0xFFFFFFu : QRgb(color), pass == 0 ? 4 : 2, false);
+                y2dSetPenSettings(
+                    state.drawer(), pass == 0 ? 0xFFFFFFu : QRgb(color), pass == 0 ? 4 : 2, false);
                 int x0 = 0;
                 int x1 = 0;
                 if (pixelmath::toInt(o * (p + 0.5), x0) && pixelmath::toInt(o * (previous + 0.5), x1))

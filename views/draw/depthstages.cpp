@@ -40,7 +40,7 @@ bool readScan(const ViewScanData& layout, ViewRenderData& state, const char* sta
 {
     bool found = false;
     try {
-        found = sReader.load()(layout, coordinate, scan, state.mExitCoordinates);
+        found = sReader.load()(layout, coordinate, scan, state.depthScratch().exitCoordinates);
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Exception in %1(): %2")
                                .arg(QLatin1String(stage), QString::fromLocal8Bit(e.what())));
@@ -80,7 +80,7 @@ bool hasStride(const ViewProperties* properties)
 
 bool hasExitPoints(const ViewRenderData& state, const char* stage)
 {
-    if (state.mExitCoordinates.size() >= 2)
+    if (state.depthScratch().exitCoordinates.size() >= 2)
         return true;
     zel::logger::error(QStringLiteral("No exit point found in %1()").arg(QLatin1String(stage)));
     return false;
@@ -102,12 +102,12 @@ bool geometryDepthColor(const ViewRenderData& state, const QRgb* table, qint32 o
         return false;
     const qint32 beam = origin / samplesPerBeam;
     const qint32 bucket = origin - beam * samplesPerBeam;
-    if (size_t(beam) >= state.mExitCoordinates.size() / 2)
+    if (size_t(beam) >= state.depthScratch().exitCoordinates.size() / 2)
         return false;
-    const double c0 = state.mExitCoordinates[size_t(beam) * 2];
-    const double c1 = state.mExitCoordinates[size_t(beam) * 2 + 1];
+    const double c0 = state.depthScratch().exitCoordinates[size_t(beam) * 2];
+    const double c1 = state.depthScratch().exitCoordinates[size_t(beam) * 2 + 1];
     const double c = c0 + bucket * (c1 - c0) / samplesPerBeam;
-    const double fraction = (c - state.mColorAxisStart) / state.mColorAxisSpan;
+    const double fraction = (c - state.colorAxisStart()) / state.colorAxisSpan();
     if (!std::isfinite(fraction))
         return false;
     color = table[amplitudeFractionToColorIndex(fraction)];
@@ -116,14 +116,14 @@ bool geometryDepthColor(const ViewRenderData& state, const QRgb* table, qint32 o
 
 bool canDraw(const ViewRenderData& state, bool needsDrawer)
 {
-    return hasColorTable(state) && (!needsDrawer || state.mDrawer);
+    return hasColorTable(state) && (!needsDrawer || state.drawer());
 }
 
 void colorGeometryList(const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const char* stage, ExitCoordinate coordinate)
 {
     const auto* properties = state.properties<ViewProperties>();
-    if (!canDraw(state, true) || state.mColorAxisSpan == 0.0)
+    if (!canDraw(state, true) || state.colorAxisSpan() == 0.0)
         return;
     DepthScan scan;
     if (!readScan(layout, state, stage, Kind::EndOrTop, coordinate, scan) || !hasStride(properties)
@@ -135,15 +135,15 @@ void colorGeometryList(const ViewScanData& layout, ViewRenderData& state, const 
     const QRgb filtered = table[kFilteredColorIndex];
     const qint16 threshold = state.threshold();
     const pixelmath::Divider stride(quint32(properties->mSamplesPerLine));
-    y2dLock(state.mDrawer);
-    QRgb* pixels = y2dPixels(state.mDrawer);
-    const QImage* image = y2dImage(state.mDrawer);
+    y2dLock(state.drawer());
+    QRgb* pixels = y2dPixels(state.drawer());
+    const QImage* image = y2dImage(state.drawer());
     slicespans::gather(state, list);
-    const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
-    const int* map = state.mPixelSampleMap.constData();
+    const int n = qMin(image->width() * image->height(), state.pixelSampleMap().size());
+    const int* map = state.pixelSampleMap().constData();
     for (int i = 0; i < n; ++i) {
         quint32 j;
-        const ViewRenderData::SliceSpan* span = slicespans::spanAt(state, stride, quint32(map[i]), j);
+        const SliceListScratch::Span* span = slicespans::spanAt(state, stride, quint32(map[i]), j);
         if (!span) {
             pixels[i] = noData;
         } else if (!passesThreshold(span->samples[j], threshold)) {
@@ -157,14 +157,14 @@ void colorGeometryList(const ViewScanData& layout, ViewRenderData& state, const 
     }
     *samplesOut = pixels;
     *countOut = count;
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
 }
 
 void colorGeometrySingle(const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count,
     const SliceInfo* info, const char* stage, ExitCoordinate coordinate)
 {
     const auto* properties = state.properties<ViewProperties>();
-    if (!canDraw(state, false) || !properties || !info || state.mColorAxisSpan == 0.0)
+    if (!canDraw(state, false) || !properties || !info || state.colorAxisSpan() == 0.0)
         return;
     DepthScan scan;
     if (!readScan(layout, state, stage, Kind::EndOrTop, coordinate, scan) || !hasExitPoints(state, stage))
@@ -248,15 +248,15 @@ void colorAndDrawStripeListDepthCScan16Bits(
     const QRgb noData = table[kNoDataColorIndex];
     const QRgb noInterface = table[kNoInterfaceColorIndex];
     const pixelmath::Divider stride(quint32(properties->mSamplesPerLine));
-    y2dLock(state.mDrawer);
-    QRgb* pixels = y2dPixels(state.mDrawer);
-    const QImage* image = y2dImage(state.mDrawer);
+    y2dLock(state.drawer());
+    QRgb* pixels = y2dPixels(state.drawer());
+    const QImage* image = y2dImage(state.drawer());
     slicespans::gather(state, list);
-    const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
-    const int* map = state.mPixelSampleMap.constData();
+    const int n = qMin(image->width() * image->height(), state.pixelSampleMap().size());
+    const int* map = state.pixelSampleMap().constData();
     for (int i = 0; i < n; ++i) {
         quint32 j;
-        const ViewRenderData::SliceSpan* span = slicespans::spanAt(state, stride, quint32(map[i]), j);
+        const SliceListScratch::Span* span = slicespans::spanAt(state, stride, quint32(map[i]), j);
         if (!span)
             pixels[i] = noData;
         else if (span->samples[j] == 0x7FF3)
@@ -268,7 +268,7 @@ void colorAndDrawStripeListDepthCScan16Bits(
     }
     *samplesOut = pixels;
     *countOut = count;
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
 }
 
 void colorData16BitsForDepthCScan(

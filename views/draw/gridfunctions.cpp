@@ -81,7 +81,7 @@ bool markSliceDrawn(int slice, const QVector<int>& boundaries, QVector<quint8>& 
 bool lineSlicesPresent(const ViewRenderData& state, const zel::datasource::SliceList& slices, int line,
     int lineCount)
 {
-    const QVector<quint32>& map = state.mLineSliceMap;
+    const QVector<quint32>& map = state.lineSliceMap();
     if (line < 0 || line >= map.size() || lineCount <= 0 || slices.slices.isEmpty())
         return true;
     quint32 k0 = 0;
@@ -109,9 +109,9 @@ bool areSlicesPresent(const ViewRenderData& state, bool horizontal, const zel::d
 QRgb lineColor(const ViewRenderData& state, int p, int offset)
 {
     const QVector<QRgb>& colors = state.colorBuffer();
-    if (colors.isEmpty() || p < 0 || p >= state.mPixelSampleMap.size())
+    if (colors.isEmpty() || p < 0 || p >= state.pixelSampleMap().size())
         return state.fillColor();
-    const qint64 index = qint64(state.mPixelSampleMap.at(p)) + offset;
+    const qint64 index = qint64(state.pixelSampleMap().at(p)) + offset;
     return index >= 0 && index < colors.size() ? colors.at(int(index)) : state.fillColor();
 }
 
@@ -123,8 +123,8 @@ void fillLine(const ViewRenderData& state, QRgb* out, qint64 step, int count, in
 {
     const QVector<QRgb>& colors = state.colorBuffer();
     const QRgb fill = state.fillColor();
-    const int mapped = colors.isEmpty() ? 0 : qMin(count, state.mPixelSampleMap.size());
-    const int* map = state.mPixelSampleMap.constData();
+    const int mapped = colors.isEmpty() ? 0 : qMin(count, state.pixelSampleMap().size());
+    const int* map = state.pixelSampleMap().constData();
     const QRgb* color = colors.constData();
     const qint64 size = colors.size();
     int p = 0;

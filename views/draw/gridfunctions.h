@@ -57,5 +57,5 @@ Q_DECL_EXPORT void fillImageRowFrom(const ViewRenderData& state, QImage& image, 
 Q_DECL_EXPORT void fillImageColumnFrom(const ViewRenderData& state, QImage& image, int column, int offset);
 
 // Per position its first pixel line, and per pixel line its sample offset.
-inline const QVector<int>& sliceBoundaries(const ViewRenderData& state) { return state.mAxisPixelMap; }
-inline const QVector<int>& pixelMap(const ViewRenderData& state) { return state.mPixelSampleMap; }
+inline const QVector<int>& sliceBoundaries(const ViewRenderData& state) { return state.axisPixelMap(); }
+inline const QVector<int>& pixelMap(const ViewRenderData& state) { return state.pixelSampleMap(); }

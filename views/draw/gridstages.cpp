@@ -49,12 +49,12 @@ void drawGridLines(const GridFlags* flags, Y2dDrawer* drawer, const ViewRenderDa
     const int height = state->height();
     QVector<int> xs;
     QVector<int> ys;
-    xs.reserve(state->mHorizontalTicks.size());
-    ys.reserve(state->mVerticalTicks.size());
+    xs.reserve(state->horizontalTicks().size());
+    ys.reserve(state->verticalTicks().size());
     // The image is drawn unmirrored; the ticks are where the screen shows them.
-    for (int x : state->mHorizontalTicks)
+    for (int x : state->horizontalTicks())
         xs.append(y2dMirrorHorizontal(drawer) ? width - 1 - x : x);
-    for (int y : state->mVerticalTicks)
+    for (int y : state->verticalTicks())
         ys.append(y2dMirrorVertical(drawer) ? height - 1 - y : y);
     QVector<QLine> lines;
     if (flags->vertical)
@@ -84,8 +84,8 @@ void drawGridLines(const GridFlags* flags, Y2dDrawer* drawer, const ViewRenderDa
 void drawViewGrid(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
-    if (state.mGrid)
-        drawGridLines(state.mGrid, state.mDrawer, &state, nullptr);
+    if (state.grid())
+        drawGridLines(state.grid(), state.drawer(), &state, nullptr);
     *samplesOut = samples;
     *countOut = count;
 }
@@ -93,8 +93,8 @@ void drawViewGrid(const ViewScanData&, ViewRenderData& state, const void* sample
 void drawOverlayPolygons(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
     const void** samplesOut, quint32* countOut, const SliceInfo*)
 {
-    if (state.mDrawer && !state.mOverlayPolygons.isEmpty())
-        y2dDrawPolygons(state.mDrawer, state.mOverlayPolygons, state.mOverlayColors);
+    if (state.drawer() && !state.overlayPolygons().isEmpty())
+        y2dDrawPolygons(state.drawer(), state.overlayPolygons(), state.overlayColors());
     *samplesOut = samples;
     *countOut = count;
 }

@@ -138,7 +138,7 @@ void followIndexLine(const ViewScanData& layout, ViewRenderData& state, ViewProp
 {
     const int line = axisCellIndex(layout, 1);
     if (line != properties.mIndexAxisLine) {
-        y2dClearBuffer(state.mDrawer);
+        y2dClearBuffer(state.drawer());
         properties.mIndexAxisLine = line;
     }
 }
@@ -147,23 +147,23 @@ void drawEncoded(const ViewScanData& layout, ViewRenderData& state, const void* 
     const void** samplesOut, quint32* countOut, int axis, bool columns)
 {
     ViewProperties* properties = state.properties<ViewProperties>();
-    if (!properties || !state.mDrawer)
+    if (!properties || !state.drawer())
         return;
     followIndexLine(layout, state, *properties);
     if (properties->mCurrentLine == -1)
         return stopPass(samplesOut, countOut);
     const int k = axisCellIndex(layout, axis);
-    if (k < 0 || k >= state.mAxisPixelMap.size())
+    if (k < 0 || k >= state.axisPixelMap().size())
         return;
-    const bool complete = markSliceDrawn(k, state.mAxisPixelMap, state.mMissingLines);
+    const bool complete = state.markSliceArrived(k);
     const QRgb noData = noDataColor(state);
     const int offset = properties->mCurrentOffset;
-    y2dLock(state.mDrawer);
-    Canvas canvas(*y2dImage(state.mDrawer), columns);
-    const int width = cellPixelWidth(state.mAxisPixelMap.size(), canvas.along(), state.mAxisPixelMap, k);
-    canvas.paintLines(state.mAxisPixelMap.at(k), width,
+    y2dLock(state.drawer());
+    Canvas canvas(*y2dImage(state.drawer()), columns);
+    const int width = cellPixelWidth(state.axisPixelMap().size(), canvas.along(), state.axisPixelMap(), k);
+    canvas.paintLines(state.axisPixelMap().at(k), width,
         [&](int p) { return complete ? lineColor(state, p, offset) : noData; });
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
     *samplesOut = samples;
     *countOut = count;
 }
@@ -172,7 +172,7 @@ void drawMerged(const ViewScanData& layout, ViewRenderData& state, const void* s
     const void** samplesOut, quint32* countOut, bool block, bool columns)
 {
     ViewProperties* properties = state.properties<ViewProperties>();
-    if (!properties || !state.mDrawer)
+    if (!properties || !state.drawer())
         return;
     int n = 0;
     const EncoderAxisRange& index = layout.indexAxis();
@@ -181,15 +181,15 @@ void drawMerged(const ViewScanData& layout, ViewRenderData& state, const void* s
     if (properties->mCurrentLine == -1)
         return stopPass(samplesOut, countOut);
     const int k = axisCellIndex(layout, 0);
-    if (!counted || n <= 0 || k < 0 || k >= state.mAxisPixelMap.size())
+    if (!counted || n <= 0 || k < 0 || k >= state.axisPixelMap().size())
         return;
-    const bool complete = markSliceDrawn(k, state.mAxisPixelMap, state.mMissingLines);
+    const bool complete = state.markSliceArrived(k);
     const QRgb noData = noDataColor(state);
     const int offset = properties->mCurrentOffset;
-    y2dLock(state.mDrawer);
-    Canvas canvas(*y2dImage(state.mDrawer), columns);
-    const int first = state.mAxisPixelMap.at(k);
-    const int width = cellPixelWidth(state.mAxisPixelMap.size(), canvas.along(), state.mAxisPixelMap, k);
+    y2dLock(state.drawer());
+    Canvas canvas(*y2dImage(state.drawer()), columns);
+    const int first = state.axisPixelMap().at(k);
+    const int width = cellPixelWidth(state.axisPixelMap().size(), canvas.along(), state.axisPixelMap(), k);
     const int extent = canvas.across();
     if (block) {
         const qint64 r = extent / n;
@@ -197,13 +197,13 @@ void drawMerged(const ViewScanData& layout, ViewRenderData& state, const void* s
     } else {
         const qint64 y0 = qint64(g) * (extent / n);
         int lines = 0;
-        pixelmath::toInt(state.mIndexBandLines, lines);
+        pixelmath::toInt(state.indexBandLines(), lines);
         for (int i = 0; i < lines; ++i) {
             const int p = int(float(i) / float(lines) * float(extent));
             canvas.paintRect(first, width, y0 + i, y0 + i + 1, complete ? lineColor(state, p, offset) : noData);
         }
     }
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
     *samplesOut = samples;
     *countOut = count;
 }
@@ -212,7 +212,7 @@ void scrollEncoded(const ViewScanData& layout, ViewRenderData& state, const void
     const void** samplesOut, quint32* countOut, int axis, bool columns)
 {
     ViewProperties* properties = state.properties<ViewProperties>();
-    if (!properties || !state.mDrawer)
+    if (!properties || !state.drawer())
         return;
     followIndexLine(layout, state, *properties);
     if (properties->mCurrentLine == -1)
@@ -223,9 +223,9 @@ void scrollEncoded(const ViewScanData& layout, ViewRenderData& state, const void
     int w = 0;
     if (p < 0 || !pixelmath::toInt(properties->mPixelsPerLine, w) || w < 0)
         return;
-    if (w == 0 && !markSliceDrawn(p, state.mAxisPixelMap, state.mMissingLines))
+    if (w == 0 && !state.markSliceArrived(p))
         return;
-    y2dLock(state.mDrawer);
+    y2dLock(state.drawer());
     const int previous = properties->mPreviousLine;
     properties->mPreviousLine = p;
     // The window of positions shown: the current one stays three quarters in
@@ -245,9 +245,9 @@ void scrollEncoded(const ViewScanData& layout, ViewRenderData& state, const void
         }
     }
     const qint64 d = qint64(previous) - p;
-    Canvas canvas(*y2dImage(state.mDrawer), columns);
+    Canvas canvas(*y2dImage(state.drawer()), columns);
     if (scrolling && d != 0)
-        canvas.shift(d * w, y2dBackgroundColor(state.mDrawer));
+        canvas.shift(d * w, y2dBackgroundColor(state.drawer()));
     const qint64 x0 = qint64(slot) * w;
     qint64 slotWidth = w;
     if (columns && p == positions - 1)
@@ -266,7 +266,7 @@ void scrollEncoded(const ViewScanData& layout, ViewRenderData& state, const void
     if (scrolling && d < 0)
         for (qint64 s = qint64(visible) - 1; s >= visible + d && s >= 0; --s)
             paintSlot(s, w);
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
     *samplesOut = samples;
     *countOut = count;
 }
@@ -275,10 +275,10 @@ void scrollStacking(ViewRenderData& state, const void* samples, quint32 count, c
     quint32* countOut, bool columns)
 {
     ViewProperties* properties = state.properties<ViewProperties>();
-    if (!properties || !state.mDrawer)
+    if (!properties || !state.drawer())
         return;
-    y2dLock(state.mDrawer);
-    QImage& layer = *y2dFrameLayer(state.mDrawer);
+    y2dLock(state.drawer());
+    QImage& layer = *y2dFrameLayer(state.drawer());
     Canvas canvas(layer, columns);
     const int extent = canvas.along();
     int x = properties->mWritePosition;
@@ -288,18 +288,18 @@ void scrollStacking(ViewRenderData& state, const void* samples, quint32 count, c
     if (extent > 0 && x >= extent) {
         // Full: keep the newer half (the scroll block) and write on after it.
         const int block = qBound(1, properties->mScrollBlock, extent);
-        canvas.shift(-block, y2dBackgroundColor(state.mDrawer));
+        canvas.shift(-block, y2dBackgroundColor(state.drawer()));
         x = extent - block;
         moved = true;
     }
     canvas.paintLineFromBuffer(state, x, properties->mCurrentOffset);
     // Only the new line changed the layer, unless it moved.
     if (moved)
-        y2dSetImage(state.mDrawer, layer);
+        y2dSetImage(state.drawer(), layer);
     else
-        y2dShowFrameLayer(state.mDrawer, canvas.lineRect(x));
+        y2dShowFrameLayer(state.drawer(), canvas.lineRect(x));
     properties->mWritePosition = x + 1;
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
     *samplesOut = samples;
     *countOut = count;
 }
@@ -308,11 +308,11 @@ void scrollSmooth(ViewRenderData& state, const void* samples, quint32 count, con
     quint32* countOut, bool columns)
 {
     ViewProperties* properties = state.properties<ViewProperties>();
-    if (!properties || !state.mDrawer)
+    if (!properties || !state.drawer())
         return;
-    y2dLock(state.mDrawer);
-    QImage& layer = *y2dFrameLayer(state.mDrawer);
-    QImage& image = *y2dImage(state.mDrawer);
+    y2dLock(state.drawer());
+    QImage& layer = *y2dFrameLayer(state.drawer());
+    QImage& image = *y2dImage(state.drawer());
     if (image.size() == layer.size() && image.format() == QImage::Format_RGB32
         && layer.format() == QImage::Format_RGB32) {
         // The new layer is written into the image's buffer, then the two
@@ -320,18 +320,18 @@ void scrollSmooth(ViewRenderData& state, const void* samples, quint32 count, con
         // line, as a copy followed by a move would give, at the cost of one
         // copy.
         Canvas next(image, columns);
-        next.copyShiftedFrom(layer, !state.isPaused(), y2dBackgroundColor(state.mDrawer));
+        next.copyShiftedFrom(layer, !state.isPaused(), y2dBackgroundColor(state.drawer()));
         next.paintLineFromBuffer(state, 0, properties->mCurrentOffset);
-        y2dSwapImageAndFrameLayer(state.mDrawer);
+        y2dSwapImageAndFrameLayer(state.drawer());
     } else {
         // The picture shown is the one before this slice's line.
-        y2dSetImage(state.mDrawer, layer);
-        Canvas canvas(*y2dFrameLayer(state.mDrawer), columns);
+        y2dSetImage(state.drawer(), layer);
+        Canvas canvas(*y2dFrameLayer(state.drawer()), columns);
         if (!state.isPaused())
-            canvas.shift(1, y2dBackgroundColor(state.mDrawer));
+            canvas.shift(1, y2dBackgroundColor(state.drawer()));
         canvas.paintLineFromBuffer(state, 0, properties->mCurrentOffset);
     }
-    y2dUnlock(state.mDrawer);
+    y2dUnlock(state.drawer());
     *samplesOut = samples;
     *countOut = count;
 }

@@ -12,10 +12,11 @@ namespace slicespans {
 
 inline void gather(ViewRenderData& state, const zel::datasource::SliceList& list)
 {
-    state.mSliceSpans.resize(size_t(list.slices.size()));
+    std::vector<SliceListScratch::Span>& spans = state.sliceListScratch().spans;
+    spans.resize(size_t(list.slices.size()));
     for (int k = 0; k < list.slices.size(); ++k) {
         const zel::datasource::Slice& slice = list.slices.at(k);
-        ViewRenderData::SliceSpan& span = state.mSliceSpans[size_t(k)];
+        SliceListScratch::Span& span = spans[size_t(k)];
         span.samples = slice.samples();
         span.count = slice.isNull() ? 0u : slice.sampleQty();
         // The copies share the slice's vectors, which outlive the pass.
@@ -33,14 +34,15 @@ inline void gather(ViewRenderData& state, const zel::datasource::SliceList& list
 
 // The sample behind combined index v, or null when the slice is missing or
 // empty or the sample lies beyond it; k and j give the slice and sample.
-inline const ViewRenderData::SliceSpan* spanAt(const ViewRenderData& state, const pixelmath::Divider& stride,
-    quint32 v, quint32& j)
+inline const SliceListScratch::Span* spanAt(
+    const ViewRenderData& state, const pixelmath::Divider& stride, quint32 v, quint32& j)
 {
     const quint32 k = stride.quotient(v);
     j = v - k * stride.divisor();
-    if (k >= state.mSliceSpans.size())
+    const std::vector<SliceListScratch::Span>& spans = state.sliceListScratch().spans;
+    if (k >= spans.size())
         return nullptr;
-    const ViewRenderData::SliceSpan& span = state.mSliceSpans[k];
+    const SliceListScratch::Span& span = spans[k];
     return span.samples && j < span.count ? &span : nullptr;
 }
 
@@ -49,9 +51,10 @@ inline const qint16* sampleAt(const ViewRenderData& state, const pixelmath::Divi
 {
     k = stride.quotient(v);
     j = v - k * stride.divisor();
-    if (k >= state.mSliceSpans.size())
+    const std::vector<SliceListScratch::Span>& spans = state.sliceListScratch().spans;
+    if (k >= spans.size())
         return nullptr;
-    const ViewRenderData::SliceSpan& span = state.mSliceSpans[k];
+    const SliceListScratch::Span& span = spans[k];
     if (!span.samples || j >= span.count)
         return nullptr;
     return span.samples + j;

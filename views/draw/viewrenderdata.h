@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/draw/renderstage.h"
+#include "views/draw/stagescratch.h"
 
 #include <QColor>
 #include <QGradient>
@@ -19,25 +20,12 @@ struct ViewKindProperties;
 
 // A view's drawing state: image size and orientation, the index ranges, the
 // view kind's record, the pixel maps, the colour table and colour buffer,
-// envelopes and overlays. Embedded in every view; the render stages read and
-// write it on the view thread under the view's data lock.
+// envelopes, overlays and the stages' scratch. Embedded in every view, which
+// sets it up through the operations below; the render stages and the map
+// processes fill their parts on the view thread under the view's data lock.
 class Q_DECL_EXPORT ViewRenderData
 {
 public:
-    // One slice's samples, gathered once per pass by the slice-list stages.
-    struct SliceSpan
-    {
-        const qint16* samples = nullptr;
-        quint32 count = 0;
-        // The slice's per-sample origins and gate positions.
-        const qint32* peakIndices = nullptr;
-        quint32 peakCount = 0;
-        const qint32* firstGateIndices = nullptr;
-        quint32 firstGateCount = 0;
-        const qint32* secondGateIndices = nullptr;
-        quint32 secondGateCount = 0;
-    };
-
     // The picture's size in pixels and its orientation: 0 Horizontal Left,
     // 1 Horizontal Right, 2 Vertical Top, 3 Vertical Bottom.
     int width() const { return mWidth; }
@@ -89,16 +77,74 @@ public:
     // not paused.
     void resetDisplayModes();
 
-    int mFirstBeam = 0;
-    int mLastBeam = 0;
-    int mFirstSample = 0;
-    int mLastSample = 0;
-    int mAmplitudeMin = 0;
-    int mAmplitudeMax = 16376;
-    // The view kind's record; owned by the view.
-    ViewKindProperties* mProperties = nullptr;
-    QVector<qint16> mReference;
-    Y2dDrawer* mDrawer = nullptr;
+    // The index ranges shown: beams (or lines), samples and amplitudes,
+    // first and last included. Each pair is set together, as the view's
+    // limits or the kind's sizing work it out.
+    int firstBeam() const { return mFirstBeam; }
+    int lastBeam() const { return mLastBeam; }
+    int firstSample() const { return mFirstSample; }
+    int lastSample() const { return mLastSample; }
+    int amplitudeMin() const { return mAmplitudeMin; }
+    int amplitudeMax() const { return mAmplitudeMax; }
+    void setBeamRange(int first, int last)
+    {
+        mFirstBeam = first;
+        mLastBeam = last;
+    }
+    void setSampleRange(int first, int last)
+    {
+        mFirstSample = first;
+        mLastSample = last;
+    }
+    void setAmplitudeRange(int minimum, int maximum)
+    {
+        mAmplitudeMin = minimum;
+        mAmplitudeMax = maximum;
+    }
+
+    // What the stages draw with, all owned by the view: the view kind's
+    // record, the drawer of the picture and the grid lines' flags. Null
+    // until the view makes them.
+    ViewKindProperties* kindProperties() const { return mProperties; }
+    Y2dDrawer* drawer() const { return mDrawer; }
+    GridFlags* grid() const { return mGrid; }
+    void setKindProperties(ViewKindProperties* properties) { mProperties = properties; }
+    void setDrawer(Y2dDrawer* drawer) { mDrawer = drawer; }
+    void setGrid(GridFlags* grid) { mGrid = grid; }
+
+    // The envelope of the samples seen (largest and, for signed data,
+    // smallest per sample), the curve views' per-beam peaks (largest
+    // amplitude and where it lay, the maximum shared with the envelope) and
+    // the reference A-scan. A view starts them over with the sizes it draws;
+    // the accumulating stages then raise them in place.
+    const QVector<qint16>& envelopeMax() const { return mEnvelopeMax; }
+    const QVector<qint16>& envelopeMin() const { return mEnvelopeMin; }
+    const QVector<quint32>& peakPositions() const { return mPeakPositions; }
+    const QVector<qint16>& reference() const { return mReference; }
+    void setEnvelope(const QVector<qint16>& maximum, const QVector<qint16>& minimum)
+    {
+        mEnvelopeMax = maximum;
+        mEnvelopeMin = minimum;
+    }
+    void setBeamPeaks(const QVector<qint16>& maximum, const QVector<quint32>& positions)
+    {
+        mEnvelopeMax = maximum;
+        mPeakPositions = positions;
+    }
+    void setReference(const QVector<qint16>& samples) { mReference = samples; }
+    // Raises the envelope by the first count samples: rectified data raise
+    // the maximum only, signed data the maximum or else the minimum.
+    void accumulateEnvelope(const qint16* samples, int count, bool rectified);
+    // Raises each beam's peak where its sample reaches it, recording the
+    // sample's origin from peakIndices.
+    void accumulateBeamPeaks(const qint16* samples, int count, const QVector<qint32>& peakIndices);
+
+    // The stages that draw the envelope and the reference curves, as the
+    // view kind chose them; null draws none.
+    RenderStage curveStage() const { return mCurveStage; }
+    RenderStage referenceStage() const { return mReferenceStage; }
+    void setCurveStage(RenderStage stage) { mCurveStage = stage; }
+    void setReferenceStage(RenderStage stage) { mReferenceStage = stage; }
 
     // The palette: its name, the amplitude thresholds it was spread between
     // and the stops so spread, and its 8193-entry colour table (ramp 0 to
@@ -144,62 +190,78 @@ public:
     // The buffer as a colouring stage leaves it.
     void setColorBuffer(const QVector<QRgb>& colors) { mColorBuffer = colors; }
 
-    GridFlags* mGrid = nullptr;
-    QVector<qint16> mEnvelopeMax;
-    QVector<qint16> mEnvelopeMin;
-    QVector<quint32> mPeakPositions;
-    // Origin and divisor of the depth colour scale.
-    double mColorAxisStart = 0.0;
-    double mColorAxisSpan = 0.0;
-    QList<QPolygonF> mZonePolygons;
-    QList<QColor> mZoneColors;
-    QList<int> mHorizontalTicks;
-    QList<int> mVerticalTicks;
+    // Origin and divisor of the depth colour scale, as the box's stripes
+    // last worked them out.
+    double colorAxisStart() const { return mColorAxisStart; }
+    double colorAxisSpan() const { return mColorAxisSpan; }
+    void setColorAxis(double start, double span)
+    {
+        mColorAxisStart = start;
+        mColorAxisSpan = span;
+    }
+
+    // What is drawn over the data: the calibration zone, the bands the
+    // view kind marks (each polygon with its colour) and the grid's ticks
+    // along either axis, in pixels.
+    const QList<QPolygonF>& zonePolygons() const { return mZonePolygons; }
+    const QList<QColor>& zoneColors() const { return mZoneColors; }
+    const QList<QPolygonF>& overlayPolygons() const { return mOverlayPolygons; }
+    const QList<QColor>& overlayColors() const { return mOverlayColors; }
+    const QList<int>& horizontalTicks() const { return mHorizontalTicks; }
+    const QList<int>& verticalTicks() const { return mVerticalTicks; }
+    // The zone becomes this one polygon in this colour.
+    void setZone(const QPolygonF& polygon, const QColor& color)
+    {
+        mZonePolygons = {polygon};
+        mZoneColors = {color};
+    }
+    void clearOverlays()
+    {
+        mOverlayPolygons.clear();
+        mOverlayColors.clear();
+    }
+    void addOverlay(const QPolygonF& polygon, const QColor& color)
+    {
+        mOverlayPolygons.append(polygon);
+        mOverlayColors.append(color);
+    }
+    void setTicks(bool horizontal, const QList<int>& ticks)
+    {
+        (horizontal ? mHorizontalTicks : mVerticalTicks) = ticks;
+    }
 
     // Pixel maps (see the map processes): per data index its pixel, per
     // pixel its data index (0x7FFFFFFF: nothing), per pixel line its slice.
-    QVector<int> mAxisPixelMap;
-    QVector<int> mPixelSampleMap;
-    QVector<quint32> mLineSliceMap;
-    // Per position, non-zero until its slice has arrived.
-    QVector<quint8> mMissingLines;
-    double mIndexBandLines = 0.0;
-    double mLineSize = 0.0;
+    // A view sizes them, the map processes fill them in place.
+    const QVector<int>& axisPixelMap() const { return mAxisPixelMap; }
+    const QVector<int>& pixelSampleMap() const { return mPixelSampleMap; }
+    const QVector<quint32>& lineSliceMap() const { return mLineSliceMap; }
+    void setAxisPixelMap(const QVector<int>& map) { mAxisPixelMap = map; }
+    void setPixelSampleMap(const QVector<int>& map) { mPixelSampleMap = map; }
+    void setLineSliceMap(const QVector<quint32>& map) { mLineSliceMap = map; }
+    // The map made this record's own, for a map process to fill; gives its
+    // first entry.
+    int* writableAxisPixelMap() { return mAxisPixelMap.data(); }
+    int* writablePixelSampleMap() { return mPixelSampleMap.data(); }
 
-    RenderStage mCurveStage = nullptr;
-    RenderStage mReferenceStage = nullptr;
-    QList<QPolygonF> mOverlayPolygons;
-    QList<QColor> mOverlayColors;
+    // Per position of an encoded view, non-zero until its slice has
+    // arrived.
+    const QVector<quint8>& missingLines() const { return mMissingLines; }
+    void setMissingLines(const QVector<quint8>& flags) { mMissingLines = flags; }
+    // Marks the slice of this position arrived; whether the other positions
+    // drawn on its pixel line have arrived too.
+    bool markSliceArrived(int position);
+    // The pixel lines one index position paints in a merged encoded view.
+    double indexBandLines() const { return mIndexBandLines; }
+    void setIndexBandLines(double lines) { mIndexBandLines = lines; }
 
-    // Scratch of the slice-list stages, kept so that a pass allocates nothing
-    // once the sizes have settled.
-    std::vector<SliceSpan> mSliceSpans;
-    std::vector<quint8> mLineGaps;
-    std::vector<double> mExitCoordinates;
-    // The colour of every 16-bit sample, looked up once per table instead of
-    // once per pixel, and the table it was made from.
-    std::vector<QRgb> mSampleColors;
-    QVector<QRgb> mSampleColorsTable;
-    // The same with the threshold applied (a sample below it shows
-    // "filtered"), and the table and threshold it was made from.
-    std::vector<QRgb> mThresholdColors;
-    QVector<QRgb> mThresholdColorsTable;
-    qint16 mThresholdColorsLimit = 0;
-
-    // Per image row of the pixel map: its largest entry (unsigned, so that
-    // the "no sample" mark counts as large) and whether it repeats the row
-    // above, for the map they were made from (a copy that still shares the
-    // map's data compares at once) and the row width.
-    std::vector<quint32> mMapRowLargest;
-    std::vector<quint8> mMapRowRepeats;
-    QVector<int> mMapRowsSource;
-    int mMapRowsWidth = 0;
-    // The column steps of the first row that repeats no row above, and per
-    // row whether it is that row moved along the samples (its first entry
-    // plus each column's step, no entry a mark): such a row reads one small
-    // shared pattern instead of its own row of the map.
-    std::vector<int> mMapRowPattern;
-    std::vector<quint8> mMapRowShifted;
+    // The render stages' scratch, each part reached only by the stages
+    // that own it.
+    SliceListScratch& sliceListScratch() { return mSliceListScratch; }
+    const SliceListScratch& sliceListScratch() const { return mSliceListScratch; }
+    ColorLookupScratch& colorLookupScratch() { return mColorLookupScratch; }
+    DepthScratch& depthScratch() { return mDepthScratch; }
+    const DepthScratch& depthScratch() const { return mDepthScratch; }
 
     // The view kind's record when it is of type T, else null.
     template <class T>
@@ -209,6 +271,37 @@ public:
     }
 
 private:
+    int mFirstBeam = 0;
+    int mLastBeam = 0;
+    int mFirstSample = 0;
+    int mLastSample = 0;
+    int mAmplitudeMin = 0;
+    int mAmplitudeMax = 16376;
+    ViewKindProperties* mProperties = nullptr;
+    Y2dDrawer* mDrawer = nullptr;
+    GridFlags* mGrid = nullptr;
+    QVector<qint16> mEnvelopeMax;
+    QVector<qint16> mEnvelopeMin;
+    QVector<quint32> mPeakPositions;
+    QVector<qint16> mReference;
+    RenderStage mCurveStage = nullptr;
+    RenderStage mReferenceStage = nullptr;
+    double mColorAxisStart = 0.0;
+    double mColorAxisSpan = 0.0;
+    QVector<int> mAxisPixelMap;
+    QVector<int> mPixelSampleMap;
+    QVector<quint32> mLineSliceMap;
+    QVector<quint8> mMissingLines;
+    double mIndexBandLines = 0.0;
+    QList<QPolygonF> mZonePolygons;
+    QList<QColor> mZoneColors;
+    QList<QPolygonF> mOverlayPolygons;
+    QList<QColor> mOverlayColors;
+    QList<int> mHorizontalTicks;
+    QList<int> mVerticalTicks;
+    SliceListScratch mSliceListScratch;
+    ColorLookupScratch mColorLookupScratch;
+    DepthScratch mDepthScratch;
     int mWidth = 0;
     int mHeight = 0;
     int mOrientation = 0;

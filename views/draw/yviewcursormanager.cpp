@@ -540,8 +540,8 @@ void YViewCursorManager::takeHeldPicture()
     if (mHeld.frame == 0 || mHeld.frame != mNewestFrame || !mHeld.ownPicture || !mHeld.picture.isNull())
         return;
     const ViewRenderData& data = mView->renderData();
-    if (data.mDrawer && data.mDrawer->image)
-        mHeld.picture = data.mDrawer->image->copy();
+    if (data.drawer() && data.drawer()->image)
+        mHeld.picture = data.drawer()->image->copy();
 }
 
 const zel::datasource::SliceList& YViewCursorManager::publishedSlices() const

@@ -29,7 +29,7 @@ bool horizontal(const ViewRenderData& state)
 const ViewProperties& propertiesOf(const ViewRenderData& state)
 {
     static const ViewProperties defaults;
-    const auto* p = dynamic_cast<const ViewProperties*>(state.mProperties);
+    const auto* p = dynamic_cast<const ViewProperties*>(state.kindProperties());
     return p ? *p : defaults;
 }
 
@@ -165,7 +165,8 @@ void FindXYForScrollingBScan(
     const CursorPosValues& pos, const ViewScanData&, ViewRenderData& state, int& x, int& y)
 {
     const ViewProperties& p = propertiesOf(state);
-    const int sample = toward0((pos.sampleInArea() + p.mSampleOrigin - state.mFirstSample) / p.mSamplesPerPixel + 0.5);
+    const int sample
+        = toward0((pos.sampleInArea() + p.mSampleOrigin - state.firstSample()) / p.mSamplesPerPixel + 0.5);
     place(state, toward0(pos.scanFrame), sample, x, y);
 }
 
@@ -260,9 +261,9 @@ int aScanSamplePixel(const ViewRenderData& state, int k)
 {
     if (k < 0)
         return 0;
-    if (k >= state.mPixelSampleMap.size())
+    if (k >= state.pixelSampleMap().size())
         return (horizontal(state) ? state.width() : state.height()) - 1;
-    return state.mPixelSampleMap.at(k);
+    return state.pixelSampleMap().at(k);
 }
 
 int aScanOffset(const ViewRenderData& state, bool withoutShift)
@@ -281,15 +282,15 @@ void FindXYForAScan(const CursorPosValues& pos, const ViewScanData& layout, View
     const int pattern = int(quint16(qint16(a)));
     const int sample = aScanSamplePixel(state, int(pos.sampleInArea()) + aScanOffset(state, withoutShift));
     int& amplitudePixel = horizontal(state) ? y : x;
-    if (pattern < state.mAxisPixelMap.size())
-        amplitudePixel = state.mAxisPixelMap.at(pattern);
+    if (pattern < state.axisPixelMap().size())
+        amplitudePixel = state.axisPixelMap().at(pattern);
     amplitudePixel = qBound(0, amplitudePixel, sampleExtent(state) - 1);
     (horizontal(state) ? x : y) = sample;
 }
 
 void FindXYFromDataPoint(const ViewScanData& layout, ViewRenderData& state, ViewDataPoint& point)
 {
-    if (!state.mProperties)
+    if (!state.kindProperties())
         return;
     const ViewProperties& p = propertiesOf(state);
     // Beams or frames run along the rows of these views in orientations 0-1.
@@ -298,7 +299,7 @@ void FindXYFromDataPoint(const ViewScanData& layout, ViewRenderData& state, View
 
 void FindXYFromDataPointForEncoded(const ViewScanData& layout, ViewRenderData& state, ViewDataPoint& point)
 {
-    if (!state.mProperties)
+    if (!state.kindProperties())
         return;
     const ViewProperties& p = propertiesOf(state);
     const int line = toward0(
@@ -308,10 +309,11 @@ void FindXYFromDataPointForEncoded(const ViewScanData& layout, ViewRenderData& s
 
 void FindXYFromDataPointForScrolling(const ViewScanData&, ViewRenderData& state, ViewDataPoint& point)
 {
-    if (!state.mProperties)
+    if (!state.kindProperties())
         return;
     const ViewProperties& p = propertiesOf(state);
-    const int sample = toward0((p.mSampleOrigin + point.sample - state.mFirstSample) / p.mSamplesPerPixel + 0.5);
+    const int sample
+        = toward0((p.mSampleOrigin + point.sample - state.firstSample()) / p.mSamplesPerPixel + 0.5);
     const int line = toward0((point.value - p.mFirstLine) / p.mLinesPerPixel + 0.5);
     place(state, line, sample, point.x, point.y);
 }
@@ -320,10 +322,10 @@ namespace {
 void beamFractionPixel(const ViewRenderData& state, ViewDataPoint& point)
 {
     point.x = point.y = -1;
-    const int span = state.mLastBeam - state.mFirstBeam - 1;
+    const int span = state.lastBeam() - state.firstBeam() - 1;
     if (span == 0)
         return;
-    const double c = double(point.value - state.mFirstBeam) / span;
+    const double c = double(point.value - state.firstBeam()) / span;
     if (horizontal(state))
         point.x = toward0(state.width() * c + 0.5);
     else
@@ -333,7 +335,7 @@ void beamFractionPixel(const ViewRenderData& state, ViewDataPoint& point)
 
 void FindXYFromDataPointForTopView(const ViewScanData&, ViewRenderData& state, ViewDataPoint& point)
 {
-    if (state.mProperties)
+    if (state.kindProperties())
         beamFractionPixel(state, point);
 }
 
@@ -344,12 +346,13 @@ void FindXYFromDataPointForEndView(const ViewScanData&, ViewRenderData& state, V
 
 void FindXYFromDataPointForAScan(const ViewScanData&, ViewRenderData& state, ViewDataPoint& point)
 {
-    if (!state.mProperties)
+    if (!state.kindProperties())
         return;
     point.value = int(quint16(qint16(qBound(-32752, point.value, 32752))));
     const int sample = aScanSamplePixel(state, point.sample + aScanOffset(state, false));
-    const int amplitude = point.value < state.mAxisPixelMap.size() ? state.mAxisPixelMap.at(point.value)
-                                                                    : (horizontal(state) ? 0 : state.width() - 1);
+    const int amplitude = point.value < state.axisPixelMap().size()
+        ? state.axisPixelMap().at(point.value)
+        : (horizontal(state) ? 0 : state.width() - 1);
     if (horizontal(state)) {
         point.x = sample;
         point.y = amplitude;

@@ -119,7 +119,7 @@ void CalculateRatioEncoded(const ViewScanData& layout, ViewRenderData& state)
 void CalculateRatioSampleWindow(const ViewScanData&, ViewRenderData& state)
 {
     if (auto* p = state.properties<ViewProperties>())
-        setRatio(p->mSamplesPerPixel, state.mLastSample - state.mFirstSample, sampleSize(state));
+        setRatio(p->mSamplesPerPixel, state.lastSample() - state.firstSample(), sampleSize(state));
 }
 
 void CalculateRatioStripe(const ViewScanData&, ViewRenderData& state)
@@ -150,7 +150,7 @@ void CalculateRatioScrolling(const ViewScanData& layout, ViewRenderData& state)
     const int extent = lineSize(state);
     p->mWritePosition = 0;
     p->mScrollBlock = int(extent * 0.5);
-    setRatio(p->mSamplesPerPixel, state.mLastSample - state.mFirstSample, sampleSize(state));
+    setRatio(p->mSamplesPerPixel, state.lastSample() - state.firstSample(), sampleSize(state));
     const unsigned positions = unsigned(qMax(layout.scanAxis().count, 0));
     if (positions == 0 || extent <= 0)
         return;
@@ -171,15 +171,15 @@ void CalculateRatioScrolling(const ViewScanData& layout, ViewRenderData& state)
 void CalculateRatioCalibCurve(const ViewScanData&, ViewRenderData& state)
 {
     if (auto* p = state.properties<CalibCurveProperties>()) {
-        setRatio(p->mPixelsPerBeam, lineSize(state) - 1, state.mLastBeam - state.mFirstBeam);
-        setRatio(p->mPixelsPerAmplitude, sampleSize(state) - 1, state.mAmplitudeMax - state.mAmplitudeMin);
+        setRatio(p->mPixelsPerBeam, lineSize(state) - 1, state.lastBeam() - state.firstBeam());
+        setRatio(p->mPixelsPerAmplitude, sampleSize(state) - 1, state.amplitudeMax() - state.amplitudeMin());
     }
 }
 
 void CalculateRatioWedgeDelayCurve(const ViewScanData&, ViewRenderData& state)
 {
     if (auto* p = state.properties<WedgeDelayCurveProperties>())
-        setRatio(p->mPixelsPerBeam, lineSize(state) - 1, state.mLastBeam - state.mFirstBeam);
+        setRatio(p->mPixelsPerBeam, lineSize(state) - 1, state.lastBeam() - state.firstBeam());
 }
 
 void CalculateRatioAScan(const ViewScanData&, ViewRenderData& state)
@@ -189,8 +189,8 @@ void CalculateRatioAScan(const ViewScanData&, ViewRenderData& state)
         return;
     // Samples first to last span pixels 0 to lineSize - 1: the last sample
     // on the last pixel (a divisor one smaller put it just outside).
-    setRatio(p->mPixelsPerSample, lineSize(state) - 1, state.mLastSample - state.mFirstSample);
-    const double span = state.mAmplitudeMax - state.mAmplitudeMin;
+    setRatio(p->mPixelsPerSample, lineSize(state) - 1, state.lastSample() - state.firstSample());
+    const double span = state.amplitudeMax() - state.amplitudeMin();
     if (span != 0.0)
         p->mPixelsPerAmplitude = float(((sampleSize(state) - 1) / span) / (aScanPercentFsh() * 0.01));
 }
@@ -227,7 +227,7 @@ void soundPathLimits(const ViewScanData& layout, double first, double last, floa
 
 int sampleOrigin(const ViewRenderData& state)
 {
-    const auto* p = dynamic_cast<const ViewProperties*>(state.mProperties);
+    const auto* p = dynamic_cast<const ViewProperties*>(state.kindProperties());
     return p ? p->mSampleOrigin : 0;
 }
 
@@ -237,8 +237,8 @@ void amplitudeLimits(const ViewScanData& layout, const ViewRenderData& state, do
     const double count = layout.amplitudeLevels();
     if (count == 0.0)
         return;
-    start = float(state.mAmplitudeMin / count * percent);
-    end = float((state.mAmplitudeMax + 1) / count * percent);
+    start = float(state.amplitudeMin() / count * percent);
+    end = float((state.amplitudeMax() + 1) / count * percent);
 }
 
 // Start and stop (point 0 and the given second point) of a master-cursor
@@ -319,7 +319,7 @@ void FindLimitsForSoundPath(const ViewScanData& layout, ViewRenderData&, float& 
 void FindLimitsForSoundPathWindow(const ViewScanData& layout, ViewRenderData& state, float& start, float& end)
 {
     const int origin = sampleOrigin(state);
-    soundPathLimits(layout, state.mFirstSample - origin, state.mLastSample - origin, start, end,
+    soundPathLimits(layout, state.firstSample() - origin, state.lastSample() - origin, start, end,
         "FindLimitsForSoundPathWindow");
 }
 
@@ -328,7 +328,7 @@ void ConvertPixelRangeForAScan(
 {
     const auto* p = state.properties<AScanViewProperties>();
     const int offset = p ? p->sampleOffset + (withoutShift ? 0 : p->interfaceSample) : 0;
-    soundPathLimits(layout, state.mFirstSample - offset, state.mLastSample - offset, start, end,
+    soundPathLimits(layout, state.firstSample() - offset, state.lastSample() - offset, start, end,
         "ConvertPixelRangeForAScan");
 }
 
@@ -396,12 +396,8 @@ bool cScanIndexLimits(const QVector<zel::config::Scan::InterExitPoint>& points, 
             QStringLiteral("No exit point found in FindVLimitsForCScan()"));
         return false;
     }
-    if (writeState) {
-        if (state.mFirstBeam < 0)
-            state.mFirstBeam = 0;
-        if (state.mLastBeam >= points.size())
-            state.mLastBeam = points.size() - 1;
-    }
+    if (writeState)
+        state.setBeamRange(qMax(state.firstBeam(), 0), qMin(state.lastBeam(), points.size() - 1));
     const zel::config::Scan::InterExitPoint& a = points.first();
     const zel::config::Scan::InterExitPoint& b = points.last();
     const double xs[] = {a.zoneStart.x(), a.zoneStop.x(), b.zoneStart.x(), b.zoneStop.x()};

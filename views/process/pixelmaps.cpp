@@ -41,10 +41,10 @@ struct ImageSize
 
 bool imageSize(const ViewRenderData& state, ImageSize& size)
 {
-    if (!state.mDrawer || !state.mDrawer->image)
+    if (!state.drawer() || !state.drawer()->image)
         return false;
-    size.columns = state.mDrawer->image->width();
-    size.rows = state.mDrawer->image->height();
+    size.columns = state.drawer()->image->width();
+    size.rows = state.drawer()->image->height();
     return true;
 }
 
@@ -56,8 +56,8 @@ void fillSeparableImageMap(ViewRenderData& state, const ImageSize& size, Row row
     std::vector<qint64> columns(size_t(qMax(size.columns, 0)));
     for (int j = 0; j < size.columns; ++j)
         columns[size_t(j)] = column(j);
-    int* map = state.mPixelSampleMap.data();
-    const qint64 n = state.mPixelSampleMap.size();
+    int* map = state.writablePixelSampleMap();
+    const qint64 n = state.pixelSampleMap().size();
     for (int i = 0; i < size.rows; ++i) {
         const qint64 first = qint64(i) * size.columns;
         if (first >= n)
@@ -74,20 +74,22 @@ void fillSeparableImageMap(ViewRenderData& state, const ImageSize& size, Row row
 void fillLineSliceMap(ViewRenderData& state, const ImageSize& size, int lines)
 {
     const int n = isHorizontal(state) ? size.columns : size.rows;
-    state.mLineSliceMap.resize(qMax(n, 0));
+    QVector<quint32> map(qMax(n, 0));
     for (int x = 0; x < n; ++x)
-        state.mLineSliceMap[x] = quint32(t(double(x) / n * lines));
+        map[x] = quint32(t(double(x) / n * lines));
+    state.setLineSliceMap(map);
 }
 
 // Map i = trunc(i x (samples / n)) over the whole sample map.
 void fillScrollingMap(ViewRenderData& state, int samples)
 {
-    const int n = state.mPixelSampleMap.size();
+    const int n = state.pixelSampleMap().size();
     if (n == 0)
         return;
     const double ratio = double(samples) / n;
+    int* map = state.writablePixelSampleMap();
     for (int i = 0; i < n; ++i)
-        pixelmath::toInt(i * ratio, state.mPixelSampleMap[i]);
+        pixelmath::toInt(i * ratio, map[i]);
 }
 
 } // namespace
@@ -164,10 +166,11 @@ void BuildPixelMapForScrollingStripe(const ViewScanData&, ViewRenderData& state)
 
 void BuildPixelMapForStripe(const ViewScanData& layout, ViewRenderData& state)
 {
-    const int n = state.mAxisPixelMap.size();
+    const int n = state.axisPixelMap().size();
     const int extent = isHorizontal(state) ? state.width() : state.height();
+    int* map = state.writableAxisPixelMap();
     for (int i = 0; i < n; ++i)
-        state.mAxisPixelMap[i] = t(double(i) / n * extent);
+        map[i] = t(double(i) / n * extent);
     const auto* p = state.properties<ViewProperties>();
     if (p && p->mSampleMapProcess)
         p->mSampleMapProcess(layout, state);
@@ -178,11 +181,16 @@ void BuildPixelMapForCalibCurve(const ViewScanData&, ViewRenderData& state)
     const auto* p = state.properties<CalibCurveProperties>();
     if (!p)
         return;
-    for (int j = 0; j < state.mAxisPixelMap.size(); ++j)
-        pixelmath::toInt(double(p->mPixelsPerAmplitude) * (state.mAmplitudeMax - 1 - j - state.mAmplitudeMin),
-            state.mAxisPixelMap[j]);
-    for (int i = 0; i < state.mPixelSampleMap.size(); ++i)
-        pixelmath::toInt(double(p->mPixelsPerBeam) * i, state.mPixelSampleMap[i]);
+    const int rows = state.axisPixelMap().size();
+    int* rowMap = state.writableAxisPixelMap();
+    for (int j = 0; j < rows; ++j)
+        pixelmath::toInt(
+            double(p->mPixelsPerAmplitude) * (state.amplitudeMax() - 1 - j - state.amplitudeMin()),
+            rowMap[j]);
+    const int beams = state.pixelSampleMap().size();
+    int* beamMap = state.writablePixelSampleMap();
+    for (int i = 0; i < beams; ++i)
+        pixelmath::toInt(double(p->mPixelsPerBeam) * i, beamMap[i]);
 }
 
 void BuildPixelMapForWedgeDelayCurve(const ViewScanData& layout, ViewRenderData& state)
@@ -191,11 +199,12 @@ void BuildPixelMapForWedgeDelayCurve(const ViewScanData& layout, ViewRenderData&
     if (!p)
         return;
     int origin = 0;
-    if (!pixelmath::toInt(state.mFirstBeam * p->mPixelsPerBeam, origin))
+    if (!pixelmath::toInt(state.firstBeam() * p->mPixelsPerBeam, origin))
         return;
-    const int n = qMin(layout.beamCount(), state.mPixelSampleMap.size());
+    const int n = qMin(layout.beamCount(), state.pixelSampleMap().size());
+    int* map = state.writablePixelSampleMap();
     for (int i = 0; i < n; ++i)
-        pixelmath::toInt(i * p->mPixelsPerBeam - origin, state.mPixelSampleMap[i]);
+        pixelmath::toInt(i * p->mPixelsPerBeam - origin, map[i]);
 }
 
 void BuildPixelMapForAScan(const ViewScanData& layout, ViewRenderData& state)
@@ -206,8 +215,8 @@ void BuildPixelMapForAScan(const ViewScanData& layout, ViewRenderData& state)
     const int top = int(aScanPercentFsh() * 32752 * 0.005 + 0.5);
     const int bottom = layout.rectification() != 0 ? 0 : -top;
     const double span = top - bottom;
-    if (state.mAxisPixelMap.size() >= 65536 && span > 0) {
-        int* map = state.mAxisPixelMap.data();
+    if (state.axisPixelMap().size() >= 65536 && span > 0) {
+        int* map = state.writableAxisPixelMap();
         const bool horizontal = isHorizontal(state);
         const double extent = horizontal ? state.height() - 1 : state.width() - 1;
         for (int v = -32752; v <= 32752; ++v) {
@@ -216,9 +225,10 @@ void BuildPixelMapForAScan(const ViewScanData& layout, ViewRenderData& state)
         }
     }
     int origin = 0;
-    if (!pixelmath::toInt(state.mFirstSample * double(p->mPixelsPerSample), origin))
+    if (!pixelmath::toInt(state.firstSample() * double(p->mPixelsPerSample), origin))
         return;
-    const int n = qMin(layout.samplesPerBeam(), state.mPixelSampleMap.size());
+    const int n = qMin(layout.samplesPerBeam(), state.pixelSampleMap().size());
+    int* map = state.writablePixelSampleMap();
     for (int i = 0; i < n; ++i)
-        pixelmath::toInt(i * double(p->mPixelsPerSample) - origin, state.mPixelSampleMap[i]);
+        pixelmath::toInt(i * double(p->mPixelsPerSample) - origin, map[i]);
 }

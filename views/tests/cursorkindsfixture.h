@@ -34,8 +34,8 @@ public:
         }
         session::DatafeedMutexLocker lock(this);
         mData.setPictureSize(Width, Height);
-        mData.mDrawer = new Y2dDrawer(mGc.get(), Width, Height);
-        mData.mDrawer->image->fill(Qt::white);
+        mData.setDrawer(new Y2dDrawer(mGc.get(), Width, Height));
+        mData.drawer()->image->fill(Qt::white);
         scanRecord().setBeamCount(1);
         scanRecord().setSamplesPerBeam(mBuckets);
     }
@@ -44,7 +44,10 @@ public:
     void setShift(int samples) { properties()->interfaceSample = samples; }
     void setRectification(int value) { scanRecord().setSignal(value, scanData().dataResolution()); }
     void setOrientationValue(int orientation) { mData.setOrientation(orientation); }
-    AScanViewProperties* properties() const { return static_cast<AScanViewProperties*>(mData.mProperties); }
+    AScanViewProperties* properties() const
+    {
+        return static_cast<AScanViewProperties*>(mData.kindProperties());
+    }
     double shiftMm() const { return properties()->interfaceSample * mRange / qMax(1, mBuckets); }
     int buckets() const { return mBuckets; }
     void feed(const datasource::SliceList& list, int extractor = 1, int cumulator = 2)

@@ -69,8 +69,8 @@ public:
         allocateExtendedProperties();
         session::DatafeedMutexLocker lock(this);
         mData.setPictureSize(Width, Height);
-        mData.mDrawer = new Y2dDrawer(mGc.get(), Width, Height);
-        mData.mDrawer->image->fill(Qt::white);
+        mData.setDrawer(new Y2dDrawer(mGc.get(), Width, Height));
+        mData.drawer()->image->fill(Qt::white);
         scanRecord().setBeamCount(61);
         scanRecord().setSamplesPerBeam(100);
     }
@@ -106,10 +106,13 @@ public:
     void dropDrawer()
     {
         session::DatafeedMutexLocker lock(this);
-        delete mData.mDrawer;
-        mData.mDrawer = nullptr;
+        delete mData.drawer();
+        mData.setDrawer(nullptr);
     }
-    AScanViewProperties* properties() const { return static_cast<AScanViewProperties*>(mData.mProperties); }
+    AScanViewProperties* properties() const
+    {
+        return static_cast<AScanViewProperties*>(mData.kindProperties());
+    }
 
     // What the view thread does after a render: the manager's peak search on
     // the feed's own thread, under the data lock.
@@ -161,8 +164,8 @@ public:
     double valueAt(int) const override { return mColumnValue; }
     void allocateExtendedProperties() override
     {
-        delete mData.mProperties;
-        mData.mProperties = new AScanViewProperties;
+        delete mData.kindProperties();
+        mData.setKindProperties(new AScanViewProperties);
     }
 
 private:

@@ -59,9 +59,9 @@ public:
     {
         loadAppSetup();
         drawer.reset(new Y2dDrawer(&widget, width, height));
-        state.mDrawer = drawer.get();
+        state.setDrawer(drawer.get());
         state.setPictureSize(width, height);
-        state.mProperties = &properties;
+        state.setKindProperties(&properties);
         QVector<QRgb> table(kColorTableSize);
         for (int i = 0; i < kColorTableSize; ++i)
             table[i] = entry(i);

@@ -47,7 +47,7 @@ QList<zel::datasource::StepCreator*> TestNcView::steps()
 void TestNcView::computeLimits()
 {
     CalculateRatioNCSScan(scanData(), mData);
-    mData.mPixelSampleMap.fill(0, mData.width() * mData.height());
+    mData.setPixelSampleMap(QVector<int>(mData.width() * mData.height(), 0));
     BuildPixelMapForNCSScan(scanData(), mData);
 }
 
@@ -97,8 +97,8 @@ void TestNcView::clearBuffers()
     zel::session::DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     BuildPixelMapForNCSScan(scanData(), mData);
-    if (mData.mDrawer)
-        y2dClearBuffer(mData.mDrawer);
+    if (mData.drawer())
+        y2dClearBuffer(mData.drawer());
 }
 
 void TestNcView::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)

@@ -16,16 +16,14 @@ struct AScanView : StageFixture
     AScanView(int samples, int width, int height, int orientation = 0)
         : StageFixture(width, height)
     {
-        state.mProperties = &ascan;
+        state.setKindProperties(&ascan);
         state.setOrientation(orientation);
         layout.setSamplesPerBeam(samples);
         layout.setSignal(0, layout.dataResolution());
-        state.mFirstSample = 0;
-        state.mLastSample = samples - 1;
-        state.mAmplitudeMin = -16376;
-        state.mAmplitudeMax = 16376;
-        state.mAxisPixelMap.fill(0, 65536);
-        state.mPixelSampleMap.fill(0, samples);
+        state.setSampleRange(0, samples - 1);
+        state.setAmplitudeRange(-16376, 16376);
+        state.setAxisPixelMap(QVector<int>(65536, 0));
+        state.setPixelSampleMap(QVector<int>(samples, 0));
         CalculateRatioAScan(layout, state);
         BuildPixelMapForAScan(layout, state);
     }
@@ -62,8 +60,8 @@ public:
 TEST(AScanTrace, MinMaxSpansReachBackToThePreviousOne)
 {
     AScanView v(3, 3, 101);
-    v.state.mPixelSampleMap = {0, 1, 2};
-    RecordingAssembler assembler(v.state, v.state.mAxisPixelMap, v.state.mPixelSampleMap);
+    v.state.setPixelSampleMap({0, 1, 2});
+    RecordingAssembler assembler(v.state, v.state.axisPixelMap(), v.state.pixelSampleMap());
     const qint16 samples[] = {0, 100, -100};
     drawAScanMinMax(v.state, assembler, samples, 0, 2);
     EXPECT_EQ(assembler.spans,
@@ -87,7 +85,7 @@ TEST(AScanTrace, MethodFollowsSamplesAgainstPixels)
     for (int i = 0; i < data.size(); ++i)
         data[i] = (i % 2) ? 8000 : -8000;
     many.run(drawAScan, data.constData(), quint32(data.size()));
-    const int negativeRow = many.state.mAxisPixelMap.at(quint16(qint16(-8000)));
+    const int negativeRow = many.state.axisPixelMap().at(quint16(qint16(-8000)));
     int inked = 0;
     for (int x = 100; x < 400; ++x)
         inked += many.pixel(x, negativeRow) == 0xFFFFFFFFu ? 1 : 0;
@@ -101,7 +99,8 @@ TEST(AScanTrace, MethodFollowsSamplesAgainstPixels)
         y2dSetPenSettings(v->drawer.get(), 0xFFFFFF, 1, false);
     }
     few.run(drawAScan, data.constData(), 400);
-    HorizontalScanAssembler assembler(polyline.state, polyline.state.mAxisPixelMap, polyline.state.mPixelSampleMap);
+    HorizontalScanAssembler assembler(
+        polyline.state, polyline.state.axisPixelMap(), polyline.state.pixelSampleMap());
     drawAScanPolyline(polyline.state, assembler, data.constData(), 0, 399);
     EXPECT_EQ(few.image(), polyline.image());
 }
@@ -128,7 +127,7 @@ TEST(AScanTrace, TraceStopsAtTheLastSampleReceived)
     y2dSetPenSettings(v.drawer.get(), 0xFFFFFF, 1, false);
     QVector<qint16> data(50, 0);
     v.run(drawAScan, data.constData(), 50);
-    const int zero = v.state.mAxisPixelMap.at(0);
+    const int zero = v.state.axisPixelMap().at(0);
     EXPECT_EQ(v.pixel(40, zero), 0xFFFFFFFFu);
     EXPECT_EQ(v.pixel(60, zero), 0xFF000000u);
 }
@@ -143,9 +142,10 @@ TEST(AScanTrace, TofdMarks)
         v.ascan.tofdMarks = true;
         v.ascan.surfaceFraction = 0.5;
         v.ascan.backWallFraction = 1.0;
-        for (int i = 0; i < v.state.mPixelSampleMap.size(); ++i)
-            v.state.mPixelSampleMap[i] = i;
-        HorizontalScanAssembler assembler(v.state, v.state.mAxisPixelMap, v.state.mPixelSampleMap);
+        int* pixels = v.state.writablePixelSampleMap();
+        for (int i = 0; i < v.state.pixelSampleMap().size(); ++i)
+            pixels[i] = i;
+        HorizontalScanAssembler assembler(v.state, v.state.axisPixelMap(), v.state.pixelSampleMap());
         drawAScanOverlays(v.state, assembler);
         EXPECT_EQ(v.pixel(50, 3), background == 0xFF000000u ? 0xFFFFFFFFu : 0xFF000000u);
         EXPECT_EQ(v.pixel(100, 3), 0xFF0000FFu);
@@ -171,15 +171,14 @@ TEST(AScanTrace, EnvelopesAndReferenceRunTheirStage)
 {
     AScanView v(20, 20, 21);
     v.clear(0xFF000000u);
-    v.state.mCurveStage = drawAScan;
-    v.state.mReferenceStage = drawAScan;
-    v.state.mEnvelopeMax.fill(8188, 20);
-    v.state.mEnvelopeMin.fill(-8188, 20);
-    v.state.mReference.fill(0, 20);
+    v.state.setCurveStage(drawAScan);
+    v.state.setReferenceStage(drawAScan);
+    v.state.setEnvelope(QVector<qint16>(20, 8188), QVector<qint16>(20, -8188));
+    v.state.setReference(QVector<qint16>(20, 0));
     v.layout.setSignal(1, v.layout.dataResolution());
     v.run(drawEnvelopeCurves, nullptr, 0);
-    const int top = v.state.mAxisPixelMap.at(8188);
-    const int bottom = v.state.mAxisPixelMap.at(quint16(qint16(-8188)));
+    const int top = v.state.axisPixelMap().at(8188);
+    const int bottom = v.state.axisPixelMap().at(quint16(qint16(-8188)));
     EXPECT_EQ(v.pixel(10, top), 0xFFFF0000u);
     // Rectified data: only the maximum envelope.
     EXPECT_EQ(v.pixel(10, bottom), 0xFF000000u);
@@ -187,7 +186,7 @@ TEST(AScanTrace, EnvelopesAndReferenceRunTheirStage)
     v.run(drawEnvelopeCurves, nullptr, 0);
     EXPECT_EQ(v.pixel(10, bottom), 0xFFFF0000u);
     v.run(drawReferenceAScan, nullptr, 0);
-    EXPECT_EQ(v.pixel(10, v.state.mAxisPixelMap.at(0)), 0xFF808080u);
+    EXPECT_EQ(v.pixel(10, v.state.axisPixelMap().at(0)), 0xFF808080u);
 }
 
 TEST(ScanAssemblers, WindowAndBands)
@@ -196,12 +195,12 @@ TEST(ScanAssemblers, WindowAndBands)
     v.ascan.lwWindowStart = 0.0;
     v.ascan.lwWindowEnd = 1.0;
     v.ascan.lwPositivePolarity = true;
-    HorizontalScanAssembler horizontal(v.state, v.state.mAxisPixelMap, v.state.mPixelSampleMap);
-    VerticalScanAssembler vertical(v.state, v.state.mAxisPixelMap, v.state.mPixelSampleMap);
+    HorizontalScanAssembler horizontal(v.state, v.state.axisPixelMap(), v.state.pixelSampleMap());
+    VerticalScanAssembler vertical(v.state, v.state.axisPixelMap(), v.state.pixelSampleMap());
     int x1, x2, y1, y2;
     ASSERT_TRUE(horizontal.windowRectangle(x1, x2, y1, y2));
-    EXPECT_EQ(x1, v.state.mPixelSampleMap.first());
-    EXPECT_EQ(x2, v.state.mPixelSampleMap.last());
+    EXPECT_EQ(x1, v.state.pixelSampleMap().first());
+    EXPECT_EQ(x2, v.state.pixelSampleMap().last());
     EXPECT_EQ(y1, 0);
     EXPECT_EQ(y2, 10);
     ASSERT_TRUE(vertical.windowRectangle(x1, x2, y1, y2));
@@ -225,7 +224,7 @@ TEST(ScanAssemblers, WindowAndBands)
     EXPECT_EQ(horizontal.sampleAxisLength(), 40);
     EXPECT_EQ(vertical.sampleAxisLength(), 20);
     QVector<int> none;
-    HorizontalScanAssembler empty(v.state, v.state.mAxisPixelMap, none);
+    HorizontalScanAssembler empty(v.state, v.state.axisPixelMap(), none);
     v.ascan.lwWindowEnd = 1.0;
     EXPECT_FALSE(empty.windowRectangle(x1, x2, y1, y2));
 }

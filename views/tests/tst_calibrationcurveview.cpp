@@ -26,7 +26,11 @@ public:
     {
         allocateExtendedProperties();
     }
-    ~FakeCalibrationView() override { delete mData.mProperties; mData.mProperties = nullptr; }
+    ~FakeCalibrationView() override
+    {
+        delete mData.kindProperties();
+        mData.setKindProperties(nullptr);
+    }
 
     void subscribeToParamSys() override { YView::subscribeToParamSys(); }
     void fillBeamRecord(CurveBeamRecord& record, int beam) override
@@ -41,16 +45,12 @@ public:
     void dataPointToPixel(ViewDataPoint&) override {}
     void allocateExtendedProperties() override
     {
-        delete mData.mProperties;
-        mData.mProperties = new AScanViewProperties;
+        delete mData.kindProperties();
+        mData.setKindProperties(new AScanViewProperties);
     }
     void setColumns(int n) { scanRecord().setBeamCount(n); }
     // What an earlier pass left of the envelope and its peaks.
-    void leaveEnvelope()
-    {
-        mData.mEnvelopeMax.fill(7, 3);
-        mData.mPeakPositions.fill(9, 5);
-    }
+    void leaveEnvelope() { mData.setBeamPeaks(QVector<qint16>(3, 7), QVector<quint32>(5, 9)); }
 };
 
 struct Beam
@@ -266,10 +266,10 @@ TEST_F(CalibrationCurveViewTest, BuffersAreSizedByColumnsAndEnvelopeIsOn)
     view->clearBuffers();
     view->resetData();
     EXPECT_TRUE(view->renderData().envelopeShown());
-    EXPECT_EQ(view->renderData().mAxisPixelMap, QVector<int>(32753, 0));
-    EXPECT_EQ(view->renderData().mPixelSampleMap, QVector<int>(61, 0));
-    EXPECT_EQ(view->renderData().mEnvelopeMax, QVector<qint16>(61, 0));
-    EXPECT_TRUE(view->renderData().mPeakPositions.isEmpty());
+    EXPECT_EQ(view->renderData().axisPixelMap(), QVector<int>(32753, 0));
+    EXPECT_EQ(view->renderData().pixelSampleMap(), QVector<int>(61, 0));
+    EXPECT_EQ(view->renderData().envelopeMax(), QVector<qint16>(61, 0));
+    EXPECT_TRUE(view->renderData().peakPositions().isEmpty());
 }
 
 TEST_F(CalibrationCurveViewTest, ClosingLeavesALayoutsDataCursor)

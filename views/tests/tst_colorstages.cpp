@@ -118,7 +118,7 @@ TEST(SampleColouring, StripeAndEncodedStagesColourTheStoredWindow)
 TEST(SampleColouring, SliceThroughThePixelMap)
 {
     StageFixture f(4, 1);
-    f.state.mPixelSampleMap = {0, kNoSample, 2, -5};
+    f.state.setPixelSampleMap({0, kNoSample, 2, -5});
     const qint16 samples[] = {0, 100, 32752};
     const StageOutput out = f.run(colorAndDrawData16Bits, samples, 3);
     EXPECT_EQ(f.pixel(0, 0), entry(4095));
@@ -133,7 +133,7 @@ TEST(SampleColouring, SliceThroughThePixelMap)
 TEST(SampleColouring, RowsThatRepeatTheRowAbove)
 {
     StageFixture f(3, 4);
-    f.state.mPixelSampleMap = {0, 1, 2, 0, 1, 2, 0, kNoSample, 2, 0, kNoSample, 2};
+    f.state.setPixelSampleMap({0, 1, 2, 0, 1, 2, 0, kNoSample, 2, 0, kNoSample, 2});
     f.drawer->image->setPixel(1, 2, 0xFF0000AAu);
     f.drawer->image->setPixel(1, 3, 0xFF0000BBu);
     const qint16 samples[] = {0, 100, 32752, -32752};
@@ -149,7 +149,7 @@ TEST(SampleColouring, RowsThatRepeatTheRowAbove)
     EXPECT_EQ(f.pixel(1, 3), 0xFF0000BBu);
 
     // The map written in place, then fewer samples than it shows.
-    f.state.mPixelSampleMap[4] = 3;
+    f.state.writablePixelSampleMap()[4] = 3;
     f.run(colorAndDrawData16Bits, samples, 4);
     EXPECT_EQ(f.pixel(1, 0), entry(sampleToColorIndex(100)));
     EXPECT_EQ(f.pixel(1, 1), entry(0));
@@ -165,14 +165,14 @@ TEST(SampleColouring, RowsThatMoveAnotherRowAlongTheSamples)
     // Rows 1 and 3 are row 0 moved along the samples, row 2 is not; row 3
     // reaches past the samples of the shorter slice, row 4 shows a gap.
     StageFixture f(3, 5);
-    f.state.mPixelSampleMap = {0, 2, 3, 4, 6, 7, 4, 5, 7, 8, 10, 11, 1, kNoSample, 3};
+    f.state.setPixelSampleMap({0, 2, 3, 4, 6, 7, 4, 5, 7, 8, 10, 11, 1, kNoSample, 3});
     qint16 samples[12];
     for (int i = 0; i < 12; ++i)
         samples[i] = qint16(-30000 + 5000 * i);
     const auto check = [&](quint32 count) {
-        for (int i = 0; i < f.state.mPixelSampleMap.size(); ++i) {
+        for (int i = 0; i < f.state.pixelSampleMap().size(); ++i) {
             SCOPED_TRACE(i);
-            const int m = f.state.mPixelSampleMap[i];
+            const int m = f.state.pixelSampleMap()[i];
             const QRgb expected
                 = m >= 0 && quint32(m) < count ? entry(sampleToColorIndex(samples[m])) : 0xFF123456u;
             EXPECT_EQ(f.pixel(i % 3, i / 3), expected);
@@ -185,7 +185,7 @@ TEST(SampleColouring, RowsThatMoveAnotherRowAlongTheSamples)
         check(count);
     }
     // The map written in place: row 1 no longer follows row 0.
-    f.state.mPixelSampleMap[5] = 9;
+    f.state.writablePixelSampleMap()[5] = 9;
     f.clear(0xFF123456u);
     f.run(colorAndDrawData16Bits, samples, 12);
     check(12);
@@ -196,8 +196,8 @@ TEST(SampleColouring, SliceListThroughTheCombinedIndex)
     // Two slices of two samples on four columns; columns 2 and 3 show slice 1.
     StageFixture f(4, 2);
     f.properties.mSamplesPerLine = 2;
-    f.state.mPixelSampleMap = {0, kNoSample, 2, 3, 1, 1, 3, 4};
-    f.state.mLineSliceMap = {0, 0, 1, 1};
+    f.state.setPixelSampleMap({0, kNoSample, 2, 3, 1, 1, 3, 4});
+    f.state.setLineSliceMap({0, 0, 1, 1});
     SliceList list;
     list.slices = {sliceOf({0, 32752}), sliceOf({-32752, 16})};
     f.run(colorAndDrawStripeList16Bits, &list, 0);
@@ -213,8 +213,8 @@ TEST(SampleColouring, SliceListThroughTheCombinedIndex)
     for (int attempt = 0; attempt < 2; ++attempt) {
         StageFixture g(4, 2);
         g.properties.mSamplesPerLine = attempt == 0 ? 0 : 2;
-        g.state.mPixelSampleMap = f.state.mPixelSampleMap;
-        g.state.mLineSliceMap = attempt == 0 ? f.state.mLineSliceMap : QVector<quint32>();
+        g.state.setPixelSampleMap(f.state.pixelSampleMap());
+        g.state.setLineSliceMap(attempt == 0 ? f.state.lineSliceMap() : QVector<quint32>());
         g.run(colorAndDrawStripeList16Bits, &list, 0);
         EXPECT_EQ(g.pixel(0, 0), 0xFF123456u);
     }
@@ -226,8 +226,8 @@ TEST(SampleColouring, AnEmptySliceBetweenPixelLinesMarksItsLine)
     // slices 2 and 3; slice 2 is empty.
     StageFixture f(3, 1);
     f.properties.mSamplesPerLine = 1;
-    f.state.mPixelSampleMap = {1, 3, 5};
-    f.state.mLineSliceMap = {1, 3, 5};
+    f.state.setPixelSampleMap({1, 3, 5});
+    f.state.setLineSliceMap({1, 3, 5});
     SliceList list;
     list.slices = {sliceOf({0}), sliceOf({0}), Slice(), sliceOf({0}), sliceOf({0}), sliceOf({0})};
     f.run(colorAndDrawStripeList16Bits, &list, 0);
@@ -247,8 +247,8 @@ TEST(SampleColouring, EqualEntriesOfNeighbouringLinesFollowTheirOwnLineAndTheLat
     // column 1 stands for slices 2 to 5, of which slice 3 is empty.
     StageFixture f(4, 1);
     f.properties.mSamplesPerLine = 1;
-    f.state.mPixelSampleMap = {1, 5, 5, 7};
-    f.state.mLineSliceMap = {1, 5, 5, 7};
+    f.state.setPixelSampleMap({1, 5, 5, 7});
+    f.state.setLineSliceMap({1, 5, 5, 7});
     SliceList list;
     list.slices = {sliceOf({0}), sliceOf({50}), sliceOf({0}), Slice(), sliceOf({0}), sliceOf({50}), sliceOf({0}),
         sliceOf({-200})};
@@ -277,24 +277,22 @@ TEST(SampleColouring, EnvelopesAndBeamPeaks)
 {
     StageFixture f;
     f.state.setEnvelopeShown(true);
-    f.state.mEnvelopeMax = {0, 0, 0};
-    f.state.mEnvelopeMin = {0, 0, 0};
+    f.state.setEnvelope({ 0, 0, 0 }, { 0, 0, 0 });
     // Signed data rising everywhere: only the maximum moves.
     const qint16 rising[] = {10, 20, 30};
     f.run(accumulateEnvelope, rising, 3);
-    EXPECT_EQ(f.state.mEnvelopeMax, (QVector<qint16>{10, 20, 30}));
-    EXPECT_EQ(f.state.mEnvelopeMin, (QVector<qint16>{0, 0, 0}));
+    EXPECT_EQ(f.state.envelopeMax(), (QVector<qint16> { 10, 20, 30 }));
+    EXPECT_EQ(f.state.envelopeMin(), (QVector<qint16> { 0, 0, 0 }));
     const qint16 falling[] = {-5, 25, 40};
     f.run(accumulateEnvelope, falling, 3);
-    EXPECT_EQ(f.state.mEnvelopeMax, (QVector<qint16>{10, 25, 40}));
-    EXPECT_EQ(f.state.mEnvelopeMin, (QVector<qint16>{-5, 0, 0}));
+    EXPECT_EQ(f.state.envelopeMax(), (QVector<qint16> { 10, 25, 40 }));
+    EXPECT_EQ(f.state.envelopeMin(), (QVector<qint16> { -5, 0, 0 }));
     f.layout.setSignal(1, f.layout.dataResolution());
     f.run(accumulateEnvelope, falling, 3);
-    EXPECT_EQ(f.state.mEnvelopeMin, (QVector<qint16>{-5, 0, 0}));
+    EXPECT_EQ(f.state.envelopeMin(), (QVector<qint16> { -5, 0, 0 }));
 
     // Peaks: an equal amplitude later replaces the stored position.
-    f.state.mEnvelopeMax = {0, 0};
-    f.state.mPeakPositions = {0, 0};
+    f.state.setBeamPeaks({ 0, 0 }, { 0, 0 });
     SliceInfo info;
     info.peakIndices = {11, 12};
     const qint16 first[] = {50, 60};
@@ -302,8 +300,8 @@ TEST(SampleColouring, EnvelopesAndBeamPeaks)
     info.peakIndices = {21, 22};
     const qint16 second[] = {50, 59};
     const StageOutput out = f.run(accumulateBeamPeaks, second, 2, &info);
-    EXPECT_EQ(f.state.mPeakPositions, (QVector<quint32>{21, 12}));
-    EXPECT_EQ(out.samples, f.state.mPeakPositions.constData());
+    EXPECT_EQ(f.state.peakPositions(), (QVector<quint32> { 21, 12 }));
+    EXPECT_EQ(out.samples, f.state.peakPositions().constData());
     EXPECT_EQ(out.count, 2u);
 }
 

@@ -92,8 +92,7 @@ TEST(PositionConversions, DataPoints)
 
     // Top view: beams 0 to 63 and value 31 give c = 0.5, on the x axis only,
     // the same for the mirrored orientation (the view mirrors).
-    f.state.mFirstBeam = 0;
-    f.state.mLastBeam = 63;
+    f.state.setBeamRange(0, 63);
     for (int orientation : {0, 1}) {
         f.state.setOrientation(orientation);
         ViewDataPoint top;
@@ -108,10 +107,11 @@ TEST(PositionConversions, AScanAmplitudePattern)
 {
     StageFixture f(100, 50);
     AScanViewProperties properties;
-    f.state.mProperties = &properties;
-    f.state.mAxisPixelMap.fill(0, 65536);
-    f.state.mAxisPixelMap[65436] = 17;
-    f.state.mPixelSampleMap = {0, 10, 20};
+    f.state.setKindProperties(&properties);
+    QVector<int> rows(65536, 0);
+    rows[65436] = 17;
+    f.state.setAxisPixelMap(rows);
+    f.state.setPixelSampleMap({0, 10, 20});
     ViewDataPoint point;
     point.value = -100;
     point.sample = 1;

@@ -35,9 +35,9 @@ TEST(CurveStages, WedgeDelayLimitLines)
     curve.mLowerLimit = 5;
     curve.mUpperLimit = 10;
     curve.mTarget = 12;
-    f.state.mProperties = &curve;
-    f.state.mLastBeam = 2;
-    f.state.mPixelSampleMap = {0, 9, 19};
+    f.state.setKindProperties(&curve);
+    f.state.setBeamRange(f.state.firstBeam(), 2);
+    f.state.setPixelSampleMap({0, 9, 19});
     f.run(drawWedgeDelayLimitLines, nullptr, 0);
     // The lower limit in the middle, the upper one at the range end on the
     // bottom row; the target lies outside the range: no line.
@@ -61,10 +61,10 @@ TEST(CurveStages, ToleranceLinesAndAmplitudeCurve)
     CalibCurveProperties curve;
     curve.mTargetIndex = 3;
     curve.mToleranceIndex = 5;
-    f.state.mProperties = &curve;
-    f.state.mLastBeam = 1;
-    f.state.mPixelSampleMap = {0, 9};
-    f.state.mAxisPixelMap = {30, 29, 28, 27, 26, 25, 24, 23, 22, 21};
+    f.state.setKindProperties(&curve);
+    f.state.setBeamRange(f.state.firstBeam(), 1);
+    f.state.setPixelSampleMap({0, 9});
+    f.state.setAxisPixelMap({30, 29, 28, 27, 26, 25, 24, 23, 22, 21});
     f.run(drawToleranceLines, nullptr, 0);
     // Target 3 below a tolerance of 5: the lower line at map entry 0.
     EXPECT_EQ(f.pixel(5, 30), 0xFF00FF00u);
@@ -74,8 +74,8 @@ TEST(CurveStages, ToleranceLinesAndAmplitudeCurve)
     StageFixture a(3, 20);
     a.clear(0xFF000000u);
     y2dSetPenSettings(a.drawer.get(), 0xFFFFFF, 1, false);
-    a.state.mPixelSampleMap = {0, 1, 2};
-    a.state.mAxisPixelMap.fill(10, 16377);
+    a.state.setPixelSampleMap({0, 1, 2});
+    a.state.setAxisPixelMap(QVector<int>(16377, 10));
     const qint16 amplitudes[] = {0, 16377, -5};
     a.run(drawAmplitudeCurve, amplitudes, 3);
     EXPECT_EQ(a.pixel(0, 10), 0xFFFFFFFFu);

@@ -31,8 +31,7 @@ public:
     using YWedgeDelayCurveView::YWedgeDelayCurveView;
     void leavePeaks(const QVector<qint16>& envelope, const QVector<quint32>& peaks)
     {
-        mData.mEnvelopeMax = envelope;
-        mData.mPeakPositions = peaks;
+        mData.setBeamPeaks(envelope, peaks);
     }
 };
 
@@ -218,7 +217,7 @@ TEST_F(CurveViews, CurveStagesOnlyInTheHorizontalOrientations)
             EXPECT_EQ(stages.contains(&drawToleranceLines), horizontal);
             EXPECT_TRUE(stages.contains(&drawEnvelopeCurves));
             // A view never drawn horizontally has no envelope curve.
-            EXPECT_EQ(view->renderData().mCurveStage == &drawAmplitudeCurve, horizontal);
+            EXPECT_EQ(view->renderData().curveStage() == &drawAmplitudeCurve, horizontal);
         }
         auto wedge = make<YWedgeDelayCurveView>();
         const QList<RenderStage> stages = stagesIn(*wedge, orientation);
@@ -227,7 +226,7 @@ TEST_F(CurveViews, CurveStagesOnlyInTheHorizontalOrientations)
         EXPECT_EQ(stages.contains(&drawWedgeDelayLimitLines), horizontal);
         EXPECT_EQ(stages.contains(&drawPeakPositionCurve), horizontal);
         // Each rebuild starts the peaks again.
-        EXPECT_EQ(wedge->renderData().mPeakPositions.size(), wedge->scanData().beamCount());
+        EXPECT_EQ(wedge->renderData().peakPositions().size(), wedge->scanData().beamCount());
     }
 }
 
@@ -265,7 +264,7 @@ TEST_F(CurveViews, ACursorSitsAtItsBeamAndValue)
         int x = 0;
         int y = 0;
         view.cursorPosToPixel(point, x, y);
-        EXPECT_EQ(x, view.renderData().mPixelSampleMap.at(30));
+        EXPECT_EQ(x, view.renderData().pixelSampleMap().at(30));
         EXPECT_NEAR(x, 300, 15);
         EXPECT_NEAR(y, 200, 5);
     }
@@ -288,11 +287,11 @@ TEST_F(CurveViews, MirroringAndTheSensitivityAmplitudeWindow)
     set({{"signalRectification", 0u}});
     auto sensitivity = make<YSensitivityCurveView>();
     sensitivity->updateParamSysCritical();
-    EXPECT_EQ(sensitivity->renderData().mAmplitudeMin, 0);
-    EXPECT_EQ(sensitivity->renderData().mAmplitudeMax, 16376);
+    EXPECT_EQ(sensitivity->renderData().amplitudeMin(), 0);
+    EXPECT_EQ(sensitivity->renderData().amplitudeMax(), 16376);
     EXPECT_TRUE(sensitivity->resizePending());
     tcg->updateParamSysCritical();
-    EXPECT_EQ(tcg->renderData().mAmplitudeMin, -16376);
+    EXPECT_EQ(tcg->renderData().amplitudeMin(), -16376);
 }
 
 TEST_F(CurveViews, AScanThatIsNotPhasedArrayDoesNotFail)

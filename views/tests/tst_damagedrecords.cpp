@@ -82,29 +82,28 @@ TEST_F(DamagedRecords, MapsPointingPastTheSamples)
         SCOPED_TRACE(orientation);
         StageFixture f(6, 5);
         f.state.setOrientation(orientation);
-        f.state.mPixelSampleMap = {0, 5, 1 << 30, -7, kNoSample, 2};
-        f.state.mAxisPixelMap = {0, 40, -3, 1000};
-        f.state.mLineSliceMap = {0, 7, 1u << 31};
-        f.state.mMissingLines = {1};
+        f.state.setPixelSampleMap({0, 5, 1 << 30, -7, kNoSample, 2});
+        f.state.setAxisPixelMap({0, 40, -3, 1000});
+        f.state.setLineSliceMap({0, 7, 1u << 31});
+        f.state.setMissingLines({1});
         resizeColorBuffer(f.state, 2, f.state.fillColor());
         f.state.setStripeCount(9);
-        f.state.mLastBeam = 40;
-        f.state.mLastSample = 500;
-        f.state.mFirstSample = 2;
-        f.state.mEnvelopeMax = {1};
-        f.state.mEnvelopeMin = {1, 2, 3, 4, 5};
-        f.state.mPeakPositions = {1, 2, 3, 4};
-        f.state.mColorAxisSpan = 1;
-        f.state.mIndexBandLines = 50;
-        f.state.mHorizontalTicks = {-5, 3, 900};
-        f.state.mVerticalTicks = {-5, 3, 900};
+        f.state.setBeamRange(f.state.firstBeam(), 40);
+        f.state.setSampleRange(2, 500);
+        f.state.setEnvelope({ 1 }, { 1, 2, 3, 4, 5 });
+        f.state.setBeamPeaks(f.state.envelopeMax(), { 1, 2, 3, 4 });
+        f.state.setColorAxis(f.state.colorAxisStart(), 1);
+        f.state.setIndexBandLines(50);
+        f.state.setTicks(true, {-5, 3, 900});
+        f.state.setTicks(false, {-5, 3, 900});
         f.grid.vertical = f.grid.horizontal = f.grid.dots = true;
-        f.state.mGrid = &f.grid;
+        f.state.setGrid(&f.grid);
         f.state.setThicknessColors({0xFF, 0xFF00, -1, 0});
-        f.state.mOverlayPolygons = {QPolygonF({QPointF(-10, -10), QPointF(100, 3), QPointF(2, 200)})};
-        f.state.mCurveStage = drawAScan;
-        f.state.mReferenceStage = drawAScan;
-        f.state.mReference = {1, 2};
+        f.state.addOverlay(
+            QPolygonF({QPointF(-10, -10), QPointF(100, 3), QPointF(2, 200)}), QColor(0, 0, 255, 64));
+        f.state.setCurveStage(drawAScan);
+        f.state.setReferenceStage(drawAScan);
+        f.state.setReference({ 1, 2 });
         f.layout.setSamplesPerBeam(7);
         f.layout.setBeamCount(30);
         f.layout.setScanAxis({0, 3, 1, 2, 4});
@@ -139,8 +138,8 @@ TEST_F(DamagedRecords, EmptyAndNegativeRecords)
     StageFixture f(3, 3);
     resizeColorBuffer(f.state, -5, f.state.fillColor());
     f.state.setStripeCount(-2);
-    f.state.mLastBeam = -1;
-    f.state.mLastSample = -3;
+    f.state.setBeamRange(f.state.firstBeam(), -1);
+    f.state.setSampleRange(f.state.firstSample(), -3);
     f.properties.mSamplesPerLine = -4;
     f.properties.mCurrentOffset = -100;
     f.properties.mDirtyFirstLine = f.properties.mDirtyLastLine = -7;
@@ -162,9 +161,9 @@ TEST_F(DamagedRecords, EmptyAndNegativeRecords)
     // No colour table, no record of the view kind, and then no drawer.
     f.state.setColorTable({});
     runEverything(f, nullptr);
-    f.state.mProperties = nullptr;
+    f.state.setKindProperties(nullptr);
     runEverything(f, nullptr);
-    f.state.mDrawer = nullptr;
+    f.state.setDrawer(nullptr);
     runEverything(f, nullptr);
 
     // A drawer of no size.

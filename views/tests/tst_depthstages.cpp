@@ -63,7 +63,7 @@ TEST_F(DepthStages, CScanListColoursTheDistanceOfTheTwoGates)
 {
     StageFixture f(4, 1);
     f.properties.mSamplesPerLine = 4;
-    f.state.mPixelSampleMap = {0, 1, 2, 3};
+    f.state.setPixelSampleMap({0, 1, 2, 3});
     SliceList list;
     // Reference 100, echo 150 over L = 200: a quarter of the scale; the
     // other way round the same; equal positions 0; beyond L the last entry.
@@ -87,7 +87,7 @@ TEST_F(DepthStages, ScanKindsTheCScanStagesColour)
         sFake.scan.type = c.type;
         StageFixture f(1, 1);
         f.properties.mSamplesPerLine = 1;
-        f.state.mPixelSampleMap = {0};
+        f.state.setPixelSampleMap({0});
         SliceList list;
         list.slices = {gated({10}, {0}, {50})};
         const std::string log =
@@ -126,10 +126,9 @@ TEST_F(DepthStages, EndAndTopColourByTheBeamGeometry)
     sFake.scan = {0, true, 4};
     sFake.coordinates = {10, 30, 20, 60};
     StageFixture f(4, 1);
-    f.state.mColorAxisStart = 10;
-    f.state.mColorAxisSpan = 40;
+    f.state.setColorAxis(10, 40);
     f.properties.mSamplesPerLine = 4;
-    f.state.mPixelSampleMap = {0, 1, 2, 3};
+    f.state.setPixelSampleMap({0, 1, 2, 3});
     Slice slice(4, 0, 0);
     slice.setPeakIndices({0, 4 + 2, 8, -1});
     SliceList list;
@@ -161,11 +160,11 @@ TEST_F(DepthStages, EndAndTopColourByTheBeamGeometry)
 TEST_F(DepthStages, RefusalsLogAndColourNothing)
 {
     StageFixture f(1, 1);
-    f.state.mColorAxisSpan = 1;
+    f.state.setColorAxis(f.state.colorAxisStart(), 1);
     f.state.setStripeCount(1);
     resizeColorBuffer(f.state, 1, f.state.fillColor());
     f.properties.mSamplesPerLine = 1;
-    f.state.mPixelSampleMap = {0};
+    f.state.setPixelSampleMap({0});
     SliceInfo info;
     info.peakIndices = {0};
     const qint16 samples[] = {10};
@@ -205,7 +204,7 @@ TEST_F(DepthStages, RefusalsLogAndColourNothing)
 
     // A colour span of 0 draws nothing and reads no scan.
     f.properties.mSamplesPerLine = 1;
-    f.state.mColorAxisSpan = 0;
+    f.state.setColorAxis(f.state.colorAxisStart(), 0);
     const int reads = sFake.reads;
     f.run(colorAndDrawStripeListDepthEnd16Bits, &list, 0);
     EXPECT_EQ(sFake.reads, reads);

@@ -8,9 +8,9 @@ TEST(Grid, TicksAreMirroredWithTheView)
 {
     StageFixture f(200, 20);
     f.clear(0xFF000000u);
-    f.state.mGrid = &f.grid;
+    f.state.setGrid(&f.grid);
     f.grid.vertical = true;
-    f.state.mHorizontalTicks = {10, 50};
+    f.state.setTicks(true, {10, 50});
     y2dSetMirror(f.drawer.get(), true, false);
     f.run(drawViewGrid, nullptr, 0);
     const QRgb grid = 0xFF938888u;
@@ -18,7 +18,7 @@ TEST(Grid, TicksAreMirroredWithTheView)
     EXPECT_EQ(f.pixel(149, 5), grid);
     EXPECT_EQ(f.pixel(10, 5), 0xFF000000u);
     f.grid.horizontal = true;
-    f.state.mVerticalTicks = {4, 12};
+    f.state.setTicks(false, {4, 12});
     f.clear(0xFF000000u);
     f.run(drawViewGrid, nullptr, 0);
     f.expectGolden(QStringLiteral("mirrored-grid"));
@@ -28,10 +28,10 @@ TEST(Grid, DotsAndNoFlags)
 {
     StageFixture f(20, 20);
     f.clear(0xFF000000u);
-    f.state.mGrid = &f.grid;
+    f.state.setGrid(&f.grid);
     f.grid.dots = true;
-    f.state.mHorizontalTicks = {5, 15};
-    f.state.mVerticalTicks = {5, 15};
+    f.state.setTicks(true, {5, 15});
+    f.state.setTicks(false, {5, 15});
     f.run(drawViewGrid, nullptr, 0);
     int inked = 0;
     for (int y = 0; y < 20; ++y)
@@ -43,12 +43,12 @@ TEST(Grid, DotsAndNoFlags)
     // No flags: nothing drawn and nothing locked (a locked buffer would
     // block the stage).
     StageFixture g(20, 20);
-    g.state.mGrid = &g.grid;
-    g.state.mHorizontalTicks = {5};
+    g.state.setGrid(&g.grid);
+    g.state.setTicks(true, {5});
     y2dLock(g.drawer.get());
     g.run(drawViewGrid, nullptr, 0);
     y2dUnlock(g.drawer.get());
-    g.state.mGrid = nullptr;
+    g.state.setGrid(nullptr);
     g.run(drawViewGrid, nullptr, 0);
     EXPECT_EQ(g.pixel(5, 5), 0xFF123456u);
 }

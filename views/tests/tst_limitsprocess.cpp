@@ -55,13 +55,13 @@ TEST(ScaleRatios, ZeroDivisorsKeepThePreviousRatios)
     // A one-beam curve view.
     CalibCurveProperties curve;
     curve.mPixelsPerBeam = 2.5f;
-    f.state.mProperties = &curve;
-    f.state.mFirstBeam = f.state.mLastBeam = 3;
+    f.state.setKindProperties(&curve);
+    f.state.setBeamRange(3, 3);
     CalculateRatioCalibCurve(f.layout, f.state);
     EXPECT_FLOAT_EQ(curve.mPixelsPerBeam, 2.5f);
     WedgeDelayCurveProperties wedge;
     wedge.mPixelsPerBeam = 1.5;
-    f.state.mProperties = &wedge;
+    f.state.setKindProperties(&wedge);
     CalculateRatioWedgeDelayCurve(f.layout, f.state);
     EXPECT_DOUBLE_EQ(wedge.mPixelsPerBeam, 1.5);
 }
@@ -107,84 +107,82 @@ TEST(PixelMaps, CScanAndBScan)
     StageFixture f(4, 2);
     f.properties.mDataLineCount = 2;
     f.state.setStripeCount(3);
-    f.state.mPixelSampleMap.fill(0, 8);
+    f.state.setPixelSampleMap(QVector<int>(8, 0));
     BuildPixelMapForCScan(f.layout, f.state);
-    EXPECT_EQ(f.state.mPixelSampleMap, (QVector<int>{0, 0, 3, 3, 1, 1, 4, 4}));
-    EXPECT_EQ(f.state.mLineSliceMap, (QVector<quint32>{0, 0, 1, 1}));
+    EXPECT_EQ(f.state.pixelSampleMap(), (QVector<int>{0, 0, 3, 3, 1, 1, 4, 4}));
+    EXPECT_EQ(f.state.lineSliceMap(), (QVector<quint32>{0, 0, 1, 1}));
 
     f.properties.mSamplesPerLine = 4;
     BuildPixelMapForBScan(f.layout, f.state);
-    EXPECT_EQ(f.state.mPixelSampleMap, (QVector<int>{0, 0, 4, 4, 2, 2, 6, 6}));
+    EXPECT_EQ(f.state.pixelSampleMap(), (QVector<int>{0, 0, 4, 4, 2, 2, 6, 6}));
 
     // An image of no height in the vertical orientations: the line map
     // empties and the image map stays.
     StageFixture g(4, 0);
     g.state.setOrientation(2);
     g.properties.mDataLineCount = 2;
-    g.state.mLineSliceMap = {9};
+    g.state.setLineSliceMap({9});
     BuildPixelMapForCScan(g.layout, g.state);
-    EXPECT_TRUE(g.state.mLineSliceMap.isEmpty());
+    EXPECT_TRUE(g.state.lineSliceMap().isEmpty());
 }
 
 TEST(PixelMaps, ScrollingStripeAndSectorial)
 {
     StageFixture f(10, 400);
     f.layout.setSamplesPerBeam(1000);
-    f.state.mPixelSampleMap.fill(0, 400);
+    f.state.setPixelSampleMap(QVector<int>(400, 0));
     BuildPixelMapForScrolling(f.layout, f.state);
-    EXPECT_EQ(f.state.mPixelSampleMap[1], 2);
-    EXPECT_EQ(f.state.mPixelSampleMap[399], 997);
+    EXPECT_EQ(f.state.pixelSampleMap()[1], 2);
+    EXPECT_EQ(f.state.pixelSampleMap()[399], 997);
 
-    f.state.mAxisPixelMap.fill(0, 4);
+    f.state.setAxisPixelMap(QVector<int>(4, 0));
     BuildPixelMapForStripe(f.layout, f.state);
-    EXPECT_EQ(f.state.mAxisPixelMap, (QVector<int>{0, 2, 5, 7}));
+    EXPECT_EQ(f.state.axisPixelMap(), (QVector<int>{0, 2, 5, 7}));
 
     StageFixture s(4, 2);
     s.layout.setBeamCount(2);
     s.properties.mSamplesPerLine = 8;
-    s.state.mPixelSampleMap.fill(0, 8);
+    s.state.setPixelSampleMap(QVector<int>(8, 0));
     BuildPixelMapForNCSScan(s.layout, s.state);
-    EXPECT_EQ(s.state.mPixelSampleMap, (QVector<int>{0, 2, 4, 6, 8, 10, 12, 14}));
+    EXPECT_EQ(s.state.pixelSampleMap(), (QVector<int>{0, 2, 4, 6, 8, 10, 12, 14}));
 }
 
 TEST(PixelMaps, AScanAmplitudesAndSamples)
 {
     StageFixture f(50, 201);
     AScanViewProperties ascan;
-    f.state.mProperties = &ascan;
+    f.state.setKindProperties(&ascan);
     f.layout.setSignal(1, f.layout.dataResolution());
     f.layout.setSamplesPerBeam(10);
-    f.state.mAxisPixelMap.fill(0, 65536);
-    f.state.mPixelSampleMap.fill(0, 10);
+    f.state.setAxisPixelMap(QVector<int>(65536, 0));
+    f.state.setPixelSampleMap(QVector<int>(10, 0));
     ascan.mPixelsPerSample = 2.5f;
-    f.state.mFirstSample = 2;
+    f.state.setSampleRange(2, f.state.lastSample());
     BuildPixelMapForAScan(f.layout, f.state);
-    EXPECT_EQ(f.state.mAxisPixelMap[0], 200);
-    EXPECT_EQ(f.state.mAxisPixelMap[16376], 0);
-    EXPECT_EQ(f.state.mAxisPixelMap[8188], 100);
-    EXPECT_EQ(f.state.mAxisPixelMap[65436], 201);
-    EXPECT_EQ(f.state.mPixelSampleMap[2], 0);
-    EXPECT_EQ(f.state.mPixelSampleMap[9], 17);
+    EXPECT_EQ(f.state.axisPixelMap()[0], 200);
+    EXPECT_EQ(f.state.axisPixelMap()[16376], 0);
+    EXPECT_EQ(f.state.axisPixelMap()[8188], 100);
+    EXPECT_EQ(f.state.axisPixelMap()[65436], 201);
+    EXPECT_EQ(f.state.pixelSampleMap()[2], 0);
+    EXPECT_EQ(f.state.pixelSampleMap()[9], 17);
 }
 
 TEST(ScaleRatios, AScanLastSampleOnTheLastPixel)
 {
     StageFixture f(101, 50);
     AScanViewProperties ascan;
-    f.state.mProperties = &ascan;
+    f.state.setKindProperties(&ascan);
     f.layout.setSamplesPerBeam(201);
-    f.state.mFirstSample = 0;
-    f.state.mLastSample = 200;
-    f.state.mAmplitudeMin = 0;
-    f.state.mAmplitudeMax = 16376;
+    f.state.setSampleRange(0, 200);
+    f.state.setAmplitudeRange(0, 16376);
     CalculateRatioAScan(f.layout, f.state);
     EXPECT_FLOAT_EQ(ascan.mPixelsPerSample, 0.5f);
     // Without preferences the range is 100 %.
     EXPECT_FLOAT_EQ(ascan.mPixelsPerAmplitude, 49.0f / 16376);
-    f.state.mPixelSampleMap.fill(0, 201);
-    f.state.mAxisPixelMap.fill(0, 65536);
+    f.state.setPixelSampleMap(QVector<int>(201, 0));
+    f.state.setAxisPixelMap(QVector<int>(65536, 0));
     BuildPixelMapForAScan(f.layout, f.state);
-    EXPECT_EQ(f.state.mPixelSampleMap.last(), 100);
+    EXPECT_EQ(f.state.pixelSampleMap().last(), 100);
 }
 
 TEST(PixelMaps, CurveViews)
@@ -192,30 +190,29 @@ TEST(PixelMaps, CurveViews)
     StageFixture f(100, 50);
     WedgeDelayCurveProperties wedge;
     wedge.mPixelsPerBeam = 10.0;
-    f.state.mProperties = &wedge;
+    f.state.setKindProperties(&wedge);
     f.layout.setBeamCount(10);
-    f.state.mFirstBeam = 2;
-    f.state.mPixelSampleMap.fill(0, 10);
+    f.state.setBeamRange(2, f.state.lastBeam());
+    f.state.setPixelSampleMap(QVector<int>(10, 0));
     // Every orientation: the blit mirrors the view.
     for (int orientation : {0, 1, 2, 3}) {
         f.state.setOrientation(orientation);
         BuildPixelMapForWedgeDelayCurve(f.layout, f.state);
-        EXPECT_EQ(f.state.mPixelSampleMap[2], 0);
-        EXPECT_EQ(f.state.mPixelSampleMap[9], 70);
+        EXPECT_EQ(f.state.pixelSampleMap()[2], 0);
+        EXPECT_EQ(f.state.pixelSampleMap()[9], 70);
     }
 
     CalibCurveProperties curve;
     curve.mPixelsPerBeam = 4.5f;
     curve.mPixelsPerAmplitude = 0.5f;
-    f.state.mProperties = &curve;
-    f.state.mAmplitudeMin = 0;
-    f.state.mAmplitudeMax = 100;
-    f.state.mAxisPixelMap.fill(0, 101);
-    f.state.mPixelSampleMap.fill(0, 3);
+    f.state.setKindProperties(&curve);
+    f.state.setAmplitudeRange(0, 100);
+    f.state.setAxisPixelMap(QVector<int>(101, 0));
+    f.state.setPixelSampleMap(QVector<int>(3, 0));
     BuildPixelMapForCalibCurve(f.layout, f.state);
-    EXPECT_EQ(f.state.mAxisPixelMap[0], 49);
-    EXPECT_EQ(f.state.mAxisPixelMap[99], 0);
-    EXPECT_EQ(f.state.mPixelSampleMap[2], 9);
+    EXPECT_EQ(f.state.axisPixelMap()[0], 49);
+    EXPECT_EQ(f.state.axisPixelMap()[99], 0);
+    EXPECT_EQ(f.state.pixelSampleMap()[2], 9);
 }
 
 TEST(DisplayLimits, AxesByProcess)
@@ -232,11 +229,9 @@ TEST(DisplayLimits, AxesByProcess)
     f.layout.setScanAxis({0.0, 100.0, 1.0, 0.0, 101});
     f.layout.setPathWindow(10.0f, 60.0f);
     f.layout.setSamplesPerBeam(100);
-    f.state.mFirstSample = 20;
-    f.state.mLastSample = 60;
+    f.state.setSampleRange(20, 60);
     f.properties.mSampleOrigin = 10;
-    f.state.mAmplitudeMin = 0;
-    f.state.mAmplitudeMax = 16376;
+    f.state.setAmplitudeRange(0, 16376);
     f.layout.setScanType(1);
     f.layout.setBeamCount(64);
     const Case cases[] = {
@@ -334,16 +329,15 @@ TEST(DisplayLimits, CScanIndexExtent)
         f.layout.setBeamCount(64);
         f.layout.setPathWindow(5.0f, f.layout.stopPath());
         f.layout.setAnglesRad(c.startAngle, c.stopAngle);
-        f.state.mFirstBeam = -3;
-        f.state.mLastBeam = 200;
+        f.state.setBeamRange(-3, 200);
         float start = 0, end = 0;
         ASSERT_TRUE(cScanIndexLimits(points, f.layout, f.state, start, end, false));
         EXPECT_NEAR(start, c.start, 1e-4);
         EXPECT_NEAR(end, c.end, 1e-4);
-        EXPECT_EQ(f.state.mLastBeam, 200) << "no write outside the view's lock";
+        EXPECT_EQ(f.state.lastBeam(), 200) << "no write outside the view's lock";
         cScanIndexLimits(points, f.layout, f.state, start, end, true);
-        EXPECT_EQ(f.state.mFirstBeam, 0);
-        EXPECT_EQ(f.state.mLastBeam, 63);
+        EXPECT_EQ(f.state.firstBeam(), 0);
+        EXPECT_EQ(f.state.lastBeam(), 63);
     }
     StageFixture f(500, 200);
     f.layout.setBeamCount(65);

@@ -77,19 +77,20 @@ TEST(NoAllocation, PixelAndColourStages)
     f.properties.mVisibleLines = 8;
     f.properties.mPixelsPerLine = 8;
     resizeColorBuffer(f.state, 64 * 8, f.state.fillColor());
-    f.state.mColorAxisSpan = 1;
+    f.state.setColorAxis(f.state.colorAxisStart(), 1);
     f.state.setStripeCount(8);
     f.state.setEnvelopeShown(true);
-    f.state.mEnvelopeMax.fill(0, 64);
-    f.state.mEnvelopeMin.fill(0, 64);
-    f.state.mPixelSampleMap.resize(64 * 32);
-    for (int i = 0; i < f.state.mPixelSampleMap.size(); ++i)
-        f.state.mPixelSampleMap[i] = i % (64 * 4);
-    f.state.mAxisPixelMap = {0, 8, 16, 24, 32, 40, 48, 56};
-    f.state.mMissingLines.fill(0, 8);
-    f.state.mLineSliceMap.resize(64);
+    f.state.setEnvelope(QVector<qint16>(64, 0), QVector<qint16>(64, 0));
+    QVector<int> pixels(64 * 32);
+    for (int i = 0; i < pixels.size(); ++i)
+        pixels[i] = i % (64 * 4);
+    f.state.setPixelSampleMap(pixels);
+    f.state.setAxisPixelMap({0, 8, 16, 24, 32, 40, 48, 56});
+    f.state.setMissingLines(QVector<quint8>(8, 0));
+    QVector<quint32> lines(64);
     for (int i = 0; i < 64; ++i)
-        f.state.mLineSliceMap[i] = quint32(i / 16);
+        lines[i] = quint32(i / 16);
+    f.state.setLineSliceMap(lines);
     QVector<qint16> samples(64 * 8, 100);
     SliceInfo info;
     info.sampleQty = 64;

@@ -19,13 +19,15 @@ struct EncodedView : StageFixture
     {
         layout.setSamplesPerBeam(height);
         layout.setScanAxis({0, double(positions - 1), 1, 0, positions});
-        state.mAxisPixelMap.resize(positions);
+        QVector<int> boundaries(positions);
         for (int k = 0; k < positions; ++k)
-            state.mAxisPixelMap[k] = k * width / positions;
-        state.mMissingLines.fill(1, positions);
-        state.mPixelSampleMap.resize(height);
+            boundaries[k] = k * width / positions;
+        state.setAxisPixelMap(boundaries);
+        state.setMissingLines(QVector<quint8>(positions, 1));
+        QVector<int> pixels(height);
         for (int y = 0; y < height; ++y)
-            state.mPixelSampleMap[y] = y;
+            pixels[y] = y;
+        state.setPixelSampleMap(pixels);
         QVector<QRgb> colors(positions * height);
         for (int i = 0; i < colors.size(); ++i)
             colors[i] = 0xFF000000u | QRgb(0x100 + i);
@@ -50,7 +52,7 @@ TEST(PaintStages, EncodedBandsPaintWhenEveryPositionOfTheirColumnHasArrived)
 {
     // Four positions on two columns: positions 0 and 1 share column 0.
     EncodedView v(4, 2, 3);
-    v.state.mAxisPixelMap = {0, 0, 1, 1};
+    v.state.setAxisPixelMap({0, 0, 1, 1});
     v.arrive(drawEncodedColumnOnScanAxis, 0);
     EXPECT_EQ(v.pixel(0, 1), entry(kNoDataColorIndex));
     v.arrive(drawEncodedColumnOnScanAxis, 1);
@@ -59,8 +61,8 @@ TEST(PaintStages, EncodedBandsPaintWhenEveryPositionOfTheirColumnHasArrived)
 
     // Rows: the same with positions along y.
     EncodedView r(2, 3, 4);
-    r.state.mAxisPixelMap = {0, 2};
-    r.state.mPixelSampleMap = {0, 1, 2};
+    r.state.setAxisPixelMap({0, 2});
+    r.state.setPixelSampleMap({0, 1, 2});
     r.arrive(drawEncodedRowOnScanAxis, 1);
     EXPECT_EQ(r.pixel(2, 3), r.colorOf(1, 2));
     EXPECT_EQ(r.pixel(2, 1), 0xFF123456u);
@@ -101,12 +103,12 @@ TEST(PaintStages, MergedBandInsideTheIndexBand)
     // Two index positions on six rows: index position 1 owns rows 3 to 5.
     EncodedView v(2, 2, 6);
     v.layout.setIndexAxis({0, 1, 1, 1, 2});
-    v.state.mMissingLines.fill(0, 2);
+    v.state.setMissingLines(QVector<quint8>(2, 0));
     v.arrive(drawMergedEncodedColumnBlock, 1);
     EXPECT_EQ(v.pixel(1, 2), 0xFF123456u);
     EXPECT_EQ(v.pixel(1, 3), v.colorOf(1, 0));
     EXPECT_EQ(v.pixel(1, 5), v.colorOf(1, 0));
-    v.state.mIndexBandLines = 2;
+    v.state.setIndexBandLines(2);
     v.arrive(drawMergedEncodedColumnLines, 0);
     EXPECT_EQ(v.pixel(0, 3), v.colorOf(0, 0));
     EXPECT_EQ(v.pixel(0, 4), v.colorOf(0, 3));
@@ -170,7 +172,7 @@ TEST(PaintStages, StackingMovesBackByTheScrollBlock)
 TEST(PaintStages, SmoothShowsTheImageBeforeTheSlice)
 {
     EncodedView v(1, 3, 4);
-    v.state.mPixelSampleMap = {0, 0, 0, 0};
+    v.state.setPixelSampleMap({0, 0, 0, 0});
     const qint16 samples[1] = {0};
     v.state.setColorBuffer({0xFF000001u});
     v.run(scrollSmoothVertical, samples, 1);
@@ -208,15 +210,16 @@ TEST(PaintStages, ScrollingPicturesCarryOnlyTheLatestGrid)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EncodedView v(1, 12, 9);
-        v.state.mPixelSampleMap.resize(12);
+        QVector<int> pixels(12);
         for (int p = 0; p < 12; ++p)
-            v.state.mPixelSampleMap[p] = p % 9;
+            pixels[p] = p % 9;
+        v.state.setPixelSampleMap(pixels);
         v.properties.mScrollBlock = 5;
         v.properties.mCurrentOffset = 0;
         GridFlags grid;
         grid.vertical = true;
         grid.horizontal = true;
-        v.state.mGrid = &grid;
+        v.state.setGrid(&grid);
         const qint16 samples[1] = {0};
         for (int pass = 0; pass < 30; ++pass) {
             SCOPED_TRACE(pass);
@@ -225,8 +228,8 @@ TEST(PaintStages, ScrollingPicturesCarryOnlyTheLatestGrid)
                 colors[i] = 0xFF000000u | QRgb(pass * 256 + i);
             v.state.setColorBuffer(colors);
             v.state.setPaused(pass % 7 == 6);
-            v.state.mHorizontalTicks = {pass % 12, (pass * 5) % 12};
-            v.state.mVerticalTicks = {pass % 9};
+            v.state.setTicks(true, {pass % 12, (pass * 5) % 12});
+            v.state.setTicks(false, {pass % 9});
             // Smooth shows the layer as it was before this slice.
             const QImage before = v.drawer->frameLayer->copy();
             v.run(c.stage, samples, 1);

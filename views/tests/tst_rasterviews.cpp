@@ -729,7 +729,7 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
             int written = 0;
             {
                 session::DatafeedMutexLocker lock(strip);
-                const auto* p = dynamic_cast<const ViewProperties*>(strip->renderData().mProperties);
+                const auto* p = dynamic_cast<const ViewProperties*>(strip->renderData().kindProperties());
                 written = p ? p->mWritePosition : 0;
             }
             const int renders = strip->viewThread()->renderCount();
@@ -963,7 +963,7 @@ TEST_F(RasterViews, TheTofdViewStraightensTheLateralWaveAndShowsItsBands)
         ASSERT_TRUE(waitUntil(
             [&] {
                 session::DatafeedMutexLocker lock(view);
-                return view->renderData().mOverlayColors == c.bands;
+                return view->renderData().overlayColors() == c.bands;
             },
             5000));
         if (c.straighten) {

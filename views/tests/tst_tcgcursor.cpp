@@ -260,7 +260,7 @@ TEST_F(TcgCursorTest, GainTextContrastsWithTheViewBackground)
     tcg->setSelectedPoint(1);
     for (const QRgb background : {qRgb(0, 0, 0), qRgb(255, 255, 255)}) {
         SCOPED_TRACE(background);
-        y2dBackgroundColor(view->renderData().mDrawer) = background;
+        y2dBackgroundColor(view->renderData().drawer()) = background;
         const QList<RecordingDevice::Op> texts = drawn(view, tcg).ofKind(RecordingDevice::Op::Text);
         ASSERT_EQ(texts.size(), 1);
         const int text = qGray(texts.first().pen.color().rgb());

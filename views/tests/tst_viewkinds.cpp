@@ -284,9 +284,9 @@ TEST_F(ViewKinds, TheTofdViewStraightensAndBandsAsTheScanSays)
         EXPECT_EQ(settings.iftGate.last, expected.last);
         EXPECT_EQ(settings.iftGate.reference, expected.reference);
         EXPECT_EQ(settings.iftGate.mode, 0u);
-        EXPECT_EQ(view.renderData().mOverlayColors, c.bands);
-        ASSERT_EQ(view.renderData().mOverlayPolygons.size(), c.bands.size());
-        for (const QPolygonF& band : view.renderData().mOverlayPolygons) {
+        EXPECT_EQ(view.renderData().overlayColors(), c.bands);
+        ASSERT_EQ(view.renderData().overlayPolygons().size(), c.bands.size());
+        for (const QPolygonF& band : view.renderData().overlayPolygons()) {
             // Closed, across the whole width in orientation 0.
             ASSERT_EQ(band.size(), 5);
             EXPECT_EQ(band.first(), band.last());
@@ -298,7 +298,7 @@ TEST_F(ViewKinds, TheTofdViewStraightensAndBandsAsTheScanSays)
     Transaction guard;
     zel::datasource::ExtractorSettings settings;
     EXPECT_NO_THROW(plain.extractorSettings(guard, settings));
-    EXPECT_TRUE(plain.renderData().mOverlayPolygons.isEmpty());
+    EXPECT_TRUE(plain.renderData().overlayPolygons().isEmpty());
     EXPECT_FALSE(settings.iftGate.enabled);
 }
 

@@ -105,7 +105,8 @@ TEST_F(ViewThreadTest, AnEmptySliceClearsTheBufferAndStillEmits)
     EXPECT_FALSE(view->isRendering());
     const auto background = [view] {
         session::DatafeedMutexLocker lock(view);
-        return view->renderData().mDrawer->image->pixel(5, 5) == (view->renderData().mDrawer->backgroundColor | 0xFF000000u);
+        return view->renderData().drawer()->image->pixel(5, 5)
+            == (view->renderData().drawer()->backgroundColor | 0xFF000000u);
     };
     EXPECT_TRUE(background());
     runOnViewThread(thread, [thread] { thread->renderSliceList(zel::datasource::SliceList()); });

@@ -29,9 +29,9 @@ void YEncodedView::clearBuffers()
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     const int across = isVerticalOrientation() ? mData.width() : mData.height();
-    mData.mPixelSampleMap.fill(0, qMax(0, across));
+    mData.setPixelSampleMap(QVector<int>(qMax(0, across), 0));
     // Every slice is still to be drawn.
-    mData.mMissingLines.fill(1, qMax(0, scanData().scanAxis().count));
+    mData.setMissingLines(QVector<quint8>(qMax(0, scanData().scanAxis().count), 1));
 }
 
 void YEncodedView::appendColorStages(QList<RenderStage>& stages)

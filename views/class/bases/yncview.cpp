@@ -46,7 +46,7 @@ YNCView::~YNCView()
 {
     // The thread goes before the record it renders with.
     disconnectDataFeed();
-    mData.mProperties = nullptr;
+    mData.setKindProperties(nullptr);
     delete mViewProperties;
     mViewProperties = nullptr;
 }
@@ -56,7 +56,7 @@ void YNCView::allocateExtendedProperties()
     // A fresh record has the initial values: 1024 samples per line, scale
     // factors 1, no dirty window, no encoded buffer and no map process.
     auto* properties = new ViewProperties;
-    mData.mProperties = properties;
+    mData.setKindProperties(properties);
     delete mViewProperties;
     mViewProperties = properties;
 }
@@ -85,7 +85,7 @@ void YNCView::clearBuffers()
 {
     // The view thread reads the map while it renders.
     DatafeedMutexLocker lock(this);
-    mData.mPixelSampleMap.fill(0, qMax(0, mData.width()) * qMax(0, mData.height()));
+    mData.setPixelSampleMap(QVector<int>(qMax(0, mData.width()) * qMax(0, mData.height()), 0));
 }
 
 namespace {

@@ -23,7 +23,7 @@ YScrollingView::~YScrollingView()
 {
     // The thread goes before the record it renders with.
     disconnectDataFeed();
-    mData.mProperties = nullptr;
+    mData.setKindProperties(nullptr);
     delete mViewProperties;
     mViewProperties = nullptr;
 }
@@ -33,7 +33,7 @@ void YScrollingView::allocateExtendedProperties()
     // The write position, scroll block and line widths come from the
     // ratios (computeLimits).
     auto* properties = new ViewProperties;
-    mData.mProperties = properties;
+    mData.setKindProperties(properties);
     delete mViewProperties;
     mViewProperties = properties;
 }
@@ -57,7 +57,7 @@ void YScrollingView::clearBuffers()
     DatafeedMutexLocker lock(this);
     mSizing.apply();
     const int across = isVerticalOrientation() ? mData.width() : mData.height();
-    mData.mPixelSampleMap.fill(0, qMax(0, across));
+    mData.setPixelSampleMap(QVector<int>(qMax(0, across), 0));
 }
 
 void YScrollingView::appendColorStages(QList<RenderStage>& stages)

@@ -83,11 +83,10 @@ void YStripeViewEnc::updateParamSysMeasure()
         DatafeedMutexLocker lock(this);
         YView::updateParamSysMeasure();
         mSizing.apply();
-        mData.mFirstSample = 0;
-        mData.mLastSample = mData.stripeCount() - 1;
-        mData.mFirstBeam = 0;
+        mData.setSampleRange(0, mData.stripeCount() - 1);
         const double step = scanData().scanAxis().step;
-        mData.mLastBeam = step > 0.0 ? int((scanData().scanAxis().end - scanData().scanAxis().start) / step) : 0;
+        mData.setBeamRange(
+            0, step > 0.0 ? int((scanData().scanAxis().end - scanData().scanAxis().start) / step) : 0);
         try {
             Transaction guard(true);
             zel::session::Cursor* cursor = masterCursor();

@@ -252,7 +252,7 @@ void scanAxisMarker(const ViewScanData& layout, ViewRenderData& state, ViewDataP
     ViewDataPoint both = point;
     FindXYFromDataPointForEncoded(layout, state, both);
     point.x = point.y = -1;
-    if (!state.mProperties)
+    if (!state.kindProperties())
         return;
     if (state.orientation() <= zel::enums::viewoptions::Orientation::HorizontalRight)
         point.x = both.x;
@@ -263,7 +263,7 @@ void scanAxisMarker(const ViewScanData& layout, ViewRenderData& state, ViewDataP
 void stripMarker(const YView& view, bool stripes, ViewDataPoint& point)
 {
     const ViewRenderData& state = view.renderData();
-    const auto* p = dynamic_cast<const ViewProperties*>(state.mProperties);
+    const auto* p = dynamic_cast<const ViewProperties*>(state.kindProperties());
     if (!p || !isPlainOrientation(view))
         return;
     const bool across = state.orientation() <= zel::enums::viewoptions::Orientation::HorizontalRight;
@@ -272,7 +272,7 @@ void stripMarker(const YView& view, bool stripes, ViewDataPoint& point)
         const int extent = across ? state.height() : state.width();
         sample = int((point.sample + 0.5) * extent / qMax(1, state.stripeCount()));
     } else {
-        sample = int((p->mSampleOrigin + point.sample - state.mFirstSample) / p->mSamplesPerPixel + 0.5);
+        sample = int((p->mSampleOrigin + point.sample - state.firstSample()) / p->mSamplesPerPixel + 0.5);
     }
     const int line = point.value - int(p->mFirstLine);
     point.x = across ? line : sample;

@@ -47,7 +47,7 @@ bool YAmplitudeCurveView::isMirroredVertically() const
 
 bool YAmplitudeCurveView::valuePixel(double percent, int& pixel) const
 {
-    const QVector<int> rows = mData.mAxisPixelMap;
+    const QVector<int> rows = mData.axisPixelMap();
     const double index = std::round(percent * 32752.0 * 0.005);
     if (rows.isEmpty() || !(index >= 0.0))
         return false;
@@ -75,8 +75,8 @@ int YAmplitudeCurveView::verticalUnit() const
 
 void YAmplitudeCurveView::allocateExtendedProperties()
 {
-    delete mData.mProperties;
-    mData.mProperties = new CalibCurveProperties;
+    delete mData.kindProperties();
+    mData.setKindProperties(new CalibCurveProperties);
 }
 
 void YAmplitudeCurveView::appendPreDrawStages(QList<RenderStage>& stages)
@@ -98,13 +98,14 @@ void YAmplitudeCurveView::appendEnvelopeDrawStages(QList<RenderStage>& stages)
     // The envelope curve is drawn with the current frame's stage, which
     // only the horizontal orientations set.
     if (isHorizontalOrientation() && scanData().dataResolution() == 1)
-        mData.mCurveStage = &drawAmplitudeCurve;
+        mData.setCurveStage(&drawAmplitudeCurve);
     stages.append(&drawEnvelopeCurves);
 }
 
 void YAmplitudeCurveView::fillBeamRecord(CurveBeamRecord& record, int beam)
 {
-    record.amplitude = beam >= 0 && beam < mData.mEnvelopeMax.size() ? quint16(mData.mEnvelopeMax.at(beam)) : 0;
+    record.amplitude
+        = beam >= 0 && beam < mData.envelopeMax().size() ? quint16(mData.envelopeMax().at(beam)) : 0;
     record.sample = 0;
 }
 
@@ -153,8 +154,7 @@ void YAmplitudeCurveView::updateParamSysCritical()
     DatafeedMutexLocker lock(this);
     YView::updateParamSysCritical();
     if (positiveAmplitudes()) {
-        mData.mAmplitudeMin = 0;
-        mData.mAmplitudeMax = 16376;
+        mData.setAmplitudeRange(0, 16376);
     }
     mResizePending.store(true);
     notify(0);

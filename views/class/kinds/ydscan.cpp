@@ -90,8 +90,8 @@ void YDScan::clearBuffers()
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
         BuildPixelMapForBScan(scanData(), mData);
-    if (mData.mDrawer)
-        y2dClearBuffer(mData.mDrawer);
+    if (mData.drawer())
+        y2dClearBuffer(mData.drawer());
 }
 
 zel::cursor::Axis YDScan::horizontalAxis() const

@@ -134,6 +134,6 @@ void YNCSScan::clearBuffers()
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
         BuildPixelMapForNCSScan(scanData(), mData);
-    if (mData.mDrawer)
-        y2dClearBuffer(mData.mDrawer);
+    if (mData.drawer())
+        y2dClearBuffer(mData.drawer());
 }

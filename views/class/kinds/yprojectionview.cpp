@@ -68,8 +68,8 @@ void YProjectionView::clearBuffers()
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
         BuildPixelMapForCScan(scanData(), mData);
-    if (mData.mDrawer)
-        y2dClearBuffer(mData.mDrawer);
+    if (mData.drawer())
+        y2dClearBuffer(mData.drawer());
 }
 
 void YProjectionView::appendColorStages(QList<RenderStage>& stages)

@@ -123,8 +123,8 @@ void YThicknessBScan::clearBuffers()
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
         BuildPixelMapForBScan(scanData(), mData);
-    if (mData.mDrawer)
-        y2dClearBuffer(mData.mDrawer);
+    if (mData.drawer())
+        y2dClearBuffer(mData.drawer());
 }
 
 double YThicknessBScan::valueAt(int column) const

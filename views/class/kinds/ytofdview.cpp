@@ -157,8 +157,7 @@ void YTOFDView::extractorSettings(zel::param::Transaction& t, zel::datasource::E
     // The base gives the beam and sample counts the extractor needs; the
     // TOFD settings come on top.
     YView::extractorSettings(t, settings);
-    mData.mOverlayPolygons.clear();
-    mData.mOverlayColors.clear();
+    mData.clearOverlays();
     zel::param::Transaction guard(true);
     const zel::config::TOFD* tofd = TofdRelation::tofdScan(*this);
     if (!tofd) {
@@ -184,15 +183,14 @@ void YTOFDView::extractorSettings(zel::param::Transaction& t, zel::datasource::E
             ? qint16(1)
             : qint16(-1);
         if (tofd->showStraighteningIndicators()->value().value()) {
-            mData.mOverlayColors.append(QColor(0, 128, 0, 64));
-            addOverlayBand(fraction(lateral - tolerance), fraction(lateral + tolerance));
+            addOverlayBand(
+                fraction(lateral - tolerance), fraction(lateral + tolerance), QColor(0, 128, 0, 64));
         }
     }
     if (tofd->lwRemovalActive()->value().value() && tofd->lwRemovalIndicators()->value().value()) {
         const double zoneStart = tofd->lwRemovalZoneStart()->value().value();
         const double zoneEnd = zoneStart + tofd->lwRemovalZoneRange()->value().value();
-        mData.mOverlayColors.append(QColor(255, 165, 0, 80));
-        addOverlayBand(fraction(zoneStart), fraction(zoneEnd));
+        addOverlayBand(fraction(zoneStart), fraction(zoneEnd), QColor(255, 165, 0, 80));
     }
 }
 
@@ -264,7 +262,7 @@ void YTOFDView::updateParamSysMeasure()
     YNCView::updateParamSysMeasure();
 }
 
-void YTOFDView::addOverlayBand(double a, double b)
+void YTOFDView::addOverlayBand(double a, double b, const QColor& color)
 {
     const double w = mData.width();
     const double v = mData.height();
@@ -275,7 +273,7 @@ void YTOFDView::addOverlayBand(double a, double b)
         band << QPointF(w * a, 0) << QPointF(w * a, v) << QPointF(w * b, v) << QPointF(w * b, 0) << QPointF(w * a, 0);
     else
         return;
-    mData.mOverlayPolygons.append(band);
+    mData.addOverlay(band, color);
 }
 
 void YTOFDView::reportNotTofd()

@@ -44,8 +44,9 @@ private:
     // Where straightening looks for the lateral wave and how far either side,
     // from the scan's placed position and tolerance.
     static void straighteningAt(const zel::config::TOFD& tofd, double& lateral, double& tolerance);
-    // A band across the image between the time fractions a and b.
-    void addOverlayBand(double a, double b);
+    // A band across the image between the time fractions a and b, in this
+    // colour.
+    void addOverlayBand(double a, double b, const QColor& color);
     // Logs once that the scan is not TOFD.
     void reportNotTofd();
 

@@ -44,6 +44,6 @@ std::unique_ptr<zel::config::CSVDoc> YTopView::makeCSVDoc(const zel::datasource:
 {
     if (mData.depthMode())
         return std::make_unique<zel::config::ThicknessCSVDoc>(
-            widget(), slices, mData.mColorAxisStart, mData.mColorAxisSpan);
+            widget(), slices, mData.colorAxisStart(), mData.colorAxisSpan());
     return std::make_unique<zel::config::ViewDataCSVDoc>(widget(), slices, 0);
 }

@@ -120,8 +120,8 @@ bool YWedgeDelayCurveView::valuePixel(double value, int& pixel) const
 
 void YWedgeDelayCurveView::allocateExtendedProperties()
 {
-    delete mData.mProperties;
-    mData.mProperties = new WedgeDelayCurveProperties;
+    delete mData.kindProperties();
+    mData.setKindProperties(new WedgeDelayCurveProperties);
     // No lock here: the constructor runs before any render, and may run
     // inside its caller's transaction.
     zel::logger::logExceptions(
@@ -132,8 +132,7 @@ void YWedgeDelayCurveView::resetData()
 {
     DatafeedMutexLocker lock(this);
     const int beams = qMax(0, scanData().beamCount());
-    mData.mPeakPositions.fill(0, beams);
-    mData.mEnvelopeMax.fill(0, beams);
+    mData.setBeamPeaks(QVector<qint16>(beams, 0), QVector<quint32>(beams, 0));
 }
 
 void YWedgeDelayCurveView::appendEnvelopeStages(QList<RenderStage>& stages)
@@ -199,9 +198,10 @@ void YWedgeDelayCurveView::stripeWindows(const QList<zel::datasource::BucketStri
 
 void YWedgeDelayCurveView::fillBeamRecord(CurveBeamRecord& record, int beam)
 {
-    if (beam >= 0 && beam < mData.mEnvelopeMax.size()) {
-        record.amplitude = quint16(mData.mEnvelopeMax.at(beam));
-        const qint64 position = beam < mData.mPeakPositions.size() ? qint64(mData.mPeakPositions.at(beam)) : 0;
+    if (beam >= 0 && beam < mData.envelopeMax().size()) {
+        record.amplitude = quint16(mData.envelopeMax().at(beam));
+        const qint64 position
+            = beam < mData.peakPositions().size() ? qint64(mData.peakPositions().at(beam)) : 0;
         record.sample = qint32(position - qint64(beam) * scanData().samplesPerBeam());
     } else {
         record.amplitude = 0;

@@ -144,10 +144,10 @@ QList<zel::datasource::StepCreator*> YSLScan::steps()
 
 void YSLScan::allocateExtendedProperties()
 {
-    delete mData.mProperties;
+    delete mData.kindProperties();
     auto* properties = new SLScanViewProperties;
     properties->owner = this;
-    mData.mProperties = properties;
+    mData.setKindProperties(properties);
 }
 
 QList<ViewPositionAxis> YSLScan::positionAxes() const
@@ -368,8 +368,8 @@ void YSLScan::zoomStepHorizontal(double delta)
 void YSLScan::envelopeStages()
 {
     DatafeedMutexLocker lock(this);
-    mData.mEnvelopeMax.fill(0, scanData().beamCount() * scanData().samplesPerBeam());
-    mData.mEnvelopeMin = QVector<qint16>();
+    mData.setEnvelope(
+        QVector<qint16>(scanData().beamCount() * scanData().samplesPerBeam(), 0), QVector<qint16>());
 }
 
 void YSLScan::appendColorStages(QList<RenderStage>& stages)
@@ -384,7 +384,7 @@ void YSLScan::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     // The envelope replaces the samples: coloured, then copied, after the
     // data stages have accumulated it.
-    mData.mCurveStage = &colorData16Bits;
+    mData.setCurveStage(&colorData16Bits);
     stages.append(&YSLScan::envelopeColorStage);
     stages.append(&YSLScan::imageStage);
 }
@@ -393,7 +393,7 @@ void YSLScan::envelopeColorStage(RENDER_STAGE_ARGS)
 {
     (void)samples;
     (void)count;
-    const QVector<qint16>& envelope = state.mEnvelopeMax;
+    const QVector<qint16>& envelope = state.envelopeMax();
     if (envelope.isEmpty())
         return stopPass(samplesOut, countOut);
     const void* out = nullptr;
@@ -547,14 +547,15 @@ void YSLScan::paintForeground(QPainter* painter)
         return;
     DatafeedMutexLocker lock(this);
     refreshSize();
-    for (int i = 0; i < mData.mZonePolygons.size(); ++i) {
+    for (int i = 0; i < mData.zonePolygons().size(); ++i) {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QBrush(i < mData.mZoneColors.size() ? mData.mZoneColors[i] : QColor(Qt::transparent)));
-        painter->drawPolygon(mData.mZonePolygons[i], Qt::OddEvenFill);
+        painter->setBrush(
+            QBrush(i < mData.zoneColors().size() ? mData.zoneColors()[i] : QColor(Qt::transparent)));
+        painter->drawPolygon(mData.zonePolygons()[i], Qt::OddEvenFill);
     }
-    if (mData.mGrid && mData.mGrid->any())
-        drawGridLines(mData.mGrid, nullptr, &mData, painter);
+    if (mData.grid() && mData.grid()->any())
+        drawGridLines(mData.grid(), nullptr, &mData, painter);
     cursorManager().drawCursors(painter);
     if (mData.partOverlay())
         drawPartOverlay(painter);

@@ -138,7 +138,7 @@ void YCurveCursor::drawCurve(
 {
     if (!mShown.load() || !painter)
         return;
-    const Y2dDrawer* drawer = mView->renderData().mDrawer;
+    const Y2dDrawer* drawer = mView->renderData().drawer();
     if (!drawer || !drawer->image) {
         // A curve cursor is only drawn by a view with a drawing buffer.
         zel::logger::error(QStringLiteral("YCurveCursor::drawCurve: drawer != NULL"));

@@ -44,7 +44,7 @@ const QRgb kCyan = qRgb(0, 255, 255);
 // the white one of the "High Contrast" interface, where cyan does not show.
 QColor gainTextColor(CursorHost* view)
 {
-    Y2dDrawer* drawer = view->renderData().mDrawer;
+    Y2dDrawer* drawer = view->renderData().drawer();
     const QRgb background = drawer ? y2dBackgroundColor(drawer) : qRgb(0, 0, 0);
     return qGray(background) < 128 ? QColor(kCyan) : QColor(0, 128, 128);
 }

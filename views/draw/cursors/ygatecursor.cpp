@@ -318,7 +318,8 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
             scanFrame = p0->scanFrame()->value().value();
             const bool culling = mView->viewEntry()->options()->iftCulling()->value().value();
             if (!culling && mCursorType != zel::enums::CursorType::IFTGate) {
-                if (const auto* p = dynamic_cast<const AScanViewProperties*>(mView->renderData().mProperties))
+                if (const auto* p
+                    = dynamic_cast<const AScanViewProperties*>(mView->renderData().kindProperties()))
                     offset = p->interfaceSample;
             }
         }

@@ -553,13 +553,13 @@ QPoint YViewCursor::samplePixel(int sample, int focalLaw)
 
 int YViewCursor::bufferWidth() const
 {
-    const Y2dDrawer* drawer = mView->renderData().mDrawer;
+    const Y2dDrawer* drawer = mView->renderData().drawer();
     return drawer && drawer->image ? drawer->image->width() : 0;
 }
 
 int YViewCursor::bufferHeight() const
 {
-    const Y2dDrawer* drawer = mView->renderData().mDrawer;
+    const Y2dDrawer* drawer = mView->renderData().drawer();
     return drawer && drawer->image ? drawer->image->height() : 0;
 }
 

@@ -145,7 +145,8 @@ bool YViewCursor::searchPeak(
     int k = extractorType == zel::datasource::ScanExtractorType ? p->scanSampleIndex()->value().value()
                                                                 : p->sample()->value().value();
     if (!mView->viewEntry()->options()->iftCulling()->value().value()) {
-        if (const auto* properties = dynamic_cast<const AScanViewProperties*>(mView->renderData().mProperties))
+        if (const auto* properties
+            = dynamic_cast<const AScanViewProperties*>(mView->renderData().kindProperties()))
             k += properties->sampleOffset;
     }
     if (k < 0 || quint32(k) >= slice.sampleQty())
