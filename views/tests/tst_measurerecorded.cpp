@@ -902,6 +902,11 @@ TEST_F(MeasureRecorded, LiveTheHeaderTheGateLabelAndTheTableShowTheFrameOnShow)
         emu->allowFrames(kFramesPerRound);
         ASSERT_TRUE(RecordedViewHost::waitForRenderCount(view, renders + kFramesPerRound, 10000));
         RecordedViewHost::settle(view);
+        // A publication shows the period's strongest frame; the next one,
+        // with no frame between, the newest when that is another. The
+        // view's own tick may take either turn inside the waits, so both
+        // are taken here: then nothing is left to publish.
+        manager.publishResults();
         manager.publishResults();
         // The frame on show and its peak in the gate, searched plainly.
         int peak = -1;
@@ -911,7 +916,7 @@ TEST_F(MeasureRecorded, LiveTheHeaderTheGateLabelAndTheTableShowTheFrameOnShow)
             session::DatafeedMutexLocker lock(view);
             EXPECT_EQ(manager.liveFrameCount() - framesBefore, quint64(kFramesPerRound));
             shownFrame = manager.publishedFrame();
-            EXPECT_GT(shownFrame, framesBefore);
+            EXPECT_EQ(shownFrame, manager.liveFrameCount());
             EXPECT_FALSE(manager.publishedPicture().isNull());
             ASSERT_EQ(manager.publishedSlices().slices.size(), 1);
             const datasource::Slice& slice = manager.publishedSlices().slices.first();
