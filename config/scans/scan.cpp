@@ -61,6 +61,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     , mDac(std::make_unique<ScanDac>())
     , mDgs(std::make_unique<ScanDgs>())
     , mAddt(std::make_unique<ScanAddt>())
+    , mCurveHost(std::make_unique<ScanCurveHost>(*this))
 {
     Transaction guard(false);
     const ConfigContext& config = ConfigContext::in(parent);
@@ -302,6 +303,11 @@ bool Scan::isMono() const
 ScanList* Scan::scanList() const
 {
     return dynamic_cast<ScanList*>(const_cast<param::Param*>(parentParam()));
+}
+
+const CurveHost& Scan::curveHost() const
+{
+    return *mCurveHost;
 }
 
 device::UT* Scan::selectedDevice() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/curves/curvehost.h"
+#include "config/curves/curvehostowner.h"
 #include "paramsys/classidentity.h"
 #include "paramsys/leafinput.h"
 #include "paramsys/leafoutput.h"
@@ -53,6 +53,7 @@ class ScanTcg;
 class ScanDac;
 class ScanDgs;
 class ScanAddt;
+class ScanCurveHost;
 
 namespace wizard::tcg::common {
 class Params;
@@ -63,7 +64,7 @@ class Params;
 
 using ScanGroup = param::PolymorphicParamGroup<enums::Scan::Type::Value>;
 
-class Scan : public ScanGroup, public CurveHost
+class Scan : public ScanGroup, public CurveHostOwner
 {
 public:
     // Probes, elements and beams.
@@ -185,8 +186,8 @@ public:
     ~Scan() override = 0;
 
     // Phased array: type "Sectorial" or "Linear"; mono-element: the others.
-    bool isPhasedArray() const override;
-    bool isMono() const override;
+    bool isPhasedArray() const;
+    bool isMono() const;
     // The flag the class was built with, fixed for the object's life.
     bool isPhasedArrayClass() const { return mPhasedArray; }
     // The inspection's pulser voltage that applies to the scan.
@@ -195,7 +196,7 @@ public:
     ScanList* scanList() const;
     // The device selected in the inspection of the scan's configuration, or
     // null; throws as the inspection does for a scan on no configuration.
-    device::UT* selectedDevice() const override;
+    device::UT* selectedDevice() const;
 
     // The number of beams; `ok` false when it cannot be computed.
     virtual unsigned getBeamQty(bool& ok) const;
@@ -223,7 +224,7 @@ public:
     // when none applies.
     const quint8* activeCurveTable() const;
     // The probes the selections resolve to; ChildNotFoundException when not.
-    Probe* probeTx() const override;
+    Probe* probeTx() const;
     Probe* probeRx() const;
     // Adds to a calibration status's guard the settings that invalidate a
     // calibration: the scan's acquisition leaves, then, through both probe
@@ -262,42 +263,8 @@ public:
     const ScanDac& dac() const { return *mDac; }
     const ScanDgs& dgs() const { return *mDgs; }
     const ScanAddt& addt() const { return *mAddt; }
-
-    // --- what the sizing curves read (scan_curvehost.cpp) ---
-    param::LeafT<datatype::TravelLength>* startPathLeaf() const override;
-    param::LeafT<datatype::TravelLength>* stopPathLeaf() const override;
-    param::LeafT<BaseType<unsigned int>>* sampleQtyLeaf() const override;
-    param::LeafT<BaseType<unsigned int>>* beamQtyLeaf() const override;
-    param::LeafT<BaseType<unsigned int>>* subSamplingLeaf() const override;
-    param::LeafT<datatype::SamplePerLength>* samplesPerMmLeaf() const override;
-    param::LeafT<datatype::Velocity>* velocityLeaf() const override;
-    param::LeafT<datatype::Lapse>* delayOffsetLeaf() const override;
-    param::LeafT<enums::Scan::SignalRectification::Value>* rectificationLeaf() const override;
-    void sampleAxis(double& start, double& spacing) const override;
-    bool sectorAngles(double& start, double& stop) const override;
-    param::LeafT<datatype::Gain>* gainLeaf() const override;
-    param::LeafT<datatype::Gain>* gainRefLeaf() const override;
-    param::LeafT<datatype::Amplitude>* refAmplitudeLeaf() const override;
-    bool focalLawCorrection(int focalLaw, double& dB) const override;
-    param::LeafT<enums::wizard::TcgWizardType::Value>* tcgWizardTypeLeaf() const override;
-    param::LeafT<datatype::Gain>* tcgCalGainLeaf() const override;
-    param::LeafT<datatype::Amplitude>* tcgRefToleranceLeaf() const override;
-    param::LeafT<datatype::GainPerTravelLength>* tcgConstantGainSlopeLeaf() const override;
-    param::LeafT<BaseType<unsigned int>>* dacSubCurveQtyLeaf() const override;
-    ToleranceLeaves dacToleranceLeaves() const override;
-    param::LeafT<BaseType<bool>>* dacLinearLeaf() const override;
-    param::LeafT<BaseType<unsigned int>>* dgsSubCurveQtyLeaf() const override;
-    ToleranceLeaves dgsToleranceLeaves() const override;
-    param::LeafT<datatype::Length>* dgsRegLevelLeaf() const override;
-    param::LeafT<datatype::Length>* dgsPedLeaf() const override;
-    param::LeafT<datatype::Length>* dgsNflLeaf() const override;
-    param::LeafT<enums::Scan::DGSRefType::Value>* dgsRefTypeLeaf() const override;
-    param::LeafT<datatype::Length>* dgsRefSizeLeaf() const override;
-    param::LeafT<datatype::Gain>* dgsDvkLeaf() const override;
-    param::LeafT<datatype::GainPerLength>* dgsTbAttLeaf() const override;
-    param::LeafT<datatype::Double>* dgsProbeSensitivityLeaf() const override;
-    param::LeafT<datatype::Gain>* dgsRefGainLeaf() const override;
-    param::LeafT<enums::ScanDGSUnits::Value>* dgsUnitsLeaf() const override;
+    // What the sizing curves read and set of the scan.
+    const CurveHost& curveHost() const override;
 
     ZEL_PARAM_CLASS_IDENTITY
 
@@ -324,6 +291,7 @@ private:
     const std::unique_ptr<ScanDac> mDac;
     const std::unique_ptr<ScanDgs> mDgs;
     const std::unique_ptr<ScanAddt> mAddt;
+    const std::unique_ptr<ScanCurveHost> mCurveHost;
     param::LeafT<datatype::ElectricPotential>* mVoltageLeaf = nullptr;
 
     param::ParamList::LeafIndex* mIndex = nullptr;
@@ -369,3 +337,4 @@ private:
 #include "config/scans/scandac.h"
 #include "config/scans/scandgs.h"
 #include "config/scans/scanaddt.h"
+#include "config/scans/scancurvehost.h"
