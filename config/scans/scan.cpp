@@ -305,11 +305,6 @@ ScanList* Scan::scanList() const
     return dynamic_cast<ScanList*>(const_cast<param::Param*>(parentParam()));
 }
 
-const CurveHost& Scan::curveHost() const
-{
-    return *mCurveHost;
-}
-
 device::UT* Scan::selectedDevice() const
 {
     return ConfigContext::in(this).selectedDevice();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/curves/curvehostowner.h"
+#include "config/scans/scancurvehost.h"
 #include "paramsys/classidentity.h"
 #include "paramsys/leafinput.h"
 #include "paramsys/leafoutput.h"
@@ -53,7 +54,6 @@ class ScanTcg;
 class ScanDac;
 class ScanDgs;
 class ScanAddt;
-class ScanCurveHost;
 
 namespace wizard::tcg::common {
 class Params;
@@ -219,10 +219,6 @@ public:
     // Why fillFlcStructs refuses the inputs, as a translated sentence that
     // names the value and the page to correct it on; empty when it does not.
     virtual QString flcInputProblem() const;
-    // The device table of the sizing curve in effect (TCG, then a split DAC,
-    // then a split DGS), in the layout of that curve list's gain table; null
-    // when none applies.
-    const quint8* activeCurveTable() const;
     // The probes the selections resolve to; ChildNotFoundException when not.
     Probe* probeTx() const;
     Probe* probeRx() const;
@@ -263,8 +259,8 @@ public:
     const ScanDac& dac() const { return *mDac; }
     const ScanDgs& dgs() const { return *mDgs; }
     const ScanAddt& addt() const { return *mAddt; }
-    // What the sizing curves read and set of the scan.
-    const CurveHost& curveHost() const override;
+    // The scan's side of its sizing curves, which its curve lists read.
+    const ScanCurveHost& curveHost() const override { return *mCurveHost; }
 
     ZEL_PARAM_CLASS_IDENTITY
 
@@ -337,4 +333,3 @@ private:
 #include "config/scans/scandac.h"
 #include "config/scans/scandgs.h"
 #include "config/scans/scanaddt.h"
-#include "config/scans/scancurvehost.h"

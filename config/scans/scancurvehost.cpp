@@ -1,5 +1,8 @@
 #include "config/scans/scancurvehost.h"
 
+#include "config/curves/daccurvelist.h"
+#include "config/curves/dgscurvelist.h"
+#include "config/curves/tcgcurvelist.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_dac.h"
@@ -11,6 +14,8 @@
 #include "config/scans/scanpa.h"
 #include "config/scans/sscan.h"
 #include "config/scans/wizardtcgparams.h"
+
+#include "paramsys/transaction.h"
 
 namespace zel::config {
 
@@ -27,6 +32,18 @@ template <class List> CurveHost::ToleranceLeaves toleranceLeavesOf(const List* l
 }
 
 } // namespace
+
+const quint8* ScanCurveHost::activeCurveTable() const
+{
+    param::Transaction read(true);
+    if (mScan.tcg().tcg()->active()->value().value())
+        return mScan.tcg().tcgCurveList()->gainTable();
+    if (mScan.dac().dacActive()->value().value() && mScan.dac().dacSplit()->value().value())
+        return mScan.dac().dacCurveList()->gainTable();
+    if (mScan.dgs().dgsActive()->value().value() && mScan.dgs().dgsSplit()->value().value())
+        return mScan.dgs().dgsCurveList()->gainTable();
+    return nullptr;
+}
 
 param::LeafT<datatype::TravelLength>* ScanCurveHost::startPathLeaf() const
 {

@@ -2,10 +2,11 @@
 
 #include "config/curves/curvehost.h"
 
-// What the sizing curves read and set of their scan: the leaves of the
-// scan's other parts, its sampling and sector, its device and transmit
-// probe. The scan owns it; its curve lists reach it through the scan's
-// curveHost().
+// The scan's side of its sizing curves: what the curves read and set of it
+// (the leaves of its other parts, its sampling and sector, its device and
+// transmit probe), and which curve's table the device gets. The scan owns
+// it and hands it out as curveHost(), which is also how its curve lists
+// reach it.
 
 namespace zel::config {
 
@@ -20,6 +21,11 @@ public:
     }
     ScanCurveHost(const ScanCurveHost&) = delete;
     ScanCurveHost& operator=(const ScanCurveHost&) = delete;
+
+    // The device table of the sizing curve in effect (TCG, then a split DAC,
+    // then a split DGS), in the layout of that curve list's gain table; null
+    // when none applies.
+    const quint8* activeCurveTable() const;
 
     // --- range and sampling ---
     param::LeafT<datatype::TravelLength>* startPathLeaf() const override;

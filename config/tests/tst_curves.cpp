@@ -1548,15 +1548,15 @@ TEST_F(Curves, TheActiveTableIsTheTcgsThenASplitDacsThenASplitDgss)
 {
     Transaction guard;
     Scan* s = sectorial();
-    EXPECT_EQ(s->activeCurveTable(), nullptr);
+    EXPECT_EQ(s->curveHost().activeCurveTable(), nullptr);
     s->dgs().dgsActive()->setValue(true);
     s->dgs().dgsSplit()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->dgs().dgsCurveList()->gainTable());
+    EXPECT_EQ(s->curveHost().activeCurveTable(), s->dgs().dgsCurveList()->gainTable());
     s->dac().dacActive()->setValue(true);
     s->dac().dacSplit()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->dac().dacCurveList()->gainTable());
+    EXPECT_EQ(s->curveHost().activeCurveTable(), s->dac().dacCurveList()->gainTable());
     // TCG wins over a split DAC.
     s->tcg().tcg()->active()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->tcg().tcgCurveList()->gainTable());
-    EXPECT_NE(s->activeCurveTable(), nullptr);
+    EXPECT_EQ(s->curveHost().activeCurveTable(), s->tcg().tcgCurveList()->gainTable());
+    EXPECT_NE(s->curveHost().activeCurveTable(), nullptr);
 }
