@@ -222,16 +222,6 @@ public:
     // The probes the selections resolve to; ChildNotFoundException when not.
     Probe* probeTx() const;
     Probe* probeRx() const;
-    // Adds to a calibration status's guard the settings that invalidate a
-    // calibration: the scan's acquisition leaves, then, through both probe
-    // selections, the selected probe's class, elements and frequency and its
-    // current wedge.
-    void watchCalibrationInputs(param::Param* guard);
-    // Unregisters the guard from the receive, then the transmit selection.
-    // Owners that may outlive the selections use CalibrationInputsWatch.
-    void unwatchCalibrationInputs(param::Param* guard);
-    // The probe-relative paths of watchCalibrationInputs, built once.
-    static const QList<QStringList>& calibrationWatchedPaths();
 
     // --- Param ---
     QString uiNameShort() const override;
