@@ -40,7 +40,7 @@ void CalibrationInputsWatch::watch(Scan* scan, param::Param* guard)
     const ScanElements& elements = scan->elements();
     const param::Param* inputs[] = { elements.pitchCatch(), scan->paths().waveMode(), scan->paths().velocity(),
         elements.firstActiveElementTx(), elements.lastActiveElementTx(), elements.firstActiveElementRx(),
-        elements.lastActiveElementRx(), scan->voltageLeaf(), scan->gain().filtersSelections() };
+        elements.lastActiveElementRx(), scan->power().voltageLeaf(), scan->gain().filtersSelections() };
     for (const param::Param* input : inputs)
         if (input)
             guard->addDependency(const_cast<param::Param*>(input));

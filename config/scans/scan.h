@@ -54,6 +54,7 @@ class ScanTcg;
 class ScanDac;
 class ScanDgs;
 class ScanAddt;
+class ScanPowerBudget;
 
 namespace wizard::tcg::common {
 class Params;
@@ -190,8 +191,6 @@ public:
     bool isMono() const;
     // The flag the class was built with, fixed for the object's life.
     bool isPhasedArrayClass() const { return mPhasedArray; }
-    // The inspection's pulser voltage that applies to the scan.
-    param::LeafT<datatype::ElectricPotential>* voltageLeaf() const { return mVoltageLeaf; }
     int classType() const { return classEnum().toInt(); }
     ScanList* scanList() const;
     // The device selected in the inspection of the scan's configuration, or
@@ -234,9 +233,6 @@ public:
     param::ParamList::LeafIndex* index() const { return mIndex; }
     Type* scanType() const { return mType; }
     UserScanType* userType() const { return mUserType; }
-    ::ScanPower* scanPower() const { return mScanPower; }
-    ::ClipperPowerDissipation* clipperPerBeamPwrDiss() const { return mClipperPerBeamPwrDiss; }
-    ::ScanDutyCycle* dutyCycle() const { return mDutyCycle; }
 
     // --- the parts, each over the leaves of one concern ---
     const ScanIft& ift() const { return *mIft; }
@@ -249,6 +245,7 @@ public:
     const ScanDac& dac() const { return *mDac; }
     const ScanDgs& dgs() const { return *mDgs; }
     const ScanAddt& addt() const { return *mAddt; }
+    const ScanPowerBudget& power() const { return *mPower; }
     // The scan's side of its sizing curves, which its curve lists read.
     const ScanCurveHost& curveHost() const override { return *mCurveHost; }
 
@@ -277,15 +274,12 @@ private:
     const std::unique_ptr<ScanDac> mDac;
     const std::unique_ptr<ScanDgs> mDgs;
     const std::unique_ptr<ScanAddt> mAddt;
+    const std::unique_ptr<ScanPowerBudget> mPower;
     const std::unique_ptr<ScanCurveHost> mCurveHost;
-    param::LeafT<datatype::ElectricPotential>* mVoltageLeaf = nullptr;
 
     param::ParamList::LeafIndex* mIndex = nullptr;
     Type* mType = nullptr;
     UserScanType* mUserType = nullptr;
-    ::ScanPower* mScanPower = nullptr;
-    ::ClipperPowerDissipation* mClipperPerBeamPwrDiss = nullptr;
-    ::ScanDutyCycle* mDutyCycle = nullptr;
 };
 
 // A plain input leaf of a scan: what it adds to its base comes with its
@@ -323,3 +317,4 @@ private:
 #include "config/scans/scandac.h"
 #include "config/scans/scandgs.h"
 #include "config/scans/scanaddt.h"
+#include "config/scans/scanpowerbudget.h"
