@@ -855,7 +855,7 @@ void Session::applyLiveSettings(vorl::Device* device)
         if (s.type == enums::Scan::Type::Sectorial || s.type == enums::Scan::Type::Linear)
             device->setScanGainCorrections(s.index, devicesetup::gainCorrections(s));
         const auto* scan = s.computedTcgAvailable ? scanAt(cfg, s.index) : nullptr;
-        const quint8* table = scan ? scan->activeCurveTable() : nullptr;
+        const quint8* table = scan ? scan->curveHost().activeCurveTable() : nullptr;
         if (table)
             device->setScanTcg(s.index, table);
         else

@@ -9,9 +9,9 @@
 // What the sizing curves read and set of the scan they belong to: its range
 // and sampling, its gain, its device, its transmit probe, the sub-curve
 // settings of DAC and DGS, the TCG wizard's settings and the DGS reference.
-// The scan implements it, so that the curves need not include the scans,
-// which stand above them; a list asks its parent for it at each use, so
-// that a list outside a scan, or in a scan being destroyed, finds none.
+// A part of the scan implements it, so that the curves need not include the
+// scans, which stand above them; a list finds it through its parent, a
+// CurveHostOwner.
 
 namespace zel::device {
 class UT;

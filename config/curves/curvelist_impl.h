@@ -5,6 +5,7 @@
 
 #include "config/curves/calibrationstatus.h"
 #include "config/curves/curvehost.h"
+#include "config/curves/curvehostowner.h"
 #include "config/curves/curvelist.h"
 
 #include "device/ut.h"
@@ -93,7 +94,8 @@ template <class T> CurveList<T>::~CurveList()
 template <class T> const CurveHost* CurveList<T>::host() const
 {
     // Asked at each use: a scan being destroyed is no longer one.
-    return dynamic_cast<const CurveHost*>(parentParam());
+    const auto* owner = dynamic_cast<const CurveHostOwner*>(parentParam());
+    return owner ? &owner->curveHost() : nullptr;
 }
 
 template <class T> const QString& CurveList<T>::staticClassTag()

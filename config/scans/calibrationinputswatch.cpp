@@ -13,7 +13,7 @@ namespace zel::config {
 
 using param::Transaction;
 
-const QList<QStringList>& Scan::calibrationWatchedPaths()
+const QList<QStringList>& CalibrationInputsWatch::watchedPaths()
 {
     static const QList<QStringList> paths = [] {
         QList<QStringList> all;
@@ -31,31 +31,20 @@ const QList<QStringList>& Scan::calibrationWatchedPaths()
     return paths;
 }
 
-void Scan::watchCalibrationInputs(param::Param* guard)
-{
-    if (!guard)
-        return;
-    Transaction transaction(false);
-    const param::Param* inputs[] = { mElements->pitchCatch(), mPaths->waveMode(), mPaths->velocity(), mElements->firstActiveElementTx(),
-        mElements->lastActiveElementTx(), mElements->firstActiveElementRx(), mElements->lastActiveElementRx(), mVoltageLeaf, mGain->filtersSelections() };
-    for (const param::Param* input : inputs)
-        if (input)
-            guard->addDependency(const_cast<param::Param*>(input));
-    mElements->probeNameTx()->registerWatcher(guard, calibrationWatchedPaths());
-    mElements->probeNameRx()->registerWatcher(guard, calibrationWatchedPaths());
-}
-
-void Scan::unwatchCalibrationInputs(param::Param* guard)
-{
-    Transaction transaction(false);
-    mElements->probeNameRx()->unregisterWatcher(guard);
-    mElements->probeNameTx()->unregisterWatcher(guard);
-}
-
 void CalibrationInputsWatch::watch(Scan* scan, param::Param* guard)
 {
     remember(scan);
-    scan->watchCalibrationInputs(guard);
+    if (!guard)
+        return;
+    Transaction transaction(false);
+    const ScanElements& elements = scan->elements();
+    const param::Param* inputs[] = { elements.pitchCatch(), scan->paths().waveMode(), scan->paths().velocity(),
+        elements.firstActiveElementTx(), elements.lastActiveElementTx(), elements.firstActiveElementRx(),
+        elements.lastActiveElementRx(), scan->power().voltageLeaf(), scan->gain().filtersSelections() };
+    for (const param::Param* input : inputs)
+        if (input)
+            guard->addDependency(const_cast<param::Param*>(input));
+    ProbePairWatch::watch(scan, guard, watchedPaths());
 }
 
 } // namespace zel::config

@@ -27,7 +27,7 @@ ChannelPower::ChannelPower(param::Param* parent, const QString& name)
     mProbeSelection = owner->elements().probeNameTx();
     mProbeSelection->watchItemPaths(this, { QStringLiteral("pulseWidth") });
     addDependency(owner->sampling().actualPrfPeriod());
-    addDependency(owner->voltageLeaf());
+    addDependency(owner->power().voltageLeaf());
 }
 
 ChannelPower::~ChannelPower()
@@ -76,7 +76,7 @@ double ChannelPower::estimate() const
     Transaction guard(true);
     const config::Scan* owner = scan();
     const device::UT::Power* limits = devicePowerLimits();
-    const double v = owner->voltageLeaf()->value().value() - voltageDrop(limits);
+    const double v = owner->power().voltageLeaf()->value().value() - voltageDrop(limits);
     const double width = owner->probeTx()->pulseWidth()->value().value();
     const double period = owner->sampling().actualPrfPeriod()->value().value();
     return v * v * width / (circuitResistance(limits) * period);

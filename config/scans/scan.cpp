@@ -61,10 +61,12 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     , mDac(std::make_unique<ScanDac>())
     , mDgs(std::make_unique<ScanDgs>())
     , mAddt(std::make_unique<ScanAddt>())
+    , mPower(std::make_unique<ScanPowerBudget>())
+    , mCurveHost(std::make_unique<ScanCurveHost>(*this))
 {
     Transaction guard(false);
     const ConfigContext& config = ConfigContext::in(parent);
-    mVoltageLeaf = config.voltageLeaf(phasedArray);
+    mPower->mVoltageLeaf = config.voltageLeaf(phasedArray);
 
     using Rect = enums::Scan::SignalRectification;
     mIndex = new param::ParamList::LeafIndex(this, QStringLiteral("index"));
@@ -245,10 +247,10 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
         = new MinimumRelativeDepthPosition(this, QStringLiteral("minimumRelativeDepthPosition"));
     mPaths->mMaximumRelativeDepthPosition
         = new MaximumRelativeDepthPosition(this, QStringLiteral("maximumRelativeDepthPosition"));
-    mScanPower = new ::ScanPower(this, QStringLiteral("scanPower"), phasedArray);
-    mClipperPerBeamPwrDiss
+    mPower->mScanPower = new ::ScanPower(this, QStringLiteral("scanPower"), phasedArray);
+    mPower->mClipperPerBeamPwrDiss
         = new ::ClipperPowerDissipation(this, QStringLiteral("clipperPerBeamPwrDiss"), phasedArray);
-    mDutyCycle = new ::ScanDutyCycle(this, QStringLiteral("dutyCycle"));
+    mPower->mDutyCycle = new ::ScanDutyCycle(this, QStringLiteral("dutyCycle"));
     mAddt->mAddtCalStatus = new ADDTCalStatus(this, QStringLiteral("addtCalStatus"));
     mAddt->mAddtDepthReference = new ADDTDepthReference(this, QStringLiteral("addtDepthReference"), 0.0, true);
     mAddt->addtDepthReference()->addDependency(mPaths->startPath());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "config/curves/curvehost.h"
+#include "config/curves/curvehostowner.h"
+#include "config/scans/scancurvehost.h"
 #include "paramsys/classidentity.h"
 #include "paramsys/leafinput.h"
 #include "paramsys/leafoutput.h"
@@ -53,6 +54,7 @@ class ScanTcg;
 class ScanDac;
 class ScanDgs;
 class ScanAddt;
+class ScanPowerBudget;
 
 namespace wizard::tcg::common {
 class Params;
@@ -63,7 +65,7 @@ class Params;
 
 using ScanGroup = param::PolymorphicParamGroup<enums::Scan::Type::Value>;
 
-class Scan : public ScanGroup, public CurveHost
+class Scan : public ScanGroup, public CurveHostOwner
 {
 public:
     // Probes, elements and beams.
@@ -185,17 +187,15 @@ public:
     ~Scan() override = 0;
 
     // Phased array: type "Sectorial" or "Linear"; mono-element: the others.
-    bool isPhasedArray() const override;
-    bool isMono() const override;
+    bool isPhasedArray() const;
+    bool isMono() const;
     // The flag the class was built with, fixed for the object's life.
     bool isPhasedArrayClass() const { return mPhasedArray; }
-    // The inspection's pulser voltage that applies to the scan.
-    param::LeafT<datatype::ElectricPotential>* voltageLeaf() const { return mVoltageLeaf; }
     int classType() const { return classEnum().toInt(); }
     ScanList* scanList() const;
     // The device selected in the inspection of the scan's configuration, or
     // null; throws as the inspection does for a scan on no configuration.
-    device::UT* selectedDevice() const override;
+    device::UT* selectedDevice() const;
 
     // The number of beams; `ok` false when it cannot be computed.
     virtual unsigned getBeamQty(bool& ok) const;
@@ -218,23 +218,9 @@ public:
     // Why fillFlcStructs refuses the inputs, as a translated sentence that
     // names the value and the page to correct it on; empty when it does not.
     virtual QString flcInputProblem() const;
-    // The device table of the sizing curve in effect (TCG, then a split DAC,
-    // then a split DGS), in the layout of that curve list's gain table; null
-    // when none applies.
-    const quint8* activeCurveTable() const;
     // The probes the selections resolve to; ChildNotFoundException when not.
-    Probe* probeTx() const override;
+    Probe* probeTx() const;
     Probe* probeRx() const;
-    // Adds to a calibration status's guard the settings that invalidate a
-    // calibration: the scan's acquisition leaves, then, through both probe
-    // selections, the selected probe's class, elements and frequency and its
-    // current wedge.
-    void watchCalibrationInputs(param::Param* guard);
-    // Unregisters the guard from the receive, then the transmit selection.
-    // Owners that may outlive the selections use CalibrationInputsWatch.
-    void unwatchCalibrationInputs(param::Param* guard);
-    // The probe-relative paths of watchCalibrationInputs, built once.
-    static const QList<QStringList>& calibrationWatchedPaths();
 
     // --- Param ---
     QString uiNameShort() const override;
@@ -247,9 +233,6 @@ public:
     param::ParamList::LeafIndex* index() const { return mIndex; }
     Type* scanType() const { return mType; }
     UserScanType* userType() const { return mUserType; }
-    ::ScanPower* scanPower() const { return mScanPower; }
-    ::ClipperPowerDissipation* clipperPerBeamPwrDiss() const { return mClipperPerBeamPwrDiss; }
-    ::ScanDutyCycle* dutyCycle() const { return mDutyCycle; }
 
     // --- the parts, each over the leaves of one concern ---
     const ScanIft& ift() const { return *mIft; }
@@ -262,42 +245,9 @@ public:
     const ScanDac& dac() const { return *mDac; }
     const ScanDgs& dgs() const { return *mDgs; }
     const ScanAddt& addt() const { return *mAddt; }
-
-    // --- what the sizing curves read (scan_curvehost.cpp) ---
-    param::LeafT<datatype::TravelLength>* startPathLeaf() const override;
-    param::LeafT<datatype::TravelLength>* stopPathLeaf() const override;
-    param::LeafT<BaseType<unsigned int>>* sampleQtyLeaf() const override;
-    param::LeafT<BaseType<unsigned int>>* beamQtyLeaf() const override;
-    param::LeafT<BaseType<unsigned int>>* subSamplingLeaf() const override;
-    param::LeafT<datatype::SamplePerLength>* samplesPerMmLeaf() const override;
-    param::LeafT<datatype::Velocity>* velocityLeaf() const override;
-    param::LeafT<datatype::Lapse>* delayOffsetLeaf() const override;
-    param::LeafT<enums::Scan::SignalRectification::Value>* rectificationLeaf() const override;
-    void sampleAxis(double& start, double& spacing) const override;
-    bool sectorAngles(double& start, double& stop) const override;
-    param::LeafT<datatype::Gain>* gainLeaf() const override;
-    param::LeafT<datatype::Gain>* gainRefLeaf() const override;
-    param::LeafT<datatype::Amplitude>* refAmplitudeLeaf() const override;
-    bool focalLawCorrection(int focalLaw, double& dB) const override;
-    param::LeafT<enums::wizard::TcgWizardType::Value>* tcgWizardTypeLeaf() const override;
-    param::LeafT<datatype::Gain>* tcgCalGainLeaf() const override;
-    param::LeafT<datatype::Amplitude>* tcgRefToleranceLeaf() const override;
-    param::LeafT<datatype::GainPerTravelLength>* tcgConstantGainSlopeLeaf() const override;
-    param::LeafT<BaseType<unsigned int>>* dacSubCurveQtyLeaf() const override;
-    ToleranceLeaves dacToleranceLeaves() const override;
-    param::LeafT<BaseType<bool>>* dacLinearLeaf() const override;
-    param::LeafT<BaseType<unsigned int>>* dgsSubCurveQtyLeaf() const override;
-    ToleranceLeaves dgsToleranceLeaves() const override;
-    param::LeafT<datatype::Length>* dgsRegLevelLeaf() const override;
-    param::LeafT<datatype::Length>* dgsPedLeaf() const override;
-    param::LeafT<datatype::Length>* dgsNflLeaf() const override;
-    param::LeafT<enums::Scan::DGSRefType::Value>* dgsRefTypeLeaf() const override;
-    param::LeafT<datatype::Length>* dgsRefSizeLeaf() const override;
-    param::LeafT<datatype::Gain>* dgsDvkLeaf() const override;
-    param::LeafT<datatype::GainPerLength>* dgsTbAttLeaf() const override;
-    param::LeafT<datatype::Double>* dgsProbeSensitivityLeaf() const override;
-    param::LeafT<datatype::Gain>* dgsRefGainLeaf() const override;
-    param::LeafT<enums::ScanDGSUnits::Value>* dgsUnitsLeaf() const override;
+    const ScanPowerBudget& power() const { return *mPower; }
+    // The scan's side of its sizing curves, which its curve lists read.
+    const ScanCurveHost& curveHost() const override { return *mCurveHost; }
 
     ZEL_PARAM_CLASS_IDENTITY
 
@@ -324,14 +274,12 @@ private:
     const std::unique_ptr<ScanDac> mDac;
     const std::unique_ptr<ScanDgs> mDgs;
     const std::unique_ptr<ScanAddt> mAddt;
-    param::LeafT<datatype::ElectricPotential>* mVoltageLeaf = nullptr;
+    const std::unique_ptr<ScanPowerBudget> mPower;
+    const std::unique_ptr<ScanCurveHost> mCurveHost;
 
     param::ParamList::LeafIndex* mIndex = nullptr;
     Type* mType = nullptr;
     UserScanType* mUserType = nullptr;
-    ::ScanPower* mScanPower = nullptr;
-    ::ClipperPowerDissipation* mClipperPerBeamPwrDiss = nullptr;
-    ::ScanDutyCycle* mDutyCycle = nullptr;
 };
 
 // A plain input leaf of a scan: what it adds to its base comes with its
@@ -369,3 +317,4 @@ private:
 #include "config/scans/scandac.h"
 #include "config/scans/scandgs.h"
 #include "config/scans/scanaddt.h"
+#include "config/scans/scanpowerbudget.h"

@@ -536,18 +536,4 @@ bool Scan::hasTxRxMuxConflict() const
     return false;
 }
 
-// --- the curve table ---
-
-const quint8* Scan::activeCurveTable() const
-{
-    Transaction read(true);
-    if (mTcg->tcg()->active()->value().value())
-        return mTcg->tcgCurveList()->gainTable();
-    if (mDac->dacActive()->value().value() && mDac->dacSplit()->value().value())
-        return mDac->dacCurveList()->gainTable();
-    if (mDgs->dgsActive()->value().value() && mDgs->dgsSplit()->value().value())
-        return mDgs->dgsCurveList()->gainTable();
-    return nullptr;
-}
-
 } // namespace zel::config

@@ -81,7 +81,7 @@ ScanPA::ScanPA(param::Param* parent, const QString& name)
     // calibrations.
     for (CalibrationStatus* status :
         { static_cast<CalibrationStatus*>(tcg().tcg()->calStatus()), static_cast<CalibrationStatus*>(dac().dacCalStatus()) }) {
-        status->guard()->addDependency(voltageLeaf());
+        status->guard()->addDependency(power().voltageLeaf());
         status->guard()->addDependency(mFocalDistance);
     }
 }

@@ -1152,11 +1152,10 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
 {
     Transaction guard;
     auto* s = static_cast<config::SScan*>(sectorial());
-    const config::CurveHost* host = s;
-    for (const param::Param* list : { static_cast<const param::Param*>(s->tcg().tcgCurveList()),
-             static_cast<const param::Param*>(s->dac().dacCurveList()), static_cast<const param::Param*>(s->dgs().dgsCurveList()) })
-        EXPECT_EQ(dynamic_cast<const config::CurveHost*>(list->parentParam()), host) << list->objectName().toStdString();
+    const config::CurveHost* host = &s->curveHost();
+    EXPECT_EQ(s->tcg().tcgCurveList()->host(), host);
     EXPECT_EQ(s->dac().dacCurveList()->host(), host);
+    EXPECT_EQ(s->dgs().dgsCurveList()->host(), host);
     const struct
     {
         const char* name;
@@ -1221,7 +1220,7 @@ TEST_F(Curves, TheHostHandsTheCurvesTheScansOwnLeaves)
     ASSERT_TRUE(host->sectorAngles(first, last));
     EXPECT_EQ(first, 35.0);
     EXPECT_EQ(last, s->stopAngleAdj()->value().value());
-    const config::CurveHost* mono = conventional();
+    const config::CurveHost* mono = &conventional()->curveHost();
     EXPECT_FALSE(mono->sectorAngles(first, last));
     EXPECT_FALSE(mono->focalLawCorrection(0, first));
     EXPECT_TRUE(mono->isMono());
@@ -1549,15 +1548,15 @@ TEST_F(Curves, TheActiveTableIsTheTcgsThenASplitDacsThenASplitDgss)
 {
     Transaction guard;
     Scan* s = sectorial();
-    EXPECT_EQ(s->activeCurveTable(), nullptr);
+    EXPECT_EQ(s->curveHost().activeCurveTable(), nullptr);
     s->dgs().dgsActive()->setValue(true);
     s->dgs().dgsSplit()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->dgs().dgsCurveList()->gainTable());
+    EXPECT_EQ(s->curveHost().activeCurveTable(), s->dgs().dgsCurveList()->gainTable());
     s->dac().dacActive()->setValue(true);
     s->dac().dacSplit()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->dac().dacCurveList()->gainTable());
+    EXPECT_EQ(s->curveHost().activeCurveTable(), s->dac().dacCurveList()->gainTable());
     // TCG wins over a split DAC.
     s->tcg().tcg()->active()->setValue(true);
-    EXPECT_EQ(s->activeCurveTable(), s->tcg().tcgCurveList()->gainTable());
-    EXPECT_NE(s->activeCurveTable(), nullptr);
+    EXPECT_EQ(s->curveHost().activeCurveTable(), s->tcg().tcgCurveList()->gainTable());
+    EXPECT_NE(s->curveHost().activeCurveTable(), nullptr);
 }

@@ -178,7 +178,7 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
                 sc->elements().lastActiveElementRx()->setValue(sc->elements().lastActiveElementRx()->value().value() - 1);
             },
             true, true },
-        { "voltagePA", none, [](Scan* sc) { bump(sc->voltageLeaf()); }, true, true },
+        { "voltagePA", none, [](Scan* sc) { bump(sc->power().voltageLeaf()); }, true, true },
         { "delayOffset", none, [](Scan* sc) { bump(sc->paths().delayOffset()); }, false, true, false },
         { "gain", none, [](Scan* sc) { bump(sc->gain().gain()); }, false, false, false },
         { "another probe", none, [](Scan* sc) { sc->elements().probeNameTx()->setValue(QStringLiteral("second")); },

@@ -680,8 +680,8 @@ TEST_F(Power, TheEstimatesFollowTheirFormulas)
         SCOPED_TRACE(c.volts);
         setUp(c.volts, c.width, c.elements);
         Transaction guard(true);
-        EXPECT_NEAR(scan(0)->scanPower()->value().value(), c.scanPower, 1e-12);
-        EXPECT_NEAR(scan(0)->clipperPerBeamPwrDiss()->value().value(), c.clipper, 1e-12);
+        EXPECT_NEAR(scan(0)->power().scanPower()->value().value(), c.scanPower, 1e-12);
+        EXPECT_NEAR(scan(0)->power().clipperPerBeamPwrDiss()->value().value(), c.clipper, 1e-12);
     }
     EXPECT_NEAR(98.0 * 98.0 * 0.1 / 150000.0, 0.0064027, 1e-7);
 }
@@ -697,8 +697,8 @@ TEST_F(Power, TheScanPowerLimitIsTheSupplysPower)
         SCOPED_TRACE(c.watts);
         // P = 100² × 0.1 × N / (50 × 1000) = 0.02 × N.
         setUp(100, 0.1, unsigned(std::lround(c.watts / 0.02)));
-        EXPECT_NEAR(scan(0)->scanPower()->value().value(), c.watts, 1e-9);
-        EXPECT_EQ(reasonOf(scan(0)->scanPower()),
+        EXPECT_NEAR(scan(0)->power().scanPower()->value().value(), c.watts, 1e-9);
+        EXPECT_EQ(reasonOf(scan(0)->power().scanPower()),
             c.valid ? QString()
                     : QStringLiteral("Scan Power Requirement is too high (Tip: calculated using the Voltage, PRF "
                                      "and Pulse Width parameters)"));
@@ -717,14 +717,14 @@ TEST_F(Power, TheDutyCycleIsTheRangesRoundTripOverThePeriod)
     Transaction guard(true);
     ASSERT_DOUBLE_EQ(scan(0)->paths().velocity()->value().value(), 5.0);
     const double period = scan(0)->sampling().actualPrfPeriod()->value().value();
-    EXPECT_DOUBLE_EQ(scan(0)->dutyCycle()->value().value(), 50.0 / 5.0 * 200.0 / period);
+    EXPECT_DOUBLE_EQ(scan(0)->power().dutyCycle()->value().value(), 50.0 / 5.0 * 200.0 / period);
     if (period == 1000.0) {
-        EXPECT_DOUBLE_EQ(scan(0)->dutyCycle()->value().value(), 2.0);
+        EXPECT_DOUBLE_EQ(scan(0)->power().dutyCycle()->value().value(), 2.0);
     }
-    EXPECT_EQ(reasonOf(scan(0)->dutyCycle()),
+    EXPECT_EQ(reasonOf(scan(0)->power().dutyCycle()),
         QStringLiteral("Over duty-cycle, lower PRF and/or shorten acquisition range"));
     QString null;
-    EXPECT_EQ(scan(0)->dutyCycle()->checkValue(null), 0);
+    EXPECT_EQ(scan(0)->power().dutyCycle()->checkValue(null), 0);
     EXPECT_TRUE(null.isNull());
 }
 
@@ -737,10 +737,10 @@ TEST_F(Power, WithoutAProbeOrAUnitTheEstimatesAreZeroAndStale)
     }
     {
         Transaction guard(true);
-        EXPECT_EQ(scan(0)->scanPower()->value().value(), 0.0);
-        EXPECT_EQ(scan(0)->clipperPerBeamPwrDiss()->value().value(), 0.0);
-        EXPECT_TRUE(scan(0)->scanPower()->isDirty());
-        EXPECT_TRUE(scan(0)->clipperPerBeamPwrDiss()->isDirty());
+        EXPECT_EQ(scan(0)->power().scanPower()->value().value(), 0.0);
+        EXPECT_EQ(scan(0)->power().clipperPerBeamPwrDiss()->value().value(), 0.0);
+        EXPECT_TRUE(scan(0)->power().scanPower()->isDirty());
+        EXPECT_TRUE(scan(0)->power().clipperPerBeamPwrDiss()->isDirty());
     }
     // Another unit re-targets the limits; none leaves the fall-backs.
     device::UT* other = addUnit(QStringLiteral("ut1"));
@@ -750,16 +750,16 @@ TEST_F(Power, WithoutAProbeOrAUnitTheEstimatesAreZeroAndStale)
         other->pa()->maxDutyCycle()->setValue(40.0);
         config()->inspection()->device()->setValue(QStringLiteral("ut1"));
     }
-    EXPECT_EQ(scan(0)->scanPower()->max().value(), 20.0);
-    EXPECT_EQ(scan(0)->dutyCycle()->max().value(), 40.0);
+    EXPECT_EQ(scan(0)->power().scanPower()->max().value(), 20.0);
+    EXPECT_EQ(scan(0)->power().dutyCycle()->max().value(), 40.0);
     {
         Transaction guard;
         config()->inspection()->device()->setValue(QStringLiteral("gone"));
     }
-    EXPECT_EQ(scan(0)->scanPower()->max().value(), 0.0);
-    EXPECT_EQ(scan(0)->clipperPerBeamPwrDiss()->max().value(), 0.0);
-    EXPECT_EQ(scan(0)->dutyCycle()->max().value(), 100.0);
-    EXPECT_EQ(reasonOf(scan(0)->clipperPerBeamPwrDiss()), QString());
+    EXPECT_EQ(scan(0)->power().scanPower()->max().value(), 0.0);
+    EXPECT_EQ(scan(0)->power().clipperPerBeamPwrDiss()->max().value(), 0.0);
+    EXPECT_EQ(scan(0)->power().dutyCycle()->max().value(), 100.0);
+    EXPECT_EQ(reasonOf(scan(0)->power().clipperPerBeamPwrDiss()), QString());
 }
 
 TEST_F(Power, AZeroResistanceGivesAnInvalidEstimateNotACrash)
@@ -771,8 +771,8 @@ TEST_F(Power, AZeroResistanceGivesAnInvalidEstimateNotACrash)
         config()->inspection()->voltagePA()->setValue(0.0);
     }
     Transaction guard(true);
-    EXPECT_FALSE(std::isfinite(scan(0)->scanPower()->value().value()));
-    EXPECT_FALSE(reasonOf(scan(0)->scanPower()).isEmpty());
+    EXPECT_FALSE(std::isfinite(scan(0)->power().scanPower()->value().value()));
+    EXPECT_FALSE(reasonOf(scan(0)->power().scanPower()).isEmpty());
 }
 
 // --- the configuration's technique ---
@@ -919,8 +919,8 @@ TEST_F(ScanGain, GainTextsAndLimits)
     EXPECT_EQ(s->gain().softwareGain()->precision(), 1);
     EXPECT_EQ(s->paths().waveMode()->uiNameShort(), QStringLiteral("Wave Mode"));
     EXPECT_EQ(s->sampling().averaging()->uiNameLong(), QStringLiteral("Signal Averaging"));
-    EXPECT_EQ(s->scanPower()->uiNameShort(), QStringLiteral("Scan Power Requirement"));
-    EXPECT_EQ(s->clipperPerBeamPwrDiss()->uiNameShort(), QStringLiteral("Power Circuit load"));
+    EXPECT_EQ(s->power().scanPower()->uiNameShort(), QStringLiteral("Scan Power Requirement"));
+    EXPECT_EQ(s->power().clipperPerBeamPwrDiss()->uiNameShort(), QStringLiteral("Power Circuit load"));
     EXPECT_EQ(config()->paut()->uiNameShort(), QStringLiteral("PA/UT"));
 }
 

@@ -393,7 +393,7 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     EXPECT_EQ(s->scanType()->value(), ScanType::Sectorial);
     EXPECT_EQ(s->paths().stopPath()->value().value(), 60.0);
     EXPECT_TRUE(s->isPhasedArray());
-    EXPECT_EQ(s->voltageLeaf(),
+    EXPECT_EQ(s->power().voltageLeaf(),
         static_cast<param::LeafT<datatype::ElectricPotential>*>(config()->inspection()->voltagePA()));
     // The three preset levels of each tolerance list.
     const double levels[] = { 50.11872336272722, 70.7945784384138, 25.118864315095795 };
@@ -437,7 +437,7 @@ TEST_F(Scans, BeamsFollowTheClass)
     EXPECT_EQ(conventional->elements().beamQty()->value().value(), 1u);
     EXPECT_FALSE(conventional->isPhasedArray());
     EXPECT_TRUE(conventional->isMono());
-    EXPECT_EQ(conventional->voltageLeaf(),
+    EXPECT_EQ(conventional->power().voltageLeaf(),
         static_cast<param::LeafT<datatype::ElectricPotential>*>(config()->inspection()->voltageMono()));
     EXPECT_EQ(conventional->userType()->value(), UserType::MonoPE);
     EXPECT_FALSE(conventional->hasTxRxMuxConflict());
