@@ -239,6 +239,32 @@ function(echoplan_library name)
   echoplan_use_pch(${name} ${ARG_PCH} lib)
 endfunction()
 
+# echoplan_test_library(<name> SOURCES ... LIBS ... [DEFINITIONS ...])
+# Fixtures that several test programs share, compiled once: a shared library
+# in a tests/ folder, built as test code (ECHOPLAN_TEST_OPTIONS, the test
+# variant of its layer's precompiled header). A fixture's code in a header
+# listed in each program was generated again in every unit that used it, and
+# its moc code once per program. LIBS are the libraries its headers expose,
+# given to its users with GoogleTest and QtTest; its tests/ folder is on their
+# include path. DEFINITIONS are its sources' own.
+function(echoplan_test_library name)
+  if(NOT ECHOPLAN_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/libs
+    ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${ECHOPLAN_WARNINGS} ${ECHOPLAN_TEST_OPTIONS})
+  target_compile_definitions(${name} PRIVATE ECHOPLAN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    ${ARG_DEFINITIONS})
+  echoplan_libraries_below(below ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC ${below} Qt5::Test GTest::gmock)
+  set_target_properties(${name} PROPERTIES ECHOPLAN_LIBRARIES_BELOW "${below}")
+  echoplan_pch_layer_of(layer ${ARG_LIBS})
+  echoplan_use_pch(${name} ${layer} test)
+endfunction()
+
 # echoplan_test(<name> SOURCES ... [LIBS ...] [GUI|VTK] [SHARDS <n>] [LABELS ...])
 # A GoogleTest executable; GUI makes a QApplication (offscreen), VTK one for
 # the 3D scene (xcb under a display), otherwise a QCoreApplication. LABELS

@@ -31,6 +31,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -43,145 +45,49 @@ using namespace zel;
 using config::File;
 using param::Transaction;
 
-inline QByteArray frameBytes(int i)
-{
-    return QByteArray(32, char('a' + i % 26));
-}
-
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline QString messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return QString();
-}
+// The bytes of frame i of a test recording.
+QByteArray frameBytes(int i);
+// The whole content of a file; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+// The message of the exception the action throws; empty when it throws none.
+QString messageOf(const std::function<void()>& action);
 
 class FileFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(mDir.isValid());
-        qApp->setProperty("MyFilesPath", mDir.filePath(QStringLiteral("myfiles")));
-        QSettings().clear();
-        param::System::init();
-    }
-    void TearDown() override
-    {
-        if (param::System::exists()) {
-            config::deInit();
-            param::System::deInit();
-        }
-        QSettings().clear();
-        qApp->setProperty("MyFilesPath", QVariant());
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     QString path(const QString& name) const { return mDir.filePath(name); }
     QString myFiles() const { return mDir.filePath(QStringLiteral("myfiles")); }
 
-    config::FileList* files() const { return static_cast<config::FileList*>(param::System::instance()->files()); }
-    device::UtList* units() const { return device::List::local()->ut(); }
+    config::FileList* files() const;
+    device::UtList* units() const;
 
-    File* addFile(const QString& name)
-    {
-        Transaction guard;
-        return static_cast<File*>(files()->addNamedChild(name));
-    }
+    File* addFile(const QString& name);
 
     // A new, unsaved file at path(name), as the new-file command makes it.
-    File* newFile(const QString& name)
-    {
-        File* file = addFile(name);
-        Transaction guard;
-        file->startAsNewFile(path(name));
-        return file;
-    }
+    File* newFile(const QString& name);
 
     // A hardware unit to record with; files created afterwards select it.
-    device::UT* addUnit(const QString& name = QStringLiteral("ut0"))
-    {
-        Transaction guard;
-        auto* unit = static_cast<device::UT*>(units()->addNamedChild(name));
-        unit->hwId()->setValue(QStringLiteral("testprobe"));
-        return unit;
-    }
+    device::UT* addUnit(const QString& name = QStringLiteral("ut0"));
 
     // Records `frames` frames the way the recorder does, into the file's
     // temporary recording, and concludes it.
-    QString record(File* file, int frames)
-    {
-        Transaction guard;
-        Storage& recording = file->beginTempRecording();
-        for (int i = 0; i < frames; ++i)
-            recording.setFrame(quint64(i), frameBytes(i));
-        file->concludeTmpRecording();
-        recording.close(true);
-        return file->tmpRecordingPath();
-    }
+    QString record(File* file, int frames);
 
     // A data file on disk with `frames` frames, written through a live file.
-    QString writeDataFile(const QString& name, int frames, bool encoded = false)
-    {
-        if (units()->count() == 0)
-            addUnit();
-        File* live = addFile(QStringLiteral("live_") + name);
-        if (encoded) {
-            Transaction guard;
-            live->config()->encoders()->setup()->setValue(enums::Encoder::Setup::ScanAxisOnly);
-        }
-        record(live, frames);
-        {
-            Transaction guard;
-            live->saveAs(path(name), false);
-            files()->removeChild(live);
-        }
-        return path(name);
-    }
+    QString writeDataFile(const QString& name, int frames, bool encoded = false);
 
-    QString writeConfigFile(const QString& name)
-    {
-        File* file = addFile(QStringLiteral("new_") + name);
-        {
-            Transaction guard;
-            file->saveAs(path(name), false);
-            files()->removeChild(file);
-        }
-        return path(name);
-    }
+    QString writeConfigFile(const QString& name);
 
     // The reason a leaf's own check gives; empty when it passes.
-    static QString checkReason(const param::Param* p)
-    {
-        Transaction guard(true);
-        QString reason(QLatin1String(""));
-        return p->checkValue(reason) == 0 ? reason : QString();
-    }
+    static QString checkReason(const param::Param* p);
     // The names of the file's measurement-pool entries, those on their way
     // out left aside.
-    static QStringList poolNamesOf(const File* file)
-    {
-        Transaction guard(true);
-        QStringList names;
-        for (const param::Param* child : file->measurementsPool()->children())
-            if (!child->isOnDeathRow())
-                names << child->objectName();
-        return names;
-    }
+    static QStringList poolNamesOf(const File* file);
 
-    static void setStoredValue(const QString& file, const QString& key, const QVariant& value)
-    {
-        Storage storage(file, Storage::ReadWriteNoCreate);
-        storage.setValue(key, value);
-        storage.close(true);
-    }
+    static void setStoredValue(const QString& file, const QString& key, const QVariant& value);
 
     QTemporaryDir mDir;
 };

@@ -25,58 +25,18 @@ using VT = enums::View2dType;
 class CursorFixture : public SessionFixture
 {
 protected:
-    void SetUp() override
-    {
-        SessionFixture::SetUp();
-        logger::init();
-        session::registerViewClasses();
-        mFile = openFile(QStringLiteral("weld"), 31, 256);
-        setAngles(sectorial(), 40.0, 70.0);
-    }
+    void SetUp() override;
 
     session::Session* session() const { return sessionOf(mFile); }
     config::Config* config() const { return mFile->config(); }
-    config::Scan* scan(int i) const { return config()->scans()->at(unsigned(i)); }
+    config::Scan* scan(int i) const;
     config::SScan* sectorial() const { return static_cast<config::SScan*>(scan(0)); }
 
-    static void setAngles(config::SScan* s, double start, double stop)
-    {
-        Transaction guard;
-        s->startAngle()->setValue(datatype::Angle(start));
-        s->stopAngleUser()->setValue(datatype::Angle(stop));
-        s->paths().startPath()->setValue(datatype::TravelLength(10.0));
-        s->paths().rangePath()->setValue(datatype::TravelLength(40.0));
-    }
-
-    config::Scan* addScan(const QString& name, const char* className)
-    {
-        Transaction guard;
-        return static_cast<config::Scan*>(config()->scans()->addNamedChild(name, QLatin1String(className)));
-    }
-
-    session::View2dData* addView(const QString& name, VT::E type, const config::Scan* shown)
-    {
-        Transaction guard;
-        auto* view = static_cast<session::View2dData*>(
-            session()->views()->addNamedChild(name, QStringLiteral("session::View2dData")));
-        view->viewType2d()->setValue(VT::Value(type));
-        view->scanRefId()->setValue(BaseType<QString>(shown ? shown->objectName() : QString()));
-        return view;
-    }
-
+    static void setAngles(config::SScan* s, double start, double stop);
+    config::Scan* addScan(const QString& name, const char* className);
+    session::View2dData* addView(const QString& name, VT::E type, const config::Scan* shown);
     Cursor* addCursor(const QString& name, CT::E kind, const QString& owner, int points, int layoutId = -1,
-        const cursor::AxisPair& axes = cursor::AxisPair(), session::CursorList* list = nullptr)
-    {
-        Transaction guard;
-        if (!list)
-            list = session()->cursors();
-        list->beginChildrenChange();
-        auto* cursor = new Cursor(list, name, layoutId, kind, axes, owner);
-        list->endChildrenChange();
-        for (int i = 0; i < points; ++i)
-            cursor->points()->addChild();
-        return cursor;
-    }
+        const cursor::AxisPair& axes = cursor::AxisPair(), session::CursorList* list = nullptr);
 
     // A cursor of class T (a gate, a box or an annotation box) made as
     // addCursor makes a cursor.
@@ -96,28 +56,11 @@ protected:
     }
 
     // A cursor of the gate class, of any kind, made as the view layer makes one.
-    session::Gate* addGate(const QString& name, CT::E kind, const QString& owner, int points, int layoutId = -1)
-    {
-        return addCursorOf<session::Gate>(name, kind, owner, points, nullptr, cursor::AxisPair(), layoutId);
-    }
+    session::Gate* addGate(const QString& name, CT::E kind, const QString& owner, int points, int layoutId = -1);
 
-    static CursorPos* point(Cursor* cursor, int i)
-    {
-        Transaction guard(true);
-        return (*cursor->points())[i];
-    }
-
-    static const config::Scan::InterExitPoint& exitPoint(const config::Scan* s, int law)
-    {
-        Transaction guard(true);
-        return s->focalLaws().interExitPointList()->value().at(law);
-    }
-
-    static int buckets(const config::Scan* s)
-    {
-        Transaction guard(true);
-        return int(s->sampling().bucketsPerBeam()->value().value());
-    }
+    static CursorPos* point(Cursor* cursor, int i);
+    static const config::Scan::InterExitPoint& exitPoint(const config::Scan* s, int law);
+    static int buckets(const config::Scan* s);
 
     // Runs f with the standard error stream captured and gives its text.
     template <class F>

@@ -61,20 +61,8 @@ public:
     static constexpr int Height = 300;
 
     FakeView(const QString& fileId, const QString& scanName, int type = VT::NonCorrectedSScan,
-        int horizontal = AK::MetalPath, int vertical = AK::FocalLaw)
-        : YView(type, fileId, scanName, false, true, cursor::Axis(horizontal), cursor::Axis(vertical), QString(),
-            TestNcView::steps())
-        , mGc(new QWidget)
-    {
-        allocateExtendedProperties();
-        session::DatafeedMutexLocker lock(this);
-        mData.setPictureSize(Width, Height);
-        mData.setDrawer(new Y2dDrawer(mGc.get(), Width, Height));
-        mData.drawer()->image->fill(Qt::white);
-        scanRecord().setBeamCount(61);
-        scanRecord().setSamplesPerBeam(100);
-    }
-    ~FakeView() override { disconnectDataFeed(); }
+        int horizontal = AK::MetalPath, int vertical = AK::FocalLaw);
+    ~FakeView() override;
 
     void setRanges(float h0, float h1, float v0, float v1)
     {
@@ -103,70 +91,24 @@ public:
     void setColumnFraction(double d) { mColumnValue = d; }
     void setStepTypes(int extractor, int cumulator) { mRenderer.setStepTypes(extractor, cumulator); }
     void setViewType(int type) { mViewType = type; }
-    void dropDrawer()
-    {
-        session::DatafeedMutexLocker lock(this);
-        delete mData.drawer();
-        mData.setDrawer(nullptr);
-    }
-    AScanViewProperties* properties() const
-    {
-        return static_cast<AScanViewProperties*>(mData.kindProperties());
-    }
+    void dropDrawer();
+    AScanViewProperties* properties() const { return static_cast<AScanViewProperties*>(mData.kindProperties()); }
 
     // What the view thread does after a render: the manager's peak search on
     // the feed's own thread, under the data lock.
-    void feed(const datasource::SliceList& list)
-    {
-        std::thread worker([this, list] {
-            session::DatafeedMutexLocker lock(this);
-            cursorManager().calculatePeaks(list, firstStepType(), lastStepType());
-        });
-        worker.join();
-    }
+    void feed(const datasource::SliceList& list);
 
     // The cursors drawn into a white image of the drawing's size.
-    QImage drawnCursors(Qt::GlobalColor background = Qt::white)
-    {
-        QImage image(Width, Height, QImage::Format_RGB32);
-        image.fill(background);
-        QPainter painter(&image);
-        session::DatafeedMutexLocker lock(this);
-        cursorManager().drawCursors(&painter);
-        return image;
-    }
+    QImage drawnCursors(Qt::GlobalColor background = Qt::white);
 
-    void computeLimits() override {}
-    void horizontalRange(float& first, float& second) override
-    {
-        first = mH0;
-        second = mH1;
-    }
-    void verticalRange(float& first, float& second) override
-    {
-        first = mV0;
-        second = mV1;
-    }
-    void cursorPosToPixel(session::CursorPos* pos, int& x, int& y) override
-    {
-        const cursor::AxisPair& axes = cursorManager().axisPair();
-        x = int(std::lround((axes.horizontal.value(*pos) - mH0) / (double(mH1) - mH0) * Width));
-        y = int(std::lround((axes.vertical.value(*pos) - mV0) / (double(mV1) - mV0) * Height));
-        mirrorPoint(x, y);
-    }
-    void dataPointToPixel(ViewDataPoint& point) override
-    {
-        point.x = point.sample * Width / qMax(1, scanData().samplesPerBeam());
-        point.y = point.beam * Height / qMax(1, scanData().beamCount());
-        mirrorPoint(point.x, point.y);
-    }
-    void clearBuffers() override {}
+    void computeLimits() override;
+    void horizontalRange(float& first, float& second) override;
+    void verticalRange(float& first, float& second) override;
+    void cursorPosToPixel(session::CursorPos* pos, int& x, int& y) override;
+    void dataPointToPixel(ViewDataPoint& point) override;
+    void clearBuffers() override;
     double valueAt(int) const override { return mColumnValue; }
-    void allocateExtendedProperties() override
-    {
-        delete mData.kindProperties();
-        mData.setKindProperties(new AScanViewProperties);
-    }
+    void allocateExtendedProperties() override;
 
 private:
     std::unique_ptr<QWidget> mGc;
@@ -182,19 +124,9 @@ class TestCursor : public YViewCursor
 {
 public:
     TestCursor(YView* view, CT::E type = CT::Cartesian, int points = 1, const QString& className = QStringLiteral("Cursor"),
-        bool annotation = false)
-        : YViewCursor(-1, view, view->cursorManager().axisPair(), type, points, annotation, className, true)
-    {
-    }
-    void setPosFromData() override
-    {
-        ++mRefreshes;
-        Transaction guard(true);
-        session::Cursor* c = sessionCursor();
-        if (c->points()->count() > 0)
-            pixelPosition((*c->points())[0], mPixelPos[0], mPixelPos[1]);
-    }
-    void Minimize() override {}
+        bool annotation = false);
+    void setPosFromData() override;
+    void Minimize() override;
     void setPixel(int x, int y)
     {
         mPixelPos[0] = x;
@@ -213,58 +145,13 @@ public:
 class CursorViewFixture : public sessiontest::SessionFixture
 {
 protected:
-    void SetUp() override
-    {
-        SessionFixture::SetUp();
-        logger::init();
-        session::registerViewClasses();
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-        AppSetupValues::CursorSetup& setup = AppSetupValues::instance().cursorSetup;
-        setup.targetPixelSize = 5;
-        setup.lineWidth = 1;
-        setup.autoShowCurPos = 1;
-        mPrevious = session::DatafeedMutexLocker::setViolationHandler(
-            [] { ADD_FAILURE() << "data-feed lock taken inside a transaction"; });
-        mFile = openFile(QStringLiteral("weld"), 31, 256);
-        {
-            Transaction guard;
-            // 40 to 70 degrees by half a degree: 61 laws.
-            auto* sectorial = static_cast<config::SScan*>(mFile->config()->scans()->at(0));
-            sectorial->angularResolution()->setValue(datatype::Angle(0.5));
-            sectorial->startAngle()->setValue(datatype::Angle(40.0));
-            sectorial->stopAngleUser()->setValue(datatype::Angle(70.0));
-            sectorial->paths().startPath()->setValue(datatype::TravelLength(10.0));
-            sectorial->paths().rangePath()->setValue(datatype::TravelLength(40.0));
-            config::ScanList* scans = mFile->config()->scans();
-            scans->addNamedChild(QStringLiteral("conventional"), QStringLiteral("config::Conventional"));
-            scans->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD"));
-            Transaction::finish();
-        }
-    }
-    void TearDown() override
-    {
-        mViews.clear();
-        session::DatafeedMutexLocker::setViolationHandler(mPrevious);
-        SessionFixture::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    QString scanName(int i = 0) const
-    {
-        Transaction guard(true);
-        return mFile->config()->scans()->children().at(i)->objectName();
-    }
+    QString scanName(int i = 0) const;
 
     FakeView* makeView(int type = VT::NonCorrectedSScan, int horizontal = AK::MetalPath, int vertical = AK::FocalLaw,
-        int scan = 0)
-    {
-        mViews.push_back(std::make_unique<FakeView>(mFile->objectName(), scanName(scan), type, horizontal, vertical));
-        FakeView* view = mViews.back().get();
-        Transaction guard(true);
-        config::Scan* s = mFile->config()->scans()->at(unsigned(scan));
-        const double start = s->paths().startPath()->value().value();
-        view->setRanges(float(start), float(start + s->paths().rangePath()->value().value()), 0.0f, 60.0f);
-        return view;
-    }
+        int scan = 0);
 
     template <class C> C* add(FakeView* view, C* cursor)
     {
@@ -272,72 +159,18 @@ protected:
     }
 
     session::Session* session() const { return sessionOf(mFile); }
-    static session::Cursor* sessionCursorOf(YViewCursor* c)
-    {
-        Transaction guard(true);
-        return c->sessionCursor();
-    }
-    static session::CursorPos* pointOf(YViewCursor* c, int i = 0)
-    {
-        Transaction guard(true);
-        return (*c->sessionCursor()->points())[i];
-    }
+    static session::Cursor* sessionCursorOf(YViewCursor* c);
+    static session::CursorPos* pointOf(YViewCursor* c, int i = 0);
     // Places a point through the view's axes and marks the cursor positioned.
-    static void place(FakeView* view, YViewCursor* c, double h, double v, int i = 0)
-    {
-        Transaction guard;
-        session::CursorPos* p = (*c->sessionCursor()->points())[i];
-        const cursor::AxisPair& axes = view->cursorManager().axisPair();
-        axes.horizontal.setValue(*p, h);
-        axes.vertical.setValue(*p, v);
-        c->sessionCursor()->wasPositioned()->setValue(BaseType<bool>(true));
-        QString reason;
-        if (!Transaction::Validate(reason))
-            ADD_FAILURE() << "refused: " << reason.toStdString();
-        Transaction::finish();
-    }
-    static double value(FakeView* view, YViewCursor* c, bool horizontal, int i = 0)
-    {
-        Transaction guard(true);
-        session::CursorPos* p = (*c->sessionCursor()->points())[i];
-        const cursor::AxisPair& axes = view->cursorManager().axisPair();
-        return horizontal ? axes.horizontal.value(*p) : axes.vertical.value(*p);
-    }
+    static void place(FakeView* view, YViewCursor* c, double h, double v, int i = 0);
+    static double value(FakeView* view, YViewCursor* c, bool horizontal, int i = 0);
     // The pool's names in order.
-    QStringList poolNames() const
-    {
-        Transaction guard(true);
-        QStringList names;
-        for (const param::Param* child : mFile->measurementsPool()->children()) {
-            if (!child->isOnDeathRow())
-                names << child->objectName();
-        }
-        return names;
-    }
-    QString poolDisplay(const QString& name) const
-    {
-        Transaction guard(true);
-        auto* leaf = dynamic_cast<param::Leaf*>(mFile->measurementsPool()->findChild(name, 0));
-        return leaf ? leaf->uiNameShort() : QString();
-    }
-    bool setConfigState(int userState, bool analysis)
-    {
-        Transaction guard;
-        mFile->config()->userState()->setValue(enums::UserState::Value(enums::UserState::E(userState)));
-        mFile->config()->analysis()->setValue(BaseType<bool>(analysis));
-        return Transaction::finish();
-    }
+    QStringList poolNames() const;
+    QString poolDisplay(const QString& name) const;
+    bool setConfigState(int userState, bool analysis);
 
     // A slice of `count` zero samples with `value` at `index` (when inside).
-    static datasource::SliceList sliceWith(int count, int index, qint16 value)
-    {
-        datasource::Slice slice(quint32(count), 0, 0);
-        if (index >= 0 && index < count)
-            slice.setSample(quint32(index), value);
-        datasource::SliceList list;
-        list.slices.append(slice);
-        return list;
-    }
+    static datasource::SliceList sliceWith(int count, int index, qint16 value);
     static qint16 percent(double p) { return qint16(qRound(p * 32752 * 0.005)); }
 
     // What the logger writes while f runs: warnings and errors go to stderr,
