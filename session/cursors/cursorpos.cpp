@@ -316,15 +316,31 @@ bool CursorPos::isCircumferentialPipe() const
     }
 }
 
-void CursorPos::addCircumferentialDependencies(param::Param* dependent) const
+void CursorPos::addCircumferentialDependencies(std::initializer_list<param::Param*> dependents) const
 {
+    param::Transaction guard(false);
+    // Looked up once for all the leaves: each look-up walks from the cursor
+    // to its scan. A look-up that fails leaves out its edge and the ones
+    // after it, as it always has for every leaf alike.
+    param::Param* surface = nullptr;
+    param::Param* geometry = nullptr;
     try {
-        param::Transaction guard(false);
         config::Scan* s = scan();
-        dependent->addDependency(s->probeRx()->wedge()->contactSurface());
-        dependent->addDependency(config::Config::configOf(s)->part()->geometry());
+        surface = s->probeRx()->wedge()->contactSurface();
+        geometry = config::Config::configOf(s)->part()->geometry();
     } catch (const Exception&) {
         // Declared again by no one: a point without scan is never circumferential.
+    }
+    if (!surface)
+        return;
+    for (param::Param* dependent : dependents) {
+        try {
+            dependent->addDependency(surface);
+            if (geometry)
+                dependent->addDependency(geometry);
+        } catch (const Exception&) {
+            // This leaf goes without; the others still get theirs.
+        }
     }
 }
 
@@ -511,18 +527,21 @@ void CursorPos::declareScanDependencies()
             addDependency(view->encoderPos()->scanAxisRounded());
             addDependency(view->encoderPos()->indexAxisRounded());
         }
-        mXWorld->addDependency(s->focalLaws().bouncePointList());
-        mXWedgeRef->addDependency(s->focalLaws().bouncePointList());
-        mTrueDepthValue->inputWatcher().addDependency(s->focalLaws().bouncePointList());
-        mTrueDepthValue->inputWatcher().addDependency(config::Config::configOf(s)->part()->thickness());
-        mTrueDepthString->inputWatcher().addDependency(s->focalLaws().bouncePointList());
-        mTrueDepthString->inputWatcher().addDependency(config::Config::configOf(s)->part()->thickness());
-        for (param::Param* leaf : std::initializer_list<param::Param*> {mXWorld, mXWedgeRef, mTrueDepthValue,
-                 mTrueDepthString, mZUser})
-            addCircumferentialDependencies(leaf);
+        // The shared scan parameters looked up once each: every look-up
+        // walks the configuration, and a sheet of views makes many points.
+        param::Param* bounces = s->focalLaws().bouncePointList();
+        mXWorld->addDependency(bounces);
+        mXWedgeRef->addDependency(bounces);
+        mTrueDepthValue->inputWatcher().addDependency(bounces);
+        config::Config* config = config::Config::configOf(s);
+        param::Param* thickness = config->part()->thickness();
+        mTrueDepthValue->inputWatcher().addDependency(thickness);
+        mTrueDepthString->inputWatcher().addDependency(bounces);
+        mTrueDepthString->inputWatcher().addDependency(thickness);
+        addCircumferentialDependencies({mXWorld, mXWedgeRef, mTrueDepthValue, mTrueDepthString, mZUser});
         // The scan encoder positions count frames while the set-up is time
         // based: their companions change unit with it.
-        param::Param* setup = config::Config::configOf(s)->encoders()->setup();
+        param::Param* setup = config->encoders()->setup();
         // (A companion made later connects itself: LazyCompanion::adopt.)
         for (param::Leaf* ui : {mScanEncoder->madeCompanion(), mScanEncoderUser->madeCompanion()})
             if (ui)

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <initializer_list>
 
 // One point of a session cursor, gate or box. The point exists at once in
 // ultrasonic coordinates (focal law, sample, metal path, angle, amplitude,
@@ -192,9 +193,9 @@ protected:
     enum class NameRule { AB, Depth, Side };
     QString pointName(const QString& plain, const QString& start, const QString& stop, NameRule boxRule,
         bool gateUsesStartStop) const;
-    // The dependencies on the receiving wedge's contact surface and the
-    // part's geometry.
-    void addCircumferentialDependencies(param::Param* dependent) const;
+    // The dependencies of each of `dependents` on the receiving wedge's
+    // contact surface and the part's geometry, both looked up once.
+    void addCircumferentialDependencies(std::initializer_list<param::Param*> dependents) const;
 
     friend class FocalLaw;
     friend class Sample;

@@ -67,6 +67,12 @@ TEST_F(ViewCursorTest, NamesFollowTheListAndTheKind)
         {CT::Gate, "Gate", {}, "G1", "Gate 1"},
         {CT::Gate, "Gate", {"G4", "G10", "Gx"}, "G11", "Gate 11"},
         {CT::Freehand, "Cursor", {"FH1"}, "FH2", "Freehand 2"},
+        // The names stay in the list: each row sees the ones above it.
+        {CT::Freehand, "Cursor", {"FH5\n"}, "FH6", "Freehand 6"},
+        {CT::Freehand, "Cursor", {"FH0007"}, "FH8", "Freehand 8"},
+        // A number too long to read, and digits of another script, count
+        // for nothing.
+        {CT::Freehand, "Cursor", {"FH99999999999", "FH\u0669"}, "FH8", "Freehand 8"},
         {CT::TCGCursor, "Gate", {}, "TCG1", "TCG Cursor 1"},
         {CT::CrossHair, "Cursor", {"CH2"}, "CH3", "Cross hair 3"},
     };

@@ -36,7 +36,6 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -48,6 +47,20 @@ using VT = zel::enums::View2dType;
 namespace {
 
 const QString kSlot = QStringLiteral("YViewCursor::");
+
+// The number a short name ends with, as "([0-9]+)$" finds it (a final line
+// break is passed over, as "$" does), 0 for none: read for every cursor of
+// the session each time one is named, so without a pattern match.
+int trailingNumber(const QString& name)
+{
+    int end = name.size();
+    if (end > 0 && name.at(end - 1) == QLatin1Char('\n'))
+        --end;
+    int start = end;
+    while (start > 0 && name.at(start - 1) >= QLatin1Char('0') && name.at(start - 1) <= QLatin1Char('9'))
+        --start;
+    return start < end ? name.midRef(start, end - start).toInt() : 0;
+}
 
 const char* const kPrefixes[] = {"M", "C", "c", "A", "FH", "G", "BX", "AB", "CB", "H", "F", "E", "TCG", "DAC", "DGS",
     "I", "CH"};
@@ -232,16 +245,13 @@ void YViewCursor::setNames(const zel::enums::CursorType::E& type, int number)
     Transaction guard;
     zel::param::ParamList* list = targetList();
     if (number == 0) {
-        static const QRegularExpression trailing(QStringLiteral("([0-9]+)$"));
         int largest = 0;
         const QList<zel::param::Param*>& children = list->children();
         for (int i = children.size() - 1; i >= 0; --i) {
             auto* other = dynamic_cast<Cursor*>(children.at(i));
             if (!other || other->cursorType()->value().toInt() != int(type))
                 continue;
-            const QRegularExpressionMatch match = trailing.match(other->shortName()->value().value());
-            if (match.hasMatch())
-                largest = qMax(largest, match.captured(1).toInt());
+            largest = qMax(largest, trailingNumber(other->shortName()->value().value()));
         }
         number = largest + 1;
     }
