@@ -1,20 +1,14 @@
 #include "sessionfixture.h"
 
+#include "testsupport/waituntil.h"
+
 #include <cstdio>
 
 namespace sessiontest {
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
+    return testsupport::runEventsUntil(done, timeoutMs);
 }
 
 FakeView::FakeView(int delayMs)

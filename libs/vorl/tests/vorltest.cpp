@@ -1,5 +1,7 @@
 #include "vorltest.h"
 
+#include "testsupport/waituntil.h"
+
 #include "vorl/rawdatafile.h"
 
 #include <gtest/gtest.h>
@@ -119,15 +121,7 @@ int MessageLog::count(const QString& text) const
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(500);
-    }
-    return true;
+    return testsupport::runEventsUntil(done, timeoutMs);
 }
 
 void stopAndRelease(zel::vorl::Device& device)

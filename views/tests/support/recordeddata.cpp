@@ -1,5 +1,7 @@
 #include "views/tests/support/recordeddata.h"
 
+#include "testsupport/waituntil.h"
+
 #include "config/config.h"
 #include "config/file.h"
 #include "config/filelist.h"
@@ -64,15 +66,7 @@ session::Session* sessionOf(config::File* file)
 
 bool runUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
+    return testsupport::runEventsUntil(done, timeoutMs);
 }
 
 bool setUserState(config::File* file, enums::UserState::E state, QString* reason)

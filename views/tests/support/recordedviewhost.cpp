@@ -1,5 +1,7 @@
 #include "views/tests/support/recordedviewhost.h"
 
+#include "testsupport/waituntil.h"
+
 #include "views/class/viewthread.h"
 #include "views/class/yview.h"
 #include "views/class/yviewframe.h"
@@ -33,15 +35,7 @@ constexpr RecordedViewHost::Context kContexts[] = {RecordedViewHost::Context::An
 
 template <class F> bool runUntil(F done, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
+    return testsupport::runEventsUntil(done, timeoutMs);
 }
 
 } // namespace
