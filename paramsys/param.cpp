@@ -617,8 +617,9 @@ void Param::addDependency(Param* dependency)
         throw Exception(QStringLiteral("%1.addDependency(%2) refused: the dependency would close a cycle")
                             .arg(path(), dependency->path()),
                         5);
-    d->dependencies.insert(dependency);
-    dependency->d->dependents.insert(this);
+    // The two sides are kept in pairs: absent from one, absent from both.
+    d->dependencies.append(dependency);
+    dependency->d->dependents.append(this);
 }
 
 void Param::removeDependency(Param* dependency)
