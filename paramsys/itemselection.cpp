@@ -144,7 +144,9 @@ void ParamList::ItemSelection::notifyDependencyAffected(const Param* dependency)
         return;
     }
     mItemCache = nullptr;
-    if (currentValue() != mRequested && mList->hasChild(mRequested)) {
+    // Every selection of a list is told of every change of it: the list's
+    // name cache answers the look-ups, not a walk of its items.
+    if (currentValue() != mRequested && mList->cachedChildOrNull(mRequested)) {
         forgetToldItem();
         // The requested item is back.
         Transaction guard(false);
@@ -156,7 +158,7 @@ void ParamList::ItemSelection::notifyDependencyAffected(const Param* dependency)
         ItemSelectionRegistry::refreshSelection(this, true);
         return;
     }
-    Param* now = currentValue().isEmpty() ? nullptr : mList->findChild(currentValue(), 0);
+    Param* now = currentValue().isEmpty() ? nullptr : mList->cachedChildOrNull(currentValue());
     const bool found = now != nullptr;
     if (mAcceptUnlisted || found) {
         // A selection that takes any name is valid whatever the list holds:

@@ -56,27 +56,19 @@ public:
     {
         if (!p)
             return false;
-        if (mIndex) {
-            // One probe: the index's insertion is its own membership test.
-            if (!mIndex->insert(p, quint32(mSlots.size())))
-                return false;
-            mSlots.push_back(p);
-            ++mLive;
-            ++mVersion;
-            return true;
-        }
-        if (position(p) >= 0)
+        if (!mIndex && position(p) >= 0)
             return false;
-        // Room at once for the few links most parameters have: growing one
-        // slot at a time took three allocations to reach four.
-        if (mSlots.capacity() == 0)
-            mSlots.reserve(kFirstRoom);
-        mSlots.push_back(p);
-        ++mLive;
-        ++mVersion;
-        if (mSlots.size() > kLinearLimit)
-            rebuildIndex();
-        return true;
+        return addNew(p);
+    }
+    // Adds p at the end, which the caller knows is no member: the links of
+    // a dependency are made in pairs, and the one search of a pair tells
+    // for both sides.
+    bool append(Param* p)
+    {
+        if (!p)
+            return false;
+        Q_ASSERT(!contains(p));
+        return addNew(p);
     }
     // Removes p; false when it was not there.
     bool remove(const Param* p)
@@ -148,6 +140,29 @@ private:
     static constexpr size_t kFirstRoom = 4;
     static constexpr int kKeptIndexSlots = 1024;
 
+    // The end of both insertions; p is no member. An index's insertion is
+    // its own membership test still, for insert().
+    bool addNew(Param* p)
+    {
+        if (mIndex) {
+            if (!mIndex->insert(p, quint32(mSlots.size())))
+                return false;
+            mSlots.push_back(p);
+            ++mLive;
+            ++mVersion;
+            return true;
+        }
+        // Room at once for the few links most parameters have: growing one
+        // slot at a time took three allocations to reach four.
+        if (mSlots.capacity() == 0)
+            mSlots.reserve(kFirstRoom);
+        mSlots.push_back(p);
+        ++mLive;
+        ++mVersion;
+        if (mSlots.size() > kLinearLimit)
+            rebuildIndex();
+        return true;
+    }
     int position(const Param* p) const
     {
         if (!p)

@@ -298,14 +298,16 @@ quint64 Param::newestStampBelow(const Param* top)
 {
     // A disabled watcher's mark would end every later walk below it.
     quint64 stamp = top->d->changeStamp == Watcher::DisabledStamp ? 0 : top->d->changeStamp;
-    for (const Param* child : top->d->children)
+    for (const Param* child : std::as_const(top->d->children))
         stamp = std::max(stamp, newestStampBelow(child));
     return stamp;
 }
 
 void Param::enterKeptBranch(Param* top)
 {
-    for (Param* child : top->d->children) {
+    // Walked through a const view: a list shared with a kept copy would be
+    // copied by a non-const walk.
+    for (Param* child : std::as_const(top->d->children)) {
         child->d->inKeptBranch = true;
         enterKeptBranch(child);
     }
@@ -433,13 +435,13 @@ const Param* Param::operator[](const QString& name) const
 
 Param* Param::findChild(const QString& name, int depth) const
 {
-    for (Param* child : d->children) {
+    for (Param* child : std::as_const(d->children)) {
         if (child->objectName() == name)
             return child;
     }
     if (depth != 0) {
         const int next = depth < 0 ? -1 : depth - 1;
-        for (Param* child : d->children) {
+        for (Param* child : std::as_const(d->children)) {
             if (Param* found = child->findChild(name, next))
                 return found;
         }
@@ -615,8 +617,9 @@ void Param::addDependency(Param* dependency)
         throw Exception(QStringLiteral("%1.addDependency(%2) refused: the dependency would close a cycle")
                             .arg(path(), dependency->path()),
                         5);
-    d->dependencies.insert(dependency);
-    dependency->d->dependents.insert(this);
+    // The two sides are kept in pairs: absent from one, absent from both.
+    d->dependencies.append(dependency);
+    dependency->d->dependents.append(this);
 }
 
 void Param::removeDependency(Param* dependency)
@@ -718,7 +721,7 @@ quint64 Param::lastChangeStamp(bool recursive, bool storableOnly) const
 {
     quint64 stamp = (storableOnly && !isStorable()) ? 0 : d->changeStamp;
     if (recursive) {
-        for (const Param* child : d->children)
+        for (const Param* child : std::as_const(d->children))
             stamp = std::max(stamp, child->lastChangeStamp(true, storableOnly));
     }
     return stamp;
@@ -998,7 +1001,7 @@ int Param::checkValue(QString&) const
 
 bool Param::validateChildren(QString& reason) const
 {
-    for (const Param* child : d->children) {
+    for (const Param* child : std::as_const(d->children)) {
         if (!child->isValid(reason))
             return false;
     }

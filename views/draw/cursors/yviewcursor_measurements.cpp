@@ -77,6 +77,10 @@ void YViewCursor::clearMeasurements()
 void YViewCursor::rebuildMeasurementList()
 {
     try {
+        // One change of the pool: its clearing, the new leaves and the sort
+        // are validated and committed once, and the pool's watchers hear of
+        // it once.
+        Transaction batch;
         clearMeasurements();
         zel::param::ParamList* pool = nullptr;
         {
