@@ -4,6 +4,7 @@
 #include "vorl/rawdatafile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace zel {
@@ -67,20 +68,44 @@ void FrameBuilder::build(QByteArray& frame, const RawDataFile& file, const QVect
     QByteArray& record = mRecords[Emu::recordFor(counter, file.recordQty())];
     if (record.isEmpty())
         Emu::buildFrame(record, file, scans, counter, scanPosition, indexPosition, interval);
+    // A frame with no bytes of its own (none yet, or a record lent before)
+    // is lent the record itself when nobody else holds it: only the headers
+    // are written, no sample is copied. A frame with a buffer of its own
+    // keeps it, so that its pages stay mapped and warm.
+    if (frame.isEmpty() || !frame.isDetached()) {
+        frame = QByteArray(); // lets go of the record lent before
+        if (record.isDetached()) {
+            // Pairs with the release of the last other handle (another
+            // thread's): its reads of the bytes end before they are written.
+            // ThreadSanitizer models no fences (GCC warns of it).
+#if !defined(__SANITIZE_THREAD__)
+            std::atomic_thread_fence(std::memory_order_acquire);
+#endif
+            writeHeaders(record.data(), scans, counter, scanPosition, indexPosition, interval);
+            frame = record;
+            return;
+        }
+    }
     // Slots are reused: resizing to the same size keeps the buffer.
     frame.resize(record.size());
-    char* part = frame.data();
+    char* bytes = frame.data();
     // In pieces: on AMD processors the C library copies a block of the
     // second-level cache's size or more (1 MiB) with a slower loop than it
     // uses for smaller ones.
     constexpr size_t piece = 256 * 1024;
     const size_t size = size_t(record.size());
     for (size_t at = 0; at < size; at += piece)
-        std::memcpy(part + at, record.constData() + at, std::min(piece, size - at));
+        std::memcpy(bytes + at, record.constData() + at, std::min(piece, size - at));
+    writeHeaders(bytes, scans, counter, scanPosition, indexPosition, interval);
+}
+
+void FrameBuilder::writeHeaders(char* frame, const QVector<ScanEntry>& scans, quint32 counter, qint32 scanPosition,
+    qint32 indexPosition, quint64 interval)
+{
     for (int i = 0; i < scans.size(); ++i) {
         const ScanHeader h = header(scans, i, counter, scanPosition, indexPosition, interval);
-        h.write(part);
-        part += h.partSize();
+        h.write(frame);
+        frame += h.partSize();
     }
 }
 

@@ -16,7 +16,9 @@ class RawDataFile;
 /// Builds the emulator's frames as Emu::buildFrame does, byte for byte, for
 /// the scan thread: the samples of a frame depend only on its record and
 /// the scans, so each record's frame is built once and a later frame of the
-/// same record is one copy with its headers written anew. Used by one
+/// same record is one copy with its headers written anew, or none: a frame
+/// with no buffer of its own shares the record's while nobody else holds
+/// it. A frame's bytes never change while a copy of it is held. Used by one
 /// thread at a time.
 class Q_DECL_EXPORT FrameBuilder
 {
@@ -27,7 +29,9 @@ public:
 
     /// Builds the frame of the given counter. A scan list that is not the
     /// one of the kept records (not sharing its data), or another mapping
-    /// of the file, builds them anew.
+    /// of the file, builds them anew. An empty frame, or one sharing its
+    /// bytes, may come back sharing a kept record; one with bytes of its own
+    /// keeps its buffer.
     void build(QByteArray& frame, const RawDataFile& file, const QVector<ScanEntry>& scans, quint32 counter,
         qint32 scanPosition, qint32 indexPosition, quint64 interval);
     /// Forgets the kept records: the file was opened again.
@@ -38,8 +42,13 @@ public:
         qint32 indexPosition, quint64 interval);
 
 private:
+    static void writeHeaders(char* frame, const QVector<ScanEntry>& scans, quint32 counter, qint32 scanPosition,
+        qint32 indexPosition, quint64 interval);
+
     QVector<ScanEntry> mScans;
-    std::vector<QByteArray> mRecords; // a record's frame, headers left as first built
+    // A record's frame, headers of the last frame built from it: written
+    // only while no frame but the one being built shares it.
+    std::vector<QByteArray> mRecords;
     const qint16* mFirstSample = nullptr; // the file the kept records come from
     quint32 mRecordQty = 0;
     bool mKeeps = false;

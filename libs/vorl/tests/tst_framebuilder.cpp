@@ -1,6 +1,7 @@
 // The scan thread's builder keeps each record's frame: every frame it gives
 // must be the one the plain builder makes from the file, whatever the scans,
-// the record, the positions or the bytes the reused slot held before.
+// the record, the positions or the bytes the reused slot held before, and a
+// frame that someone still holds never changes.
 #include "vorl/emu.h"
 #include "vorl/framebuilder.h"
 #include "vorl/rawdatafile.h"
@@ -10,6 +11,8 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
+#include <vector>
 
 using zel::vorl::Emu;
 using zel::vorl::FrameBuilder;
@@ -130,4 +133,60 @@ TEST(FrameBuilder, FollowsTheScansAsTheyChange)
         at[4] = 1;
     }
     expectSameFrames(device, sample, [&] { device.setScanTcg(0, reinterpret_cast<const quint8*>(table.constData())); });
+}
+
+// Frames built into rings of slots, as the device's, that start empty and
+// so share the kept records: building one slot never changes another (the
+// one a reader holds), nor a copy kept past its slot's next frame, and a
+// slot shared again carries the new frame's headers, not the last ones. A
+// ring of the records' period rebuilds each slot from its own record; the
+// others move slots from one record to another. No buffer is made per
+// frame: the frames live in the records or the slots' own buffers.
+TEST(FrameBuilder, NeverChangesAFrameStillHeld)
+{
+    RawDataFile sample;
+    ASSERT_TRUE(sample.open(QStringLiteral(VORL_SAMPLE_DATA)));
+    Emu device(QStringLiteral("emu-builder"), QStringLiteral("mirel32128"));
+    device.addScan(vorltest::scan(3, 256, -35.0f));
+    device.addScan(vorltest::scan(2, 128, 10.0f));
+    const auto plainFrame = [&](quint32 counter) {
+        QByteArray plain;
+        Emu::buildFrame(plain, sample, device.scans(), counter, qint32(counter) * 11, -qint32(counter), counter);
+        return plain;
+    };
+    const quint32 period = sample.recordQty() - 1;
+    ASSERT_GT(period, 2u);
+    for (const quint32 ringSize : { 1u, 3u, period, period + 3 }) {
+        SCOPED_TRACE(ringSize);
+        FrameBuilder builder;
+        std::vector<QByteArray> ring(ringSize);
+        std::vector<quint32> counters(ringSize);
+        // Copies held past their slots' next frames: the first frame's, and
+        // one of the frames of the second period.
+        const QByteArray first = [&] {
+            builder.build(ring[0], sample, device.scans(), 0, 0, 0, 0);
+            return ring[0];
+        }();
+        QByteArray later;
+        const quint32 laterCounter = period + 1;
+        std::set<const char*> buffers { ring[0].constData() };
+        for (quint32 counter = 1; counter < 4 * period; ++counter) {
+            SCOPED_TRACE(counter);
+            const size_t slot = counter % ringSize;
+            builder.build(ring[slot], sample, device.scans(), counter, qint32(counter) * 11, -qint32(counter), counter);
+            counters[slot] = counter;
+            buffers.insert(ring[slot].constData());
+            if (counter == laterCounter)
+                later = ring[slot];
+            for (size_t k = 0; k < ring.size() && k <= counter; ++k)
+                ASSERT_TRUE(ring[k] == plainFrame(counters[k])) << "slot " << k;
+            if (!later.isNull()) {
+                ASSERT_TRUE(later == plainFrame(laterCounter));
+            }
+        }
+        EXPECT_TRUE(first == plainFrame(0));
+        // A copy held past its slot's next frame keeps that buffer: the slot
+        // gets another.
+        EXPECT_LE(buffers.size(), size_t(ringSize + period + 2));
+    }
 }

@@ -103,7 +103,9 @@ TEST_F(ScanThread, FullRingIsNeverOverwrittenAndSlotsAreReused)
     ASSERT_TRUE(vorltest::waitUntil([&] { return device.latestCompletedFrameId() > latest; }));
     const FrameData next = device.frame(latest + 1);
     ASSERT_FALSE(next.isNull());
-    EXPECT_EQ(next.data(), held.data()); // in the oldest frame's slot, in place
+    // In the oldest frame's slot: in place, or moved onto the record the
+    // builder lends it (no buffer per frame: see the builder's tests).
+    EXPECT_EQ(next.size(), held.size());
     QVector<zel::vorl::FrameScan> scans;
     ASSERT_TRUE(next.scans(&scans));
     EXPECT_EQ(scans[0].header.frameCounter, quint32(latest)); // ids stay consecutive
