@@ -1,5 +1,6 @@
 #include "views/draw/cursors/crosshair.h"
 
+#include "views/draw/cursors/axislines.h"
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
@@ -39,8 +40,8 @@ void Crosshair::draw(QPainter* painter)
     painter->setBrush(Qt::NoBrush);
     const int x = mPixelPos[0];
     const int y = mPixelPos[1];
-    painter->drawLine(x, 0, x, bufferHeight());
-    painter->drawLine(0, y, bufferWidth(), y);
+    axislines::draw(painter, QLine(x, 0, x, bufferHeight()));
+    axislines::draw(painter, QLine(0, y, bufferWidth(), y));
     for (int slot = 0; slot < 3; ++slot) {
         if (YSinglePositionDisplay* label = mPosDisplays[slot]) {
             if (slot == 2)

@@ -1,5 +1,6 @@
 #include "views/draw/cursors/ycartesiancursor.h"
 
+#include "views/draw/cursors/axislines.h"
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
@@ -55,8 +56,8 @@ void YCartesianCursor::draw(QPainter* painter)
     painter->setBrush(Qt::NoBrush);
     const int x = mPixelPos[0];
     const int y = mPixelPos[1];
-    painter->drawLine(x, 0, x, bufferHeight());
-    painter->drawLine(0, y, bufferWidth(), y);
+    axislines::draw(painter, QLine(x, 0, x, bufferHeight()));
+    axislines::draw(painter, QLine(0, y, bufferWidth(), y));
     drawTarget(painter, x, y);
     drawLabels(painter, mIsCurrent && setup.autoShowCurPos);
     painter->restore();

@@ -1,5 +1,6 @@
 #include "views/draw/cursors/ycartextractorcursor.h"
 
+#include "views/draw/cursors/axislines.h"
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
@@ -119,11 +120,11 @@ void YCartExtractorCursor::draw(QPainter* painter)
     }
     const QLine sides[] = {QLine(x - 1, 0, x - 1, bh), QLine(x + 1, 0, x + 1, bh), QLine(0, y + 1, bw, y + 1),
         QLine(0, y - 1, bw, y - 1)};
-    painter->drawLines(sides, 4);
+    axislines::draw(painter, sides, 4);
     painter->setPen(QPen(QColor(0x22, 0x22, 0x22), width, Qt::SolidLine));
     painter->setCompositionMode(QPainter::CompositionMode_Difference);
     const QLine centre[] = {QLine(x, 0, x, bh), QLine(0, y, bw, y)};
-    painter->drawLines(centre, 2);
+    axislines::draw(painter, centre, 2);
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     drawLabels(painter, mIsCurrent && setup.autoShowCurPos);
     painter->restore();

@@ -1,5 +1,6 @@
 #include "views/draw/cursors/yccursor.h"
 
+#include "views/draw/cursors/axislines.h"
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 
@@ -63,9 +64,9 @@ void YCCursor::draw(QPainter* painter)
     const int y = mPixelPos[1];
     if (!mOneLine) {
         if (mView->isHorizontalOrientation())
-            painter->drawLine(0, y, bufferWidth(), y);
+            axislines::draw(painter, QLine(0, y, bufferWidth(), y));
         else
-            painter->drawLine(x, 0, x, bufferHeight());
+            axislines::draw(painter, QLine(x, 0, x, bufferHeight()));
     }
     const int c = mTargetHalfSize;
     painter->drawRect(QRect(QPoint(x - c, y - c), QPoint(x + c - 1, y + c - 1)).adjusted(0, 0, -1, -1));

@@ -1,5 +1,6 @@
 #include "views/draw/cursors/yframeextractor.h"
 
+#include "views/draw/cursors/axislines.h"
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
@@ -68,9 +69,9 @@ void YFrameExtractor::draw(QPainter* painter)
     painter->setPen(QPen(QColor(mColor), int(setup.lineWidth) * (mIsCurrent ? 2 : 1), Qt::DashLine));
     painter->setBrush(Qt::NoBrush);
     if (direction == 1)
-        painter->drawLine(mPixelPos[0], 0, mPixelPos[0], bufferHeight());
+        axislines::draw(painter, QLine(mPixelPos[0], 0, mPixelPos[0], bufferHeight()));
     else if (direction == 2)
-        painter->drawLine(0, mPixelPos[1], bufferWidth(), mPixelPos[1]);
+        axislines::draw(painter, QLine(0, mPixelPos[1], bufferWidth(), mPixelPos[1]));
     if (mIsCurrent && setup.autoShowCurPos && mPosDisplays[0])
         mPosDisplays[0]->Draw(painter);
     painter->restore();

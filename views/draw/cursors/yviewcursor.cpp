@@ -1,5 +1,6 @@
 #include "views/draw/cursors/yviewcursor.h"
 
+#include "views/draw/cursors/axislines.h"
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/sessioncursorfactory.h"
@@ -431,9 +432,9 @@ void YViewCursor::draw(QPainter* painter)
     const int y = mPixelPos[1];
     const bool lying = mView->isHorizontalOrientation();
     if (!(mOneLine && !lying))
-        painter->drawLine(x, 0, x, bufferHeight());
+        axislines::draw(painter, QLine(x, 0, x, bufferHeight()));
     if (!(mOneLine && lying))
-        painter->drawLine(0, y, bufferWidth(), y);
+        axislines::draw(painter, QLine(0, y, bufferWidth(), y));
     drawTarget(painter, x, y);
     if (mIsCurrent && setup.autoShowCurPos)
         drawPositionLabels(painter);
