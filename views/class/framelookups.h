@@ -58,34 +58,6 @@ template <class T> zel::param::LeafT<T>* uiLeaf(zel::param::Param* param)
     return leaf<T>(param);
 }
 
-namespace detail {
-template <class T> bool enableAs(zel::param::Param* option, bool enabled)
-{
-    auto* typed = dynamic_cast<zel::session::ViewOptions::LeafOption<T>*>(option);
-    if (typed)
-        typed->setEnabled(enabled);
-    return typed != nullptr;
-}
-template <class... T> bool enableAny(zel::param::Param* option, bool enabled)
-{
-    return (enableAs<T>(option, enabled) || ...);
-}
-} // namespace detail
-
-// Switches the enabled flag of a 2D view option (any of its value types);
-// throws for a leaf that is no option.
-inline void setOptionEnabled(zel::param::Param* option, bool enabled)
-{
-    using namespace zel;
-    namespace vo = zel::enums::viewoptions;
-    const bool done = detail::enableAny<BaseType<bool>, BaseType<QString>, BaseType<unsigned int>, datatype::Percent,
-        datatype::Index, datatype::Double, vo::DepthAmplitude::Value, vo::DepthPath::Value,
-        vo::EncodedScrollingMode::Value, vo::LayoutPosition::Value, vo::Orientation::Value,
-        vo::ScrollingMode::Value>(option, enabled);
-    if (!done)
-        throw zel::Exception(QStringLiteral("\"%1\" is not a view option").arg(option->path()), 4);
-}
-
 // A value through the option's own setter, which leaves a locked option and
 // an equal value alone.
 inline void setOptionValue(zel::param::Param* option, const QVariant& value)

@@ -470,11 +470,15 @@ void paintBackground(QPainter& painter, const QRegion& dirty, const QRect& frame
         painter.setClipRect(rect);
         painter.fillRect(rect, color);
     };
+    // A strip that reaches the outline is filled in the outline's colour
+    // first and its inner part over it: two fills, however many pieces of
+    // the outline it holds.
     for (const QRect& part : dirty & frame) {
-        if (const QRect fill = part & inside; !fill.isEmpty())
+        const QRect fill = part & inside;
+        if (fill != part)
+            fillAlone(part, pen.color());
+        if (!fill.isEmpty())
             fillAlone(fill, fillColor);
-        for (const QRect& edge : QRegion(part).subtracted(inside))
-            fillAlone(edge, pen.color());
     }
     painter.restore();
 }

@@ -11,6 +11,7 @@
 #include "paramsys/breaker.h"
 #include "paramsys/transaction.h"
 #include "session/views/view2ddata.h"
+#include "session/views/options/options2d.h"
 #include "session/views/viewoptions.h"
 #include "session/views/viewoptions2ddata.h"
 #include "ylib/logger.h"
@@ -27,15 +28,16 @@ using ST = zel::enums::Scan::Type;
 
 namespace {
 
-void enable(Param* option, bool enabled)
+// Every option the table switches is a view option by its type: the flag
+// is set directly, without trying each value type of an option in turn.
+template <class T> void enable(zel::session::ViewOptions::LeafOption<T>* option, bool enabled)
 {
-    fl::setOptionEnabled(option, enabled);
+    option->setEnabled(enabled);
 }
 
-void enable(std::initializer_list<Param*> options, bool enabled)
+template <class... Options> void enableAll(bool enabled, Options*... options)
 {
-    for (Param* option : options)
-        enable(option, enabled);
+    (enable(options, enabled), ...);
 }
 
 void setValue(Param* option, const QVariant& value)
@@ -59,9 +61,8 @@ void YViewFrame::SetOptionsAvailability()
         }
         zel::session::ViewOptions2dData* o = entry->options();
         const int type = mView->viewType();
-        enable({ o->scrollingMode(), o->encodedScrollingMode(), o->iftCulling(), o->frameStart(), o->zoom(),
-                   o->depthPath() },
-            false);
+        enableAll(false, o->scrollingMode(), o->encodedScrollingMode(), o->iftCulling(), o->frameStart(), o->zoom(),
+            o->depthPath());
 
         zel::config::Scan* scan = mView->scan();
         int scanType = 0;
@@ -87,13 +88,12 @@ void YViewFrame::SetOptionsAvailability()
         if (type == VT::AScan) {
             enable(o->palettePos(), false);
             enable(o->palette(), false);
-            enable(
-                { o->dacShow(), o->dgsShow(), o->tcgShow(), o->iftCulling(), o->partOverlay(), o->nbSkips() },
-                true);
+            enableAll(
+                true, o->dacShow(), o->dgsShow(), o->tcgShow(), o->iftCulling(), o->partOverlay(), o->nbSkips());
         } else {
             enable(o->palettePos(), true);
             enable(o->palette(), true);
-            enable({ o->dacShow(), o->dgsShow(), o->tcgShow(), o->iftCulling() }, false);
+            enableAll(false, o->dacShow(), o->dgsShow(), o->tcgShow(), o->iftCulling());
             setValue(o->iftCulling(), true);
         }
         if (type == VT::SLScan) {
@@ -147,7 +147,8 @@ void YViewFrame::SetOptionsAvailability()
                     VT::EncodedDScan }))
             enable(o->depthPath(), !pitchCatch && travelMode <= 1);
 
-        Param* const lineColors[] = { o->minLineColor(), o->maxLineColor(), o->avgLineColor() };
+        using TextOption = zel::session::options2d::Option<zel::session::options2d::Text>;
+        TextOption* const lineColors[] = { o->minLineColor(), o->maxLineColor(), o->avgLineColor() };
         if (typeIn(type, { VT::ThicknessBScan, VT::ThicknessBScanEnc, VT::ScrollingThicknessBScan })) {
             enable(o->showBScan(), true);
             enable(o->curLineColor(), true);
@@ -155,18 +156,17 @@ void YViewFrame::SetOptionsAvailability()
             enable(o->depthPath(), false);
             setValue(o->depthPath(), 1u);
             if (scanType == ST::Linear) {
-                enable({ lineColors[0], lineColors[1], lineColors[2] }, true);
+                enableAll(true, lineColors[0], lineColors[1], lineColors[2]);
             } else {
                 setValue(o->curLineColor(), QStringLiteral("White"));
-                for (Param* color : lineColors) {
+                for (TextOption* color : lineColors) {
                     enable(color, false);
                     setValue(color, QStringLiteral("None"));
                 }
             }
         } else {
-            enable({ o->showBScan(), o->curLineColor(), o->minLineColor(), o->maxLineColor(),
-                       o->avgLineColor() },
-                false);
+            enableAll(false, o->showBScan(), o->curLineColor(), o->minLineColor(), o->maxLineColor(),
+                o->avgLineColor());
         }
 
         mRulersGridMask = maskFromOptions();

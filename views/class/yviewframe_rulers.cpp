@@ -158,7 +158,6 @@ void YViewFrame::adjustRulerPair(bool horizontal)
             ruler->setUnit(zel::param::Unit(unit));
             ruler->setFocusProxy(mWidget);
             ruler->setAxis(axis);
-            ruler->update();
         }
     } catch (const zel::Exception& e) {
         zel::logger::warn(QStringLiteral("Exception received in YViewFrame::%1 : ").arg(name) + e.message());

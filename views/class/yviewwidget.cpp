@@ -157,8 +157,7 @@ void YViewWidget::focusInEvent(QFocusEvent* event)
     if (!frame)
         return;
     if (event->reason() == Qt::MouseFocusReason) {
-        frame->update();
-        update();
+        updateFocusLook();
     } else {
         event->ignore();
     }
@@ -169,9 +168,22 @@ void YViewWidget::focusOutEvent(QFocusEvent*)
     QWidget* frame = parentWidget();
     if (!frame || (frame->parentWidget() && QApplication::focusWidget() == frame->parentWidget()))
         return;
-    frame->update();
+    updateFocusLook();
     if (mView)
         zel::logger::logExceptions(QStringLiteral("YViewWidget::focusOutEvent"), [&] { mView->cancelZoomRectangle(); });
+}
+
+void YViewWidget::updateFocusLook()
+{
+    update();
+    QWidget* frame = parentWidget();
+    if (!frame)
+        return;
+    for (QObject* child : frame->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling && sibling != this && sibling->focusProxy() == this && sibling->isVisible())
+            sibling->update();
+    }
 }
 
 void YViewWidget::keyPressEvent(QKeyEvent* event)

@@ -45,6 +45,9 @@ protected:
 
 private:
     void handleKey(QKeyEvent* event);
+    // Repaints what shows the focus: the view's cursors and the widgets that
+    // take their focus from this one (its frame's rulers), not the frame.
+    void updateFocusLook();
 
     YView* mView = nullptr;
     bool mKeyBusy = false;

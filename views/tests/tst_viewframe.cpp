@@ -35,6 +35,7 @@
 #include "session/views/options/options2d.h"
 #include "ylib/uipalettes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -1021,6 +1022,42 @@ TEST_F(ViewFrameTest, TheXIndicatorSitsAtTheWedgeReference)
     // Within a pixel: the ruler keeps its indicators in pixels.
     EXPECT_NEAR(top->indicatorStartValue(Ruler::Indicator0), 0.0, 20.0 / top->width() + 1e-9);
 
+}
+
+// The focus shows on the view's cursors and on the rulers, which take their
+// focus from the view: those repaint when it changes, the frame does not,
+// and a ruler with a scale covers its own pixels, so nothing of the frame
+// is painted under it.
+TEST_F(ViewFrameTest, AFocusChangeRepaintsTheViewAndItsRulersNotTheFrame)
+{
+    config::File* file = dataFile(QStringLiteral("focus"), 2);
+    YViewFrame* frame = load(record(file, 17));
+    ASSERT_NE(frame->view(), nullptr);
+    frame->SetShowHideRulersGrid(0x0F);
+    frame->AdjustRulers();
+    Ruler* top = frame->topRuler();
+    ASSERT_TRUE(waitUntil([&] { return top->isVisible() && top->width() > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return frame->view()->viewThread()->renderCount() > 0; }));
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    frame->viewWidget()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return frame->viewWidget()->hasFocus(); }));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    EventCounter framePaints(QEvent::Paint);
+    EventCounter rulerPaints(QEvent::Paint);
+    EventCounter viewPaints(QEvent::Paint);
+    frame->installEventFilter(&framePaints);
+    top->installEventFilter(&rulerPaints);
+    frame->viewWidget()->installEventFilter(&viewPaints);
+    frame->viewWidget()->clearFocus();
+    EXPECT_TRUE(waitUntil([&] { return rulerPaints.count > 0 && viewPaints.count > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(framePaints.count, 0);
+    frame->removeEventFilter(&framePaints);
+    top->removeEventFilter(&rulerPaints);
+    frame->viewWidget()->removeEventFilter(&viewPaints);
 }
 
 TEST_F(ViewFrameTest, TagsFollowTheGateTriggerAndTheViewTagOption)

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 PaletteRuler::PaletteRuler(QWidget* parent, Side side, const zel::cursor::Axis& axis)
@@ -36,10 +37,20 @@ void PaletteRuler::init()
 
 void PaletteRuler::setPalette(const QGradientStops& stops, bool halfRange, double maxValue)
 {
+    if (mStops == stops && mHalfRange == halfRange && mMaxValue == maxValue)
+        return;
     mStops = stops;
     mHalfRange = halfRange;
     mMaxValue = maxValue;
+    updateOpacity();
     update();
+}
+
+bool PaletteRuler::fillsBackground() const
+{
+    // Without stops the gradient runs from black to white.
+    return !mInterpolant.isEmpty()
+        && std::all_of(mStops.cbegin(), mStops.cend(), [](const QGradientStop& stop) { return stop.second.alpha() == 255; });
 }
 
 void PaletteRuler::drawBackground(QPainter* painter)

@@ -27,6 +27,7 @@ public:
     double maxValue() const { return mMaxValue; }
 
     void drawBackground(QPainter* painter) override;
+    bool fillsBackground() const override;
 
     // The tooltip texts of a threshold whose ends lie at the pixels `start`
     // and `end` of a ruler of length `length`: percent of the palette's

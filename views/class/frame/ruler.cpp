@@ -126,6 +126,7 @@ void Ruler::setInterpolant(const zel::interpolation::PiecewiseInterpolant& inter
         return;
     mInterpolant = interpolant;
     clearBigTicks();
+    updateOpacity();
     update();
 }
 
@@ -135,6 +136,7 @@ void Ruler::setAxis(const zel::cursor::Axis& axis)
         return;
     mAxis = axis;
     clearBigTicks();
+    updateOpacity();
     update();
 }
 
@@ -144,6 +146,7 @@ void Ruler::setReversed(bool reversed)
         return;
     mReversed = reversed;
     clearBigTicks();
+    update();
 }
 
 double Ruler::startValue() const
@@ -277,7 +280,10 @@ void Ruler::setIndicatorStart(Indicator indicator, double fraction)
 {
     if (!isValidIndicator(indicator))
         return;
-    mIndicators[indicator].start = QPointF(nearest(pixelOf(fraction)), rulerThickness() - 1);
+    const QPointF start(nearest(pixelOf(fraction)), rulerThickness() - 1);
+    if (mIndicators[indicator].start == start)
+        return;
+    mIndicators[indicator].start = start;
     update();
 }
 
@@ -285,7 +291,10 @@ void Ruler::setIndicatorEnd(Indicator indicator, double fraction)
 {
     if (!isValidIndicator(indicator))
         return;
-    mIndicators[indicator].end = QPointF(nearest(pixelOf(fraction)), rulerThickness() - 1);
+    const QPointF end(nearest(pixelOf(fraction)), rulerThickness() - 1);
+    if (mIndicators[indicator].end == end)
+        return;
+    mIndicators[indicator].end = end;
     update();
 }
 
@@ -738,6 +747,16 @@ void Ruler::resizeEvent(QResizeEvent* event)
 }
 
 // --- painting ---
+
+bool Ruler::fillsBackground() const
+{
+    return !mInterpolant.isEmpty() && mAxis.color().alpha() == 255 && mAxis.darkColor().alpha() == 255;
+}
+
+void Ruler::updateOpacity()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, fillsBackground());
+}
 
 void Ruler::drawBackground(QPainter* painter)
 {

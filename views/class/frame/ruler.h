@@ -85,6 +85,9 @@ public:
     // Hides the ruler and tells the frame, which then drops its grid lines.
     virtual void hideRuler();
     virtual void drawBackground(QPainter* painter);
+    // Whether a paint covers the whole ruler with opaque colour (it draws
+    // nothing on an empty scale): then the frame paints nothing under it.
+    virtual bool fillsBackground() const;
 
     void setSide(Side side);
     void setUnit(const zel::param::Unit& unit);
@@ -184,6 +187,8 @@ protected:
     static bool isValidIndicator(int indicator) { return indicator >= Indicator0 && indicator <= Indicator4; }
     // Logs a step that stopped advancing, once per ruler.
     void reportStalledStep(double value, double step) const;
+    // Tells Qt whether the ruler paints all its pixels (fillsBackground).
+    void updateOpacity();
 
     zel::cursor::Axis mAxis;
     zel::param::Unit mUnit;
