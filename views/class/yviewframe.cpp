@@ -174,6 +174,8 @@ bool YViewFrame::layoutFrame(int width, int height)
         return true;
     }
     const QScopedValueRollback<bool> pass(mLayingOut, true);
+    // With updates off the view holds its resizes back and takes the last
+    // one when they come on again: a pass resizes it once, at its final size.
     setUpdatesEnabled(false);
     Ruler* rulers[] = {mTopRuler, mBottomRuler, mLeftRuler, mRightRuler};
     for (int bit = 0; bit < kRulerBits; ++bit) {
