@@ -140,8 +140,8 @@ private:
     static constexpr size_t kFirstRoom = 4;
     static constexpr int kKeptIndexSlots = 1024;
 
-    // The end of both insertions; p is no member. An index's insertion is
-    // its own membership test still, for insert().
+    // Adds p at the end. Without an index the caller has made sure p is no
+    // member; an index's insertion tests membership itself.
     bool addNew(Param* p)
     {
         if (mIndex) {
