@@ -1,5 +1,7 @@
 #include "datasource/readers/utdatafilereader.h"
 
+#include "datasource/cumulators/lendingscope.h"
+
 #include "dorvutils/exception.h"
 #include "dorvutils/storage.h"
 #include "ylib/logger.h"
@@ -36,6 +38,16 @@ bool isUsable(const vorl::FrameData& frame)
         offset += part;
     }
     return true;
+}
+
+// The lender of a frame's bytes, kept by whatever keeps them valid.
+FrameLender lenderOf(const Storage::FrameView& bytes)
+{
+    FrameLender lender;
+    lender.keeper = bytes.owner();
+    lender.begin = bytes.data();
+    lender.size = quint64(bytes.size());
+    return lender;
 }
 } // namespace
 
@@ -86,7 +98,9 @@ void UtDataFileReader::run()
             gFramesRead.fetch_add(1, std::memory_order_relaxed);
         // The frame's real length goes with it, so that no step reads past it.
         const vorl::FrameData frame(bytes.data(), quint32(bytes.size()));
-        emit output(isUsable(frame) ? frame : vorl::FrameData());
+        const bool usable = isUsable(frame);
+        const LendingScope lending(usable ? mLendingTo : nullptr, lenderOf(bytes));
+        emit output(usable ? frame : vorl::FrameData());
     }
 }
 

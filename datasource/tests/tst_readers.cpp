@@ -209,6 +209,43 @@ TEST_F(RecordedFile, AFrameKeepsItsBytesWhileTheChainUsesIt)
     EXPECT_EQ(receiver.frameBytes[0], recordedFrame(1));
 }
 
+// A cumulator lent the file's frames keeps the frame it shows rather than a
+// copy of its slice, and the slice stays readable after the file closes.
+TEST_F(RecordedFile, ALentCumulatorKeepsTheFileFrameInsteadOfACopy)
+{
+    for (const bool lend : { false, true }) {
+        SCOPED_TRACE(lend);
+        if (!mStorage.isOpen())
+            mStorage.open(mPath, zel::Storage::ReadOnly);
+        dstest::Receiver receiver;
+        StepList list;
+        auto* reader = new UtDataFileReader(nullptr, idsOf({ 1, 0 }));
+        list.append(reader);
+        ExtractorSettings e;
+        e.sampleCount = 8 * 64;
+        list.append(new ScanExtractor(nullptr, e));
+        auto* cumulator = new SingleCumulator;
+        list.append(cumulator);
+        if (lend)
+            reader->lendFramesTo(cumulator);
+        ASSERT_TRUE(list.setOutput(&receiver, "1renderSlice(const zel::datasource::Slice&)"));
+        list.connectSteps();
+        list.runAnalysis();
+        ASSERT_EQ(cumulator->slices().slices.size(), 1);
+        const Slice kept = cumulator->slices().slices[0];
+        EXPECT_EQ(kept.ownsSamples(), !lend);
+        EXPECT_EQ(kept.lender() != nullptr, lend);
+        mStorage.close(false);
+        ASSERT_EQ(receiver.slices.size(), 2);
+        for (const Slice& slice : { kept, receiver.slices[1] }) {
+            ASSERT_EQ(slice.sampleQty(), 512u);
+            EXPECT_EQ(slice[10], 3000); // frame 0: the interface echo
+            EXPECT_EQ(slice[20], 8000); // its peak on beam 0
+            EXPECT_EQ(slice[64 + 30], 10);
+        }
+    }
+}
+
 TEST_F(RecordedFile, AnAnalysisRunStartsWithEmptyTransformersAndCumulator)
 {
     dstest::Receiver receiver;

@@ -97,6 +97,9 @@ public:
         qint64 size() const { return mSize; }
         // Whether the bytes are the container's mapping, not a copy.
         bool isLent() const { return mLent; }
+        // What keeps the bytes valid: a holder of it may keep them past the
+        // view (the mapping is then pinned, or the copy kept).
+        const std::shared_ptr<const void>& owner() const { return mOwner; }
 
     private:
         friend class Storage;

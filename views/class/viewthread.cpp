@@ -5,6 +5,7 @@
 
 #include "config/file.h"
 #include "datasource/cumulators/cumulator.h"
+#include "datasource/cumulators/lendingscope.h"
 #include "datasource/readers/reader.h"
 #include "datasource/readers/utdatafilereader.h"
 #include "datasource/steps/abstractstep.h"
@@ -71,28 +72,6 @@ zel::datasource::FrameLender lenderOf(const std::shared_ptr<const zel::session::
     lender.size = keeper->data().size();
     return lender;
 }
-
-// Lends the frame to the cumulator for the scope of one input.
-class LendingScope
-{
-public:
-    LendingScope(zel::datasource::Cumulator* cumulator, const zel::datasource::FrameLender& lender)
-        : mCumulator(cumulator)
-    {
-        if (mCumulator)
-            mCumulator->lendFrame(lender);
-    }
-    ~LendingScope()
-    {
-        if (mCumulator)
-            mCumulator->lendFrame(zel::datasource::FrameLender());
-    }
-    LendingScope(const LendingScope&) = delete;
-    LendingScope& operator=(const LendingScope&) = delete;
-
-private:
-    zel::datasource::Cumulator* mCumulator;
-};
 
 template <class Settings>
 void giveSettings(zel::datasource::AbstractStepQObject* step, const Settings& settings)
@@ -172,6 +151,9 @@ void ViewThread::run()
             mStepList->append(reader);
             for (zel::datasource::StepCreator* creator : qAsConst(mStepCreators))
                 mStepList->append(creator->create(nullptr));
+            // The view keeps the frame it shows, not a copy of its slice.
+            if (auto* cumulator = dynamic_cast<zel::datasource::Cumulator*>(mStepList->last()))
+                reader->lendFramesTo(cumulator);
             const int kind = mStepList->last()->outputType();
             if (kind == zel::datasource::KIND_SLICE)
                 mStepList->setOutput(this, SLOT(renderSlice(zel::datasource::Slice)));
@@ -253,7 +235,7 @@ void ViewThread::executePipelineLive(zel::session::Frame frame)
             });
         const auto keeper = std::make_shared<const zel::session::Frame>(frame);
         {
-            LendingScope lending(mLiveCumulator, lenderOf(keeper));
+            const zel::datasource::LendingScope lending(mLiveCumulator, lenderOf(keeper));
             mStepList->first()->input(frame.data());
         }
         releaseFramesBut(keeper);
