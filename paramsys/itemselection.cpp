@@ -59,27 +59,45 @@ void ParamList::ItemSelection::setList(ParamList* list)
         setValue(defaultValue());
 }
 
-Param* ParamList::ItemSelection::item() const
+Param* ParamList::ItemSelection::lookUpItem() const
 {
-    if (!mList || mList->isOnDeathRow())
-        throw ChildNotFoundException(path() + QStringLiteral(".item() target list doesn't exist anymore!"));
     // The list's stamp moves with every change of its children.
     Param* cached = mItemCache.data();
     if (cached && mCacheStamp > mList->lastChangeStamp(false, false) && cached->parentParam() == mList.data() &&
         !cached->isDying())
         return cached;
+    if (currentValue().isEmpty())
+        return nullptr;
+    Param* found = mList->cachedChildOrNull(currentValue());
+    if (found) {
+        mItemCache = found->isDying() ? nullptr : found;
+        mCacheStamp = nextChangeStamp();
+    }
+    return found;
+}
+
+Param* ParamList::ItemSelection::item() const
+{
+    if (!mList || mList->isOnDeathRow())
+        throw ChildNotFoundException(path() + QStringLiteral(".item() target list doesn't exist anymore!"));
+    Param* found = lookUpItem();
+    if (found && !found->isDying())
+        return found;
     // Nothing selected yet (a cursor made before its view is named) is a
     // lookup that finds nothing, not a broken tree: say which selection.
     if (currentValue().isEmpty())
         throw ChildNotFoundException(path() + QStringLiteral(".item() selects no item"), Exception::SeverityLookup);
-    Param* found = (*mList)[currentValue()];
-    mItemCache = found;
-    mCacheStamp = nextChangeStamp();
-    if (found->isDying()) {
-        mItemCache = nullptr;
-        throw ChildNotFoundException(path() + QStringLiteral(".item() target item is dying"));
-    }
-    return found;
+    if (!found)
+        throw ChildNotFoundException(mList.data(), currentValue());
+    throw ChildNotFoundException(path() + QStringLiteral(".item() target item is dying"));
+}
+
+Param* ParamList::ItemSelection::itemOrNull() const
+{
+    if (!mList || mList->isOnDeathRow())
+        return nullptr;
+    Param* found = lookUpItem();
+    return found && !found->isDying() ? found : nullptr;
 }
 
 Param* ParamList::ItemSelection::preTransactionItem() const
@@ -88,6 +106,13 @@ Param* ParamList::ItemSelection::preTransactionItem() const
         throw ChildNotFoundException(path() +
                                      QStringLiteral(".preTransactionItem() target list doesn't exist anymore!"));
     return (*mList)[mOldValue.value()];
+}
+
+Param* ParamList::ItemSelection::preTransactionItemOrNull() const
+{
+    if (!mList || mList->isOnDeathRow())
+        return nullptr;
+    return mList->cachedChildOrNull(mOldValue.value());
 }
 
 bool ParamList::ItemSelection::storeValue(const QString& name)

@@ -32,8 +32,13 @@ public:
     // The selected item; throws ChildNotFoundException when the list is gone,
     // no item has the value's name, or the item is dying.
     Param* item() const;
+    // The selected item, or null where item() would throw: for callers that
+    // ask often while nothing is selected yet.
+    Param* itemOrNull() const;
     // The item named by the committed value.
     Param* preTransactionItem() const;
+    // As preTransactionItem(), null where it would throw.
+    Param* preTransactionItemOrNull() const;
 
     // Watchers: parameters that depend on the selection and on the parts of the
     // selected item that the paths ("a/b") name.
@@ -76,6 +81,9 @@ public:
     static const QString& staticClassTag();
 
 private:
+    // The child the value names, through the cache, dying or not; null when
+    // the value is empty or names none. The list must be there.
+    Param* lookUpItem() const;
     QString currentValue() const { return mValue.value(); }
     // value := name, a fresh stamp, affected; nothing when locked or equal.
     bool storeValue(const QString& name);

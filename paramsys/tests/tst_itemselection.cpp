@@ -118,6 +118,7 @@ TEST_F(SelectionTest, SetValueFollowsTheList)
     EXPECT_TRUE(s->isAffected());
     EXPECT_FALSE(s->setValue(QStringLiteral("p1")));
     EXPECT_EQ(s->item(), (*probes)[QStringLiteral("p1")]);
+    EXPECT_EQ(s->itemOrNull(), s->item());
 
     EXPECT_TRUE(s->setValue(QStringLiteral("x")));
     EXPECT_TRUE(s->value().value().isEmpty());
@@ -155,6 +156,7 @@ TEST_F(SelectionTest, AnEmptySelectionIsALookupMissThatNamesTheSelection)
         Selection* s = select(true, c.acceptUnlisted);
         Transaction guard;
         s->setValue(zel::BaseType<QString>(QLatin1String(c.value)));
+        EXPECT_EQ(s->itemOrNull(), nullptr);
         try {
             s->item();
             ADD_FAILURE() << "no exception";
@@ -253,9 +255,11 @@ TEST_F(SelectionTest, AnyNameSelectionTellsItsDependentsOnlyWhenItsItemChanges)
         EXPECT_EQ(listener->told > told, step.told);
         if (!step.item) {
             EXPECT_THROW(s->item(), zel::Exception);
+            EXPECT_EQ(s->itemOrNull(), nullptr);
             continue;
         }
         EXPECT_EQ(s->item(), (*probes)[QString::fromLatin1(step.item)]);
+        EXPECT_EQ(s->itemOrNull(), s->item());
     }
 }
 

@@ -93,11 +93,7 @@ private:
     // may have been told of a name that is undone since.
     static Cursor* committedCursor(GateSelection* selection)
     {
-        try {
-            return dynamic_cast<Cursor*>(selection->preTransactionItem());
-        } catch (const Exception&) {
-            return nullptr;
-        }
+        return dynamic_cast<Cursor*>(selection->preTransactionItemOrNull());
     }
 
     View2dData* const mOwner;

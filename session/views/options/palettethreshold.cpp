@@ -273,12 +273,14 @@ void AmplitudeThreshold::slotConnectToScanRef()
         if (!v)
             return;
         const QString name = v->scanRefId()->value().value();
-        auto* scan = dynamic_cast<config::Scan*>((*config::File::fileOf(v)->config()->scans())[name]);
-        if (!scan)
-            throw param::ChildNotFoundException(config::File::fileOf(v)->config()->scans(), name);
-        addDependency(scan->gain().signalRectification());
+        // No scan of that name (a view's thresholds ask before the view
+        // names its scan): the conversion stays the identity.
+        auto* scan
+            = dynamic_cast<config::Scan*>(config::File::fileOf(v)->config()->scans()->cachedChildOrNull(name));
+        if (scan)
+            addDependency(scan->gain().signalRectification());
     } catch (const Exception&) {
-        // No scan of that name: the conversion stays the identity.
+        // No file or configuration to look in: nothing to depend on.
     }
 }
 
@@ -371,6 +373,11 @@ void DepthThreshold::range(double& a, double& b) const
     b = 1.0;
     try {
         Transaction guard(true);
+        // No master cursor yet (a view being built): no depth range, found
+        // without the throw of the leaves' look-up.
+        const View2dData* v = view();
+        if (v && v->masterCursor() && !v->masterCursor()->itemOrNull())
+            return;
         param::LeafT<datatype::Position>* low = minDepthLeaf();
         param::LeafT<datatype::Position>* high = maxDepthLeaf();
         if (low && high) {
