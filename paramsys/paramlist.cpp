@@ -248,7 +248,15 @@ void ParamList::sortChildrenByName()
     named.reserve(size_t(kids.size()));
     for (Param* kid : kids)
         named.emplace_back(kid->objectName(), kid);
-    std::sort(named.begin(), named.end(), [](const Named& a, const Named& b) { return a.first < b.first; });
+    const auto byName = [](const Named& a, const Named& b) { return a.first < b.first; };
+    // A list kept sorted grows at its end (a cursor adds its measurements
+    // to the file's pool): the sorted head is merged with the sorted tail
+    // instead of sorting the whole list again for every few children.
+    const auto tail = std::is_sorted_until(named.begin(), named.end(), byName);
+    if (tail != named.end()) {
+        std::stable_sort(tail, named.end(), byName);
+        std::inplace_merge(named.begin(), tail, named.end(), byName);
+    }
     for (int i = 0; i < kids.size(); ++i)
         kids[i] = named[size_t(i)].second;
     endChildrenChange();

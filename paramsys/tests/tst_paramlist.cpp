@@ -361,6 +361,29 @@ TEST(ParamList, RegisteredClassesAndSorting)
     list->sortChildrenByName();
     EXPECT_THAT(names(list), ElementsAre("C", "a", "b")); // ordinal, case-sensitive
     EXPECT_GT(list->changeStamp(), stamp);
+
+    // Children added to a sorted list, falling anywhere among it; a sorted
+    // list stays as it is, with its stamp.
+    const struct
+    {
+        QStringList added;
+        QStringList sorted;
+    } cases[] = {
+        {{"a", "c", "e", "b", "d"}, {"a", "b", "c", "d", "e"}},
+        {{"b", "c", "d", "a"}, {"a", "b", "c", "d"}},
+        {{"e", "d", "c", "b", "a"}, {"a", "b", "c", "d", "e"}},
+        {{"a", "b", "c"}, {"a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.added.join(QLatin1Char(' ')).toStdString());
+        ParamList grown(nullptr, QStringLiteral("grown"), 0, ParamList::NoLimit);
+        for (const QString& n : c.added)
+            grown.addNamedChild(n);
+        const quint64 before = grown.changeStamp();
+        grown.sortChildrenByName();
+        EXPECT_EQ(names(&grown), c.sorted);
+        EXPECT_EQ(grown.changeStamp() > before, c.added != c.sorted);
+    }
 }
 
 TEST(ParamList, DestructorDeletesCommittedItemsLastFirst)
