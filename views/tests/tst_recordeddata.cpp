@@ -98,6 +98,26 @@ TEST_F(RecordedData_, AHostedFrameShowsAViewClassOnAnOpenedCopy)
     EXPECT_EQ(mHost.show(file, QStringLiteral("YNoSuchView")), nullptr);
 }
 
+// A view on recorded data keeps the stored frame it shows (through the
+// frame's owner), not a copy of its slice.
+TEST_F(RecordedData_, ARecordedViewKeepsTheStoredFrameItShows)
+{
+    registerMeasureViewKinds();
+    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open();
+    ASSERT_NE(file, nullptr);
+    YViewFrame* frame = mHost.show(file, QStringLiteral("YAScan"));
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    ASSERT_TRUE(waitForRenders(view));
+    const zel::datasource::SliceList shown = view->lastSliceList();
+    ASSERT_FALSE(shown.slices.isEmpty());
+    const zel::datasource::Slice& slice = shown.slices.first();
+    EXPECT_GT(slice.sampleQty(), 0u);
+    EXPECT_FALSE(slice.ownsSamples());
+    EXPECT_NE(slice.lender(), nullptr);
+}
 
 // Live at 20 frames/s, 200 frames (10 s), sixteen views of the time-based
 // live kinds (two of each) on one session: every frame is delivered and none
