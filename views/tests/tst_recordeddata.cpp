@@ -46,6 +46,14 @@ protected:
     {
         viewtest::useBoxAsMaster(view, x0, x2, z0, z1, view->viewName() + QStringLiteral("box"));
     }
+    // An opened copy of the weld recording, with the measuring views'
+    // kinds known; null when it could not be made.
+    config::File* openWeldRecording()
+    {
+        registerMeasureViewKinds();
+        const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
+        return data.isValid() ? data.open() : nullptr;
+    }
 };
 
 TEST_F(RecordedData_, TheWeldRecordingHoldsTheReflectorWhereTheSampleDataPutIt)
@@ -78,10 +86,7 @@ TEST_F(RecordedData_, TheWeldRecordingHoldsTheReflectorWhereTheSampleDataPutIt)
 
 TEST_F(RecordedData_, AHostedFrameShowsAViewClassOnAnOpenedCopy)
 {
-    registerMeasureViewKinds();
-    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
-    ASSERT_TRUE(data.isValid());
-    config::File* file = data.open();
+    config::File* file = openWeldRecording();
     ASSERT_NE(file, nullptr);
     {
         Transaction guard(true);
@@ -102,10 +107,7 @@ TEST_F(RecordedData_, AHostedFrameShowsAViewClassOnAnOpenedCopy)
 // frame's owner), not a copy of its slice.
 TEST_F(RecordedData_, ARecordedViewKeepsTheStoredFrameItShows)
 {
-    registerMeasureViewKinds();
-    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
-    ASSERT_TRUE(data.isValid());
-    config::File* file = data.open();
+    config::File* file = openWeldRecording();
     ASSERT_NE(file, nullptr);
     YViewFrame* frame = mHost.show(file, QStringLiteral("YAScan"));
     ASSERT_NE(frame, nullptr);
