@@ -39,16 +39,6 @@ bool isUsable(const vorl::FrameData& frame)
     }
     return true;
 }
-
-// The lender of a frame's bytes, kept by whatever keeps them valid.
-FrameLender lenderOf(const Storage::FrameView& bytes)
-{
-    FrameLender lender;
-    lender.keeper = bytes.owner();
-    lender.begin = bytes.data();
-    lender.size = quint64(bytes.size());
-    return lender;
-}
 } // namespace
 
 UtDataFileReader::UtDataFileReader(QObject* parent)
@@ -99,7 +89,10 @@ void UtDataFileReader::run()
         // The frame's real length goes with it, so that no step reads past it.
         const vorl::FrameData frame(bytes.data(), quint32(bytes.size()));
         const bool usable = isUsable(frame);
-        const LendingScope lending(usable ? mLendingTo : nullptr, lenderOf(bytes));
+        // The bytes are lent as kept valid by whatever keeps them: the
+        // mapping, or the copy the container made.
+        const LendingScope lending(
+            usable ? mLendingTo : nullptr, FrameLender {bytes.owner(), bytes.data(), quint64(bytes.size())});
         emit output(usable ? frame : vorl::FrameData());
     }
 }
