@@ -365,6 +365,13 @@ void Param::moveChildToEnd(const Param& child)
     d->children.move(index, d->children.size() - 1);
 }
 
+void Param::moveBranchToThread(QThread* thread)
+{
+    moveToThread(thread);
+    for (Param* child : d->children)
+        child->moveBranchToThread(thread);
+}
+
 Param* Param::root()
 {
     Transaction guard(false);

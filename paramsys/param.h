@@ -155,6 +155,9 @@ public:
     Param* parentParam();
     const Param* parentParam() const;
     void moveChildToEnd(const Param& child);
+    // Parameters hold their children in their own list, not as QObject
+    // children: a branch made on another thread moves one parameter at a time.
+    void moveBranchToThread(QThread* thread);
     Param* root();
     const Param* root() const;
     int depth(int start = 0) const;

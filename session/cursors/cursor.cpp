@@ -154,9 +154,7 @@ void Cursor::build(int layoutId, enums::CursorType::E kind, const QString& owner
     mPoints = new PointList(this, QStringLiteral("point"));
     mPointQty = new PointQty(this, QStringLiteral("pointQty"), mPoints);
     mPeakFound = new PeakFound(this, QStringLiteral("peakFound"), false);
-    mPeak = new Peak(this, QStringLiteral("peak"));
     mRawPeakFound = new PeakFound(this, QStringLiteral("rawPeakFound"), false);
-    mRawPeak = new Peak(this, QStringLiteral("rawPeak"));
     mIsCurrent = new IsCurrent(this, QStringLiteral("isCurrent"), false);
     mCursorWidth = new CursorWidth(this, QStringLiteral("cursorWidth"));
     mAbs3dLength = new AbsoluteLength(this, QStringLiteral("abs3dLength"));
@@ -170,24 +168,57 @@ void Cursor::build(int layoutId, enums::CursorType::E kind, const QString& owner
     mMoveDepth = 0;
     mMovedPointIndex = 0;
     mLockInScanArea->setValue(BaseType<bool>(mAxes.lockInScanArea));
-    mPeak->invalidate();
-    mRawPeak->invalidate();
+}
+
+Peak* Cursor::makePeak(bool raw) const
+{
+    std::atomic<Peak*>& slot = raw ? mRawPeak : mPeak;
+    param::Transaction guard(true);
+    Peak* made = slot.load(std::memory_order_acquire);
+    if (made || isDying() || mTearingDown)
+        return made;
+    auto* self = const_cast<Cursor*>(this);
+    made = new Peak(self, raw ? QStringLiteral("rawPeak") : QStringLiteral("peak"));
+    // A peak first asked for by a view thread lives where its cursor does,
+    // so that its queued signals and its deletion run there.
+    if (made->thread() != thread())
+        made->moveBranchToThread(thread());
+    // In the place it was always built at: after its found flag.
+    QList<param::Param*>& children = self->childList();
+    const int at = children.indexOf(made);
+    const int flag = children.indexOf(raw ? static_cast<param::Param*>(mRawPeakFound) : mPeakFound);
+    if (flag >= 0 && at > flag + 1)
+        children.move(at, flag + 1);
+    made->invalidate();
     // The views ask, for every slice they draw, whether the peaks changed
     // since they wrote them.
-    mPeak->keepSubtreeStamp();
-    mRawPeak->keepSubtreeStamp();
+    made->keepSubtreeStamp();
+    slot.store(made, std::memory_order_release);
+    return made;
+}
+
+void Cursor::loadXml(const QDomElement& element)
+{
+    param::Transaction guard(false);
+    for (const bool raw : {false, true}) {
+        if (!element.firstChildElement(raw ? QStringLiteral("rawPeak") : QStringLiteral("peak")).isNull())
+            makePeak(raw);
+    }
+    CursorGroup::loadXml(element);
 }
 
 Cursor::~Cursor()
 {
+    // No peak is made while the branch is taken down.
+    mTearingDown = true;
     forgetCursorFailures(this);
     delete mIsAbsoluteTriggered;
     delete mAbs3dLength;
     delete mCursorWidth;
     delete mIsCurrent;
-    delete mRawPeak;
+    delete mRawPeak.exchange(nullptr);
     delete mRawPeakFound;
-    delete mPeak;
+    delete mPeak.exchange(nullptr);
     delete mPeakFound;
     delete mPointQty;
     delete mPoints;

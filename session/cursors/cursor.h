@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <atomic>
+
 // A cursor, gate or measurement box that the user places on a 2D view, as
 // the session keeps it: its kind, its points (cursor positions), its peaks,
 // how it looks and moves, and the view that owns it, through which it knows
@@ -77,6 +79,9 @@ public:
     // --- Param ---
     QString uiNameShort() const override;
     QString uiNameLong() const override;
+    // A replacement or debug document may hold the peaks: they are made to
+    // take their stored state.
+    void loadXml(const QDomElement& element) override;
     // The owner scan's chain; the system root's after one error line.
     param::TransformStack transform(const param::Transform* reference) const override;
 
@@ -139,9 +144,26 @@ public:
     PointList* points() const { return mPoints; }
     PointQty* pointQty() const { return mPointQty; }
     PeakFound* peakFound() const { return mPeakFound; }
-    Peak* peak() const { return mPeak; }
+    // The peaks are made when first asked for, from any thread: most of the
+    // cursors a sheet builds (its crosshairs, the views' master cursors)
+    // never find one, and a peak is a position of some forty parameters.
+    // Nothing stored reaches an unmade peak (a position outside the point
+    // list writes nothing but in replacement and debug documents, whose
+    // loading makes it), and nothing can listen to it before it exists.
+    // Null once the cursor is dying, if it was never made.
+    Peak* peak() const
+    {
+        Peak* made = mPeak.load(std::memory_order_acquire);
+        return made ? made : makePeak(false);
+    }
     PeakFound* rawPeakFound() const { return mRawPeakFound; }
-    Peak* rawPeak() const { return mRawPeak; }
+    Peak* rawPeak() const
+    {
+        Peak* made = mRawPeak.load(std::memory_order_acquire);
+        return made ? made : makePeak(true);
+    }
+    // Whether the peak (or raw peak) has been made.
+    bool hasMadePeak(bool raw) const { return (raw ? mRawPeak : mPeak).load(std::memory_order_acquire) != nullptr; }
     IsCurrent* isCurrent() const { return mIsCurrent; }
     CursorWidth* cursorWidth() const { return mCursorWidth; }
     AbsoluteLength* abs3dLength() const { return mAbs3dLength; }
@@ -151,6 +173,7 @@ public:
 
 private:
     void build(int layoutId, enums::CursorType::E kind, const QString& ownerView);
+    Peak* makePeak(bool raw) const;
     // The value of a point along an axis of the pair, or the depth or metal
     // path of a gate's point.
     double gateValue(CursorPos* point, bool depth) const;
@@ -177,9 +200,10 @@ private:
     PointList* mPoints = nullptr;
     PointQty* mPointQty = nullptr;
     PeakFound* mPeakFound = nullptr;
-    Peak* mPeak = nullptr;
+    mutable std::atomic<Peak*> mPeak{nullptr};
     PeakFound* mRawPeakFound = nullptr;
-    Peak* mRawPeak = nullptr;
+    mutable std::atomic<Peak*> mRawPeak{nullptr};
+    std::atomic<bool> mTearingDown{false};
     IsCurrent* mIsCurrent = nullptr;
     CursorWidth* mCursorWidth = nullptr;
     AbsoluteLength* mAbs3dLength = nullptr;

@@ -179,25 +179,12 @@ CursorPos::~CursorPos()
     delete mFocalLaw;
 }
 
-namespace {
-
-// Parameters hold their children in their own list, not as QObject children,
-// so a branch moves to another thread one parameter at a time.
-void moveBranchToThread(param::Param* top, QThread* thread)
-{
-    top->moveToThread(thread);
-    for (param::Param* child : top->childList())
-        moveBranchToThread(child, thread);
-}
-
-} // namespace
-
 void LazyCompanion::adopt(param::Leaf* leaf, param::Leaf* companion, CursorPos* position)
 {
     // A companion first read by a drawing thread lives where its leaf does,
     // so that its queued signals and its deletion run on the leaf's thread.
     if (companion->thread() != leaf->thread())
-        moveBranchToThread(companion, leaf->thread());
+        companion->moveBranchToThread(leaf->thread());
     QList<param::Param*>& children = leaf->childList();
     const int at = children.indexOf(companion);
     if (at > 0)

@@ -403,17 +403,20 @@ TEST_F(Boxes, TheMeasurementLeavesHaveTheirNamesTextsAndTags)
 TEST_F(Boxes, TheDocumentOfABoxListsItsChildrenInOrder)
 {
     Box* box = addBox(QStringLiteral("box"), 0);
-    QStringList names;
-    QString className;
-    {
+    const auto listed = [box](QString* className = nullptr) {
         Transaction guard(true);
         param::ParamDoc doc(nullptr, param::ParamDoc::debug);
         const QDomElement element = box->saveXml(doc);
         EXPECT_EQ(element.tagName(), QStringLiteral("box"));
-        className = element.attribute(QStringLiteral("class"));
+        if (className)
+            *className = element.attribute(QStringLiteral("class"));
+        QStringList names;
         for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
             names << e.tagName();
-    }
+        return names;
+    };
+    QString className;
+    const QStringList unmade = listed(&className);
     EXPECT_EQ(className, QStringLiteral("session::Box"));
     const QStringList measurements {QStringLiteral("boxDeltaScan"), QStringLiteral("boxDeltaIndex"),
         QStringLiteral("boxDeltaDepth"), QStringLiteral("boxArea"), QStringLiteral("boxCenterPos"),
@@ -423,9 +426,20 @@ TEST_F(Boxes, TheDocumentOfABoxListsItsChildrenInOrder)
         QStringLiteral("dbDropArea"), QStringLiteral("dbDropScan1"), QStringLiteral("dbDropScan2"),
         QStringLiteral("dbDropIndex1"), QStringLiteral("dbDropIndex2"), QStringLiteral("dbDropDepth1"),
         QStringLiteral("dbDropDepth2")};
-    ASSERT_EQ(names.size(), 26 + measurements.size()) << names.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(names.first(), QStringLiteral("cursorType"));
-    EXPECT_EQ(names.mid(26), measurements);
+    // The peaks are listed once made, each after its found flag.
+    ASSERT_EQ(unmade.size(), 24 + measurements.size()) << unmade.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(unmade.first(), QStringLiteral("cursorType"));
+    EXPECT_EQ(unmade.mid(24), measurements);
+    {
+        Transaction guard;
+        box->rawPeak();
+        box->peak();
+    }
+    QStringList expected = unmade;
+    expected.insert(expected.indexOf(QStringLiteral("rawPeakFound")) + 1, QStringLiteral("rawPeak"));
+    expected.insert(expected.indexOf(QStringLiteral("peakFound")) + 1, QStringLiteral("peak"));
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(expected.mid(26), measurements);
 }
 
 // --- annotation boxes ---

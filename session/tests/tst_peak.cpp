@@ -10,7 +10,11 @@
 #include "config/scans/scan_gain.h"
 #include "testsupport/capturedstderr.h"
 
+#include "paramsys/paramdoc.h"
+
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace sessiontest {
 namespace {
@@ -260,6 +264,109 @@ TEST_F(Ers, NoCurveNoRowOrNoMatchGiveNoValue)
     setLevel(-3.0);
     ers();
     EXPECT_TRUE(peak()->ers()->hasNoValue());
+}
+
+// A cursor's peaks are made when first asked for: most cursors of a sheet
+// (crosshairs, the views' master cursors) never find one.
+class PeaksOnDemand : public CursorFixture
+{
+protected:
+    Cursor* cartesian()
+    {
+        session::View2dData* view = addView(QStringLiteral("bscan"), VT::BScan, sectorial());
+        return addCursor(QStringLiteral("c"), CT::Cartesian, view->objectName(), 1);
+    }
+    static QStringList childNames(const param::Param* p)
+    {
+        QStringList names;
+        for (const param::Param* child : p->children())
+            names << child->objectName();
+        return names;
+    }
+};
+
+TEST_F(PeaksOnDemand, APeakIsMadeOnceWhenFirstAskedForAndWhereItWasAlwaysBuilt)
+{
+    Cursor* cursor = cartesian();
+    Transaction guard;
+    EXPECT_FALSE(cursor->hasMadePeak(false));
+    EXPECT_FALSE(cursor->hasMadePeak(true));
+    const QStringList before = childNames(cursor);
+    EXPECT_FALSE(before.contains(QStringLiteral("peak")));
+    EXPECT_FALSE(before.contains(QStringLiteral("rawPeak")));
+
+    // Made in either order, each lands after its found flag.
+    Peak* raw = cursor->rawPeak();
+    Peak* shown = cursor->peak();
+    ASSERT_TRUE(raw && shown);
+    EXPECT_EQ(cursor->rawPeak(), raw);
+    EXPECT_EQ(cursor->peak(), shown);
+    QStringList expected = before;
+    expected.insert(expected.indexOf(QStringLiteral("rawPeakFound")) + 1, QStringLiteral("rawPeak"));
+    expected.insert(expected.indexOf(QStringLiteral("peakFound")) + 1, QStringLiteral("peak"));
+    EXPECT_EQ(childNames(cursor), expected);
+
+    // As one built with the cursor: nothing found yet, its leaves in place,
+    // and its subtree's stamp follows a change of a leaf below it.
+    for (Peak* peak : {raw, shown}) {
+        EXPECT_FALSE(peak->isComputed());
+        EXPECT_EQ(peak->parentParam(), cursor);
+        EXPECT_NE(peak->refAmplitude(), nullptr);
+        const quint64 stamp = peak->subtreeChangeStamp();
+        peak->amplitude()->setValue(datatype::Amplitude(33.0));
+        Transaction::finish();
+        EXPECT_GT(peak->subtreeChangeStamp(), stamp);
+        EXPECT_EQ(peak->amplitude()->value().value(), 33.0);
+    }
+}
+
+TEST_F(PeaksOnDemand, APeakFirstAskedForOnAnotherThreadLivesOnItsCursorsThread)
+{
+    Cursor* cursor = cartesian();
+    constexpr int kAskers = 4;
+    std::vector<Peak*> seen(kAskers, nullptr);
+    std::vector<std::thread> askers;
+    for (int i = 0; i < kAskers; ++i)
+        askers.emplace_back([&, i] { seen[size_t(i)] = cursor->rawPeak(); });
+    for (std::thread& t : askers)
+        t.join();
+    Transaction guard;
+    Peak* raw = cursor->rawPeak();
+    for (Peak* p : seen)
+        EXPECT_EQ(p, raw);
+    EXPECT_EQ(raw->thread(), cursor->thread());
+    EXPECT_EQ(raw->amplitude()->thread(), cursor->thread());
+    EXPECT_EQ(raw->refAmplitude()->thread(), cursor->thread());
+    EXPECT_FALSE(cursor->hasMadePeak(false));
+}
+
+TEST_F(PeaksOnDemand, AReplacementDocumentHoldsAMadePeakAndMakesItOnLoad)
+{
+    Cursor* cursor = cartesian();
+    Transaction guard;
+    const param::ParamDoc unmade(cursor, param::ParamDoc::replacement);
+    cursor->peak()->calculateFromUTPos(128, 5);
+    Transaction::finish();
+    const param::ParamDoc made(cursor, param::ParamDoc::replacement);
+    const auto holdsPeak = [](const param::ParamDoc& doc) {
+        return !doc.documentElement().firstChildElement(QStringLiteral("peak")).isNull();
+    };
+    EXPECT_FALSE(holdsPeak(unmade));
+    ASSERT_TRUE(holdsPeak(made));
+    EXPECT_TRUE(made.documentElement().firstChildElement(QStringLiteral("rawPeak")).isNull());
+
+    const QString owner = cursor->ownerView()->value().value();
+    Cursor* fromUnmade = addCursor(QStringLiteral("a"), CT::Cartesian, owner, 1);
+    unmade.restore(fromUnmade);
+    EXPECT_FALSE(fromUnmade->hasMadePeak(false));
+    Cursor* fromMade = addCursor(QStringLiteral("b"), CT::Cartesian, owner, 1);
+    made.restore(fromMade);
+    EXPECT_TRUE(fromMade->hasMadePeak(false));
+    EXPECT_FALSE(fromMade->hasMadePeak(true));
+    Transaction::finish();
+    // The normal document writes no peak.
+    param::ParamDoc normal(nullptr, param::ParamDoc::normal);
+    EXPECT_TRUE(fromMade->peak()->saveXml(normal).isNull());
 }
 
 } // namespace

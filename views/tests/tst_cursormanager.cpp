@@ -8,10 +8,13 @@
 
 #include "views/draw/cursors/crosshair.h"
 
+#include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
 
 #include <QEventLoop>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
@@ -331,6 +334,33 @@ TEST_F(CursorManagerTest, PointerShapesFollowTheGrabModeAndMirroring)
             manager.setPointerShape(&widget, c.mode);
         }
     }
+}
+
+TEST_F(CursorManagerTest, ACrosshairMakesNoPeakUntilItsReadingIsDrawn)
+{
+    setConfigState(0, true);
+    FakeView* view = makeView();
+    YViewCursorManager& manager = view->cursorManager();
+    ASSERT_FALSE(manager.addCrosshair().isEmpty());
+    YViewCursor* crosshair = manager.cursorOfType(CT::CrossHair);
+    zel::session::Cursor* cursor = crosshair->sessionCursor();
+    EXPECT_FALSE(cursor->hasMadePeak(false));
+    EXPECT_FALSE(cursor->hasMadePeak(true));
+    // Hovering shows it; its value label reads the peak.
+    QWidget widget;
+    QMouseEvent prime = mouse(QEvent::MouseMove, {1, 1}, Qt::NoButton);
+    manager.mouseMove(&widget, &prime);
+    QMouseEvent move = mouse(QEvent::MouseMove, {40, 30}, Qt::NoButton);
+    manager.mouseMove(&widget, &move);
+    ASSERT_TRUE(crosshair->isVisible());
+    QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        crosshair->draw(&painter);
+    }
+    EXPECT_TRUE(cursor->hasMadePeak(false));
+    EXPECT_FALSE(cursor->hasMadePeak(true));
 }
 
 TEST_F(CursorManagerTest, CrosshairFollowsThePointerOverEmptyAreasAndBodies)

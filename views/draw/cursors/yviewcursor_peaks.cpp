@@ -350,8 +350,12 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
 namespace {
 CursorPos* rawTarget(Cursor* cursor, bool isFlank)
 {
-    if (!isFlank)
-        return cursor->rawPeak();
+    if (!isFlank) {
+        // A dying cursor makes no peak it never had.
+        if (zel::session::Peak* raw = cursor->rawPeak())
+            return raw;
+        throw zel::Exception(QStringLiteral("the cursor is being removed"), 3);
+    }
     auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
     if (!gate)
         throw zel::Exception(QStringLiteral("the cursor has no flank"), 3);
@@ -371,6 +375,8 @@ quint64 YViewCursor::writtenStamp(bool isFlank)
     Cursor* cursor = sessionCursor();
     const zel::param::Param* raw = rawTarget(cursor, isFlank);
     const zel::param::Param* shown = cursor->peak();
+    if (!shown)
+        throw zel::Exception(QStringLiteral("the cursor is being removed"), 3);
     if (isFlank)
         shown = static_cast<zel::session::Gate*>(cursor)->flank(); // rawTarget refused other cursors
     // Asked for every slice a view draws: the subtrees' stamps are kept up
