@@ -144,9 +144,9 @@ public:
     PointList* points() const { return mPoints; }
     PointQty* pointQty() const { return mPointQty; }
     PeakFound* peakFound() const { return mPeakFound; }
-    // The peaks are made when first asked for, from any thread: most of the
-    // cursors a sheet builds (its crosshairs, the views' master cursors)
-    // never find one, and a peak is a position of some forty parameters.
+    // The peaks are made when first asked for, from any thread: the master
+    // cursor every view keeps never finds one, and a peak is a position of
+    // some forty parameters. A view cursor makes them as it joins its view.
     // Nothing stored reaches an unmade peak (a position outside the point
     // list writes nothing but in replacement and debug documents, whose
     // loading makes it), and nothing can listen to it before it exists.

@@ -266,8 +266,8 @@ TEST_F(Ers, NoCurveNoRowOrNoMatchGiveNoValue)
     EXPECT_TRUE(peak()->ers()->hasNoValue());
 }
 
-// A cursor's peaks are made when first asked for: most cursors of a sheet
-// (crosshairs, the views' master cursors) never find one.
+// A cursor's peaks are made when first asked for: the master cursor of
+// every view never finds one.
 class PeaksOnDemand : public CursorFixture
 {
 protected:

@@ -104,6 +104,7 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
     }
     zel::logger::logExceptions(QStringLiteral("YViewCursorManager::initCursor"), [cursor] {
         cursor->createDefaultLinks();
+        cursor->readyPeakSearch();
         cursor->updateColor();
         cursor->rebuildMeasurementList();
         cursor->rebuildPosWidgets();

@@ -12,11 +12,10 @@
 #include "session/cursors/cursorpos.h"
 
 #include <QEventLoop>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -336,31 +335,23 @@ TEST_F(CursorManagerTest, PointerShapesFollowTheGrabModeAndMirroring)
     }
 }
 
-TEST_F(CursorManagerTest, ACrosshairMakesNoPeakUntilItsReadingIsDrawn)
+TEST_F(CursorManagerTest, ACursorJoiningAViewMakesItsPeaksOnTheGuiThread)
 {
     setConfigState(0, true);
     FakeView* view = makeView();
     YViewCursorManager& manager = view->cursorManager();
+    // The view thread's search writes them: made there, they would hold the
+    // transaction while the GUI thread waits.
+    ASSERT_FALSE(manager.addCartExtractorCursor(-1).isEmpty());
     ASSERT_FALSE(manager.addCrosshair().isEmpty());
-    YViewCursor* crosshair = manager.cursorOfType(CT::CrossHair);
-    zel::session::Cursor* cursor = crosshair->sessionCursor();
-    EXPECT_FALSE(cursor->hasMadePeak(false));
-    EXPECT_FALSE(cursor->hasMadePeak(true));
-    // Hovering shows it; its value label reads the peak.
-    QWidget widget;
-    QMouseEvent prime = mouse(QEvent::MouseMove, {1, 1}, Qt::NoButton);
-    manager.mouseMove(&widget, &prime);
-    QMouseEvent move = mouse(QEvent::MouseMove, {40, 30}, Qt::NoButton);
-    manager.mouseMove(&widget, &move);
-    ASSERT_TRUE(crosshair->isVisible());
-    QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        crosshair->draw(&painter);
+    for (const int kind : {int(CT::CartesianExtractor), int(CT::CrossHair)}) {
+        SCOPED_TRACE(kind);
+        zel::session::Cursor* cursor = manager.cursorOfType(kind)->sessionCursor();
+        for (const bool raw : {false, true}) {
+            ASSERT_TRUE(cursor->hasMadePeak(raw));
+            EXPECT_EQ((raw ? cursor->rawPeak() : cursor->peak())->thread(), QThread::currentThread());
+        }
     }
-    EXPECT_TRUE(cursor->hasMadePeak(false));
-    EXPECT_FALSE(cursor->hasMadePeak(true));
 }
 
 TEST_F(CursorManagerTest, CrosshairFollowsThePointerOverEmptyAreasAndBodies)

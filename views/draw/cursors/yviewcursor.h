@@ -91,6 +91,11 @@ public:
     ~YViewCursor() override;
 
     virtual void createDefaultLinks();
+    // Makes the session cursor's peaks, which the view thread's search
+    // writes: made there, they would hold the process-wide transaction while
+    // some eighty parameters are built and moved to the GUI thread, and the
+    // GUI thread would wait for it. GUI thread.
+    void readyPeakSearch();
     virtual void draw(QPainter* painter);
     virtual void updateGeometry();
     virtual void setPosFromData();
