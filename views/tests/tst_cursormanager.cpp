@@ -343,15 +343,43 @@ TEST_F(CursorManagerTest, ACursorJoiningAViewMakesItsPeaksOnTheGuiThread)
     // The view thread's search writes them: made there, they would hold the
     // transaction while the GUI thread waits.
     ASSERT_FALSE(manager.addCartExtractorCursor(-1).isEmpty());
-    ASSERT_FALSE(manager.addCrosshair().isEmpty());
-    for (const int kind : {int(CT::CartesianExtractor), int(CT::CrossHair)}) {
-        SCOPED_TRACE(kind);
-        zel::session::Cursor* cursor = manager.cursorOfType(kind)->sessionCursor();
-        for (const bool raw : {false, true}) {
-            ASSERT_TRUE(cursor->hasMadePeak(raw));
-            EXPECT_EQ((raw ? cursor->rawPeak() : cursor->peak())->thread(), QThread::currentThread());
-        }
+    zel::session::Cursor* cursor = manager.cursorOfType(CT::CartesianExtractor)->sessionCursor();
+    for (const bool raw : {false, true}) {
+        ASSERT_TRUE(cursor->hasMadePeak(raw));
+        EXPECT_EQ((raw ? cursor->rawPeak() : cursor->peak())->thread(), QThread::currentThread());
     }
+}
+
+TEST_F(CursorManagerTest, AHiddenCrosshairSearchesNothingAndMakesNoPeak)
+{
+    setConfigState(0, true);
+    FakeView* view = makeAScan();
+    YViewCursorManager& manager = view->cursorManager();
+    ASSERT_FALSE(manager.addCrosshair().isEmpty());
+    YViewCursor* crosshair = manager.cursorOfType(CT::CrossHair);
+    zel::session::Cursor* cursor = crosshair->sessionCursor();
+    const auto search = [&] {
+        session::DatafeedMutexLocker lock(view);
+        manager.calculatePeaks(sliceWith(SampleQty, 400, percent(70.0)), 1, 2);
+    };
+    // Placed by the pointer, then hidden.
+    QWidget widget;
+    QMouseEvent prime = mouse(QEvent::MouseMove, {1, 1}, Qt::NoButton);
+    manager.mouseMove(&widget, &prime);
+    QMouseEvent move = mouse(QEvent::MouseMove, {40, 30}, Qt::NoButton);
+    manager.mouseMove(&widget, &move);
+    ASSERT_TRUE(crosshair->isVisible());
+    manager.hideCrosshair();
+    search();
+    EXPECT_FALSE(cursor->hasMadePeak(false));
+    EXPECT_FALSE(cursor->hasMadePeak(true));
+    // Shown, it searches and writes its reading.
+    QMouseEvent again = mouse(QEvent::MouseMove, {60, 30}, Qt::NoButton);
+    manager.mouseMove(&widget, &again);
+    ASSERT_TRUE(crosshair->isVisible());
+    search();
+    EXPECT_TRUE(cursor->hasMadePeak(true));
+    EXPECT_TRUE(cursor->hasMadePeak(false));
 }
 
 TEST_F(CursorManagerTest, CrosshairFollowsThePointerOverEmptyAreasAndBodies)

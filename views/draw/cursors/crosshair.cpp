@@ -26,6 +26,15 @@ Crosshair::~Crosshair() = default;
 
 void Crosshair::Minimize() {}
 
+void Crosshair::calculatePeaks(
+    const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType)
+{
+    if (isVisible())
+        YViewCursor::calculatePeaks(slices, extractorType, cumulatorType);
+}
+
+void Crosshair::readyPeakSearch() {}
+
 void Crosshair::rebuildMeasurementList() {}
 
 void Crosshair::draw(QPainter* painter)

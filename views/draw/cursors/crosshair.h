@@ -21,6 +21,12 @@ public:
     void updateGeometry() override;
     void setPosFromData() override;
     void Minimize() override;
+    // A hidden crosshair shows no reading: it searches only while shown (the
+    // move that shows it moves it, and the view searches again then), and
+    // makes its peaks at its first search rather than as it joins.
+    void calculatePeaks(
+        const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType) override;
+    void readyPeakSearch() override;
 
 public slots:
     void rebuildMeasurementList() override;

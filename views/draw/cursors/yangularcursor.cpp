@@ -248,7 +248,8 @@ void YAngularCursor::rebuildPosWidgets()
         Transaction guard;
         Cursor* cursor = sessionCursor();
         CursorPos* p = (*cursor->points())[0];
-        mPosDisplays[2] = new YSinglePositionDisplay(this, mName, cursor->peak(), 2, zel::enums::Axis::Amplitude, true);
+        mPosDisplays[2] = new YSinglePositionDisplay(
+            this, mName, YSinglePositionDisplay::OfPeak(), 2, zel::enums::Axis::Amplitude, true);
         mPosDisplays[0] = new YSinglePositionDisplay(this, mName, p, 0, zel::enums::Axis::FocalLaw, false);
         mPosDisplays[1] = new YSinglePositionDisplay(this, mName, p, 1, zel::enums::Axis::MetalPath, false);
     });

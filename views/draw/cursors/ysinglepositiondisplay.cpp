@@ -15,6 +15,7 @@
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/cursorposleaves.h"
+#include "session/cursors/peak.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewhandle.h"
 #include "ylib/logger.h"
@@ -54,6 +55,13 @@ YSinglePositionDisplay::YSinglePositionDisplay(YViewCursor* cursor, const QStrin
     , mAxis(axis)
     , mShowName(showName)
 {
+}
+
+YSinglePositionDisplay::YSinglePositionDisplay(
+    YViewCursor* cursor, const QString& cursorName, OfPeak, int labelSlot, int axis, bool showName)
+    : YSinglePositionDisplay(cursor, cursorName, nullptr, labelSlot, axis, showName)
+{
+    mOfPeak = true;
 }
 
 YSinglePositionDisplay::~YSinglePositionDisplay() = default;
@@ -108,7 +116,8 @@ QString YSinglePositionDisplay::composeText()
     } catch (const zel::param::ChildNotFoundException&) {
         return text;
     }
-    zel::session::CursorPos* position = mPosition.data();
+    zel::session::CursorPos* position
+        = mOfPeak ? static_cast<zel::session::CursorPos*>(cursor->peak()) : mPosition.data();
     if (!position)
         return text;
     int scanType = 2;
@@ -177,7 +186,7 @@ void YSinglePositionDisplay::Draw(QPainter* painter)
     try {
         Transaction guard(true);
         zel::session::Cursor* cursor = mCursor->sessionCursor();
-        if (!mPosition) {
+        if (!mOfPeak && !mPosition) {
             zel::logger::error(QStringLiteral("NULL in YSinglePositionDisplay::Draw"));
             return;
         }

@@ -22,6 +22,14 @@ public:
     // value (9 "Other").
     YSinglePositionDisplay(YViewCursor* cursor, const QString& cursorName, zel::session::CursorPos* position,
         int labelSlot, int axis, bool showName);
+    // The label of the session cursor's peak, asked for at every draw: a
+    // peak is made when first asked for, and a label never drawn (a hidden
+    // crosshair's) needs none.
+    struct OfPeak
+    {
+    };
+    YSinglePositionDisplay(YViewCursor* cursor, const QString& cursorName, OfPeak, int labelSlot, int axis,
+        bool showName);
     ~YSinglePositionDisplay() override;
 
     void Draw(QPainter* painter) override;
@@ -42,6 +50,7 @@ protected:
     YViewCursor* mCursor;
     QString mCursorName;
     QPointer<zel::session::CursorPos> mPosition;
+    bool mOfPeak = false;
     int mLabelSlot;
     int mAxis;
     bool mShowName;

@@ -518,7 +518,7 @@ void YViewCursor::rebuildPosWidgets()
             valueAxis = zel::enums::Axis::Z;
         else if (depthMode && (type == VT::End || type == VT::MergedEnd))
             valueAxis = zel::enums::Axis::X;
-        mPosDisplays[2] = new YSinglePositionDisplay(this, mName, cursor->peak(), 2, valueAxis, true);
+        mPosDisplays[2] = new YSinglePositionDisplay(this, mName, YSinglePositionDisplay::OfPeak(), 2, valueAxis, true);
         CursorPos* p0 = (*cursor->points())[0];
         const zel::cursor::AxisPair& axes = cursor->axes();
         int horizontal = mView->horizontalAxis().kind();

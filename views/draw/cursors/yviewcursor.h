@@ -95,7 +95,7 @@ public:
     // writes: made there, they would hold the process-wide transaction while
     // some eighty parameters are built and moved to the GUI thread, and the
     // GUI thread would wait for it. GUI thread.
-    void readyPeakSearch();
+    virtual void readyPeakSearch();
     virtual void draw(QPainter* painter);
     virtual void updateGeometry();
     virtual void setPosFromData();
@@ -309,7 +309,8 @@ protected:
     std::atomic<bool> mFlankUnwritten { false };
     mutable QRecursiveMutex cursorMutex;
     double mGrabOffset[2] = {0.0, 0.0};
-    bool mVisible = true;
+    // Read by the view thread's search.
+    std::atomic<bool> mVisible{true};
     bool mSelectable;
 
 private:
