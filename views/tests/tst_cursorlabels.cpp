@@ -14,6 +14,8 @@
 #include "paramsys/prefs.h"
 #include "paramsys/unit.h"
 
+#include <functional>
+
 using namespace cursortest;
 
 namespace {
@@ -235,6 +237,75 @@ TEST_F(CursorLabelTest, ALabelsBoxFitsItsTextAtEveryResolution)
         EXPECT_NE(image.pixel(box.right(), box.top()) & 0xFFFFFF, 0u);
         EXPECT_EQ(image.pixel(box.right() + 2, box.top()) & 0xFFFFFF, 0u);
         EXPECT_EQ(image.pixel(box.right(), box.top() - 2) & 0xFFFFFF, 0u);
+    }
+}
+
+// Labels keep their text shaped: drawn so, a label must give the pixels of
+// its text drawn plainly, under every painter state a view may use.
+TEST_F(CursorLabelTest, ALabelGivesThePixelsOfItsTextDrawnPlainly)
+{
+    const auto plain = [](QPainter* painter, int x, int y, const QString& text) {
+        painter->save();
+        QFont font;
+        font.setPointSize(10);
+        painter->setFont(font);
+        const QRect box = painter->fontMetrics().boundingRect(text).translated(x, y).adjusted(-1, 0, 1, 0);
+        painter->setPen(Qt::white);
+        painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        painter->setOpacity(0.5);
+        painter->drawRect(box);
+        painter->setPen(Qt::black);
+        painter->setOpacity(1.0);
+        painter->drawText(x, y, text);
+        painter->restore();
+    };
+    const QStringList texts {QStringLiteral("E1: 1.3%"), QStringLiteral("24.67 mm"), QStringLiteral("G1^ 78.6%"),
+        QStringLiteral("-12.5\u00b0"), QStringLiteral("jgpq_|"), QString()};
+    struct State
+    {
+        const char* name;
+        std::function<void(QPainter&)> apply;
+    };
+    const State states[] = {
+        {"none", [](QPainter&) {}},
+        {"translated", [](QPainter& p) { p.translate(7, -3); }},
+        {"half a pixel", [](QPainter& p) { p.translate(0.5, 0.25); }},
+        {"scaled", [](QPainter& p) { p.scale(2.0, 1.5); }},
+        {"clipped", [](QPainter& p) { p.setClipRect(QRect(10, 60, 40, 20)); }},
+    };
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            for (const State& state : states) {
+                for (const QString& text : texts) {
+                    for (const QPoint at : {QPoint(20, 80), QPoint(3, 14), QPoint(101, 57)}) {
+                        SCOPED_TRACE(testing::Message() << format << " x" << ratio << " " << state.name << " \""
+                                                        << text.toStdString() << "\" at " << at.x() << "," << at.y());
+                        QImage expected(200, 120, format);
+                        expected.setDevicePixelRatio(ratio);
+                        expected.fill(QColor(40, 90, 160));
+                        QImage drawn = expected.copy();
+                        {
+                            QPainter painter(&expected);
+                            state.apply(painter);
+                            plain(&painter, at.x(), at.y(), text);
+                        }
+                        for (int twice = 0; twice < 2; ++twice) {
+                            QPainter painter(&drawn);
+                            state.apply(painter);
+                            YLabelDisplay::drawLabel(&painter, at.x(), at.y(), text);
+                        }
+                        // Drawn twice (the second from the kept text) over
+                        // the first: compare with the plain label drawn twice.
+                        {
+                            QPainter painter(&expected);
+                            state.apply(painter);
+                            plain(&painter, at.x(), at.y(), text);
+                        }
+                        EXPECT_EQ(drawn, expected);
+                    }
+                }
+            }
+        }
     }
 }
 

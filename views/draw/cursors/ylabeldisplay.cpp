@@ -3,37 +3,70 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QStaticText>
 #include <QString>
 #include <QThread>
+#include <QTransform>
+
+#include <cmath>
 
 namespace {
 
-// The box of a label's text, kept per text: measuring shapes the text, which
-// cost as much as drawing it, and labels repeat from one paint to the next.
-// The GUI thread's alone; another font or resolution starts it again.
-QRect textBox(QPainter* painter, const QString& text)
+// A label's text as the GUI thread keeps it: its box, and the text shaped
+// once. Measuring and shaping cost as much as drawing, and labels repeat
+// from one paint to the next.
+struct Shaped
 {
-    const QFontMetrics metrics = painter->fontMetrics();
+    QRect box;
+    QStaticText text;
+    qreal ascent = 0.0;
+};
+
+// The entry of a text, kept per text on the GUI thread; null elsewhere.
+// Another font or resolution starts the cache again.
+const Shaped* shapedText(QPainter* painter, const QString& text)
+{
     const QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread())
-        return metrics.boundingRect(text);
-    static QHash<QString, QRect> boxes;
-    static QString boxesFont;
-    static int boxesDpi = 0;
+        return nullptr;
+    static QHash<QString, Shaped> texts;
+    static QString textsFont;
+    static int textsDpi = 0;
     const QString font = painter->font().key();
     const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
-    if (font != boxesFont || dpi != boxesDpi || boxes.size() > 512) {
-        boxes.clear();
-        boxesFont = font;
-        boxesDpi = dpi;
+    if (font != textsFont || dpi != textsDpi || texts.size() > 512) {
+        texts.clear();
+        textsFont = font;
+        textsDpi = dpi;
     }
-    auto found = boxes.constFind(text);
-    if (found == boxes.constEnd())
-        found = boxes.insert(text, metrics.boundingRect(text));
-    return found.value();
+    auto found = texts.constFind(text);
+    if (found == texts.constEnd()) {
+        Shaped shaped;
+        const QFontMetrics metrics = painter->fontMetrics();
+        shaped.box = metrics.boundingRect(text);
+        shaped.text = QStaticText(text);
+        shaped.text.setTextFormat(Qt::PlainText);
+        shaped.ascent = QFontMetricsF(painter->font(), painter->device()).ascent();
+        found = texts.insert(text, shaped);
+    }
+    return &found.value();
+}
+
+// Whether the shaped text draws the pixels drawText draws: the raster engine
+// under no transformation but a whole-pixel translation. Anything else is
+// drawn as it always was.
+bool drawsShapedLikeText(const QPainter* painter)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    const QTransform& t = painter->deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
 } // namespace
@@ -48,7 +81,9 @@ void YLabelDisplay::drawLabel(QPainter* painter, int x, int y, const QString& te
     QFont font;
     font.setPointSize(10);
     painter->setFont(font);
-    const QRect box = textBox(painter, text).translated(x, y).adjusted(-1, 0, 1, 0);
+    const Shaped* shaped = shapedText(painter, text);
+    const QRect measured = shaped ? shaped->box : painter->fontMetrics().boundingRect(text);
+    const QRect box = measured.translated(x, y).adjusted(-1, 0, 1, 0);
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter->setPen(Qt::white);
     painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -56,6 +91,10 @@ void YLabelDisplay::drawLabel(QPainter* painter, int x, int y, const QString& te
     painter->drawRect(box);
     painter->setPen(Qt::black);
     painter->setOpacity(1.0);
-    painter->drawText(x, y, text);
+    // The base line at y: the shaped text is placed by its top.
+    if (shaped && drawsShapedLikeText(painter))
+        painter->drawStaticText(QPointF(x, y - shaped->ascent), shaped->text);
+    else
+        painter->drawText(x, y, text);
     painter->restore();
 }
