@@ -241,5 +241,25 @@ TEST_F(RulerTest, ALeftDragOfARangeBodyMovesBothEndsARightPressNothing)
     EXPECT_DOUBLE_EQ(ruler.indicatorEndValue(Ruler::Indicator1), 70.0);
 }
 
+// A ruler is as thick as two lines of its own font, whichever font the
+// rulers built before it had.
+TEST_F(RulerTest, ARulerIsAsThickAsTwoLinesOfItsOwnFont)
+{
+    const cursor::Axis axis(enums::Axis::X);
+    const auto thickness = [](const Ruler& r) { return 2 * r.fontMetrics().height() - 5; };
+    Ruler first(nullptr, Ruler::Top, axis);
+    EXPECT_EQ(first.minimumSize(), QSize(0, thickness(first)));
+    Ruler big(nullptr, Ruler::Top, axis);
+    QFont font = big.font();
+    font.setPointSize(font.pointSize() * 3);
+    big.setFont(font);
+    big.setSide(Ruler::Left);
+    EXPECT_EQ(big.minimumSize(), QSize(thickness(big), 0));
+    EXPECT_GT(big.minimumSize().width(), first.minimumSize().height());
+    big.setFont(first.font());
+    big.setSide(Ruler::Bottom);
+    EXPECT_EQ(big.minimumSize(), first.minimumSize());
+}
+
 } // namespace
 } // namespace frametest

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,7 +87,29 @@ void Ruler::init()
 
 void Ruler::updateMinimumSize()
 {
-    const int thickness = 2 * fontMetrics().height() - 5;
+    // Every ruler of a sheet has the same font: its metrics are looked up
+    // once per font and resolution, not for each of the hundreds built.
+    struct Known
+    {
+        QFont font;
+        int dpi;
+        int height;
+    };
+    static std::vector<Known> known;
+    const QFont& current = font();
+    const int dpi = logicalDpiY();
+    int height = -1;
+    for (const Known& k : known) {
+        if (k.dpi == dpi && k.font == current) {
+            height = k.height;
+            break;
+        }
+    }
+    if (height < 0) {
+        height = fontMetrics().height();
+        known.push_back({current, dpi, height});
+    }
+    const int thickness = 2 * height - 5;
     if (isHorizontal())
         setMinimumSize(0, thickness);
     else
