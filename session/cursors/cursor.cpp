@@ -194,6 +194,8 @@ Peak* Cursor::makePeak(bool raw) const
     // since they wrote them.
     made->keepSubtreeStamp();
     slot.store(made, std::memory_order_release);
+    if (raw && mRawPeakFiller)
+        mRawPeakFiller(made);
     return made;
 }
 

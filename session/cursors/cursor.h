@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 // A cursor, gate or measurement box that the user places on a 2D view, as
 // the session keeps it: its kind, its points (cursor positions), its peaks,
@@ -164,6 +165,12 @@ public:
     }
     // Whether the peak (or raw peak) has been made.
     bool hasMadePeak(bool raw) const { return (raw ? mRawPeak : mPeak).load(std::memory_order_acquire) != nullptr; }
+    // What gives a raw peak made after the searches began the result it
+    // would hold: a view keeps its searches' raw results beside the cursor
+    // while nobody reads the raw peak. Set, called and cleared under the
+    // transaction; an empty one fills nothing.
+    using RawPeakFiller = std::function<void(Peak*)>;
+    void setRawPeakFiller(RawPeakFiller filler) { mRawPeakFiller = std::move(filler); }
     IsCurrent* isCurrent() const { return mIsCurrent; }
     CursorWidth* cursorWidth() const { return mCursorWidth; }
     AbsoluteLength* abs3dLength() const { return mAbs3dLength; }
@@ -204,6 +211,7 @@ private:
     PeakFound* mRawPeakFound = nullptr;
     mutable std::atomic<Peak*> mRawPeak{nullptr};
     std::atomic<bool> mTearingDown{false};
+    RawPeakFiller mRawPeakFiller;
     IsCurrent* mIsCurrent = nullptr;
     CursorWidth* mCursorWidth = nullptr;
     AbsoluteLength* mAbs3dLength = nullptr;

@@ -340,14 +340,14 @@ TEST_F(CursorManagerTest, ACursorJoiningAViewMakesItsPeaksOnTheGuiThread)
     setConfigState(0, true);
     FakeView* view = makeView();
     YViewCursorManager& manager = view->cursorManager();
-    // The view thread's search writes them: made there, they would hold the
-    // transaction while the GUI thread waits.
+    // The view thread's search writes the peak: made there, it would hold
+    // the transaction while the GUI thread waits. The raw peak waits for its
+    // first reader.
     ASSERT_FALSE(manager.addCartExtractorCursor(-1).isEmpty());
     zel::session::Cursor* cursor = manager.cursorOfType(CT::CartesianExtractor)->sessionCursor();
-    for (const bool raw : {false, true}) {
-        ASSERT_TRUE(cursor->hasMadePeak(raw));
-        EXPECT_EQ((raw ? cursor->rawPeak() : cursor->peak())->thread(), QThread::currentThread());
-    }
+    ASSERT_TRUE(cursor->hasMadePeak(false));
+    EXPECT_EQ(cursor->peak()->thread(), QThread::currentThread());
+    EXPECT_FALSE(cursor->hasMadePeak(true));
 }
 
 TEST_F(CursorManagerTest, AHiddenCrosshairSearchesNothingAndMakesNoPeak)
@@ -378,8 +378,8 @@ TEST_F(CursorManagerTest, AHiddenCrosshairSearchesNothingAndMakesNoPeak)
     manager.mouseMove(&widget, &again);
     ASSERT_TRUE(crosshair->isVisible());
     search();
-    EXPECT_TRUE(cursor->hasMadePeak(true));
     EXPECT_TRUE(cursor->hasMadePeak(false));
+    EXPECT_FALSE(cursor->hasMadePeak(true)) << "the raw peak waits for a reader";
 }
 
 TEST_F(CursorManagerTest, CrosshairFollowsThePointerOverEmptyAreasAndBodies)

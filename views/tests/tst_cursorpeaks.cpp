@@ -269,6 +269,50 @@ TEST_F(CursorPeakTest, PauseAndAnalysisPublishAtOnce)
     ASSERT_TRUE(setUserState(mFile, enums::UserState::Stop));
 }
 
+// Nobody reads the raw peak of a sheet's cursors: the searches leave their
+// raw results beside the cursor, and the raw peak, made when first asked
+// for, holds what it would hold had it been there all along; from then on
+// every search writes it.
+TEST_F(CursorPeakTest, ARawPeakMadeWhenAskedForHoldsTheNewestRawResult)
+{
+    FakeView* view = makeView();
+    const auto leaves = [](session::Peak* p) {
+        Transaction guard(true);
+        return std::vector<double> {p->amplitude()->value().value(), p->refAmplitude()->value().value(),
+            p->xScan()->value().value(), p->zScan()->value().value(), double(p->focalLaw()->value().value()),
+            double(p->sample()->value().value()), p->scanEncoder()->value().value(),
+            p->indexEncoder()->value().value(), double(p->isComputed())};
+    };
+    const struct
+    {
+        const char* what;
+        bool analysis;
+        qint16 last;
+        bool found;
+    } cases[] = {{"analysis", true, percent(60), true}, {"stopped", false, percent(60), true},
+        {"no echo", true, qint16(32753), false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_TRUE(setConfigState(0, k.analysis));
+        TestCursor* eager = ascanCursor(view);
+        TestCursor* lazy = ascanCursor(view);
+        ASSERT_TRUE(eager && lazy);
+        session::Cursor* made = eager->sessionCursor();
+        session::Cursor* s = lazy->sessionCursor();
+        ASSERT_NE(made->rawPeak(), nullptr);
+        view->feed(sliceWith(100, 50, percent(40)));
+        view->feed(sliceWith(100, 50, k.last));
+        lazy->updatePeakFlankPos();
+        EXPECT_FALSE(s->hasMadePeak(true)) << "a search makes no raw peak";
+        EXPECT_EQ(raw(lazy).found, k.found);
+        ASSERT_TRUE(s->hasMadePeak(true));
+        EXPECT_EQ(leaves(s->rawPeak()), leaves(made->rawPeak()));
+        view->feed(sliceWith(100, 50, percent(30)));
+        EXPECT_NEAR(raw(lazy).amplitude, 30.0, 0.01) << "a made raw peak is written by every search";
+        EXPECT_EQ(leaves(s->rawPeak()), leaves(made->rawPeak()));
+    }
+}
+
 // A pass over a recorded file finds the same peak slice after slice and
 // writes it once; whatever changes what it wrote is written over again.
 TEST_F(CursorPeakTest, TheSamePeakFoundAgainStillRepairsWhatItWrote)

@@ -140,6 +140,8 @@ YViewCursor::YViewCursor(int layoutId, CursorHost* view, const zel::cursor::Axis
         // Nothing of a refused cursor stays in the tree.
         try {
             Transaction guard;
+            if (auto* found = static_cast<Cursor*>(mFoundCursor.data()))
+                found->setRawPeakFiller(nullptr);
             if (created) {
                 zel::param::ParamList* list = targetList();
                 if (list->hasChild(mName))
@@ -172,6 +174,8 @@ YViewCursor::~YViewCursor()
     // change set holds.
     try {
         Transaction guard;
+        if (auto* found = static_cast<Cursor*>(mFoundCursor.data()))
+            found->setRawPeakFiller(nullptr);
         delete mPointsPosBreaker;
         mPointsPosBreaker = nullptr;
         zel::param::ParamList* list = targetList();
@@ -207,6 +211,14 @@ Cursor* YViewCursor::sessionCursor() const
     auto* cursor = dynamic_cast<Cursor*>(found);
     if (!cursor)
         throw zel::param::ChildNotFoundException(mName);
+    // The cursor of this name is the one whose raw peak takes this record's
+    // results; one it replaced no longer asks.
+    if (auto* previous = static_cast<Cursor*>(mFoundCursor.data()); previous != cursor) {
+        if (previous && !previous->isDying())
+            previous->setRawPeakFiller(nullptr);
+        auto* self = const_cast<YViewCursor*>(this);
+        cursor->setRawPeakFiller([self](zel::session::Peak* raw) { self->fillRawPeak(raw); });
+    }
     mFoundCursor = cursor;
     return cursor;
 }
@@ -482,9 +494,7 @@ void YViewCursor::drawPositionLabels(QPainter* painter)
 void YViewCursor::readyPeakSearch()
 {
     Transaction guard;
-    Cursor* cursor = sessionCursor();
-    cursor->rawPeak();
-    cursor->peak();
+    sessionCursor()->peak();
 }
 
 void YViewCursor::rebuildPosWidgets()

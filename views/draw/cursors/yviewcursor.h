@@ -38,6 +38,7 @@ class Slice;
 namespace session {
 class Cursor;
 class CursorPos;
+class Peak;
 class Session;
 } // namespace session
 } // namespace zel
@@ -91,10 +92,12 @@ public:
     ~YViewCursor() override;
 
     virtual void createDefaultLinks();
-    // Makes the session cursor's peaks, which the view thread's search
-    // writes: made there, they would hold the process-wide transaction while
-    // some eighty parameters are built and moved to the GUI thread, and the
-    // GUI thread would wait for it. GUI thread.
+    // Makes the session cursor's peak, which the view thread's search
+    // writes: made there, it would hold the process-wide transaction while
+    // some forty parameters are built and moved to the GUI thread, and the
+    // GUI thread would wait for it. The raw peak is made by its first
+    // reader, whichever thread asks: until then the raw results stay in
+    // this cursor's record (fillRawPeak). GUI thread.
     virtual void readyPeakSearch();
     virtual void draw(QPainter* painter);
     virtual void updateGeometry();
@@ -200,6 +203,13 @@ public:
     // the amplitudes. Inside the caller's transaction; throws.
     void writeRawLeaves(bool isFlank, bool found, zel::session::CursorPos* target, int indexFrame, int scanFrame,
         double amplitude, double refAmplitude);
+    // The encoders and amplitude of a raw place, and the reference amplitude
+    // of `reference` when there is one. Inside the caller's transaction.
+    void writeRawPlace(zel::session::CursorPos* placed, zel::session::Peak* reference, bool found, int indexFrame,
+        int scanFrame, double amplitude, double refAmplitude);
+    // A raw peak made when first asked for takes the newest raw result kept
+    // here. Inside the maker's transaction, on the asking thread.
+    void fillRawPeak(zel::session::Peak* raw);
     // False when the tree refused the write; the error is logged.
     bool writeRawPeak(const bool& isFlank, const bool& found, zel::session::CursorPos* target,
         const int& indexFrame, const int& scanFrame, const double& amplitude, const double& refAmplitude);
@@ -283,6 +293,8 @@ protected:
     // with nothing pending, so that the reading ends on the current frame.
     PeakResult mLatestPeak;
     PeakResult mLatestFlank;
+    // Whether a search left a raw result in mLatestPeak.
+    bool mKeptLatestPeak = false;
     // Set while the newest result is not the held one.
     std::atomic<bool> mPeakNewer { false };
     std::atomic<bool> mFlankNewer { false };

@@ -348,14 +348,14 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
 // --- the store ---
 
 namespace {
+// The cursor's own raw place: the gate's raw flank, or the raw peak once
+// somebody asked for it. Null before: the raw peak's result stays in the
+// view cursor's record, which fills the peak when it is made, and a sheet's
+// searches build and write no raw point nobody reads.
 CursorPos* rawTarget(Cursor* cursor, bool isFlank)
 {
-    if (!isFlank) {
-        // A dying cursor makes no peak it never had.
-        if (zel::session::Peak* raw = cursor->rawPeak())
-            return raw;
-        throw zel::Exception(QStringLiteral("the cursor is being removed"), 3);
-    }
+    if (!isFlank)
+        return cursor->hasMadePeak(true) ? cursor->rawPeak() : nullptr;
     auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
     if (!gate)
         throw zel::Exception(QStringLiteral("the cursor has no flank"), 3);
@@ -381,8 +381,9 @@ quint64 YViewCursor::writtenStamp(bool isFlank)
         shown = static_cast<zel::session::Gate*>(cursor)->flank(); // rawTarget refused other cursors
     // Asked for every slice a view draws: the subtrees' stamps are kept up
     // to date as they change rather than gathered from some sixty leaves.
-    return std::max({raw->subtreeChangeStamp(), shown->subtreeChangeStamp(),
-        cursor->rawPeakFound()->lastChangeStamp(false, false), cursor->peakFound()->lastChangeStamp(false, false)});
+    const quint64 stamp = std::max({shown->subtreeChangeStamp(), cursor->rawPeakFound()->lastChangeStamp(false, false),
+        cursor->peakFound()->lastChangeStamp(false, false)});
+    return raw ? std::max(stamp, raw->subtreeChangeStamp()) : stamp;
 }
 
 bool YViewCursor::isWrittenAlready(bool isFlank, const PeakResult& r)
@@ -460,6 +461,7 @@ void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const Pe
             // the readings and the trace are of one frame.
             if (defersRawResults()) {
                 (isFlank ? mLatestFlank : mLatestPeak) = r;
+                mKeptLatestPeak = mKeptLatestPeak || !isFlank;
                 unwritten.store(true);
                 mLiveFrame.fetch_or(isFlank ? LiveFlank : LivePeak);
                 return;
@@ -469,7 +471,8 @@ void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const Pe
                 return;
             (isFlank ? mWrittenFlank : mWrittenPeak).valid = false;
         }
-        placeResult(target ? target : rawTarget(sessionCursor(), isFlank), r);
+        if (CursorPos* placed = target ? target : rawTarget(sessionCursor(), isFlank))
+            placeResult(placed, r);
         if (!target)
             storeResult(isFlank, r);
     } catch (const zel::Exception& e) {
@@ -494,7 +497,8 @@ void YViewCursor::writeRawResults()
                 continue;
             const PeakResult r = isFlank ? mLatestFlank : mLatestPeak;
             (isFlank ? mWrittenFlank : mWrittenPeak).valid = false;
-            placeResult(rawTarget(cursor, isFlank), r);
+            if (CursorPos* placed = rawTarget(cursor, isFlank))
+                placeResult(placed, r);
             writeRawLeaves(isFlank, r.found, nullptr, r.indexFrame, r.scanFrame, r.amplitude, r.refAmplitude);
         }
     } catch (const zel::Exception& e) {
@@ -550,6 +554,7 @@ void hold(PeakResult& held, const PeakResult& r)
 void YViewCursor::storeResult(const bool& isFlank, const PeakResult& r)
 {
     (isFlank ? mLatestFlank : mLatestPeak) = r;
+    mKeptLatestPeak = mKeptLatestPeak || !isFlank;
     PeakResult& held = isFlank ? mFlankResult : mPeakResult;
     const bool pending = isFlank ? mFlankPending.load() : mPeakPending.load();
     bool replace = true;
@@ -631,19 +636,36 @@ void YViewCursor::writeRawLeaves(bool isFlank, bool found, CursorPos* target, in
     double amplitude, double refAmplitude)
 {
     Cursor* cursor = sessionCursor();
-    CursorPos* placed = target ? target : rawTarget(cursor, isFlank);
     if (!isFlank)
         writeIfChanged(cursor->rawPeakFound(), zel::BaseType<bool>(found));
+    CursorPos* placed = target ? target : rawTarget(cursor, isFlank);
+    // An unmade raw peak: the record keeps the result.
+    if (!placed)
+        return;
+    writeRawPlace(placed, isFlank ? nullptr : cursor->rawPeak(), found, indexFrame, scanFrame, amplitude, refAmplitude);
+}
+
+void YViewCursor::writeRawPlace(CursorPos* placed, zel::session::Peak* reference, bool found, int indexFrame,
+    int scanFrame, double amplitude, double refAmplitude)
+{
     placeEncoders(mView->config(), placed, indexFrame, scanFrame);
-    if (found) {
-        placed->amplitude()->setValue(zel::datatype::Amplitude(amplitude));
-        if (!isFlank)
-            cursor->rawPeak()->refAmplitude()->setValue(zel::datatype::Percent(refAmplitude));
-    } else {
-        placed->amplitude()->setValue(zel::datatype::Amplitude(0.0));
+    placed->amplitude()->setValue(zel::datatype::Amplitude(found ? amplitude : 0.0));
+    if (!found)
         placed->invalidate();
-        if (!isFlank)
-            cursor->rawPeak()->refAmplitude()->setValue(zel::datatype::Percent(0.0));
+    if (reference)
+        reference->refAmplitude()->setValue(zel::datatype::Percent(found ? refAmplitude : 0.0));
+}
+
+void YViewCursor::fillRawPeak(zel::session::Peak* raw)
+{
+    if (!mKeptLatestPeak || !raw)
+        return;
+    try {
+        const PeakResult r = mLatestPeak;
+        placeResult(raw, r);
+        writeRawPlace(raw, raw, r.found, r.indexFrame, r.scanFrame, r.amplitude, r.refAmplitude);
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Can't give the raw Peak its result: ") + e.message());
     }
 }
 
