@@ -327,7 +327,10 @@ void YViewFrame::SetShowHideRulersGrid(int mask)
                     flags[size_t(bit)]->setEnabled(gridsEnabled);
             }
         }
-        mView->updateViewThreadSettings();
+        // A view whose feed has not started draws nothing yet: it takes its
+        // settings, the grids' among them, when its first size starts it.
+        if (mView->dataFeedStarted())
+            mView->updateViewThreadSettings();
     });
 }
 
