@@ -35,9 +35,10 @@ const Shaped* shapedText(QPainter* painter, const QString& text)
     if (!app || QThread::currentThread() != app->thread())
         return nullptr;
     static QHash<QString, Shaped> texts;
-    static QString textsFont;
+    static QFont textsFont;
     static int textsDpi = 0;
-    const QString font = painter->font().key();
+    // Compared by value: the font's key is a text built anew on every call.
+    const QFont& font = painter->font();
     const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
     if (font != textsFont || dpi != textsDpi || texts.size() > 512) {
         texts.clear();
