@@ -117,6 +117,9 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
         mNbCursors.store(n + 1);
         noteCursorKinds();
     }
+    // Placed by its own kind and searched once the caller has set it up,
+    // now that the view's thread sees it among the cursors.
+    QMetaObject::invokeMethod(cursor, "updateFromParamSys", Qt::QueuedConnection);
     if (cursor->isSelectable())
         setCurrentCursor(mNbCursors.load() - 1);
     emit cursorListChanged(cursor);

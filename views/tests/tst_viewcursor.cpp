@@ -436,6 +436,30 @@ TEST_F(ViewCursorTest, FollowsTheTreeThroughOneRefresh)
     EXPECT_EQ(c->pixelPos().y(), 12 * FakeView::Height / 60);
 }
 
+TEST_F(ViewCursorTest, ACursorJoiningAViewIsPlacedOnceAndFollowsItsPointCount)
+{
+    FakeView* view = makeView();
+    for (const int points : {1, 2}) {
+        SCOPED_TRACE(points);
+        auto* c = add(view, new TestCursor(view, CT::Cartesian, points));
+        ASSERT_TRUE(c);
+        const int before = c->mRefreshes;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c->mRefreshes, before + 1) << "placed once as it joins";
+        const int placed = c->mRefreshes;
+        {
+            Transaction guard;
+            c->sessionCursor()->pointQty()->setValue(BaseType<unsigned int>(unsigned(points + 1)));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->mRefreshes > placed; }, 3000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c->mRefreshes, placed + 1);
+        Transaction guard(true);
+        EXPECT_EQ(c->sessionCursor()->points()->count(), points + 1);
+    }
+}
+
 TEST_F(ViewCursorTest, EntryPointsLogWhatTheyCatch)
 {
     FakeView* view = makeView();

@@ -121,8 +121,11 @@ YViewCursor::YViewCursor(int layoutId, CursorHost* view, const zel::cursor::Axis
         setNames(mCursorType, 0);
         Cursor* cursor = sessionCursor();
         cursor->pointQty()->setValue(zel::BaseType<unsigned int>(unsigned(qMax(0, mNbPoints))));
-        cursor->pointQty()->connectAffectedTo(this, SLOT(nbPointsChanged()));
         Transaction::finish();
+        // Connected once the first count is committed: the view places the
+        // cursor and searches it once it joins (YViewCursorManager::
+        // initCursor); the commit's notice would take the points in again.
+        cursor->pointQty()->connectAffectedTo(this, SLOT(nbPointsChanged()));
         const auto isEncoderKind = [](int kind) {
             return kind == zel::enums::Axis::Frame || kind == zel::enums::Axis::ScanEncoder
                 || kind == zel::enums::Axis::IndexEncoder;
@@ -130,7 +133,7 @@ YViewCursor::YViewCursor(int layoutId, CursorHost* view, const zel::cursor::Axis
         const bool onEncoder = !isEncoderKind(axes.horizontal.kind()) && !isEncoderKind(axes.vertical.kind());
         writeLeaf(cursor->lockOnEncoder(), zel::BaseType<bool>(onEncoder));
         cursor->color()->connectAffectedTo(mView, SLOT(askForWidgetUpdate()));
-        nbPointsChanged();
+        watchPoints();
         mPointsPosBreaker->connectAffectedTo(this, SLOT(updateFromParamSys()));
         if (mNbPoints != 0)
             YViewCursor::setMoveProperties(axes);
@@ -307,22 +310,25 @@ void YViewCursor::createDefaultLinks()
 
 // --- keeping in step with the tree ---
 
+void YViewCursor::watchPoints()
+{
+    Transaction guard;
+    Cursor* cursor = sessionCursor();
+    mPointsPosBreaker->removeAllDependencies();
+    for (int i = 0; i < cursor->points()->count(); ++i) {
+        CursorPos* p = (*cursor->points())[i];
+        zel::param::Param* leaves[] = {p->xScan(), p->yScan(), p->zScan(), p->metalPath(), p->focalLaw(),
+            p->amplitude(), p->angle(), p->indexEncoder(), p->scanEncoder()};
+        for (zel::param::Param* leaf : leaves)
+            mPointsPosBreaker->addDependency(leaf);
+    }
+    mPointsPosBreaker->addDependency(cursor->isExtractor());
+}
+
 void YViewCursor::nbPointsChanged()
 {
     zel::logger::logExceptions(kSlot + QStringLiteral("nbPointsChanged"), [this] {
-        {
-            Transaction guard;
-            Cursor* cursor = sessionCursor();
-            mPointsPosBreaker->removeAllDependencies();
-            for (int i = 0; i < cursor->points()->count(); ++i) {
-                CursorPos* p = (*cursor->points())[i];
-                zel::param::Param* leaves[] = {p->xScan(), p->yScan(), p->zScan(), p->metalPath(), p->focalLaw(),
-                    p->amplitude(), p->angle(), p->indexEncoder(), p->scanEncoder()};
-                for (zel::param::Param* leaf : leaves)
-                    mPointsPosBreaker->addDependency(leaf);
-            }
-            mPointsPosBreaker->addDependency(cursor->isExtractor());
-        }
+        watchPoints();
         updateFromParamSys();
     });
 }

@@ -236,6 +236,8 @@ public slots:
     virtual void rebuildMeasurementList();
 
 protected:
+    // The breaker hears of every move of the points it now has.
+    void watchPoints();
     // A draw runs per frame: its failure is logged once per cursor and
     // message, as "Failed in <where>  : <message>".
     void logDrawFailure(const char* where, const QString& message) const;
