@@ -442,7 +442,21 @@ void YViewFrame::refreshPaintColor()
         else
             mPaintColor = QColor(Qt::black);
     });
+    refreshOpaquePaint();
     update();
+}
+
+void YViewFrame::refreshOpaquePaint()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent,
+        mPaintColor.alpha() == 255 && palette().color(foregroundRole()).alpha() == 255);
+}
+
+void YViewFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        refreshOpaquePaint();
+    LayoutItem::changeEvent(event);
 }
 
 namespace {

@@ -148,6 +148,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void customEvent(QEvent* event) override;
 
@@ -187,6 +188,9 @@ private:
     // The view entry of the hosted view; null for an entry of another kind.
     // Inside a transaction; throws the lookup's exception.
     zel::session::View2dData* viewEntry() const;
+    // Declares the frame opaque while its own paint covers every pixel of
+    // it: then nothing under it is painted first.
+    void refreshOpaquePaint();
 
     static std::bitset<MaxFrameNumbers> sFrameSlots;
 

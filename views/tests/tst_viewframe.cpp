@@ -484,6 +484,34 @@ TEST_F(ViewFrameTest, AFramePaintsTheSamePixelsOverAnyRegionItIsAskedFor)
     }
 }
 
+TEST_F(ViewFrameTest, AFrameThatCoversItselfIsPaintedOverNothing)
+{
+    YViewFrame frame;
+    frame.resize(60, 40);
+    // Qt paints nothing under an opaque widget: its own paint must leave no
+    // pixel bare, at any scale.
+    ASSERT_TRUE(frame.testAttribute(Qt::WA_OpaquePaintEvent));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage painted((frame.size() * ratio), QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(ratio);
+        painted.fill(Qt::magenta);
+        frame.render(&painted, QPoint(), QRegion(frame.rect()), QWidget::RenderFlags());
+        int bare = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                bare += painted.pixel(x, y) == QColor(Qt::magenta).rgb();
+        EXPECT_EQ(bare, 0);
+    }
+    // A translucent outline shows what lies under it: Qt paints that first.
+    QPalette see = frame.palette();
+    see.setColor(frame.foregroundRole(), QColor(0, 0, 0, 100));
+    frame.setPalette(see);
+    EXPECT_FALSE(frame.testAttribute(Qt::WA_OpaquePaintEvent));
+    frame.setPalette(QPalette());
+    EXPECT_TRUE(frame.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
 TEST_F(ViewFrameTest, FramesAreNumberedAndNumbersAreReused)
 {
     config::File* file = dataFile(QStringLiteral("numbers"), 1);
