@@ -119,7 +119,7 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
     }
     // Placed by its own kind and searched once the caller has set it up,
     // now that the view's thread sees it among the cursors.
-    QMetaObject::invokeMethod(cursor, "updateFromParamSys", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(cursor, [cursor] { cursor->updateFromParamSys(); }, Qt::QueuedConnection);
     if (cursor->isSelectable())
         setCurrentCursor(mNbCursors.load() - 1);
     emit cursorListChanged(cursor);
