@@ -331,6 +331,8 @@ private:
     void createSessionCursor(zel::param::ParamList* list, const QString& className, int layoutId,
         const zel::cursor::AxisPair& axes);
     void storeResult(const bool& isFlank, const PeakResult& result);
+    // The newest raw result, which a raw peak made later takes.
+    void keepLatest(bool isFlank, const PeakResult& result);
 protected:
     // Whether the view's configuration is live (playing or recording, no
     // file in analysis): then the cursor's own raw results wait for the

@@ -460,8 +460,7 @@ void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const Pe
             // is the manager's choice, for all its cursors at once, so that
             // the readings and the trace are of one frame.
             if (defersRawResults()) {
-                (isFlank ? mLatestFlank : mLatestPeak) = r;
-                mKeptLatestPeak = mKeptLatestPeak || !isFlank;
+                keepLatest(isFlank, r);
                 unwritten.store(true);
                 mLiveFrame.fetch_or(isFlank ? LiveFlank : LivePeak);
                 return;
@@ -549,12 +548,17 @@ void hold(PeakResult& held, const PeakResult& r)
 }
 } // namespace
 
+void YViewCursor::keepLatest(bool isFlank, const PeakResult& r)
+{
+    (isFlank ? mLatestFlank : mLatestPeak) = r;
+    mKeptLatestPeak = mKeptLatestPeak || !isFlank;
+}
+
 // Inside the caller's transaction, which both threads take around the held
 // records.
 void YViewCursor::storeResult(const bool& isFlank, const PeakResult& r)
 {
-    (isFlank ? mLatestFlank : mLatestPeak) = r;
-    mKeptLatestPeak = mKeptLatestPeak || !isFlank;
+    keepLatest(isFlank, r);
     PeakResult& held = isFlank ? mFlankResult : mPeakResult;
     const bool pending = isFlank ? mFlankPending.load() : mPeakPending.load();
     bool replace = true;
