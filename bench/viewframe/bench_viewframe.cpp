@@ -9,7 +9,9 @@
 // cursors cost. The three run in alternating rounds (BENCH_ROUNDS, 5 by
 // default), so that a slower spell of the machine falls on all; the median
 // sheet of each, the GUI thread's CPU time over it and the ratios are
-// printed.
+// printed, with the part of that time spent in the kernel and the pages the
+// thread faulted in. Under callgrind started with --collect-atstart=no only
+// the sheets' timed windows are counted, teardown and set-up left out.
 #include "bench/benchsystem.h"
 #include "bench/ratioreporter.h"
 #include "bench/recordedfile.h"
@@ -46,6 +48,12 @@
 #include "ylib/yxmlcolorpalette.h"
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define SHEET_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define SHEET_TOGGLE_COLLECT() ((void)0)
+#endif
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,11 +63,14 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 using namespace zel;
@@ -79,12 +90,15 @@ const QSize kFrameSize(320, 240);
 config::File* gFile = nullptr;
 QString gScan;
 QSize gViewSize;
-// Per sheet, in milliseconds: the time until every view drew, and the CPU
-// time the GUI thread spent meanwhile.
+// Per sheet: the time until every view drew and the CPU time the GUI
+// thread spent meanwhile, of it the time in the kernel (milliseconds), and
+// the pages the thread faulted in.
 struct Sheets
 {
     std::vector<double> wall;
     std::vector<double> cpu;
+    std::vector<double> kernel;
+    std::vector<double> faults;
 };
 Sheets gFrameSheets;
 Sheets gReferenceSheets;
@@ -95,6 +109,21 @@ qint64 threadCpuNs()
     timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The GUI thread's time in the kernel (milliseconds) and its minor page
+// faults so far.
+struct ThreadUsage
+{
+    double kernelMs = 0;
+    long faults = 0;
+};
+
+ThreadUsage threadUsage()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return { double(usage.ru_stime.tv_sec) * 1e3 + double(usage.ru_stime.tv_usec) / 1e3, usage.ru_minflt };
 }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000)
@@ -125,8 +154,10 @@ class SheetSplit
 public:
     void start()
     {
+        mUsageAtStart = threadUsage();
         mTimer.start();
         mCpuAtStart = threadCpuNs();
+        SHEET_TOGGLE_COLLECT();
     }
     void built()
     {
@@ -135,10 +166,14 @@ public:
     }
     void drawn(Sheets& sheets)
     {
+        SHEET_TOGGLE_COLLECT();
         const qint64 now = mTimer.nsecsElapsed();
         mWait += now - mBuiltAt;
         sheets.wall.push_back(double(now) / 1e6);
         sheets.cpu.push_back(double(threadCpuNs() - mCpuAtStart) / 1e6);
+        const ThreadUsage usage = threadUsage();
+        sheets.kernel.push_back(usage.kernelMs - mUsageAtStart.kernelMs);
+        sheets.faults.push_back(double(usage.faults - mUsageAtStart.faults));
     }
     void report(benchmark::State& bench) const
     {
@@ -150,6 +185,7 @@ public:
 private:
     QElapsedTimer mTimer;
     qint64 mCpuAtStart = 0;
+    ThreadUsage mUsageAtStart;
     qint64 mBuiltAt = 0;
     qint64 mBuild = 0;
     qint64 mWait = 0;
@@ -257,6 +293,13 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
+// The kernel time is counted in scheduler ticks: only a mean over many
+// sheets says how much there is.
+double mean(const std::vector<double>& values)
+{
+    return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+}
+
 bool setUp(const QString& folder)
 {
     startBenchSystem(folder);
@@ -334,5 +377,13 @@ int main(int argc, char** argv)
     if (frames > 0 && reference > 0 && withCursors > 0)
         std::printf("what the frames add to plain views: %.1f ms, of which the two cursors %.1f ms\n",
             frames - reference, withCursors - reference);
+    // Where the GUI thread's time goes besides the instructions it runs.
+    if (!gFrameSheets.kernel.empty() && !gReferenceSheets.kernel.empty()
+        && !gCursorReferenceSheets.kernel.empty())
+        std::printf(
+            "GUI thread per sheet, mean: in the kernel, frames %.1f ms, plain views %.1f ms, with cursors "
+            "%.1f ms; pages faulted in %.0f, %.0f, %.0f\n",
+            mean(gFrameSheets.kernel), mean(gReferenceSheets.kernel), mean(gCursorReferenceSheets.kernel),
+            mean(gFrameSheets.faults), mean(gReferenceSheets.faults), mean(gCursorReferenceSheets.faults));
     return 0;
 }
