@@ -9,9 +9,10 @@
 // cursors cost. The three run in alternating rounds (BENCH_ROUNDS, 5 by
 // default), so that a slower spell of the machine falls on all; the median
 // sheet of each, the GUI thread's CPU time over it and the ratios are
-// printed, with the part of that time spent in the kernel and the pages the
-// thread faulted in. Under callgrind started with --collect-atstart=no only
-// the sheets' timed windows are counted, teardown and set-up left out.
+// printed, with the part of that time spent in the kernel, the pages the
+// thread faulted in, how often it slept or was preempted, and all threads'
+// CPU time over the sheet. Under callgrind started with --collect-atstart=no
+// only the sheets' timed windows are counted, teardown and set-up left out.
 #include "bench/benchsystem.h"
 #include "bench/ratioreporter.h"
 #include "bench/recordedfile.h"
@@ -99,10 +100,23 @@ struct Sheets
     std::vector<double> cpu;
     std::vector<double> kernel;
     std::vector<double> faults;
+    std::vector<double> process;
+    std::vector<double> waits;
+    std::vector<double> preemptions;
 };
 Sheets gFrameSheets;
 Sheets gReferenceSheets;
 Sheets gCursorReferenceSheets;
+
+// Every thread's CPU time: on few cores the view threads' renders compete
+// with the GUI thread, and the sheet cannot be shorter than all of it shared
+// out over the cores.
+qint64 processCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 qint64 threadCpuNs()
 {
@@ -117,13 +131,18 @@ struct ThreadUsage
 {
     double kernelMs = 0;
     long faults = 0;
+    // The times the thread slept on something (a lock, the event loop) and
+    // was preempted.
+    long waits = 0;
+    long preemptions = 0;
 };
 
 ThreadUsage threadUsage()
 {
     rusage usage {};
     getrusage(RUSAGE_THREAD, &usage);
-    return { double(usage.ru_stime.tv_sec) * 1e3 + double(usage.ru_stime.tv_usec) / 1e3, usage.ru_minflt };
+    return { double(usage.ru_stime.tv_sec) * 1e3 + double(usage.ru_stime.tv_usec) / 1e3, usage.ru_minflt,
+        usage.ru_nvcsw, usage.ru_nivcsw };
 }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000)
@@ -157,6 +176,7 @@ public:
         mUsageAtStart = threadUsage();
         mTimer.start();
         mCpuAtStart = threadCpuNs();
+        mProcessAtStart = processCpuNs();
         SHEET_TOGGLE_COLLECT();
     }
     void built()
@@ -171,9 +191,12 @@ public:
         mWait += now - mBuiltAt;
         sheets.wall.push_back(double(now) / 1e6);
         sheets.cpu.push_back(double(threadCpuNs() - mCpuAtStart) / 1e6);
+        sheets.process.push_back(double(processCpuNs() - mProcessAtStart) / 1e6);
         const ThreadUsage usage = threadUsage();
         sheets.kernel.push_back(usage.kernelMs - mUsageAtStart.kernelMs);
         sheets.faults.push_back(double(usage.faults - mUsageAtStart.faults));
+        sheets.waits.push_back(double(usage.waits - mUsageAtStart.waits));
+        sheets.preemptions.push_back(double(usage.preemptions - mUsageAtStart.preemptions));
     }
     void report(benchmark::State& bench) const
     {
@@ -185,6 +208,7 @@ public:
 private:
     QElapsedTimer mTimer;
     qint64 mCpuAtStart = 0;
+    qint64 mProcessAtStart = 0;
     ThreadUsage mUsageAtStart;
     qint64 mBuiltAt = 0;
     qint64 mBuild = 0;
@@ -385,5 +409,12 @@ int main(int argc, char** argv)
             "%.1f ms; pages faulted in %.0f, %.0f, %.0f\n",
             mean(gFrameSheets.kernel), mean(gReferenceSheets.kernel), mean(gCursorReferenceSheets.kernel),
             mean(gFrameSheets.faults), mean(gReferenceSheets.faults), mean(gCursorReferenceSheets.faults));
+    std::printf("GUI thread per sheet, mean: waits (slept) and preemptions, frames %.0f and %.0f, plain views "
+                "%.0f and %.0f, with cursors %.0f and %.0f\n",
+        mean(gFrameSheets.waits), mean(gFrameSheets.preemptions), mean(gReferenceSheets.waits),
+        mean(gReferenceSheets.preemptions), mean(gCursorReferenceSheets.waits),
+        mean(gCursorReferenceSheets.preemptions));
+    std::printf("all threads' CPU per sheet, median: frames %.1f ms, plain views %.1f ms, with cursors %.1f ms\n",
+        median(gFrameSheets.process), median(gReferenceSheets.process), median(gCursorReferenceSheets.process));
     return 0;
 }
