@@ -108,20 +108,14 @@ Sheets gFrameSheets;
 Sheets gReferenceSheets;
 Sheets gCursorReferenceSheets;
 
-// Every thread's CPU time: on few cores the view threads' renders compete
+// The calling thread's CPU time (CLOCK_THREAD_CPUTIME_ID) or every thread's
+// (CLOCK_PROCESS_CPUTIME_ID): on few cores the view threads' renders compete
 // with the GUI thread, and the sheet cannot be shorter than all of it shared
 // out over the cores.
-qint64 processCpuNs()
+qint64 cpuNs(clockid_t clock)
 {
     timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-qint64 threadCpuNs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
@@ -175,8 +169,8 @@ public:
     {
         mUsageAtStart = threadUsage();
         mTimer.start();
-        mCpuAtStart = threadCpuNs();
-        mProcessAtStart = processCpuNs();
+        mCpuAtStart = cpuNs(CLOCK_THREAD_CPUTIME_ID);
+        mProcessAtStart = cpuNs(CLOCK_PROCESS_CPUTIME_ID);
         SHEET_TOGGLE_COLLECT();
     }
     void built()
@@ -190,8 +184,8 @@ public:
         const qint64 now = mTimer.nsecsElapsed();
         mWait += now - mBuiltAt;
         sheets.wall.push_back(double(now) / 1e6);
-        sheets.cpu.push_back(double(threadCpuNs() - mCpuAtStart) / 1e6);
-        sheets.process.push_back(double(processCpuNs() - mProcessAtStart) / 1e6);
+        sheets.cpu.push_back(double(cpuNs(CLOCK_THREAD_CPUTIME_ID) - mCpuAtStart) / 1e6);
+        sheets.process.push_back(double(cpuNs(CLOCK_PROCESS_CPUTIME_ID) - mProcessAtStart) / 1e6);
         const ThreadUsage usage = threadUsage();
         sheets.kernel.push_back(usage.kernelMs - mUsageAtStart.kernelMs);
         sheets.faults.push_back(double(usage.faults - mUsageAtStart.faults));
