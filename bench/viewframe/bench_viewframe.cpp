@@ -92,8 +92,9 @@ config::File* gFile = nullptr;
 QString gScan;
 QSize gViewSize;
 // Per sheet: the time until every view drew and the CPU time the GUI
-// thread spent meanwhile, of it the time in the kernel (milliseconds), and
-// the pages the thread faulted in.
+// thread spent meanwhile, of it the time in the kernel (milliseconds), the
+// pages the thread faulted in, how often it slept and was preempted, and
+// every thread's CPU time (milliseconds).
 struct Sheets
 {
     std::vector<double> wall;
@@ -119,8 +120,8 @@ qint64 cpuNs(clockid_t clock)
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// The GUI thread's time in the kernel (milliseconds) and its minor page
-// faults so far.
+// The GUI thread's time in the kernel (milliseconds), its minor page
+// faults and its context switches so far.
 struct ThreadUsage
 {
     double kernelMs = 0;
@@ -395,14 +396,13 @@ int main(int argc, char** argv)
     if (frames > 0 && reference > 0 && withCursors > 0)
         std::printf("what the frames add to plain views: %.1f ms, of which the two cursors %.1f ms\n",
             frames - reference, withCursors - reference);
-    // Where the GUI thread's time goes besides the instructions it runs.
-    if (!gFrameSheets.kernel.empty() && !gReferenceSheets.kernel.empty()
-        && !gCursorReferenceSheets.kernel.empty())
-        std::printf(
-            "GUI thread per sheet, mean: in the kernel, frames %.1f ms, plain views %.1f ms, with cursors "
-            "%.1f ms; pages faulted in %.0f, %.0f, %.0f\n",
-            mean(gFrameSheets.kernel), mean(gReferenceSheets.kernel), mean(gCursorReferenceSheets.kernel),
-            mean(gFrameSheets.faults), mean(gReferenceSheets.faults), mean(gCursorReferenceSheets.faults));
+    // Where the time goes besides the instructions the GUI thread runs.
+    if (gFrameSheets.wall.empty() || gReferenceSheets.wall.empty() || gCursorReferenceSheets.wall.empty())
+        return 0;
+    std::printf("GUI thread per sheet, mean: in the kernel, frames %.1f ms, plain views %.1f ms, with cursors "
+                "%.1f ms; pages faulted in %.0f, %.0f, %.0f\n",
+        mean(gFrameSheets.kernel), mean(gReferenceSheets.kernel), mean(gCursorReferenceSheets.kernel),
+        mean(gFrameSheets.faults), mean(gReferenceSheets.faults), mean(gCursorReferenceSheets.faults));
     std::printf("GUI thread per sheet, mean: waits (slept) and preemptions, frames %.0f and %.0f, plain views "
                 "%.0f and %.0f, with cursors %.0f and %.0f\n",
         mean(gFrameSheets.waits), mean(gFrameSheets.preemptions), mean(gReferenceSheets.waits),
