@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -135,6 +136,82 @@ TEST(AxisLines, DrawExactlyThePixelsOfDrawLines)
                     }
                 }
             }
+        }
+    }
+}
+
+namespace {
+
+// A widget that paints a pattern and the extractor cursor's lines over it in
+// Difference mode, through the helper or the stroker.
+class LinesWidget : public QWidget
+{
+public:
+    LinesWidget(bool helper, QWidget* parent = nullptr)
+        : QWidget(parent)
+        , mHelper(helper)
+    {
+        resize(kWidth, kHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, patterned(QImage::Format_ARGB32_Premultiplied));
+        p.setCompositionMode(QPainter::CompositionMode_Difference);
+        const QLine sides[] = { QLine(10, 0, 10, kHeight), QLine(12, 0, 12, kHeight), QLine(0, 8, kWidth, 8),
+            QLine(0, 6, kWidth, 6) };
+        p.setPen(QPen(QColor(0xAA, 0xAA, 0xAA), 1));
+        if (mHelper)
+            axislines::draw(&p, sides, 4);
+        else
+            p.drawLines(sides, 4);
+        const QLine centre[] = { QLine(11, 0, 11, kHeight), QLine(0, 7, kWidth, 7) };
+        p.setPen(QPen(QColor(0x22, 0x22, 0x22), 1));
+        if (mHelper)
+            axislines::draw(&p, centre, 2);
+        else
+            p.drawLines(centre, 2);
+    }
+
+private:
+    const bool mHelper;
+};
+
+} // namespace
+
+// A widget's paint reaches the image it is rendered into through a
+// redirection offset and within the region asked for: the helper's pixels
+// stay inside it, where the stroker's would.
+TEST(AxisLines, AWidgetsPaintKeepsToTheRegionAndOffsetItIsRenderedWith)
+{
+    const struct
+    {
+        const char* name;
+        QPoint offset;
+        QRegion region;
+    } renders[] = {
+        { "whole", QPoint(0, 0), QRegion() },
+        { "offset", QPoint(5, 3), QRegion() },
+        { "part", QPoint(2, 1), QRegion(4, 2, 9, 11) },
+        { "two parts", QPoint(0, 4), QRegion(0, 0, 11, 7) + QRegion(12, 9, 20, 10) },
+    };
+    for (QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied }) {
+        for (const auto& render : renders) {
+            SCOPED_TRACE(
+                std::string(format == QImage::Format_RGB32 ? "RGB32" : "ARGB32P") + ", " + render.name);
+            const auto rendered = [&](bool helper) {
+                // A target larger than the widget, so that an offset or a
+                // region overrun shows.
+                QImage target = patterned(format).scaled(kWidth * 2, kHeight * 2);
+                LinesWidget widget(helper);
+                widget.render(&target, render.offset, render.region, QWidget::DrawChildren);
+                return target;
+            };
+            const QImage drawn = rendered(true);
+            const QImage stroked = rendered(false);
+            EXPECT_EQ(firstDifference(drawn, stroked), "");
         }
     }
 }
