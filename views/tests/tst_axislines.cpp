@@ -215,3 +215,67 @@ TEST(AxisLines, AWidgetsPaintKeepsToTheRegionAndOffsetItIsRenderedWith)
         }
     }
 }
+
+// A rect's fill and outline come out as drawRect draws them, with or without
+// a brush, in either mode, under the painter states the lines take their
+// short way in and those they do not.
+TEST(AxisLines, DrawRectDrawsThePixelsOfDrawRect)
+{
+    const QRect rects[] = { QRect(5, 4, 17, 9), QRect(0, 0, kWidth - 1, kHeight - 1), QRect(-3, 10, 12, 40),
+        QRect(8, 8, 1, 1), QRect(30, 2, 1, 12), QRect(2, 20, 14, 1), QRect(6, 6, 0, 5) };
+    const struct
+    {
+        const char* name;
+        QPen pen;
+        QBrush brush;
+    } looks[] = {
+        { "label box", QPen(Qt::white), QBrush(Qt::white, Qt::SolidPattern) },
+        { "no brush", QPen(QColor(200, 40, 90), 1), QBrush() },
+        { "translucent", QPen(QColor(200, 40, 90, 120), 0), QBrush(QColor(10, 250, 30, 90)) },
+        { "wide pen", QPen(QColor(250, 250, 0), 3), QBrush(Qt::blue) },
+        { "no pen", QPen(Qt::NoPen), QBrush(Qt::red) },
+        { "pattern", QPen(Qt::black), QBrush(Qt::green, Qt::Dense4Pattern) },
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(QPainter&)> set;
+    } states[] = {
+        { "plain", [](QPainter&) {} },
+        { "half opacity", [](QPainter& p) { p.setOpacity(0.5); } },
+        { "translated", [](QPainter& p) { p.translate(2, 3); } },
+        { "scaled", [](QPainter& p) { p.scale(1.5, 1); } },
+        { "clipped", [](QPainter& p) { p.setClipRect(7, 5, 9, 30); } },
+    };
+    for (QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied }) {
+        for (QPainter::CompositionMode mode :
+            { QPainter::CompositionMode_SourceOver, QPainter::CompositionMode_Difference }) {
+            for (const auto& state : states) {
+                for (const auto& look : looks) {
+                    for (const QRect& rect : rects) {
+                        SCOPED_TRACE(std::string(format == QImage::Format_RGB32 ? "RGB32" : "ARGB32P") + ", "
+                            + (mode == QPainter::CompositionMode_Difference ? "difference" : "source over")
+                            + ", " + state.name + ", " + look.name + ", " + std::to_string(rect.x()) + ","
+                            + std::to_string(rect.y()) + " " + std::to_string(rect.width()) + "x"
+                            + std::to_string(rect.height()));
+                        const auto paint = [&](bool helper) {
+                            QImage image = patterned(format);
+                            QPainter p(&image);
+                            state.set(p);
+                            p.setPen(look.pen);
+                            p.setBrush(look.brush);
+                            p.setCompositionMode(mode);
+                            if (helper)
+                                axislines::drawRect(&p, rect);
+                            else
+                                p.drawRect(rect);
+                            p.end();
+                            return image;
+                        };
+                        EXPECT_EQ(firstDifference(paint(true), paint(false)), "");
+                    }
+                }
+            }
+        }
+    }
+}

@@ -187,4 +187,28 @@ void draw(QPainter* painter, const QLine* lines, int count)
     }
 }
 
+void drawRect(QPainter* painter, const QRect& rect)
+{
+    const QBrush& brush = painter->brush();
+    const bool plainBrush = brush.style() == Qt::NoBrush
+        || (brush.style() == Qt::SolidPattern && brush.transform().isIdentity());
+    if (!fillsLikeStroke(painter) || !plainBrush || rect.width() < 2 || rect.height() < 2
+        || !withinReach(QLine(rect.topLeft(), rect.bottomRight() + QPoint(1, 1)))) {
+        painter->drawRect(rect);
+        return;
+    }
+    // The brush fills the rect; the pen's outline runs one pixel beyond its
+    // right and bottom edges and takes each corner once, over the fill at
+    // the top and left.
+    if (brush.style() == Qt::SolidPattern)
+        painter->fillRect(rect, brush.color());
+    const int l = rect.left();
+    const int t = rect.top();
+    const int r = rect.right() + 1;
+    const int b = rect.bottom() + 1;
+    const QLine outline[]
+        = { QLine(l, t, r - 1, t), QLine(r, t, r, b - 1), QLine(l + 1, b, r, b), QLine(l, t + 1, l, b) };
+    draw(painter, outline, 4);
+}
+
 } // namespace axislines

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLine>
+#include <QRect>
 
 class QPainter;
 
@@ -19,5 +20,10 @@ inline void draw(QPainter* painter, const QLine& line)
 {
     draw(painter, &line, 1);
 }
+
+// The rect as QPainter::drawRect draws it with the painter's pen and brush,
+// its fill and outline as one-pixel rects where the lines take that way: the
+// stroker's outline of a label's box costs more than its fill.
+Q_DECL_EXPORT void drawRect(QPainter* painter, const QRect& rect);
 
 } // namespace axislines

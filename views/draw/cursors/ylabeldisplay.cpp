@@ -1,5 +1,7 @@
 #include "views/draw/cursors/ylabeldisplay.h"
 
+#include "views/draw/cursors/axislines.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -89,7 +91,7 @@ void YLabelDisplay::drawLabel(QPainter* painter, int x, int y, const QString& te
     painter->setPen(Qt::white);
     painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
     painter->setOpacity(0.5);
-    painter->drawRect(box);
+    axislines::drawRect(painter, box);
     painter->setPen(Qt::black);
     painter->setOpacity(1.0);
     // The base line at y: the shaped text is placed by its top.
