@@ -13,6 +13,10 @@
 // thread faulted in, how often it slept or was preempted, and all threads'
 // CPU time over the sheet. Under callgrind started with --collect-atstart=no
 // only the sheets' timed windows are counted, teardown and set-up left out.
+// Each frame and plain view is a window of its own, unless BENCH_SHEET is
+// set: then all are children of one shown widget, as a sheet of the program
+// holds them, and no window is made while a sheet is timed (with
+// QT_QPA_PLATFORM=xcb under a display, as the program runs).
 #include "bench/benchsystem.h"
 #include "bench/ratioreporter.h"
 #include "bench/recordedfile.h"
@@ -89,6 +93,13 @@ constexpr int kSheetsPerRound = 4;
 const QSize kFrameSize(320, 240);
 
 config::File* gFile = nullptr;
+// With BENCH_SHEET set, the frames and views are children of one shown
+// widget, as a sheet of the program holds them; top-level windows otherwise.
+QWidget* gSheet = nullptr;
+QPoint sheetSpot(int index)
+{
+    return QPoint((index % 6) * kFrameSize.width(), (index / 6) * kFrameSize.height());
+}
 QString gScan;
 QSize gViewSize;
 // Per sheet: the time until every view drew and the CPU time the GUI
@@ -210,7 +221,7 @@ private:
     qint64 mWait = 0;
 };
 
-std::unique_ptr<YViewFrame> loadFrame()
+std::unique_ptr<YViewFrame> loadFrame(int index = 0)
 {
     StLayoutContext context;
     context.live = false;
@@ -219,7 +230,9 @@ std::unique_ptr<YViewFrame> loadFrame()
     info.fileName = gFile->objectName();
     info.subType = 17;
     info.scanId = 0;
-    auto frame = std::make_unique<YViewFrame>();
+    auto frame = std::make_unique<YViewFrame>(gSheet);
+    if (gSheet)
+        frame->move(sheetSpot(index));
     frame->resize(kFrameSize);
     frame->loadViewInfo(&info, context);
     frame->show();
@@ -234,7 +247,7 @@ void Frames(benchmark::State& bench)
         std::vector<std::unique_ptr<YViewFrame>> frames;
         std::vector<YView*> views;
         for (int i = 0; i < kViews; ++i) {
-            frames.push_back(loadFrame());
+            frames.push_back(loadFrame(i));
             views.push_back(frames.back()->view());
         }
         split.built();
@@ -260,7 +273,9 @@ void plainViews(benchmark::State& bench, bool withCursors, Sheets& sheets)
         std::vector<YView*> raw;
         for (int i = 0; i < kViews; ++i) {
             auto view = std::make_unique<TestNcView>(gFile->objectName(), gScan);
-            auto widget = std::make_unique<YViewWidget>();
+            auto widget = std::make_unique<YViewWidget>(gSheet);
+            if (gSheet)
+                widget->move(sheetSpot(i));
             widget->setView(view.get());
             view->setInitialising(true);
             view->initialize();
@@ -340,6 +355,13 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     QApplication app(argc, argv);
+    std::unique_ptr<QWidget> sheet;
+    if (qEnvironmentVariableIsSet("BENCH_SHEET")) {
+        sheet = std::make_unique<QWidget>();
+        sheet->resize(kFrameSize.width() * 6, kFrameSize.height() * 4);
+        sheet->show();
+        gSheet = sheet.get();
+    }
     if (!setUp(dir.path())) {
         std::fprintf(stderr, "the emulated device did not appear\n");
         return 1;
@@ -381,10 +403,11 @@ int main(int argc, char** argv)
     const double framesCpu = median(gFrameSheets.cpu);
     const double referenceCpu = median(gReferenceSheets.cpu);
     if (frames > 0 && reference > 0 && referenceCpu > 0)
-        std::printf("one sheet of %d frames (views %d x %d): median %.1f ms (reference %.1f ms), ratio %.2f; "
-                    "GUI thread CPU %.1f ms (reference %.1f ms), ratio %.2f\n",
-            kViews, gViewSize.width(), gViewSize.height(), frames, reference, frames / reference, framesCpu,
-            referenceCpu, framesCpu / referenceCpu);
+        std::printf(
+            "one sheet of %d frames (views %d x %d, %s): median %.1f ms (reference %.1f ms), ratio %.2f; "
+            "GUI thread CPU %.1f ms (reference %.1f ms), ratio %.2f\n",
+            kViews, gViewSize.width(), gViewSize.height(), gSheet ? "in one sheet" : "each a window", frames,
+            reference, frames / reference, framesCpu, referenceCpu, framesCpu / referenceCpu);
     const double withCursors = median(gCursorReferenceSheets.wall);
     const double withCursorsCpu = median(gCursorReferenceSheets.cpu);
     if (frames > 0 && withCursors > 0 && withCursorsCpu > 0)
