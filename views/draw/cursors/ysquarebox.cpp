@@ -1,5 +1,6 @@
 #include "views/draw/cursors/ysquarebox.h"
 
+#include "views/draw/cursors/axislines.h"
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/ycursornamedisplay.h"
@@ -331,7 +332,7 @@ void YSquareBox::draw(QPainter* painter)
         updateColor();
         painter->setPen(QPen(QColor(mColor), mIsCurrent ? 2 * w : w, Qt::SolidLine));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRect(corners[0], corners[3] - QPoint(1, 1)));
+        axislines::drawRect(painter, QRect(corners[0], corners[3] - QPoint(1, 1)));
         if (mIsAnnotation && mNameDisplay)
             mNameDisplay->Draw(painter);
         painter->setPen(QPen(QColor(mColor), 2 * w, Qt::SolidLine));
