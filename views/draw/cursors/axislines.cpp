@@ -52,11 +52,17 @@ inline int divideBy255(int x)
 
 inline QRgb difference(QRgb d, QRgb colour)
 {
-    const auto distance = [](uint a, uint b) { return a > b ? a - b : b - a; };
     if (qAlpha(d) == 255) {
         // Over an opaque pixel the blend is each channel's distance.
+#ifdef __SSE2__
+        const __m128i c = _mm_cvtsi32_si128(int(colour));
+        const __m128i v = _mm_cvtsi32_si128(int(d));
+        return QRgb(_mm_cvtsi128_si32(_mm_or_si128(_mm_subs_epu8(v, c), _mm_subs_epu8(c, v)))) | 0xff000000u;
+#else
+        const auto distance = [](uint a, uint b) { return a > b ? a - b : b - a; };
         return 0xff000000u | distance(d & 0xff0000u, colour & 0xff0000u)
             | distance(d & 0xff00u, colour & 0xff00u) | distance(d & 0xffu, colour & 0xffu);
+#endif
     }
     const int da = qAlpha(d);
     const auto op = [&](int dst, int src) { return src + dst - divideBy255(2 * qMin(src * da, dst * 255)); };
@@ -118,20 +124,8 @@ private:
     // A vertical line's pixels, one a row.
     void blendColumn(QRgb* pixel, int length, qsizetype step) const
     {
-        for (; length > 0; --length, pixel += step) {
-#ifdef __SSE2__
-            const QRgb d = *pixel;
-            if (qAlpha(d) == 255) {
-                const __m128i colour = _mm_cvtsi32_si128(int(mColour));
-                const __m128i value = _mm_cvtsi32_si128(int(d));
-                const __m128i distance
-                    = _mm_or_si128(_mm_subs_epu8(value, colour), _mm_subs_epu8(colour, value));
-                *pixel = QRgb(_mm_cvtsi128_si32(distance)) | 0xff000000u;
-                continue;
-            }
-#endif
+        for (; length > 0; --length, pixel += step)
             *pixel = difference(*pixel, mColour);
-        }
     }
 
     void blendRun(QRgb* pixel, int length) const
