@@ -214,6 +214,15 @@ TEST(AxisLines, AWidgetsPaintKeepsToTheRegionAndOffsetItIsRenderedWith)
             EXPECT_EQ(firstDifference(drawn, stroked), "");
         }
     }
+    // A grab, as picture exports take them, paints into a pixmap.
+    for (const QRect& part : { QRect(), QRect(3, 2, 15, 12) }) {
+        SCOPED_TRACE("grab " + std::to_string(part.width()));
+        const auto grabbed = [&](bool helper) {
+            LinesWidget widget(helper);
+            return widget.grab(part.isNull() ? QRect(QPoint(0, 0), QSize(-1, -1)) : part).toImage();
+        };
+        EXPECT_EQ(firstDifference(grabbed(true), grabbed(false)), "");
+    }
 }
 
 // A rect's fill and outline come out as drawRect draws them, with or without
