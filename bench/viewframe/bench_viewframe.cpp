@@ -93,12 +93,14 @@ constexpr int kSheetsPerRound = 4;
 const QSize kFrameSize(320, 240);
 
 config::File* gFile = nullptr;
-// With BENCH_SHEET set, the frames and views are children of one shown
-// widget, as a sheet of the program holds them; top-level windows otherwise.
+// The shown widget of BENCH_SHEET, the frames laid out on it in a grid.
 QWidget* gSheet = nullptr;
+constexpr int kSheetColumns = 6;
+constexpr int kSheetRows = (kViews + kSheetColumns - 1) / kSheetColumns;
 QPoint sheetSpot(int index)
 {
-    return QPoint((index % 6) * kFrameSize.width(), (index / 6) * kFrameSize.height());
+    return QPoint(
+        (index % kSheetColumns) * kFrameSize.width(), (index / kSheetColumns) * kFrameSize.height());
 }
 QString gScan;
 QSize gViewSize;
@@ -358,7 +360,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> sheet;
     if (qEnvironmentVariableIsSet("BENCH_SHEET")) {
         sheet = std::make_unique<QWidget>();
-        sheet->resize(kFrameSize.width() * 6, kFrameSize.height() * 4);
+        sheet->resize(kFrameSize.width() * kSheetColumns, kFrameSize.height() * kSheetRows);
         sheet->show();
         gSheet = sheet.get();
     }
