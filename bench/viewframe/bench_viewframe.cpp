@@ -1,8 +1,10 @@
 // 24 view frames (one full sheet) loaded from layout records, timed from
 // loadViewInfo until every view has drawn its first image of a recorded
-// file. The reference, in the same run, is the same 24 TestNcView views
-// constructed, initialised and shown directly in plain widgets of the size
-// the frames give their views, so that both draw the same pixels. A second
+// file. The frames make the program's own non-corrected S-scan view, which
+// reads the one frame it shows and builds its pixel map once. The reference,
+// in the same run, is the same 24 views constructed, initialised and shown
+// directly in plain widgets of the size the frames give their views, so
+// that both draw the same pixels. A second
 // reference gives those plain views the two cursors a frame gives its view
 // on recorded data (the extractor and the crosshair, the view's own cursor
 // manager's), so that what the frame itself adds shows apart from what the
@@ -21,12 +23,12 @@
 #include "bench/ratioreporter.h"
 #include "bench/recordedfile.h"
 
+#include "views/class/kinds/registerprojectionviewkinds.h"
+#include "views/class/kinds/yncsscan.h"
 #include "views/class/viewthread.h"
 #include "views/class/yview.h"
-#include "views/class/yviewcreators.h"
 #include "views/class/yviewframe.h"
 #include "views/class/yviewwidget.h"
-#include "views/tests/testncview.h"
 
 #include "config/config.h"
 #include "config/file.h"
@@ -270,11 +272,11 @@ void plainViews(benchmark::State& bench, bool withCursors, Sheets& sheets)
     SheetSplit split;
     for (auto _ : bench) {
         split.start();
-        std::vector<std::unique_ptr<TestNcView>> views;
+        std::vector<std::unique_ptr<YNCSScan>> views;
         std::vector<std::unique_ptr<YViewWidget>> widgets;
         std::vector<YView*> raw;
         for (int i = 0; i < kViews; ++i) {
-            auto view = std::make_unique<TestNcView>(gFile->objectName(), gScan);
+            auto view = std::make_unique<YNCSScan>(gFile->objectName(), gScan, QString());
             auto widget = std::make_unique<YViewWidget>(gSheet);
             if (gSheet)
                 widget->move(sheetSpot(i));
@@ -368,10 +370,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the emulated device did not appear\n");
         return 1;
     }
-    const YViewCreators::Registration registration(QStringLiteral("YNCSScan"),
-        [](const QString& file, const QString& scan, const QString& cursor) {
-            return static_cast<YView*>(new TestNcView(file, scan, cursor, 17));
-        });
+    registerProjectionViewKinds();
     {
         // The size a frame of the sheet gives its view, for the reference.
         std::unique_ptr<YViewFrame> probe = loadFrame();
