@@ -334,13 +334,25 @@ void Param::detachFromParent()
     old->clearChildCache(this);
 }
 
+void Param::makeDeferredChildrenNow() const
+{
+    // Made under the transaction, as any change of the tree: a second thread
+    // asking at the same time waits for it and finds them made.
+    Transaction guard(true);
+    if (!mDeferredChildren.exchange(false, std::memory_order_acq_rel) || d->dying)
+        return;
+    const_cast<Param*>(this)->makeDeferredChildren();
+}
+
 const QList<Param*>& Param::children() const
 {
+    ensureChildrenMade();
     return d->children;
 }
 
 QList<Param*>& Param::childList()
 {
+    ensureChildrenMade();
     return d->children;
 }
 
@@ -442,6 +454,7 @@ const Param* Param::operator[](const QString& name) const
 
 Param* Param::findChild(const QString& name, int depth) const
 {
+    ensureChildrenMade();
     for (Param* child : std::as_const(d->children)) {
         if (child->objectName() == name)
             return child;
@@ -510,6 +523,7 @@ Param* Param::resolvePath(QStringList& elements)
         const QString element = elements.takeFirst();
         if (element == QLatin1String("."))
             continue; // stay here and go on with the rest
+        current->ensureChildrenMade();
         if (element.isEmpty())
             return nullptr;
         const QChar first = element.at(0);
@@ -1291,7 +1305,7 @@ QDomElement Param::saveXml(ParamDoc& doc) const
     }
 
     const bool dropsEmpty = role == ParamDoc::unknown || role == ParamDoc::normal || role == ParamDoc::extended;
-    for (const Param* child : d->children) {
+    for (const Param* child : children()) {
         QDomElement childElement = child->saveXml(doc);
         if (childElement.isNull())
             continue;
@@ -1311,7 +1325,7 @@ void Param::loadXml(const QDomElement& element)
 {
     Transaction guard(false);
     loadXmlAttributes(element);
-    const QList<Param*> kids = d->children; // a child's load may change the list
+    const QList<Param*> kids = children(); // a child's load may change the list
     for (Param* child : kids) {
         // An empty name is no element name (and would match any element).
         if (!d->children.contains(child) || child->objectName().isEmpty())

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 class QDataStream;
@@ -146,6 +147,15 @@ public:
     virtual int rollbackPass() const;
 
     // --- tree ---
+    // Children made when first asked for (deferChildren): children(),
+    // childList(), the look-ups by name and path and the documents make them
+    // first, so that they see the same tree either way.
+    bool hasDeferredChildren() const { return mDeferredChildren.load(std::memory_order_acquire); }
+    void ensureChildrenMade() const
+    {
+        if (Q_UNLIKELY(hasDeferredChildren()))
+            makeDeferredChildrenNow();
+    }
     void setParentParam(Param* newParent);
     // Asks `list` to remove this parameter (it goes on death row until commit).
     void removeFromList(ParamList* list);
@@ -280,6 +290,14 @@ signals:
     void affectedRecursive();
 
 protected:
+    // From now on the children that makeDeferredChildren() makes wait until
+    // somebody asks for the children. Nothing may listen to, store or depend
+    // on them before they exist; a dying parameter makes none.
+    void deferChildren() { mDeferredChildren.store(true, std::memory_order_release); }
+    // For destructors: what was never made stays unmade.
+    void dropDeferredChildren() { mDeferredChildren.store(false, std::memory_order_release); }
+    // Called once, inside the transaction, the deferral already lifted.
+    virtual void makeDeferredChildren() { }
     void childEvent(QChildEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
     void disconnectNotify(const QMetaMethod& signal) override;
@@ -299,7 +317,9 @@ private:
     Param* cachedChild(const QString& name);
     bool dependsTransitivelyOn(const Param* other) const;
 
+    void makeDeferredChildrenNow() const;
     std::unique_ptr<ParamPrivate> d;
+    mutable std::atomic<bool> mDeferredChildren { false };
 };
 
 QDataStream& operator<<(QDataStream& stream, Param::TypeE value);

@@ -15,7 +15,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 
 using namespace zel::param;
 using test::TestLeaf;
@@ -651,6 +654,116 @@ TEST(Param, AKeptSubtreeStampFollowsEveryNewChangeBelowAndNeverFalls)
     auto* below = new Param(&plain, QStringLiteral("below"));
     below->setChangeStamp(nextChangeStamp());
     EXPECT_EQ(plain.subtreeChangeStamp(), below->changeStamp());
+}
+
+namespace {
+
+// Two children made only when first asked for, counted.
+class Deferring : public Param
+{
+public:
+    Deferring(Param* parent, const QString& name)
+        : Param(parent, name)
+    {
+        new Param(this, QStringLiteral("early"));
+        deferChildren();
+    }
+    ~Deferring() override { dropDeferredChildren(); }
+    std::atomic<int> makes { 0 };
+
+protected:
+    void makeDeferredChildren() override
+    {
+        ++makes;
+        new Param(this, QStringLiteral("late"));
+        new TestLeaf(this, QStringLiteral("lateLeaf"));
+    }
+};
+
+QStringList childNames(const Param* p)
+{
+    QStringList names;
+    for (const Param* child : p->children())
+        names << child->objectName();
+    return names;
+}
+
+} // namespace
+
+TEST_F(ParamTree, DeferredChildrenAreMadeOnceByWhateverAsksForTheChildren)
+{
+    struct Case
+    {
+        const char* asks;
+        std::function<void(Deferring*)> ask;
+    };
+    const Case cases[] = {
+        { "children", [](Deferring* d) { EXPECT_EQ(d->children().size(), 3); } },
+        { "childList", [](Deferring* d) { EXPECT_EQ(d->childList().size(), 3); } },
+        { "operator[]", [](Deferring* d) { EXPECT_EQ((*d)[QStringLiteral("late")]->objectName(), "late"); } },
+        { "findChild",
+            [](Deferring* d) { EXPECT_NE(d->findChild(QStringLiteral("lateLeaf"), 0), nullptr); } },
+        { "findChild from above",
+            [this](Deferring*) { EXPECT_NE(files->findChild(QStringLiteral("late"), -1), nullptr); } },
+        { "path",
+            [](Deferring*) { EXPECT_NE(Param::fromPath(QStringLiteral("files/a/lazy/late")), nullptr); } },
+        { "path by index",
+            [](Deferring*) { EXPECT_NE(Param::fromPath(QStringLiteral("files/a/lazy/#2")), nullptr); } },
+        { "debug document",
+            [this](Deferring*) {
+                const ParamDoc doc(a, ParamDoc::debug);
+                EXPECT_TRUE(doc.toString().contains(QStringLiteral("<lateLeaf")))
+                    << doc.toString().toStdString();
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asks);
+        Transaction guard;
+        auto* lazy = new Deferring(a, QStringLiteral("lazy"));
+        EXPECT_TRUE(lazy->hasDeferredChildren());
+        EXPECT_EQ(lazy->makes.load(), 0);
+        c.ask(lazy);
+        EXPECT_EQ(lazy->makes.load(), 1);
+        EXPECT_FALSE(lazy->hasDeferredChildren());
+        EXPECT_EQ(childNames(lazy), QStringList({ "early", "late", "lateLeaf" }));
+        childNames(lazy);
+        EXPECT_EQ(lazy->makes.load(), 1);
+        delete lazy;
+    }
+}
+
+TEST_F(ParamTree, DeferredChildrenAskedForByTwoThreadsAtOnceAreMadeOnce)
+{
+    Deferring* lazy = nullptr;
+    {
+        Transaction guard;
+        lazy = new Deferring(a, QStringLiteral("lazy"));
+    }
+    std::atomic<int> ready { 0 };
+    auto ask = [&] {
+        ++ready;
+        while (ready.load() < 2) { }
+        Transaction guard(true);
+        EXPECT_EQ(lazy->children().size(), 3);
+    };
+    std::thread first(ask);
+    std::thread second(ask);
+    first.join();
+    second.join();
+    EXPECT_EQ(lazy->makes.load(), 1);
+    Transaction guard;
+    delete lazy;
+}
+
+TEST_F(ParamTree, AParameterDeletedBeforeItsDeferredChildrenWereAskedForMakesNone)
+{
+    Transaction guard;
+    auto* lazy = new Deferring(a, QStringLiteral("lazy"));
+    // Walks that need no deferred child do not make them.
+    EXPECT_GT(lazy->lastChangeStamp(true, false), 0u);
+    EXPECT_TRUE(lazy->hasDeferredChildren());
+    delete lazy;
+    EXPECT_EQ(a->findChild(QStringLiteral("lazy"), 0), nullptr);
 }
 
 TEST(System, RootOfAbsolutePaths)

@@ -69,6 +69,46 @@ CursorPos::CursorPos(param::Param* parent, const QString& name)
     mMetalPath = new MetalPath(this, QStringLiteral("metalPath"));
     mAngle = new Angle(this, QStringLiteral("angle"));
     mIsInScanArea = new IsInScanArea(this, QStringLiteral("isInScanArea"));
+    // The leaves that need their siblings declare their dependencies now.
+    mIndexFrame->addDependency(mIndexEncoder);
+    mScanFrame->inputWatcher().addDependency(mScanEncoder);
+    deferChildren();
+
+    // A position outside any cursor (made alone, as the naming rules allow)
+    // has no owner view to follow.
+    Cursor* cursor = cursorOrNull();
+    if (cursor)
+        addDependency(cursor->ownerView());
+    addDependency(mAmplitude);
+    const bool hasOwner = cursor && !cursor->ownerView()->value().value().isEmpty();
+    if (hasOwner)
+        declareScanDependencies();
+    try {
+        if (hasOwner && cursor->lockOnEncoder()->value().value()) {
+            if (auto* view = dynamic_cast<View2dData*>(cursor->ownerView()->item())) {
+                mState.scanEncoder = view->encoderPos()->scanAxisRounded()->value().value();
+                mState.indexEncoder = view->encoderPos()->indexAxisRounded()->value().value();
+                mCommitted = mState;
+            }
+        }
+    } catch (const Exception& e) {
+        logger::logAt(cursorFailureLevel(cursor, e, logger::LevelError),
+            QStringLiteral("FATAL UNHANDLED error in CursorPos constructor: %1").arg(e.message()));
+    }
+    if (isLockedInScanArea()) {
+        const bool wasPositioned = cursorWasPositioned();
+        calculateFromUTPos(0, 0);
+        setCursorWasPositioned(wasPositioned);
+    }
+}
+
+void CursorPos::makeDeferredChildren()
+{
+    param::Transaction guard(false);
+    // In their places of old, after the point's own leaves: the parameter
+    // pages and the debug documents list them there.
+    QList<param::Param*>& kids = childList();
+    const int before = kids.size();
     mMatrix = new Matrix(this, QStringLiteral("encoderContextMatrix"));
     mXWorld = new XWorld(this, QStringLiteral("xWorld"));
     mYWorld = new YWorld(this, QStringLiteral("yWorld"));
@@ -84,9 +124,21 @@ CursorPos::CursorPos(param::Param* parent, const QString& name)
     mXUser = new XUser(this, QStringLiteral("xUser"));
     mYUser = new YUser(this, QStringLiteral("yUser"));
     mZUser = new ZUser(this, QStringLiteral("zUser"));
-    // The leaves that need their siblings declare their dependencies now.
-    mIndexFrame->addDependency(mIndexEncoder);
-    mScanFrame->inputWatcher().addDependency(mScanEncoder);
+    const int at = kids.indexOf(mIsInScanArea) + 1;
+    if (at > 0 && at < before) {
+        const QList<param::Param*> followers = kids.mid(before);
+        kids.erase(kids.begin() + before, kids.end());
+        for (int i = 0; i < followers.size(); ++i)
+            kids.insert(at + i, followers.at(i));
+    }
+    // Asked for first by a drawing thread, they live where the point does,
+    // so that their queued signals and their deletion run there.
+    if (mMatrix->thread() != thread()) {
+        for (param::Param* leaf : std::initializer_list<param::Param*> { mMatrix, mXWorld, mYWorld, mZWorld,
+                 mXWedgeRef, mYWedgeRef, mZWedgeRef, mIndexEncoderUser, mScanEncoderUser, mTrueDepthValue,
+                 mTrueDepthString, mScanSampleIndex, mXUser, mYUser, mZUser })
+            leaf->moveBranchToThread(thread());
+    }
     mScanSampleIndex->inputWatcher().addDependency(mSample);
     mScanSampleIndex->inputWatcher().addDependency(mFocalLaw);
     mScanSampleIndex->inputWatcher().addDependency(mIsInScanArea);
@@ -114,41 +166,26 @@ CursorPos::CursorPos(param::Param* parent, const QString& name)
     mTrueDepthString->inputWatcher().addDependency(mMetalPath);
     mTrueDepthString->inputWatcher().addDependency(mFocalLaw);
     mTrueDepthString->inputWatcher().addDependency(mZScan);
-
-    // A position outside any cursor (made alone, as the naming rules allow)
-    // has no owner view to follow.
     Cursor* cursor = cursorOrNull();
-    if (cursor)
-        addDependency(cursor->ownerView());
-    addDependency(mAmplitude);
-    const bool hasOwner = cursor && !cursor->ownerView()->value().value().isEmpty();
-    if (hasOwner)
-        declareScanDependencies();
-    try {
-        if (hasOwner && cursor->lockOnEncoder()->value().value()) {
-            if (auto* view = dynamic_cast<View2dData*>(cursor->ownerView()->item())) {
-                mState.scanEncoder = view->encoderPos()->scanAxisRounded()->value().value();
-                mState.indexEncoder = view->encoderPos()->indexAxisRounded()->value().value();
-                mCommitted = mState;
-            }
+    if (cursor && !cursor->ownerView()->value().value().isEmpty()) {
+        try {
+            declareFollowerScanDependencies(scan());
+        } catch (const Exception& e) {
+            // Declared with the scan's, once the view has one.
+            if (e.severity() != Exception::SeverityLookup)
+                logger::logAt(cursorFailureLevel(cursor, e, logger::LevelError),
+                    QStringLiteral("CursorPos: the coordinates can't follow the scan: %1").arg(e.message()));
         }
-    } catch (const Exception& e) {
-        logger::logAt(cursorFailureLevel(cursor, e, logger::LevelError),
-            QStringLiteral("FATAL UNHANDLED error in CursorPos constructor: %1").arg(e.message()));
     }
     for (UserCoordinate* user : std::initializer_list<UserCoordinate*> {mXUser, mYUser, mZUser})
         user->refreshTargetLeaf();
     mIndexEncoderUser->updateLimits();
     mScanEncoderUser->updateLimits();
-    if (isLockedInScanArea()) {
-        const bool wasPositioned = cursorWasPositioned();
-        calculateFromUTPos(0, 0);
-        setCursorWasPositioned(wasPositioned);
-    }
 }
 
 CursorPos::~CursorPos()
 {
+    dropDeferredChildren();
     delete mZUser;
     delete mYUser;
     delete mXUser;
@@ -191,7 +228,9 @@ void LazyCompanion::adopt(param::Leaf* leaf, param::Leaf* companion, CursorPos* 
         children.move(at, 0);
     // The scan encoder positions count frames while the set-up is time
     // based: their companions change unit with it.
-    if (leaf != position->scanEncoder() && leaf != position->scanEncoderUser())
+    // (The user's scan position exists once its own companion is asked for.)
+    if (leaf != position->scanEncoder()
+        && (position->hasDeferredChildren() || leaf != position->scanEncoderUser()))
         return;
     Cursor* cursor = position->cursorOrNull();
     if (!cursor || cursor->ownerView()->value().value().isEmpty())
@@ -514,29 +553,11 @@ void CursorPos::declareScanDependencies()
             addDependency(view->encoderPos()->scanAxisRounded());
             addDependency(view->encoderPos()->indexAxisRounded());
         }
-        // The shared scan parameters looked up once each: every look-up
-        // walks the configuration, and a sheet of views makes many points.
-        param::Param* bounces = s->focalLaws().bouncePointList();
-        mXWorld->addDependency(bounces);
-        mXWedgeRef->addDependency(bounces);
-        mTrueDepthValue->inputWatcher().addDependency(bounces);
-        config::Config* config = config::Config::configOf(s);
-        param::Param* thickness = config->part()->thickness();
-        mTrueDepthValue->inputWatcher().addDependency(thickness);
-        mTrueDepthString->inputWatcher().addDependency(bounces);
-        mTrueDepthString->inputWatcher().addDependency(thickness);
-        addCircumferentialDependencies({mXWorld, mXWedgeRef, mTrueDepthValue, mTrueDepthString, mZUser});
-        // The scan encoder positions count frames while the set-up is time
-        // based: their companions change unit with it.
-        param::Param* setup = config->encoders()->setup();
-        // (A companion made later connects itself: LazyCompanion::adopt.)
-        for (param::Leaf* ui : {mScanEncoder->madeCompanion(), mScanEncoderUser->madeCompanion()})
-            if (ui)
-                ui->addDependency(setup);
-        if (param::Transform* translate = s->probeRx()->wedgePos()->translate()) {
-            mIndexEncoderUser->inputWatcher().addDependency(translate);
-            mScanEncoderUser->inputWatcher().addDependency(translate);
-        }
+        // A companion made later connects itself: LazyCompanion::adopt.
+        if (param::Leaf* ui = mScanEncoder->madeCompanion())
+            ui->addDependency(config::Config::configOf(s)->encoders()->setup());
+        if (!hasDeferredChildren())
+            declareFollowerScanDependencies(s);
     } catch (const Exception& e) {
         // A cursor of a view without a scan has nothing to depend on yet.
         if (e.severity() == Exception::SeverityLookup)
@@ -545,6 +566,30 @@ void CursorPos::declareScanDependencies()
         else
             logger::logAt(cursorFailureLevel(cursorOrNull(), e, logger::LevelError),
                 QStringLiteral("FATAL UNHANDLED error in CursorPos::declareScanDependencies: %1").arg(e.message()));
+    }
+}
+
+void CursorPos::declareFollowerScanDependencies(config::Scan* s)
+{
+    // The shared scan parameters looked up once each: every look-up walks
+    // the configuration, and a sheet of views makes many points.
+    param::Param* bounces = s->focalLaws().bouncePointList();
+    mXWorld->addDependency(bounces);
+    mXWedgeRef->addDependency(bounces);
+    mTrueDepthValue->inputWatcher().addDependency(bounces);
+    config::Config* config = config::Config::configOf(s);
+    param::Param* thickness = config->part()->thickness();
+    mTrueDepthValue->inputWatcher().addDependency(thickness);
+    mTrueDepthString->inputWatcher().addDependency(bounces);
+    mTrueDepthString->inputWatcher().addDependency(thickness);
+    addCircumferentialDependencies({ mXWorld, mXWedgeRef, mTrueDepthValue, mTrueDepthString, mZUser });
+    // The scan encoder positions count frames while the set-up is time
+    // based: their companions change unit with it.
+    if (param::Leaf* ui = mScanEncoderUser->madeCompanion())
+        ui->addDependency(config->encoders()->setup());
+    if (param::Transform* translate = s->probeRx()->wedgePos()->translate()) {
+        mIndexEncoderUser->inputWatcher().addDependency(translate);
+        mScanEncoderUser->inputWatcher().addDependency(translate);
     }
 }
 

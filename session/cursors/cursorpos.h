@@ -165,25 +165,30 @@ public:
     MetalPath* metalPath() const { return mMetalPath; }
     Angle* angle() const { return mAngle; }
     IsInScanArea* isInScanArea() const { return mIsInScanArea; }
-    Matrix* encoderContextMatrix() const { return mMatrix; }
-    XWorld* xWorld() const { return mXWorld; }
-    YWorld* yWorld() const { return mYWorld; }
-    ZWorld* zWorld() const { return mZWorld; }
-    XWedgeRef* xWedgeRef() const { return mXWedgeRef; }
-    YWedgeRef* yWedgeRef() const { return mYWedgeRef; }
-    ZWedgeRef* zWedgeRef() const { return mZWedgeRef; }
-    IndexEncoderUser* indexEncoderUser() const { return mIndexEncoderUser; }
-    ScanEncoderUser* scanEncoderUser() const { return mScanEncoderUser; }
-    TrueDepthValue* trueDepthValue() const { return mTrueDepthValue; }
-    TrueDepthString* trueDepthString() const { return mTrueDepthString; }
-    ScanSampleIndex* scanSampleIndex() const { return mScanSampleIndex; }
-    XUser* xUser() const { return mXUser; }
-    YUser* yUser() const { return mYUser; }
-    ZUser* zUser() const { return mZUser; }
+    // The frames' coordinates (world, wedge, the user's frame, true depth)
+    // and the sample index follow the point and are made when first asked
+    // for, here or through the children: a point is placed and searched far
+    // more often than they are read, and a sheet of views makes many points.
+    Matrix* encoderContextMatrix() const { return made(mMatrix); }
+    XWorld* xWorld() const { return made(mXWorld); }
+    YWorld* yWorld() const { return made(mYWorld); }
+    ZWorld* zWorld() const { return made(mZWorld); }
+    XWedgeRef* xWedgeRef() const { return made(mXWedgeRef); }
+    YWedgeRef* yWedgeRef() const { return made(mYWedgeRef); }
+    ZWedgeRef* zWedgeRef() const { return made(mZWedgeRef); }
+    IndexEncoderUser* indexEncoderUser() const { return made(mIndexEncoderUser); }
+    ScanEncoderUser* scanEncoderUser() const { return made(mScanEncoderUser); }
+    TrueDepthValue* trueDepthValue() const { return made(mTrueDepthValue); }
+    TrueDepthString* trueDepthString() const { return made(mTrueDepthString); }
+    ScanSampleIndex* scanSampleIndex() const { return made(mScanSampleIndex); }
+    XUser* xUser() const { return made(mXUser); }
+    YUser* yUser() const { return made(mYUser); }
+    ZUser* zUser() const { return made(mZUser); }
 
     ZEL_PARAM_CLASS_IDENTITY
 
 protected:
+    void makeDeferredChildren() override;
     // Makes the leaves that mirror the cached state read it again.
     void markMirrorsStale();
     // The name of a coordinate leaf by the cursor's kind and this point's
@@ -258,6 +263,14 @@ private:
     // on a TOFD scan or without laws.
     LawGeometry lawGeometry(const config::Scan* scan, int focalLaw) const;
     void searchTofd(config::Scan* scan);
+    template <class T> T* made(T* const& leaf) const
+    {
+        ensureChildrenMade();
+        return leaf;
+    }
+    // What the followers depend on in the scan and the part; declared when
+    // they are made, and again with the scan's dependencies.
+    void declareFollowerScanDependencies(config::Scan* scan);
     // Logs an exception of a recalculation with its prefix by severity, once
     // per scan state: a recalculation runs on every move and every frame.
     void logFailure(const char* operation, const Exception& e) const;
@@ -279,21 +292,22 @@ private:
     MetalPath* mMetalPath;
     Angle* mAngle;
     IsInScanArea* mIsInScanArea;
-    Matrix* mMatrix;
-    XWorld* mXWorld;
-    YWorld* mYWorld;
-    ZWorld* mZWorld;
-    XWedgeRef* mXWedgeRef;
-    YWedgeRef* mYWedgeRef;
-    ZWedgeRef* mZWedgeRef;
-    IndexEncoderUser* mIndexEncoderUser;
-    ScanEncoderUser* mScanEncoderUser;
-    TrueDepthValue* mTrueDepthValue;
-    TrueDepthString* mTrueDepthString;
-    ScanSampleIndex* mScanSampleIndex;
-    XUser* mXUser;
-    YUser* mYUser;
-    ZUser* mZUser;
+    // The followers, null until made.
+    Matrix* mMatrix = nullptr;
+    XWorld* mXWorld = nullptr;
+    YWorld* mYWorld = nullptr;
+    ZWorld* mZWorld = nullptr;
+    XWedgeRef* mXWedgeRef = nullptr;
+    YWedgeRef* mYWedgeRef = nullptr;
+    ZWedgeRef* mZWedgeRef = nullptr;
+    IndexEncoderUser* mIndexEncoderUser = nullptr;
+    ScanEncoderUser* mScanEncoderUser = nullptr;
+    TrueDepthValue* mTrueDepthValue = nullptr;
+    TrueDepthString* mTrueDepthString = nullptr;
+    ScanSampleIndex* mScanSampleIndex = nullptr;
+    XUser* mXUser = nullptr;
+    YUser* mYUser = nullptr;
+    ZUser* mZUser = nullptr;
     // The cursor ancestor once found: a parameter never changes parent
     // while it has one, and ancestors outlive their descendants.
     mutable std::atomic<Cursor*> mCursor{nullptr};

@@ -4,29 +4,30 @@
 #include "cursorfixture.h"
 
 #include "config/geometry/part.h"
-#include "config/geometry/probe1d.h"
 #include "config/geometry/probe.h"
+#include "config/geometry/probe1d.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
+#include "config/inspection/encodercoverage.h"
+#include "config/inspection/encoderfirstframepos.h"
 #include "config/inspection/encoderframeqty.h"
 #include "config/inspection/inspectionannotation.h"
 #include "config/inspection/inspectionframeqty.h"
-#include "config/inspection/encodercoverage.h"
-#include "config/inspection/encoderfirstframepos.h"
 #include "config/prefs.h"
-#include "paramsys/prefs.h"
-#include "paramsys/unit.h"
 #include "config/scans/lscan.h"
 #include "config/scans/sampleaxis.h"
+#include "config/scans/scan_gain.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
-#include "config/scans/scan_gain.h"
 #include "config/scans/tofd.h"
 #include "device/list.h"
 #include "device/utlist.h"
+#include "paramsys/paramdoc.h"
+#include "paramsys/prefs.h"
+#include "paramsys/unit.h"
 
 #include <QDomDocument>
 #include <QLocale>
@@ -1039,6 +1040,98 @@ TEST_F(CursorPositions, LengthCoordinatesShowInTheUnitSystemAndFilesKeepMillimet
 // with the point: a sheet of views builds hundreds of points that nobody
 // reads in display units. Once made, a companion is the one the leaf was
 // built with before: its place, name, sources and changes.
+TEST_F(CursorPositions, TheFrameCoordinatesAreMadeWhenFirstAskedForAndReadAsIfBuiltWithThePoint)
+{
+    using Follower = param::Param* (*)(CursorPos*);
+    const std::pair<const char*, Follower> followers[] = {
+        { "xWorld", [](CursorPos* p) -> param::Param* { return p->xWorld(); } },
+        { "yWorld", [](CursorPos* p) -> param::Param* { return p->yWorld(); } },
+        { "zWorld", [](CursorPos* p) -> param::Param* { return p->zWorld(); } },
+        { "xWedgeRef", [](CursorPos* p) -> param::Param* { return p->xWedgeRef(); } },
+        { "yWedgeRef", [](CursorPos* p) -> param::Param* { return p->yWedgeRef(); } },
+        { "zWedgeRef", [](CursorPos* p) -> param::Param* { return p->zWedgeRef(); } },
+        { "indexEncoderUser", [](CursorPos* p) -> param::Param* { return p->indexEncoderUser(); } },
+        { "scanEncoderUser", [](CursorPos* p) -> param::Param* { return p->scanEncoderUser(); } },
+        { "trueDepthValue", [](CursorPos* p) -> param::Param* { return p->trueDepthValue(); } },
+        { "trueDepthString", [](CursorPos* p) -> param::Param* { return p->trueDepthString(); } },
+        { "scanSampleIndex", [](CursorPos* p) -> param::Param* { return p->scanSampleIndex(); } },
+        { "xUser", [](CursorPos* p) -> param::Param* { return p->xUser(); } },
+        { "yUser", [](CursorPos* p) -> param::Param* { return p->yUser(); } },
+        { "zUser", [](CursorPos* p) -> param::Param* { return p->zUser(); } },
+    };
+    const auto readings = [&](CursorPos* p) {
+        Transaction guard(true);
+        QStringList texts;
+        for (const auto& f : followers)
+            texts << QString::fromLatin1(f.first) + QLatin1Char('=')
+                    + static_cast<param::Leaf*>(f.second(p))->contentsString();
+        return texts;
+    };
+    CursorPos* early = freePoint();
+    Cursor* other = addCursor(QStringLiteral("other"), CT::Cartesian, mView->objectName(), 1);
+    CursorPos* late = point(other, 0);
+    QStringList names;
+    {
+        Transaction guard(true);
+        for (const param::Param* child : early->children())
+            names << child->objectName();
+    }
+    {
+        Transaction guard;
+        EXPECT_TRUE(late->hasDeferredChildren());
+        early->calculateFromUTPos(30, 6);
+        late->calculateFromUTPos(30, 6);
+    }
+    // Placing, committing and saving the point make none of them.
+    {
+        Transaction guard(true);
+        EXPECT_TRUE(late->hasDeferredChildren());
+        param::ParamDoc doc(other, param::ParamDoc::normal);
+        EXPECT_TRUE(late->hasDeferredChildren());
+    }
+    // Made by a reading, they change nothing but themselves: no other
+    // parameter is told, nothing stored takes a new stamp.
+    const quint64 storedStamp = [&] {
+        Transaction guard(true);
+        return other->lastChangeStamp(true, true);
+    }();
+    {
+        Transaction guard;
+        late->xUser();
+        EXPECT_FALSE(late->hasDeferredChildren());
+        QStringList told;
+        std::function<void(param::Param*)> walk = [&](param::Param* q) {
+            if (Transaction::isAffected(q) && q->parentParam() != late)
+                told << q->path();
+            for (param::Param* c : q->children())
+                walk(c);
+        };
+        walk(param::System::instance());
+        EXPECT_EQ(told, QStringList());
+    }
+    {
+        Transaction guard(true);
+        EXPECT_EQ(other->lastChangeStamp(true, true), storedStamp);
+    }
+    EXPECT_EQ(readings(late), readings(early));
+    {
+        Transaction guard(true);
+        QStringList lateNames;
+        for (const param::Param* child : late->children())
+            lateNames << child->objectName();
+        EXPECT_EQ(lateNames, names);
+    }
+    // Made now, they follow the point's next move as the others do.
+    QSignalSpy told(late->xWorld(), &param::Param::affected);
+    {
+        Transaction guard;
+        early->calculateFromUTPos(200, 20);
+        late->calculateFromUTPos(200, 20);
+    }
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(readings(late), readings(early));
+}
+
 TEST_F(CursorPositions, ACompanionIsMadeWhenFirstReadAndActsAsOneBuiltWithItsLeaf)
 {
     const auto countBelow = [](const param::Param* top) {
