@@ -31,6 +31,8 @@
 #include <QLocale>
 #include <QThread>
 
+#include <algorithm>
+
 namespace zel::session {
 
 namespace {
@@ -124,21 +126,15 @@ void CursorPos::makeDeferredChildren()
     mXUser = new XUser(this, QStringLiteral("xUser"));
     mYUser = new YUser(this, QStringLiteral("yUser"));
     mZUser = new ZUser(this, QStringLiteral("zUser"));
-    const int at = kids.indexOf(mIsInScanArea) + 1;
-    if (at > 0 && at < before) {
-        const QList<param::Param*> followers = kids.mid(before);
-        kids.erase(kids.begin() + before, kids.end());
-        for (int i = 0; i < followers.size(); ++i)
-            kids.insert(at + i, followers.at(i));
-    }
     // Asked for first by a drawing thread, they live where the point does,
     // so that their queued signals and their deletion run there.
     if (mMatrix->thread() != thread()) {
-        for (param::Param* leaf : std::initializer_list<param::Param*> { mMatrix, mXWorld, mYWorld, mZWorld,
-                 mXWedgeRef, mYWedgeRef, mZWedgeRef, mIndexEncoderUser, mScanEncoderUser, mTrueDepthValue,
-                 mTrueDepthString, mScanSampleIndex, mXUser, mYUser, mZUser })
-            leaf->moveBranchToThread(thread());
+        for (int i = before; i < kids.size(); ++i)
+            kids.at(i)->moveBranchToThread(thread());
     }
+    const int at = kids.indexOf(mIsInScanArea) + 1;
+    if (at > 0 && at < before)
+        std::rotate(kids.begin() + at, kids.begin() + before, kids.end());
     mScanSampleIndex->inputWatcher().addDependency(mSample);
     mScanSampleIndex->inputWatcher().addDependency(mFocalLaw);
     mScanSampleIndex->inputWatcher().addDependency(mIsInScanArea);
