@@ -90,6 +90,10 @@ public:
     config::Scan* scan() const;
     // The place in the cursor's "point" list; -1 outside it.
     int index() const;
+    // The point's sample counted over all the laws' samples, -1 outside the
+    // scan area: what "scanSampleIndex" shows, worked out without making the
+    // frames' leaves, as a view's peak search asks it every frame.
+    int absoluteSampleIndex() const;
     int cursorType() const;
     int cursorLayoutId() const;
     bool cursorWasPositioned() const;

@@ -964,6 +964,19 @@ bool CursorPos::IsInScanArea::recalculate()
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::IsInScanArea, param::LeafOutput<BaseType<bool>>)
 
+int CursorPos::absoluteSampleIndex() const
+{
+    try {
+        param::Transaction guard(true);
+        if (!isInScanArea()->value().value())
+            return -1;
+        const int buckets = int(scan()->sampling().bucketsPerBeam()->value().value());
+        return focalLaw()->value().value() * buckets + sample()->value().value();
+    } catch (const Exception&) {
+        return -1;
+    }
+}
+
 CursorPos::ScanSampleIndex::ScanSampleIndex(CursorPos* position, const QString& name)
     : CursorPosOutput(position, name)
 {
@@ -973,17 +986,7 @@ CursorPos::ScanSampleIndex::~ScanSampleIndex() = default;
 
 bool CursorPos::ScanSampleIndex::recalculate()
 {
-    mValue = IntegerIndex(-1);
-    try {
-        param::Transaction guard(true);
-        if (mPosition->isInScanArea()->value().value()) {
-            const int buckets = int(mPosition->scan()->sampling().bucketsPerBeam()->value().value());
-            mValue = IntegerIndex(
-                mPosition->focalLaw()->value().value() * buckets + mPosition->sample()->value().value());
-        }
-    } catch (const Exception&) {
-        mValue = IntegerIndex(-1);
-    }
+    mValue = IntegerIndex(mPosition->absoluteSampleIndex());
     return true;
 }
 

@@ -1040,6 +1040,45 @@ TEST_F(CursorPositions, LengthCoordinatesShowInTheUnitSystemAndFilesKeepMillimet
 // with the point: a sheet of views builds hundreds of points that nobody
 // reads in display units. Once made, a companion is the one the leaf was
 // built with before: its place, name, sources and changes.
+// A view's peak search asks every frame for the point's sample over all the
+// laws: it reads what "scanSampleIndex" shows, inside and outside the scan
+// area, without making the frame coordinates.
+TEST_F(CursorPositions, TheAbsoluteSampleIndexIsTheLeafsValueWithoutMakingIt)
+{
+    Cursor* other = addCursor(QStringLiteral("other"), CT::Cartesian, mView->objectName(), 1);
+    CursorPos* asked = point(other, 0);
+    CursorPos* made = freePoint();
+    const auto placeBoth = [&](const std::function<void(CursorPos*)>& place) {
+        Transaction guard;
+        place(asked);
+        place(made);
+    };
+    struct Case
+    {
+        const char* where;
+        std::function<void(CursorPos*)> place;
+        bool inArea;
+    };
+    const Case cases[] = {
+        { "on a law", [](CursorPos* p) { p->calculateFromUTPos(30, 6); }, true },
+        { "on the first sample", [](CursorPos* p) { p->calculateFromUTPos(0, 0); }, true },
+        { "outside the scan area", [](CursorPos* p) { p->calculateFromPhysPos(-500.0, 0.0, 5.0); }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        placeBoth(c.place);
+        Transaction guard(true);
+        ASSERT_EQ(made->isInScanArea()->value().value(), c.inArea);
+        const int leaf = made->scanSampleIndex()->value().value();
+        EXPECT_EQ(leaf,
+            c.inArea
+                ? made->focalLaw()->value().value() * buckets(sectorial()) + made->sample()->value().value()
+                : -1);
+        EXPECT_EQ(asked->absoluteSampleIndex(), leaf);
+        EXPECT_TRUE(asked->hasDeferredChildren());
+    }
+}
+
 TEST_F(CursorPositions, TheFrameCoordinatesAreMadeWhenFirstAskedForAndReadAsIfBuiltWithThePoint)
 {
     using Follower = param::Param* (*)(CursorPos*);

@@ -8,6 +8,7 @@
 
 #include "views/draw/cursors/crosshair.h"
 
+#include "datasource/steps/steptypes.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
 
@@ -348,6 +349,42 @@ TEST_F(CursorManagerTest, ACursorJoiningAViewMakesItsPeaksOnTheGuiThread)
     ASSERT_TRUE(cursor->hasMadePeak(false));
     EXPECT_EQ(cursor->peak()->thread(), QThread::currentThread());
     EXPECT_FALSE(cursor->hasMadePeak(true));
+}
+
+// The view thread reads the extractor's sample over all the laws every
+// frame: making the point's frame coordinates for it would hold the
+// transaction while the GUI thread waits.
+TEST_F(CursorManagerTest, TheExtractorsSearchReadsItsSampleWithoutMakingItsFrameCoordinates)
+{
+    setConfigState(0, true);
+    FakeView* view = makeView();
+    YViewCursorManager& manager = view->cursorManager();
+    ASSERT_FALSE(manager.addCartExtractorCursor(-1).isEmpty());
+    YViewCursor* extractor = manager.cursorOfType(CT::CartesianExtractor);
+    place(view, extractor, 20.0, 30.0);
+    zel::session::Cursor* cursor = extractor->sessionCursor();
+    zel::session::CursorPos* p = nullptr;
+    int k = -1;
+    int samples = 0;
+    {
+        Transaction guard(true);
+        p = (*cursor->points())[0];
+        ASSERT_TRUE(p->isInScanArea()->value().value());
+        ASSERT_TRUE(p->hasDeferredChildren());
+        const int buckets = int(cursor->scan()->sampling().bucketsPerBeam()->value().value());
+        const int law = p->focalLaw()->value().value();
+        k = law * buckets + p->sample()->value().value();
+        samples = (law + 1) * buckets;
+    }
+    ASSERT_GT(k, 0);
+    {
+        session::DatafeedMutexLocker lock(view);
+        manager.calculatePeaks(sliceWith(samples, k, percent(70.0)), datasource::ScanExtractorType,
+            datasource::SingleCumulatorType);
+    }
+    Transaction guard(true);
+    EXPECT_TRUE(p->hasDeferredChildren());
+    EXPECT_NEAR(cursor->rawPeak()->amplitude()->value().value(), 70.0, 0.1);
 }
 
 TEST_F(CursorManagerTest, AHiddenCrosshairSearchesNothingAndMakesNoPeak)

@@ -142,7 +142,7 @@ bool YViewCursor::searchPeak(
 
     if (!p->isInScanArea()->value().value())
         return false;
-    int k = extractorType == zel::datasource::ScanExtractorType ? p->scanSampleIndex()->value().value()
+    int k = extractorType == zel::datasource::ScanExtractorType ? p->absoluteSampleIndex()
                                                                 : p->sample()->value().value();
     if (!mView->viewEntry()->options()->iftCulling()->value().value()) {
         if (const auto* properties
