@@ -367,16 +367,20 @@ param::LeafT<datatype::Position>* DepthThreshold::maxDepthLeaf() const
     return depthLeaf(false);
 }
 
+bool DepthThreshold::masterCursorUnselected() const
+{
+    Transaction guard(true);
+    const View2dData* v = view();
+    return v && v->masterCursor() && !v->masterCursor()->itemOrNull();
+}
+
 void DepthThreshold::range(double& a, double& b) const
 {
     a = 0.0;
     b = 1.0;
     try {
         Transaction guard(true);
-        // No master cursor yet (a view being built): no depth range, found
-        // without the throw of the leaves' look-up.
-        const View2dData* v = view();
-        if (v && v->masterCursor() && !v->masterCursor()->itemOrNull())
+        if (masterCursorUnselected())
             return;
         param::LeafT<datatype::Position>* low = minDepthLeaf();
         param::LeafT<datatype::Position>* high = maxDepthLeaf();
@@ -470,6 +474,8 @@ void DepthThreshold::slotConnectToScanRef()
     // has no depth range either.
     try {
         Transaction guard(false);
+        if (masterCursorUnselected())
+            return;
         param::LeafT<datatype::Position>* low = minDepthLeaf();
         param::LeafT<datatype::Position>* high = maxDepthLeaf();
         if (low && high) {

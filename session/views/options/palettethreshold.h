@@ -120,6 +120,10 @@ public slots:
 
 private:
     param::LeafT<datatype::Position>* depthLeaf(bool minimum) const;
+    // A view being built has no master cursor selected yet: no depth range,
+    // found without the throw of the leaves' look-up (a throw costs far more
+    // than the look-up, and every new view asks several times).
+    bool masterCursorUnselected() const;
     // The ends a and b of the depth range; 0 and 1 without one.
     void range(double& a, double& b) const;
 };
