@@ -85,6 +85,20 @@ using param::Transaction;
 
 namespace {
 
+// Under perf record --control=fifo:CTL -D -1, with BENCH_PERF_CTL=CTL, only
+// the sheets' timed windows are sampled, as under callgrind.
+void perfControl(const char* command)
+{
+    static FILE* control = [] {
+        const QByteArray path = qgetenv("BENCH_PERF_CTL");
+        return path.isEmpty() ? nullptr : std::fopen(path.constData(), "w");
+    }();
+    if (control) {
+        std::fputs(command, control);
+        std::fflush(control);
+    }
+}
+
 constexpr int kViews = 24;
 constexpr int kBeams = 32;
 constexpr unsigned kSamples = 512;
@@ -188,6 +202,7 @@ public:
         mCpuAtStart = cpuNs(CLOCK_THREAD_CPUTIME_ID);
         mProcessAtStart = cpuNs(CLOCK_PROCESS_CPUTIME_ID);
         SHEET_TOGGLE_COLLECT();
+        perfControl("enable\n");
     }
     void built()
     {
@@ -197,6 +212,7 @@ public:
     void drawn(Sheets& sheets)
     {
         SHEET_TOGGLE_COLLECT();
+        perfControl("disable\n");
         const qint64 now = mTimer.nsecsElapsed();
         mWait += now - mBuiltAt;
         sheets.wall.push_back(double(now) / 1e6);
