@@ -92,7 +92,7 @@ public:
     int index() const;
     // The point's sample counted over all the laws' samples, -1 outside the
     // scan area: what "scanSampleIndex" shows, worked out without making the
-    // frames' leaves, as a view's peak search asks it every frame.
+    // frame coordinates, as a view's peak search asks for it every frame.
     int absoluteSampleIndex() const;
     int cursorType() const;
     int cursorLayoutId() const;
