@@ -118,8 +118,16 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
         noteCursorKinds();
     }
     // Placed by its own kind and searched once the caller has set it up,
-    // now that the view's thread sees it among the cursors.
-    QMetaObject::invokeMethod(cursor, [cursor] { cursor->updateFromParamSys(); }, Qt::QueuedConnection);
+    // now that the view's thread sees it among the cursors: unless its
+    // points' notice, queued as it was set up, came first and did it.
+    const int updates = cursor->updateCount();
+    QMetaObject::invokeMethod(
+        cursor,
+        [cursor, updates] {
+            if (cursor->updateCount() == updates || cursor->pointsMovedSinceUpdate())
+                cursor->updateFromParamSys();
+        },
+        Qt::QueuedConnection);
     if (cursor->isSelectable())
         setCurrentCursor(mNbCursors.load() - 1);
     emit cursorListChanged(cursor);

@@ -387,6 +387,33 @@ TEST_F(CursorManagerTest, TheExtractorsSearchReadsItsSampleWithoutMakingItsFrame
     EXPECT_NEAR(cursor->rawPeak()->amplitude()->value().value(), 70.0, 0.1);
 }
 
+// A cursor is taken in (put on the drawing, searched again) once per change:
+// the notice its points send as the caller sets it up and the manager's call
+// after it joins do not both search, and a later move is taken in again.
+TEST_F(CursorManagerTest, AJoiningCursorIsTakenInOncePerChange)
+{
+    setConfigState(0, true);
+    FakeView* view = makeView();
+    YViewCursorManager& manager = view->cursorManager();
+    ASSERT_FALSE(manager.addCartExtractorCursor(-1).isEmpty());
+    YViewCursor* extractor = manager.cursorOfType(CT::CartesianExtractor);
+    ASSERT_EQ(extractor->updateCount(), 0) << "taken in before the caller set it up";
+    place(view, extractor, 20.0, 30.0);
+    QCoreApplication::sendPostedEvents(extractor);
+    EXPECT_EQ(extractor->updateCount(), 1);
+    const QPoint placed = extractor->pixelPos();
+    extractor->updateFromParamSys();
+    EXPECT_EQ(extractor->pixelPos(), placed) << "the one update missed the caller's setup";
+
+    const int before = extractor->updateCount();
+    place(view, extractor, 40.0, 30.0);
+    QCoreApplication::sendPostedEvents(extractor);
+    EXPECT_EQ(extractor->updateCount(), before + 1);
+    EXPECT_NE(extractor->pixelPos(), placed);
+    QCoreApplication::sendPostedEvents(extractor);
+    EXPECT_EQ(extractor->updateCount(), before + 1);
+}
+
 TEST_F(CursorManagerTest, AHiddenCrosshairSearchesNothingAndMakesNoPeak)
 {
     setConfigState(0, true);

@@ -134,7 +134,15 @@ YViewCursor::YViewCursor(int layoutId, CursorHost* view, const zel::cursor::Axis
         writeLeaf(cursor->lockOnEncoder(), zel::BaseType<bool>(onEncoder));
         cursor->color()->connectAffectedTo(mView, SLOT(askForWidgetUpdate()));
         watchPoints();
-        mPointsPosBreaker->connectAffectedTo(this, SLOT(updateFromParamSys()));
+        // A notice that comes after an update already took the move in
+        // (the update resets the breaker) would only search again.
+        connect(
+            mPointsPosBreaker, &zel::param::Param::affected, this,
+            [this] {
+                if (pointsMovedSinceUpdate())
+                    updateFromParamSys();
+            },
+            Qt::QueuedConnection);
         if (mNbPoints != 0)
             YViewCursor::setMoveProperties(axes);
         connect(mBlinkTimer, &QTimer::timeout, this, &YViewCursor::blinkTime);
@@ -340,7 +348,18 @@ void YViewCursor::updateFromParamSys()
         mPointsPosBreaker->setValue(zel::BaseType<bool>(false));
         setPosFromData();
         mView->refreshData();
+        ++mUpdates;
     });
+}
+
+bool YViewCursor::pointsMovedSinceUpdate() const
+{
+    bool moved = true;
+    zel::logger::logExceptions(kSlot + QStringLiteral("pointsMovedSinceUpdate"), [&] {
+        Transaction guard(true);
+        moved = mPointsPosBreaker->value().value();
+    });
+    return moved;
 }
 
 void YViewCursor::updateGeometry() {}

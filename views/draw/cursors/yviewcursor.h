@@ -227,6 +227,11 @@ public:
     static QRgb colorOf(int value);
     static QString shortNamePrefix(int cursorType);
 
+    // How many times updateFromParamSys took the cursor in (GUI thread).
+    int updateCount() const { return mUpdates; }
+    // Whether a point moved since the cursor was last taken in.
+    bool pointsMovedSinceUpdate() const;
+
 public slots:
     virtual void updateFromParamSys();
     void nbPointsChanged();
@@ -284,6 +289,7 @@ protected:
     QList<QPointer<zel::param::Leaf>> mMeasurements;
     QList<HotZone> mHotZones;
     zel::param::Breaker* mPointsPosBreaker = nullptr;
+    int mUpdates = 0;
     QTimer* mBlinkTimer = nullptr;
     bool mBlinkOn = false;
     // Written by the view thread and read by the GUI thread.
