@@ -324,6 +324,40 @@ void ViewThread::executeCumulatorPipelineState()
     });
 }
 
+void ViewThread::requestCursorSearch()
+{
+    postCoalesced(mPendingCursorSearches, "executeCursorSearch");
+}
+
+void ViewThread::executeCursorSearch()
+{
+    if (mPendingCursorSearches.fetch_sub(1) != 1)
+        return;
+    zel::logger::logExceptions(QStringLiteral("ViewThread::executeCursorSearch"), [this] {
+        if (!mStepList || mStepList->isEmpty())
+            return;
+        YView* v = mView;
+        bool searched = false;
+        {
+            DatafeedMutexLocker lock(v);
+            // Hidden, stopped or about to change size: the draw that showing
+            // or sizing brings searches.
+            if (!v->dataFeedStarted() || !mayRender() || v->resizePending())
+                return;
+            const zel::datasource::SliceList shown = v->lastSliceList();
+            if (!shown.slices.isEmpty()) {
+                RenderingScope rendering(v);
+                v->slicesRendered(shown);
+                searched = true;
+            }
+        }
+        if (searched)
+            v->askForWidgetUpdate();
+        else
+            requestCumulatedSlicesExec();
+    });
+}
+
 void ViewThread::setSettingsAnalysis(zel::datasource::ReaderSettings rSettings,
     zel::datasource::ExtractorSettings eSettings, zel::datasource::TransformerSettings tSettings,
     zel::datasource::CumulatorSettings cSettings)

@@ -81,6 +81,10 @@ public slots:
     void executePipelineLive(zel::session::Frame frame);
     void requestCumulatedSlicesExec();
     void requestPipelineAnalysisExec();
+    // The cursors search the slices last drawn again, without drawing; a
+    // view that drew none yet draws its cumulated slices, which searches.
+    void requestCursorSearch();
+    void executeCursorSearch();
     void setSettingsAnalysis(zel::datasource::ReaderSettings rSettings, zel::datasource::ExtractorSettings eSettings,
         zel::datasource::TransformerSettings tSettings, zel::datasource::CumulatorSettings cSettings);
     void setSettingsLive(zel::datasource::ExtractorSettings eSettings, zel::datasource::TransformerSettings tSettings,
@@ -124,6 +128,7 @@ private:
     const int mSerial;
     std::atomic<int> mPendingAnalysisRequests { 0 };
     std::atomic<int> mPendingCumulatedRequests { 0 };
+    std::atomic<int> mPendingCursorSearches { 0 };
     std::atomic<bool> mCancel { false };
     std::atomic<int> mPassCount { 0 };
     std::atomic<int> mLastPassRenders { 0 };

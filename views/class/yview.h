@@ -136,6 +136,7 @@ public:
     void storeSliceList(const zel::datasource::SliceList& list);
     void slicesRendered(const zel::datasource::SliceList& list);
     void refreshData() override;
+    void refreshCursorResults() override;
     bool isFrozen() const { return mRenderer.isFrozen(); }
     // Called by the widget around its resize.
     void setWidgetResizing(bool on) { mWidgetResizing.store(on); }

@@ -305,6 +305,21 @@ void YView::refreshData()
     replayCurrentFrameWhilePaused();
 }
 
+void YView::refreshCursorResults()
+{
+    if (mInitialising.load() || widgetIsDestroying() || !mViewThread)
+        return;
+    // Recorded data: the picture stays as it is, and only the cursors search
+    // the slices it shows again. Drawn anew for every cursor taken in, each
+    // view drew twice as its cursors joined, and once more per step of a drag.
+    if (mScan.isAnalysis()) {
+        if (!QMetaObject::invokeMethod(mViewThread, "requestCursorSearch", Qt::QueuedConnection))
+            zel::logger::error(QStringLiteral("Can't call requestCursorSearch slot of mViewThread"));
+        return;
+    }
+    replayCurrentFrameWhilePaused();
+}
+
 void YView::replayCurrentFrameWhilePaused()
 {
     zel::session::Frame frame;

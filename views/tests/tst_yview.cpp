@@ -18,8 +18,11 @@
 #include "datasource/steps/stepcreator.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
-#include "views/draw/colorstages.h"
+#include "session/cursors/peak.h"
 #include "testsupport/capturedstderr.h"
+#include "views/draw/colorstages.h"
+#include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -466,6 +469,47 @@ TEST_F(YViewCore, EveryWatchedLeafFiresItsHandlerOncePerTransaction)
         ASSERT_TRUE(settle(view));
         EXPECT_EQ(view->calls[c.slot], 1);
     }
+}
+
+// On recorded data a cursor that moves is searched again over the picture
+// shown, which is not drawn anew for it; what it reads is what a new draw
+// gives it.
+TEST_F(YViewCore, ACursorMovedOnRecordedDataIsSearchedWithoutDrawingThePictureAgain)
+{
+    config::File* file = dataFile(QStringLiteral("cursorsearch"), 2);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    YViewCursorManager& manager = view->cursorManager();
+    ASSERT_FALSE(manager.addCartExtractorCursor(-1).isEmpty());
+    YViewCursor* extractor = manager.cursorOfType(enums::CursorType::CartesianExtractor);
+    ASSERT_NE(extractor, nullptr);
+    ASSERT_TRUE(settle(view));
+    session::Cursor* cursor = extractor->sessionCursor();
+    const auto reading = [&] {
+        Transaction guard(true);
+        return cursor->peak()->amplitude()->value().value();
+    };
+    // Beam 5, at a sample of the ramp: its value grows with the sample.
+    const auto place = [&](int sample) {
+        Transaction guard;
+        (*cursor->points())[0]->calculateFromUTPos(sample, 5);
+        cursor->wasPositioned()->setValue(BaseType<bool>(true));
+        QString reason;
+        ASSERT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+    };
+    const int renders = view->viewThread()->renderCount();
+    std::vector<double> readings;
+    for (const int sample : { 60, 180 }) {
+        SCOPED_TRACE(sample);
+        place(sample);
+        ASSERT_TRUE(settle(view));
+        EXPECT_EQ(view->viewThread()->renderCount(), renders) << "the picture was drawn anew for a cursor";
+        readings.push_back(reading());
+    }
+    EXPECT_NE(readings.front(), readings.back()) << "the moved cursor was not searched again";
+    ASSERT_TRUE(rendersAfter(view, [&] { view->refreshData(); }));
+    ASSERT_TRUE(settle(view));
+    EXPECT_EQ(reading(), readings.back());
 }
 
 TEST_F(YViewCore, AnEqualCursorValueKeepsTheMasterCursorBreakerWhole)

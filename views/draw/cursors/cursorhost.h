@@ -85,4 +85,7 @@ public:
     // A repaint of the widget, and the data fed again.
     virtual void askForWidgetUpdate() = 0;
     virtual void refreshData() = 0;
+    // The cursors' results searched again over what the view shows, for a
+    // cursor whose move changes nothing of the picture itself.
+    virtual void refreshCursorResults() { refreshData(); }
 };

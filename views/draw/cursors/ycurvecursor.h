@@ -32,6 +32,8 @@ public:
     ~YCurveCursor() override;
 
     void draw(QPainter* painter) override;
+    // The curve is drawn into the picture.
+    bool changesPicture() const override { return true; }
     // The interface echo's sample in the first slice (view thread).
     void calculatePeaks(
         const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType) override;

@@ -16,6 +16,8 @@ public:
     YIFTGateCursor(int layoutId, CursorHost* view, const zel::cursor::AxisPair& axes);
     ~YIFTGateCursor() override;
 
+    // The A-scan follows the interface it finds.
+    bool changesPicture() const override { return true; }
     // Reads the settings when the gate was never placed from them.
     void updateGeometry() override;
     // Without a user action the positions come from the settings; after one

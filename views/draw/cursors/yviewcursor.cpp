@@ -347,7 +347,10 @@ void YViewCursor::updateFromParamSys()
         Transaction guard;
         mPointsPosBreaker->setValue(zel::BaseType<bool>(false));
         setPosFromData();
-        mView->refreshData();
+        if (changesPicture())
+            mView->refreshData();
+        else
+            mView->refreshCursorResults();
         ++mUpdates;
     });
 }

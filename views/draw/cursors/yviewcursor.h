@@ -227,6 +227,9 @@ public:
     static QRgb colorOf(int value);
     static QString shortNamePrefix(int cursorType);
 
+    // Whether taking this cursor in changes the view's picture, not only what
+    // is drawn over it and searched in it: then the view draws anew.
+    virtual bool changesPicture() const { return false; }
     // How many times updateFromParamSys took the cursor in (GUI thread).
     int updateCount() const { return mUpdates; }
     // Whether a point moved since the cursor was last taken in.
