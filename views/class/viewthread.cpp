@@ -282,13 +282,18 @@ void ViewThread::requestPipelineAnalysisExec()
     postCoalesced(mPendingAnalysisRequests, "executePipelineAnalysis");
 }
 
+bool ViewThread::runsLastOfBurst(std::atomic<int>& pending) const
+{
+    // Only the last of a burst of requests runs, and only over a chain.
+    return pending.fetch_sub(1) == 1 && mStepList && !mStepList->isEmpty();
+}
+
 void ViewThread::executePipelineAnalysis()
 {
-    // Only the last of a burst of requests runs.
-    if (mPendingAnalysisRequests.fetch_sub(1) != 1)
+    if (!runsLastOfBurst(mPendingAnalysisRequests))
         return;
     zel::logger::logExceptions(QStringLiteral("ViewThread::executePipelineAnalysis"), [this] {
-        if (!mStepList || mStepList->isEmpty() || mCancel.load())
+        if (mCancel.load())
             return;
         {
             DatafeedMutexLocker lock(mView);
@@ -309,11 +314,9 @@ void ViewThread::requestCumulatedSlicesExec()
 
 void ViewThread::executeCumulatorPipelineState()
 {
-    if (mPendingCumulatedRequests.fetch_sub(1) != 1)
+    if (!runsLastOfBurst(mPendingCumulatedRequests))
         return;
     zel::logger::logExceptions(QStringLiteral("ViewThread::executeCumulatorPipelineState"), [this] {
-        if (!mStepList || mStepList->isEmpty())
-            return;
         auto* cumulator = dynamic_cast<zel::datasource::Cumulator*>(mStepList->last());
         if (!cumulator)
             return;
@@ -331,11 +334,9 @@ void ViewThread::requestCursorSearch()
 
 void ViewThread::executeCursorSearch()
 {
-    if (mPendingCursorSearches.fetch_sub(1) != 1)
+    if (!runsLastOfBurst(mPendingCursorSearches))
         return;
     zel::logger::logExceptions(QStringLiteral("ViewThread::executeCursorSearch"), [this] {
-        if (!mStepList || mStepList->isEmpty())
-            return;
         YView* v = mView;
         bool searched = false;
         {

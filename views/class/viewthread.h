@@ -111,6 +111,9 @@ private:
     // settings the applied size brings.
     void holdSlice(const zel::datasource::Slice& slice);
     void postCoalesced(std::atomic<int>& pending, const char* slot);
+    // Counts one request of `pending` done; true for the last of a burst,
+    // when the thread has steps to run it on.
+    bool runsLastOfBurst(std::atomic<int>& pending) const;
     // Moves the slices the cumulator and the view keep off the frame lent
     // before `current` (null: none) onto the one copy of it that every view
     // shares: a frame kept past its successor would hold every later one,

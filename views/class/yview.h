@@ -412,6 +412,9 @@ private:
 
     // Paused live views draw a change again from the frame on show.
     void replayCurrentFrameWhilePaused();
+    // On recorded data asks the view thread for `request` (one of its
+    // slots); a paused live view draws its frame again.
+    void refreshRecordedBy(const char* request);
     // Removes what the constructor added to the session; logs what fails.
     void removeFromSession(const QString& cursorName);
     void clearLockedBuffer();

@@ -295,26 +295,25 @@ void YView::executeViewThread()
 
 void YView::refreshData()
 {
-    if (mInitialising.load() || widgetIsDestroying() || !mViewThread)
-        return;
-    if (mScan.isAnalysis()) {
-        if (!QMetaObject::invokeMethod(mViewThread, "requestCumulatedSlicesExec", Qt::QueuedConnection))
-            zel::logger::error(QStringLiteral("Can't call requestCumulatedSlicesExec slot of mViewThread"));
-        return;
-    }
-    replayCurrentFrameWhilePaused();
+    refreshRecordedBy("requestCumulatedSlicesExec");
 }
 
 void YView::refreshCursorResults()
 {
-    if (mInitialising.load() || widgetIsDestroying() || !mViewThread)
-        return;
     // Recorded data: the picture stays as it is, and only the cursors search
     // the slices it shows again. Drawn anew for every cursor taken in, each
     // view drew twice as its cursors joined, and once more per step of a drag.
+    refreshRecordedBy("requestCursorSearch");
+}
+
+void YView::refreshRecordedBy(const char* request)
+{
+    if (mInitialising.load() || widgetIsDestroying() || !mViewThread)
+        return;
     if (mScan.isAnalysis()) {
-        if (!QMetaObject::invokeMethod(mViewThread, "requestCursorSearch", Qt::QueuedConnection))
-            zel::logger::error(QStringLiteral("Can't call requestCursorSearch slot of mViewThread"));
+        if (!QMetaObject::invokeMethod(mViewThread, request, Qt::QueuedConnection))
+            zel::logger::error(
+                QStringLiteral("Can't call %1 slot of mViewThread").arg(QLatin1String(request)));
         return;
     }
     replayCurrentFrameWhilePaused();
