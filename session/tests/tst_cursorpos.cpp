@@ -1036,10 +1036,6 @@ TEST_F(CursorPositions, LengthCoordinatesShowInTheUnitSystemAndFilesKeepMillimet
     setImperial(false);
 }
 
-// A point builds its display-unit companions when one is first read, not
-// with the point: a sheet of views builds hundreds of points that nobody
-// reads in display units. Once made, a companion is the one the leaf was
-// built with before: its place, name, sources and changes.
 // A view's peak search asks every frame for the point's sample over all the
 // laws: it reads what "scanSampleIndex" shows, inside and outside the scan
 // area, without making the frame coordinates.
@@ -1079,6 +1075,10 @@ TEST_F(CursorPositions, TheAbsoluteSampleIndexIsTheLeafsValueWithoutMakingIt)
     }
 }
 
+// A point builds its display-unit companions when one is first read, not
+// with the point: a sheet of views builds hundreds of points that nobody
+// reads in display units. Once made, a companion is the one the leaf was
+// built with before: its place, name, sources and changes.
 TEST_F(CursorPositions, TheFrameCoordinatesAreMadeWhenFirstAskedForAndReadAsIfBuiltWithThePoint)
 {
     using Follower = param::Param* (*)(CursorPos*);
