@@ -270,10 +270,8 @@ Cursor* View2dData::GateSelection::cursorOrNull() const
     param::Transaction guard(true);
     if (mOwner->isCursorUnset(this))
         return nullptr;
-    const QString name = value().value();
-    if (!list() || !list()->hasChild(name))
-        return nullptr;
-    return dynamic_cast<Cursor*>((*list())[name]);
+    // Through the name cache: asked on every change of the view's entry.
+    return list() ? dynamic_cast<Cursor*>(list()->cachedChildOrNull(value().value())) : nullptr;
 }
 
 bool View2dData::GateSelection::isGateOfOwnScan(const Cursor* cursor) const

@@ -390,13 +390,32 @@ void YViewFrame::slotCurveTypeChanged()
     });
 }
 
-void YViewFrame::slotCursorsChanged(YViewCursor*)
+namespace {
+
+// Whether the cursor's session cursor is a gate; one that cannot be found
+// may be.
+bool mayBeGate(YViewCursor* cursor)
+{
+    try {
+        return dynamic_cast<zel::session::Gate*>(cursor->sessionCursor()) != nullptr;
+    } catch (const zel::Exception&) {
+        return true;
+    }
+}
+
+} // namespace
+
+void YViewFrame::slotCursorsChanged(YViewCursor* joined)
 {
     zel::logger::logExceptions(QStringLiteral("YViewFrame::slotCursorsChanged"), [&] {
         if (mInfoBar && mView) {
             if (!mLoading)
                 UpdateViewTagsBar();
             Transaction guard;
+            // A cursor that joins and is no gate leaves the view's gates as
+            // they were: no need to walk the file's cursors for them.
+            if (joined && !mayBeGate(joined))
+                return;
             auto* session = static_cast<zel::session::Session*>(
                 static_cast<zel::config::File*>(fl::child(zel::param::System::instance()->files(), mFileId))
                     ->session());

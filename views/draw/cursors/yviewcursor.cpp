@@ -39,6 +39,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 using zel::param::Transaction;
 using zel::session::Cursor;
@@ -60,7 +61,15 @@ int trailingNumber(const QString& name)
     int start = end;
     while (start > 0 && name.at(start - 1) >= QLatin1Char('0') && name.at(start - 1) <= QLatin1Char('9'))
         --start;
-    return start < end ? name.midRef(start, end - start).toInt() : 0;
+    // Read in place: every cursor of the file is read for each one made.
+    // A number beyond int reads as none, as a failed conversion would.
+    qint64 number = 0;
+    for (int i = start; i < end; ++i) {
+        number = number * 10 + (name.at(i).unicode() - '0');
+        if (number > std::numeric_limits<int>::max())
+            return 0;
+    }
+    return int(number);
 }
 
 const char* const kPrefixes[] = {"M", "C", "c", "A", "FH", "G", "BX", "AB", "CB", "H", "F", "E", "TCG", "DAC", "DGS",
@@ -222,6 +231,12 @@ Cursor* YViewCursor::sessionCursor() const
     auto* cursor = dynamic_cast<Cursor*>(found);
     if (!cursor)
         throw zel::param::ChildNotFoundException(mName);
+    adoptSessionCursor(cursor);
+    return cursor;
+}
+
+void YViewCursor::adoptSessionCursor(Cursor* cursor) const
+{
     // The cursor of this name is the one whose raw peak takes this record's
     // results; one it replaced no longer asks.
     if (auto* previous = static_cast<Cursor*>(mFoundCursor.data()); previous != cursor) {
@@ -231,7 +246,6 @@ Cursor* YViewCursor::sessionCursor() const
         cursor->setRawPeakFiller([self](zel::session::Peak* raw) { self->fillRawPeak(raw); });
     }
     mFoundCursor = cursor;
-    return cursor;
 }
 
 zel::param::ParamList* YViewCursor::targetList() const
@@ -255,6 +269,8 @@ void YViewCursor::createSessionCursor(
     list->endChildrenChange();
     if (!cursor)
         throw zel::Exception(QStringLiteral("YViewCursor: unknown session class \"%1\"").arg(className), 5);
+    // Known from the start: the first look-up by name would walk the list.
+    adoptSessionCursor(cursor);
 }
 
 QString YViewCursor::shortNamePrefix(int cursorType)

@@ -339,6 +339,8 @@ protected:
 private:
     void createSessionCursor(zel::param::ParamList* list, const QString& className, int layoutId,
         const zel::cursor::AxisPair& axes);
+    // Takes `cursor` as the session cursor found under mName.
+    void adoptSessionCursor(zel::session::Cursor* cursor) const;
     void storeResult(const bool& isFlank, const PeakResult& result);
     // The newest raw result, which a raw peak made later takes.
     void keepLatest(bool isFlank, const PeakResult& result);
