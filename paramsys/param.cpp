@@ -1241,18 +1241,64 @@ void Param::childEvent(QChildEvent* event)
 
 // --- signals ---
 
+namespace {
+
+// The index of the receiver's slot or signal that a SLOT() or SIGNAL() text
+// names, looked up once per class and text: Qt's connect by text parses and
+// searches the class on every call, and a view frame makes hundreds of
+// connections. -1 for a text that names nothing there that takes no
+// arguments (the commit signals carry none), or a METHOD() text.
+int namedMethodIndex(const QMetaObject* meta, const char* text)
+{
+    const int code = text[0] - '0';
+    if (code != QSLOT_CODE && code != QSIGNAL_CODE)
+        return -1;
+    static std::mutex mutex;
+    static QHash<QPair<const QMetaObject*, QByteArray>, int> indexes;
+    std::lock_guard<std::mutex> lock(mutex);
+    // Looked up without a copy of the text; kept with one.
+    const auto it
+        = indexes.constFind(qMakePair(meta, QByteArray::fromRawData(text + 1, int(qstrlen(text + 1)))));
+    if (it != indexes.constEnd())
+        return it.value();
+    const QByteArray signature(text + 1);
+    const QByteArray normal = QMetaObject::normalizedSignature(signature.constData());
+    int index = code == QSLOT_CODE ? meta->indexOfSlot(normal) : meta->indexOfSignal(normal);
+    if (index >= 0 && meta->method(index).parameterCount() != 0)
+        index = -1;
+    indexes.insert(qMakePair(meta, signature), index);
+    return index;
+}
+
+// Queued and unique, as by text; whatever the look-up cannot take (no
+// receiver, no such method, one that wants arguments) goes to Qt's connect
+// by text, which refuses it with its own warning.
+bool connectQueuedOnce(
+    Param* sender, int signalIndex, const char* signalText, QObject* receiver, const char* slot)
+{
+    const auto type = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    if (receiver && slot) {
+        const int method = namedMethodIndex(receiver->metaObject(), slot);
+        if (method >= 0)
+            return bool(QMetaObject::connect(sender, signalIndex, receiver, method, type));
+    }
+    return bool(QObject::connect(sender, signalText, receiver, slot, type));
+}
+
+} // namespace
+
 bool Param::connectAffectedTo(QObject* receiver, const char* slot)
 {
     Transaction guard(false);
-    return bool(QObject::connect(this, SIGNAL(affected()), receiver, slot,
-                                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection)));
+    static const int signal = QMetaMethod::fromSignal(&Param::affected).methodIndex();
+    return connectQueuedOnce(this, signal, SIGNAL(affected()), receiver, slot);
 }
 
 bool Param::connectAffectedRecursiveTo(QObject* receiver, const char* slot)
 {
     Transaction guard(false);
-    return bool(QObject::connect(this, SIGNAL(affectedRecursive()), receiver, slot,
-                                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection)));
+    static const int signal = QMetaMethod::fromSignal(&Param::affectedRecursive).methodIndex();
+    return connectQueuedOnce(this, signal, SIGNAL(affectedRecursive()), receiver, slot);
 }
 
 // --- XML form ---

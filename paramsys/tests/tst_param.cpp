@@ -526,6 +526,56 @@ TEST(Param, SignalsOncePerTransaction)
     root.reset();
 }
 
+// A connection by slot or signal text reaches what Qt's own connect by text
+// would, once per receiver and method, and refuses what it would refuse.
+TEST(Param, ConnectionsByTextReachTheNamedMethodOnceAndRefuseTheRest)
+{
+    auto root = std::make_unique<Param>(nullptr, QStringLiteral("root"));
+    TestLeaf* leaf = nullptr;
+    {
+        Transaction guard;
+        leaf = new TestLeaf(root.get(), QStringLiteral("leaf"));
+    }
+    QTimer ownSlot, spacedText, baseSignal, refused;
+    QSignalSpy toldBySignal(&baseSignal, &QObject::destroyed);
+    struct Case
+    {
+        QObject* receiver;
+        const char* text;
+        bool connects;
+    };
+    const Case cases[] = {
+        { &ownSlot, SLOT(start()), true },
+        { &spacedText, "1start( )", true }, // normalised as Qt does
+        { &baseSignal, SIGNAL(destroyed()), true },
+        { &refused, SLOT(start(int)), false }, // needs an argument the signal lacks
+        { &refused, SLOT(noSuchSlot()), false },
+        { &refused, "start()", false }, // neither a slot nor a signal text
+        { nullptr, SLOT(start()), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(leaf->connectAffectedTo(c.receiver, c.text), c.connects);
+        if (c.connects) { // a second time: already there
+            EXPECT_FALSE(leaf->connectAffectedTo(c.receiver, c.text));
+        }
+    }
+    EXPECT_TRUE(root->connectAffectedRecursiveTo(&refused, SLOT(start())));
+    {
+        Transaction guard;
+        leaf->setValue(7);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ownSlot.isActive());
+    EXPECT_TRUE(spacedText.isActive());
+    EXPECT_TRUE(refused.isActive()); // by the recursive signal alone
+    EXPECT_EQ(toldBySignal.count(), 1);
+    // The same connection as by text: text takes it away again.
+    EXPECT_TRUE(QObject::disconnect(leaf, SIGNAL(affected()), &baseSignal, SIGNAL(destroyed())));
+    Transaction guard;
+    root.reset();
+}
+
 // The commit signals are emitted only to parameters that may have
 // receivers: every way of connecting must count, and no way of
 // disconnecting may leave a receiver that is still connected unsignalled.

@@ -57,6 +57,9 @@ bool isPairedCartesianType(int type)
 
 void YViewCursor::clearMeasurements()
 {
+    // Nothing to take out: the file-wide pool is left unmarked.
+    if (mMeasurements.isEmpty())
+        return;
     Transaction guard;
     zel::param::ParamList* pool = file()->measurementsPool();
     pool->beginChildrenChange();
