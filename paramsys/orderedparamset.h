@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace zel {
 namespace param {
@@ -137,8 +136,57 @@ public:
 
 private:
     static constexpr size_t kLinearLimit = 8;
-    static constexpr size_t kFirstRoom = 4;
     static constexpr int kKeptIndexSlots = 1024;
+
+    // The members' slots. The first two live in the set itself: most
+    // parameters have no more links than that, and a sheet of views makes
+    // tens of thousands of parameters, each of which allocated its links'
+    // room. Beyond them the room is allocated, four slots at once (growing
+    // one at a time took three allocations to reach four), then doubled.
+    class Slots
+    {
+    public:
+        Slots() = default;
+        Slots(const Slots&) = delete;
+        Slots& operator=(const Slots&) = delete;
+        ~Slots()
+        {
+            if (mData != mInline)
+                delete[] mData;
+        }
+        size_t size() const { return mSize; }
+        Param* const* data() const { return mData; }
+        Param*& operator[](size_t i) { return mData[i]; }
+        Param* operator[](size_t i) const { return mData[i]; }
+        Param* back() const { return mData[mSize - 1]; }
+        void pop_back() { --mSize; }
+        void push_back(Param* p)
+        {
+            if (mSize == mCapacity)
+                grow();
+            mData[mSize++] = p;
+        }
+        // Keeps the room: the transaction's affected set is filled again.
+        void clear() { mSize = 0; }
+        // Squeezes the holes out, keeping the members' order.
+        void removeHoles() { mSize = quint32(std::remove(mData, mData + mSize, nullptr) - mData); }
+
+    private:
+        void grow()
+        {
+            const quint32 room = std::max<quint32>(4, mCapacity * 2);
+            auto* bigger = new Param*[room];
+            std::copy(mData, mData + mSize, bigger);
+            if (mData != mInline)
+                delete[] mData;
+            mData = bigger;
+            mCapacity = room;
+        }
+        Param* mInline[2] = {};
+        Param** mData = mInline;
+        quint32 mSize = 0;
+        quint32 mCapacity = 2;
+    };
 
     // Adds p at the end. Without an index the caller has made sure p is no
     // member; an index's insertion tests membership itself.
@@ -152,10 +200,6 @@ private:
             ++mVersion;
             return true;
         }
-        // Room at once for the few links most parameters have: growing one
-        // slot at a time took three allocations to reach four.
-        if (mSlots.capacity() == 0)
-            mSlots.reserve(kFirstRoom);
         mSlots.push_back(p);
         ++mLive;
         ++mVersion;
@@ -179,7 +223,7 @@ private:
     }
     void squeeze()
     {
-        mSlots.erase(std::remove(mSlots.begin(), mSlots.end(), nullptr), mSlots.end());
+        mSlots.removeHoles();
         mHead = 0;
         if (mSlots.size() > kLinearLimit)
             rebuildIndex();
@@ -198,7 +242,7 @@ private:
         }
     }
 
-    std::vector<Param*> mSlots; // members in order, holes as null
+    Slots mSlots; // members in order, holes as null
     size_t mHead = 0;           // every slot before it is a hole
     int mLive = 0;
     quint64 mVersion = 0;

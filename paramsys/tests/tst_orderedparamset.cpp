@@ -71,8 +71,9 @@ TEST(AddressIndexTest, RandomRunMatchesAMap)
 
 TEST(OrderedParamSetTest, RandomRunKeepsInsertionOrder)
 {
-    // Sizes below, at and far above the point where the index is added.
-    for (const size_t keys : {5u, 9u, 40u, 2000u}) {
+    // Sizes within the set's own two slots, below, at and far above the
+    // point where the index is added.
+    for (const size_t keys : { 2u, 5u, 9u, 40u, 2000u }) {
         SCOPED_TRACE(keys);
         std::mt19937 random(11);
         OrderedParamSet set;
