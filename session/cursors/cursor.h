@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/cursors/axis.h"
+#include "session/cursors/lazycompanion.h"
 
 #include "enums/catalogue.h"
 #include "enums/datatype.h"
@@ -294,11 +295,16 @@ public:
     // A two-point gate ends at the scan's stop path; 1e9 otherwise and when
     // the cursor or its scan cannot be found.
     datatype::TravelLength max() const override;
+    // Its display-unit companion is made when first read.
+    ZEL_LAZY_COMPANION(datatype::TravelLength, nullptr)
+    int checkValue(QString& reason) const override { return checkOwnValue(reason); }
     ZEL_PARAM_CLASS_IDENTITY
 private:
+    ZEL_LAZY_COMPANION_CHECK(datatype::TravelLength, param::LeafInput<datatype::TravelLength>)
     // Unless locked, and when it differs: stored, stamped, affected.
     bool store(const datatype::TravelLength& value);
     Cursor* const mCursor;
+    LazyCompanion mCompanion { true };
 };
 
 // Whether a gate or box measures both polarities of an unrectified signal.
@@ -359,11 +365,16 @@ class Cursor::Velocity : public param::LeafOutput<datatype::Velocity>
 {
 public:
     Velocity(Cursor* cursor, const QString& name);
+    // Its display-unit companion is made when first read.
+    ZEL_LAZY_COMPANION(datatype::Velocity, nullptr)
+    int checkValue(QString& reason) const override { return checkOwnValue(reason); }
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
 private:
+    ZEL_LAZY_COMPANION_CHECK(datatype::Velocity, param::LeafOutput<datatype::Velocity>)
     Cursor* const mCursor;
+    LazyCompanion mCompanion { true };
 };
 
 // The owner scan's travel mode; "Full Time" on an interface gate.
@@ -399,11 +410,16 @@ public:
     AbsoluteLength(Cursor* cursor, const QString& name);
     ZEL_CURSOR_VOCABULARY
     void notifyDependencyAffected(const Param* dependency) override;
+    // Its display-unit companion is made when first read.
+    ZEL_LAZY_COMPANION(datatype::Length, nullptr)
+    int checkValue(QString& reason) const override { return checkOwnValue(reason); }
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
 private:
+    ZEL_LAZY_COMPANION_CHECK(datatype::Length, param::LeafOutput<datatype::Length>)
     Cursor* const mCursor;
+    LazyCompanion mCompanion { true };
 };
 
 class Cursor::PointQty : public param::ParamList::LeafQty

@@ -198,7 +198,7 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::OwnerView, param::ParamListT<View>::Item
 // --- computed from the owner scan ---
 
 Cursor::Velocity::Velocity(Cursor* cursor, const QString& name)
-    : LeafOutput(cursor, name, true)
+    : LeafOutput(cursor, name, false)
     , mCursor(cursor)
 {
     param::Transaction guard(false);
@@ -351,7 +351,7 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::IsExtractor, param::LeafOutput<BaseType<
 // --- computed from the points ---
 
 Cursor::CursorWidth::CursorWidth(Cursor* cursor, const QString& name)
-    : LeafInput(cursor, name, datatype::TravelLength(0.0), true)
+    : LeafInput(cursor, name, datatype::TravelLength(0.0), false)
     , mCursor(cursor)
 {
 }
@@ -469,7 +469,7 @@ bool Cursor::CursorWidth::setValue(const datatype::TravelLength& value)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::CursorWidth, param::LeafInput<datatype::TravelLength>)
 
 Cursor::AbsoluteLength::AbsoluteLength(Cursor* cursor, const QString& name)
-    : LeafOutput(cursor, name, true)
+    : LeafOutput(cursor, name, false)
     , mCursor(cursor)
 {
 }

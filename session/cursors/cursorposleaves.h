@@ -6,6 +6,7 @@
 
 #include "session/cursors/cursorlink.h"
 #include "session/cursors/cursorpos.h"
+#include "session/cursors/lazycompanion.h"
 
 #include "paramsys/transaction.h"
 #include "ylib/demangledname.h"
@@ -57,81 +58,6 @@ Q_DECL_EXPORT void logPushFailure(const QString& message);
 
 } // namespace linkpropagation
 
-// The display-unit companion ("<name>_ui") of a position leaf is made at its
-// first read through uiLeaf(), not with the leaf: a sheet of views builds
-// hundreds of points, and most of their companions are never shown. Nothing
-// stored reaches a companion (a point writes its place as attributes, and
-// computed leaves neither write nor read their children), and nothing can
-// listen to one before it exists; once made it is the companion the leaf
-// would have been built with, kept until the leaf goes.
-class Q_DECL_EXPORT LazyCompanion
-{
-public:
-    explicit LazyCompanion(bool wanted)
-        : mPending(wanted)
-    {
-    }
-    bool isPending() const { return mPending.load(std::memory_order_acquire); }
-    // The companion, made now when the leaf wants one and has none yet;
-    // `slot` is the leaf's companion pointer (the leaf itself while none).
-    // It is made under the transaction and published by clearing the
-    // pending mark last, so that a reader on another thread that sees no
-    // mark reads a finished pointer.
-    template <class T>
-    param::Leaf* get(param::LeafT<T>* leaf, param::Leaf*& slot, CursorPos* position)
-    {
-        if (!isPending())
-            return slot;
-        param::Transaction guard(true);
-        if (!isPending() || mMaking || slot != leaf || leaf->isDying())
-            return slot;
-        mMaking = true;
-        param::Leaf* made = nullptr;
-        try {
-            made = param::leafui::makeUiLeaf<T>(leaf);
-        } catch (...) {
-            mMaking = false;
-            throw;
-        }
-        if (made) {
-            slot = made;
-            adopt(leaf, made, position);
-        }
-        mMaking = false;
-        mPending.store(false, std::memory_order_release);
-        return slot;
-    }
-
-private:
-    // The companion goes first among the leaf's children, where the leaf's
-    // constructor put it, and takes the dependencies the point gives it.
-    static void adopt(param::Leaf* leaf, param::Leaf* companion, CursorPos* position);
-    std::atomic<bool> mPending;
-    bool mMaking = false;
-};
-
-// The overrides of uiLeaf() that make a leaf's companion on demand, and the
-// look at it that makes none.
-#define ZEL_CURSORPOS_LAZY_COMPANION(T, position)                                                            \
-    const param::Leaf* uiLeaf() const override                                                               \
-    {                                                                                                        \
-        auto* self = const_cast<std::remove_const_t<std::remove_pointer_t<decltype(this)>>*>(this);         \
-        return self->mCompanion.template get<T>(self, self->mUiLeaf, position);                                       \
-    }                                                                                                        \
-    param::Leaf* uiLeaf() override { return mCompanion.template get<T>(this, this->mUiLeaf, position); }               \
-    param::Leaf* madeCompanion() const { return this->mUiLeaf == this ? nullptr : this->mUiLeaf; }
-
-// The value check of a leaf with such a companion: a refused value is worded
-// by the companion, in display units, as it was when the leaf was built
-// with it.
-#define ZEL_CURSORPOS_COMPANION_CHECK(T)                                                                     \
-    int checkOwnValue(QString& reason) const                                                                 \
-    {                                                                                                        \
-        if (!reason.isNull() && mCompanion.isPending() && !this->isValidValue(this->value()))               \
-            uiLeaf();                                                                                        \
-        return param::LeafOutput<T>::checkValue(reason);                                                     \
-    }
-
 // A coordinate leaf that can be chained to the same leaf of other positions,
 // so that linked cursors move together along that coordinate. The chain is a
 // doubly linked list through guarded pointers.
@@ -152,9 +78,9 @@ public:
     ~LeafLinkableAxis() override { unlink(); }
 
     // --- Leaf ---
-    ZEL_CURSORPOS_LAZY_COMPANION(T, mPosition)
+    ZEL_LAZY_COMPANION(T, mPosition)
     int checkValue(QString& reason) const override { return checkOwnValue(reason); }
-    ZEL_CURSORPOS_COMPANION_CHECK(T)
+    ZEL_LAZY_COMPANION_CHECK(T, param::LeafOutput<T>)
 
     // --- Param ---
     bool isUiEnabled() const override { return true; }
@@ -406,7 +332,7 @@ public:
         , mCompanion(withUi)
     {
     }
-    ZEL_CURSORPOS_LAZY_COMPANION(T, mPosition)
+    ZEL_LAZY_COMPANION(T, mPosition)
     // Invalid while the position is.
     int checkValue(QString& reason) const override
     {
@@ -418,7 +344,7 @@ public:
     CursorPos* position() const { return mPosition; }
 
 protected:
-    ZEL_CURSORPOS_COMPANION_CHECK(T)
+    ZEL_LAZY_COMPANION_CHECK(T, param::LeafOutput<T>)
     CursorPos* const mPosition;
 
 private:
@@ -656,7 +582,7 @@ public:
     ~UserCoordinate() override;
     void notifyDependencyAffected(const param::Param* dependency) override;
     int checkValue(QString& reason) const override;
-    ZEL_CURSORPOS_LAZY_COMPANION(datatype::Position, mPosition)
+    ZEL_LAZY_COMPANION(datatype::Position, mPosition)
     void refreshTargetLeaf();
 protected:
     CursorPos* const mPosition;

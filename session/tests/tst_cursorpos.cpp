@@ -1322,6 +1322,58 @@ TEST_F(CursorPositions, ACompanionIsMadeWhenFirstReadAndActsAsOneBuiltWithItsLea
     param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
 }
 
+// The cursor's own velocity and lengths make their companions when first
+// read too: the name, place and sources one built with the cursor had, told
+// of a change of the unit system, and nothing a file keeps moves.
+TEST_F(CursorPositions, ACursorsOwnCompanionsAreMadeWhenFirstReadAsIfBuiltWithIt)
+{
+    freePoint();
+    const auto cursorDocument = [this] {
+        Transaction guard(true);
+        param::ParamDoc doc;
+        doc.appendChild(mFree->saveXml(doc));
+        return doc.toString();
+    };
+    const QString stored = cursorDocument();
+    param::Param* unitSystem = &param::Prefs::systemPrefs()->unitSystem();
+    const struct
+    {
+        param::Leaf* leaf;
+        std::vector<const param::Param*> sources;
+    } cases[] = {
+        { mFree->velocity(), { unitSystem } },
+        { mFree->cursorWidth(), { unitSystem, mFree->velocity(), mFree->travelMode() } },
+        { mFree->abs3dLength(), { unitSystem } },
+    };
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leaf->objectName().toStdString());
+        Transaction guard(true);
+        const QString name = c.leaf->objectName() + QStringLiteral("_ui");
+        EXPECT_EQ(c.leaf->findChild(name, 0), nullptr);
+        param::Leaf* ui = c.leaf->uiLeaf();
+        ASSERT_NE(ui, c.leaf);
+        EXPECT_EQ(c.leaf->uiLeaf(), ui);
+        EXPECT_EQ(ui->objectName(), name);
+        EXPECT_EQ(ui->parentParam(), c.leaf);
+        EXPECT_EQ(c.leaf->children().first(), ui);
+        const QList<param::Param*> sources = ui->dependencySet();
+        EXPECT_TRUE(sources.contains(c.leaf));
+        for (const param::Param* source : c.sources)
+            EXPECT_TRUE(sources.contains(const_cast<param::Param*>(source))) << source->path().toStdString();
+        spies.push_back(std::make_unique<QSignalSpy>(ui, &param::Param::affected));
+    }
+    EXPECT_EQ(cursorDocument(), stored);
+    {
+        Transaction guard;
+        param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Imperial);
+    }
+    for (size_t i = 0; i < spies.size(); ++i)
+        EXPECT_GE(spies[i]->count(), 1) << cases[i].leaf->objectName().toStdString();
+    Transaction guard;
+    param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
+}
+
 // A point and the peaks of its cursor make a computed leaf's input watcher
 // when something first watches through it, not with the leaf: most of their
 // leaves have no input of their own, and a sheet of views builds hundreds of
