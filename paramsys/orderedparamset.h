@@ -242,8 +242,8 @@ private:
         }
     }
 
-    Slots mSlots; // members in order, holes as null
-    size_t mHead = 0;           // every slot before it is a hole
+    Slots mSlots;     // members in order, holes as null
+    size_t mHead = 0; // every slot before it is a hole
     int mLive = 0;
     quint64 mVersion = 0;
     std::unique_ptr<AddressIndex> mIndex;
