@@ -170,8 +170,10 @@ void ParamList::ItemSelection::notifyDependencyAffected(const Param* dependency)
     }
     mItemCache = nullptr;
     // Every selection of a list is told of every change of it: the list's
-    // name cache answers the look-ups, not a walk of its items.
-    if (currentValue() != mRequested && mList->cachedChildOrNull(mRequested)) {
+    // name cache answers the look-ups, not a walk of its items. Items the
+    // list makes when first read are looked for once made (the list is
+    // changed again then), so that marking the list makes none of them.
+    if (currentValue() != mRequested && mList->madeChildOrNull(mRequested)) {
         forgetToldItem();
         // The requested item is back.
         Transaction guard(false);
@@ -183,7 +185,7 @@ void ParamList::ItemSelection::notifyDependencyAffected(const Param* dependency)
         ItemSelectionRegistry::refreshSelection(this, true);
         return;
     }
-    Param* now = currentValue().isEmpty() ? nullptr : mList->cachedChildOrNull(currentValue());
+    Param* now = currentValue().isEmpty() ? nullptr : mList->madeChildOrNull(currentValue());
     const bool found = now != nullptr;
     if (mAcceptUnlisted || found) {
         // A selection that takes any name is valid whatever the list holds:

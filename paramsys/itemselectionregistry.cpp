@@ -78,7 +78,10 @@ void rebuild(Registry& r, SelectionTable& table, ParamList::ItemSelection* S, Pa
                 continue;
             // Through the list's name cache: a rebuild looks up every
             // selection of the list, and a list of measurements is long.
-            Param* item = list->cachedChildOrNull(C->value().value());
+            // Items still to be made have no watchers to follow them yet,
+            // and making them refreshes the selections (made here, under the
+            // registry's lock, their notices would come back to it).
+            Param* item = list->madeChildOrNull(C->value().value());
             if (!item || item->isDying())
                 continue;
             for (auto w = sel.value().begin(); w != sel.value().end(); ++w) {

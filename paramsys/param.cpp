@@ -356,6 +356,11 @@ QList<Param*>& Param::childList()
     return d->children;
 }
 
+QList<Param*>& Param::madeChildList()
+{
+    return d->children;
+}
+
 Param* Param::parentParam()
 {
     return d->parent;
@@ -430,9 +435,22 @@ Param* Param::parentOrThrow()
 
 Param* Param::cachedChild(const QString& name)
 {
+    ensureChildrenMade();
+    return madeChildOrNull(name);
+}
+
+Param* Param::madeChildOrNull(const QString& name)
+{
+    // A miss may be kept: a child joining uncaches its name.
     Param* found = nullptr;
     if (!d->cache.find(name, found)) {
-        found = findChild(name, 0);
+        found = nullptr;
+        for (Param* child : std::as_const(d->children)) {
+            if (child->objectName() == name) {
+                found = child;
+                break;
+            }
+        }
         d->cache.insert(name, found);
     }
     return found;

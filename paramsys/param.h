@@ -192,6 +192,9 @@ public:
     // The direct child of that name through the name cache of operator[], or
     // null: for callers that look the same names up often and miss often.
     Param* cachedChildOrNull(const QString& name) { return cachedChild(name); }
+    // The same among the children made so far: deferred children have no
+    // watchers yet, and their making tells this parameter's dependents.
+    Param* madeChildOrNull(const QString& name);
     Param* nearest(const QString& name, int depth = 0) const;
     template <class T>
     T* nearest(const QString& name) const
@@ -298,6 +301,9 @@ protected:
     void dropDeferredChildren() { mDeferredChildren.store(false, std::memory_order_release); }
     // Called once, inside the transaction, the deferral already lifted.
     virtual void makeDeferredChildren() { }
+    // The children made so far, the deferred ones left waiting: for the
+    // bookkeeping of a commit or a rollback, which must not make them.
+    QList<Param*>& madeChildList();
     void childEvent(QChildEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
     void disconnectNotify(const QMetaMethod& signal) override;

@@ -468,7 +468,8 @@ void ParamList::clearChildCache(Param*)
 
 void ParamList::rollback()
 {
-    const QList<Param*> current = children();
+    // Items still waiting to be made were never part of a change.
+    const QList<Param*> current = madeChildList();
     for (Param* item : current) {
         if (!mCommittedItems.contains(item)) {
             item->die();
@@ -476,7 +477,7 @@ void ParamList::rollback()
             delete item;
         }
     }
-    QList<Param*>& kids = childList();
+    QList<Param*>& kids = madeChildList();
     kids.clear();
     for (Param* item : mCommittedItems) {
         if (item)
@@ -492,14 +493,15 @@ void ParamList::rollback()
 void ParamList::commit()
 {
     const QList<Param*> committed = mCommittedItems;
+    const QList<Param*>& kids = madeChildList();
     for (Param* item : committed) {
-        if (item && !children().contains(item)) {
+        if (item && !kids.contains(item)) {
             mCommittedItems.removeAll(item);
             item->die();
             delete item;
         }
     }
-    mCommittedItems = children();
+    mCommittedItems = kids;
     Param::commit();
 }
 
@@ -545,8 +547,11 @@ QString ParamList::defaultItemClassName() const
 bool ParamList::isListValid(bool recursive, QString& reason) const
 {
     Transaction guard(true);
-    const unsigned n = unsigned(count());
-    if (n < mMinQty || n > mMaxQty) {
+    // A list without limits is not counted: counting makes the items it
+    // makes when first read.
+    const bool limited = mMinQty > 0 || mMaxQty != NoLimit;
+    const unsigned n = limited ? unsigned(count()) : 0;
+    if (limited && (n < mMinQty || n > mMaxQty)) {
         if (!reason.isNull())
             reason = uiNameLong() + QStringLiteral(": ") +
                      tr("Item quantity in list (%1) out of range (min:%2 max:%3).").arg(n).arg(mMinQty).arg(mMaxQty);

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace zel::param;
 using test::TestLeaf;
@@ -85,6 +86,39 @@ protected:
     Param* root = nullptr;
     ParamList* probes = nullptr;
     Param* scan = nullptr;
+};
+
+// A list whose later items are made when it is first read.
+class LateList : public ParamList
+{
+public:
+    LateList(Param* parent, const QString& name)
+        : ParamList(parent, name, 0, NoLimit)
+    {
+    }
+    ~LateList() override { dropDeferredChildren(); }
+    // Under the transaction.
+    void addLater(const QString& name)
+    {
+        mLater << name;
+        deferChildren();
+        markAffected();
+    }
+    int makes = 0;
+
+protected:
+    void makeDeferredChildren() override
+    {
+        Transaction guard;
+        ++makes;
+        beginChildrenChange();
+        for (const QString& name : std::exchange(mLater, {}))
+            new TestLeaf(new Param(this, name), QStringLiteral("frequency"), 9);
+        endChildrenChange();
+    }
+
+private:
+    QStringList mLater;
 };
 
 } // namespace
@@ -402,4 +436,57 @@ TEST(Breaker, ValueChangedBreakerComparesTexts)
     EXPECT_FALSE(breaker->value().value());
     input->setValue(4);
     EXPECT_TRUE(breaker->value().value());
+}
+
+TEST_F(SelectionTest, ItemsMadeWhenFirstReadWaitThroughCommitsRollbacksAndSelectionsThenAreFollowed)
+{
+    LateList* late = nullptr;
+    Watcher* watcher = nullptr;
+    ParamList* strict = nullptr;
+    {
+        Transaction guard;
+        late = new LateList(root, QStringLiteral("late"));
+        new Param(late, QStringLiteral("p0"));
+        strict = new ParamList(root, QStringLiteral("strict"), 1, ParamList::NoLimit);
+        strict->addNamedChild(QStringLiteral("only"));
+        auto* s = new Selection(scan, QStringLiteral("lateName"), late, false, true);
+        s->setValue(QStringLiteral("p2"));
+        watcher = new Watcher(scan, QStringLiteral("lateWatcher"));
+        s->watchItemPaths(watcher, { QStringLiteral("frequency") });
+        watcher->acknowledge(nextChangeStamp());
+        late->addLater(QStringLiteral("p2"));
+    }
+    // Neither the commit nor the selection's refresh made it.
+    EXPECT_EQ(late->makes, 0);
+    EXPECT_TRUE(late->hasDeferredChildren());
+    {
+        // Refused: the strict list falls below its one item, and all rolls back.
+        Transaction guard;
+        late->addLater(QStringLiteral("p3"));
+        strict->removeChild(strict->children().first());
+    }
+    EXPECT_EQ(strict->count(), 1);
+    EXPECT_EQ(late->makes, 0);
+
+    // The first read makes them once, and the watcher follows its item then.
+    QSignalSpy spy(watcher, &Param::affected);
+    TestLeaf* frequency = nullptr;
+    {
+        Transaction guard(true);
+        EXPECT_EQ(late->count(), 3);
+        EXPECT_EQ(late->makes, 1);
+        frequency = static_cast<TestLeaf*>((*(*late)[QStringLiteral("p2")])[QStringLiteral("frequency")]);
+        EXPECT_TRUE(watcher->dependencySet().contains(frequency));
+    }
+    {
+        Transaction change;
+        frequency->setValue(11);
+    }
+    EXPECT_GE(spy.count(), 1);
+    const int before = spy.count();
+    {
+        Transaction change;
+        frequency->setValue(12);
+    }
+    EXPECT_EQ(spy.count(), before + 1);
 }

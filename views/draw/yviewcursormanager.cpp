@@ -106,7 +106,7 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
         cursor->createDefaultLinks();
         cursor->readyPeakSearch();
         cursor->updateColor();
-        cursor->rebuildMeasurementList();
+        cursor->deferMeasurementList();
         cursor->rebuildPosWidgets();
     });
     {

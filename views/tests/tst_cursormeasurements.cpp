@@ -3,6 +3,12 @@
 
 #include "views/draw/cursors/crosshair.h"
 
+#include "config/fileconfigismodified.h"
+
+#include <QSignalSpy>
+
+#include <thread>
+
 using namespace cursortest;
 
 namespace {
@@ -154,4 +160,65 @@ TEST_F(CursorMeasurementTest, DestructionTakesTheLeavesAlong)
     c.reset();
     EXPECT_FALSE(poolNames().contains(QStringLiteral("C1peakAmp")));
     EXPECT_TRUE(poolNames().filter(QStringLiteral("C1")).isEmpty());
+}
+
+TEST_F(CursorMeasurementTest, TheEntriesWaitUntilThePoolIsReadAndAreThenTheSameFromAnyThread)
+{
+    config::File::MeasurementsPool* pool = mFile->measurementsPool();
+    QSignalSpy told(pool, &param::Param::affected);
+    FakeView* view = makeView();
+    auto* c1 = add(view, new TestCursor(view, CT::Cartesian));
+    auto* g1 = add(view, new TestCursor(view, CT::Gate, 2, QStringLiteral("Gate")));
+    auto* g2 = add(view, new TestCursor(view, CT::Gate, 2, QStringLiteral("Gate")));
+    ASSERT_TRUE(c1 && g1 && g2);
+    // A cursor gone before anybody read the pool leaves nothing there.
+    auto gone = std::make_unique<TestCursor>(view, CT::Cartesian);
+    gone->deferMeasurementList();
+    const int toldBefore = told.count();
+    EXPECT_GE(toldBefore, 1);
+    {
+        // A frame's result, a commit: nothing is made yet.
+        Transaction guard;
+        c1->sessionCursor()->peak()->amplitude()->setValue(datatype::Amplitude(42.5));
+        Transaction::finish();
+    }
+    const bool configWasModified = [&] {
+        Transaction guard(true);
+        return mFile->configIsModified()->value().value();
+    }();
+    {
+        Transaction guard(true);
+        EXPECT_TRUE(pool->hasDeferredChildren());
+        EXPECT_TRUE(pool->entriesDeferred(c1->sessionCursor()));
+        EXPECT_EQ(pool->madeChildOrNull(QStringLiteral("C1peakAmp")), nullptr);
+    }
+    gone.reset();
+
+    // Read first by another thread: the entries live where the pool does.
+    QStringList names;
+    std::thread reader([&] {
+        Transaction guard(true);
+        for (const param::Param* child : pool->children())
+            names << child->objectName();
+    });
+    reader.join();
+    EXPECT_EQ(names, poolNames());
+    {
+        Transaction guard(true);
+        EXPECT_FALSE(pool->hasDeferredChildren());
+        for (const param::Param* child : pool->children())
+            EXPECT_EQ(child->thread(), pool->thread()) << child->objectName().toStdString();
+        auto* amplitude = dynamic_cast<param::Leaf*>(pool->madeChildOrNull(QStringLiteral("C1peakAmp")));
+        ASSERT_TRUE(amplitude);
+        EXPECT_NEAR(amplitude->variantValue().toDouble(), 42.5, 1e-9);
+        EXPECT_EQ(mFile->configIsModified()->value().value(), configWasModified);
+    }
+    EXPECT_GT(told.count(), toldBefore);
+    EXPECT_TRUE(names.filter(QStringLiteral("C2")).isEmpty()) << names.join(' ').toStdString();
+    // As if made at once: the pairs come once, from the gate initialised last.
+    EXPECT_EQ(names.count(QStringLiteral("G1-G2peakAmp")), 1);
+    EXPECT_EQ(g2->measurementCount(), g1->measurementCount() + 9);
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(names, sorted);
 }

@@ -37,6 +37,10 @@ void Crosshair::readyPeakSearch() {}
 
 void Crosshair::rebuildMeasurementList() {}
 
+void Crosshair::deferMeasurementList()
+{
+}
+
 void Crosshair::draw(QPainter* painter)
 {
     painter->save();

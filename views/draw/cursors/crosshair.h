@@ -27,6 +27,8 @@ public:
     void calculatePeaks(
         const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType) override;
     void readyPeakSearch() override;
+    // It publishes nothing: the pool stays unmarked.
+    void deferMeasurementList() override;
 
 public slots:
     void rebuildMeasurementList() override;

@@ -146,7 +146,8 @@ public:
     // A copy taken under the cursor's mutex.
     QList<HotZone> hotZones() const;
     QRecursiveMutex* mutex() const { return &cursorMutex; }
-    int measurementCount() const { return mMeasurements.size(); }
+    // Makes the entries first when they wait.
+    int measurementCount() const;
 
     // A copy of the session cursor's axis pair.
     zel::cursor::AxisPair moveProperties() const;
@@ -156,6 +157,9 @@ public:
     bool flankPending() const { return mFlankPending.load(); }
     void setNames(const zel::enums::CursorType::E& type, int number);
     void clearMeasurements();
+    // The entries of rebuildMeasurementList, made when the file's pool is
+    // first read: most sheets never show them.
+    virtual void deferMeasurementList();
     // A result for the cursor's own raw peak or flank (no target) found
     // while the configuration is live stays here as the newest frame's; the
     // manager holds one frame's results of all its cursors for the period,
@@ -290,6 +294,9 @@ protected:
     // Touched under the transaction only.
     mutable QPointer<zel::param::Param> mFoundCursor;
     QList<QPointer<zel::param::Leaf>> mMeasurements;
+    // The session cursor whose entries wait in the pool; compared, never
+    // followed. Touched under the transaction only.
+    const QObject* mDeferredMeasurements = nullptr;
     QList<HotZone> mHotZones;
     zel::param::Breaker* mPointsPosBreaker = nullptr;
     int mUpdates = 0;

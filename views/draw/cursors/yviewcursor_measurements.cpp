@@ -55,8 +55,34 @@ bool isPairedCartesianType(int type)
 
 } // namespace
 
+void YViewCursor::deferMeasurementList()
+{
+    Transaction guard;
+    clearMeasurements();
+    Cursor* cursor = sessionCursor();
+    QPointer<YViewCursor> self(this);
+    file()->measurementsPool()->deferEntries(cursor, [self] {
+        if (self)
+            self->rebuildMeasurementList();
+    });
+    mDeferredMeasurements = cursor;
+}
+
+int YViewCursor::measurementCount() const
+{
+    Transaction guard(true);
+    if (mDeferredMeasurements)
+        file()->measurementsPool()->ensureChildrenMade();
+    return mMeasurements.size();
+}
+
 void YViewCursor::clearMeasurements()
 {
+    if (mDeferredMeasurements) {
+        Transaction guard;
+        const QObject* waiting = std::exchange(mDeferredMeasurements, nullptr);
+        file()->measurementsPool()->cancelDeferredEntries(waiting);
+    }
     // Nothing to take out: the file-wide pool is left unmarked.
     if (mMeasurements.isEmpty())
         return;
@@ -138,9 +164,13 @@ void YViewCursor::addPairMeasurements()
         Transaction guard;
         Cursor* cursor = sessionCursor();
         const QString view = cursor->ownerView()->value().value();
+        // A cursor whose entries still wait makes the pair itself, as the
+        // one initialised last always has.
+        const zel::config::File::MeasurementsPool* waiting = file()->measurementsPool();
         QList<Cursor*> others;
         for (zel::param::Param* child : mView->session()->cursors()->children()) {
-            if (auto* other = dynamic_cast<Cursor*>(child))
+            auto* other = dynamic_cast<Cursor*>(child);
+            if (other && !waiting->entriesDeferred(other))
                 others.append(other);
         }
         if (mCursorType == zel::enums::CursorType::Gate) {
