@@ -146,7 +146,7 @@ bool ParamList::ItemSelection::setValue(const BaseType<QString>& nameValue)
         const bool changed = storeValue(name);
         ItemSelectionRegistry::refreshSelection(this, true);
         if (changed)
-            rememberToldItem(mList->findChild(name, 0));
+            rememberToldItem(mList->cachedChildOrNull(name));
         return changed;
     }
     // No such item: the value empties, the requested name is kept.

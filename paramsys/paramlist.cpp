@@ -223,8 +223,9 @@ Param* ParamList::operator[](unsigned index) const
 
 bool ParamList::hasChild(const QString& name) const
 {
-    // The look-up without the exception: callers ask often and miss often.
-    return findChild(name, 0) != nullptr;
+    // The look-up without the exception, through the name cache: callers
+    // ask often and miss often, and a session's cursor list is long.
+    return const_cast<ParamList*>(this)->cachedChildOrNull(name) != nullptr;
 }
 
 QList<Param*> ParamList::deathRowChildren() const
