@@ -27,12 +27,24 @@ using zel::param::Transaction;
 
 namespace {
 // The position's leaf that each axis from X to Frame shows (the focal law
-// axis shows the angle on a sectorial scan).
+// axis shows the angle on a sectorial scan). Only the one asked for is
+// read: the user-frame and encoder leaves are made when first read, and an
+// amplitude label must not make them.
 zel::param::Param* axisLeaf(zel::session::CursorPos* p, int axis)
 {
-    zel::param::Param* const leaves[] = {p->xUser(), p->yUser(), p->zUser(), p->focalLaw(), p->metalPath(),
-        p->amplitude(), p->scanEncoderUser(), p->indexEncoderUser(), p->scanFrame()};
-    return leaves[axis];
+    using A = zel::enums::Axis;
+    switch (axis) {
+    case A::X: return p->xUser();
+    case A::Y: return p->yUser();
+    case A::Z: return p->zUser();
+    case A::FocalLaw: return p->focalLaw();
+    case A::MetalPath: return p->metalPath();
+    case A::Amplitude: return p->amplitude();
+    case A::ScanEncoder: return p->scanEncoderUser();
+    case A::IndexEncoder: return p->indexEncoderUser();
+    case A::Frame: return p->scanFrame();
+    default: return nullptr;
+    }
 }
 
 // The text the leaf's interface companion shows: in the units of the unit
