@@ -133,6 +133,10 @@ struct Sheets
     std::vector<double> process;
     std::vector<double> waits;
     std::vector<double> preemptions;
+    // The first sheet of a case warms the heap and the caches up for it: the
+    // first of the run faulted in thousands of pages, which swamped the
+    // means of the rest. It is timed but not kept.
+    bool warmed = false;
 };
 Sheets gFrameSheets;
 Sheets gReferenceSheets;
@@ -215,6 +219,10 @@ public:
         perfControl("disable\n");
         const qint64 now = mTimer.nsecsElapsed();
         mWait += now - mBuiltAt;
+        if (!sheets.warmed) {
+            sheets.warmed = true;
+            return;
+        }
         sheets.wall.push_back(double(now) / 1e6);
         sheets.cpu.push_back(double(cpuNs(CLOCK_THREAD_CPUTIME_ID) - mCpuAtStart) / 1e6);
         sheets.process.push_back(double(cpuNs(CLOCK_PROCESS_CPUTIME_ID) - mProcessAtStart) / 1e6);

@@ -553,7 +553,11 @@ void YViewFrame::customEvent(QEvent* event)
             if (mWidget)
                 mWidget->show();
             break;
-        case RulerIndicatorEvent: refreshRulerIndicator(); break;
+        case RulerIndicatorEvent:
+            // Cleared first: a request made while refreshing posts again.
+            mIndicatorPending.store(false);
+            refreshRulerIndicator();
+            break;
         case ReapplyMaskEvent: SetShowHideRulersGrid(mRulersGridMask); break;
         default: break;
         }
@@ -596,7 +600,10 @@ void YViewFrame::ViewNotify(void* data, int, unsigned code)
     case 6: post(UnfreezeEvent); break;
     case 7: post(HideWidgetEvent); break;
     case 8: post(ShowWidgetEvent); break;
-    case 9: post(RulerIndicatorEvent); break;
+    case 9:
+        if (!frame->mIndicatorPending.exchange(true))
+            post(RulerIndicatorEvent);
+        break;
     default: zel::logger::error(QStringLiteral("ViewNotify: notification not handled")); break;
     }
 }

@@ -205,6 +205,9 @@ private:
     // The ruler pairs asked for and not yet adjusted (PendingRulers bits);
     // set from the view thread, so one event covers every request.
     std::atomic<int> mRulersPending { 0 };
+    // An indicator refresh is posted and not yet handled: it reads the
+    // positions when it runs, so further requests meanwhile add nothing.
+    std::atomic<bool> mIndicatorPending { false };
     zel::param::Breaker* mRulerOptionBreaker = nullptr;
     bool mInfoBarVisible = true;
     QGridLayout* mLayout = nullptr;

@@ -552,6 +552,18 @@ TEST_F(ViewFrameTest, NotificationsPostOneRulerEventAndAdjustEveryPairAskedFor)
     QCoreApplication::processEvents();
     EXPECT_EQ(all.count, 2);
 
+    // The indicator likewise: one refresh for the requests before it runs,
+    // and a request after it posts again.
+    EventCounter indicator(YViewFrame::RulerIndicatorEvent);
+    frame->installEventFilter(&indicator);
+    for (int i = 0; i < 3; ++i)
+        YViewFrame::ViewNotify(frame, 0, 9);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(indicator.count, 1);
+    YViewFrame::ViewNotify(frame, 0, 9);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(indicator.count, 2);
+
     // 1 then 2 before the event is handled: one event, both pairs adjusted.
     frame->topRuler()->setInterpolant(interpolation::PiecewiseInterpolant());
     frame->leftRuler()->setInterpolant(interpolation::PiecewiseInterpolant());
