@@ -53,6 +53,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 inline void PrintTo(const QSize& size, std::ostream* out)
@@ -542,27 +543,23 @@ TEST_F(ViewFrameTest, NotificationsPostOneRulerEventAndAdjustEveryPairAskedFor)
     ASSERT_NE(frame->view(), nullptr);
     QCoreApplication::processEvents();
 
-    EventCounter all(YViewFrame::AdjustAllRulersEvent);
-    frame->installEventFilter(&all);
-    for (int i = 0; i < 3; ++i)
-        YViewFrame::ViewNotify(frame, 0, 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(all.count, 1);
-    YViewFrame::ViewNotify(frame, 0, 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(all.count, 2);
-
-    // The indicator likewise: one refresh for the requests before it runs,
-    // and a request after it posts again.
-    EventCounter indicator(YViewFrame::RulerIndicatorEvent);
-    frame->installEventFilter(&indicator);
-    for (int i = 0; i < 3; ++i)
-        YViewFrame::ViewNotify(frame, 0, 9);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(indicator.count, 1);
-    YViewFrame::ViewNotify(frame, 0, 9);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(indicator.count, 2);
+    // All rulers, and the indicator: one event for the requests made before
+    // it is handled, and a request after it posts again.
+    const std::pair<unsigned, int> coalesced[]
+        = { { 0u, YViewFrame::AdjustAllRulersEvent }, { 9u, YViewFrame::RulerIndicatorEvent } };
+    for (const auto& [code, type] : coalesced) {
+        SCOPED_TRACE(code);
+        EventCounter counter(type);
+        frame->installEventFilter(&counter);
+        for (int i = 0; i < 3; ++i)
+            YViewFrame::ViewNotify(frame, 0, code);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.count, 1);
+        YViewFrame::ViewNotify(frame, 0, code);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.count, 2);
+        frame->removeEventFilter(&counter);
+    }
 
     // 1 then 2 before the event is handled: one event, both pairs adjusted.
     frame->topRuler()->setInterpolant(interpolation::PiecewiseInterpolant());
