@@ -123,6 +123,28 @@ public:
     // The cached foreground colour of the interface palette preference.
     QColor paintColor() const { return mPaintColor; }
 
+    // One tag of the bar as it would be made: the bar remakes its tags only
+    // when these change.
+    struct TagSpec
+    {
+        using Maker = YViewTag* (*)(const TagSpec&);
+        TagSpec(const QString& label, zel::param::Param* leaf, zel::param::Param* current, Maker make)
+            : label(label)
+            , leaf(leaf)
+            , current(current)
+            , hasCurrent(current != nullptr)
+            , make(make)
+        {
+        }
+        QString label;
+        QPointer<zel::param::Param> leaf;
+        QPointer<zel::param::Param> current;
+        bool hasCurrent = false;
+        Maker make = nullptr;
+        // The same tag as `made`, whose leaves are still there.
+        bool sameAs(const TagSpec& made) const;
+    };
+
 signals:
     // A click on a calibration indicator: "velocity", "wedgeDelay",
     // "sensitivity", "dac", "dgs" or "tcg".
@@ -131,6 +153,7 @@ signals:
 public slots:
     void AdjustRulers();
     void UpdateViewTagsBar();
+    void RebuildViewTagsBar();
     void SlotRulerOptionChanged();
     void SlotEnvelopeOptionChanged();
     void SlotReferenceOptionChanged();
@@ -201,6 +224,7 @@ private:
     Ruler* mLeftRuler = nullptr;
     Ruler* mRightRuler = nullptr;
     YViewInfoBar* mInfoBar = nullptr;
+    QList<QList<TagSpec>> mTagSpecs;
     int mRulersGridMask = 0;
     // The ruler pairs asked for and not yet adjusted (PendingRulers bits);
     // set from the view thread, so one event covers every request.

@@ -277,9 +277,10 @@ void YViewFrame::loadViewInfo(StViewInfo* info, const StLayoutContext& context)
     try {
         Transaction guard;
         zel::config::Prefs* prefs = programPrefs();
-        mView->config()->inspection()->encodedAxisReference()->connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
-        prefs->unitSystem().connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
-        prefs->language().connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
+        mView->config()->inspection()->encodedAxisReference()->connectAffectedTo(
+            this, SLOT(RebuildViewTagsBar()));
+        prefs->unitSystem().connectAffectedTo(this, SLOT(RebuildViewTagsBar()));
+        prefs->language().connectAffectedTo(this, SLOT(RebuildViewTagsBar()));
         if (zel::session::View2dData* entry = viewEntry())
             zel::session::PaletteMonitor::watchPalette(entry);
     } catch (const zel::Exception& e) {

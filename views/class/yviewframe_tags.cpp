@@ -32,6 +32,8 @@
 
 #include <QVector>
 
+#include <algorithm>
+
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
@@ -46,17 +48,36 @@ const QChar kDiagonal(0x21D8);
 
 using Flag = YViewTag::FlagLeaf;
 
-template <class T> YViewTag* tagOn(const QString& label, Param* leaf, Flag* current)
+using TagSpec = YViewFrame::TagSpec;
+
+template <class T> YViewTag* makeTag(const TagSpec& spec)
 {
-    return new YViewTag(nullptr, label, fl::uiLeaf<T>(leaf), current);
+    return new YViewTag(nullptr, spec.label, static_cast<zel::param::LeafT<T>*>(spec.leaf.data()),
+        static_cast<Flag*>(spec.current.data()));
+}
+
+// A value tag over the leaf in the unit shown; made only if the bar changes.
+template <class T> TagSpec tagOn(const QString& label, Param* leaf, Flag* current)
+{
+    return TagSpec(label, fl::uiLeaf<T>(leaf), current, &makeTag<T>);
+}
+
+template <class T> TagSpec plainTagOn(const QString& label, Param* leaf, Flag* current)
+{
+    return TagSpec(label, fl::leaf<T>(leaf), current, &makeTag<T>);
+}
+
+YViewTag* makeTextTag(const TagSpec& spec)
+{
+    return new YViewTag(nullptr, spec.label, static_cast<YViewTag::TextLeaf*>(spec.leaf.data()));
 }
 
 // The tags of one view cursor by view kind and cursor type; empty when the
 // table has no row for them.
-QList<YViewTag*> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor, zel::session::Cursor* cursor,
+QList<TagSpec> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor, zel::session::Cursor* cursor,
     zel::config::File* file)
 {
-    QList<YViewTag*> tags;
+    QList<TagSpec> tags;
     QString name;
     {
         Transaction read(true);
@@ -66,73 +87,73 @@ QList<YViewTag*> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor
     const QList<Param*>& points = cursor->points()->children();
     auto* point0 = points.isEmpty() ? nullptr : static_cast<zel::session::CursorPos*>(points.first());
     const int cursorType = viewCursor->cursorType();
-    try {
-        if (viewType == VT::AScan && cursorType == CT::Gate) {
-            auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
-            if (!gate)
-                return tags;
-            int trigger = 0;
-            {
-                Transaction read(true);
-                trigger = gate->triggeredBy()->variantValue().toInt();
-            }
-            if (trigger != 0 && trigger != 1)
-                return tags;
-            zel::session::CursorPos* at
-                = trigger == 0 ? static_cast<zel::session::CursorPos*>(cursor->peak()) : gate->flank();
-            tags << tagOn<zel::datatype::Amplitude>(
-                name + (trigger == 0 ? QStringLiteral("^") : QStringLiteral("/")), at->amplitude(), current);
-            tags << tagOn<zel::datatype::Position>(QString(kRight), at->xUser(), current);
-            tags << tagOn<zel::datatype::Position>(QString(kDown), at->zUser(), current);
-            tags << tagOn<zel::datatype::TravelLength>(QString(kDiagonal), at->metalPath(), current);
-        } else if (viewType == zel::enums::View2dType::SLScan && cursorType == CT::Angular && point0
-            && (scanType == zel::enums::Scan::Type::Sectorial
-                || scanType == zel::enums::Scan::Type::Linear)) {
-            if (scanType == zel::enums::Scan::Type::Sectorial)
-                tags << tagOn<zel::datatype::Angle>(QStringLiteral("%1").arg(name), point0->angle(), current);
-            else
-                tags << tagOn<zel::datatype::IntegerIndex>(
-                    YViewFrame::tr("# %1").arg(name), point0->focalLaw(), current);
-            tags << tagOn<zel::datatype::TravelLength>(name + kDiagonal, point0->metalPath(), current);
-        } else if (viewType == VT::SLScan
-            && (cursorType == CT::Cartesian || cursorType == CT::CartesianExtractor) && point0) {
-            tags << tagOn<zel::datatype::Position>(name + kRight, point0->xUser(), current);
-            tags << tagOn<zel::datatype::Position>(name + kDown, point0->zUser(), current);
-        } else if ((viewType == VT::ThicknessBScan || viewType == VT::ThicknessBScanEnc
-                       || viewType == VT::ScrollingThicknessBScan)
-            && cursorType == CT::CartesianExtractor && point0) {
-            // The pool entries first: a missing one ends the rebuild.
-            using Pool = zel::config::File::MeasurementsPool;
-            using Entry = Pool::CursorEntry;
-            Pool* pool = file->measurementsPool();
-            const Entry kinds[] = {Entry::Min, Entry::Max, Entry::Avg, Entry::Cur, Entry::MaterialLoss};
-            Param* entries[5];
-            for (int i = 0; i < 5; ++i)
-                entries[i] = fl::child(pool, Pool::entryName(name, kinds[i]));
-            tags << tagOn<zel::datatype::IntegerIndex>(YViewFrame::tr("# FL"), point0->focalLaw(), current);
-            const QString labels[] = {YViewFrame::tr(" Min"), YViewFrame::tr(" Max"), YViewFrame::tr(" Avg"),
-                YViewFrame::tr(" Cur")};
-            for (int i = 0; i < 4; ++i)
-                tags << new YViewTag(
-                    nullptr, name + labels[i] + kDown, fl::leaf<zel::datatype::Length>(entries[i]), current);
-            tags << new YViewTag(
-                nullptr, name + YViewFrame::tr(" ML"), fl::leaf<zel::datatype::Percent>(entries[4]), current);
+    if (viewType == VT::AScan && cursorType == CT::Gate) {
+        auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
+        if (!gate)
+            return tags;
+        int trigger = 0;
+        {
+            Transaction read(true);
+            trigger = gate->triggeredBy()->variantValue().toInt();
         }
-    } catch (...) {
-        qDeleteAll(tags);
-        throw;
+        if (trigger != 0 && trigger != 1)
+            return tags;
+        zel::session::CursorPos* at
+            = trigger == 0 ? static_cast<zel::session::CursorPos*>(cursor->peak()) : gate->flank();
+        tags << tagOn<zel::datatype::Amplitude>(
+            name + (trigger == 0 ? QStringLiteral("^") : QStringLiteral("/")), at->amplitude(), current);
+        tags << tagOn<zel::datatype::Position>(QString(kRight), at->xUser(), current);
+        tags << tagOn<zel::datatype::Position>(QString(kDown), at->zUser(), current);
+        tags << tagOn<zel::datatype::TravelLength>(QString(kDiagonal), at->metalPath(), current);
+    } else if (viewType == zel::enums::View2dType::SLScan && cursorType == CT::Angular && point0
+        && (scanType == zel::enums::Scan::Type::Sectorial || scanType == zel::enums::Scan::Type::Linear)) {
+        if (scanType == zel::enums::Scan::Type::Sectorial)
+            tags << tagOn<zel::datatype::Angle>(QStringLiteral("%1").arg(name), point0->angle(), current);
+        else
+            tags << tagOn<zel::datatype::IntegerIndex>(
+                YViewFrame::tr("# %1").arg(name), point0->focalLaw(), current);
+        tags << tagOn<zel::datatype::TravelLength>(name + kDiagonal, point0->metalPath(), current);
+    } else if (viewType == VT::SLScan && (cursorType == CT::Cartesian || cursorType == CT::CartesianExtractor)
+        && point0) {
+        tags << tagOn<zel::datatype::Position>(name + kRight, point0->xUser(), current);
+        tags << tagOn<zel::datatype::Position>(name + kDown, point0->zUser(), current);
+    } else if ((viewType == VT::ThicknessBScan || viewType == VT::ThicknessBScanEnc
+                   || viewType == VT::ScrollingThicknessBScan)
+        && cursorType == CT::CartesianExtractor && point0) {
+        // The pool entries first: a missing one ends the rebuild.
+        using Pool = zel::config::File::MeasurementsPool;
+        using Entry = Pool::CursorEntry;
+        Pool* pool = file->measurementsPool();
+        const Entry kinds[] = { Entry::Min, Entry::Max, Entry::Avg, Entry::Cur, Entry::MaterialLoss };
+        Param* entries[5];
+        for (int i = 0; i < 5; ++i)
+            entries[i] = fl::child(pool, Pool::entryName(name, kinds[i]));
+        tags << tagOn<zel::datatype::IntegerIndex>(YViewFrame::tr("# FL"), point0->focalLaw(), current);
+        const QString labels[] = { YViewFrame::tr(" Min"), YViewFrame::tr(" Max"), YViewFrame::tr(" Avg"),
+            YViewFrame::tr(" Cur") };
+        for (int i = 0; i < 4; ++i)
+            tags << plainTagOn<zel::datatype::Length>(name + labels[i] + kDown, entries[i], current);
+        tags << plainTagOn<zel::datatype::Percent>(name + YViewFrame::tr(" ML"), entries[4], current);
     }
     return tags;
 }
 
 } // namespace
 
+bool YViewFrame::TagSpec::sameAs(const TagSpec& made) const
+{
+    // A leaf gone since never matches, even where a new one took its
+    // address: its tag would show nothing.
+    return label == made.label && make == made.make && leaf && made.leaf == leaf
+        && hasCurrent == made.hasCurrent && made.current == current && (!made.hasCurrent || made.current);
+}
+
 void YViewFrame::UpdateViewTagsBar()
 {
     if (!mView || !mInfoBar || mView->viewType() == zel::enums::View2dType::BScan)
         return;
-    setUpdatesEnabled(false);
-    mInfoBar->clearTagGroups();
+    QList<QList<TagSpec>> groups;
+    bool failed = false;
     try {
         Transaction guard;
         auto* file = static_cast<zel::config::File*>(fl::child(zel::param::System::instance()->files(), mFileId));
@@ -140,8 +161,8 @@ void YViewFrame::UpdateViewTagsBar()
         const int type = mView->viewType();
         if (type == VT::SLScan && mView->cursors().ownsMasterCursor()) {
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
-            mInfoBar->addTagGroup(QList<YViewTag*> {
-                new YViewTag(nullptr, dB, fl::leaf<zel::BaseType<QString>>(scan->gain().gainInfo())) });
+            groups << QList<TagSpec> { TagSpec(
+                dB, fl::leaf<zel::BaseType<QString>>(scan->gain().gainInfo()), nullptr, &makeTextTag) };
         }
         if (type == VT::AScan || type == VT::SLScan || type == VT::ThicknessBScan
             || type == VT::ThicknessBScanEnc || type == VT::ScrollingThicknessBScan) {
@@ -159,16 +180,47 @@ void YViewFrame::UpdateViewTagsBar()
                 auto* cursor = dynamic_cast<zel::session::Cursor*>(fl::child(session->cursors(), viewCursor->name()));
                 if (!cursor)
                     continue;
-                mInfoBar->addTagGroup(cursorGroup(type, scanType, viewCursor, cursor, file));
+                groups << cursorGroup(type, scanType, viewCursor, cursor, file);
             }
         }
     } catch (const zel::Exception& e) {
+        // The bar shows the tags read before the failure.
         zel::logger::warn(QStringLiteral("Exception received in YViewFrame::UpdateViewInfoBar : ") + e.message());
-        setUpdatesEnabled(true);
-        return;
+        failed = true;
+    }
+    setUpdatesEnabled(false);
+    // The tags are widgets, and each one cleared is an event to come: the
+    // bar keeps them while they would show the same leaves under the same
+    // labels, and only lays them out again for the size.
+    const bool same = !failed && groups.size() == mTagSpecs.size()
+        && std::equal(groups.cbegin(), groups.cend(), mTagSpecs.cbegin(),
+            [](const QList<TagSpec>& a, const QList<TagSpec>& b) {
+                return a.size() == b.size()
+                    && std::equal(a.cbegin(), a.cend(), b.cbegin(),
+                        [](const TagSpec& wanted, const TagSpec& made) { return wanted.sameAs(made); });
+            });
+    if (!same) {
+        mInfoBar->clearTagGroups();
+        mTagSpecs.clear();
+        for (const QList<TagSpec>& group : groups) {
+            QList<YViewTag*> tags;
+            for (const TagSpec& spec : group)
+                tags << spec.make(spec);
+            mInfoBar->addTagGroup(tags);
+        }
+        if (!failed)
+            mTagSpecs = groups;
     }
     mInfoBar->createLayout();
     setUpdatesEnabled(true);
+}
+
+void YViewFrame::RebuildViewTagsBar()
+{
+    // The unit system, the language or the axis reference: the same leaves
+    // may read in other units and under other labels.
+    mTagSpecs.clear();
+    UpdateViewTagsBar();
 }
 
 void YViewFrame::SlotViewTagOptionChanged()

@@ -42,6 +42,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 #include <QSet>
 #include <QSignalSpy>
@@ -1140,6 +1141,66 @@ TEST_F(ViewFrameTest, TagsFollowTheGateTriggerAndTheViewTagOption)
     frame->SlotViewTagOptionChanged();
     EXPECT_FALSE(frame->infoBar()->isVisible());
     EXPECT_TRUE(tagLabels(frame).contains(QStringLiteral("G1/")));
+}
+
+TEST_F(ViewFrameTest, TagsStayTheSameWidgetsWhileTheyShowTheSame)
+{
+    config::File* file = dataFile(QStringLiteral("kept"), 2);
+    YViewFrame* frame = load(record(file, 1));
+    ASSERT_NE(frame->view(), nullptr);
+
+    // The gate's tags stay the same widgets through layout passes; a change
+    // of what they show, or of the unit system, makes them again.
+    auto* stub = new StubCursor(frame->view(), enums::CursorType::Gate, QStringLiteral("Gate"));
+    const QString name = frame->view()->cursorManager().initCursor(stub);
+    ASSERT_FALSE(name.isEmpty());
+    session::Gate* gate = nullptr;
+    {
+        Transaction guard;
+        gate = dynamic_cast<session::Gate*>((*frame->view()->session()->cursors())[name]);
+        ASSERT_NE(gate, nullptr);
+        gate->shortName()->setVariantValue(QStringLiteral("G1"));
+        gate->triggeredBy()->setVariantValue(0u);
+    }
+    frame->UpdateViewTagsBar();
+    const auto gateTags = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QPointer<YViewTag>> tags;
+        for (YViewTag* tag : frame->infoBar()->findChildren<YViewTag*>())
+            if (tag->label().startsWith(QLatin1String("G1")))
+                tags << tag;
+        return tags;
+    };
+    const QList<QPointer<YViewTag>> made = gateTags();
+    ASSERT_EQ(made.size(), 1);
+    for (const QSize size : { QSize(360, 280), QSize(400, 300) }) {
+        frame->resize(size);
+        QCoreApplication::processEvents();
+        frame->layoutFrame(size.width(), size.height());
+        EXPECT_EQ(gateTags(), made);
+    }
+    {
+        Transaction guard;
+        gate->triggeredBy()->setVariantValue(1u);
+    }
+    frame->UpdateViewTagsBar();
+    const QList<QPointer<YViewTag>> flank = gateTags();
+    EXPECT_TRUE(made.first().isNull());
+    ASSERT_EQ(flank.size(), 1);
+    EXPECT_EQ(flank.first()->label(), QStringLiteral("G1/"));
+    {
+        Transaction guard;
+        param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Imperial);
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return flank.first().isNull();
+    }));
+    {
+        Transaction guard;
+        param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
+    }
+    EXPECT_EQ(gateTags().size(), 1);
 }
 
 TEST_F(ViewFrameTest, TagGroupsByViewKindCursorAndScan)
