@@ -120,10 +120,15 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
     // Placed by its own kind and searched once the caller has set it up,
     // now that the view's thread sees it among the cursors: unless its
     // points' notice, queued as it was set up, came first and did it.
+    // A view places its cursors at its resizes: one that joins a view
+    // which has its picture already takes its default place here.
     const int updates = cursor->updateCount();
     QMetaObject::invokeMethod(
         cursor,
-        [cursor, updates] {
+        [this, cursor, updates] {
+            const Y2dDrawer* drawer = mView->renderData().drawer();
+            if (drawer && drawer->image && drawer->image->width() > 0 && drawer->image->height() > 0)
+                cursor->updateGeometry();
             if (cursor->updateCount() == updates || cursor->pointsMovedSinceUpdate())
                 cursor->updateFromParamSys();
         },

@@ -1143,6 +1143,32 @@ TEST_F(ViewFrameTest, TagsFollowTheGateTriggerAndTheViewTagOption)
     EXPECT_TRUE(tagLabels(frame).contains(QStringLiteral("G1/")));
 }
 
+TEST_F(ViewFrameTest, ACursorJoiningAViewWithItsPictureTakesItsDefaultPlace)
+{
+    config::File* file = dataFile(QStringLiteral("joins"), 2);
+    YViewFrame* frame = load(record(file, 1));
+    ASSERT_NE(frame->view(), nullptr);
+    YView* view = frame->view();
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread() && view->viewThread()->renderCount() > 0; }));
+    // No resize follows: the view places it as it joins, in the middle of
+    // what the view shows.
+    const QString name = view->cursors().addCartesianCursor(-1);
+    ASSERT_FALSE(name.isEmpty());
+    const auto placed = [&] {
+        Transaction guard(true);
+        auto* cursor = dynamic_cast<session::Cursor*>((*view->session()->cursors())[name]);
+        session::CursorPos* point = (*cursor->points())[0];
+        return std::make_pair(cursor->axes().horizontal.value(*point), cursor->axes().vertical.value(*point));
+    };
+    const auto before = placed();
+    ASSERT_TRUE(waitUntil([&] { return placed() != before; }));
+    float start = 0.0f;
+    float stop = 0.0f;
+    view->horizontalRange(start, stop);
+    EXPECT_GT(placed().first, std::min(start, stop));
+    EXPECT_LT(placed().first, std::max(start, stop));
+}
+
 TEST_F(ViewFrameTest, TagsStayTheSameWidgetsWhileTheyShowTheSame)
 {
     config::File* file = dataFile(QStringLiteral("kept"), 2);
