@@ -177,6 +177,8 @@ bool YViewFrame::layoutFrame(int width, int height)
     // With updates off the view holds its resizes back and takes the last
     // one when they come on again: a pass resizes it once, at its final size.
     setUpdatesEnabled(false);
+    if (mView && (mRulersGridMask & ((1 << kRulerBits) - 1)))
+        makeRulers();
     Ruler* rulers[] = {mTopRuler, mBottomRuler, mLeftRuler, mRightRuler};
     for (int bit = 0; bit < kRulerBits; ++bit) {
         Ruler* ruler = rulers[bit];
@@ -189,6 +191,7 @@ bool YViewFrame::layoutFrame(int width, int height)
     }
     if (mInfoBar) {
         const int code = mInfoBar->arrange(mWidget->width(), height, 0);
+        mInfoBar->takeArrangement(code);
         const bool onFrame
             = mView && mView->viewType() != zel::enums::View2dType::BScan && (code == 4 || code == 7 || code == 8);
         placeInfoBar(onFrame);
@@ -288,7 +291,9 @@ void YViewFrame::resizeEvent(QResizeEvent* event)
 void YViewFrame::SetShowHideRulersGrid(int mask)
 {
     zel::logger::logExceptions(QStringLiteral("YViewFrame::SetShowHideRulersGrid"), [&] {
-        if (!mTopRuler) {
+        // Before the frame has its widgets there is nothing to show or hide
+        // (the rulers are made when first shown, the bar with the others).
+        if (!mInfoBar) {
             zel::logger::error(QStringLiteral("SetShowHideRulersGrid() skipped (Rulers not ready)"));
             return;
         }

@@ -107,11 +107,13 @@ public:
 
     YView* view() const { return mView; }
     YViewWidget* viewWidget() const { return mWidget; }
-    Ruler* topRuler() const { return mTopRuler; }
-    Ruler* bottomRuler() const { return mBottomRuler; }
-    Ruler* leftRuler() const { return mLeftRuler; }
-    Ruler* rightRuler() const { return mRightRuler; }
-    PaletteRuler* paletteRuler() const { return mPaletteRuler; }
+    // The rulers are made when first shown or asked for; null without a
+    // view.
+    Ruler* topRuler() const { return ensureRulers(), mTopRuler; }
+    Ruler* bottomRuler() const { return ensureRulers(), mBottomRuler; }
+    Ruler* leftRuler() const { return ensureRulers(), mLeftRuler; }
+    Ruler* rightRuler() const { return ensureRulers(), mRightRuler; }
+    PaletteRuler* paletteRuler() const { return ensurePaletteRuler(), mPaletteRuler; }
     YViewInfoBar* infoBar() const { return mInfoBar; }
     QGridLayout* gridLayout() const { return mLayout; }
     int rulersGridMask() const { return mRulersGridMask; }
@@ -186,6 +188,14 @@ private:
     bool createView(StViewInfo* info, const StLayoutContext& context);
     void wireViewEntry(const StViewInfo& info, const QString& referenceCursor);
     void createFrameWidgets();
+    // Most frames never show a ruler, and each is a widget with a scale to
+    // keep: they are made the first time one is shown or asked for.
+    // makeRulers() leaves them hidden, for the layout pass that shows them;
+    // ensureRulers() also shows and adjusts them; ensurePaletteRuler()
+    // makes the palette's hidden, for the option that places it.
+    void makeRulers();
+    void ensureRulers() const;
+    void ensurePaletteRuler() const;
     void createTags(bool ownMaster);
     void restoreCursors(const StViewInfo& info);
     void releaseFrameNumber();

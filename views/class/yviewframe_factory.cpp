@@ -454,6 +454,18 @@ void YViewFrame::wireViewEntry(const StViewInfo& info, const QString& referenceC
 
 void YViewFrame::createFrameWidgets()
 {
+    mInfoBar = new YViewInfoBar(this);
+    mInfoBar->setViewInfo(mView->viewType(), mFileId, mScanName, mViewId);
+    mInfoBar->installEventFilter(this);
+    placeInfoBar(true);
+    mInfoBar->hide();
+    createTags(mView->cursors().ownsMasterCursor());
+}
+
+void YViewFrame::makeRulers()
+{
+    if (mTopRuler || !mView)
+        return;
     const zel::cursor::Axis horizontal = mView->horizontalAxis();
     const zel::cursor::Axis vertical = mView->verticalAxis();
     mTopRuler = new Ruler(this, Ruler::Top, horizontal);
@@ -464,30 +476,53 @@ void YViewFrame::createFrameWidgets()
     mLayout->addWidget(mBottomRuler, 4, 3);
     mLayout->addWidget(mLeftRuler, 3, 2);
     mLayout->addWidget(mRightRuler, 3, 4);
-    for (Ruler* ruler : {mTopRuler, mBottomRuler})
+    for (Ruler* ruler : { mTopRuler, mBottomRuler })
         ruler->setMaximumHeight(ruler->minimumSize().height());
-    for (Ruler* ruler : {mLeftRuler, mRightRuler})
+    for (Ruler* ruler : { mLeftRuler, mRightRuler })
         ruler->setMaximumWidth(ruler->minimumSize().width());
-    for (Ruler* ruler : {mTopRuler, mBottomRuler, mLeftRuler, mRightRuler})
+    for (Ruler* ruler : { mTopRuler, mBottomRuler, mLeftRuler, mRightRuler }) {
+        // Hidden until a layout pass shows it: the layout would otherwise
+        // show a new child of a shown frame by itself.
+        ruler->hide();
         connect(ruler, &Ruler::bigTicksChanged, this, &YViewFrame::slotRulerTicksChanged);
+    }
+}
 
-    mPaletteRuler = new PaletteRuler(this);
-    mPaletteRuler->installEventFilter(this);
-    mPaletteRuler->showIndicator(Ruler::Indicator4);
-    mPaletteRuler->setIndicatorColor(Ruler::Indicator4, QColor(Qt::cyan));
-    mPaletteRuler->setIndicatorStart(Ruler::Indicator4, 0.5);
-    mPaletteRuler->setIndicatorEnd(Ruler::Indicator4, 1.0);
-    mPaletteRuler->setIndicatorShape(Ruler::Indicator4, Ruler::Range);
-    mPaletteRuler->setIndicatorMovable(Ruler::Indicator4, true);
-    connect(mPaletteRuler, &Ruler::signalIndicatorMoved, this, &YViewFrame::slotPaletteThresholdChanged);
-    mLayout->addWidget(mPaletteRuler, 3, 1);
+void YViewFrame::ensureRulers() const
+{
+    if (mTopRuler || !mView)
+        return;
+    auto* self = const_cast<YViewFrame*>(this);
+    self->makeRulers();
+    // Shown as the mask says and with their scales, as a layout pass leaves
+    // them; a load in progress adjusts them when it ends.
+    Ruler* rulers[] = { mTopRuler, mBottomRuler, mLeftRuler, mRightRuler };
+    for (int bit = 0; bit < 4; ++bit)
+        rulers[bit]->setVisible((mRulersGridMask & (1 << bit)) != 0);
+    if (!mLoading)
+        self->AdjustRulers();
+}
 
-    mInfoBar = new YViewInfoBar(this);
-    mInfoBar->setViewInfo(mView->viewType(), mFileId, mScanName, mViewId);
-    mInfoBar->installEventFilter(this);
-    placeInfoBar(true);
-    mInfoBar->hide();
-    createTags(mView->cursors().ownsMasterCursor());
+void YViewFrame::ensurePaletteRuler() const
+{
+    if (mPaletteRuler || !mView)
+        return;
+    auto* self = const_cast<YViewFrame*>(this);
+    auto* ruler = new PaletteRuler(self);
+    ruler->hide();
+    ruler->installEventFilter(self);
+    ruler->showIndicator(Ruler::Indicator4);
+    ruler->setIndicatorColor(Ruler::Indicator4, QColor(Qt::cyan));
+    ruler->setIndicatorStart(Ruler::Indicator4, 0.5);
+    ruler->setIndicatorEnd(Ruler::Indicator4, 1.0);
+    ruler->setIndicatorShape(Ruler::Indicator4, Ruler::Range);
+    ruler->setIndicatorMovable(Ruler::Indicator4, true);
+    connect(ruler, &Ruler::signalIndicatorMoved, self, &YViewFrame::slotPaletteThresholdChanged);
+    mLayout->addWidget(ruler, 3, 1);
+    self->mPaletteRuler = ruler;
+    // With the palette shown now; a load in progress gives it at its end.
+    if (!mLoading)
+        self->SlotPaletteValueChanged();
 }
 
 // The value tags and calibration indicators made once per load.

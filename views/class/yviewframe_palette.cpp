@@ -238,7 +238,7 @@ void YViewFrame::placePaletteRuler(int position)
 
 void YViewFrame::SlotPaletteOptionChanged()
 {
-    if (!mPaletteRuler || !mView)
+    if (!mView)
         return;
     try {
         int position = 0;
@@ -254,6 +254,7 @@ void YViewFrame::SlotPaletteOptionChanged()
         if (position == 0) {
             hidePaletteRuler();
         } else {
+            ensurePaletteRuler();
             placePaletteRuler(position);
         }
     } catch (const zel::Exception& e) {

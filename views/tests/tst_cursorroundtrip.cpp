@@ -290,6 +290,10 @@ protected:
             tree->rootSheet()->resize(1000, 800);
             tree->rootSheet()->show();
             tree->resetAndLoadLayout(doc, sheet, context);
+            QCoreApplication::processEvents();
+            // A sheet shown alone is a window that its splits shrank while
+            // they were made: it takes the size of one in the program again.
+            tree->rootSheet()->resize(1000, 800);
             mSheets.push_back(std::move(tree));
         }
         QCoreApplication::processEvents();

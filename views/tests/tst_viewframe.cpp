@@ -1143,6 +1143,44 @@ TEST_F(ViewFrameTest, TagsFollowTheGateTriggerAndTheViewTagOption)
     EXPECT_TRUE(tagLabels(frame).contains(QStringLiteral("G1/")));
 }
 
+TEST_F(ViewFrameTest, RulersAreMadeWhenFirstShownOrAskedFor)
+{
+    config::File* file = dataFile(QStringLiteral("lazy"), 2);
+    YViewFrame* frame = load(record(file, 1));
+    ASSERT_NE(frame->view(), nullptr);
+    const auto rulers = [](YViewFrame* of) {
+        int count = 0;
+        for (Ruler* ruler : of->findChildren<Ruler*>())
+            count += qobject_cast<PaletteRuler*>(ruler) ? 0 : 1;
+        return count;
+    };
+    // No option shows a ruler or the palette: the frame holds none.
+    EXPECT_EQ(rulers(frame), 0);
+    EXPECT_TRUE(frame->findChildren<PaletteRuler*>().isEmpty());
+
+    // The top ruler option made all four, showed the top one only and gave
+    // it its scale.
+    setOption(frame, "topRuler", true);
+    ASSERT_TRUE(waitUntil([&] { return rulers(frame) == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return frame->topRuler()->isVisible(); }));
+    EXPECT_FALSE(frame->bottomRuler()->isVisible());
+    EXPECT_FALSE(frame->leftRuler()->isVisible());
+    EXPECT_FALSE(frame->topRuler()->interpolant().isEmpty());
+    // The palette option made the palette's, placed and filled.
+    setOption(frame, "palettePos", 2u);
+    ASSERT_TRUE(waitUntil([&] { return !frame->findChildren<PaletteRuler*>().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return frame->paletteRuler()->isVisible(); }));
+    EXPECT_EQ(frame->paletteRuler()->side(), Ruler::Right);
+    EXPECT_FALSE(frame->paletteRuler()->stops().isEmpty());
+
+    // Asked for before any is shown, they come hidden and with their scales.
+    YViewFrame* other = load(record(file, 1));
+    ASSERT_EQ(rulers(other), 0);
+    ASSERT_NE(other->leftRuler(), nullptr);
+    EXPECT_FALSE(other->leftRuler()->isVisible());
+    EXPECT_FALSE(other->leftRuler()->interpolant().isEmpty());
+}
+
 TEST_F(ViewFrameTest, ACursorJoiningAViewWithItsPictureTakesItsDefaultPlace)
 {
     config::File* file = dataFile(QStringLiteral("joins"), 2);

@@ -58,6 +58,15 @@ public:
     void clearTagGroups() { clearGroups(); }
     int arrangementCode() const { return layoutType(); }
     int arrange(int width, int height, int cellWidth) { return evaluateScanProportion(width, height, cellWidth); }
+    // Until its first layout pass the bar asks for the room of the
+    // arrangement its frame found, not for the whole frame.
+    void takeArrangement(int code)
+    {
+        if (mLayoutPasses == 0 && mLayoutType != code) {
+            mLayoutType = code;
+            updateGeometry();
+        }
+    }
 
 public slots:
     void createLayout();
