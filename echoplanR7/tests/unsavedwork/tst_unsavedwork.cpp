@@ -298,11 +298,15 @@ TEST_F(UnsavedWork, BuiltInSheetNamesShowTranslatedAndAreStoredAsTheLayoutHasThe
             french = language;
     ASSERT_GE(french, 0);
     auto setLanguage = [](int language) {
-        Transaction guard;
-        auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
-        ASSERT_NE(prefs, nullptr);
-        prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
-        // The widgets hear of the new translators through a posted event.
+        {
+            Transaction guard;
+            auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
+            ASSERT_NE(prefs, nullptr);
+            prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
+        }
+        // The widgets hear of the new translators through a posted event,
+        // handled outside the transaction: a view painted meanwhile waits
+        // for its drawing thread, which may be waiting for the transaction.
         QCoreApplication::processEvents();
     };
     struct Restore
