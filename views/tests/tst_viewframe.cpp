@@ -203,6 +203,22 @@ protected:
         Transaction guard;
         (*param::System::instance()->prefs())[QLatin1String(name)]->setVariantValue(value);
     }
+    // A gate of the frame's view, triggered by its peak; null if it could
+    // not be made.
+    static session::Gate* addPeakGate(YViewFrame* frame, const QString& shortName)
+    {
+        auto* stub = new StubCursor(frame->view(), enums::CursorType::Gate, QStringLiteral("Gate"));
+        const QString name = frame->view()->cursorManager().initCursor(stub);
+        if (name.isEmpty())
+            return nullptr;
+        Transaction guard;
+        auto* gate = dynamic_cast<session::Gate*>((*frame->view()->session()->cursors())[name]);
+        if (gate) {
+            gate->shortName()->setVariantValue(shortName);
+            gate->triggeredBy()->setVariantValue(0u);
+        }
+        return gate;
+    }
     static QStringList tagLabels(YViewFrame* frame)
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1108,17 +1124,8 @@ TEST_F(ViewFrameTest, TagsFollowTheGateTriggerAndTheViewTagOption)
     EXPECT_TRUE(indicators.contains(QStringLiteral("dB"))) << indicators.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(indicators.contains(QStringLiteral("Vel")));
 
-    auto* stub = new StubCursor(frame->view(), enums::CursorType::Gate, QStringLiteral("Gate"));
-    const QString name = frame->view()->cursorManager().initCursor(stub);
-    ASSERT_FALSE(name.isEmpty());
-    session::Gate* gate = nullptr;
-    {
-        Transaction guard;
-        gate = dynamic_cast<session::Gate*>((*frame->view()->session()->cursors())[name]);
-        ASSERT_NE(gate, nullptr);
-        gate->shortName()->setVariantValue(QStringLiteral("G1"));
-        gate->triggeredBy()->setVariantValue(0u);
-    }
+    session::Gate* gate = addPeakGate(frame, QStringLiteral("G1"));
+    ASSERT_NE(gate, nullptr);
     frame->UpdateViewTagsBar();
     QStringList labels = tagLabels(frame);
     for (const QString& label : {QStringLiteral("G1^"), QString(QChar(0x21D2)), QString(QChar(0x21D3)),
@@ -1215,17 +1222,8 @@ TEST_F(ViewFrameTest, TagsStayTheSameWidgetsWhileTheyShowTheSame)
 
     // The gate's tags stay the same widgets through layout passes; a change
     // of what they show, or of the unit system, makes them again.
-    auto* stub = new StubCursor(frame->view(), enums::CursorType::Gate, QStringLiteral("Gate"));
-    const QString name = frame->view()->cursorManager().initCursor(stub);
-    ASSERT_FALSE(name.isEmpty());
-    session::Gate* gate = nullptr;
-    {
-        Transaction guard;
-        gate = dynamic_cast<session::Gate*>((*frame->view()->session()->cursors())[name]);
-        ASSERT_NE(gate, nullptr);
-        gate->shortName()->setVariantValue(QStringLiteral("G1"));
-        gate->triggeredBy()->setVariantValue(0u);
-    }
+    session::Gate* gate = addPeakGate(frame, QStringLiteral("G1"));
+    ASSERT_NE(gate, nullptr);
     frame->UpdateViewTagsBar();
     const auto gateTags = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
