@@ -127,10 +127,10 @@ public:
 
     // One tag of the bar as it would be made: the bar remakes its tags only
     // when these change.
-    struct TagSpec
+    struct TagDescription
     {
-        using Maker = YViewTag* (*)(const TagSpec&);
-        TagSpec(const QString& label, zel::param::Param* leaf, zel::param::Param* current, Maker make)
+        using Maker = YViewTag* (*)(const TagDescription&);
+        TagDescription(const QString& label, zel::param::Param* leaf, zel::param::Param* current, Maker make)
             : label(label)
             , leaf(leaf)
             , current(current)
@@ -144,7 +144,7 @@ public:
         bool hasCurrent = false;
         Maker make = nullptr;
         // The same tag as `made`, whose leaves are still there.
-        bool sameAs(const TagSpec& made) const;
+        bool sameAs(const TagDescription& made) const;
     };
 
 signals:
@@ -234,7 +234,7 @@ private:
     Ruler* mLeftRuler = nullptr;
     Ruler* mRightRuler = nullptr;
     YViewInfoBar* mInfoBar = nullptr;
-    QList<QList<TagSpec>> mTagSpecs;
+    QList<QList<TagDescription>> mTagDescriptions;
     int mRulersGridMask = 0;
     // The ruler pairs asked for and not yet adjusted (PendingRulers bits);
     // set from the view thread, so one event covers every request.

@@ -48,36 +48,36 @@ const QChar kDiagonal(0x21D8);
 
 using Flag = YViewTag::FlagLeaf;
 
-using TagSpec = YViewFrame::TagSpec;
+using TagDescription = YViewFrame::TagDescription;
 
-template <class T> YViewTag* makeTag(const TagSpec& spec)
+template <class T> YViewTag* makeTag(const TagDescription& tag)
 {
-    return new YViewTag(nullptr, spec.label, static_cast<zel::param::LeafT<T>*>(spec.leaf.data()),
-        static_cast<Flag*>(spec.current.data()));
+    return new YViewTag(nullptr, tag.label, static_cast<zel::param::LeafT<T>*>(tag.leaf.data()),
+        static_cast<Flag*>(tag.current.data()));
 }
 
 // A value tag over the leaf in the unit shown; made only if the bar changes.
-template <class T> TagSpec tagOn(const QString& label, Param* leaf, Flag* current)
+template <class T> TagDescription tagOn(const QString& label, Param* leaf, Flag* current)
 {
-    return TagSpec(label, fl::uiLeaf<T>(leaf), current, &makeTag<T>);
+    return TagDescription(label, fl::uiLeaf<T>(leaf), current, &makeTag<T>);
 }
 
-template <class T> TagSpec plainTagOn(const QString& label, Param* leaf, Flag* current)
+template <class T> TagDescription plainTagOn(const QString& label, Param* leaf, Flag* current)
 {
-    return TagSpec(label, fl::leaf<T>(leaf), current, &makeTag<T>);
+    return TagDescription(label, fl::leaf<T>(leaf), current, &makeTag<T>);
 }
 
-YViewTag* makeTextTag(const TagSpec& spec)
+YViewTag* makeTextTag(const TagDescription& tag)
 {
-    return new YViewTag(nullptr, spec.label, static_cast<YViewTag::TextLeaf*>(spec.leaf.data()));
+    return new YViewTag(nullptr, tag.label, static_cast<YViewTag::TextLeaf*>(tag.leaf.data()));
 }
 
 // The tags of one view cursor by view kind and cursor type; empty when the
 // table has no row for them.
-QList<TagSpec> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor, zel::session::Cursor* cursor,
-    zel::config::File* file)
+QList<TagDescription> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor,
+    zel::session::Cursor* cursor, zel::config::File* file)
 {
-    QList<TagSpec> tags;
+    QList<TagDescription> tags;
     QString name;
     {
         Transaction read(true);
@@ -140,7 +140,7 @@ QList<TagSpec> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor, 
 
 } // namespace
 
-bool YViewFrame::TagSpec::sameAs(const TagSpec& made) const
+bool YViewFrame::TagDescription::sameAs(const TagDescription& made) const
 {
     // A leaf gone since never matches, even where a new one took its
     // address: its tag would show nothing.
@@ -152,7 +152,7 @@ void YViewFrame::UpdateViewTagsBar()
 {
     if (!mView || !mInfoBar || mView->viewType() == zel::enums::View2dType::BScan)
         return;
-    QList<QList<TagSpec>> groups;
+    QList<QList<TagDescription>> groups;
     bool failed = false;
     try {
         Transaction guard;
@@ -161,7 +161,7 @@ void YViewFrame::UpdateViewTagsBar()
         const int type = mView->viewType();
         if (type == VT::SLScan && mView->cursors().ownsMasterCursor()) {
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
-            groups << QList<TagSpec> { TagSpec(
+            groups << QList<TagDescription> { TagDescription(
                 dB, fl::leaf<zel::BaseType<QString>>(scan->gain().gainInfo()), nullptr, &makeTextTag) };
         }
         if (type == VT::AScan || type == VT::SLScan || type == VT::ThicknessBScan
@@ -192,24 +192,26 @@ void YViewFrame::UpdateViewTagsBar()
     // The tags are widgets, and each one cleared is an event to come: the
     // bar keeps them while they would show the same leaves under the same
     // labels, and only lays them out again for the size.
-    const bool same = !failed && groups.size() == mTagSpecs.size()
-        && std::equal(groups.cbegin(), groups.cend(), mTagSpecs.cbegin(),
-            [](const QList<TagSpec>& a, const QList<TagSpec>& b) {
+    const bool same = !failed && groups.size() == mTagDescriptions.size()
+        && std::equal(groups.cbegin(), groups.cend(), mTagDescriptions.cbegin(),
+            [](const QList<TagDescription>& a, const QList<TagDescription>& b) {
                 return a.size() == b.size()
                     && std::equal(a.cbegin(), a.cend(), b.cbegin(),
-                        [](const TagSpec& wanted, const TagSpec& made) { return wanted.sameAs(made); });
+                        [](const TagDescription& wanted, const TagDescription& made) {
+                            return wanted.sameAs(made);
+                        });
             });
     if (!same) {
         mInfoBar->clearTagGroups();
-        mTagSpecs.clear();
-        for (const QList<TagSpec>& group : groups) {
+        mTagDescriptions.clear();
+        for (const QList<TagDescription>& group : groups) {
             QList<YViewTag*> tags;
-            for (const TagSpec& spec : group)
-                tags << spec.make(spec);
+            for (const TagDescription& tag : group)
+                tags << tag.make(tag);
             mInfoBar->addTagGroup(tags);
         }
         if (!failed)
-            mTagSpecs = groups;
+            mTagDescriptions = groups;
     }
     mInfoBar->createLayout();
     setUpdatesEnabled(true);
@@ -219,7 +221,7 @@ void YViewFrame::RebuildViewTagsBar()
 {
     // The unit system, the language or the axis reference: the same leaves
     // may read in other units and under other labels.
-    mTagSpecs.clear();
+    mTagDescriptions.clear();
     UpdateViewTagsBar();
 }
 
