@@ -17,6 +17,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QThread>
 #include <QWidget>
 
 using zel::param::Param;
@@ -196,8 +197,16 @@ void YView::paintArea(QPainter* painter, const QRegion& area)
 
 void YView::askForWidgetUpdate()
 {
-    if (mWidget)
-        QMetaObject::invokeMethod(mWidget, "update", Qt::QueuedConnection);
+    QWidget* widget = mWidget;
+    if (!widget)
+        return;
+    // On the widget's own thread the update is queued by Qt already, and
+    // once for many asks; posting a call to it costs an event and a wake-up
+    // of the loop every time. Other threads still post.
+    if (QThread::currentThread() == widget->thread())
+        widget->update();
+    else
+        QMetaObject::invokeMethod(widget, "update", Qt::QueuedConnection);
 }
 
 void YView::setTicks(bool horizontal, const QList<int>& ticks)
