@@ -197,6 +197,8 @@ private:
     void ensureRulers() const;
     void ensurePaletteRuler() const;
     void createTags(bool ownMaster);
+    // The view's "Show Measures" option into mInfoBarVisible.
+    void readViewTagOption();
     void restoreCursors(const StViewInfo& info);
     void releaseFrameNumber();
     void takeFrameNumber();

@@ -250,6 +250,10 @@ void YViewFrame::loadViewInfo(StViewInfo* info, const StLayoutContext& context)
 
     // Tags, rulers and cursors: the view exists from here on.
     createFrameWidgets();
+    // The kind of view may have turned the measures off as it was made: a
+    // bar shown now would be hidden again by the option's notice, and the
+    // view laid out and drawn twice.
+    readViewTagOption();
     if (mInfoBar) {
         mInfoBar->setVisible(mInfoBarVisible);
     }

@@ -225,10 +225,8 @@ void YViewFrame::RebuildViewTagsBar()
     UpdateViewTagsBar();
 }
 
-void YViewFrame::SlotViewTagOptionChanged()
+void YViewFrame::readViewTagOption()
 {
-    if (!mView)
-        return;
     try {
         Transaction guard;
         if (zel::session::View2dData* entry = viewEntry()) {
@@ -238,6 +236,13 @@ void YViewFrame::SlotViewTagOptionChanged()
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("SlotViewTagOptionChanged error: ") + e.message());
     }
+}
+
+void YViewFrame::SlotViewTagOptionChanged()
+{
+    if (!mView)
+        return;
+    readViewTagOption();
     if (mInfoBar) {
         mInfoBar->setVisible(mInfoBarVisible);
         UpdateViewTagsBar();

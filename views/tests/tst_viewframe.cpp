@@ -1150,6 +1150,29 @@ TEST_F(ViewFrameTest, TagsFollowTheGateTriggerAndTheViewTagOption)
     EXPECT_TRUE(tagLabels(frame).contains(QStringLiteral("G1/")));
 }
 
+TEST_F(ViewFrameTest, TheMeasuresBarIsShownAtLoadOnlyWhereTheViewKindKeepsIt)
+{
+    // An S-scan turns "Show Measures" off as it is made, an A-scan keeps it:
+    // the bar takes that state at once, and is never shown to be hidden
+    // again a moment later.
+    config::File* file = dataFile(QStringLiteral("measures"), 2);
+    for (const auto& [type, shown] :
+        { std::pair<int, bool> { 17, false }, std::pair<int, bool> { 1, true } }) {
+        SCOPED_TRACE(type);
+        auto frame = std::make_unique<YViewFrame>();
+        frame->resize(400, 300);
+        StViewInfo info = record(file, type);
+        frame->loadViewInfo(&info, context(false));
+        ASSERT_NE(frame->infoBar(), nullptr);
+        EXPECT_EQ(frame->infoBar()->isHidden(), !shown);
+        EXPECT_EQ(valueOf(frame.get(), "viewTag").toBool(), shown);
+        frame->show();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(frame->infoBar()->isVisible(), shown);
+    }
+}
+
 TEST_F(ViewFrameTest, RulersAreMadeWhenFirstShownOrAskedFor)
 {
     config::File* file = dataFile(QStringLiteral("lazy"), 2);
