@@ -235,7 +235,10 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
 
 void YView::pushSettings()
 {
-    if (!mInitialising.load())
+    // A view whose feed has not started draws nothing yet: its first size
+    // starts the feed with the settings of then. A frame shows its view
+    // before it has one, and the thread was sent them twice.
+    if (!mInitialising.load() && mDataFeedStarted.load())
         updateViewThreadSettings();
 }
 

@@ -104,6 +104,7 @@ void TestNcView::clearBuffers()
 void TestNcView::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)
 {
     YView::readerSettings(t, settings);
+    ++mSettingsSent;
     if (!mPassFrames.isEmpty()) {
         settings.frameIds = mPassFrames;
         return;

@@ -34,6 +34,8 @@ public:
     // How often the data feed was (re)started: each restart clears and
     // redraws the whole view.
     int restartCount() const { return mRestarts; }
+    // How often the view's thread was sent the view's settings.
+    int settingsSentCount() const { return mSettingsSent; }
     // Whether a merged kind's delayed pass is still to come.
     bool refreshTimerActive() const;
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
@@ -41,4 +43,5 @@ public:
 private:
     QList<quint32> mPassFrames;
     int mRestarts = 0;
+    int mSettingsSent = 0;
 };

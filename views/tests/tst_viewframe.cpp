@@ -370,6 +370,10 @@ TEST_F(ViewFrameTest, ALoadedFrameStartsItsDataFeedOnceAndDrawsWithoutAnotherLay
     // Setting the options' availability while loading changes no value the
     // view draws with: no second layout and restart.
     EXPECT_EQ(view->restartCount(), 1);
+    // The view is shown before the frame gives it a size: its thread is sent
+    // the settings as that size starts the feed and once its cursors are
+    // placed at it, not before as well.
+    EXPECT_EQ(view->settingsSentCount(), 2);
 }
 
 TEST_F(ViewFrameTest, ScanIdsAndCursorsThatDoNotExist)
