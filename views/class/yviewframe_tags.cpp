@@ -188,7 +188,6 @@ void YViewFrame::UpdateViewTagsBar()
         zel::logger::warn(QStringLiteral("Exception received in YViewFrame::UpdateViewInfoBar : ") + e.message());
         failed = true;
     }
-    setUpdatesEnabled(false);
     // The tags are widgets, and each one cleared is an event to come: the
     // bar keeps them while they would show the same leaves under the same
     // labels, and only lays them out again for the size.
@@ -201,7 +200,10 @@ void YViewFrame::UpdateViewTagsBar()
                             return wanted.sameAs(made);
                         });
             });
+    // Turning updates back on repaints the whole frame, its view included:
+    // only a bar made anew needs to hide its building.
     if (!same) {
+        setUpdatesEnabled(false);
         mInfoBar->clearTagGroups();
         mTagDescriptions.clear();
         for (const QList<TagDescription>& group : groups) {
@@ -214,7 +216,8 @@ void YViewFrame::UpdateViewTagsBar()
             mTagDescriptions = groups;
     }
     mInfoBar->createLayout();
-    setUpdatesEnabled(true);
+    if (!same)
+        setUpdatesEnabled(true);
 }
 
 void YViewFrame::RebuildViewTagsBar()
