@@ -292,8 +292,8 @@ void YViewFrame::SetShowHideRulersGrid(int mask)
 {
     zel::logger::logExceptions(QStringLiteral("YViewFrame::SetShowHideRulersGrid"), [&] {
         // Before the frame has its widgets there is nothing to show or hide
-        // (the rulers are made when first shown, the bar with the others).
-        if (!mInfoBar) {
+        // (the rulers and the measures bar are made when first shown).
+        if (!mFrameWidgetsMade) {
             zel::logger::error(QStringLiteral("SetShowHideRulersGrid() skipped (Rulers not ready)"));
             return;
         }
@@ -421,22 +421,28 @@ void YViewFrame::slotCursorsChanged(YViewCursor* joined)
             // they were: no need to walk the file's cursors for them.
             if (joined && !mayBeGate(joined))
                 return;
-            auto* session = static_cast<zel::session::Session*>(
-                static_cast<zel::config::File*>(fl::child(zel::param::System::instance()->files(), mFileId))
-                    ->session());
-            for (zel::session::Cursor* cursor : session->cursors()->cursorsOwnedBy(mViewId)) {
-                auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
-                if (!gate)
-                    continue;
-                Param* leaves[] = {gate->triggeredBy(), gate->isAbsoluteTriggered()};
-                for (Param* leaf : leaves) {
-                    QObject::disconnect(leaf, nullptr, this, nullptr);
-                    leaf->connectAffectedTo(this, SLOT(SlotViewTagOptionChanged()));
-                }
-            }
+            watchGateTriggers();
         }
     });
     emit signalCursorListChanged();
+}
+
+void YViewFrame::watchGateTriggers()
+{
+    Transaction guard;
+    auto* session = static_cast<zel::session::Session*>(
+        static_cast<zel::config::File*>(fl::child(zel::param::System::instance()->files(), mFileId))
+            ->session());
+    for (zel::session::Cursor* cursor : session->cursors()->cursorsOwnedBy(mViewId)) {
+        auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
+        if (!gate)
+            continue;
+        Param* leaves[] = { gate->triggeredBy(), gate->isAbsoluteTriggered() };
+        for (Param* leaf : leaves) {
+            QObject::disconnect(leaf, nullptr, this, nullptr);
+            leaf->connectAffectedTo(this, SLOT(SlotViewTagOptionChanged()));
+        }
+    }
 }
 
 void YViewFrame::activate()

@@ -114,6 +114,8 @@ public:
     Ruler* leftRuler() const { return ensureRulers(), mLeftRuler; }
     Ruler* rightRuler() const { return ensureRulers(), mRightRuler; }
     PaletteRuler* paletteRuler() const { return ensurePaletteRuler(), mPaletteRuler; }
+    // The measures bar, made the first time it is shown: null before, and
+    // without a view.
     YViewInfoBar* infoBar() const { return mInfoBar; }
     QGridLayout* gridLayout() const { return mLayout; }
     int rulersGridMask() const { return mRulersGridMask; }
@@ -197,6 +199,13 @@ private:
     void ensureRulers() const;
     void ensurePaletteRuler() const;
     void createTags(bool ownMaster);
+    // Most view kinds of a sheet turn "Show Measures" off as they are made,
+    // and a bar with its tags costs more than the frame's other widgets
+    // together: it is made, hidden, the first time the option shows it.
+    // Hidden or never made, it takes no room.
+    void ensureInfoBar();
+    // Has the bar follow the trigger of each gate of the view.
+    void watchGateTriggers();
     // The view's "Show Measures" option into mInfoBarVisible.
     void readViewTagOption();
     void restoreCursors(const StViewInfo& info);
@@ -246,6 +255,8 @@ private:
     std::atomic<bool> mIndicatorPending { false };
     zel::param::Breaker* mRulerOptionBreaker = nullptr;
     bool mInfoBarVisible = true;
+    // createFrameWidgets() has run: the rulers and the bar may be made.
+    bool mFrameWidgetsMade = false;
     QGridLayout* mLayout = nullptr;
     PaletteRuler* mPaletteRuler = nullptr;
     // Made the first time the frame is too small for its view; outside the

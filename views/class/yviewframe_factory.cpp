@@ -249,11 +249,10 @@ void YViewFrame::loadViewInfo(StViewInfo* info, const StLayoutContext& context)
     } loading{mLoading};
 
     // Tags, rulers and cursors: the view exists from here on.
-    createFrameWidgets();
     // The kind of view may have turned the measures off as it was made: a
     // bar shown now would be hidden again by the option's notice, and the
-    // view laid out and drawn twice.
-    readViewTagOption();
+    // view laid out and drawn twice. The bar is made only where it shows.
+    createFrameWidgets();
     if (mInfoBar) {
         mInfoBar->setVisible(mInfoBarVisible);
     }
@@ -458,12 +457,29 @@ void YViewFrame::wireViewEntry(const StViewInfo& info, const QString& referenceC
 
 void YViewFrame::createFrameWidgets()
 {
+    mFrameWidgetsMade = true;
+    readViewTagOption();
+    if (mInfoBarVisible)
+        ensureInfoBar();
+}
+
+void YViewFrame::ensureInfoBar()
+{
+    if (mInfoBar || !mView || !mFrameWidgetsMade)
+        return;
     mInfoBar = new YViewInfoBar(this);
     mInfoBar->setViewInfo(mView->viewType(), mFileId, mScanName, mViewId);
     mInfoBar->installEventFilter(this);
     placeInfoBar(true);
     mInfoBar->hide();
     createTags(mView->cursors().ownsMasterCursor());
+    // A load gives the bar its gates and its tags at its end; after it, the
+    // bar gets them now, and its place for the frame's size, as a bar made
+    // with the frame had them.
+    if (mLoading)
+        return;
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::ensureInfoBar"), [this] { watchGateTriggers(); });
+    layoutFrame(width(), height());
 }
 
 void YViewFrame::makeRulers()

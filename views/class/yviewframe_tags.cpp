@@ -246,6 +246,8 @@ void YViewFrame::SlotViewTagOptionChanged()
     if (!mView)
         return;
     readViewTagOption();
+    if (mInfoBarVisible)
+        ensureInfoBar();
     if (mInfoBar) {
         mInfoBar->setVisible(mInfoBarVisible);
         UpdateViewTagsBar();

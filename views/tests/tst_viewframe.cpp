@@ -1158,7 +1158,7 @@ TEST_F(ViewFrameTest, TheMeasuresBarIsShownAtLoadOnlyWhereTheViewKindKeepsIt)
 {
     // An S-scan turns "Show Measures" off as it is made, an A-scan keeps it:
     // the bar takes that state at once, and is never shown to be hidden
-    // again a moment later.
+    // again a moment later. A bar not shown is not made.
     config::File* file = dataFile(QStringLiteral("measures"), 2);
     for (const auto& [type, shown] :
         { std::pair<int, bool> { 17, false }, std::pair<int, bool> { 1, true } }) {
@@ -1167,14 +1167,107 @@ TEST_F(ViewFrameTest, TheMeasuresBarIsShownAtLoadOnlyWhereTheViewKindKeepsIt)
         frame->resize(400, 300);
         StViewInfo info = record(file, type);
         frame->loadViewInfo(&info, context(false));
-        ASSERT_NE(frame->infoBar(), nullptr);
-        EXPECT_EQ(frame->infoBar()->isHidden(), !shown);
+        EXPECT_EQ(frame->infoBar() != nullptr, shown);
+        if (shown)
+            EXPECT_FALSE(frame->infoBar()->isHidden());
         EXPECT_EQ(valueOf(frame.get(), "viewTag").toBool(), shown);
         frame->show();
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-        EXPECT_EQ(frame->infoBar()->isVisible(), shown);
+        EXPECT_EQ(frame->infoBar() != nullptr, shown);
+        if (shown)
+            EXPECT_TRUE(frame->infoBar()->isVisible());
     }
+}
+
+TEST_F(ViewFrameTest, AMeasuresBarMadeWhenFirstShownIsTheBarALoadMakes)
+{
+    // A view saved with "Show Measures" off loads without a bar, and lays
+    // its view out as a frame whose bar is hidden. Turned on, the option
+    // makes the bar with the tags and the place a bar made at load has:
+    // above the view, or over it where the frame's shape puts it there.
+    config::File* file = dataFile(QStringLiteral("firstshown"), 4);
+    // The two frames' cursors are numbered apart: their tags are compared
+    // without their names.
+    const auto tagsOf = [](YViewFrame* frame) {
+        QStringList labels = tagLabels(frame);
+        YViewCursorManager& cursors = frame->view()->cursorManager();
+        Transaction guard(true);
+        for (int i = 0; i < cursors.cursorCount(); ++i)
+            labels.replaceInStrings(
+                cursors.cursorAt(i)->sessionCursor()->shortName()->value().value(), QStringLiteral("#"));
+        return labels;
+    };
+    bool overTheView = false;
+    for (const auto& [type, size] : { std::pair<int, QSize> { 1, QSize(400, 300) },
+             std::pair<int, QSize> { int(VT::SLScan), QSize(480, 320) },
+             std::pair<int, QSize> { int(VT::SLScan), QSize(300, 500) } }) {
+        SCOPED_TRACE(
+            QStringLiteral("type %1, %2x%3").arg(type).arg(size.width()).arg(size.height()).toStdString());
+        YViewFrame* loaded = load(record(file, type), context(false), size.width(), size.height());
+        ASSERT_NE(loaded->infoBar(), nullptr);
+        setOption(loaded, "viewTag", false);
+        loaded->SlotViewTagOptionChanged();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(loaded->infoBar()->isHidden());
+        const QRect hidden = loaded->viewWidget()->geometry();
+        StViewInfo saved;
+        loaded->saveViewInfo(&saved);
+
+        YViewFrame* frame = load(saved, context(false), size.width(), size.height());
+        ASSERT_NE(frame->view(), nullptr);
+        EXPECT_EQ(frame->infoBar(), nullptr);
+        EXPECT_FALSE(valueOf(frame, "viewTag").toBool());
+        EXPECT_EQ(frame->viewWidget()->geometry(), hidden);
+
+        for (YViewFrame* each : { loaded, frame }) {
+            setOption(each, "viewTag", true);
+            each->SlotViewTagOptionChanged();
+        }
+        QCoreApplication::processEvents();
+        ASSERT_NE(frame->infoBar(), nullptr);
+        EXPECT_TRUE(frame->infoBar()->isVisible());
+        EXPECT_FALSE(tagLabels(frame).isEmpty());
+        EXPECT_EQ(tagsOf(frame), tagsOf(loaded));
+        EXPECT_EQ(frame->infoBar()->geometry(), loaded->infoBar()->geometry());
+        EXPECT_EQ(frame->viewWidget()->geometry(), loaded->viewWidget()->geometry());
+        overTheView = overTheView || frame->infoBar()->geometry().intersects(frame->viewWidget()->geometry());
+        close(frame);
+        close(loaded);
+    }
+    EXPECT_TRUE(overTheView) << "no case put the bar over the view";
+}
+
+TEST_F(ViewFrameTest, AMeasuresBarMadeAfterTheGatesFollowsTheirTriggers)
+{
+    config::File* file = dataFile(QStringLiteral("gatesfirst"), 2);
+    YViewFrame* frame = load(record(file, 1));
+    ASSERT_NE(frame->view(), nullptr);
+    setOption(frame, "viewTag", false);
+    StViewInfo saved;
+    frame->saveViewInfo(&saved);
+    close(frame);
+    frame = load(saved);
+    ASSERT_EQ(frame->infoBar(), nullptr);
+    session::Gate* gate = addPeakGate(frame, QStringLiteral("G1"));
+    ASSERT_NE(gate, nullptr);
+    // The gate's joining is over before the bar is made.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    setOption(frame, "viewTag", true);
+    frame->SlotViewTagOptionChanged();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_NE(frame->infoBar(), nullptr);
+    EXPECT_TRUE(tagLabels(frame).contains(QStringLiteral("G1^")));
+    {
+        Transaction guard;
+        gate->triggeredBy()->setVariantValue(1u);
+    }
+    // The trigger's notice, queued, remakes the tags.
+    ASSERT_TRUE(waitUntil([&] { return tagLabels(frame).contains(QStringLiteral("G1/")); }));
+    EXPECT_FALSE(tagLabels(frame).contains(QStringLiteral("G1^")));
 }
 
 TEST_F(ViewFrameTest, RulersAreMadeWhenFirstShownOrAskedFor)
