@@ -14,7 +14,9 @@
 #include "ylib/logger.h"
 #include "ylib/logonce.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace zel::session {
 
@@ -47,11 +49,24 @@ Peak::Peak(param::Param* parent, const QString& name)
     : CursorPos(parent, name)
 {
     param::Transaction guard(false);
+    mRefAmplitude = new RefAmplitude(this, QStringLiteral("refAmplitude"));
+}
+
+void Peak::makeDeferredChildren()
+{
+    CursorPos::makeDeferredChildren();
+    param::Transaction guard(false);
+    QList<param::Param*>& kids = childList();
+    const int before = kids.size();
     mA = new A(this, QStringLiteral("a"));
     mB = new B(this, QStringLiteral("b"));
     mC = new C(this, QStringLiteral("c"));
     mD = new D(this, QStringLiteral("d"));
-    mRefAmplitude = new RefAmplitude(this, QStringLiteral("refAmplitude"));
+    // In their places of old, before the reference amplitude made with the
+    // peak: the parameter pages and the debug documents list them there.
+    const int at = kids.indexOf(mRefAmplitude);
+    if (at >= 0 && at < before)
+        std::rotate(kids.begin() + at, kids.begin() + before, kids.end());
     mRefDb = new RefDb(this, QStringLiteral("refDb"));
     mErs = new ERS(this, QStringLiteral("ers"));
     mD->inputWatcher().addDependency(mA);
@@ -59,6 +74,11 @@ Peak::Peak(param::Param* parent, const QString& name)
     mD->inputWatcher().addDependency(mC);
     mRefDb->inputWatcher().addDependency(mRefAmplitude);
     mErs->inputWatcher().addDependency(mRefAmplitude);
+    // Asked for first by a drawing thread, they live where the peak does.
+    if (mA->thread() != thread()) {
+        for (param::Param* made : std::initializer_list<param::Param*> { mA, mB, mC, mD, mRefDb, mErs })
+            made->moveBranchToThread(thread());
+    }
 }
 
 Peak::~Peak()

@@ -27,24 +27,31 @@ public:
     Peak(param::Param* parent, const QString& name);
     ~Peak() override;
 
-    A* a() const { return mA; }
-    B* b() const { return mB; }
-    C* c() const { return mC; }
-    D* d() const { return mD; }
+    // The sizing measures are made when first asked for, with the point's
+    // other coordinates: a view cursor makes its peak as it joins its view,
+    // and most are never sized. The reference amplitude, which the views
+    // write with every result, is made with the peak.
+    A* a() const { return ensureChildrenMade(), mA; }
+    B* b() const { return ensureChildrenMade(), mB; }
+    C* c() const { return ensureChildrenMade(), mC; }
+    D* d() const { return ensureChildrenMade(), mD; }
     RefAmplitude* refAmplitude() const { return mRefAmplitude; }
-    RefDb* refDb() const { return mRefDb; }
-    ERS* ers() const { return mErs; }
+    RefDb* refDb() const { return ensureChildrenMade(), mRefDb; }
+    ERS* ers() const { return ensureChildrenMade(), mErs; }
 
     ZEL_PARAM_CLASS_IDENTITY
 
+protected:
+    void makeDeferredChildren() override;
+
 private:
-    A* mA;
-    B* mB;
-    C* mC;
-    D* mD;
-    RefAmplitude* mRefAmplitude;
-    RefDb* mRefDb;
-    ERS* mErs;
+    A* mA = nullptr;
+    B* mB = nullptr;
+    C* mC = nullptr;
+    D* mD = nullptr;
+    RefAmplitude* mRefAmplitude = nullptr;
+    RefDb* mRefDb = nullptr;
+    ERS* mErs = nullptr;
 };
 
 // A measure of the peak: a gain computed from the peak and its scan.

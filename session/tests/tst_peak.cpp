@@ -13,6 +13,7 @@
 #include "paramsys/paramdoc.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <thread>
 #include <vector>
 
@@ -330,14 +331,58 @@ TEST_F(PeaksOnDemand, APeakFirstAskedForOnAnotherThreadLivesOnItsCursorsThread)
         askers.emplace_back([&, i] { seen[size_t(i)] = cursor->rawPeak(); });
     for (std::thread& t : askers)
         t.join();
+    // Its sizing measures too, first asked for there inside the
+    // transaction, as every reader of the tree asks.
+    std::vector<param::Param*> measures(kAskers, nullptr);
+    askers.clear();
+    for (int i = 0; i < kAskers; ++i)
+        askers.emplace_back([&, i] {
+            Transaction reading(true);
+            measures[size_t(i)] = cursor->rawPeak()->ers();
+        });
+    for (std::thread& t : askers)
+        t.join();
     Transaction guard;
     Peak* raw = cursor->rawPeak();
     for (Peak* p : seen)
         EXPECT_EQ(p, raw);
+    for (param::Param* p : measures)
+        EXPECT_EQ(p, raw->ers());
     EXPECT_EQ(raw->thread(), cursor->thread());
     EXPECT_EQ(raw->amplitude()->thread(), cursor->thread());
     EXPECT_EQ(raw->refAmplitude()->thread(), cursor->thread());
+    for (param::Param* measure :
+        std::initializer_list<param::Param*> { raw->a(), raw->d(), raw->refDb(), raw->ers() })
+        EXPECT_EQ(measure->thread(), cursor->thread());
     EXPECT_FALSE(cursor->hasMadePeak(false));
+}
+
+TEST_F(PeaksOnDemand, APeaksSizingMeasuresAreMadeWhenFirstAskedForInTheirPlaces)
+{
+    Cursor* cursor = cartesian();
+    Transaction guard;
+    Peak* peak = cursor->peak();
+    ASSERT_NE(peak, nullptr);
+    // Placed and given its reference amplitude, as a view writes a result,
+    // the peak makes no measure.
+    peak->amplitude()->setValue(datatype::Amplitude(40.0));
+    peak->refAmplitude()->setValue(datatype::Percent(50.0));
+    Transaction::finish();
+    EXPECT_TRUE(peak->hasDeferredChildren());
+
+    // A walk of its children makes them, after the point's own leaves and
+    // around the reference amplitude, as a peak always listed them.
+    const QStringList names = childNames(peak);
+    EXPECT_FALSE(peak->hasDeferredChildren());
+    const QStringList measures { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+        QStringLiteral("d"), QStringLiteral("refAmplitude"), QStringLiteral("refDb"), QStringLiteral("ers") };
+    ASSERT_GE(names.size(), measures.size());
+    EXPECT_EQ(names.mid(names.size() - measures.size()), measures);
+    EXPECT_LT(names.indexOf(QStringLiteral("isInScanArea")), names.indexOf(QStringLiteral("xWorld")));
+    EXPECT_LT(names.indexOf(QStringLiteral("xWorld")), names.indexOf(QStringLiteral("a")));
+    // Made late, they read the peak as they would have from the start.
+    EXPECT_EQ(peak->a(), (*peak)[QStringLiteral("a")]);
+    EXPECT_DOUBLE_EQ(peak->refAmplitude()->value().value(), 50.0);
 }
 
 TEST_F(PeaksOnDemand, AReplacementDocumentHoldsAMadePeakAndMakesItOnLoad)
