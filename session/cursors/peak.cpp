@@ -83,6 +83,8 @@ void Peak::makeDeferredChildren()
 
 Peak::~Peak()
 {
+    // What was never made stays unmade while the peak goes.
+    dropDeferredChildren();
     delete mErs;
     delete mRefDb;
     delete mRefAmplitude;
