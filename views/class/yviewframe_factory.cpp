@@ -478,8 +478,10 @@ void YViewFrame::ensureInfoBar()
     // with the frame had them.
     if (mLoading)
         return;
-    zel::logger::logExceptions(QStringLiteral("YViewFrame::ensureInfoBar"), [this] { watchGateTriggers(); });
-    layoutFrame(width(), height());
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::ensureInfoBar"), [this] {
+        watchGateTriggers();
+        layoutFrame(width(), height());
+    });
 }
 
 void YViewFrame::makeRulers()
