@@ -28,6 +28,7 @@
 
 #include <QDomElement>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zel {
@@ -147,8 +148,6 @@ void Cursor::build(int layoutId, enums::CursorType::E kind, const QString& owner
     mOwnerView = new OwnerView(this, QStringLiteral("ownerView"), viewListOf(parentParam()));
     mOwnerView->setValue(BaseType<QString>(ownerView));
     mIsExtractor = new IsExtractor(this, QStringLiteral("isExtractor"));
-    mVelocity = new Velocity(this, QStringLiteral("velocity"));
-    mTravelMode = new TravelMode(this, QStringLiteral("travelMode"));
     mColor = new Color(this, QStringLiteral("color"), enums::Color::Value(enums::Color::Orange));
     mIsBlinking = new IsBlinking(this, QStringLiteral("isBlinking"), false);
     mPoints = new PointList(this, QStringLiteral("point"));
@@ -157,17 +156,60 @@ void Cursor::build(int layoutId, enums::CursorType::E kind, const QString& owner
     mRawPeakFound = new PeakFound(this, QStringLiteral("rawPeakFound"), false);
     mIsCurrent = new IsCurrent(this, QStringLiteral("isCurrent"), false);
     mCursorWidth = new CursorWidth(this, QStringLiteral("cursorWidth"));
-    mAbs3dLength = new AbsoluteLength(this, QStringLiteral("abs3dLength"));
-    mIsAbsoluteTriggered = new IsDualPolarity(this, QStringLiteral("isAbsoluteTriggered"));
-
     mCursorWidth->addDependency(mPointQty);
-    mAbs3dLength->inputWatcher().addDependency(mPointQty);
-
+    mBuiltStamp = mCursorWidth->changeStamp();
     mFirstSpacing = 0.0;
     mSecondSpacing = 0.0;
     mMoveDepth = 0;
     mMovedPointIndex = 0;
     mLockInScanArea->setValue(BaseType<bool>(mAxes.lockInScanArea));
+    // What the scan's velocity and travel mode, a free-hand length and a
+    // gate's trigger say waits until somebody asks: most cursors never show
+    // them, and each is a parameter with its watchers.
+    deferChildren();
+    // They asked for the scan as they were made: a cursor of a view the
+    // session lacks still says so when it is made (one not yet given to a
+    // view has nothing to say).
+    if (!ownerView.isEmpty()) {
+        try {
+            scan();
+        } catch (const Exception& e) {
+            logger::logAt(cursorFailureLevel(this, e, logger::LevelWarn),
+                QStringLiteral("Cursor %1 has no scan: %2").arg(path(), e.message()));
+        }
+    }
+}
+
+void Cursor::makeDeferredChildren()
+{
+    param::Transaction guard(false);
+    QList<param::Param*>& kids = childList();
+    int before = kids.size();
+    mVelocity = new Velocity(this, QStringLiteral("velocity"));
+    mTravelMode = new TravelMode(this, QStringLiteral("travelMode"));
+    // In their places of old, so that the documents and the parameter pages
+    // list them where they always stood.
+    const auto placeAfter = [&kids, &before](const param::Param* sibling) {
+        const int at = kids.indexOf(const_cast<param::Param*>(sibling)) + 1;
+        if (at > 0 && at < before)
+            std::rotate(kids.begin() + at, kids.begin() + before, kids.end());
+        before = kids.size();
+    };
+    placeAfter(mIsExtractor);
+    mAbs3dLength = new AbsoluteLength(this, QStringLiteral("abs3dLength"));
+    mIsAbsoluteTriggered = new IsDualPolarity(this, QStringLiteral("isAbsoluteTriggered"));
+    placeAfter(mCursorWidth);
+    mAbs3dLength->inputWatcher().addDependency(mPointQty);
+    // The points it follows may be there already.
+    mAbs3dLength->watchPoints();
+    for (param::Param* made :
+        std::initializer_list<param::Param*> { mVelocity, mTravelMode, mAbs3dLength, mIsAbsoluteTriggered }) {
+        // Stamped as made with the cursor: making them changes nothing stored.
+        made->setChangeStamp(mBuiltStamp);
+        // Asked for first by a drawing thread, they live where the cursor does.
+        if (made->thread() != thread())
+            made->moveBranchToThread(thread());
+    }
 }
 
 Peak* Cursor::makePeak(bool raw) const
@@ -183,8 +225,9 @@ Peak* Cursor::makePeak(bool raw) const
     // so that its queued signals and its deletion run there.
     if (made->thread() != thread())
         made->moveBranchToThread(thread());
-    // In the place it was always built at: after its found flag.
-    QList<param::Param*>& children = self->childList();
+    // In the place it was always built at: after its found flag. Leaves still
+    // waiting to be made stay waiting: they find their places when made.
+    QList<param::Param*>& children = self->madeChildList();
     const int at = children.indexOf(made);
     const int flag = children.indexOf(raw ? static_cast<param::Param*>(mRawPeakFound) : mPeakFound);
     if (flag >= 0 && at > flag + 1)
@@ -213,6 +256,8 @@ Cursor::~Cursor()
 {
     // No peak is made while the branch is taken down.
     mTearingDown = true;
+    // What was never made stays unmade while the cursor goes.
+    dropDeferredChildren();
     forgetCursorFailures(this);
     delete mIsAbsoluteTriggered;
     delete mAbs3dLength;

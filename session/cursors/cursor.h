@@ -139,8 +139,8 @@ public:
     LockOnEncoder* lockOnEncoder() const { return mLockOnEncoder; }
     OwnerView* ownerView() const { return mOwnerView; }
     IsExtractor* isExtractor() const { return mIsExtractor; }
-    Velocity* velocity() const { return mVelocity; }
-    TravelMode* travelMode() const { return mTravelMode; }
+    Velocity* velocity() const { return ensureChildrenMade(), mVelocity; }
+    TravelMode* travelMode() const { return ensureChildrenMade(), mTravelMode; }
     Color* color() const { return mColor; }
     IsBlinking* isBlinking() const { return mIsBlinking; }
     PointList* points() const { return mPoints; }
@@ -174,13 +174,15 @@ public:
     void setRawPeakFiller(RawPeakFiller filler) { mRawPeakFiller = std::move(filler); }
     IsCurrent* isCurrent() const { return mIsCurrent; }
     CursorWidth* cursorWidth() const { return mCursorWidth; }
-    AbsoluteLength* abs3dLength() const { return mAbs3dLength; }
-    IsDualPolarity* isAbsoluteTriggered() const { return mIsAbsoluteTriggered; }
+    // Made when first asked for, with the velocity and the travel mode.
+    AbsoluteLength* abs3dLength() const { return ensureChildrenMade(), mAbs3dLength; }
+    IsDualPolarity* isAbsoluteTriggered() const { return ensureChildrenMade(), mIsAbsoluteTriggered; }
 
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
     void build(int layoutId, enums::CursorType::E kind, const QString& ownerView);
+    void makeDeferredChildren() override;
     Peak* makePeak(bool raw) const;
     // The value of a point along an axis of the pair, or the depth or metal
     // path of a gate's point.
@@ -217,6 +219,8 @@ private:
     CursorWidth* mCursorWidth = nullptr;
     AbsoluteLength* mAbs3dLength = nullptr;
     IsDualPolarity* mIsAbsoluteTriggered = nullptr;
+    // The stamp the leaves made on demand would have taken with the cursor.
+    quint64 mBuiltStamp = 0;
 
     cursor::AxisPair mAxes;
     double mFirstSpacing = 0.0;
@@ -410,6 +414,9 @@ public:
     AbsoluteLength(Cursor* cursor, const QString& name);
     ZEL_CURSOR_VOCABULARY
     void notifyDependencyAffected(const Param* dependency) override;
+    // Follows the world positions of a free-hand cursor's two points; asked
+    // again whenever the point count changes.
+    void watchPoints();
     // Its display-unit companion is made when first read.
     ZEL_LAZY_COMPANION(datatype::Length, nullptr)
     int checkValue(QString& reason) const override { return checkOwnValue(reason); }

@@ -476,6 +476,12 @@ Cursor::AbsoluteLength::AbsoluteLength(Cursor* cursor, const QString& name)
 
 void Cursor::AbsoluteLength::notifyDependencyAffected(const Param* dependency)
 {
+    watchPoints();
+    LeafOutput::notifyDependencyAffected(dependency);
+}
+
+void Cursor::AbsoluteLength::watchPoints()
+{
     param::Transaction guard(false);
     try {
         if (mCursor->kind() == enums::CursorType::Freehand && mCursor->pointQty()->value().value() == 2) {
@@ -489,7 +495,6 @@ void Cursor::AbsoluteLength::notifyDependencyAffected(const Param* dependency)
     } catch (const Exception& e) {
         logger::error(QStringLiteral("error in Cursor::AbsoluteLength::notifyDependencyAffected: ") + e.message());
     }
-    LeafOutput::notifyDependencyAffected(dependency);
 }
 
 bool Cursor::AbsoluteLength::recalculate()

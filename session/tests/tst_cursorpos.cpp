@@ -1129,7 +1129,18 @@ TEST_F(CursorPositions, TheFrameCoordinatesAreMadeWhenFirstAskedForAndReadAsIfBu
         EXPECT_TRUE(late->hasDeferredChildren());
     }
     // Made by a reading, they change nothing but themselves: no other
-    // parameter is told, nothing stored takes a new stamp.
+    // parameter is told, nothing stored takes a new stamp. What else waits
+    // to be made is made first, as the walk below would make it.
+    std::function<void(param::Param*)> makeAllBut = [&](param::Param* q) {
+        if (q == late)
+            return;
+        for (param::Param* c : q->children())
+            makeAllBut(c);
+    };
+    {
+        Transaction guard;
+        makeAllBut(param::System::instance());
+    }
     const quint64 storedStamp = [&] {
         Transaction guard(true);
         return other->lastChangeStamp(true, true);

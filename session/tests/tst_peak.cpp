@@ -8,6 +8,7 @@
 #include "config/geometry/probe.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
 #include "testsupport/capturedstderr.h"
 
 #include "paramsys/paramdoc.h"
@@ -383,6 +384,76 @@ TEST_F(PeaksOnDemand, APeaksSizingMeasuresAreMadeWhenFirstAskedForInTheirPlaces)
     // Made late, they read the peak as they would have from the start.
     EXPECT_EQ(peak->a(), (*peak)[QStringLiteral("a")]);
     EXPECT_DOUBLE_EQ(peak->refAmplitude()->value().value(), 50.0);
+}
+
+TEST_F(PeaksOnDemand, ACursorsSeldomReadLeavesAreMadeWhenFirstAskedForInTheirPlaces)
+{
+    // The order a cursor always listed its leaves in; a gate's own follow.
+    const QStringList leaves { QStringLiteral("cursorType"), QStringLiteral("layoutId"),
+        QStringLiteral("wasPositioned"), QStringLiteral("shortName"), QStringLiteral("longName"),
+        QStringLiteral("followPeak"), QStringLiteral("adaptFollowPeak"), QStringLiteral("locked"),
+        QStringLiteral("lockInScanArea"), QStringLiteral("lockOnEncoder"), QStringLiteral("ownerView"),
+        QStringLiteral("isExtractor"), QStringLiteral("velocity"), QStringLiteral("travelMode"),
+        QStringLiteral("color"), QStringLiteral("isBlinking"), QStringLiteral("point"),
+        QStringLiteral("pointQty"), QStringLiteral("peakFound"), QStringLiteral("rawPeakFound"),
+        QStringLiteral("isCurrent"), QStringLiteral("cursorWidth"), QStringLiteral("abs3dLength"),
+        QStringLiteral("isAbsoluteTriggered") };
+    Transaction guard;
+    Cursor* cursor = cartesian();
+    session::Gate* gate = addGate(QStringLiteral("g"), CT::Gate, cursor->ownerView()->value().value(), 2);
+    // A peak made first, as a view cursor makes it, leaves them waiting.
+    ASSERT_NE(cursor->peak(), nullptr);
+    ASSERT_NE(cursor->rawPeak(), nullptr);
+    Transaction::finish();
+    QStringList withPeaks = leaves;
+    withPeaks.insert(withPeaks.indexOf(QStringLiteral("rawPeakFound")) + 1, QStringLiteral("rawPeak"));
+    withPeaks.insert(withPeaks.indexOf(QStringLiteral("peakFound")) + 1, QStringLiteral("peak"));
+    const std::pair<Cursor*, QStringList> cases[] = { { cursor, withPeaks }, { gate, leaves } };
+    for (const auto& [made, expected] : cases) {
+        SCOPED_TRACE(made->objectName().toStdString());
+        EXPECT_TRUE(made->hasDeferredChildren());
+        // A walk of the children makes them where they always stood.
+        const QStringList names = childNames(made);
+        EXPECT_FALSE(made->hasDeferredChildren());
+        EXPECT_EQ(names.mid(0, expected.size()), expected);
+    }
+    EXPECT_EQ(childNames(gate).mid(leaves.size()),
+        (QStringList { QStringLiteral("flank"), QStringLiteral("rawFlank"), QStringLiteral("triggeredBy"),
+            QStringLiteral("gateAlarm") }));
+
+    // Made late, they read the scan as they would have from the start; a
+    // document written before anything asked makes them first.
+    Cursor* late = addCursor(QStringLiteral("late"), CT::Cartesian, cursor->ownerView()->value().value(), 1);
+    Transaction::finish();
+    ASSERT_TRUE(late->hasDeferredChildren());
+    const quint64 stamp = late->lastChangeStamp(true, true);
+    const param::ParamDoc doc(late, param::ParamDoc::normal);
+    EXPECT_FALSE(late->hasDeferredChildren());
+    // Nothing stored in it changed.
+    EXPECT_EQ(late->lastChangeStamp(true, true), stamp);
+    EXPECT_DOUBLE_EQ(late->velocity()->value().value(), sectorial()->paths().velocity()->value().value());
+    EXPECT_EQ(late->travelMode()->value().toInt(), sectorial()->paths().travelMode()->value().toInt());
+    EXPECT_EQ(late->isAbsoluteTriggered(), (*late)[QStringLiteral("isAbsoluteTriggered")]);
+}
+
+TEST_F(PeaksOnDemand, ACursorsLeavesFirstAskedForOnAnotherThreadLiveOnItsThread)
+{
+    Cursor* cursor = nullptr;
+    {
+        Transaction guard;
+        cursor = cartesian();
+    }
+    session::Cursor::IsDualPolarity* seen = nullptr;
+    std::thread asker([&] {
+        Transaction guard(true);
+        seen = cursor->isAbsoluteTriggered();
+    });
+    asker.join();
+    ASSERT_NE(seen, nullptr);
+    Transaction guard(true);
+    for (param::Param* made : std::initializer_list<param::Param*> {
+             cursor->velocity(), cursor->travelMode(), cursor->abs3dLength(), seen })
+        EXPECT_EQ(made->thread(), cursor->thread());
 }
 
 TEST_F(PeaksOnDemand, AReplacementDocumentHoldsAMadePeakAndMakesItOnLoad)
