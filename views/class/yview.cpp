@@ -348,6 +348,8 @@ void YView::initialize()
 void YView::setWidget(QWidget* widget)
 {
     mWidget = widget;
+    // A call still posted to the last widget may never come.
+    mUpdateAsked->store(false);
     if (mViewThread && widget)
         mViewThread->connectDisplay(widget);
 }

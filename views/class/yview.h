@@ -39,6 +39,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QDomNode;
 class QGesture;
@@ -397,6 +398,10 @@ protected:
     int mPendingWidth = 0;
     int mPendingHeight = 0;
     QPointer<QWidget> mWidget;
+    // Set while a widget update asked from another thread waits to be
+    // delivered (askForWidgetUpdate); shared with the posted call, which
+    // may outlive the view.
+    const std::shared_ptr<std::atomic<bool>> mUpdateAsked = std::make_shared<std::atomic<bool>>(false);
     ViewThread* mViewThread = nullptr;
     QElapsedTimer mFrameRateTimer;
     int mPaintCount = 0;

@@ -202,11 +202,25 @@ void YView::askForWidgetUpdate()
         return;
     // On the widget's own thread the update is queued by Qt already, and
     // once for many asks; posting a call to it costs an event and a wake-up
-    // of the loop every time. Other threads still post.
-    if (QThread::currentThread() == widget->thread())
+    // of the loop every time. Other threads post one call at a time: the
+    // view thread asks after every search and publication, often while it
+    // holds the transaction, and a call still waiting updates for them all.
+    if (QThread::currentThread() == widget->thread()) {
         widget->update();
-    else
-        QMetaObject::invokeMethod(widget, "update", Qt::QueuedConnection);
+        return;
+    }
+    const std::shared_ptr<std::atomic<bool>> asked = mUpdateAsked;
+    if (asked->exchange(true))
+        return;
+    const QPointer<QWidget> target(widget);
+    const auto update = [target, asked] {
+        // Cleared first: an ask that comes while it updates posts again.
+        asked->store(false);
+        if (target)
+            target->update();
+    };
+    if (!QMetaObject::invokeMethod(widget, update, Qt::QueuedConnection))
+        asked->store(false);
 }
 
 void YView::setTicks(bool horizontal, const QList<int>& ticks)

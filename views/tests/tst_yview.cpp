@@ -37,6 +37,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace viewtest {
@@ -336,6 +337,45 @@ TEST_F(YViewCore, NothingRendersBeforeTheWidgetIsShownOrWhileItIsHidden)
     EXPECT_EQ(view->viewThread()->renderCount(), rendered);
     // Shown again, it pushes its settings (a recorded file is not playing).
     EXPECT_TRUE(rendersAfter(view, [&] { widgetOf(view)->show(); }));
+}
+
+TEST_F(YViewCore, UpdatesAskedFromAnotherThreadPostOneCallUntilItArrives)
+{
+    config::File* file = dataFile(QStringLiteral("asks"), 2);
+    TestNcView* view = makeView(file, 256, 128, false);
+    ASSERT_TRUE(settle(view));
+    // The calls posted to the widget, counted as they arrive.
+    struct Calls : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::MetaCall)
+                ++count;
+            return false;
+        }
+    } calls;
+    YViewWidget* widget = widgetOf(view);
+    widget->installEventFilter(&calls);
+    const auto askFromAnotherThread = [view](int times) {
+        std::thread asker([view, times] {
+            for (int i = 0; i < times; ++i)
+                view->askForWidgetUpdate();
+        });
+        asker.join();
+    };
+    // A burst waits for one call; an ask after it arrived posts again.
+    askFromAnotherThread(10);
+    QCoreApplication::sendPostedEvents(widget, QEvent::MetaCall);
+    EXPECT_EQ(calls.count, 1);
+    askFromAnotherThread(3);
+    QCoreApplication::sendPostedEvents(widget, QEvent::MetaCall);
+    EXPECT_EQ(calls.count, 2);
+    // On the widget's thread nothing is posted.
+    view->askForWidgetUpdate();
+    QCoreApplication::sendPostedEvents(widget, QEvent::MetaCall);
+    EXPECT_EQ(calls.count, 2);
+    widget->removeEventFilter(&calls);
 }
 
 TEST_F(YViewCore, ResizesOfOnePixelAreIgnoredAndTheThreadStartsAtTheFirstRealSize)
