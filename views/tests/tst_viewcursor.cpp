@@ -125,6 +125,34 @@ TEST_F(ViewCursorTest, NamesFollowTheListAndTheKind)
     EXPECT_EQ(first->sessionCursor()->longName()->value().value(), QStringLiteral("Cartesian 7"));
 }
 
+TEST_F(ViewCursorTest, ACursorTakesTheFirstNameOfItsViewThatIsFree)
+{
+    FakeView* view = makeView();
+    const QString prefix = view->viewName() + QStringLiteral("cursor");
+    {
+        // Names of other making: only one a candidate would be counts.
+        Transaction guard;
+        session::CursorList* list = session()->cursors();
+        for (const char* suffix : { "4", "05", "x6" }) {
+            list->beginChildrenChange();
+            new session::Cursor(list, prefix + QLatin1String(suffix), -1, CT::Cartesian, cursor::AxisPair(),
+                view->viewName());
+            list->endChildrenChange();
+        }
+    }
+    // The master cursor is "cursor1".
+    auto second = std::make_unique<TestCursor>(view);
+    auto third = std::make_unique<TestCursor>(view);
+    EXPECT_EQ(second->name(), prefix + QStringLiteral("2"));
+    EXPECT_EQ(third->name(), prefix + QStringLiteral("3"));
+    auto fifth = std::make_unique<TestCursor>(view);
+    EXPECT_EQ(fifth->name(), prefix + QStringLiteral("5"));
+    // A name let go is taken again first.
+    second.reset();
+    auto again = std::make_unique<TestCursor>(view);
+    EXPECT_EQ(again->name(), prefix + QStringLiteral("2"));
+}
+
 // A new cursor's and a new annotation's names are made in the interface's
 // language and kept as made: the report shows them, and a later switch of
 // language changes nothing stored.

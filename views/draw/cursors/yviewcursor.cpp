@@ -37,7 +37,9 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -70,6 +72,16 @@ int trailingNumber(const QString& name)
             return 0;
     }
     return int(number);
+}
+
+// The number a cursor of that kind in a list ends its short name with; 0 for
+// anything else.
+int kindNumber(const zel::param::Param* child, int type)
+{
+    auto* other = dynamic_cast<const Cursor*>(child);
+    if (!other || other->cursorType()->value().toInt() != type)
+        return 0;
+    return trailingNumber(other->shortName()->value().value());
 }
 
 const char* const kPrefixes[] = {"M", "C", "c", "A", "FH", "G", "BX", "AB", "CB", "H", "F", "E", "TCG", "DAC", "DGS",
@@ -117,17 +129,12 @@ YViewCursor::YViewCursor(int layoutId, CursorHost* view, const zel::cursor::Axis
         zel::session::View2dData* entry = mView->viewEntry();
         zel::param::ParamList* list = targetList();
         const QString word = mIsAnnotation ? QStringLiteral("annotation") : QStringLiteral("cursor");
-        for (int n = 1;; ++n) {
-            const QString candidate = QStringLiteral("%1%2%3").arg(mView->viewName(), word).arg(n);
-            if (!list->hasChild(candidate)) {
-                mName = candidate;
-                break;
-            }
-        }
+        int number = 0;
+        mName = freeName(list, mView->viewName() + word, number);
         mBlinkTimer = new QTimer(this);
         createSessionCursor(list, className, layoutId, axes);
         created = true;
-        setNames(mCursorType, 0);
+        setNames(mCursorType, number);
         Cursor* cursor = sessionCursor();
         cursor->pointQty()->setValue(zel::BaseType<unsigned int>(unsigned(qMax(0, mNbPoints))));
         Transaction::finish();
@@ -280,19 +287,45 @@ QString YViewCursor::shortNamePrefix(int cursorType)
     return QLatin1String(kPrefixes[cursorType]);
 }
 
+QString YViewCursor::freeName(zel::param::ParamList* list, const QString& prefix, int& number) const
+{
+    // One walk of the list for both: a sheet's cursors are made one after
+    // another, and a look-up of every candidate name and a second walk for
+    // the number read the whole list two or three times for each.
+    QVarLengthArray<int, 8> taken;
+    int largest = 0;
+    for (zel::param::Param* child : list->children()) {
+        const QString name = child->objectName();
+        if (name.size() > prefix.size() && name.startsWith(prefix)) {
+            // Only the name a candidate would be: "cursor07" is not "cursor7".
+            const QStringRef digits = name.midRef(prefix.size());
+            bool ok = false;
+            const int n = digits.toInt(&ok);
+            if (ok && n > 0 && QString::number(n) == digits)
+                taken.append(n);
+        }
+        largest = qMax(largest, kindNumber(child, mCursorType));
+    }
+    number = largest + 1;
+    std::sort(taken.begin(), taken.end());
+    int free = 1;
+    for (int n : taken) {
+        if (n == free)
+            ++free;
+        else if (n > free)
+            break;
+    }
+    return prefix + QString::number(free);
+}
+
 void YViewCursor::setNames(const zel::enums::CursorType::E& type, int number)
 {
     Transaction guard;
     zel::param::ParamList* list = targetList();
     if (number == 0) {
         int largest = 0;
-        const QList<zel::param::Param*>& children = list->children();
-        for (int i = children.size() - 1; i >= 0; --i) {
-            auto* other = dynamic_cast<Cursor*>(children.at(i));
-            if (!other || other->cursorType()->value().toInt() != int(type))
-                continue;
-            largest = qMax(largest, trailingNumber(other->shortName()->value().value()));
-        }
+        for (zel::param::Param* child : list->children())
+            largest = qMax(largest, kindNumber(child, type));
         number = largest + 1;
     }
     Cursor* cursor = sessionCursor();

@@ -155,6 +155,8 @@ public:
     bool peakFound() const;
     bool peakPending() const { return mPeakPending.load(); }
     bool flankPending() const { return mFlankPending.load(); }
+    // Names the session cursor and its labels: number 0 takes the next
+    // number of the kind in the list.
     void setNames(const zel::enums::CursorType::E& type, int number);
     void clearMeasurements();
     // The entries of rebuildMeasurementList, made when the file's pool is
@@ -344,6 +346,10 @@ protected:
     bool mSelectable;
 
 private:
+    // The first of prefix1, prefix2, ... that `list` does not hold, and in
+    // `number` the next number for this cursor's kind (what setNames takes
+    // for 0), from one walk of the list.
+    QString freeName(zel::param::ParamList* list, const QString& prefix, int& number) const;
     void createSessionCursor(zel::param::ParamList* list, const QString& className, int layoutId,
         const zel::cursor::AxisPair& axes);
     // Takes `cursor` as the session cursor found under mName.
