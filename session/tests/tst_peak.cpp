@@ -436,6 +436,34 @@ TEST_F(PeaksOnDemand, ACursorsSeldomReadLeavesAreMadeWhenFirstAskedForInTheirPla
     EXPECT_EQ(late->isAbsoluteTriggered(), (*late)[QStringLiteral("isAbsoluteTriggered")]);
 }
 
+TEST_F(PeaksOnDemand, ACursorsLateLeafKeepsWhatTheUserSetThroughTwoSavesAndReopens)
+{
+    Transaction guard;
+    const QString owner = cartesian()->ownerView()->value().value();
+    Cursor* gate = addGate(QStringLiteral("g"), CT::Gate, owner, 2);
+    Transaction::finish();
+    ASSERT_TRUE(gate->hasDeferredChildren());
+    // Turned off by hand, as the gate's menu turns it.
+    ASSERT_TRUE(gate->isAbsoluteTriggered()->setValue(BaseType<bool>(false)));
+    Transaction::finish();
+    param::ParamDoc saved(gate, param::ParamDoc::normal);
+    for (const char* name : { "first", "second" }) {
+        SCOPED_TRACE(name);
+        Cursor* reopened = addGate(QLatin1String(name), CT::Gate, owner, 2);
+        Transaction::finish();
+        ASSERT_TRUE(reopened->hasDeferredChildren());
+        saved.restore(reopened);
+        Transaction::finish();
+        EXPECT_FALSE(reopened->isAbsoluteTriggered()->value().value());
+        // Saved again, it writes what it was given.
+        saved = param::ParamDoc(reopened, param::ParamDoc::normal);
+        EXPECT_EQ(saved.documentElement()
+                      .firstChildElement(QStringLiteral("isAbsoluteTriggered"))
+                      .attribute(QStringLiteral("leafValue")),
+            QStringLiteral("false"));
+    }
+}
+
 TEST_F(PeaksOnDemand, ACursorsLeavesFirstAskedForOnAnotherThreadLiveOnItsThread)
 {
     Cursor* cursor = nullptr;
