@@ -361,6 +361,13 @@ QList<Param*>& Param::madeChildList()
     return d->children;
 }
 
+void Param::placeChildrenMadeSince(int before, int at)
+{
+    QList<Param*>& kids = d->children;
+    if (at >= 0 && at < before && before <= kids.size())
+        std::rotate(kids.begin() + at, kids.begin() + before, kids.end());
+}
+
 Param* Param::parentParam()
 {
     return d->parent;

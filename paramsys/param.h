@@ -304,6 +304,11 @@ protected:
     // The children made so far, the deferred ones left waiting: for the
     // bookkeeping of a commit or a rollback, which must not make them.
     QList<Param*>& madeChildList();
+    // For makeDeferredChildren: moves the children made since there were
+    // `before` of them to stand at `at`, where they were always built (the
+    // documents and the parameter pages list children in this order). An
+    // `at` outside the older children leaves them at the end.
+    void placeChildrenMadeSince(int before, int at);
     void childEvent(QChildEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
     void disconnectNotify(const QMetaMethod& signal) override;

@@ -28,7 +28,6 @@
 
 #include <QDomElement>
 
-#include <algorithm>
 #include <cmath>
 
 namespace zel {
@@ -183,22 +182,20 @@ void Cursor::build(int layoutId, enums::CursorType::E kind, const QString& owner
 void Cursor::makeDeferredChildren()
 {
     param::Transaction guard(false);
-    QList<param::Param*>& kids = childList();
+    const QList<param::Param*>& kids = madeChildList();
+    // In their places of old, after their older siblings.
+    const auto placeAfter = [this, &kids](int before, param::Param* sibling) {
+        const int found = kids.indexOf(sibling);
+        placeChildrenMadeSince(before, found < 0 ? -1 : found + 1);
+    };
     int before = kids.size();
     mVelocity = new Velocity(this, QStringLiteral("velocity"));
     mTravelMode = new TravelMode(this, QStringLiteral("travelMode"));
-    // In their places of old, so that the documents and the parameter pages
-    // list them where they always stood.
-    const auto placeAfter = [&kids, &before](const param::Param* sibling) {
-        const int at = kids.indexOf(const_cast<param::Param*>(sibling)) + 1;
-        if (at > 0 && at < before)
-            std::rotate(kids.begin() + at, kids.begin() + before, kids.end());
-        before = kids.size();
-    };
-    placeAfter(mIsExtractor);
+    placeAfter(before, mIsExtractor);
+    before = kids.size();
     mAbs3dLength = new AbsoluteLength(this, QStringLiteral("abs3dLength"));
     mIsAbsoluteTriggered = new IsDualPolarity(this, QStringLiteral("isAbsoluteTriggered"));
-    placeAfter(mCursorWidth);
+    placeAfter(before, mCursorWidth);
     mAbs3dLength->inputWatcher().addDependency(mPointQty);
     // The points it follows may be there already.
     mAbs3dLength->watchPoints();

@@ -132,9 +132,8 @@ void CursorPos::makeDeferredChildren()
         for (int i = before; i < kids.size(); ++i)
             kids.at(i)->moveBranchToThread(thread());
     }
-    const int at = kids.indexOf(mIsInScanArea) + 1;
-    if (at > 0 && at < before)
-        std::rotate(kids.begin() + at, kids.begin() + before, kids.end());
+    const int flag = kids.indexOf(mIsInScanArea);
+    placeChildrenMadeSince(before, flag < 0 ? -1 : flag + 1);
     mScanSampleIndex->inputWatcher().addDependency(mSample);
     mScanSampleIndex->inputWatcher().addDependency(mFocalLaw);
     mScanSampleIndex->inputWatcher().addDependency(mIsInScanArea);

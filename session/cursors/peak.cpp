@@ -14,7 +14,6 @@
 #include "ylib/logger.h"
 #include "ylib/logonce.h"
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -64,9 +63,7 @@ void Peak::makeDeferredChildren()
     mD = new D(this, QStringLiteral("d"));
     // In their places of old, before the reference amplitude made with the
     // peak: the parameter pages and the debug documents list them there.
-    const int at = kids.indexOf(mRefAmplitude);
-    if (at >= 0 && at < before)
-        std::rotate(kids.begin() + at, kids.begin() + before, kids.end());
+    placeChildrenMadeSince(before, kids.indexOf(mRefAmplitude));
     mRefDb = new RefDb(this, QStringLiteral("refDb"));
     mErs = new ERS(this, QStringLiteral("ers"));
     mD->inputWatcher().addDependency(mA);
