@@ -350,6 +350,7 @@ void ViewThread::executeCursorSearch()
                 RenderingScope rendering(v);
                 v->slicesRendered(shown);
                 searched = true;
+                mCursorSearches.fetch_add(1);
             }
         }
         if (searched)

@@ -53,6 +53,9 @@ public:
     // benchmark.
     int passCount() const { return mPassCount.load(); }
     int renderCount() const { return mRenderCount.load(); }
+    // How many searches of the cursors over the picture shown ran on their
+    // own, asked for by the cursors (see requestCursorSearch).
+    int cursorSearchCount() const { return mCursorSearches.load(); }
     // The renders of the last pass that ran to its end or was ended: a
     // pass the view restarts ends before its last frame.
     int lastPassRenderCount() const { return mLastPassRenders.load(); }
@@ -136,6 +139,7 @@ private:
     std::atomic<int> mPassCount { 0 };
     std::atomic<int> mLastPassRenders { 0 };
     std::atomic<int> mRenderCount { 0 };
+    std::atomic<int> mCursorSearches { 0 };
     std::atomic<bool> mLiveConnected { false };
     // The latest live slice not drawn because the view's size waited: drawn
     // once the size is applied, else a view that gets no further frame (a

@@ -116,6 +116,7 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
         mCursors[n] = cursor;
         mNbCursors.store(n + 1);
         noteCursorKinds();
+        cursor->setJoinedStamp(zel::param::Param::nextChangeStamp());
     }
     // Placed by its own kind and searched once the caller has set it up,
     // now that the view's thread sees it among the cursors: unless its
@@ -130,7 +131,7 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
             if (drawer && drawer->image && drawer->image->width() > 0 && drawer->image->height() > 0)
                 cursor->updateGeometry();
             if (cursor->updateCount() == updates || cursor->pointsMovedSinceUpdate())
-                cursor->updateFromParamSys();
+                cursor->updateFromMovedPoints();
         },
         Qt::QueuedConnection);
     if (cursor->isSelectable())
@@ -470,6 +471,12 @@ void YViewCursorManager::calculatePeaks(
         || ((extractorType == zel::datasource::ScanExtractorType
                 || extractorType == zel::datasource::DepthThresholdBeamExtractorType)
             && mNbCursors.load() > 1);
+    // Taken before the cursors read the tree, which they do under the
+    // transaction: a change with an older stamp was made by a holder of the
+    // transaction who has let it go by then, so they read it. A view without
+    // cursors takes nothing, and a change after this has a newer stamp.
+    if (!list.slices.isEmpty() && mNbCursors.load() > 0)
+        mSearchedFrom.store(zel::param::Param::nextChangeStamp());
     if (onePointSearch && !zel::param::Transaction::isActive(false) && !holdsBox()) {
         bool committed = true;
         {

@@ -131,6 +131,10 @@ public:
     // The cursors' peaks from the slices just rendered (view thread, under
     // the view's data lock).
     void calculatePeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
+    // Whether a search of every cursor over shown slices began after the
+    // change of the given stamp (see Param::nextChangeStamp): it read that
+    // change, and asking for another would find what it wrote (any thread).
+    bool searchedSince(quint64 stamp) const { return stamp != 0 && stamp < mSearchedFrom.load(); }
     // Every cursor's next search writes its result again.
     void forgetWrittenPeaks();
     // Every cursor's newest raw results into the tree (see
@@ -258,6 +262,9 @@ private:
     std::atomic<double> mStepFactor { 1.0 };
     std::unique_ptr<State> mState;
     std::atomic<int> mNbCursors { 0 };
+    // The stamp the newest search of the cursors took as it began (see
+    // searchedSince), under the view's data lock.
+    std::atomic<quint64> mSearchedFrom { 0 };
     bool mHoldsBox = false;
     CurveAmplitudeReference* mCurveReference = nullptr;
 };

@@ -552,6 +552,64 @@ TEST_F(YViewCore, ACursorMovedOnRecordedDataIsSearchedWithoutDrawingThePictureAg
     EXPECT_EQ(reading(), readings.back());
 }
 
+// A cursor's move, or its joining a view, asks for a search over the
+// picture shown, unless a search of the view began after it: that one read
+// the move, and another would only find what it wrote.
+TEST_F(YViewCore, AMoveTheViewHasSearchedSinceAsksForNoSearchOfItsOwn)
+{
+    config::File* file = dataFile(QStringLiteral("searchedmove"), 2);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    ASSERT_TRUE(settle(view));
+    ViewThread* thread = view->viewThread();
+    YViewCursorManager& manager = view->cursorManager();
+    const int beforeJoining = thread->cursorSearchCount();
+    ASSERT_FALSE(manager.addCartExtractorCursor(-1).isEmpty());
+    YViewCursor* extractor = manager.cursorOfType(enums::CursorType::CartesianExtractor);
+    ASSERT_NE(extractor, nullptr);
+    ASSERT_TRUE(settle(view));
+    EXPECT_EQ(thread->cursorSearchCount(), beforeJoining + 1) << "a cursor that joined a drawn view";
+    session::Cursor* cursor = extractor->sessionCursor();
+    const auto reading = [&] {
+        Transaction guard(true);
+        return cursor->peak()->amplitude()->value().value();
+    };
+    const auto place = [&](int sample) {
+        Transaction guard;
+        (*cursor->points())[0]->calculateFromUTPos(sample, 5);
+        QString reason;
+        ASSERT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+    };
+    const int searches = thread->cursorSearchCount();
+    // Moved; the view searches before the move's notice reaches the cursor.
+    place(60);
+    runOnViewThread(thread, [view] {
+        session::DatafeedMutexLocker lock(view);
+        view->slicesRendered(view->lastSliceList());
+    });
+    const double searched = reading();
+    ASSERT_TRUE(settle(view));
+    EXPECT_EQ(thread->cursorSearchCount(), searches) << "searched again for a move already searched";
+    EXPECT_EQ(reading(), searched);
+    // Moved with no search since: its own.
+    place(180);
+    ASSERT_TRUE(settle(view));
+    EXPECT_EQ(thread->cursorSearchCount(), searches + 1);
+    EXPECT_NE(reading(), searched) << "the moved cursor was not searched";
+    // Both read what a new draw gives.
+    ASSERT_TRUE(rendersAfter(view, [&] { view->refreshData(); }));
+    ASSERT_TRUE(settle(view));
+    const double drawn = reading();
+    place(60);
+    runOnViewThread(thread, [view] {
+        session::DatafeedMutexLocker lock(view);
+        view->slicesRendered(view->lastSliceList());
+    });
+    ASSERT_TRUE(settle(view));
+    EXPECT_EQ(reading(), searched);
+    EXPECT_NE(reading(), drawn);
+}
+
 TEST_F(YViewCore, AnEqualCursorValueKeepsTheMasterCursorBreakerWhole)
 {
     config::File* file = dataFile(QStringLiteral("breaker"), 1);

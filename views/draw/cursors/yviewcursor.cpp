@@ -156,7 +156,7 @@ YViewCursor::YViewCursor(int layoutId, CursorHost* view, const zel::cursor::Axis
             mPointsPosBreaker, &zel::param::Param::affected, this,
             [this] {
                 if (pointsMovedSinceUpdate())
-                    updateFromParamSys();
+                    updateFromMovedPoints();
             },
             Qt::QueuedConnection);
         if (mNbPoints != 0)
@@ -392,16 +392,37 @@ void YViewCursor::nbPointsChanged()
 
 void YViewCursor::updateFromParamSys()
 {
-    zel::logger::logExceptions(kSlot + QStringLiteral("updateFromParamSys"), [this] {
+    takeIn(true);
+}
+
+void YViewCursor::updateFromMovedPoints()
+{
+    takeIn(false);
+}
+
+void YViewCursor::takeIn(bool searchAlways)
+{
+    zel::logger::logExceptions(kSlot + QStringLiteral("updateFromParamSys"), [&] {
         Transaction guard;
         mPointsPosBreaker->setValue(zel::BaseType<bool>(false));
         setPosFromData();
         if (changesPicture())
             mView->refreshData();
+        else if (!searchAlways && mView->cursorManager().searchedSince(pointsStamp()))
+            mView->askForWidgetUpdate();
         else
             mView->refreshCursorResults();
         ++mUpdates;
     });
+}
+
+quint64 YViewCursor::pointsStamp() const
+{
+    // What the points' breaker watches (see watchPoints), and more of the
+    // points: a wider watch only asks for a search more often.
+    Cursor* cursor = sessionCursor();
+    return std::max({ cursor->points()->subtreeChangeStamp(),
+        cursor->isExtractor()->lastChangeStamp(false, false), mJoinedStamp });
 }
 
 bool YViewCursor::pointsMovedSinceUpdate() const

@@ -240,6 +240,15 @@ public:
     int updateCount() const { return mUpdates; }
     // Whether a point moved since the cursor was last taken in.
     bool pointsMovedSinceUpdate() const;
+    // updateFromParamSys for a move of the points or the cursor's joining
+    // the view: no search is asked for when one began after the points'
+    // last change (the view's first draw searches the cursors it joined
+    // before), only the drawing.
+    void updateFromMovedPoints();
+    // The change stamp taken as the cursor joined its view's cursors, under
+    // the view's data lock: a search that began before it did not see the
+    // cursor (GUI thread).
+    void setJoinedStamp(quint64 stamp) { mJoinedStamp = stamp; }
 
 public slots:
     virtual void updateFromParamSys();
@@ -302,6 +311,7 @@ protected:
     QList<HotZone> mHotZones;
     zel::param::Breaker* mPointsPosBreaker = nullptr;
     int mUpdates = 0;
+    quint64 mJoinedStamp = 0;
     QTimer* mBlinkTimer = nullptr;
     bool mBlinkOn = false;
     // Written by the view thread and read by the GUI thread.
@@ -346,6 +356,12 @@ protected:
     bool mSelectable;
 
 private:
+    // updateFromParamSys; unless `searchAlways`, no search is asked for when
+    // the view searched after the points' last change.
+    void takeIn(bool searchAlways);
+    // The newest stamp of the points, of "isExtractor" and of the cursor's
+    // joining its view (inside the caller's transaction).
+    quint64 pointsStamp() const;
     // The first of prefix1, prefix2, ... that `list` does not hold, and in
     // `number` the next number for this cursor's kind (what setNames takes
     // for 0), from one walk of the list.
