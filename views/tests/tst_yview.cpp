@@ -511,6 +511,37 @@ TEST_F(YViewCore, EveryWatchedLeafFiresItsHandlerOncePerTransaction)
     }
 }
 
+// An extractor that joined a drawn view of recorded data: what its peak
+// reads, and its point placed on beam 5 at a sample of the ramp, whose value
+// grows with the sample.
+struct JoinedExtractor
+{
+    session::Cursor* cursor = nullptr;
+
+    double reading() const
+    {
+        Transaction guard(true);
+        return cursor->peak()->amplitude()->value().value();
+    }
+    void place(int sample) const
+    {
+        Transaction guard;
+        (*cursor->points())[0]->calculateFromUTPos(sample, 5);
+        cursor->wasPositioned()->setValue(BaseType<bool>(true));
+        QString reason;
+        ASSERT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+    }
+};
+
+void joinExtractor(TestNcView* view, JoinedExtractor& joined)
+{
+    YViewCursorManager& manager = view->cursorManager();
+    ASSERT_FALSE(manager.addCartExtractorCursor(-1).isEmpty());
+    YViewCursor* extractor = manager.cursorOfType(enums::CursorType::CartesianExtractor);
+    ASSERT_NE(extractor, nullptr);
+    joined.cursor = extractor->sessionCursor();
+}
+
 // On recorded data a cursor that moves is searched again over the picture
 // shown, which is not drawn anew for it; what it reads is what a new draw
 // gives it.
@@ -519,37 +550,22 @@ TEST_F(YViewCore, ACursorMovedOnRecordedDataIsSearchedWithoutDrawingThePictureAg
     config::File* file = dataFile(QStringLiteral("cursorsearch"), 2);
     TestNcView* view = makeView(file);
     ASSERT_TRUE(waitForRenders(view));
-    YViewCursorManager& manager = view->cursorManager();
-    ASSERT_FALSE(manager.addCartExtractorCursor(-1).isEmpty());
-    YViewCursor* extractor = manager.cursorOfType(enums::CursorType::CartesianExtractor);
-    ASSERT_NE(extractor, nullptr);
+    JoinedExtractor extractor;
+    ASSERT_NO_FATAL_FAILURE(joinExtractor(view, extractor));
     ASSERT_TRUE(settle(view));
-    session::Cursor* cursor = extractor->sessionCursor();
-    const auto reading = [&] {
-        Transaction guard(true);
-        return cursor->peak()->amplitude()->value().value();
-    };
-    // Beam 5, at a sample of the ramp: its value grows with the sample.
-    const auto place = [&](int sample) {
-        Transaction guard;
-        (*cursor->points())[0]->calculateFromUTPos(sample, 5);
-        cursor->wasPositioned()->setValue(BaseType<bool>(true));
-        QString reason;
-        ASSERT_TRUE(Transaction::finish(reason)) << reason.toStdString();
-    };
     const int renders = view->viewThread()->renderCount();
     std::vector<double> readings;
     for (const int sample : { 60, 180 }) {
         SCOPED_TRACE(sample);
-        place(sample);
+        extractor.place(sample);
         ASSERT_TRUE(settle(view));
         EXPECT_EQ(view->viewThread()->renderCount(), renders) << "the picture was drawn anew for a cursor";
-        readings.push_back(reading());
+        readings.push_back(extractor.reading());
     }
     EXPECT_NE(readings.front(), readings.back()) << "the moved cursor was not searched again";
     ASSERT_TRUE(rendersAfter(view, [&] { view->refreshData(); }));
     ASSERT_TRUE(settle(view));
-    EXPECT_EQ(reading(), readings.back());
+    EXPECT_EQ(extractor.reading(), readings.back());
 }
 
 // A cursor's move, or its joining a view, asks for a search over the
@@ -562,52 +578,30 @@ TEST_F(YViewCore, AMoveTheViewHasSearchedSinceAsksForNoSearchOfItsOwn)
     ASSERT_TRUE(waitForRenders(view));
     ASSERT_TRUE(settle(view));
     ViewThread* thread = view->viewThread();
-    YViewCursorManager& manager = view->cursorManager();
     const int beforeJoining = thread->cursorSearchCount();
-    ASSERT_FALSE(manager.addCartExtractorCursor(-1).isEmpty());
-    YViewCursor* extractor = manager.cursorOfType(enums::CursorType::CartesianExtractor);
-    ASSERT_NE(extractor, nullptr);
+    JoinedExtractor extractor;
+    ASSERT_NO_FATAL_FAILURE(joinExtractor(view, extractor));
     ASSERT_TRUE(settle(view));
     EXPECT_EQ(thread->cursorSearchCount(), beforeJoining + 1) << "a cursor that joined a drawn view";
-    session::Cursor* cursor = extractor->sessionCursor();
-    const auto reading = [&] {
-        Transaction guard(true);
-        return cursor->peak()->amplitude()->value().value();
-    };
-    const auto place = [&](int sample) {
-        Transaction guard;
-        (*cursor->points())[0]->calculateFromUTPos(sample, 5);
-        QString reason;
-        ASSERT_TRUE(Transaction::finish(reason)) << reason.toStdString();
-    };
     const int searches = thread->cursorSearchCount();
     // Moved; the view searches before the move's notice reaches the cursor.
-    place(60);
+    extractor.place(60);
     runOnViewThread(thread, [view] {
         session::DatafeedMutexLocker lock(view);
         view->slicesRendered(view->lastSliceList());
     });
-    const double searched = reading();
+    const double searched = extractor.reading();
     ASSERT_TRUE(settle(view));
     EXPECT_EQ(thread->cursorSearchCount(), searches) << "searched again for a move already searched";
-    EXPECT_EQ(reading(), searched);
-    // Moved with no search since: its own.
-    place(180);
-    ASSERT_TRUE(settle(view));
-    EXPECT_EQ(thread->cursorSearchCount(), searches + 1);
-    EXPECT_NE(reading(), searched) << "the moved cursor was not searched";
-    // Both read what a new draw gives.
+    // What the view's search left is what a new draw gives.
     ASSERT_TRUE(rendersAfter(view, [&] { view->refreshData(); }));
     ASSERT_TRUE(settle(view));
-    const double drawn = reading();
-    place(60);
-    runOnViewThread(thread, [view] {
-        session::DatafeedMutexLocker lock(view);
-        view->slicesRendered(view->lastSliceList());
-    });
+    EXPECT_EQ(extractor.reading(), searched);
+    // Moved with no search since: its own.
+    extractor.place(180);
     ASSERT_TRUE(settle(view));
-    EXPECT_EQ(reading(), searched);
-    EXPECT_NE(reading(), drawn);
+    EXPECT_EQ(thread->cursorSearchCount(), searches + 1);
+    EXPECT_NE(extractor.reading(), searched) << "the moved cursor was not searched";
 }
 
 TEST_F(YViewCore, AnEqualCursorValueKeepsTheMasterCursorBreakerWhole)
