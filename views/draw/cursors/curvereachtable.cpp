@@ -63,6 +63,7 @@ CurveReachTable::Result CurveReachTable::search(const qint16* samples, int first
         const double ratio = a / curve[i];
         if (ratio > r.ratio) {
             r.ratio = ratio;
+            r.curve = curve[i];
             r.peak = first + i;
             r.flank = first + runStart;
         }
