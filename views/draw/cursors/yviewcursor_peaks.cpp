@@ -329,7 +329,9 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
     if (buckets <= 0 || law >= exits.size())
         return false;
     const zel::config::Scan::InterExitPoint& beam = exits.at(law);
-    const double along = std::abs(double(d)) / buckets;
+    // The sample's path as the digitiser took it, as every depth reads.
+    const double along = zel::config::SampleAxis::of(scan).fractionOf(std::abs(double(d)),
+        scan->paths().startPath()->value().value(), scan->paths().rangePath()->value().value());
     double x = beam.startPathPoint.x() + (beam.stopPathPoint.x() - beam.startPathPoint.x()) * along;
     double y = beam.startPathPoint.y() + (beam.stopPathPoint.y() - beam.startPathPoint.y()) * along;
     const double z = beam.startPathPoint.z() + (beam.stopPathPoint.z() - beam.startPathPoint.z()) * along;
