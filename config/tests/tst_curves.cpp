@@ -405,6 +405,57 @@ TEST_F(Curves, TcgMovesKeepToTheRangeAndEndWithoutASlopeLimit)
     }
 }
 
+// A TCG point moved in time is saved by its path and read back by it. Its
+// path is the moved sample's where the digitiser takes it (5.9 mm/µs,
+// 100 MHz: 0.0295 mm a sample from 10.0005 mm, 0.236 mm at 1:8, from
+// 1.003 mm in a 1 to 2 mm window), so it comes back on that sample; the
+// range over the count brought it back 2, 1 and 1 samples early.
+TEST_F(Curves, ATcgPointMovedInTimeComesBackOnItsSample)
+{
+    using R = enums::Scan::SubSampling;
+    struct Case
+    {
+        const char* what;
+        R::E ratio;
+        double start, range;
+        int from, to;
+        double path;
+    };
+    const Case cases[] = {
+        { "100 MHz over 40 mm", R::Ratio1_1, 10.0, 40.0, 730, 737, 10.0005 + 737 * 0.0295 },
+        { "1:8 over 40 mm", R::Ratio1_8, 10.0, 40.0, 90, 93, 10.0005 + 93 * 0.236 },
+        { "1 to 2 mm", R::Ratio1_1, 1.0, 1.0, 20, 23, 1.003 + 23 * 0.0295 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transaction guard;
+        mFile->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+        Scan* s = mFile->config()->scans()->at(0);
+        s->sampling().acquisitionFreqSelect()->setValue(enums::ClockFrequency::Freq100MHz);
+        s->sampling().subSamplingSelector()->setValue(c.ratio);
+        s->paths().startPath()->setValue(datatype::TravelLength(c.start));
+        s->paths().rangePath()->setValue(datatype::TravelLength(c.range));
+        ASSERT_EQ(s->sampling().acquisitionFreq()->value().value(), 100e6);
+        ASSERT_DOUBLE_EQ(s->paths().velocity()->value().value(), 5.9);
+        auto* list = s->tcg().tcgCurveList();
+        setGeometry(list, c.start, s->curveHost().stopPathLeaf()->value().value(),
+            s->sampling().bucketsPerBeam()->value().value(), 1);
+        config::TcgCurve* t = edited(list, 0);
+        t->setPoints(points({ { list->pathOfSample(c.from), double(c.from), 6.0 } }));
+        t->movePointPath(0, c.to - c.from);
+        ASSERT_EQ(t->points().at(0).sample, c.to);
+        EXPECT_NEAR(t->points().at(0).path, c.path, 1e-9);
+        param::ParamDoc doc(nullptr, param::ParamDoc::normal);
+        QDomElement e = list->saveXml(doc);
+        doc.appendChild(e);
+        list->clearCurves();
+        list->loadXml(e);
+        ASSERT_NE(list->curveForFocalLaw(0), nullptr);
+        EXPECT_EQ(list->curveForFocalLaw(0)->points().at(0).sample, c.to);
+        list->clearCurves();
+    }
+}
+
 TEST_F(Curves, TcgTableRecordsFollowTheDeviceLayout)
 {
     Transaction guard;
