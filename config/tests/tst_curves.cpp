@@ -827,6 +827,38 @@ TEST_F(DgsCurves, AcceptingAReferenceSetsTheProbeSensitivity)
             "Unable to calculate DSR from reference; check the calibration, reference type and size.") });
 }
 
+// The reference echo's distance is its sample's path where the digitiser
+// took it: at 100 MHz and 5.92 mm/µs a 10 mm start is 338 whole periods,
+// 10.0048 mm, and sample 400 lies 400 x 0.0296 mm further, at 21.8448 mm.
+// An echo short of 0.7 near fields is refused with its path, the limit and
+// the field that moves it.
+TEST_F(DgsCurves, TheReferenceDistanceIsTheSamplesPath)
+{
+    Transaction guard;
+    Scan* s = scan();
+    s->sampling().acquisitionFreqSelect()->setValue(enums::ClockFrequency::Freq100MHz);
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->paths().startPath()->setValue(datatype::TravelLength(10.0));
+    s->paths().rangePath()->setValue(datatype::TravelLength(40.0));
+    ASSERT_EQ(s->sampling().acquisitionFreq()->value().value(), 100e6);
+    list()->notifyDependencyAffected(nullptr);
+    s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+    s->dgs().dgsRefSize()->setValue(datatype::Length(2.0));
+    config::DGSCurve* c = curve();
+    ASSERT_EQ(c->acceptReference(400, 90.0), 1);
+    EXPECT_NEAR(c->referenceDistance(), 21.8448, 1e-9);
+    shownBoxes();
+    const double nearest = c->distanceOfNormalized(0.7);
+    ASSERT_GT(nearest, 10.0048);
+    EXPECT_EQ(c->acceptReference(0, 90.0), -1);
+    EXPECT_NEAR(c->referenceDistance(), 10.0048, 1e-9);
+    EXPECT_EQ(shownBoxes(),
+        QStringList { QStringLiteral("Reference echo is outside the range of the DGS Curve: its path 10.00 mm is "
+                                     "short of %1 mm, 0.7 times the near-field length. Change \"DGS Near Field "
+                                     "Length\" on the Scan page.")
+                          .arg(QString::number(nearest, 'f', 2)) });
+}
+
 TEST_F(DgsCurves, ARegistrationLevelChangeRebuildsEveryCurveAndSetsTheGains)
 {
     Transaction guard;
