@@ -355,6 +355,46 @@ TEST_F(SizingCursorTest, DgsAttemptFailsWhenTheGainCannotFollowOrNoEchoIsThere)
     EXPECT_FALSE(dgs->isRetryPending());
 }
 
+// An echo short of where the DGS curve begins (0.7 times the near-field
+// length) is refused with its path, that limit and the field that moves it;
+// the gain the attempt raised to bring the echo to 90 % goes back to what
+// the inspector had.
+TEST_F(SizingCursorTest, ARefusedDgsReferenceNamesTheLimitAndLeavesTheGain)
+{
+    FakeView* view = makeAScan();
+    YCurveCursorDGS* dgs = activeDgs(view);
+    ASSERT_TRUE(dgs);
+    TestCursor* gate = addReferenceGate(view);
+    setGains(view, 20.0, 20.0);
+    editScan(view, [](config::Scan* s) { s->dgs().dgsNFL()->setValue(datatype::Length(250.0)); });
+    setRawPeak(gate, 400, 45.0);
+    dgs->setReferenceFromGate();
+    EXPECT_NEAR(gainOf(view), 26.0, 1e-9);
+    ASSERT_TRUE(dgs->isRetryPending());
+    setRawPeak(gate, 400, 90.5);
+    ASSERT_TRUE(sessiontest::waitUntil([&] { return !messages().isEmpty(); }));
+    EXPECT_FALSE(dgs->isRetryPending());
+    EXPECT_EQ(statusOf(view), int(enums::CalibrationStatus::Failure));
+    EXPECT_DOUBLE_EQ(gainOf(view), 20.0);
+    EXPECT_EQ(dgs->tries(), 0u);
+    double path = 0.0;
+    double nearest = 0.0;
+    {
+        Transaction guard(true);
+        config::DGSCurveList* list = view->scan()->dgs().dgsCurveList();
+        config::DGSCurve* curve = list->curveForFocalLaw(0);
+        ASSERT_TRUE(curve);
+        path = list->pathOfSample(400);
+        nearest = curve->distanceOfNormalized(0.7);
+    }
+    ASSERT_LT(path, nearest);
+    EXPECT_EQ(messages(),
+        QStringList {QStringLiteral("Reference echo is outside the range of the DGS Curve: its path %1 mm is short "
+                                    "of %2 mm, 0.7 times the near-field length. Change \"DGS Near Field Length\" "
+                                    "on the Scan page.")
+                         .arg(QString::number(path, 'f', 2), QString::number(nearest, 'f', 2))});
+}
+
 // A DGS calibration, then the gain taken down in three steps as the
 // inspector does: the drawn curve goes down with the gain, an echo that
 // stands 9.3 dB over the curve at the reference gain stands as much over the
