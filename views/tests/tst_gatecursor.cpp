@@ -239,6 +239,33 @@ TEST_F(GateCursorTest, TheEchoAgainstTheReferenceReadsItsOwnQuotient)
     }
 }
 
+// The shown peak is the newest result whole: after an echo of half the
+// reference, one with no level against a reference shows none, not the
+// 50 % and -6 dB of the echo before it.
+TEST_F(GateCursorTest, APeakWithNoReferenceLevelShowsNone)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    setScan(80.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    const int buckets = view->buckets();
+    setGate(g, 30, 70, 0.1);
+    view->feed(sliceWith(buckets, 50, 6550));
+    {
+        Transaction guard(true);
+        EXPECT_NEAR(gateOf(g)->peak()->refAmplitude()->value().value(), 49.9969, 1e-4);
+        EXPECT_NEAR(gateOf(g)->peak()->refDb()->value().value(), -6.0211, 1e-4);
+    }
+    setScan(0.0);
+    view->feed(sliceWith(buckets, 50, 39));
+    Transaction guard(true);
+    EXPECT_TRUE(gateOf(g)->peakFound()->value().value());
+    EXPECT_NEAR(gateOf(g)->peak()->amplitude()->value().value(), 39 * 200.0 / 32752, 1e-9);
+    EXPECT_DOUBLE_EQ(gateOf(g)->peak()->refAmplitude()->value().value(), 0.0);
+    QString reason = QStringLiteral("");
+    EXPECT_FALSE(gateOf(g)->peak()->refDb()->isValid(reason));
+}
+
 TEST_F(GateCursorTest, ReferenceAmplitudeFromTheCurveCursorAndNeverFromBeyondTheSlice)
 {
     FakeAScan* view = makeAScan(0.0, 100.0);

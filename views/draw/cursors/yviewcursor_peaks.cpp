@@ -540,13 +540,11 @@ void YViewCursor::setPeakPositional(const bool& isFlank, const bool& found, Curs
 }
 
 namespace {
-// A reference amplitude of 0 is no reading of one: the held one stays.
+// The result as it is: a peak with no level against the reference (0) shows
+// none, never the level of an earlier echo.
 void hold(PeakResult& held, const PeakResult& r)
 {
-    const double previousReference = held.refAmplitude;
     held = r;
-    if (r.refAmplitude == 0.0)
-        held.refAmplitude = previousReference;
 }
 } // namespace
 
