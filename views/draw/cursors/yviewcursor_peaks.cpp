@@ -3,6 +3,7 @@
 #include "views/draw/cursors/yviewcursor.h"
 
 #include "views/draw/cursors/cursorhost.h"
+#include "views/draw/cursors/thicknessreading.h"
 #include "views/draw/ascanviewproperties.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
@@ -163,7 +164,9 @@ bool YViewCursor::searchPeak(
         // A window of no samples gives no depth.
         if (stats.beamSamples == 0)
             return false;
-        z = stats.windowLength * zel::config::SampleAxis::of(cursor->scan()).spacing();
+        // The thickness the cursor's values read of the same window.
+        z = thicknessOf(zel::config::SampleAxis::of(cursor->scan()), mView->scanData().isThicknessReferenced(),
+            stats.windowLength);
     }
     setPeakPositional(false, true, nullptr, p->xScan()->value().value(), p->yScan()->value().value(), z,
         p->indexFrame()->value().value(), p->scanFrame()->value().value(), amplitudeOf(s), 0.0);
