@@ -191,7 +191,7 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
     const zel::datasource::DepthStats t = slices.slices.at(index).depthStats();
     // A window of no samples or a negative word gives no thickness; the
     // value shown before stays.
-    const auto write = [&](zel::config::MeasValue* leaf, qint32 word, bool noData) {
+    const auto write = [&](zel::config::MeasValue* leaf, double word, bool noData) {
         if (t.beamSamples <= 0 || word < 0) {
             leaf->setNoData(true);
             return false;
