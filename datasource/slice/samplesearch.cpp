@@ -41,10 +41,23 @@ qint32 unshift(quint32 i, quint32 offset) { return qint32(qint64(i) - qint64(off
 // what a single strict left-to-right walk gives.
 enum class Reduce { Max, Min, Magnitude };
 
+// The codes above SAMPLE_MAX (no data, no interface, filtered) have no
+// amplitude: a search reads them as a value that wins nothing, never as the
+// largest echo of the window.
+template <Reduce kind> constexpr qint16 neutral()
+{
+    return kind == Reduce::Max ? qint16(-32768) : kind == Reduce::Min ? qint16(32767) : qint16(0);
+}
+
+inline bool hasAmplitude(qint16 v) { return v >= -SAMPLE_MAX && v <= SAMPLE_MAX; }
+
 #if defined(__SSE2__)
 template <Reduce kind>
 inline __m128i combine(__m128i acc, __m128i v)
 {
+    const __m128i outside = _mm_or_si128(
+        _mm_cmpgt_epi16(v, _mm_set1_epi16(SAMPLE_MAX)), _mm_cmplt_epi16(v, _mm_set1_epi16(-SAMPLE_MAX)));
+    v = _mm_or_si128(_mm_andnot_si128(outside, v), _mm_and_si128(outside, _mm_set1_epi16(neutral<kind>())));
     if (kind == Reduce::Max)
         return _mm_max_epi16(acc, v);
     if (kind == Reduce::Min)
@@ -57,6 +70,8 @@ inline __m128i combine(__m128i acc, __m128i v)
 template <Reduce kind>
 inline qint16 one(qint16 acc, qint16 v)
 {
+    if (!hasAmplitude(v))
+        v = neutral<kind>();
     if (kind == Reduce::Max)
         return std::max(acc, v);
     if (kind == Reduce::Min)
@@ -142,6 +157,8 @@ qint32 flankSearch(Flank kind, const qint16* s, quint32 count, quint32 first, qu
         return -1;
     const qint16 level = magnitude16(threshold);
     for (quint32 i = w.a; i <= w.b; ++i) {
+        if (!hasAmplitude(s[i]))
+            continue;
         const bool met = kind == Flank::Rising ? s[i] >= threshold
             : kind == Flank::Falling           ? s[i] <= threshold
                                                : magnitude16(s[i]) >= level;
