@@ -268,7 +268,11 @@ template <class T> const typename YCurveCursorSizing<T>::FrameCurve& YCurveCurso
         c.list = curveList();
         c.focalLaw = masterFocalLaw();
         c.curve = c.list ? c.list->curveForFocalLaw(c.focalLaw) : nullptr;
-        c.gainOffset = viewScan()->gain().gainOffset()->value().value();
+        // A curve that follows the gain is drawn, searched and read at the
+        // gain of now. One that stays where it was calibrated (a DAC without
+        // reference correction) is read as it is drawn: an echo twice its
+        // height reads +6 dB whatever the gain.
+        c.gainOffset = followsGain() ? viewScan()->gain().gainOffset()->value().value() : 0.0;
         c.transaction = id;
         mFrameCurve = c;
     }
