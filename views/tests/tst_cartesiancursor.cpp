@@ -267,7 +267,10 @@ TEST_F(CartesianCursorTest, ThicknessReadsThePathsOfTheSamples)
         const QString name = view->cursorManager().addCartesianCursor(-1);
         YViewCursor* c = view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name));
         ASSERT_TRUE(c);
-        place(view, c, 20.0, 30.0);
+        // Inside the window, so that the view's peak search reads a sample.
+        place(view, c, k.start + k.range / 2, 30.0);
+        TestCursor* probe = add(view, new TestCursor(view));
+        ASSERT_TRUE(probe);
         const QString s = [&] {
             Transaction guard(true);
             return c->sessionCursor()->shortName()->value().value();
@@ -281,6 +284,27 @@ TEST_F(CartesianCursorTest, ThicknessReadsThePathsOfTheSamples)
                 const QString leaf = s + QLatin1String(stems[i]);
                 EXPECT_NEAR(leafValue(leaf), referenced ? k.betweenGates[i] : k.fromStart[i], 1e-9) << stems[i];
                 EXPECT_FALSE(noData(leaf)) << stems[i];
+            }
+            // The view's peak stands at the thickness the cursor reads: the
+            // raw peak's place is that of the cursor's point at that depth
+            // (in the 40 mm windows: the short one's place conversion takes
+            // a depth near its end back inside it, a place of its own).
+            if (k.range > 1.0) {
+                datasource::Slice wide(k.buckets, 0, 0);
+                wide.setDepthStats(
+                    thicknessSlice(k.words[0], k.words[1], k.words[2], k.words[3], qint32(k.buckets), false)
+                        .slices.first()
+                        .depthStats());
+                datasource::SliceList list;
+                list.slices.append(wide);
+                view->feed(list);
+                Transaction guard;
+                session::CursorPos* at = pointOf(probe);
+                session::CursorPos* p = pointOf(c);
+                at->calculateFromPhysPos(p->xScan()->value().value(), p->yScan()->value().value(),
+                    referenced ? k.betweenGates[3] : k.fromStart[3]);
+                EXPECT_NEAR(c->sessionCursor()->rawPeak()->zScan()->value().value(), at->zScan()->value().value(),
+                    1e-9);
             }
             // A mean between two samples keeps its fraction.
             view->feed(
