@@ -10,6 +10,8 @@ echoplan_install_packages
 scripts/check-layers.sh
 # Above config, parameters through their accessors and codes through enums.
 python3 scripts/check-names.py
+# Sample paths through the scan's axis, levels against a reference from the quotient.
+python3 scripts/check-readings.py
 # One change per commit, with a summary that fits a log line.
 scripts/check-commits.sh
 echoplan_setup_ccache

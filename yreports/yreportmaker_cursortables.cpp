@@ -220,8 +220,14 @@ void YReportMaker::addDeltaRow(ReportTable& table, const ViewLayout& layout, ses
         param::Leaf* lb = cursorValueLeaf(choice, b);
         bool okA = false;
         bool okB = false;
-        const double va = la ? la->valueString().toDouble(&okA) : 0.0;
-        const double vb = lb ? lb->valueString().toDouble(&okB) : 0.0;
+        // A leaf shown as no number has no difference; the difference of two
+        // that are is taken of their values as shown, then rounded once.
+        if (la)
+            la->valueString().toDouble(&okA);
+        if (lb)
+            lb->valueString().toDouble(&okB);
+        const double va = okA ? la->uiLeaf()->variantValue().toDouble(&okA) : 0.0;
+        const double vb = okB ? lb->uiLeaf()->variantValue().toDouble(&okB) : 0.0;
         table[column].append(okA && okB ? QString::number(va - vb, 'f', la->precision()) + QLatin1Char(' ') +
                                               reports::unitSymbol(la)
                                         : QCoreApplication::translate("ReportMsg", "N/A"));

@@ -2,6 +2,7 @@
 
 #include "config/config.h"
 #include "config/file.h"
+#include "config/scans/scan.h"
 
 #include "dorvutils/catchall.h"
 #include "dorvutils/storage.h"
@@ -390,6 +391,14 @@ unsigned CSVDoc::bucketsPerBeamOf(const param::Param* scan)
 {
     // A computed count is brought up to date by reading its value.
     return scanLeaf(scan, QStringLiteral("bucketsPerBeam"))->variantValue().toUInt();
+}
+
+SampleAxis CSVDoc::sampleAxisOf(const param::Param* scan)
+{
+    if (const auto* s = dynamic_cast<const Scan*>(scan))
+        return SampleAxis::of(s);
+    return SampleAxis::ofWindow(scanLeaf(scan, QStringLiteral("startPath"))->variantValue().toDouble(),
+        scanLeaf(scan, QStringLiteral("rangePath"))->variantValue().toDouble(), bucketsPerBeamOf(scan));
 }
 
 void CSVDoc::startProgress(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/scans/sampleaxis.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -125,6 +127,10 @@ protected:
     static const param::Leaf* scanLeaf(const param::Param* scan, const QString& name);
     // The scan's "bucketsPerBeam".
     static unsigned bucketsPerBeamOf(const param::Param* scan);
+    // Where the digitiser puts the scan's samples along the sound path (mm),
+    // as every reading of a sample's path takes it. A record that is no
+    // scan has no clock: its range over its sample count.
+    static SampleAxis sampleAxisOf(const param::Param* scan);
     // Amplitude codes above full scale mark a missing value.
     static bool hasAmplitude(qint16 sample) { return sample <= 32752; }
 

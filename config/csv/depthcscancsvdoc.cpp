@@ -15,7 +15,7 @@ DepthCScanCSVDoc::DepthCScanCSVDoc(
     QWidget* parent, const datasource::SliceList& slices, const bool& startPath)
     : CSVDoc(parent)
     , mSlices(slices)
-    , mStartPath(startPath)
+    , mFromStart(startPath)
 {
 }
 
@@ -33,9 +33,12 @@ void DepthCScanCSVDoc::build(QIODevice* device)
         const param::Leaf* range = scanLeaf(scan, QStringLiteral("rangePath"))->uiLeaf();
         const param::Leaf* start = scanLeaf(scan, QStringLiteral("startPath"))->uiLeaf();
         unitText = param::unitToString(range->unit(), false);
-        mRange = range->variantValue().toDouble();
+        const double rangePath = scanLeaf(scan, QStringLiteral("rangePath"))->variantValue().toDouble();
+        mScale = rangePath != 0.0 ? range->variantValue().toDouble() / rangePath : 1.0;
         mStart = start->variantValue().toDouble();
+        mStartPath = scanLeaf(scan, QStringLiteral("startPath"))->variantValue().toDouble();
         mBucketsPerBeam = bucketsPerBeamOf(scan);
+        mAxis = sampleAxisOf(scan);
     } catch (const Exception& e) {
         logger::error(QStringLiteral("DepthCScanCSVDoc::build failed to find file... ") + e.message());
         setBuildFailed();
@@ -64,9 +67,10 @@ void DepthCScanCSVDoc::perform()
             continue;
         }
         const qint64 distance = std::llabs(qint64(peaks.at(int(i))) - qint64(references.at(int(i))));
-        double depth = double(distance) / double(mBucketsPerBeam) * mRange;
-        if (mStartPath)
-            depth += mStart;
+        // The samples' own spacing, and from the start the path of the
+        // sample: the depth a cursor on that sample reads.
+        const double depth = mFromStart ? mStart + (mAxis.pathOf(double(distance)) - mStartPath) * mScale
+                                        : double(distance) * mAxis.spacing() * mScale;
         mWriter.addCell(QString::number(depth, 'g', 6));
     }
     mWriter.endRow();

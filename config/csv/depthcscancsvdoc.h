@@ -24,10 +24,13 @@ public:
 
 private:
     datasource::SliceList mSlices;
-    bool mStartPath;
+    bool mFromStart;
     unsigned mBucketsPerBeam = 0;
-    double mRange = 0.0;
+    SampleAxis mAxis;
+    // The start path (mm) and as shown, and the shown unit per mm.
+    double mStartPath = 0.0;
     double mStart = 0.0;
+    double mScale = 1.0;
 };
 
 } // namespace zel::config

@@ -79,6 +79,18 @@ void ThicknessCSVDoc::readScan(unsigned& bucketsPerBeam, QVector<BeamWindow>& wi
     bucketsPerBeam = bucketsPerBeamOf(scan);
 }
 
+QVector<double> ThicknessCSVDoc::bucketFractions(unsigned bucketsPerBeam) const
+{
+    const param::Param* scan = findScan(findFile(mFileId), mScanName);
+    const SampleAxis axis = sampleAxisOf(scan);
+    const double start = scanLeaf(scan, QStringLiteral("startPath"))->variantValue().toDouble();
+    const double range = scanLeaf(scan, QStringLiteral("rangePath"))->variantValue().toDouble();
+    QVector<double> fractions(static_cast<int>(bucketsPerBeam));
+    for (unsigned k = 0; k < bucketsPerBeam; ++k)
+        fractions[int(k)] = axis.fractionOf(k, start, range);
+    return fractions;
+}
+
 void ThicknessCSVDoc::build(QIODevice* device)
 {
     CSVDoc::build(device);
@@ -120,6 +132,7 @@ void ThicknessCSVDoc::perform()
         unsigned buckets = 0;
         QVector<BeamWindow> windows;
         readScan(buckets, windows);
+        const QVector<double> fractions = bucketFractions(buckets);
         const datasource::Slice slice = mSlices.slices.value(mStep);
         mWriter.addCell(number(slice.scanPosition() / 1000.0));
         const QVector<qint32> positions = slice.peakIndices();
@@ -134,7 +147,7 @@ void ThicknessCSVDoc::perform()
             }
             const quint32 bucket = p - beam * buckets;
             const BeamWindow& w = windows.at(int(beam));
-            double thickness = w.zStart + (w.zStop - w.zStart) * double(bucket) / double(buckets);
+            double thickness = w.zStart + (w.zStop - w.zStart) * fractions.at(int(bucket));
             if (mImperial)
                 thickness /= 25.4;
             mWriter.addCell(number(thickness));

@@ -45,6 +45,9 @@ private:
     // Under the caller's transaction: the bucket count and the windows of
     // the scan; throws when the scan is missing or not phased-array.
     void readScan(unsigned& bucketsPerBeam, QVector<BeamWindow>& windows) const;
+    // Where along its beam's window (0 at the start path, 1 at its end)
+    // each bucket of the scan lies, as the digitiser took it.
+    QVector<double> bucketFractions(unsigned bucketsPerBeam) const;
 
     datasource::SliceList mSlices;
     double mFirst;

@@ -63,14 +63,12 @@ void ViewDataCSVDoc::build(QIODevice* device)
 bool ViewDataCSVDoc::writeDepthRow()
 {
     unsigned buckets = 0;
-    double start = 0.0;
-    double range = 0.0;
+    SampleAxis axis;
     try {
         param::Transaction guard(true);
         const param::Param* scan = findScan(findFile(mFileId), mScanName);
         buckets = bucketsPerBeamOf(scan);
-        start = scanLeaf(scan, QStringLiteral("startPath"))->variantValue().toDouble();
-        range = scanLeaf(scan, QStringLiteral("rangePath"))->variantValue().toDouble();
+        axis = sampleAxisOf(scan);
     } catch (const Exception& e) {
         // Lines already written would make a file that looks complete.
         logger::error(QStringLiteral("ViewDataCSVDoc::build failed... ") + e.message());
@@ -81,7 +79,7 @@ bool ViewDataCSVDoc::writeDepthRow()
     }
     mWriter.addCell(mImperial ? QStringLiteral("#Depth (in):") : QStringLiteral("#Depth (mm):"));
     for (unsigned i = 0; i < buckets; ++i) {
-        double depth = double(i) / double(buckets) * range + start;
+        double depth = axis.pathOf(i);
         if (mImperial)
             depth /= 25.4;
         mWriter.addCell(number(depth));

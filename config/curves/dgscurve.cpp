@@ -11,6 +11,7 @@
 #include "config/geometry/wedgeleaves.h"
 
 #include "paramsys/transaction.h"
+#include "paramsys/prefs.h"
 #include "paramsys/watcher.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
@@ -296,10 +297,24 @@ int DGSCurve::acceptReference(int sample, double amplitude)
     if (!scan || mOwner->sampleQty() == 0)
         return -1;
     Transaction guard(false);
-    mReferenceDistance = mOwner->startPath()
-        + (mOwner->stopPath() - mOwner->startPath()) * double(sample) / double(mOwner->sampleQty());
-    if (distanceOfNormalized(0.7) > mReferenceDistance || distanceOfNormalized(100.0) < mReferenceDistance) {
-        critical(tr("Reference echo is outside the range of the DGS Curve."));
+    mReferenceDistance = mOwner->pathOfSample(sample);
+    const double nearest = distanceOfNormalized(0.7);
+    const double farthest = distanceOfNormalized(100.0);
+    if (nearest > mReferenceDistance || farthest < mReferenceDistance) {
+        // What the inspector can change: where the curve begins and ends
+        // follows the near-field length.
+        const bool imperial = param::Prefs::isImperial();
+        const auto length = [imperial](double mm) {
+            return imperial ? QString::number(mm / 25.4, 'f', 3) + QStringLiteral(" in")
+                            : QString::number(mm, 'f', 2) + QStringLiteral(" mm");
+        };
+        critical(nearest > mReferenceDistance
+                ? tr("Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 "
+                     "times the near-field length. Change \"DGS Near Field Length\" on the Scan page.")
+                      .arg(length(mReferenceDistance), length(nearest))
+                : tr("Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 "
+                     "times the near-field length. Change \"DGS Near Field Length\" on the Scan page.")
+                      .arg(length(mReferenceDistance), length(farthest)));
         return -1;
     }
     const double e = equivalentReferenceSize();

@@ -191,7 +191,7 @@ void TcgCurve::movePointPath(int index, int steps)
         sample = std::min(s, next->sample - d);
     }
     p.sample = sample;
-    p.path = mOwner->startPath() + (mOwner->stopPath() - mOwner->startPath()) * sample / double(n);
+    p.path = pathOfSample(sample);
     mOwner->refreshInterpolatedPoint(focalLaw(), index);
 }
 
@@ -271,7 +271,7 @@ Curve::Points TcgCurve::visiblePoints(int sampleQty) const
     if (mPoints.isEmpty())
         return out;
     const Points c = clampedPoints();
-    const double start = mOwner ? mOwner->startPath() : 0.0;
+    const double start = pathOfSample(0);
     int b = 0;
     while (b < c.size() && c.at(b).sample < 0)
         ++b;

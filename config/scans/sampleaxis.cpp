@@ -29,8 +29,13 @@ SampleAxis SampleAxis::of(const Scan* scan)
         if (std::isfinite(periods))
             return SampleAxis(velocity * 0.5 * (periods * period - delayOffset), velocity * 0.5 * period * k);
     }
-    const unsigned n = scan->sampling().bucketsPerBeam()->value().value();
-    return SampleAxis(start, n > 0 ? scan->paths().rangePath()->value().value() / n : 0.0);
+    return ofWindow(
+        start, scan->paths().rangePath()->value().value(), scan->sampling().bucketsPerBeam()->value().value());
+}
+
+SampleAxis SampleAxis::ofWindow(double startPath, double rangePath, unsigned sampleQty)
+{
+    return SampleAxis(startPath, sampleQty > 0 ? rangePath / sampleQty : 0.0);
 }
 
 } // namespace zel::config

@@ -23,6 +23,10 @@ public:
     // really applies. A scan without a clock or a velocity falls back on
     // its range over its sample count.
     static SampleAxis of(const Scan* scan);
+    // The axis of a window known only by its start path, range path (mm)
+    // and sample count: the range over the count. What a scan without a
+    // clock or a velocity falls back on.
+    static SampleAxis ofWindow(double startPath, double rangePath, unsigned sampleQty);
     // The device's start delay, in clock periods: the start path's two-way
     // time plus the delay offset (µs), rounded to a whole period of the
     // clock frequency (Hz). The device cannot start between two periods.
@@ -36,6 +40,13 @@ public:
     double pathOf(double sample) const { return mStart + sample * mSpacing; }
     // The fractional sample index of a path; 0 without a spacing.
     double sampleAt(double path) const { return mSpacing != 0.0 ? (path - mStart) / mSpacing : 0.0; }
+    // How far along a window from startPath over rangePath (mm) a sample
+    // lies, 0 at its start and 1 at its end: where on a beam's segment the
+    // sample is; 0 without a range.
+    double fractionOf(double sample, double startPath, double rangePath) const
+    {
+        return rangePath != 0.0 ? (pathOf(sample) - startPath) / rangePath : 0.0;
+    }
 
 private:
     double mStart = 0.0;

@@ -286,7 +286,7 @@ bool Scan::SamplePoints::recalculate() const
         const double z1 = point.stopPathPoint.z();
         for (unsigned k = 0; k < n; ++k) {
             // Each sample where the digitiser put it along the window.
-            const double t = range != 0.0 ? (axis.pathOf(k) - start) / range : 0.0;
+            const double t = axis.fractionOf(k, start, range);
             const QPointF sample(x0 + t * (x1 - x0), z0 + t * (z1 - z0));
             if (i < samples.size())
                 samples[i] = sample;

@@ -3,6 +3,7 @@
 #include "config/curves/calibrationstatus.h"
 #include "config/scans/angularcalibrationcurve.h"
 #include "config/scans/calibrationinputswatch.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 
 #include "paramsys/leafinputadj.h"
@@ -99,6 +100,11 @@ public:
     // exactly (0, 0) or on a beam without length).
     static QVector<int> sampleIndicesOfPoints(
         const QVector<QLineF>& beams, const QVector<QPointF>& points, int samplesPerBeam);
+    // The same for beams whose segments run from startPath over rangePath
+    // (mm): the sample nearest each point where the digitiser takes them
+    // along the window.
+    static QVector<int> sampleIndicesOfPoints(const QVector<QLineF>& beams, const QVector<QPointF>& points,
+        int samplesPerBeam, const SampleAxis& axis, double startPath, double rangePath);
 
     FocalDistance* focalDistance() const { return mFocalDistance; }
     SensitivityCalStatus* sensitivityCalStatus() const { return mSensitivityCalStatus; }

@@ -106,6 +106,15 @@ QVector<QPointF> ScanPA::beamPointsAtPath(const QVector<QLineF>& beams, double s
 QVector<int> ScanPA::sampleIndicesOfPoints(
     const QVector<QLineF>& beams, const QVector<QPointF>& points, int samplesPerBeam)
 {
+    // A window of length 1 over samplesPerBeam samples: the fraction along
+    // the beam times the count.
+    return sampleIndicesOfPoints(
+        beams, points, samplesPerBeam, SampleAxis::ofWindow(0.0, 1.0, unsigned(qMax(0, samplesPerBeam))), 0.0, 1.0);
+}
+
+QVector<int> ScanPA::sampleIndicesOfPoints(const QVector<QLineF>& beams, const QVector<QPointF>& points,
+    int samplesPerBeam, const SampleAxis& axis, double startPath, double rangePath)
+{
     QVector<int> indices;
     const int n = std::min(beams.size(), points.size());
     indices.reserve(n);
@@ -116,8 +125,11 @@ QVector<int> ScanPA::sampleIndicesOfPoints(
             continue;
         }
         const double fraction = QLineF(beams[i].p1(), points[i]).length() / length;
-        const double sample = roundHalfUp(fraction * samplesPerBeam);
-        indices.append(sample >= samplesPerBeam ? samplesPerBeam - 1 : int(sample));
+        // A point at the beam's end (a crossing clamped to it) is its last
+        // bucket: the samples past the window lie further along the beam.
+        const double sample
+            = fraction >= 1.0 ? samplesPerBeam : roundHalfUp(axis.sampleAt(startPath + fraction * rangePath));
+        indices.append(sample >= samplesPerBeam ? samplesPerBeam - 1 : sample < 0.0 ? 0 : int(sample));
     }
     return indices;
 }

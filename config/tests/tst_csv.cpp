@@ -10,7 +10,13 @@
 #include "config/csv/depthcscancsvdoc.h"
 #include "config/csv/thicknesscsvdoc.h"
 #include "config/csv/viewdatacsvdoc.h"
+#include "config/geometry/part.h"
 #include "config/geometry/probelist.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/scanfocallaws.h"
 #include "config/scans/scanlist.h"
 
 #include "datasource/slice/slicelist.h"
@@ -206,6 +212,25 @@ protected:
             = new LeafT<BaseType<unsigned int>>(s.group, QStringLiteral("bucketsPerBeam"), buckets);
         s.exitPoints = new StandInExitPoints(s.group, QStringLiteral("interExitPointList"));
         return s;
+    }
+
+    // The file's own scan set up as the digitiser samples it, at 5.9 mm/µs:
+    // its clock, sub-sampling, start and range (mm); its object name.
+    QString realScan(enums::ClockFrequency::E clock, enums::Scan::SubSampling::E ratio, double start, double range)
+    {
+        Transaction guard;
+        mFile->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+        config::Scan* s = mFile->config()->scans()->at(0);
+        s->sampling().acquisitionFreqSelect()->setValue(enums::ClockFrequency::Value(clock));
+        s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Value(ratio));
+        s->paths().startPath()->setValue(datatype::TravelLength(start));
+        s->paths().rangePath()->setValue(datatype::TravelLength(range));
+        return s->objectName();
+    }
+    static unsigned bucketsOf(config::Scan* s)
+    {
+        Transaction guard(true);
+        return s->sampling().bucketsPerBeam()->value().value();
     }
 
     void setImperial(bool imperial)
@@ -610,44 +635,59 @@ TEST_F(Csv, ConfigurationOfAFileListsItsSectionsProbesAndScans)
 
 // --- the view data export ---
 
+// The depth row is the path of each sample where the digitiser took it: a
+// 1 to 2 mm window at 100 MHz and 5.9 mm/µs starts at 34 whole periods,
+// 1.003 mm, and steps 0.0295 mm over its 36 samples (its range over the
+// count, 0.02778 mm, would end 5.8 % short).
 TEST_F(Csv, ViewDataWritesDepthsAndAmplitudesInPercent)
 {
-    StandInScan scan = addScan(QStringLiteral("scan"));
+    const QString scan = realScan(enums::ClockFrequency::Freq100MHz, enums::Scan::SubSampling::Ratio1_1, 1.0, 1.0);
+    ASSERT_EQ(bucketsOf(mFile->config()->scans()->at(0)), 36u);
     const SliceList two = listOf({ slice({ 32752, 16376, 0, -16376 }), slice({ 32753, 32767, 1, 8188 }) });
     config::ViewDataCSVDoc doc(mInner, two, true);
-    doc.setScanName(QStringLiteral("scan"));
+    doc.setScanName(scan);
     bool ok = false;
-    EXPECT_EQ(exportBody(doc, &ok),
+    const QStringList body = exportBody(doc, &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(body.size(), 8);
+    EXPECT_EQ(body.mid(0, 3),
         (QStringList { "#Data Type,ViewData",
             "#The data section contains all data information about the scan (View Data)",
-            "#Unit System,Metric", "#Depth (mm):,10,15,20,25", "#Frame,Ampl.", "0,200,100,0,-100",
-            "1,,,0.0061065,50", "" }));
-    EXPECT_TRUE(ok);
+            "#Unit System,Metric" }));
+    const QStringList depths = body.at(3).split(QLatin1Char(','));
+    ASSERT_EQ(depths.size(), 37);
+    EXPECT_EQ(depths.mid(0, 4), (QStringList { "#Depth (mm):", "1.003", "1.0325", "1.062" }));
+    EXPECT_EQ(depths.last(), QStringLiteral("2.0355"));
+    EXPECT_EQ(body.mid(4), (QStringList { "#Frame,Ampl.", "0,200,100,0,-100", "1,,,0.0061065,50", "" }));
 
     setImperial(true);
     config::ViewDataCSVDoc imperial(mInner, two, true);
-    imperial.setScanName(QStringLiteral("scan"));
+    imperial.setScanName(scan);
     const QStringList inches = exportBody(imperial, &ok);
-    EXPECT_EQ(inches.mid(2, 3),
-        (QStringList {
-            "#Unit System,Imperial", "#Depth (in):,0.393701,0.590551,0.787402,0.984252", "#Frame,Ampl." }));
-    EXPECT_EQ(inches.mid(5), (QStringList { "0,200,100,0,-100", "1,,,0.0061065,50", "" }));
+    ASSERT_EQ(inches.size(), 8);
+    EXPECT_EQ(inches.at(2), QStringLiteral("#Unit System,Imperial"));
+    const QStringList inchDepths = inches.at(3).split(QLatin1Char(','));
+    ASSERT_EQ(inchDepths.size(), 37);
+    EXPECT_EQ(inchDepths.mid(0, 3), (QStringList { "#Depth (in):", "0.0394882", "0.0406496" }));
+    EXPECT_EQ(inchDepths.last(), QStringLiteral("0.0801378"));
+    EXPECT_EQ(inches.mid(4), (QStringList { "#Frame,Ampl.", "0,200,100,0,-100", "1,,,0.0061065,50", "" }));
     setImperial(false);
 
     // Without the depth row, and with no bucket count.
     config::ViewDataCSVDoc plain(mInner, two, false);
     EXPECT_EQ(exportBody(plain).mid(2, 2), (QStringList { "#Unit System,Metric", "#Frame,Ampl." }));
+    StandInScan empty = addScan(QStringLiteral("empty"));
     {
         Transaction guard;
-        scan.bucketsPerBeam->setValue(0u);
+        empty.bucketsPerBeam->setValue(0u);
     }
     config::ViewDataCSVDoc noBuckets(mInner, two, true);
-    noBuckets.setScanName(QStringLiteral("scan"));
+    noBuckets.setScanName(QStringLiteral("empty"));
     EXPECT_EQ(exportBody(noBuckets).at(3), QStringLiteral("#Depth (mm):"));
 
     // An empty list: the header, the document's lines and the final empty line.
     config::ViewDataCSVDoc none(mInner, SliceList(), true);
-    none.setScanName(QStringLiteral("scan"));
+    none.setScanName(QStringLiteral("empty"));
     EXPECT_EQ(exportBody(none, &ok).mid(2),
         (QStringList { "#Unit System,Metric", "#Depth (mm):", "#Frame,Ampl.", "" }));
     EXPECT_TRUE(ok);
@@ -719,9 +759,14 @@ TEST_F(Csv, DocumentsShareTheSlicesTheyWereGiven)
 
 // --- the depth export ---
 
+// At 100 MHz and 5.9 mm/µs the samples are 0.0295 mm apart and the first
+// lies at 339 whole periods, 10.0005 mm, for a 10 mm start path: 40 samples
+// from the reference are 1.18 mm (range over count, 40 / 1360 x 40, made
+// 1.1765), from the start path 11.1805 mm.
 TEST_F(Csv, DepthIsTheDistanceBetweenPeakAndReference)
 {
-    StandInScan scan = addScan(QStringLiteral("scan"), 100, 5.0, 50.0);
+    const QString scan = realScan(enums::ClockFrequency::Freq100MHz, enums::Scan::SubSampling::Ratio1_1, 10.0, 40.0);
+    ASSERT_EQ(bucketsOf(mFile->config()->scans()->at(0)), 1360u);
     auto gated = [](const QVector<qint16>& samples, const QVector<qint32>& references,
                      const QVector<qint32>& peaks) {
         Slice s = slice(samples);
@@ -740,13 +785,13 @@ TEST_F(Csv, DepthIsTheDistanceBetweenPeakAndReference)
         QStringList rows;
     };
     const Case cases[] = {
-        { "from the reference", false, { "0,20,20,0,,", "1,," } },
-        { "from the start path", true, { "0,25,25,5,,", "1,," } },
+        { "from the reference", false, { "0,1.18,1.18,0,,", "1,," } },
+        { "from the start path", true, { "0,11.1805,11.1805,10.0005,,", "1,," } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         config::DepthCScanCSVDoc doc(mInner, slices, c.startPath);
-        doc.setScanName(QStringLiteral("scan"));
+        doc.setScanName(scan);
         bool ok = false;
         EXPECT_EQ(exportBody(doc, &ok),
             QStringList({ "#Data Type,Depth", "#Unit System,mm",
@@ -758,30 +803,27 @@ TEST_F(Csv, DepthIsTheDistanceBetweenPeakAndReference)
     // A range shown in time: the unit and the values are the display's.
     {
         Transaction guard;
-        scan.travelMode->setValue(enums::TravelMode::HalfTime);
+        mFile->config()->scans()->at(0)->paths().travelMode()->setValue(enums::TravelMode::HalfTime);
     }
     double shownRange = 0.0;
     {
         Transaction guard(true);
-        shownRange = scan.rangePath->uiLeaf()->variantValue().toDouble();
+        shownRange = mFile->config()->scans()->at(0)->paths().rangePath()->uiLeaf()->variantValue().toDouble();
     }
-    ASSERT_NE(shownRange, 50.0);
+    ASSERT_NE(shownRange, 40.0);
     config::DepthCScanCSVDoc timed(mInner, listOf({ gated({ 1 }, { 100 }, { 140 }) }), false);
-    timed.setScanName(QStringLiteral("scan"));
+    timed.setScanName(scan);
     const QStringList body = exportBody(timed);
     EXPECT_EQ(body.at(1), QStringLiteral("#Unit System,µs"));
-    EXPECT_EQ(body.at(3), QStringLiteral("0,") + QString::number(40.0 / 100.0 * shownRange, 'g', 6));
+    EXPECT_EQ(body.at(3), QStringLiteral("0,") + QString::number(1.18 / 40.0 * shownRange, 'g', 6));
 
     // No bucket count and an empty list run clean.
-    {
-        Transaction guard;
-        scan.bucketsPerBeam->setValue(0u);
-    }
+    addScan(QStringLiteral("empty"), 0);
     config::DepthCScanCSVDoc noBuckets(mInner, slices, false);
-    noBuckets.setScanName(QStringLiteral("scan"));
+    noBuckets.setScanName(QStringLiteral("empty"));
     EXPECT_EQ(exportBody(noBuckets).mid(3), (QStringList { "0,,,,,", "1,,", "" }));
     config::DepthCScanCSVDoc none(mInner, SliceList(), false);
-    none.setScanName(QStringLiteral("scan"));
+    none.setScanName(scan);
     EXPECT_EQ(exportBody(none).size(), 4);
 
     config::DepthCScanCSVDoc missing(mInner, slices, false);
@@ -792,6 +834,80 @@ TEST_F(Csv, DepthIsTheDistanceBetweenPeakAndReference)
     EXPECT_FALSE(ok);
     EXPECT_EQ(header, QStringList());
     EXPECT_EQ(occurrences(err, "DepthCScanCSVDoc::build failed to find file... "), 1) << err;
+}
+
+// Every depth of the exports reads a sample where the digitiser took it,
+// at 5.9 mm/µs: 100 MHz over 40 mm (1360 samples of 0.0295 mm from
+// 10.0005 mm), 1:8 (172 of 0.236 mm) and a 1 to 2 mm window (36 of
+// 0.0295 mm from 1.003 mm). The range over the count is 0.30 %, 1.46 % and
+// 5.84 % short of these.
+TEST_F(Csv, EveryDepthReadsTheSamplesWhereTheDigitiserTookThem)
+{
+    using F = enums::ClockFrequency;
+    using R = enums::Scan::SubSampling;
+    struct Case
+    {
+        const char* what;
+        R::E ratio;
+        double start, range;
+        unsigned buckets;
+        QString apart, fromStart; // 20 samples from the reference
+        QStringList row; // the depth row's first two and last cells
+        double first, spacing; // mm
+    };
+    const Case cases[] = {
+        { "100 MHz over 40 mm", R::Ratio1_1, 10.0, 40.0, 1360, "0.59", "10.5905", { "10.0005", "10.03", "50.091" },
+            10.0005, 0.0295 },
+        { "1:8 over 40 mm", R::Ratio1_8, 10.0, 40.0, 172, "4.72", "14.7205", { "10.0005", "10.2365", "50.3565" },
+            10.0005, 0.236 },
+        { "1 to 2 mm", R::Ratio1_1, 1.0, 1.0, 36, "0.59", "1.593", { "1.003", "1.0325", "2.0355" }, 1.003, 0.0295 },
+    };
+    // The scan model's own windows of its beams.
+    ThicknessCSVDoc::setBeamWindowReader([](const param::Param& output, QVector<ThicknessCSVDoc::BeamWindow>& w) {
+        const auto* list = dynamic_cast<const config::Scan::InterExitPointList*>(&output);
+        if (!list)
+            return false;
+        for (const config::Scan::InterExitPoint& point : list->value())
+            w.append({ point.startPathPoint.x(), point.startPathPoint.z(), point.stopPathPoint.z() });
+        return true;
+    });
+    Slice gated = slice({ 100 });
+    gated.setFirstGateIndices({ 100 });
+    gated.setSecondGateIndices({ 120 });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString scan = realScan(F::Freq100MHz, c.ratio, c.start, c.range);
+        ASSERT_EQ(bucketsOf(mFile->config()->scans()->at(0)), c.buckets);
+        for (bool fromStart : { false, true }) {
+            config::DepthCScanCSVDoc depth(mInner, listOf({ gated }), fromStart);
+            depth.setScanName(scan);
+            EXPECT_EQ(exportBody(depth).at(3), QStringLiteral("0,") + (fromStart ? c.fromStart : c.apart));
+        }
+        config::ViewDataCSVDoc data(mInner, listOf({ slice({ 1 }) }), true);
+        data.setScanName(scan);
+        const QStringList row = exportBody(data).at(3).split(QLatin1Char(','));
+        ASSERT_EQ(row.size(), int(c.buckets) + 1);
+        EXPECT_EQ((QStringList { row.at(1), row.at(2), row.last() }), c.row);
+
+        // The thickness of the last bucket of the first beam: where that
+        // sample lies along the beam's window.
+        ThicknessCSVDoc::BeamWindow beam;
+        {
+            Transaction guard(true);
+            const auto& points = mFile->config()->scans()->at(0)->focalLaws().interExitPointList()->value();
+            ASSERT_FALSE(points.isEmpty());
+            beam = { points.first().startPathPoint.x(), points.first().startPathPoint.z(),
+                points.first().stopPathPoint.z() };
+        }
+        Slice placed = slice({ 1 });
+        placed.setPeakIndices({ qint32(c.buckets) - 1 });
+        config::ThicknessCSVDoc thickness(mInner, listOf({ placed }), 0.0, 0.0);
+        thickness.setScanName(scan);
+        const double along = (c.first + (c.buckets - 1) * c.spacing - c.start) / c.range;
+        EXPECT_EQ(exportBody(thickness).at(3).section(QLatin1Char(','), 1),
+            QString::number(beam.zStart + (beam.zStop - beam.zStart) * along, 'g', 6));
+    }
+    ThicknessCSVDoc::setBeamWindowReader(&readStandInWindows);
 }
 
 // --- the thickness export ---

@@ -405,6 +405,57 @@ TEST_F(Curves, TcgMovesKeepToTheRangeAndEndWithoutASlopeLimit)
     }
 }
 
+// A TCG point moved in time is saved by its path and read back by it. Its
+// path is the moved sample's where the digitiser takes it (5.9 mm/µs,
+// 100 MHz: 0.0295 mm a sample from 10.0005 mm, 0.236 mm at 1:8, from
+// 1.003 mm in a 1 to 2 mm window), so it comes back on that sample; the
+// range over the count brought it back 2, 1 and 1 samples early.
+TEST_F(Curves, ATcgPointMovedInTimeComesBackOnItsSample)
+{
+    using R = enums::Scan::SubSampling;
+    struct Case
+    {
+        const char* what;
+        R::E ratio;
+        double start, range;
+        int from, to;
+        double path;
+    };
+    const Case cases[] = {
+        { "100 MHz over 40 mm", R::Ratio1_1, 10.0, 40.0, 730, 737, 10.0005 + 737 * 0.0295 },
+        { "1:8 over 40 mm", R::Ratio1_8, 10.0, 40.0, 90, 93, 10.0005 + 93 * 0.236 },
+        { "1 to 2 mm", R::Ratio1_1, 1.0, 1.0, 20, 23, 1.003 + 23 * 0.0295 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transaction guard;
+        mFile->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+        Scan* s = mFile->config()->scans()->at(0);
+        s->sampling().acquisitionFreqSelect()->setValue(enums::ClockFrequency::Freq100MHz);
+        s->sampling().subSamplingSelector()->setValue(c.ratio);
+        s->paths().startPath()->setValue(datatype::TravelLength(c.start));
+        s->paths().rangePath()->setValue(datatype::TravelLength(c.range));
+        ASSERT_EQ(s->sampling().acquisitionFreq()->value().value(), 100e6);
+        ASSERT_DOUBLE_EQ(s->paths().velocity()->value().value(), 5.9);
+        auto* list = s->tcg().tcgCurveList();
+        setGeometry(list, c.start, s->curveHost().stopPathLeaf()->value().value(),
+            s->sampling().bucketsPerBeam()->value().value(), 1);
+        config::TcgCurve* t = edited(list, 0);
+        t->setPoints(points({ { list->pathOfSample(c.from), double(c.from), 6.0 } }));
+        t->movePointPath(0, c.to - c.from);
+        ASSERT_EQ(t->points().at(0).sample, c.to);
+        EXPECT_NEAR(t->points().at(0).path, c.path, 1e-9);
+        param::ParamDoc doc(nullptr, param::ParamDoc::normal);
+        QDomElement e = list->saveXml(doc);
+        doc.appendChild(e);
+        list->clearCurves();
+        list->loadXml(e);
+        ASSERT_NE(list->curveForFocalLaw(0), nullptr);
+        EXPECT_EQ(list->curveForFocalLaw(0)->points().at(0).sample, c.to);
+        list->clearCurves();
+    }
+}
+
 TEST_F(Curves, TcgTableRecordsFollowTheDeviceLayout)
 {
     Transaction guard;
@@ -774,6 +825,38 @@ TEST_F(DgsCurves, AcceptingAReferenceSetsTheProbeSensitivity)
     EXPECT_EQ(shownBoxes(),
         QStringList { QStringLiteral(
             "Unable to calculate DSR from reference; check the calibration, reference type and size.") });
+}
+
+// The reference echo's distance is its sample's path where the digitiser
+// took it: at 100 MHz and 5.92 mm/µs a 10 mm start is 338 whole periods,
+// 10.0048 mm, and sample 400 lies 400 x 0.0296 mm further, at 21.8448 mm.
+// An echo short of 0.7 near fields is refused with its path, the limit and
+// the field that moves it.
+TEST_F(DgsCurves, TheReferenceDistanceIsTheSamplesPath)
+{
+    Transaction guard;
+    Scan* s = scan();
+    s->sampling().acquisitionFreqSelect()->setValue(enums::ClockFrequency::Freq100MHz);
+    s->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->paths().startPath()->setValue(datatype::TravelLength(10.0));
+    s->paths().rangePath()->setValue(datatype::TravelLength(40.0));
+    ASSERT_EQ(s->sampling().acquisitionFreq()->value().value(), 100e6);
+    list()->notifyDependencyAffected(nullptr);
+    s->dgs().dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+    s->dgs().dgsRefSize()->setValue(datatype::Length(2.0));
+    config::DGSCurve* c = curve();
+    ASSERT_EQ(c->acceptReference(400, 90.0), 1);
+    EXPECT_NEAR(c->referenceDistance(), 21.8448, 1e-9);
+    shownBoxes();
+    const double nearest = c->distanceOfNormalized(0.7);
+    ASSERT_GT(nearest, 10.0048);
+    EXPECT_EQ(c->acceptReference(0, 90.0), -1);
+    EXPECT_NEAR(c->referenceDistance(), 10.0048, 1e-9);
+    EXPECT_EQ(shownBoxes(),
+        QStringList { QStringLiteral("Reference echo is outside the range of the DGS Curve: its path 10.00 mm is "
+                                     "short of %1 mm, 0.7 times the near-field length. Change \"DGS Near Field "
+                                     "Length\" on the Scan page.")
+                          .arg(QString::number(nearest, 'f', 2)) });
 }
 
 TEST_F(DgsCurves, ARegistrationLevelChangeRebuildsEveryCurveAndSetsTheGains)

@@ -141,7 +141,7 @@ void DepthThresholdBeamExtractor::input(const vorl::FrameData& frame)
     DepthStats stats;
     stats.minDepth = qint32(minDepth);
     stats.maxDepth = qint32(maxDepth);
-    stats.meanDepth = depthQty ? qint32(sum / depthQty) : 0;
+    stats.meanDepth = depthQty ? double(sum) / double(depthQty) : 0.0;
     stats.windowLength = qint32(length);
     stats.windowStart = qint32(start);
     stats.beamSamples = qint32(L);

@@ -12,7 +12,8 @@ struct DepthStats
 {
     qint32 minDepth = 0;
     qint32 maxDepth = 0;
-    qint32 meanDepth = 0;
+    // A mean of whole samples keeps its fraction.
+    double meanDepth = 0.0;
     qint32 windowLength = 0;
     qint32 windowStart = 0;
     qint32 beamSamples = 0;

@@ -41,10 +41,26 @@ qint32 unshift(quint32 i, quint32 offset) { return qint32(qint64(i) - qint64(off
 // what a single strict left-to-right walk gives.
 enum class Reduce { Max, Min, Magnitude };
 
+// The codes above SAMPLE_MAX (no data, no interface, filtered) have no
+// amplitude: a search reads them as a value that wins nothing, never as the
+// largest echo of the window. The raw beams of a frame have no codes (a value
+// past full scale is a saturated sample): largestMagnitude reads them all.
+template <Reduce kind> constexpr qint16 neutral()
+{
+    return kind == Reduce::Max ? qint16(-32768) : kind == Reduce::Min ? qint16(32767) : qint16(0);
+}
+
+inline bool hasAmplitude(qint16 v) { return v >= -SAMPLE_MAX && v <= SAMPLE_MAX; }
+
 #if defined(__SSE2__)
-template <Reduce kind>
+template <Reduce kind, bool skipCodes>
 inline __m128i combine(__m128i acc, __m128i v)
 {
+    if (skipCodes) {
+        const __m128i outside = _mm_or_si128(
+            _mm_cmpgt_epi16(v, _mm_set1_epi16(SAMPLE_MAX)), _mm_cmplt_epi16(v, _mm_set1_epi16(-SAMPLE_MAX)));
+        v = _mm_or_si128(_mm_andnot_si128(outside, v), _mm_and_si128(outside, _mm_set1_epi16(neutral<kind>())));
+    }
     if (kind == Reduce::Max)
         return _mm_max_epi16(acc, v);
     if (kind == Reduce::Min)
@@ -54,9 +70,11 @@ inline __m128i combine(__m128i acc, __m128i v)
 }
 #endif
 
-template <Reduce kind>
+template <Reduce kind, bool skipCodes>
 inline qint16 one(qint16 acc, qint16 v)
 {
+    if (skipCodes && !hasAmplitude(v))
+        v = neutral<kind>();
     if (kind == Reduce::Max)
         return std::max(acc, v);
     if (kind == Reduce::Min)
@@ -64,7 +82,7 @@ inline qint16 one(qint16 acc, qint16 v)
     return std::max(acc, magnitude16(v));
 }
 
-template <Reduce kind>
+template <Reduce kind, bool skipCodes = true>
 qint16 reduce(const qint16* s, quint32 a, quint32 b, qint16 start)
 {
     qint16 result = start;
@@ -73,15 +91,15 @@ qint16 reduce(const qint16* s, quint32 a, quint32 b, qint16 start)
     if (b - a + 1 >= 16) {
         __m128i acc = _mm_set1_epi16(start);
         for (; i + 8 <= b + 1; i += 8)
-            acc = combine<kind>(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+            acc = combine<kind, skipCodes>(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
         alignas(16) qint16 lanes[8];
         _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
         for (qint16 lane : lanes)
-            result = one<kind>(result, lane);
+            result = one<kind, skipCodes>(result, lane);
     }
 #endif
     for (; i <= b; ++i)
-        result = one<kind>(result, s[i]);
+        result = one<kind, skipCodes>(result, s[i]);
     return result;
 }
 
@@ -142,6 +160,8 @@ qint32 flankSearch(Flank kind, const qint16* s, quint32 count, quint32 first, qu
         return -1;
     const qint16 level = magnitude16(threshold);
     for (quint32 i = w.a; i <= w.b; ++i) {
+        if (!hasAmplitude(s[i]))
+            continue;
         const bool met = kind == Flank::Rising ? s[i] >= threshold
             : kind == Flank::Falling           ? s[i] <= threshold
                                                : magnitude16(s[i]) >= level;
@@ -223,7 +243,7 @@ SampleWindow windowOnBeam(double first, double last, quint32 count)
 
 qint16 largestMagnitude(const qint16* samples, quint32 count)
 {
-    return samples && count ? reduce<Reduce::Magnitude>(samples, 0, count - 1, 0) : 0;
+    return samples && count ? reduce<Reduce::Magnitude, false>(samples, 0, count - 1, 0) : 0;
 }
 
 qint32 lastValidIndex(const Slice& slice)

@@ -275,6 +275,8 @@ TEST(DepthThreshold, MissingDetectionsAndNegativeDepths)
         { "no beam gives a depth", { { 100, -1 }, { 100, -1 } }, true, { 0, 0, 0, 0, 0, 512, true } },
         { "first gate off: depth is the detection", { { 100, 160 }, { 100, 170 } }, false,
             { 160, 170, 165, 160, 0, 512, false } },
+        // 60 and 41 samples: the mean keeps its half sample.
+        { "a mean between two samples", { { 100, 160 }, { 100, 141 } }, true, { 41, 60, 50.5, 60, 100, 512, false } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

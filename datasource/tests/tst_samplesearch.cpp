@@ -1,5 +1,6 @@
 #include "datasourcetest.h"
 
+#include "datasource/slice/samplecodes.h"
 #include "datasource/slice/samplesearch.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,12 @@ TEST(SampleSearch, PeakAndFlankTable)
         { "absolute, zero threshold over zeros: window start", Peak, true, { 0, 0, 0, 0 }, 1, 3, 0, 0, 1 },
         { "absolute, -32768 never beats a positive", Peak, true, { 10, -32768, 5 }, 0, 2, 1, 0, 0 },
         { "empty slice", Flank, true, {}, 0, 0, 0, 0, -1 },
+        // The codes above full scale have no amplitude: the echo wins.
+        { "no interface beats no echo", Peak, false, { 0, 9001, 0, 32754, 32754 }, 0, 4, 100, 0, 1 },
+        { "absolute: filtered and no data", Peak, true, { 32755, -9001, 32753 }, 0, 2, 100, 0, 1 },
+        { "only codes: no peak", Peak, false, { 32753, 32754, 32755 }, 0, 2, 100, 0, -1 },
+        { "rising flank past the codes", Flank, false, { 32754, 32755, 200, 9001 }, 0, 3, 100, 0, 2 },
+        { "absolute flank past the codes", Flank, true, { 32753, -200 }, 0, 1, 100, 0, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,6 +169,8 @@ qint32 walkPeak(const QVector<qint16>& s, bool absolute, quint32 a, quint32 b, q
         qint16 best = 0;
         quint32 index = a;
         for (quint32 i = a; i <= b; ++i) {
+            if (std::abs(int(s[int(i)])) > SAMPLE_MAX)
+                continue;
             if (magnitude16(s[int(i)]) > best) {
                 best = magnitude16(s[int(i)]);
                 index = i;
@@ -173,6 +182,8 @@ qint32 walkPeak(const QVector<qint16>& s, bool absolute, quint32 a, quint32 b, q
     qint16 best = up ? -32752 : 32752;
     quint32 index = 0;
     for (quint32 i = a; i <= b; ++i) {
+        if (std::abs(int(s[int(i)])) > SAMPLE_MAX)
+            continue;
         if (up ? s[int(i)] > best : s[int(i)] < best) {
             best = s[int(i)];
             index = i;

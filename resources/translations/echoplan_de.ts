@@ -484,8 +484,12 @@
         <translation>Das Referenzecho liegt außerhalb des Bereichs (0.7 bis 100 Nahfeldlängen).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation>Das Referenzecho liegt außerhalb des Bereichs der AVG-Kurve.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>Das Referenzecho liegt außerhalb des Bereichs der AVG-Kurve: sein Schallweg %1 ist kürzer als %2, 0.7 Nahfeldlängen. Ändern Sie „AVG Nahfeldlänge“ auf der Scan-Seite.</translation>
+    </message>
+    <message>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>Das Referenzecho liegt außerhalb des Bereichs der AVG-Kurve: sein Schallweg %1 liegt jenseits von %2, 100 Nahfeldlängen. Ändern Sie „AVG Nahfeldlänge“ auf der Scan-Seite.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>

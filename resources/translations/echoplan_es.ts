@@ -484,8 +484,12 @@
         <translation>El eco de referencia está fuera de rango (0.7 a 100 campos cercanos).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation>El eco de referencia está fuera del rango de la curva DGS.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>El eco de referencia está fuera del rango de la curva DGS: su recorrido %1 es menor que %2, 0.7 veces la longitud del campo cercano. Cambie «DGS Longitud del campo cercano» en la página Escaneo.</translation>
+    </message>
+    <message>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>El eco de referencia está fuera del rango de la curva DGS: su recorrido %1 supera %2, 100 veces la longitud del campo cercano. Cambie «DGS Longitud del campo cercano» en la página Escaneo.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>

@@ -484,8 +484,12 @@
         <translation>L'écho de référence est hors plage (0.7 à 100 champs proches).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation>L'écho de référence est hors de la plage de la courbe DGS.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>L'écho de référence est hors de la plage de la courbe DGS : son parcours %1 est en deçà de %2, 0.7 fois la longueur du champ proche. Modifiez « DGS Longueur du champ proche » à la page Scan.</translation>
+    </message>
+    <message>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>L'écho de référence est hors de la plage de la courbe DGS : son parcours %1 est au-delà de %2, 100 fois la longueur du champ proche. Modifiez « DGS Longueur du champ proche » à la page Scan.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>

@@ -484,8 +484,12 @@
         <translation>A referenciavisszhang a tartományon kívül esik (0.7 - 100 közeltérhossz).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation>A referenciavisszhang a DGS görbe tartományán kívül esik.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>A referenciavisszhang a DGS görbe tartományán kívül esik: útja (%1) rövidebb, mint %2, a közeltér hosszának 0.7-szerese. Módosítsa a „DGS Közeltér hossza” értéket a Pásztázás lapon.</translation>
+    </message>
+    <message>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>A referenciavisszhang a DGS görbe tartományán kívül esik: útja (%1) túl van ezen: %2, a közeltér hosszának 100-szorosa. Módosítsa a „DGS Közeltér hossza” értéket a Pásztázás lapon.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>

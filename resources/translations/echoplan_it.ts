@@ -484,8 +484,12 @@
         <translation>L'eco di riferimento è fuori intervallo (da 0.7 a 100 campi vicini).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation>L'eco di riferimento è fuori dall'intervallo della curva DGS.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>L'eco di riferimento è fuori dall'intervallo della curva DGS: il suo percorso %1 è inferiore a %2, 0.7 volte la lunghezza del campo vicino. Modificare «DGS Lunghezza del campo vicino» nella pagina Scansione.</translation>
+    </message>
+    <message>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>L'eco di riferimento è fuori dall'intervallo della curva DGS: il suo percorso %1 è oltre %2, 100 volte la lunghezza del campo vicino. Modificare «DGS Lunghezza del campo vicino» nella pagina Scansione.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>

@@ -484,8 +484,12 @@
         <translation>O eco de referência está fora da faixa (0.7 a 100 campos próximos).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation>O eco de referência está fora da faixa da curva DGS.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>O eco de referência está fora da faixa da curva DGS: seu percurso %1 é menor que %2, 0.7 vezes o comprimento do campo próximo. Altere &quot;DGS Comprimento do campo próximo&quot; na página Varredura.</translation>
+    </message>
+    <message>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>O eco de referência está fora da faixa da curva DGS: seu percurso %1 está além de %2, 100 vezes o comprimento do campo próximo. Altere &quot;DGS Comprimento do campo próximo&quot; na página Varredura.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>

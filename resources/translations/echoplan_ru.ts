@@ -484,8 +484,12 @@
         <translation>Опорный эхосигнал вне диапазона (0.7 - 100 ближних зон).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation>Опорный эхосигнал вне диапазона кривой DGS.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>Опорный эхосигнал вне диапазона кривой DGS: его путь %1 меньше %2, 0.7 длины ближней зоны. Измените «DGS Длина ближней зоны» на странице «Сканирование».</translation>
+    </message>
+    <message>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>Опорный эхосигнал вне диапазона кривой DGS: его путь %1 больше %2, 100 длин ближней зоны. Измените «DGS Длина ближней зоны» на странице «Сканирование».</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>

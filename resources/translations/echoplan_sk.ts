@@ -484,8 +484,12 @@
         <translation>Referenčné echo je mimo rozsahu (0.7 - 100 dĺžok blízkeho poľa).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation>Referenčné echo je mimo rozsahu krivky DGS.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>Referenčné echo je mimo rozsahu krivky DGS: jeho dráha %1 je kratšia ako %2, 0.7-násobok dĺžky blízkeho poľa. Zmeňte „DGS Dĺžka blízkeho poľa“ na stránke Skenovanie.</translation>
+    </message>
+    <message>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>Referenčné echo je mimo rozsahu krivky DGS: jeho dráha %1 presahuje %2, 100-násobok dĺžky blízkeho poľa. Zmeňte „DGS Dĺžka blízkeho poľa“ na stránke Skenovanie.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>

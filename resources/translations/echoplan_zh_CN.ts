@@ -484,8 +484,12 @@
         <translation>参考回波超出范围（0.7 - 100 倍近场）。</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation>参考回波超出 DGS 曲线的范围。</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>参考回波超出 DGS 曲线的范围：其声程 %1 小于 %2，即近场长度的 0.7 倍。请在扫查页面更改“DGS 近场长度”。</translation>
+    </message>
+    <message>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <translation>参考回波超出 DGS 曲线的范围：其声程 %1 超过 %2，即近场长度的 100 倍。请在扫查页面更改“DGS 近场长度”。</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>

@@ -4,6 +4,7 @@
 #include "views/process/viewlookups.h"
 
 #include "config/scans/lscan.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
@@ -198,11 +199,15 @@ void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& s
     }
     QVector<QLineF> beams;
     double startPath = 0.0;
+    double rangePath = 0.0;
+    zel::config::SampleAxis axis;
     int samples = 0;
     {
         Transaction read(true);
         beams = beamLines(pa->focalLaws().interExitPointList()->value());
         startPath = pa->paths().startPath()->variantValue().toDouble();
+        rangePath = pa->paths().rangePath()->variantValue().toDouble();
+        axis = zel::config::SampleAxis::of(pa);
         samples = pa->sampling().bucketsPerBeam()->variantValue().toInt();
     }
     const int count = beams.size();
@@ -226,8 +231,9 @@ void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& s
         if (starts.size() < count || ends.size() < count)
             return;
     }
-    const QVector<int> first = ScanPA::sampleIndicesOfPoints(beams, starts, samples);
-    const QVector<int> last = ScanPA::sampleIndicesOfPoints(beams, ends, samples);
+    // The buckets where the digitiser took the samples at the zone's ends.
+    const QVector<int> first = ScanPA::sampleIndicesOfPoints(beams, starts, samples, axis, startPath, rangePath);
+    const QVector<int> last = ScanPA::sampleIndicesOfPoints(beams, ends, samples, axis, startPath, rangePath);
 
     QList<BucketStripe> stripes;
     stripes.reserve(count);

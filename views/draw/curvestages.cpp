@@ -38,7 +38,7 @@ bool lastBeamPixel(const ViewRenderData& state, int& x)
 
 // The thickness values a curve shows: curve 1 the thickness, 2 to 4 the
 // minimum, maximum and mean.
-int thicknessOf(const zel::datasource::DepthStats& stats, int curve)
+double thicknessOf(const zel::datasource::DepthStats& stats, int curve)
 {
     switch (curve) {
     case 0:

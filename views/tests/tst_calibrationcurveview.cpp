@@ -5,7 +5,9 @@
 
 #include "views/class/ycalibrationcurveview.h"
 
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
 #include "config/scans/sscan.h"
 #include "datasource/steps/extractorsettings.h"
 #include "session/session.h"
@@ -85,10 +87,22 @@ protected:
         mFile->config()->scans()->at(0)->paths().startPath()->setValue(datatype::TravelLength(mm));
         Transaction::finish();
     }
-    // The bucket of a fraction along a beam, as the extractor counts them.
-    static int bucketOf(double fraction, int b) { return qMin(int(std::trunc(b * fraction + 0.5)), b - 1); }
+    // The bucket nearest a fraction along a beam (its window from the start
+    // path over the range), where the digitiser took the samples: at 100 MHz
+    // over 40 mm the range over the count ends 4 samples short of them.
+    int bucketOf(double fraction, int b) const
+    {
+        if (fraction >= 1.0)
+            return b - 1;
+        Transaction guard(true);
+        const config::Scan* s = mFile->config()->scans()->at(0);
+        const double path
+            = s->paths().startPath()->value().value() + fraction * s->paths().rangePath()->value().value();
+        const double sample = config::SampleAxis::of(s).sampleAt(path);
+        return qBound(0, int(std::trunc(sample + 0.5)), b - 1);
+    }
     // Expected stripe j for a depth zone that every beam crosses.
-    static QVector<qint32> depthStripe(const Beam& beam, int j, int b, double d0, double d1)
+    QVector<qint32> depthStripe(const Beam& beam, int j, int b, double d0, double d1)
     {
         const int s = bucketOf((d0 - beam.z0) / (beam.z1 - beam.z0), b);
         const int e = bucketOf((d1 - beam.z0) / (beam.z1 - beam.z0), b);

@@ -36,7 +36,7 @@ const YViewCursor::HotZone* zoneAt(const QList<YViewCursor::HotZone>& zones, QPo
     return best;
 }
 
-datasource::SliceList thicknessSlice(qint32 minimum, qint32 maximum, qint32 mean, qint32 current, qint32 count,
+datasource::SliceList thicknessSlice(qint32 minimum, qint32 maximum, double mean, qint32 current, qint32 count,
     bool missing)
 {
     datasource::Slice slice(4, 0, 0);
@@ -239,19 +239,23 @@ TEST_F(CartesianCursorTest, ThicknessReadsThePathsOfTheSamples)
         double fromStart[4]; // the sample's path
         double loss;
         double betweenGates[4]; // the samples' length
+        double spacing;
     };
     const Case cases[] = {
         // 40 mm: 1356 samples, one more, to 1360; 40 / 1360 = 0.02941.
         // Loss (40 - 39.5005) / 40 = 1.24875 %.
         {"100 MHz over 40 mm", F::Freq100MHz, R::Ratio1_1, 10.0, 40.0, 1360, {400, 1200, 800, 1000}, 40.0,
-            {10.0005 + 11.8, 10.0005 + 35.4, 10.0005 + 23.6, 10.0005 + 29.5}, 1.24875, {11.8, 35.4, 23.6, 29.5}},
+            {10.0005 + 11.8, 10.0005 + 35.4, 10.0005 + 23.6, 10.0005 + 29.5}, 1.24875, {11.8, 35.4, 23.6, 29.5},
+            0.0295},
         // 1356 / 8 + 1 = 170, to 172; 40 / 172 = 0.2326.
         {"1:8 over 40 mm", F::Freq100MHz, R::Ratio1_8, 10.0, 40.0, 172, {40, 160, 100, 125}, 40.0,
-            {10.0005 + 9.44, 10.0005 + 37.76, 10.0005 + 23.6, 10.0005 + 29.5}, 1.24875, {9.44, 37.76, 23.6, 29.5}},
+            {10.0005 + 9.44, 10.0005 + 37.76, 10.0005 + 23.6, 10.0005 + 29.5}, 1.24875, {9.44, 37.76, 23.6, 29.5},
+            0.236},
         // 1 to 2 mm: 34 samples, one more, to 36; 1 / 36 = 0.02778.
         // Loss (2 - 1.7405) / 2 = 12.975 %.
         {"1 to 2 mm", F::Freq100MHz, R::Ratio1_1, 1.0, 1.0, 36, {10, 30, 20, 25}, 2.0,
-            {1.003 + 0.295, 1.003 + 0.885, 1.003 + 0.59, 1.003 + 0.7375}, 12.975, {0.295, 0.885, 0.59, 0.7375}},
+            {1.003 + 0.295, 1.003 + 0.885, 1.003 + 0.59, 1.003 + 0.7375}, 12.975, {0.295, 0.885, 0.59, 0.7375},
+            0.0295},
     };
     const char* stems[] = {"Min", "Max", "Avg", "Cur"};
     for (const Case& k : cases) {
@@ -263,7 +267,10 @@ TEST_F(CartesianCursorTest, ThicknessReadsThePathsOfTheSamples)
         const QString name = view->cursorManager().addCartesianCursor(-1);
         YViewCursor* c = view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name));
         ASSERT_TRUE(c);
-        place(view, c, 20.0, 30.0);
+        // Inside the window, so that the view's peak search reads a sample.
+        place(view, c, k.start + k.range / 2, 30.0);
+        TestCursor* probe = add(view, new TestCursor(view));
+        ASSERT_TRUE(probe);
         const QString s = [&] {
             Transaction guard(true);
             return c->sessionCursor()->shortName()->value().value();
@@ -278,6 +285,32 @@ TEST_F(CartesianCursorTest, ThicknessReadsThePathsOfTheSamples)
                 EXPECT_NEAR(leafValue(leaf), referenced ? k.betweenGates[i] : k.fromStart[i], 1e-9) << stems[i];
                 EXPECT_FALSE(noData(leaf)) << stems[i];
             }
+            // The view's peak stands at the thickness the cursor reads: the
+            // raw peak's place is that of the cursor's point at that depth
+            // (in the 40 mm windows: the short one's place conversion takes
+            // a depth near its end back inside it, a place of its own).
+            if (k.range > 1.0) {
+                datasource::Slice wide(k.buckets, 0, 0);
+                wide.setDepthStats(
+                    thicknessSlice(k.words[0], k.words[1], k.words[2], k.words[3], qint32(k.buckets), false)
+                        .slices.first()
+                        .depthStats());
+                datasource::SliceList list;
+                list.slices.append(wide);
+                view->feed(list);
+                Transaction guard;
+                session::CursorPos* at = pointOf(probe);
+                session::CursorPos* p = pointOf(c);
+                at->calculateFromPhysPos(p->xScan()->value().value(), p->yScan()->value().value(),
+                    referenced ? k.betweenGates[3] : k.fromStart[3]);
+                EXPECT_NEAR(c->sessionCursor()->rawPeak()->zScan()->value().value(), at->zScan()->value().value(),
+                    1e-9);
+            }
+            // A mean between two samples keeps its fraction.
+            view->feed(
+                thicknessSlice(k.words[0], k.words[1], k.words[2] + 0.5, k.words[3], qint32(k.buckets), false));
+            EXPECT_NEAR(leafValue(s + QStringLiteral("Avg")),
+                (referenced ? k.betweenGates[2] : k.fromStart[2]) + 0.5 * k.spacing, 1e-9);
             EXPECT_EQ(noData(s + QStringLiteral("ML")), referenced);
             if (!referenced)
                 EXPECT_NEAR(leafValue(s + QStringLiteral("ML")), k.loss, 1e-9);

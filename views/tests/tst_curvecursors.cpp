@@ -466,8 +466,9 @@ TEST_F(CurveCursorTest, AmplitudeInCurvePercentReadsOnlyInsideCurveAndSlice)
         Transaction guard(true);
         gainOffset = view->scan()->gain().gainOffset()->value().value();
     }
-    // trunc16(6550 / 80) = 81 codes per percent of the curve.
-    const double at300 = std::pow(10.0, -gainOffset / 20.0) * 81 * 200.0 / 32752.0 * 100.0;
+    // 6550 codes over a curve at 80 %: 81.875 codes per percent of it, the
+    // quotient itself (49.997 % of the curve, not the 49.46 % of a whole 81).
+    const double at300 = std::pow(10.0, -gainOffset / 20.0) * 6550.0 / 80.0 * 200.0 / 32752.0 * 100.0;
     struct Case
     {
         const char* name;

@@ -162,10 +162,10 @@ TEST_F(GateCursorTest, SearchesFollowsAndReportsTheReferenceAmplitude)
         EXPECT_EQ(gateOf(g)->rawPeak()->sample()->value().value(), 50);
         EXPECT_NEAR(gateOf(g)->rawPeak()->amplitude()->value().value(), 60.0, 0.01);
         EXPECT_EQ(gateOf(g)->rawFlank()->sample()->value().value(), 50);
-        // trunc16(v / 80) x 200 / 32752 x 100, without gain offset.
+        // v / 80 x 200 / 32752 x 100, without gain offset: the quotient
+        // itself, not a whole code of it.
         const double v = percent(60.0);
-        EXPECT_NEAR(gateOf(g)->rawPeak()->refAmplitude()->value().value(),
-            std::trunc(v / 80.0) * 200.0 / 32752 * 100.0, 1e-9);
+        EXPECT_NEAR(gateOf(g)->rawPeak()->refAmplitude()->value().value(), v / 80.0 * 200.0 / 32752 * 100.0, 1e-9);
     }
 
     // Follow-peak with a peak outside the window and no peak held: the whole
@@ -203,6 +203,67 @@ TEST_F(GateCursorTest, SearchesFollowsAndReportsTheReferenceAmplitude)
         Transaction guard(true);
         EXPECT_NEAR((*gateOf(g)->points())[0]->amplitude()->value().value(), 40.0, 0.01);
     }
+}
+
+// An echo against a reference amplitude of 80 % reads the quotient of its
+// sample itself: a whole code of it read 0.04 dB low at the reference, 6.1 dB
+// at half of it, 1.8 dB low at 1.5 % and nothing at all at 0.3 %.
+TEST_F(GateCursorTest, TheEchoAgainstTheReferenceReadsItsOwnQuotient)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    setScan(80.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    const int buckets = view->buckets();
+    struct Case
+    {
+        qint16 sample; // codes: 16376 is 100 % of full-screen height
+        double percent; // of the reference
+        double db;
+    };
+    const Case cases[] = {
+        {13101, 100.0015, 0.0001}, // 80.001 % FSH, the reference
+        {6550, 49.9969, -6.0211}, // 40 % FSH, half of it: -6.0, not -6.1
+        {12796, 97.6734, -0.2045}, // 78.14 % FSH: -0.2, not -0.3
+        {197, 1.5037, -36.4566}, // 1.5 % of the reference
+        {39, 0.2977, -50.5247}, // 0.3 % of it still has a figure
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        setGate(g, 30, 70, 0.1);
+        view->feed(sliceWith(buckets, 50, c.sample));
+        ASSERT_TRUE(rawFound(g));
+        Transaction guard(true);
+        EXPECT_NEAR(gateOf(g)->rawPeak()->refAmplitude()->value().value(), c.percent, 1e-4);
+        EXPECT_NEAR(gateOf(g)->rawPeak()->refDb()->value().value(), c.db, 1e-4);
+    }
+}
+
+// The shown peak is the newest result whole: after an echo of half the
+// reference, one with no level against a reference shows none, not the
+// 50 % and -6 dB of the echo before it.
+TEST_F(GateCursorTest, APeakWithNoReferenceLevelShowsNone)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    setScan(80.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    const int buckets = view->buckets();
+    setGate(g, 30, 70, 0.1);
+    view->feed(sliceWith(buckets, 50, 6550));
+    {
+        Transaction guard(true);
+        EXPECT_NEAR(gateOf(g)->peak()->refAmplitude()->value().value(), 49.9969, 1e-4);
+        EXPECT_NEAR(gateOf(g)->peak()->refDb()->value().value(), -6.0211, 1e-4);
+    }
+    setScan(0.0);
+    view->feed(sliceWith(buckets, 50, 39));
+    Transaction guard(true);
+    EXPECT_TRUE(gateOf(g)->peakFound()->value().value());
+    EXPECT_NEAR(gateOf(g)->peak()->amplitude()->value().value(), 39 * 200.0 / 32752, 1e-9);
+    EXPECT_DOUBLE_EQ(gateOf(g)->peak()->refAmplitude()->value().value(), 0.0);
+    QString reason = QStringLiteral("");
+    EXPECT_FALSE(gateOf(g)->peak()->refDb()->isValid(reason));
 }
 
 TEST_F(GateCursorTest, ReferenceAmplitudeFromTheCurveCursorAndNeverFromBeyondTheSlice)

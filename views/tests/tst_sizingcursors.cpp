@@ -355,6 +355,104 @@ TEST_F(SizingCursorTest, DgsAttemptFailsWhenTheGainCannotFollowOrNoEchoIsThere)
     EXPECT_FALSE(dgs->isRetryPending());
 }
 
+// An echo short of where the DGS curve begins (0.7 times the near-field
+// length) is refused with its path, that limit and the field that moves it;
+// the gain the attempt raised to bring the echo to 90 % goes back to what
+// the inspector had.
+TEST_F(SizingCursorTest, ARefusedDgsReferenceNamesTheLimitAndLeavesTheGain)
+{
+    FakeView* view = makeAScan();
+    YCurveCursorDGS* dgs = activeDgs(view);
+    ASSERT_TRUE(dgs);
+    TestCursor* gate = addReferenceGate(view);
+    setGains(view, 20.0, 20.0);
+    editScan(view, [](config::Scan* s) { s->dgs().dgsNFL()->setValue(datatype::Length(250.0)); });
+    setRawPeak(gate, 400, 45.0);
+    dgs->setReferenceFromGate();
+    EXPECT_NEAR(gainOf(view), 26.0, 1e-9);
+    ASSERT_TRUE(dgs->isRetryPending());
+    setRawPeak(gate, 400, 90.5);
+    ASSERT_TRUE(sessiontest::waitUntil([&] { return !messages().isEmpty(); }));
+    EXPECT_FALSE(dgs->isRetryPending());
+    EXPECT_EQ(statusOf(view), int(enums::CalibrationStatus::Failure));
+    EXPECT_DOUBLE_EQ(gainOf(view), 20.0);
+    EXPECT_EQ(dgs->tries(), 0u);
+    double path = 0.0;
+    double nearest = 0.0;
+    {
+        Transaction guard(true);
+        config::DGSCurveList* list = view->scan()->dgs().dgsCurveList();
+        config::DGSCurve* curve = list->curveForFocalLaw(0);
+        ASSERT_TRUE(curve);
+        path = list->pathOfSample(400);
+        nearest = curve->distanceOfNormalized(0.7);
+    }
+    ASSERT_LT(path, nearest);
+    EXPECT_EQ(messages(),
+        QStringList {QStringLiteral("Reference echo is outside the range of the DGS Curve: its path %1 mm is short "
+                                    "of %2 mm, 0.7 times the near-field length. Change \"DGS Near Field Length\" "
+                                    "on the Scan page.")
+                         .arg(QString::number(path, 'f', 2), QString::number(nearest, 'f', 2))});
+}
+
+// A DAC curve at 40 % recorded at 20 dB, the gain then taken 6 dB up and
+// down. With reference correction the curve is drawn at the gain of now and
+// an echo is read against it so drawn; without, it stays where it was
+// recorded and is read as it stands there. Either way an echo twice the
+// drawn curve's height reads +6 dB and one 3 dB below it -3 dB.
+TEST_F(SizingCursorTest, TheDacCurveDrawnAndItsReadingAgreeWithOrWithoutCorrection)
+{
+    FakeView* view = makeAScan();
+    YCurveCursorDac* dac = activeDac(view);
+    ASSERT_TRUE(dac);
+    setGains(view, 20.0, 20.0);
+    setDacCurve(view, 0, {{100, 40.0}, {1000, 40.0}});
+    const int k = 500;
+    const double full = view->scanData().amplitudeLevels() * 0.01;
+    view->setStepTypes(1, 2);
+    for (const bool corrected : {false, true}) {
+        editScan(view, [&](config::Scan* s) { s->dac().dacRefCorrect()->setValue(BaseType<bool>(corrected)); });
+        for (const double change : {6.0, -6.0}) {
+            for (const double over : {20.0 * std::log10(2.0), -3.0}) {
+                SCOPED_TRACE(testing::Message() << (corrected ? "corrected " : "uncorrected ") << change << " dB, echo "
+                                                << over << " dB");
+                setGains(view, 20.0 + change, 20.0);
+                const double drawn = 40.0 * (corrected ? std::pow(10.0, change / 20.0) : 1.0);
+                const double shown = drawn * std::pow(10.0, over / 20.0);
+                datasource::Slice slice(SampleQty, 0, 0);
+                for (int s = k - 2; s <= k + 2; ++s)
+                    slice.setSample(quint32(s), qint16(qRound(shown * 32752 * 0.005)));
+                datasource::SliceList frame;
+                frame.slices.append(slice);
+                view->feed(frame);
+                if (over < 0.0) {
+                    // Below the curve the search finds nothing: the gate asks
+                    // the cursor for the echo's level.
+                    EXPECT_NEAR(20.0 * std::log10(dac->amplitudeInCurvePercent(slice, k, 0) * 0.01), over, 0.01);
+                } else {
+                    ASSERT_TRUE(rawFound(dac));
+                    Transaction guard(true);
+                    EXPECT_NEAR(gateOf(dac)->rawPeak()->refDb()->value().value(), over, 0.01);
+                }
+                {
+                    session::DatafeedMutexLocker lock(view);
+                    dac->setPosFromData();
+                }
+                ViewDataPoint at;
+                at.sample = k;
+                at.value = int(std::trunc(drawn * full));
+                view->dataPointToPixel(at);
+                ASSERT_NE(at.x, -1);
+                const QVector<QPoint>& polyline = dac->curvePolyline();
+                const auto it
+                    = std::find_if(polyline.begin(), polyline.end(), [&](const QPoint& p) { return p.x() == at.x; });
+                ASSERT_NE(it, polyline.end());
+                EXPECT_NEAR(it->y(), at.y, 1);
+            }
+        }
+    }
+}
+
 // A DGS calibration, then the gain taken down in three steps as the
 // inspector does: the drawn curve goes down with the gain, an echo that
 // stands 9.3 dB over the curve at the reference gain stands as much over the

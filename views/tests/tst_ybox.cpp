@@ -245,6 +245,45 @@ TEST_F(BoxTest, PeaksAreReportedByExtractorType)
     }
 }
 
+// With a reference cursor the gated box places its peak along the beam by
+// the distance of the two gates' samples; without one it names that
+// sample. Both read the sample's path where the digitiser took it, so one
+// echo has one depth whichever way the box is set.
+TEST_F(BoxTest, AGatedPeakHasOneDepthWithOrWithoutAReference)
+{
+    FakeView* view = makeView(VT::CScan);
+    auto* box = add(view, new TestBox(view, false));
+    ASSERT_TRUE(box);
+    auto* reference = add(view, new TestCursor(view, CT::Gate, 1, QStringLiteral("Gate")));
+    ASSERT_TRUE(reference);
+    unsigned k = 0;
+    {
+        Transaction guard(true);
+        k = mFile->config()->scans()->at(0)->sampling().bucketsPerBeam()->value().value();
+    }
+    datasource::Slice gated(8, 0, 0);
+    for (quint32 j = 0; j < 8; ++j) {
+        gated.setPeakIndex(j, 4);
+        gated.setFirstGateIndex(j, 100);
+        gated.setSecondGateIndex(j, 100 + qint32(k) * 3 / 4);
+    }
+    BoxStats stats = statsWithMax(16376);
+    stats.maxSample = 5;
+    datasource::SliceList list;
+    list.slices.append(gated);
+    const auto depth = [&](bool referenced) {
+        {
+            Transaction guard;
+            view->viewEntry()->referenceCursor()->setVariantValue(referenced ? reference->name() : QString());
+        }
+        box->updateSessionBox(list, datasource::SpaceGatedZoneEnvelopeExtractorType, stats, {}, false, k);
+        Transaction guard(true);
+        return boxOf(box)->maxDepthValue()->zScan()->value().value();
+    };
+    const double unreferenced = depth(false);
+    EXPECT_NEAR(depth(true), unreferenced, 1e-6);
+}
+
 TEST_F(BoxTest, TofdZoneIsTheHullOfTheHyperbolasInside)
 {
     {

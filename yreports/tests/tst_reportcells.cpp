@@ -279,12 +279,12 @@ TEST_F(ReportCellsTest, SectorViewTablesAddDeltaRowsAndBoxRows)
     double b = 0;
     {
         Transaction guard(true);
-        a = point(c1, 0)->metalPath()->uiLeaf()->valueString().toDouble();
-        b = point(c2, 0)->metalPath()->uiLeaf()->valueString().toDouble();
+        a = point(c1, 0)->metalPath()->uiLeaf()->variantValue().toDouble();
+        b = point(c2, 0)->metalPath()->uiLeaf()->variantValue().toDouble();
     }
     ASSERT_LT(a, b);
     EXPECT_TRUE(delta.startsWith(QLatin1Char('-'))) << delta.toStdString();
-    EXPECT_NEAR(delta.section(QLatin1Char(' '), 0, 0).toDouble(), a - b, 0.01);
+    EXPECT_NEAR(delta.section(QLatin1Char(' '), 0, 0).toDouble(), a - b, 0.005);
     EXPECT_EQ(row(table, 6).at(6), QStringLiteral("N/A")) << "the peak of C2 is not found";
 
     // An extractor first gives no delta row of its own.
@@ -294,6 +294,44 @@ TEST_F(ReportCellsTest, SectorViewTablesAddDeltaRowsAndBoxRows)
     const QString bscan = view(QStringLiteral("bscan"), VT::E(2));
     placed(QStringLiteral("B2"), CT::Box, bscan, 4, 40);
     EXPECT_EQ(mMaker->viewCursorTable(entry(bscan, 2, {"B2"})).first().size(), 1);
+}
+
+// The delta is the difference of the two values, rounded once as the
+// measurement bar shows it: of two texts already rounded it could be one
+// unit of the last digit off (2.4451 and 30.0049 made -27.55, not -27.56).
+TEST_F(ReportCellsTest, TheDeltaRowRoundsTheDifferenceOnce)
+{
+    const QString sector = view(QStringLiteral("sector"), VT::E(0));
+    Cursor* c1 = placed(QStringLiteral("C1"), CT::Cartesian, sector, 1, 40);
+    Cursor* c2 = placed(QStringLiteral("C2"), CT::Cartesian, sector, 1, 41);
+    const auto texts = [&](double& a, double& b, int& precision) {
+        Transaction guard(true);
+        a = point(c1, 0)->metalPath()->uiLeaf()->variantValue().toDouble();
+        b = point(c2, 0)->metalPath()->uiLeaf()->variantValue().toDouble();
+        precision = point(c1, 0)->metalPath()->precision();
+        const double roundedTwice = point(c1, 0)->metalPath()->valueString().toDouble()
+            - point(c2, 0)->metalPath()->valueString().toDouble();
+        return qMakePair(QString::number(roundedTwice, 'f', precision), QString::number(a - b, 'f', precision));
+    };
+    // A place of C2 where rounding twice and once differ.
+    double a = 0.0;
+    double b = 0.0;
+    int precision = 0;
+    int sample = 41;
+    for (; sample < 400; ++sample) {
+        {
+            Transaction guard;
+            point(c2, 0)->calculateFromUTPos(sample, 3);
+        }
+        const auto both = texts(a, b, precision);
+        if (both.first != both.second)
+            break;
+    }
+    ASSERT_LT(sample, 400);
+    const YReportMaker::ReportTable table = mMaker->viewCursorTable(entry(sector, 0, {"C1", "C2"}));
+    ASSERT_EQ(table.first().mid(1).last(), QStringLiteral("Delta (C1-C2)"));
+    const QString delta = row(table, 3).at(1);
+    EXPECT_EQ(delta.section(QLatin1Char(' '), 0, 0), QString::number(a - b, 'f', precision)) << sample;
 }
 
 TEST_F(ReportCellsTest, AScanGatesGiveTheirPointAndTheirPeak)

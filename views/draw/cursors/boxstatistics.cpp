@@ -1,5 +1,7 @@
 #include "views/draw/cursors/boxstatistics.h"
 
+#include "views/draw/cursors/referencelevel.h"
+
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/steptypes.h"
 #include "enums/configenums.h"
@@ -332,15 +334,7 @@ void columnLimits(const Box2d& index, const Box2d& zone, const BoxStatsInputs& i
 
 bool dbRelativeToReference(double maxRaw, double reference, double gainOffset, double& db)
 {
-    if (!(reference > 0.0))
-        return false;
-    const quint16 m = quint16(maxRaw);
-    // The quotient itself, not a whole code: a peak at the reference reads
-    // 0 dB, and a peak below 1 % of the full scale still has its figure.
-    const double q = m / reference;
-    const double x = (200.0 * q / 32752.0) * std::pow(10.0, -gainOffset / 20.0);
-    db = 20.0 * std::log10(std::fabs(x));
-    return std::isfinite(db);
+    return referencelevel::decibelsOf(referencelevel::percentOf(maxRaw, reference, gainOffset), db);
 }
 
 bool sampleDepth(const SliceList& slices, int slice, int sample, const BoxStatsInputs& in, double& depth)

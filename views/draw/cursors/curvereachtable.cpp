@@ -1,5 +1,7 @@
 #include "views/draw/cursors/curvereachtable.h"
 
+#include "datasource/slice/samplecodes.h"
+
 #include <limits>
 
 #if defined(__SSE2__)
@@ -52,7 +54,8 @@ CurveReachTable::Result CurveReachTable::search(const qint16* samples, int first
     bool inRun = false;
     const auto step = [&](int i) {
         const int a = samples[i];
-        if (a <= below[i]) {
+        // The codes above full scale have no amplitude: they reach nothing.
+        if (a <= below[i] || a > zel::datasource::SAMPLE_MAX) {
             inRun = false;
             return;
         }
@@ -63,6 +66,7 @@ CurveReachTable::Result CurveReachTable::search(const qint16* samples, int first
         const double ratio = a / curve[i];
         if (ratio > r.ratio) {
             r.ratio = ratio;
+            r.curve = curve[i];
             r.peak = first + i;
             r.flank = first + runStart;
         }

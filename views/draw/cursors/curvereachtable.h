@@ -22,6 +22,8 @@ public:
         int flank = 0;
         // The peak's sample over the curve at it; 0 when none is found.
         double ratio = 0.0;
+        // The curve (percent) at the peak, which the ratio is taken against.
+        double curve = 0.0;
     };
 
     bool holds(quint64 revision, int lowestRow, int bound, double levelScale = 1.0) const

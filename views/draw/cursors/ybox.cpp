@@ -13,9 +13,11 @@
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionannotation.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/inspection/encoderframeqty.h"
 #include "config/inspection/encoderssetup.h"
@@ -397,7 +399,11 @@ bool YBox::gatedPeakWithReference(const zel::datasource::SliceList& slices, int 
     if (beam < 0 || beam >= laws.size() || beam >= exits.size())
         return false;
     const zel::config::Scan::InterExitPoint& path = exits.at(beam);
-    const double along = std::abs(double(peak.at(sample)) - double(start.at(sample))) / bucketsPerBeam;
+    // The sample's path as the digitiser took it, as the same box reads
+    // without a reference: one echo, one depth.
+    const double along = zel::config::SampleAxis::of(scan).fractionOf(
+        std::abs(double(peak.at(sample)) - double(start.at(sample))), scan->paths().startPath()->value().value(),
+        scan->paths().rangePath()->value().value());
     report.positional = true;
     report.x = laws.at(beam).rx.exitPoint.x();
     report.y = laws.at(beam).rx.exitPoint.y();

@@ -3,6 +3,7 @@
 #include "views/draw/cursors/axislines.h"
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursorzones.h"
+#include "views/draw/cursors/thicknessreading.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 #include "views/draw/viewscandata.h"
 
@@ -186,14 +187,11 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
 
     const zel::config::SampleAxis axis = zel::config::SampleAxis::of(cursor->scan());
     const bool gateReferenced = mView->scanData().isThicknessReferenced();
-    // Between two gates a thickness is a number of samples; from the start of
-    // the A-scan it is the path of the sample the echo lies at.
-    const auto thicknessOf
-        = [&](qint32 word) { return gateReferenced ? word * axis.spacing() : axis.pathOf(word); };
+    const auto thicknessOf = [&](double word) { return ::thicknessOf(axis, gateReferenced, word); };
     const zel::datasource::DepthStats t = slices.slices.at(index).depthStats();
     // A window of no samples or a negative word gives no thickness; the
     // value shown before stays.
-    const auto write = [&](zel::config::MeasValue* leaf, qint32 word, bool noData) {
+    const auto write = [&](zel::config::MeasValue* leaf, double word, bool noData) {
         if (t.beamSamples <= 0 || word < 0) {
             leaf->setNoData(true);
             return false;

@@ -148,7 +148,24 @@ void YCurveCursorDGS::setReferenceFromGate()
         zel::logger::info(QStringLiteral("YCurveCursorDGS: a DGS reference attempt is under way"));
         return;
     }
+    {
+        Transaction guard(true);
+        mGainBefore = viewScan()->gain().gain()->value().value();
+        mGainSaved = true;
+    }
     attempt();
+}
+
+void YCurveCursorDGS::giveUp()
+{
+    Transaction guard;
+    mTries = 0;
+    zel::config::Scan* scan = viewScan();
+    if (mGainSaved && !scan->gain().gain()->isLocked()
+        && differs(scan->gain().gain()->value().value(), mGainBefore))
+        scan->gain().gain()->setValue(zel::datatype::Gain(mGainBefore));
+    mGainSaved = false;
+    setStatus(Status::Failure);
 }
 
 void YCurveCursorDGS::timerTrySettingPointTo90()
@@ -163,12 +180,12 @@ void YCurveCursorDGS::attempt()
     zel::session::Gate* gate = referenceGate();
     if (!gate) {
         postCritical("Unable to add DGS point, no reference gate found.");
-        setStatus(Status::Failure);
+        giveUp();
         return;
     }
     if (!gate->rawPeakFound()->value().value()) {
         postCritical("Unable to add DGS point, no peak was detected in the reference gate.");
-        setStatus(Status::Failure);
+        giveUp();
         return;
     }
     makeCurrentCurveMeasured();
@@ -178,13 +195,14 @@ void YCurveCursorDGS::attempt()
     const int focalLaw = peak->focalLaw()->variantValue().toInt();
     zel::config::DGSCurve* curve = curveList()->curveForFocalLaw(focalLaw);
     if (!curve) {
-        setStatus(Status::Failure);
+        giveUp();
         return;
     }
     switch (curve->acceptReference(sample, amplitude)) {
     case 1:
         mNeedsRefresh.store(true);
         mTries = 0;
+        mGainSaved = false;
         setStatus(Status::Partial);
         computeCurve();
         break;
@@ -193,7 +211,7 @@ void YCurveCursorDGS::attempt()
         correctGainAndRetry(amplitude);
         break;
     case -1:
-        setStatus(Status::Failure);
+        giveUp();
         break;
     default:
         break;
@@ -205,16 +223,14 @@ void YCurveCursorDGS::correctGainAndRetry(double amplitude)
     Transaction guard;
     ++mTries;
     if (mTries >= MaxTries) {
-        mTries = 0;
         postCritical("Failed to set DGS reference echo to 90% FSH.");
-        setStatus(Status::Failure);
+        giveUp();
         return;
     }
     if (!(amplitude > 0.0)) {
         // No echo to scale: the gain for it would be infinite.
-        mTries = 0;
         postCritical("Unable to add DGS point, no peak was detected in the reference gate.");
-        setStatus(Status::Failure);
+        giveUp();
         return;
     }
     zel::config::Scan* scan = viewScan();

@@ -47,7 +47,13 @@ private:
     void attempt();
     void correctGainAndRetry(double amplitude);
     void setStatus(int status);
+    // A refused or failed calibration: the gain goes back to what it was
+    // before the attempt's corrections, and the status tells the failure.
+    void giveUp();
 
     unsigned mTries = 0;
     QTimer mRetryTimer;
+    // The gain when the user asked for the reference, while an attempt runs.
+    double mGainBefore = 0.0;
+    bool mGainSaved = false;
 };

@@ -2,6 +2,7 @@
 
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/cursormeasurementleaves.h"
+#include "views/draw/cursors/referencelevel.h"
 #include "views/draw/viewdatapoint.h"
 #include "views/draw/viewscandata.h"
 
@@ -41,13 +42,6 @@ constexpr int kTableSamples = 8192;
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kOrange = qRgb(255, 160, 0);
 const QRgb kYellow = qRgb(255, 255, 0);
-
-qint16 trunc16(double v)
-{
-    if (!(v >= -32768.0 && v < 32768.0))
-        return std::numeric_limits<qint16>::min();
-    return qint16(std::trunc(v));
-}
 
 const QString kFlankDepth = QStringLiteral(" / ") + QChar(0x21D3);
 const QString kFlankTrueDepth = QStringLiteral(" / ") + QChar(0x21D3) + QLatin1Char(' ') + QChar(0x22BB);
@@ -263,8 +257,7 @@ double YCurveCursorSizing<T>::amplitudeInCurvePercent(const zel::datasource::Sli
     const double row0 = curve->amplitudeTable()[index];
     if (!(row0 > 0.0))
         return 0.0;
-    const qint16 r = trunc16(samples.at(quint32(at)) / (curve->offsetCurveFactor(index) * row0));
-    return std::pow(10.0, -frame.gainOffset / 20.0) * r * 200.0 / 32752.0 * 100.0;
+    return referencelevel::percentOf(samples.at(quint32(at)), curve->offsetCurveFactor(index) * row0, frame.gainOffset);
 }
 
 template <class T> const typename YCurveCursorSizing<T>::FrameCurve& YCurveCursorSizing<T>::frameCurve()
@@ -275,7 +268,11 @@ template <class T> const typename YCurveCursorSizing<T>::FrameCurve& YCurveCurso
         c.list = curveList();
         c.focalLaw = masterFocalLaw();
         c.curve = c.list ? c.list->curveForFocalLaw(c.focalLaw) : nullptr;
-        c.gainOffset = viewScan()->gain().gainOffset()->value().value();
+        // A curve that follows the gain is drawn, searched and read at the
+        // gain of now. One that stays where it was calibrated (a DAC without
+        // reference correction) is read as it is drawn: an echo twice its
+        // height reads +6 dB whatever the gain.
+        c.gainOffset = followsGain() ? viewScan()->gain().gainOffset()->value().value() : 0.0;
         c.transaction = id;
         mFrameCurve = c;
     }
@@ -352,7 +349,6 @@ void YCurveCursorSizing<T>::calculatePeaks(
         storeNoPeak();
         return;
     }
-    const double best = found.ratio;
     const int peak = found.peak;
     const int flank = found.flank;
     int indexFrame = 0;
@@ -364,7 +360,7 @@ void YCurveCursorSizing<T>::calculatePeaks(
             scanFrame = p0->scanFrame()->variantValue().toInt();
         }
     }
-    const double value = std::pow(10.0, -frame.gainOffset / 20.0) * trunc16(best) * 200.0 / 32752.0 * 100.0;
+    const double value = referencelevel::percentOf(samples[offset + peak], found.curve, frame.gainOffset);
     setPeakIndexed(false, true, nullptr, peak, focalLaw, indexFrame, scanFrame,
         samples[offset + peak] * 200.0 / 32752.0, value);
     setPeakIndexed(true, true, nullptr, flank, focalLaw, indexFrame, scanFrame,

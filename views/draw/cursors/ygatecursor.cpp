@@ -5,6 +5,7 @@
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/ascanviewproperties.h"
 #include "views/draw/cursors/curveamplitudereference.h"
+#include "views/draw/cursors/referencelevel.h"
 #include "views/draw/cursors/cursormeasurementleaves.h"
 #include "views/draw/cursors/yfhcpositiondisplay.h"
 #include "views/draw/viewdatapoint.h"
@@ -342,11 +343,8 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
         const int p = found ? peak : 0;
         const bool inSlice = found && p + offset >= 0 && p + offset < count;
         const double amplitude = inSlice ? sampleToPercent(slice.at(quint32(p + offset))) : 0.0;
-        double reference = 0.0;
-        if (inSlice && refAmplitude > 0.0) {
-            const qint16 ratio = qint16(std::trunc(slice.at(quint32(p + offset)) / refAmplitude));
-            reference = ratio * 200.0 / kLargestSample * std::pow(10.0, -gainOffset / 20.0) * 100.0;
-        }
+        double reference
+            = inSlice ? referencelevel::percentOf(slice.at(quint32(p + offset)), refAmplitude, gainOffset) : 0.0;
         if (CurveAmplitudeReference* curve = mView->cursorManager().curveAmplitudeReference())
             reference = curve->amplitudeInCurvePercent(slice, p, offset);
         setPeakIndexed(false, found, nullptr, p, focalLaw, indexFrame, scanFrame, amplitude, reference);

@@ -4,6 +4,7 @@
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_ift.h"
 #include "config/scans/scan_paths.h"
@@ -145,8 +146,7 @@ void YIFTGateCursor::writeBack()
     const double mp1 = (*cursor->points())[1]->metalPath()->value().value();
     // An end the user did not move lies on the sample its setting gives:
     // its setting stays as entered rather than rounded to that sample.
-    const double buckets = double(scan->sampling().bucketsPerBeam()->value().value());
-    const double tolerance = buckets > 0.0 ? 0.5 * scan->paths().rangePath()->value().value() / buckets : 0.0;
+    const double tolerance = 0.5 * zel::config::SampleAxis::of(scan).spacing();
     const double t0 = scan->ift().iftGateStart()->value().value();
     const double r = scan->ift().iftGateRange()->value().value();
     const bool startKept = std::fabs(mp0 - (t0 * 0.5 + startPath / v) * v) <= tolerance;

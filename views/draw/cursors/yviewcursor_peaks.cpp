@@ -3,6 +3,7 @@
 #include "views/draw/cursors/yviewcursor.h"
 
 #include "views/draw/cursors/cursorhost.h"
+#include "views/draw/cursors/thicknessreading.h"
 #include "views/draw/ascanviewproperties.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
@@ -163,7 +164,9 @@ bool YViewCursor::searchPeak(
         // A window of no samples gives no depth.
         if (stats.beamSamples == 0)
             return false;
-        z = stats.windowLength * zel::config::SampleAxis::of(cursor->scan()).spacing();
+        // The thickness the cursor's values read of the same window.
+        z = thicknessOf(zel::config::SampleAxis::of(cursor->scan()), mView->scanData().isThicknessReferenced(),
+            stats.windowLength);
     }
     setPeakPositional(false, true, nullptr, p->xScan()->value().value(), p->yScan()->value().value(), z,
         p->indexFrame()->value().value(), p->scanFrame()->value().value(), amplitudeOf(s), 0.0);
@@ -329,7 +332,9 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
     if (buckets <= 0 || law >= exits.size())
         return false;
     const zel::config::Scan::InterExitPoint& beam = exits.at(law);
-    const double along = std::abs(double(d)) / buckets;
+    // The sample's path as the digitiser took it, as every depth reads.
+    const double along = zel::config::SampleAxis::of(scan).fractionOf(std::abs(double(d)),
+        scan->paths().startPath()->value().value(), scan->paths().rangePath()->value().value());
     double x = beam.startPathPoint.x() + (beam.stopPathPoint.x() - beam.startPathPoint.x()) * along;
     double y = beam.startPathPoint.y() + (beam.stopPathPoint.y() - beam.startPathPoint.y()) * along;
     const double z = beam.startPathPoint.z() + (beam.stopPathPoint.z() - beam.startPathPoint.z()) * along;
@@ -538,13 +543,11 @@ void YViewCursor::setPeakPositional(const bool& isFlank, const bool& found, Curs
 }
 
 namespace {
-// A reference amplitude of 0 is no reading of one: the held one stays.
+// The result as it is: a peak with no level against the reference (0) shows
+// none, never the level of an earlier echo.
 void hold(PeakResult& held, const PeakResult& r)
 {
-    const double previousReference = held.refAmplitude;
     held = r;
-    if (r.refAmplitude == 0.0)
-        held.refAmplitude = previousReference;
 }
 } // namespace
 

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Fails where a library source reads a sample's path or an echo's level
+against a reference the way that disagrees with the digitiser.
+
+A sample's path comes from the scan's sample axis (config::SampleAxis:
+pathOf, sampleAt, fractionOf), never from the range path over the bucket
+count: the count holds a sample more, rounded up to a multiple of 4, so the
+quotient is short of the spacing (0.30 % at 100 MHz over 40 mm, 5.84 % in a
+1 to 2 mm window). An echo's level against a reference or a curve comes from
+the quotient itself (referencelevel::percentOf), never from a truncated one:
+a whole code of it reads 0.04 dB low at the reference and nothing below 1 %.
+
+Flagged in code (comments are not read):
+- a division by a bucket count (buckets, bucketsPerBeam, sampleQty,
+  samplesPerBeam) on a line that speaks of a path, range, depth, distance or
+  thickness;
+- (stop path - start path) times something over something: a range cut by a
+  count;
+- a fraction along a beam times a bucket count;
+- a truncation of a quotient by a reference, a curve or its factor, and a
+  truncated value scaled to percent (x 200 / 32752).
+
+The one place that has no axis to read (a window known only by its start,
+range and count) and what must stay so are listed in
+scripts/check-readings.allow, one "<file>:<text> <reason>" a line; an entry
+that no longer matches a flagged line fails.
+
+Run from the top of the tree; CHECK_READINGS_ALLOW names another allow-list.
+"""
+import os
+import re
+import sys
+
+ROOT = os.getcwd()
+ALLOW = os.environ.get("CHECK_READINGS_ALLOW", os.path.join(ROOT, "scripts", "check-readings.allow"))
+
+COUNT = r"(?:buckets|bucketsPerBeam|mBucketsPerBeam|sampleQty|mSampleQty|samplesPerBeam)"
+RULES = [
+    ("a path, depth or range over a bucket count",
+     lambda code: re.search(r"/\s*\(?\s*(?:double|float|qreal)?\s*\(?\s*(?:[\w>.\-]*?(?:->|\.))?" + COUNT + r"\b", code)
+     and re.search(r"(?i)(range|stoppath|startpath|zstop|zstart|along|depth|thickness|\bpath\b|distance)", code)),
+    ("a range cut by a count",
+     lambda code: re.search(r"stopPath(?:\(\))?\s*-\s*[\w>.\-]*startPath(?:\(\))?\s*\)\s*\*[^;]*/", code)),
+    ("a fraction along a beam times a bucket count",
+     lambda code: re.search(r"\bfraction\s*\*\s*" + COUNT + r"\b", code)),
+    ("a truncated quotient by a reference or a curve",
+     lambda code: re.search(r"trunc\w*\s*\([^;]*/[^;]*\b(?:refAmplitude|reference|row0|curve\w*|offsetCurveFactor)\b",
+                            code)),
+    ("a truncated value scaled to percent",
+     lambda code: re.search(r"trunc\w*\s*\([^;]*\)\s*\*\s*200(?:\.0)?\s*/\s*32752", code)),
+]
+
+
+def library_sources():
+    skip = {"build", ".git", "bench", "scripts", "resources"}
+    for top in sorted(os.listdir(ROOT)):
+        if top in skip or top.startswith((".", "build")) or not os.path.isdir(os.path.join(ROOT, top)):
+            continue
+        for folder, dirs, files in os.walk(os.path.join(ROOT, top)):
+            dirs[:] = sorted(d for d in dirs if d not in ("tests", "fuzz") and not d.startswith("build"))
+            for name in sorted(files):
+                if name.endswith((".cpp", ".h")):
+                    yield os.path.relpath(os.path.join(folder, name), ROOT)
+
+
+def read_allow():
+    allowed = []
+    if not os.path.exists(ALLOW):
+        return allowed, []
+    problems = []
+    with open(ALLOW, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            m = re.match(r"^([^:]+):(\S.*?)\s{2,}(\S.*)$", line)
+            if not m:
+                problems.append(f"{os.path.relpath(ALLOW, ROOT)}:{n}: want \"<file>:<text>  <reason>\" (two spaces "
+                                f"before the reason): {line}")
+                continue
+            allowed.append([m.group(1), m.group(2), False])
+    return allowed, problems
+
+
+def main():
+    allowed, problems = read_allow()
+    found = []
+    for path in library_sources():
+        with open(os.path.join(ROOT, path), encoding="utf-8", errors="replace") as f:
+            for n, line in enumerate(f, 1):
+                code = line.split("//")[0]
+                for what, rule in RULES:
+                    if not rule(code):
+                        continue
+                    entry = next((a for a in allowed if a[0] == path and a[1] in line), None)
+                    if entry:
+                        entry[2] = True
+                    else:
+                        found.append(f"{path}:{n}: {what}: {line.strip()}")
+                    break
+    for file, text, used in allowed:
+        if not used:
+            problems.append(f"check-readings: the allow-list entry {file}:{text} matches no flagged line any more")
+    for line in found:
+        print(line, file=sys.stderr)
+    for line in problems:
+        print(line, file=sys.stderr)
+    if found or problems:
+        print("check-readings: read a sample's path through config::SampleAxis and a level against a reference "
+              "through referencelevel::percentOf", file=sys.stderr)
+        return 1
+    print("check-readings: every sample path and reference level reads the axis and the quotient")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
