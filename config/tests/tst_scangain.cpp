@@ -582,6 +582,51 @@ TEST_F(Filters, OlderChoicesAreRenamedAndTheOldAutomaticBandRecorded)
     EXPECT_EQ(FilterSettingSelection::legacyFilterBands().firstKey(), QStringLiteral("a_0.5_MHz"));
 }
 
+TEST_F(Filters, AChoiceTheUnitDoesNotOfferReturnsToTheDefaultAndSaysWhich)
+{
+    logger::init(); // the log writes nothing before
+    // Loaded from a document of either role.
+    for (const param::ParamDoc::RoleE role : { param::ParamDoc::normal, param::ParamDoc::replacement }) {
+        SCOPED_TRACE(int(role));
+        Transaction guard;
+        FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
+        ASSERT_TRUE(choice);
+        choice->setValue(QStringLiteral("Wide"));
+        param::ParamDoc doc(choice, role);
+        QDomElement element = doc.documentElement();
+        element.setAttribute(QStringLiteral("leafValue"), QStringLiteral("_2.25_MHz"));
+        testing::internal::CaptureStderr();
+        choice->loadXml(element);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(choice->value().value(), QStringLiteral("auto"));
+        EXPECT_TRUE(choice->isValid());
+        EXPECT_NE(log.find("no filter \"_2.25_MHz\""), std::string::npos) << log;
+    }
+    {
+        Transaction guard;
+        selectionOf(scan(0), QStringLiteral("digitalFir"))->setValue(QStringLiteral("Wide"));
+    }
+    // Another unit whose stage has no "Wide".
+    device::UT* other = addUnit(QStringLiteral("ut1"));
+    addStage(other->pa()->features(), QStringLiteral("digitalFir"),
+        { { "auto", -kUnbounded, kUnbounded, false }, { "_5.0_MHz", 3700000, 6000000, false } });
+    testing::internal::CaptureStderr();
+    {
+        Transaction guard;
+        config()->inspection()->device()->setValue(QStringLiteral("ut1"));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    Transaction guard(true);
+    FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->value().value(), QStringLiteral("auto"));
+    EXPECT_TRUE(choice->isValid());
+    EXPECT_NE(log.find("no filter \"Wide\""), std::string::npos) << log;
+    // The device is handed a setting of the new unit, not an empty name.
+    EXPECT_EQ(scan(0)->gain().filtersSelections()->selectionMap().value(QStringLiteral("digitalFir")),
+        QStringLiteral("_5.0_MHz"));
+}
+
 TEST_F(Filters, AnUnchangedChoiceDoesNotTouchTheDevice)
 {
     const int before = syncs();
