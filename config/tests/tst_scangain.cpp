@@ -602,14 +602,23 @@ TEST_F(Filters, AChoiceTheUnitDoesNotOfferReturnsToTheDefaultAndSaysWhich)
         EXPECT_TRUE(choice->isValid());
         EXPECT_NE(log.find("no filter \"_2.25_MHz\""), std::string::npos) << log;
     }
+    // A phased-array and a conventional scan chose "Wide".
+    addMonoProbe();
+    Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     {
         Transaction guard;
+        conventional->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameRx()->setValue(QStringLiteral("mono"));
+        conventional->probeTx()->frequency()->setValue(5000000.0);
         selectionOf(scan(0), QStringLiteral("digitalFir"))->setValue(QStringLiteral("Wide"));
+        selectionOf(conventional, QStringLiteral("utFilter"))->setValue(QStringLiteral("Wide"));
     }
-    // Another unit whose stage has no "Wide".
+    // Another unit whose stages have no "Wide".
     device::UT* other = addUnit(QStringLiteral("ut1"));
-    addStage(other->pa()->features(), QStringLiteral("digitalFir"),
-        { { "auto", -kUnbounded, kUnbounded, false }, { "_5.0_MHz", 3700000, 6000000, false } });
+    const std::initializer_list<Band> narrow
+        = { { "auto", -kUnbounded, kUnbounded, false }, { "_5.0_MHz", 3700000, 6000000, false } };
+    addStage(other->pa()->features(), QStringLiteral("digitalFir"), narrow);
+    addStage(other->ut()->features(), QStringLiteral("utFilter"), narrow);
     testing::internal::CaptureStderr();
     {
         Transaction guard;
@@ -617,14 +626,18 @@ TEST_F(Filters, AChoiceTheUnitDoesNotOfferReturnsToTheDefaultAndSaysWhich)
     }
     const std::string log = testing::internal::GetCapturedStderr();
     Transaction guard(true);
-    FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
-    ASSERT_TRUE(choice);
-    EXPECT_EQ(choice->value().value(), QStringLiteral("auto"));
-    EXPECT_TRUE(choice->isValid());
-    EXPECT_NE(log.find("no filter \"Wide\""), std::string::npos) << log;
-    // The device is handed a setting of the new unit, not an empty name.
-    EXPECT_EQ(scan(0)->gain().filtersSelections()->selectionMap().value(QStringLiteral("digitalFir")),
-        QStringLiteral("_5.0_MHz"));
+    const std::pair<Scan*, const char*> stages[] = { { scan(0), "digitalFir" }, { conventional, "utFilter" } };
+    for (const auto& [s, stage] : stages) {
+        SCOPED_TRACE(stage);
+        FilterSettingSelection* choice = selectionOf(s, QLatin1String(stage));
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->value().value(), QStringLiteral("auto"));
+        EXPECT_TRUE(choice->isValid());
+        EXPECT_NE(log.find((choice->path() + QStringLiteral(": the unit offers no filter \"Wide\"")).toStdString()),
+            std::string::npos) << log;
+        // The device is handed a setting of the new unit, not an empty name.
+        EXPECT_EQ(s->gain().filtersSelections()->selectionMap().value(QLatin1String(stage)), QStringLiteral("_5.0_MHz"));
+    }
 }
 
 TEST_F(Filters, AnUnchangedChoiceDoesNotTouchTheDevice)
