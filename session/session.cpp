@@ -1026,6 +1026,10 @@ void Session::reportRecordingFailure(QString message, QString details)
     emit error(message, details);
 }
 
+void Session::handleSetVoltageCompletion(QDBusPendingCallWatcher*)
+{
+}
+
 void Session::handleUtVoltageChanged(int voltage)
 {
     if (vorl::Device* device = mDevice.load())
@@ -1036,6 +1040,10 @@ void Session::handlePaVoltageChanged(int voltage)
 {
     if (vorl::Device* device = mDevice.load())
         device->notifyPaVoltageChanged(voltage);
+}
+
+void Session::checkHvSupplyState(uint)
+{
 }
 
 void Session::toggleHoldTorture()

@@ -23,6 +23,7 @@
 // The file creates it by its class name "session::Session" and reaches it
 // through the meta-object, so the configuration never includes this library.
 
+class QDBusPendingCallWatcher;
 class QThread;
 
 namespace zel {
@@ -138,8 +139,12 @@ public slots:
     void verifyStorage();
     void prepareAndSendNewFrame();
     void handleSrfExpired();
+    // Kept so the slots stand where callers by index expect them: this
+    // system has no voltage service to report back.
+    void handleSetVoltageCompletion(QDBusPendingCallWatcher* watcher);
     void handleUtVoltageChanged(int voltage);
     void handlePaVoltageChanged(int voltage);
+    void checkHvSupplyState(uint state);
     void toggleHoldTorture();
     void holdTorture();
     void injectEncoderPower();

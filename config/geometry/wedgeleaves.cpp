@@ -662,7 +662,7 @@ CustomizeWedgeInput::CustomizeWedgeInput(param::Param* parent, const QString& na
 }
 ZEL_PARAM_VOCABULARY_DEFINE(CustomizeWedgeInput, param::LeafInput<BaseType<bool>>, "CustomizeWedge",
                             "Customize Wedge?", "Customize Wedge?", "help/en/wedge_customize.html",
-                            "Allow entering the entire wedge geometry (only useful for 3d representation).")
+                            "Allow specification of the entire wedge geometry (only useful for 3d representation).")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(CustomizeWedgeInput, param::LeafInput<BaseType<bool>>)
 
 CustomizeWedgeOutput::CustomizeWedgeOutput(param::Param* parent, const QString& name)
@@ -676,7 +676,7 @@ bool CustomizeWedgeOutput::recalculate()
 }
 ZEL_PARAM_VOCABULARY_DEFINE(CustomizeWedgeOutput, param::LeafOutput<BaseType<bool>>, "CustomizeWedge",
                             "Customize Wedge?", "Customize Wedge?", "help/en/wedge_customize.html",
-                            "Allow entering the entire wedge geometry (only useful for 3d representation).")
+                            "Allow specification of the entire wedge geometry (only useful for 3d representation).")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(CustomizeWedgeOutput, param::LeafOutput<BaseType<bool>>)
 
 ProbeCenterFromBack::ProbeCenterFromBack(config::Wedge* wedge, const QString& name)

@@ -126,10 +126,16 @@ void FilterSettingSelection::loadXml(const QDomElement& element)
         }
     }
     Base::loadXml(copy);
-    if (param::ParamDoc::roleOf(element) == param::ParamDoc::replacement) {
-        QString reason;
-        if (!isValid(reason))
-            setValue(defaultValue());
+    // A choice the stage does not offer (a file from another unit, or the
+    // choices kept over a change of unit) goes back to the default, whatever
+    // document it came from: the device is never handed an empty name.
+    QString reason;
+    if (!isValid(reason)) {
+        const QString dropped = copy.attribute(QStringLiteral("leafValue"));
+        setValue(defaultValue());
+        if (!dropped.isEmpty())
+            logger::warn(QStringLiteral("%1: the unit offers no filter \"%2\", set back to \"%3\"")
+                             .arg(path(), dropped, value().value()));
     }
 }
 

@@ -582,6 +582,64 @@ TEST_F(Filters, OlderChoicesAreRenamedAndTheOldAutomaticBandRecorded)
     EXPECT_EQ(FilterSettingSelection::legacyFilterBands().firstKey(), QStringLiteral("a_0.5_MHz"));
 }
 
+TEST_F(Filters, AChoiceTheUnitDoesNotOfferReturnsToTheDefaultAndSaysWhich)
+{
+    logger::init(); // the log writes nothing before
+    // Loaded from a document of either role.
+    for (const param::ParamDoc::RoleE role : { param::ParamDoc::normal, param::ParamDoc::replacement }) {
+        SCOPED_TRACE(int(role));
+        Transaction guard;
+        FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
+        ASSERT_TRUE(choice);
+        choice->setValue(QStringLiteral("Wide"));
+        param::ParamDoc doc(choice, role);
+        QDomElement element = doc.documentElement();
+        element.setAttribute(QStringLiteral("leafValue"), QStringLiteral("_2.25_MHz"));
+        testing::internal::CaptureStderr();
+        choice->loadXml(element);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(choice->value().value(), QStringLiteral("auto"));
+        EXPECT_TRUE(choice->isValid());
+        EXPECT_NE(log.find("no filter \"_2.25_MHz\""), std::string::npos) << log;
+    }
+    // A phased-array and a conventional scan chose "Wide".
+    addMonoProbe();
+    Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
+    {
+        Transaction guard;
+        conventional->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        conventional->elements().probeNameRx()->setValue(QStringLiteral("mono"));
+        conventional->probeTx()->frequency()->setValue(5000000.0);
+        selectionOf(scan(0), QStringLiteral("digitalFir"))->setValue(QStringLiteral("Wide"));
+        selectionOf(conventional, QStringLiteral("utFilter"))->setValue(QStringLiteral("Wide"));
+    }
+    // Another unit whose stages have no "Wide".
+    device::UT* other = addUnit(QStringLiteral("ut1"));
+    const std::initializer_list<Band> narrow
+        = { { "auto", -kUnbounded, kUnbounded, false }, { "_5.0_MHz", 3700000, 6000000, false } };
+    addStage(other->pa()->features(), QStringLiteral("digitalFir"), narrow);
+    addStage(other->ut()->features(), QStringLiteral("utFilter"), narrow);
+    testing::internal::CaptureStderr();
+    {
+        Transaction guard;
+        config()->inspection()->device()->setValue(QStringLiteral("ut1"));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    Transaction guard(true);
+    const std::pair<Scan*, const char*> stages[] = { { scan(0), "digitalFir" }, { conventional, "utFilter" } };
+    for (const auto& [s, stage] : stages) {
+        SCOPED_TRACE(stage);
+        FilterSettingSelection* choice = selectionOf(s, QLatin1String(stage));
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->value().value(), QStringLiteral("auto"));
+        EXPECT_TRUE(choice->isValid());
+        EXPECT_NE(log.find((choice->path() + QStringLiteral(": the unit offers no filter \"Wide\"")).toStdString()),
+            std::string::npos) << log;
+        // The device is handed a setting of the new unit, not an empty name.
+        EXPECT_EQ(s->gain().filtersSelections()->selectionMap().value(QLatin1String(stage)), QStringLiteral("_5.0_MHz"));
+    }
+}
+
 TEST_F(Filters, AnUnchangedChoiceDoesNotTouchTheDevice)
 {
     const int before = syncs();

@@ -428,6 +428,9 @@ TEST_F(Wedges, ProbeDistancesOnTheWedge)
     EXPECT_FALSE(monoWedge->probeBackDistance()->isShown());
     EXPECT_FALSE(monoWedge->probeCenterFromBack()->isShown());
     EXPECT_FALSE(monoWedge->customizeWedge()->value().value());
+    const QString help = QStringLiteral("Allow specification of the entire wedge geometry (only useful for 3d representation).");
+    EXPECT_EQ(monoWedge->customizeWedge()->helpString(), help);
+    EXPECT_EQ(w->customizeWedge()->helpString(), help);
     // No wedge: the centre distance returns to 0 when the customisation changes.
     monoWedge->probeCenterFromBack()->setValue(12);
     monoWedge->customizeWedge()->setValue(true);

@@ -12,7 +12,8 @@ class QIODevice;
 // Packs one variant into a small self-describing image for an instrument's
 // non-volatile memory (an EEPROM or flash area exposed as a file): tells an
 // erased area from a written one and checks the payload against its SHA-1
-// digest. Failures are thrown as a plain QString.
+// digest. Failures are thrown as zel::Exception, with the device's own
+// error text where a read or write failed.
 class Q_DECL_EXPORT ROMStorage
 {
 public:

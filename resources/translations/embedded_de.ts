@@ -3037,8 +3037,8 @@
 <context>
     <name>Parameter::CustomizeWedge</name>
     <message>
-        <source>Allow entering the entire wedge geometry (only useful for 3d representation).</source>
-        <translation>Erlaubt die Eingabe der gesamten Keilgeometrie (nur für die 3D-Darstellung nützlich).</translation>
+        <source>Allow specification of the entire wedge geometry (only useful for 3d representation).</source>
+        <translation>Erlaubt die Angabe der gesamten Keilgeometrie (nur für die 3D-Darstellung nützlich).</translation>
     </message>
     <message>
         <source>Customize Wedge?</source>

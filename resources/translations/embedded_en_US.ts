@@ -3037,8 +3037,8 @@
 <context>
     <name>Parameter::CustomizeWedge</name>
     <message>
-        <source>Allow entering the entire wedge geometry (only useful for 3d representation).</source>
-        <translation>Allow entering the entire wedge geometry (only useful for 3d representation).</translation>
+        <source>Allow specification of the entire wedge geometry (only useful for 3d representation).</source>
+        <translation>Allow specification of the entire wedge geometry (only useful for 3d representation).</translation>
     </message>
     <message>
         <source>Customize Wedge?</source>

@@ -3037,8 +3037,8 @@
 <context>
     <name>Parameter::CustomizeWedge</name>
     <message>
-        <source>Allow entering the entire wedge geometry (only useful for 3d representation).</source>
-        <translation>Permet de saisir toute la géométrie du sabot (utile seulement pour la représentation 3D).</translation>
+        <source>Allow specification of the entire wedge geometry (only useful for 3d representation).</source>
+        <translation>Permet de spécifier toute la géométrie du sabot (utile seulement pour la représentation 3D).</translation>
     </message>
     <message>
         <source>Customize Wedge?</source>

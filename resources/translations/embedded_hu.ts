@@ -3037,7 +3037,7 @@
 <context>
     <name>Parameter::CustomizeWedge</name>
     <message>
-        <source>Allow entering the entire wedge geometry (only useful for 3d representation).</source>
+        <source>Allow specification of the entire wedge geometry (only useful for 3d representation).</source>
         <translation>Lehetővé teszi a teljes ékgeometria megadását (csak a 3D ábrázoláshoz hasznos).</translation>
     </message>
     <message>

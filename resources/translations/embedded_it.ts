@@ -3037,8 +3037,8 @@
 <context>
     <name>Parameter::CustomizeWedge</name>
     <message>
-        <source>Allow entering the entire wedge geometry (only useful for 3d representation).</source>
-        <translation>Permette di inserire l'intera geometria dello zoccolo (utile solo per la rappresentazione 3D).</translation>
+        <source>Allow specification of the entire wedge geometry (only useful for 3d representation).</source>
+        <translation>Permette di specificare l'intera geometria dello zoccolo (utile solo per la rappresentazione 3D).</translation>
     </message>
     <message>
         <source>Customize Wedge?</source>

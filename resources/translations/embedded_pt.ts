@@ -3037,8 +3037,8 @@
 <context>
     <name>Parameter::CustomizeWedge</name>
     <message>
-        <source>Allow entering the entire wedge geometry (only useful for 3d representation).</source>
-        <translation>Permite informar toda a geometria da sapata (útil só para a representação 3D).</translation>
+        <source>Allow specification of the entire wedge geometry (only useful for 3d representation).</source>
+        <translation>Permite especificar toda a geometria da sapata (útil só para a representação 3D).</translation>
     </message>
     <message>
         <source>Customize Wedge?</source>

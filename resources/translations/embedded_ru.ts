@@ -3037,8 +3037,8 @@
 <context>
     <name>Parameter::CustomizeWedge</name>
     <message>
-        <source>Allow entering the entire wedge geometry (only useful for 3d representation).</source>
-        <translation>Разрешить ввод полной геометрии призмы (нужно только для 3D-представления).</translation>
+        <source>Allow specification of the entire wedge geometry (only useful for 3d representation).</source>
+        <translation>Разрешить задание полной геометрии призмы (нужно только для 3D-представления).</translation>
     </message>
     <message>
         <source>Customize Wedge?</source>

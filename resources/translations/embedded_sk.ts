@@ -3037,7 +3037,7 @@
 <context>
     <name>Parameter::CustomizeWedge</name>
     <message>
-        <source>Allow entering the entire wedge geometry (only useful for 3d representation).</source>
+        <source>Allow specification of the entire wedge geometry (only useful for 3d representation).</source>
         <translation>Umožní zadať celú geometriu klinu (užitočné len pre 3D zobrazenie).</translation>
     </message>
     <message>

@@ -3037,8 +3037,8 @@
 <context>
     <name>Parameter::CustomizeWedge</name>
     <message>
-        <source>Allow entering the entire wedge geometry (only useful for 3d representation).</source>
-        <translation>允许输入完整的楔块几何（仅用于 3D 显示）。</translation>
+        <source>Allow specification of the entire wedge geometry (only useful for 3d representation).</source>
+        <translation>允许指定完整的楔块几何（仅用于 3D 显示）。</translation>
     </message>
     <message>
         <source>Customize Wedge?</source>

@@ -85,6 +85,7 @@ void DataCSVDoc::build(QIODevice* device)
         }
     }
     const int end = mEndFrame == -1 ? mFrameTotal : mEndFrame;
+    mResolvedEnd = end;
     mWriter.writeLine(QStringLiteral("#Data Type"),
         mRawMode ? QStringLiteral("Raw Amplitude Data") : QStringLiteral("Amplitude"));
     mWriter.writeTitle(QStringLiteral("#The data section contains all data information about the scan"));
@@ -135,12 +136,12 @@ void DataCSVDoc::writeFrame(int frame, const vorl::FrameData& data)
     if (data.isNull() || !data.scans(&blocks))
         return;
     const int scanCount = blocks.size();
-    // Counted from 1, as the scans and focal laws of the rows are, of all
-    // the file's frames, whatever range is exported.
+    // Counted from 1, as the scans and focal laws of the rows are, "of" the
+    // exported range's end: the importer's progress runs up to it.
     mWriter.addCell(QStringLiteral("#Frame"));
     mWriter.addCell(QString::number(frame + 1));
     mWriter.addCell(QStringLiteral("of"));
-    mWriter.addCell(QString::number(mFrameTotal));
+    mWriter.addCell(QString::number(mResolvedEnd));
     mWriter.endRow();
 
     const int firstScan = mScanIndex == -1 ? 0 : mScanIndex;

@@ -59,8 +59,10 @@ private:
 
     int mFirstFrame = 0;
     int mEndFrame = -1;
-    // The file's frame count, the "of" of every exported frame.
+    // The file's frame count, the end of an export up to the end.
     int mFrameTotal = 0;
+    // The end of the exported range, the "of" of every exported frame.
+    int mResolvedEnd = 0;
     int mFirstFocalLaw = 0;
     int mEndFocalLaw = -1;
     bool mRawMode = false;

@@ -254,10 +254,10 @@ TEST_F(DataCsv, EveryScanOrOneScanOfEachFrame)
     DataCSVDoc second(mWindow.get(), 1, 1, -1, 0, -1, false);
     const QStringList body = exportBody(second);
     EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Frame")), QStringList {QStringLiteral("#Frame,2,of,2")});
-    // A range that ends before the file does still names the file's total.
+    // A range that ends before the file does names its own end.
     DataCSVDoc firstOnly(mWindow.get(), -1, 0, 1, 0, -1, false);
     EXPECT_EQ(rowsStartingWith(exportBody(firstOnly), QStringLiteral("#Frame")),
-        QStringList {QStringLiteral("#Frame,1,of,2")});
+        QStringList {QStringLiteral("#Frame,1,of,1")});
     EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Scan")), QStringList {QStringLiteral("#Scan,2,of,2")});
     EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Spec")), QStringList {QStringLiteral("#Spec,Buckets,3,FL, 2")});
 }
@@ -294,12 +294,12 @@ TEST_F(DataCsv, DamagedAndMissingFramesGiveNoRows)
     h.beamQty = 4;
     h.write(overrun.data());
     dataFile(QStringLiteral("damaged.utdata"), {twoFrameFrame(0), nineScans, overrun});
-    // Frames 3 and 4 are not in the file; the total is what it holds.
+    // Frames 3 and 4 are not in the file; the rows still name the asked end.
     DataCSVDoc doc(mWindow.get(), -1, 0, 5, 0, -1, false);
     bool ok = false;
     const QStringList body = exportBody(doc, &ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Frame")), QStringList {QStringLiteral("#Frame,1,of,3")});
+    EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Frame")), QStringList {QStringLiteral("#Frame,1,of,5")});
     EXPECT_EQ(rowsStartingWith(body, QStringLiteral("#Scan")).size(), 1);
 }
 

@@ -16,6 +16,7 @@
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/inspection/encoder.h"
+#include "config/inspection/encoderresetpositionto.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/inspection.h"
@@ -31,6 +32,7 @@
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
+#include "session/encoderpos.h"
 #include "session/session.h"
 #include "session/views/options/options2d.h"
 #include "session/views/view2ddata.h"
@@ -95,6 +97,11 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         entry->scanRefId()->setValue(zel::BaseType<QString>(scanRefId));
         zel::config::Scan* s = scan();
         entry->setScan(s);
+        // The view starts where the encoders are reset to, before its
+        // master cursor reads the position.
+        zel::config::EncodersConfig* encoders = config()->encoders();
+        entry->encoderPos()->setActualPositions(encoders->scanAxis()->resetPositionTo()->value().value(),
+            encoders->indexAxis()->resetPositionTo()->value().value());
         // The view starts with the palette it draws, named as its mode's
         // preference; a preference that cannot be read leaves it unnamed
         // (drawn as Rainbow) and the view still opens.

@@ -27,6 +27,7 @@
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scanfocallaws.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_ift.h"
 #include "config/scans/scan_paths.h"
@@ -140,6 +141,10 @@ void YViewWatch::watchCommonLeaves(const Sources& sources)
     }
     if (auto* linear = dynamic_cast<zel::config::LScan*>(s))
         watch(mCritical, {linear->angle()});
+    // A conventional scan's angle is its first focal law's: a new wedge or
+    // probe moves the depth scale as the sectorial angles do.
+    if (s->classType() == zel::enums::Scan::Type::Conventional)
+        watch(mCritical, {s->focalLaws().focalLawList()});
     watch(mBasic, {encoders->setup()});
     if (encoded) {
         watch(mRuntime, {scanAxis->start(), scanAxis->stop()});
@@ -204,8 +209,16 @@ YViewWatch::ShapeChanges YViewWatch::readScanShape(
     } else if (const auto* linear = dynamic_cast<const zel::config::LScan*>(s)) {
         const float angle = float(numberOf(linear->angle()));
         record.setAngles(angle, angle);
-    } else {
-        record.setAngles(record.startAngle(), record.stopAngle());
+    } else if (record.scanType() == zel::enums::Scan::Type::Conventional) {
+        // The one beam's angle, in degrees in the first focal law; no law
+        // computed keeps the angles the view had. A TOFD view keeps its own.
+        const QVector<zel::flc::FocalLawTxRx>& laws = s->focalLaws().focalLawList()->value();
+        if (!laws.isEmpty()) {
+            const double degrees = laws.first().tx.refractedAngle;
+            record.setAngles(float(degrees), float(degrees));
+            const float radians = float(degrees * 0.017453292519943295);
+            record.setAnglesRad(radians, radians);
+        }
     }
     const int samples = qMax(1, intOf(s->sampling().bucketsPerBeam()));
     if (samples != record.samplesPerBeam()) {

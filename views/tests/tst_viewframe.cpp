@@ -1,6 +1,7 @@
 // The view frame on recorded files: its factory table and view creators,
 // numbering, notifications, save, option availability, tags, rulers and
 // palette ruler, and that no failure ends the program.
+#include "stagefixture.h"
 #include "viewfixture.h"
 
 #include "testsupport/capturedstderr.h"
@@ -12,14 +13,20 @@
 #include "views/class/yviewcreators.h"
 #include "views/class/yviewframe.h"
 #include "views/draw/cursors/yviewcursor.h"
+#include "views/process/cursorposprocess.h"
+#include "views/process/limitsprocess.h"
 
 #include "config/config.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemono.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
 #include "config/filemeasurementspool.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_dac.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
 #include "config/scans/scanlist.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/tree/childsheet.h"
@@ -1036,10 +1043,78 @@ TEST_F(ViewFrameTest, DepthRulersFollowTheBeamAngleOrTheTofdScale)
     stop = 10.f;
     t->AdjustStartStop(enums::Axis::Z, start, stop, flipped);
     EXPECT_FLOAT_EQ(stop, 10.f);
+    // A TOFD view keeps the angles it started with.
+    EXPECT_EQ(t->view()->scanData().startAngleRad(), 0.f);
+    EXPECT_EQ(t->view()->scanData().stopAngleRad(), 0.f);
     t->topRuler()->setInterpolant(interpolation::PiecewiseInterpolant());
     t->AdjustTopRulers();
     EXPECT_EQ(t->topRuler()->interpolant().segmentCount(), 1);
     EXPECT_TRUE(t->topRuler()->interpolant().isNonLinear());
+}
+
+TEST_F(ViewFrameTest, AConventionalViewTakesItsFocalLawsAngle)
+{
+    config::File* file = dataFile(QStringLiteral("mono"), 2);
+    YViewCreators::Registration bscan(QStringLiteral("YDScan"),
+        [](const QString& f, const QString& s, const QString& c) { return static_cast<YView*>(new DepthAxisView(f, s, c, 8)); });
+    {
+        Transaction guard;
+        auto* probe = static_cast<config::Probe*>(
+            file->config()->probes()->addNamedChild(QStringLiteral("mono"), config::ProbeMono::staticClassName()));
+        probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+        // The type makes a new wedge: look it up again.
+        probe->wedge()->refractedAngle()->setValue(datatype::Angle(45.0));
+        auto* scan = static_cast<config::Scan*>(
+            file->config()->scans()->addNamedChild(QStringLiteral("conventional"), QStringLiteral("config::Conventional")));
+        scan->elements().probeNameTx()->setValue(QStringLiteral("mono"));
+        scan->elements().probeNameRx()->setValue(QStringLiteral("mono"));
+        // The wedge's 45 degrees are in shear.
+        scan->paths().waveMode()->setValue(enums::WaveMode::SWVelocity);
+        scan->paths().startPath()->setValue(datatype::TravelLength(10.0));
+        scan->paths().rangePath()->setValue(datatype::TravelLength(60.0));
+    }
+    StLayoutContext onConventional = context(false);
+    onConventional.scanName = QStringLiteral("conventional");
+    YViewFrame* frame = load(record(file, 8), onConventional);
+    ASSERT_NE(frame->view(), nullptr);
+    const ViewScanData& layout = frame->view()->scanData();
+    EXPECT_NEAR(layout.startAngle(), 45.0, 1e-3);
+    EXPECT_NEAR(layout.stopAngle(), 45.0, 1e-3);
+    EXPECT_NEAR(layout.startAngleRad(), M_PI / 4, 1e-5);
+    EXPECT_NEAR(layout.stopAngleRad(), M_PI / 4, 1e-5);
+
+    // The depth ruler of the 10 to 70 mm path window.
+    float start = 10.f, stop = 70.f;
+    bool flipped = false;
+    frame->AdjustStartStop(enums::Axis::Z, start, stop, flipped);
+    EXPECT_NEAR(start, 7.07, 0.005);
+    EXPECT_NEAR(stop, 49.50, 0.005);
+    EXPECT_FALSE(flipped);
+
+    // A C-scan's index limits: the exit points moved on by the start path.
+    ViewRenderData state = frame->view()->renderData();
+    FindVLimitsForCScan(layout, state, start, stop, false);
+    EXPECT_NEAR(start, 9.37, 0.005);
+    EXPECT_NEAR(stop, 10.37, 0.005);
+
+    // An encoded scrolling view puts a cursor at the depth of the middle of
+    // the sampled path on the middle sample.
+    StageFixture f(600, 400);
+    f.layout = layout;
+    f.properties.mSamplesPerPixel = 1.0f;
+    CursorPosValues pos;
+    pos.zScan = 0.5 * (double(layout.startPath()) + layout.stopPath()) * std::cos(M_PI / 4);
+    int x = -5, y = -5;
+    FindXYForEncodedScrolling(pos, f.layout, f.state, x, y);
+    EXPECT_EQ(y, layout.samplesPerBeam() / 2);
+
+    // Another wedge angle reaches the view.
+    {
+        Transaction guard;
+        auto* probe = static_cast<config::Probe*>((*file->config()->probes())[QStringLiteral("mono")]);
+        probe->wedge()->refractedAngle()->setValue(datatype::Angle(60.0));
+    }
+    EXPECT_TRUE(waitUntil([&] { return std::fabs(layout.startAngle() - 60.0f) < 1e-3f; })) << layout.startAngle();
 }
 
 // A test kind whose horizontal axis is X, -10 to 10.

@@ -9,6 +9,7 @@
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemono.h"
 #include "config/inspection/encoder.h"
+#include "config/inspection/encoderresetpositionto.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scan_ift.h"
@@ -19,6 +20,7 @@
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/peak.h"
+#include "session/encoderpos.h"
 #include "testsupport/capturedstderr.h"
 #include "views/draw/colorstages.h"
 #include "views/draw/cursors/yviewcursor.h"
@@ -98,6 +100,27 @@ TEST_F(YViewCore, TheEntryAppearsTypeLockedAndTheOwnMasterCursorGoesWithTheView)
     Transaction guard(true);
     EXPECT_TRUE(s->cursors()->hasChild(QStringLiteral("view1cursor1")));
     EXPECT_EQ(s->views()->children().size(), 0);
+}
+
+TEST_F(YViewCore, ANewViewStartsAtTheEncodersResetPositions)
+{
+    config::File* file = dataFile(QStringLiteral("reset"), 2);
+    config::EncodersConfig* encoders = nullptr;
+    {
+        Transaction guard;
+        encoders = file->config()->encoders();
+        encoders->scanAxis()->resetPositionTo()->setValue(datatype::Position(42.0));
+        encoders->indexAxis()->resetPositionTo()->setValue(datatype::Position(7.0));
+    }
+    TestNcView view(file->objectName(), scanOf(file));
+    Transaction guard(true);
+    session::EncoderPos* pos = view.viewEntry()->encoderPos();
+    EXPECT_EQ(pos->scanAxisActual()->value().value(), 42.0);
+    EXPECT_EQ(pos->indexAxisActual()->value().value(), 7.0);
+    // The master cursor follows its view's position on the grid.
+    auto* point = static_cast<session::CursorPos*>(view.masterCursor()->points()->children().first());
+    EXPECT_EQ(point->scanEncoder()->value().value(), encoders->scanAxis()->roundToGrid(42.0));
+    EXPECT_EQ(point->indexEncoder()->value().value(), encoders->indexAxis()->roundToGrid(7.0));
 }
 
 TEST_F(YViewCore, AViewKindChoosesWhatItsCursorCreatorsMake)

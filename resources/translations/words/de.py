@@ -1097,8 +1097,8 @@ T.update({
     "Y Location": "Y-Position",
     "Cursors Info": "Cursor-Info",
     "Insert the position of cursors into the report.": "Fügt die Position der Cursor in den Bericht ein.",
-    "Allow entering the entire wedge geometry (only useful for 3d representation).":
-        "Erlaubt die Eingabe der gesamten Keilgeometrie (nur für die 3D-Darstellung nützlich).",
+    "Allow specification of the entire wedge geometry (only useful for 3d representation).":
+        "Erlaubt die Angabe der gesamten Keilgeometrie (nur für die 3D-Darstellung nützlich).",
     "Customize Wedge?": "Keil anpassen?",
     "Cut Angle": "Schnittwinkel",
     "Defines actual machined angle of the wedge, excluding roof angle.":

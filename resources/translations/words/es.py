@@ -1051,7 +1051,7 @@ T.update({
     "Y Location": "Posición Y",
     "Cursors Info": "Info cursores",
     "Insert the position of cursors into the report.": "Inserta la posición de los cursores en el informe.",
-    "Allow entering the entire wedge geometry (only useful for 3d representation).": "Permite introducir toda la geometría de la zapata (solo útil para la representación 3D).",
+    "Allow specification of the entire wedge geometry (only useful for 3d representation).": "Permite especificar toda la geometría de la zapata (solo útil para la representación 3D).",
     "Customize Wedge?": "¿Personalizar zapata?",
     "Cut Angle": "Ángulo de corte",
     "Defines actual machined angle of the wedge, excluding roof angle.": "Ángulo real mecanizado de la zapata, sin el ángulo de techo.",

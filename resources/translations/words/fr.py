@@ -1435,8 +1435,8 @@ T.update({
     "Y Location": "Position Y",
     "Cursors Info": "Infos curseurs",
     "Insert the position of cursors into the report.": "Insère la position des curseurs dans le rapport.",
-    "Allow entering the entire wedge geometry (only useful for 3d representation).":
-        "Permet de saisir toute la géométrie du sabot (utile seulement pour la représentation 3D).",
+    "Allow specification of the entire wedge geometry (only useful for 3d representation).":
+        "Permet de spécifier toute la géométrie du sabot (utile seulement pour la représentation 3D).",
     "Customize Wedge?": "Sabot personnalisé ?",
     "Cut Angle": "Angle de coupe",
     "Defines actual machined angle of the wedge, excluding roof angle.":

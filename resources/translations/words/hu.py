@@ -761,7 +761,7 @@ T.update({
     'Cursors Info': 'Kurzorok adatai',
     'Insert the position of cursors into the report.':
         'A kurzorok helyzetének beszúrása a jegyzőkönyvbe.',
-    'Allow entering the entire wedge geometry (only useful for 3d representation).':
+    'Allow specification of the entire wedge geometry (only useful for 3d representation).':
         'Lehetővé teszi a teljes ékgeometria megadását (csak a 3D ábrázoláshoz hasznos).',
     'Customize Wedge?': 'Egyéni ék?',
     'Cut Angle': 'Vágási szög',

@@ -985,7 +985,7 @@ T.update({
     "Y Location": "Posizione Y",
     "Cursors Info": "Info cursori",
     "Insert the position of cursors into the report.": "Inserisce la posizione dei cursori nel rapporto.",
-    "Allow entering the entire wedge geometry (only useful for 3d representation).": "Permette di inserire l'intera geometria dello zoccolo (utile solo per la rappresentazione 3D).",
+    "Allow specification of the entire wedge geometry (only useful for 3d representation).": "Permette di specificare l'intera geometria dello zoccolo (utile solo per la rappresentazione 3D).",
     "Customize Wedge?": "Zoccolo personalizzato?",
     "Cut Angle": "Angolo di taglio",
     "Defines actual machined angle of the wedge, excluding roof angle.": "Angolo effettivamente lavorato dello zoccolo, escluso l'angolo di tetto.",

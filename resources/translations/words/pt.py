@@ -545,7 +545,7 @@ T.update({
     "Couplant brand and type used for this inspection. Printed in the report.": "Marca e tipo do acoplante desta inspeção. Impressos no relatório.",
     "CSV Export Mode": "Modo de exportação CSV", "Generate a CSV file of the Config or the Data.": "Gera um arquivo CSV da configuração ou dos dados.",
     "Surface Dist": "Dist. superfície", "Y Location": "Posição Y", "Cursors Info": "Info cursores", "Insert the position of cursors into the report.": "Insere a posição dos cursores no relatório.",
-    "Allow entering the entire wedge geometry (only useful for 3d representation).": "Permite informar toda a geometria da sapata (útil só para a representação 3D).",
+    "Allow specification of the entire wedge geometry (only useful for 3d representation).": "Permite especificar toda a geometria da sapata (útil só para a representação 3D).",
     "Customize Wedge?": "Personalizar sapata?", "Cut Angle": "Ângulo de corte",
     "Defines actual machined angle of the wedge, excluding roof angle.": "Ângulo realmente usinado da sapata, sem o ângulo de teto.",
     "DAC Curves": "Curvas DAC", "Enable use of Distance Amplitude Correction.": "Ativa a correção distância-amplitude (DAC).", "DAC Alarm Active": "Alarme DAC ativo",

@@ -1399,7 +1399,7 @@ T.update({
     "The type of cursor.": "Тип курсора.",
     "Cursors Info": "Сведения о курсорах",
     "Insert the position of cursors into the report.": "Вставить положение курсоров в отчёт.",
-    "Allow entering the entire wedge geometry (only useful for 3d representation).": "Разрешить ввод полной геометрии призмы (нужно только для 3D-представления).",
+    "Allow specification of the entire wedge geometry (only useful for 3d representation).": "Разрешить задание полной геометрии призмы (нужно только для 3D-представления).",
     "Customize Wedge?": "Пользовательская призма?",
     "Cut Angle": "Угол призмы",
     "Defines actual machined angle of the wedge, excluding roof angle.": "Задаёт фактический угол обработки призмы, без угла крыши.",

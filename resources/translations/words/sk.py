@@ -755,7 +755,7 @@ T.update({
     'Cursors Info': 'Informácie o kurzoroch',
     'Insert the position of cursors into the report.':
         'Vložiť polohu kurzorov do protokolu.',
-    'Allow entering the entire wedge geometry (only useful for 3d representation).':
+    'Allow specification of the entire wedge geometry (only useful for 3d representation).':
         'Umožní zadať celú geometriu klinu (užitočné len pre 3D zobrazenie).',
     'Customize Wedge?': 'Prispôsobiť klin?',
     'Cut Angle': 'Uhol rezu',

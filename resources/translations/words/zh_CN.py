@@ -1401,7 +1401,7 @@ T.update({
     "The type of cursor.": "光标的类型。",
     "Cursors Info": "光标信息",
     "Insert the position of cursors into the report.": "在报告中插入光标的位置。",
-    "Allow entering the entire wedge geometry (only useful for 3d representation).": "允许输入完整的楔块几何（仅用于 3D 显示）。",
+    "Allow specification of the entire wedge geometry (only useful for 3d representation).": "允许指定完整的楔块几何（仅用于 3D 显示）。",
     "Customize Wedge?": "自定义楔块？",
     "Cut Angle": "切割角",
     "Defines actual machined angle of the wedge, excluding roof angle.": "定义楔块实际加工的角度，不含顶角。",
