@@ -178,15 +178,8 @@ void YView::paintArea(QPainter* painter, const QRegion& area)
     refreshSize();
     if (!mData.drawer())
         return;
-    if (!isSectorialOrLinearView(mViewType)) {
-        // Live, a view of one line per frame shows the frame whose readings
-        // were published (see YViewCursorManager::publishResults).
-        const QImage& published = cursorManager().publishedPicture();
-        if (!published.isNull() && published.size() == mData.drawer()->image->size())
-            y2dBlitPicture(mData.drawer(), published, 0, 0, mData.width(), mData.height(), painter);
-        else
-            y2dBlitArea(mData.drawer(), area & QRect(0, 0, mData.width(), mData.height()), painter);
-    }
+    if (!isSectorialOrLinearView(mViewType))
+        y2dBlitArea(mData.drawer(), area & QRect(0, 0, mData.width(), mData.height()), painter);
     cursorManager().drawCursors(painter);
     if (mData.partOverlay())
         drawPartOverlay(painter);
@@ -317,7 +310,6 @@ void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo*
     mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
     renderContextStages();
     mRenderer.run(mScan, mData, samples, count, info);
-    cursorManager().frameDrawn();
 }
 
 void YView::runRenderStages(const zel::datasource::SliceList& list)
@@ -325,5 +317,4 @@ void YView::runRenderStages(const zel::datasource::SliceList& list)
     mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
     renderContextStages();
     mRenderer.run(mScan, mData, list);
-    cursorManager().frameDrawn();
 }

@@ -23,6 +23,15 @@ QString shownAmplitude(zel::session::CursorPos* pos)
     zel::param::Leaf* ui = leaf->uiLeaf();
     return (ui ? ui : leaf)->contentsString();
 }
+
+// An amplitude as `pos`'s amplitude would show it.
+QString shownAmplitude(zel::session::CursorPos* pos, double amplitude)
+{
+    using Shown = zel::param::LeafT<zel::datatype::Amplitude>;
+    zel::param::Leaf* leaf = pos->amplitude();
+    auto* ui = dynamic_cast<Shown*>(leaf->uiLeaf());
+    return (ui ? ui : static_cast<Shown*>(leaf))->contentsStringOf(zel::datatype::Amplitude(amplitude));
+}
 } // namespace
 
 YFHCPositionDisplay::YFHCPositionDisplay(
@@ -92,9 +101,15 @@ QString YFHCPositionDisplay::text()
             return QString();
         }
         text = shownAmplitude(first);
-        if (gate->peakFound()->value().value()) {
-            if (gate->triggeredBy()->value().toInt() == 0) {
-                text = QStringLiteral("%1 ^ %2").arg(text, shownAmplitude(gate->peak()));
+        // The peak of the frame on show, as the gate's mark; the published
+        // one before the first search.
+        const bool byPeak = gate->triggeredBy()->value().toInt() == 0;
+        PeakResult drawn;
+        const bool fromFrame = byPeak && mCursor->newestResult(false, drawn);
+        if (fromFrame ? drawn.found : gate->peakFound()->value().value()) {
+            if (byPeak) {
+                text = QStringLiteral("%1 ^ %2").arg(text,
+                    fromFrame ? shownAmplitude(gate->peak(), drawn.amplitude) : shownAmplitude(gate->peak()));
             } else {
                 const zel::cursor::AxisPair& axes = mCursor->view()->cursorManager().axisPair();
                 const zel::cursor::Axis& axis
