@@ -967,6 +967,8 @@ TEST_F(MeasureRecorded, LiveTheAScanShowsEveryFrameWithItsOwnMarksAndLabels)
                 tag = t;
         }
         ASSERT_NE(tag, nullptr);
+        EXPECT_TRUE(tag->toolTip().contains(QStringLiteral("strongest echo in the gate over the last quarter-second")))
+            << tag->toolTip().toStdString();
         EXPECT_TRUE(waitUntil([&] { return tag->displayText().contains(text); }, 5000))
             << tag->displayText().toStdString() << " / " << text.toStdString();
         session::DatafeedMutexLocker lock(view);
