@@ -978,6 +978,86 @@ TEST_F(MeasureRecorded, LiveTheAScanShowsEveryFrameWithItsOwnMarksAndLabels)
     ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
 }
 
+// Once the file plays: the view receives the frames and plays too.
+bool playsLive(YView* view)
+{
+    if (!waitUntil([&] { return view->viewThread()->receivesLiveFrames(); }, 10000)
+        || !waitUntil([&] { return view->userState() == enums::UserState::Play; }, 10000))
+        return false;
+    RecordedViewHost::settle(view);
+    return true;
+}
+
+session::CursorPos* firstPointOf(session::Cursor* cursor)
+{
+    return static_cast<session::CursorPos*>((*cursor->points())[0]);
+}
+
+// One more frame of the limited emulator, drawn by the view.
+bool drawOneFrame(zel::vorl::Emu* emu, YView* view)
+{
+    const int renders = RecordedViewHost::renderCountOf(view);
+    emu->allowFrames(1);
+    if (!RecordedViewHost::waitForRenderCount(view, renders + 1, 10000))
+        return false;
+    RecordedViewHost::settle(view);
+    return RecordedViewHost::renderCountOf(view) == renders + 1;
+}
+
+// Stopped, the A-scan draws the beam its cursor is moved to from the run's
+// last frame, and the beam it came from again when the cursor goes back.
+TEST_F(MeasureRecorded, AfterStopTheAScanFollowsItsCursorOntoAnotherBeam)
+{
+    zel::vorl::Emu* emu = emulatorLimitedTo(0);
+    ASSERT_NE(emu, nullptr);
+    config::File* file = openFile(QStringLiteral("stopped"), 16, 1024, 100.0);
+    session::Session* s = sessionOf(file);
+    YViewFrame* frame = mHost.show(file, QStringLiteral("YAScan"), 0, QSize(480, 320),
+        RecordedViewHost::Context::LiveTimeBased);
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(playsLive(view));
+    const auto beamOnShow = [&] {
+        session::DatafeedMutexLocker lock(view);
+        const datasource::SliceList drawn = view->lastSliceList();
+        QVector<qint16> samples;
+        if (drawn.slices.size() == 1) {
+            const datasource::Slice& slice = drawn.slices.first();
+            for (quint32 k = 0; k < slice.sampleQty(); ++k)
+                samples.append(slice.at(k));
+        }
+        return samples;
+    };
+    const auto focalLaw = [&] {
+        Transaction guard(true);
+        return int(firstPointOf(view->masterCursor())->focalLaw()->value().value());
+    };
+    const auto moveTo = [&](int law) {
+        Transaction guard;
+        firstPointOf(view->masterCursor())->focalLaw()->setValue(datatype::IntegerIndex(law));
+        return Transaction::finish();
+    };
+    for (int f = 0; f < 2; ++f)
+        ASSERT_TRUE(drawOneFrame(emu, view));
+    const int first = focalLaw();
+    const QVector<qint16> lastFrame = beamOnShow();
+    ASSERT_FALSE(lastFrame.isEmpty());
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
+    RecordedViewHost::settle(view);
+    EXPECT_EQ(beamOnShow(), lastFrame);
+    const int other = first < 8 ? 15 : 0;
+    EXPECT_TRUE(RecordedViewHost::rendersAfter(view, [&] { ASSERT_TRUE(moveTo(other)); }, 10000))
+        << "the A-scan drew nothing for its cursor's move";
+    RecordedViewHost::settle(view);
+    EXPECT_EQ(focalLaw(), other);
+    EXPECT_NE(beamOnShow(), lastFrame) << "the A-scan stayed on the earlier beam";
+    EXPECT_TRUE(RecordedViewHost::rendersAfter(view, [&] { ASSERT_TRUE(moveTo(first)); }, 10000));
+    RecordedViewHost::settle(view);
+    EXPECT_EQ(beamOnShow(), lastFrame) << "not the run's last frame";
+}
+
 // Live and encoded: the encoded thickness B-scan draws as the probe moves,
 // a frame on each of the 21 cells.
 TEST_F(MeasureRecorded, LiveEncodedTheThicknessBScanDrawsAsTheProbeMoves)
