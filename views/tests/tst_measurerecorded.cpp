@@ -978,6 +978,50 @@ TEST_F(MeasureRecorded, LiveTheAScanShowsEveryFrameWithItsOwnMarksAndLabels)
     ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
 }
 
+// The highest sample of the A-scan's beam drawn last, and the row of its
+// pixel in the view's widget.
+struct Highest
+{
+    qint16 value = 0;
+    int row = -1;
+};
+Highest highestDrawn(YView* view)
+{
+    session::DatafeedMutexLocker lock(view);
+    const datasource::SliceList drawn = view->lastSliceList();
+    Highest highest;
+    if (drawn.slices.size() != 1)
+        return highest;
+    const datasource::Slice& slice = drawn.slices.first();
+    int at = -1;
+    for (quint32 k = 0; k < slice.sampleQty(); ++k) {
+        if (at < 0 || slice.at(k) > highest.value) {
+            highest.value = slice.at(k);
+            at = int(k);
+        }
+    }
+    ViewDataPoint point;
+    point.sample = at;
+    point.value = highest.value;
+    view->dataPointToPixel(point);
+    highest.row = point.y;
+    return highest;
+}
+
+// The topmost row of the A-scan's trace (pure green) in its widget's
+// picture as a paint shows it now; -1 for none.
+int topOfTraceShown(YView* view)
+{
+    const QImage picture = view->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((picture.pixel(x, y) & 0xFFFFFFu) == 0x00FF00u)
+                return y;
+        }
+    }
+    return -1;
+}
+
 // Once the file plays: the view receives the frames and plays too.
 bool playsLive(YView* view)
 {
@@ -993,15 +1037,65 @@ session::CursorPos* firstPointOf(session::Cursor* cursor)
     return static_cast<session::CursorPos*>((*cursor->points())[0]);
 }
 
-// One more frame of the limited emulator, drawn by the view.
-bool drawOneFrame(zel::vorl::Emu* emu, YView* view)
+// One more frame of the limited emulator, drawn by the view; `then` runs
+// as soon as it is drawn, before the view settles.
+bool drawOneFrame(zel::vorl::Emu* emu, YView* view, const std::function<void()>& then = {})
 {
     const int renders = RecordedViewHost::renderCountOf(view);
     emu->allowFrames(1);
     if (!RecordedViewHost::waitForRenderCount(view, renders + 1, 10000))
         return false;
+    if (then)
+        then();
     RecordedViewHost::settle(view);
     return RecordedViewHost::renderCountOf(view) == renders + 1;
+}
+
+// A gain typed while the file plays reaches the device, and the very next
+// frame the A-scan with a gate draws and shows at once is at that gain: 6 dB
+// down is half the height, 6 dB up twice it, though the stronger frame
+// before the change is the period's strongest.
+TEST_F(MeasureRecorded, LiveAGainChangeIsInTheNextDrawnFrame)
+{
+    zel::vorl::Emu* emu = emulatorLimitedTo(0);
+    ASSERT_NE(emu, nullptr);
+    config::File* file = openFile(QStringLiteral("gain"), 16, 1024, 100.0);
+    session::Session* s = sessionOf(file);
+    YViewFrame* frame = mHost.show(file, QStringLiteral("YAScan"), 0, QSize(480, 320),
+        RecordedViewHost::Context::LiveTimeBased);
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    ASSERT_FALSE(view->cursorManager().addGateCursor(-1).isEmpty());
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(playsLive(view));
+    auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
+    ASSERT_TRUE(drawOneFrame(emu, view));
+    Highest before = highestDrawn(view);
+    ASSERT_GT(before.value, 0);
+    for (const double step : {-6.0, 6.0}) {
+        SCOPED_TRACE(step);
+        {
+            Transaction guard;
+            scan->gain().gain()->setValue(datatype::Gain(scan->gain().gain()->value().value() + step));
+            ASSERT_TRUE(Transaction::finish());
+        }
+        // The session gives the running device the gain at the commit's
+        // notice, which the settling's turns of the event loop deliver.
+        RecordedViewHost::settle(view);
+        int shownTop = -1;
+        ASSERT_TRUE(drawOneFrame(emu, view, [&] { shownTop = topOfTraceShown(view); }));
+        const Highest after = highestDrawn(view);
+        std::printf("[ figures ] gain %+g dB: highest sample %d, then %d\n", step, int(before.value),
+            int(after.value));
+        if (step < 0)
+            EXPECT_LT(after.value, before.value / 1.5);
+        else
+            EXPECT_GT(after.value, before.value * 1.5);
+        EXPECT_NEAR(shownTop, after.row, 1) << "the picture on show is not the frame drawn";
+        before = after;
+    }
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
 }
 
 // Stopped, the A-scan draws the beam its cursor is moved to from the run's
