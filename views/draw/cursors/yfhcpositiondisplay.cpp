@@ -5,6 +5,7 @@
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include "config/scans/sampleaxis.h"
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
@@ -101,11 +102,11 @@ QString YFHCPositionDisplay::text()
             return QString();
         }
         text = shownAmplitude(first);
-        // The peak of the frame on show, as the gate's mark; the published
-        // one before the first search.
+        // The peak or flank of the frame on show, as the gate's mark; the
+        // published one before the first search.
         const bool byPeak = gate->triggeredBy()->value().toInt() == 0;
         PeakResult drawn;
-        const bool fromFrame = byPeak && mCursor->newestResult(false, drawn);
+        const bool fromFrame = mCursor->newestResult(!byPeak, drawn);
         if (fromFrame ? drawn.found : gate->peakFound()->value().value()) {
             if (byPeak) {
                 text = QStringLiteral("%1 ^ %2").arg(text,
@@ -115,7 +116,15 @@ QString YFHCPositionDisplay::text()
                 const zel::cursor::Axis& axis
                     = axes.horizontal.kind() == zel::enums::Axis::Amplitude ? axes.vertical : axes.horizontal;
                 zel::param::Leaf* leaf = axis.userLeafOf(*gate->flank());
-                text = QStringLiteral("%1 / %2").arg(text, leaf ? leaf->contentsString() : QString());
+                using Path = zel::param::LeafT<zel::datatype::TravelLength>;
+                auto* path = axis.kind() == zel::enums::Axis::MetalPath ? dynamic_cast<Path*>(leaf) : nullptr;
+                // The A-scan's path axis: the frame's flank sample as the
+                // flank's place would have it.
+                const QString place = fromFrame && path
+                    ? path->contentsStringOf(zel::datatype::TravelLength(
+                        zel::config::SampleAxis::of(mCursor->view()->scan()).pathOf(drawn.sample)))
+                    : (leaf ? leaf->contentsString() : QString());
+                text = QStringLiteral("%1 / %2").arg(text, place);
             }
         }
         if (mShowName)
