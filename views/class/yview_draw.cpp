@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <mutex>
+
 using zel::param::Param;
 using zel::param::Transaction;
 using zel::session::DatafeedMutexLocker;
@@ -206,12 +208,18 @@ void YView::askForWidgetUpdate()
     if (asked->exchange(true))
         return;
     const QPointer<QWidget> target(widget);
+    // The call is copied into Qt's event under this lock and read once the
+    // GUI thread took it too: the order Qt's post-event queue gives is then
+    // one ThreadSanitizer sees (see ViewThread::post).
+    static std::mutex posting;
     const auto update = [target, asked] {
+        { const std::lock_guard<std::mutex> lock(posting); }
         // Cleared first: an ask that comes while it updates posts again.
         asked->store(false);
         if (target)
             target->update();
     };
+    const std::lock_guard<std::mutex> lock(posting);
     if (!QMetaObject::invokeMethod(widget, update, Qt::QueuedConnection))
         asked->store(false);
 }
