@@ -103,6 +103,9 @@ public:
     virtual bool isEqual(const T& a, const T& b) const;
     // The value at the leaf's precision (texts: cut to precision() characters).
     virtual T rounded(const T& value) const;
+    // What contentsString shows for another value than the leaf's, which
+    // stays as it is: a reading drawn without being stored.
+    QString contentsStringOf(const T& value) const;
 
     // The plain range rule, for derived isValidValue overrides: within min()
     // and max() (reals with the system's tolerance), texts no longer than
@@ -693,6 +696,17 @@ template <class T> QString LeafT<T>::valueString() const
 {
     const int p = precision();
     return Value::displayText(rounded(value()), p);
+}
+
+template <class T> QString LeafT<T>::contentsStringOf(const T& v) const
+{
+    if constexpr (Value::kind == LeafKind::Flag)
+        return v.value() ? QCoreApplication::translate("List_Member", "Yes")
+                         : QCoreApplication::translate("List_Member", "No");
+    const QString text = Value::displayText(rounded(v), precision());
+    if (unit() == UnitNone)
+        return QCoreApplication::translate("List_Member", text.toUtf8().constData());
+    return withUnit(text);
 }
 
 template <class T> QString LeafT<T>::contentsString() const

@@ -27,6 +27,7 @@
 
 #include <QEvent>
 #include <QMetaObject>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QWidget>
 
@@ -234,6 +235,7 @@ void ViewThread::executePipelineLive(zel::session::Frame frame)
                 zel::logger::info(message + QLatin1Char('\n') + zel::getBackTrace(10).join(QLatin1Char('\n')));
             });
         const auto keeper = std::make_shared<const zel::session::Frame>(frame);
+        mLastRunFrame.reset();
         {
             const zel::datasource::LendingScope lending(mLiveCumulator, lenderOf(keeper));
             mStepList->first()->input(frame.data());
@@ -249,6 +251,10 @@ void ViewThread::releaseFramesBut(const std::shared_ptr<const zel::session::Fram
     // its successor came. Weak: a frame no slice holds goes at once.
     const std::shared_ptr<const zel::session::Frame> kept = mKeptFrame.lock();
     mKeptFrame = current;
+    // The run's last frame, or the one a stopped device left: kept for a
+    // replay once stopped.
+    if (kept && !current && !kept->isEmpty())
+        mLastRunFrame = kept->settledCopy();
     if (!kept || kept == current)
         return;
     const FrameLender from = lenderOf(kept);
@@ -413,7 +419,24 @@ void ViewThread::holdSlice(const zel::datasource::Slice& slice)
 bool ViewThread::mayRender()
 {
     const YView* v = mView;
-    return !v->widgetIsDestroying() && !v->isStopped() && !v->widgetResizing() && !v->isFrozen();
+    return !v->widgetIsDestroying() && (!v->isStopped() || mReplaying) && !v->widgetResizing() && !v->isFrozen();
+}
+
+void ViewThread::replayLastFrame()
+{
+    zel::logger::logExceptions(QStringLiteral("ViewThread::replayLastFrame"), [this] {
+        if (!mLastRunFrame || !mStepList || mStepList->isEmpty() || !mView->isStopped())
+            return;
+        // Only a view whose picture is the frame's own: a cumulating one
+        // would take the frame in twice.
+        if (mView->lastStepType() != zel::datasource::SingleCumulatorType)
+            return;
+        const std::shared_ptr<const QByteArray> bytes = mLastRunFrame;
+        mReplaying = true;
+        const auto done = qScopeGuard([this] { mReplaying = false; });
+        const zel::datasource::LendingScope lending(mLiveCumulator, zel::datasource::FrameLender::of(bytes));
+        mStepList->first()->input(zel::vorl::FrameData(bytes->constData(), quint32(bytes->size())));
+    });
 }
 
 void ViewThread::postRefreshSize()

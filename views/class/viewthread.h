@@ -92,6 +92,10 @@ public slots:
         zel::datasource::TransformerSettings tSettings, zel::datasource::CumulatorSettings cSettings);
     void setSettingsLive(zel::datasource::ExtractorSettings eSettings, zel::datasource::TransformerSettings tSettings,
         zel::datasource::CumulatorSettings cSettings);
+    // Stopped, a view that shows one frame at a time draws the last frame
+    // of the run again, with the settings given since (the beam its cursor
+    // stands on now), as a paused view draws the current one.
+    void replayLastFrame();
     void renderSlice(const zel::datasource::Slice& slice);
     void renderSliceList(const zel::datasource::SliceList& list);
     void connectNewFrameLive();
@@ -148,6 +152,11 @@ private:
     zel::datasource::Slice mHeldSlice;
     // The frame lent last, while a slice holds it. The thread's own.
     std::weak_ptr<const zel::session::Frame> mKeptFrame;
+    // The last frame of the run that ended, for replayLastFrame; null
+    // while frames come. The thread's own.
+    std::shared_ptr<const QByteArray> mLastRunFrame;
+    // Set while replayLastFrame runs the steps: a stopped view draws then.
+    bool mReplaying = false;
     std::mutex mPostMutex;
     // Set last by run(): what the thread did is ordered before what stop()
     // and the destructor do after wait() (Qt's join is invisible to

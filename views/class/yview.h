@@ -415,10 +415,11 @@ protected:
 private:
     ViewScanData mScan;
 
-    // Paused live views draw a change again from the frame on show.
-    void replayCurrentFrameWhilePaused();
+    // Paused live views draw a change again from the frame on show, and
+    // stopped ones from the run's last frame.
+    void replayShownFrame();
     // On recorded data asks the view thread for `request` (one of its
-    // slots); a paused live view draws its frame again.
+    // slots); a paused or stopped live view draws its frame again.
     void refreshRecordedBy(const char* request);
     // Removes what the constructor added to the session; logs what fails.
     void removeFromSession(const QString& cursorName);

@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <mutex>
+
 using zel::param::Param;
 using zel::param::Transaction;
 using zel::session::DatafeedMutexLocker;
@@ -178,15 +180,8 @@ void YView::paintArea(QPainter* painter, const QRegion& area)
     refreshSize();
     if (!mData.drawer())
         return;
-    if (!isSectorialOrLinearView(mViewType)) {
-        // Live, a view of one line per frame shows the frame whose readings
-        // were published (see YViewCursorManager::publishResults).
-        const QImage& published = cursorManager().publishedPicture();
-        if (!published.isNull() && published.size() == mData.drawer()->image->size())
-            y2dBlitPicture(mData.drawer(), published, 0, 0, mData.width(), mData.height(), painter);
-        else
-            y2dBlitArea(mData.drawer(), area & QRect(0, 0, mData.width(), mData.height()), painter);
-    }
+    if (!isSectorialOrLinearView(mViewType))
+        y2dBlitArea(mData.drawer(), area & QRect(0, 0, mData.width(), mData.height()), painter);
     cursorManager().drawCursors(painter);
     if (mData.partOverlay())
         drawPartOverlay(painter);
@@ -213,12 +208,18 @@ void YView::askForWidgetUpdate()
     if (asked->exchange(true))
         return;
     const QPointer<QWidget> target(widget);
+    // The call is copied into Qt's event under this lock and read once the
+    // GUI thread took it too: the order Qt's post-event queue gives is then
+    // one ThreadSanitizer sees (see ViewThread::post).
+    static std::mutex posting;
     const auto update = [target, asked] {
+        { const std::lock_guard<std::mutex> lock(posting); }
         // Cleared first: an ask that comes while it updates posts again.
         asked->store(false);
         if (target)
             target->update();
     };
+    const std::lock_guard<std::mutex> lock(posting);
     if (!QMetaObject::invokeMethod(widget, update, Qt::QueuedConnection))
         asked->store(false);
 }
@@ -317,7 +318,6 @@ void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo*
     mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
     renderContextStages();
     mRenderer.run(mScan, mData, samples, count, info);
-    cursorManager().frameDrawn();
 }
 
 void YView::runRenderStages(const zel::datasource::SliceList& list)
@@ -325,5 +325,4 @@ void YView::runRenderStages(const zel::datasource::SliceList& list)
     mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
     renderContextStages();
     mRenderer.run(mScan, mData, list);
-    cursorManager().frameDrawn();
 }

@@ -286,7 +286,7 @@ void YView::executeViewThread()
     zel::logger::logExceptions(QStringLiteral("YView::executeViewThread"), [this] {
         DatafeedMutexLocker lock(this);
         if (!mScan.isAnalysis()) {
-            replayCurrentFrameWhilePaused();
+            replayShownFrame();
             return;
         }
         if (!QMetaObject::invokeMethod(mViewThread, "requestPipelineAnalysisExec", Qt::QueuedConnection))
@@ -319,20 +319,24 @@ void YView::refreshRecordedBy(const char* request)
                 QStringLiteral("Can't call %1 slot of mViewThread").arg(QLatin1String(request)));
         return;
     }
-    replayCurrentFrameWhilePaused();
+    replayShownFrame();
 }
 
-void YView::replayCurrentFrameWhilePaused()
+void YView::replayShownFrame()
 {
     zel::session::Frame frame;
+    int state = 0;
     {
         Transaction guard(true);
-        if (config()->userState()->value().toInt() != zel::enums::UserState::Pause)
-            return;
-        frame = session()->currentFrame();
+        state = config()->userState()->value().toInt();
+        if (state == zel::enums::UserState::Pause)
+            frame = session()->currentFrame();
     }
     ViewThread* thread = mViewThread;
-    thread->post([thread, frame] { thread->executePipelineLive(frame); });
+    if (state == zel::enums::UserState::Pause)
+        thread->post([thread, frame] { thread->executePipelineLive(frame); });
+    else if (state == zel::enums::UserState::Stop)
+        thread->post([thread] { thread->replayLastFrame(); });
 }
 
 void YView::restartDataFeed()

@@ -67,6 +67,32 @@ template <class T> TagDescription plainTagOn(const QString& label, Param* leaf, 
     return TagDescription(label, fl::leaf<T>(leaf), current, &makeTag<T>);
 }
 
+// A gate's reading, with what it reads while live in its tooltip: the
+// readings are published four times a second, the picture every frame.
+template <class T> YViewTag* makeGatePeakTag(const TagDescription& tag)
+{
+    YViewTag* made = makeTag<T>(tag);
+    made->setToolTip(YViewFrame::tr("While the file plays or records, this reading is the strongest echo in the "
+                                    "gate over the last quarter-second, and the trace shows every frame. Stopped, "
+                                    "paused or on recorded data, it is the echo on show."));
+    return made;
+}
+
+template <class T> YViewTag* makeGateFlankTag(const TagDescription& tag)
+{
+    YViewTag* made = makeTag<T>(tag);
+    made->setToolTip(YViewFrame::tr("While the file plays or records, this reading is the gate's latest flank "
+                                    "over the last quarter-second, and the trace shows every frame. Stopped, "
+                                    "paused or on recorded data, it is the flank on show."));
+    return made;
+}
+
+// A gate's reading tag over the leaf in the unit shown.
+template <class T> TagDescription gateTagOn(bool byPeak, const QString& label, Param* leaf, Flag* current)
+{
+    return TagDescription(label, fl::uiLeaf<T>(leaf), current, byPeak ? &makeGatePeakTag<T> : &makeGateFlankTag<T>);
+}
+
 YViewTag* makeTextTag(const TagDescription& tag)
 {
     return new YViewTag(nullptr, tag.label, static_cast<YViewTag::TextLeaf*>(tag.leaf.data()));
@@ -100,11 +126,12 @@ QList<TagDescription> cursorGroup(int viewType, int scanType, YViewCursor* viewC
             return tags;
         zel::session::CursorPos* at
             = trigger == 0 ? static_cast<zel::session::CursorPos*>(cursor->peak()) : gate->flank();
-        tags << tagOn<zel::datatype::Amplitude>(
-            name + (trigger == 0 ? QStringLiteral("^") : QStringLiteral("/")), at->amplitude(), current);
-        tags << tagOn<zel::datatype::Position>(QString(kRight), at->xUser(), current);
-        tags << tagOn<zel::datatype::Position>(QString(kDown), at->zUser(), current);
-        tags << tagOn<zel::datatype::TravelLength>(QString(kDiagonal), at->metalPath(), current);
+        const bool byPeak = trigger == 0;
+        tags << gateTagOn<zel::datatype::Amplitude>(
+            byPeak, name + (byPeak ? QStringLiteral("^") : QStringLiteral("/")), at->amplitude(), current);
+        tags << gateTagOn<zel::datatype::Position>(byPeak, QString(kRight), at->xUser(), current);
+        tags << gateTagOn<zel::datatype::Position>(byPeak, QString(kDown), at->zUser(), current);
+        tags << gateTagOn<zel::datatype::TravelLength>(byPeak, QString(kDiagonal), at->metalPath(), current);
     } else if (viewType == zel::enums::View2dType::SLScan && cursorType == CT::Angular && point0
         && (scanType == zel::enums::Scan::Type::Sectorial || scanType == zel::enums::Scan::Type::Linear)) {
         if (scanType == zel::enums::Scan::Type::Sectorial)

@@ -487,7 +487,7 @@ void YViewCursorManager::calculatePeaks(
             zel::logger::logExceptions(QStringLiteral("YViewCursorManager::calculatePeaks"),
                 [&] { committed = zel::param::Transaction::commitOrRollBackQuietly(); });
             if (committed)
-                holdLiveFrame(list, extractorType);
+                holdLiveFrame();
         }
         if (committed)
             return;
@@ -495,82 +495,31 @@ void YViewCursorManager::calculatePeaks(
     searchPeaks(list, extractorType, cumulatorType);
     // A view whose cursors write at once (a box, a frame not live) takes no
     // transaction more.
-    bool live = mNewest.frame != 0 || mHeld.frame != 0 || mShown.frame != 0;
+    bool live = false;
     for (int i = 0; i < mNbCursors.load() && !live; ++i)
         live = mCursors[i]->hasLiveFrame();
     if (!live)
         return;
     zel::logger::logExceptions(QStringLiteral("YViewCursorManager::calculatePeaks"), [&] {
         Transaction guard;
-        holdLiveFrame(list, extractorType);
+        holdLiveFrame();
     });
 }
 
-void YViewCursorManager::holdLiveFrame(const zel::datasource::SliceList& list, int extractorType)
+void YViewCursorManager::holdLiveFrame()
 {
     const int n = mNbCursors.load();
-    int parts[MaxCursors] = {};
     bool live = false;
-    double strength = -1.0;
-    double held = -1.0;
-    bool pending = false;
     for (int i = 0; i < n; ++i) {
         YViewCursor* cursor = mCursors[i];
-        parts[i] = cursor->takeLiveFrame();
-        if (parts[i] == 0)
+        const int parts = cursor->takeLiveFrame();
+        if (parts == 0)
             continue;
         live = true;
-        strength = std::max(strength, cursor->newestStrength());
-        pending = pending || cursor->peakPending() || cursor->flankPending();
-        held = std::max(held, cursor->heldStrength());
+        cursor->holdNewestFrame(parts);
     }
-    if (!live) {
-        // A frame written at once (stopped, paused, analysed): the drawing
-        // buffer and the tree show it.
-        mNewest = LiveFrame();
-        mHeld = LiveFrame();
-        mShown = LiveFrame();
-        return;
-    }
-    mNewest = LiveFrame();
-    mNewest.frame = ++mNewestFrame;
-    // One line per frame: its picture is the frame's own.
-    mNewest.ownPicture = extractorType == zel::datasource::BeamExtractorType;
-    if (mNewest.ownPicture) {
-        // The slices may borrow the device's frame record.
-        mNewest.slices = list;
-        for (zel::datasource::Slice& slice : mNewest.slices.slices)
-            slice.ownSamples();
-    }
-    // A period's first frame is held whatever it holds; then a stronger or
-    // equal one replaces it, and none never replaces a found one.
-    const bool keep = !pending || (strength >= 0.0 && strength >= held);
-    for (int i = 0; i < n; ++i) {
-        if (parts[i] != 0)
-            mCursors[i]->holdNewestFrame(parts[i], keep);
-    }
-    if (keep)
-        mHeld = mNewest;
-}
-
-void YViewCursorManager::frameDrawn()
-{
-    takeHeldPicture();
-}
-
-void YViewCursorManager::takeHeldPicture()
-{
-    // Only the newest frame's render is in the buffer.
-    if (mHeld.frame == 0 || mHeld.frame != mNewestFrame || !mHeld.ownPicture || !mHeld.picture.isNull())
-        return;
-    const ViewRenderData& data = mView->renderData();
-    if (data.drawer() && data.drawer()->image)
-        mHeld.picture = data.drawer()->image->copy();
-}
-
-const zel::datasource::SliceList& YViewCursorManager::publishedSlices() const
-{
-    return mShown.slices;
+    if (live)
+        ++mNewestFrame;
 }
 
 void YViewCursorManager::publishResults()
@@ -583,8 +532,8 @@ void YViewCursorManager::publishResults()
     bool published = false;
     zel::logger::logExceptions(QStringLiteral("YViewCursorManager::publishResults"), [&] {
         // The data lock before the transaction, as the view thread takes
-        // them: no frame is held between the choice of the frame and its
-        // results' commit.
+        // them: no frame is held between the first cursor's publication and
+        // the last's, so that one commit carries one state of the period.
         zel::session::DatafeedMutexLocker lock(mView);
         const int n = mNbCursors.load();
         // Idle ticks take no transaction: a sheet's views tick four times a
@@ -595,23 +544,10 @@ void YViewCursorManager::publishResults()
         if (!due)
             return;
         Transaction guard;
-        bool pending = false;
-        for (int i = 0; i < n; ++i)
-            pending = pending || mCursors[i]->peakPending() || mCursors[i]->flankPending();
-        // With no frame since the last publication the cursors show the
-        // newest frame when it is not the one on show (see
-        // YViewCursor::updatePeakFlankPos): its render is still in the buffer.
-        if (!pending && mNewest.frame != 0 && mShown.frame != mNewest.frame)
-            mHeld = mNewest;
-        takeHeldPicture();
         for (int i = 0; i < n; ++i) {
             YViewCursor* cursor = mCursors[i];
             zel::logger::logExceptions(QStringLiteral("YViewCursorManager::publishResults"),
                 [&] { published = cursor->publishHeld() || published; });
-        }
-        if (published && mHeld.frame != 0) {
-            mShown = std::move(mHeld);
-            mHeld = LiveFrame();
         }
     });
     if (published)

@@ -143,28 +143,15 @@ public:
 
     // --- the live frame record ---
     // While the file plays or records, each frame's results stay in the
-    // cursors (no parameter is written) and the manager holds one frame for
-    // the period: the one with the strongest peak of any cursor, the newest
-    // of equals. The publication, every 250 ms, writes that frame's results
-    // of every cursor into the tree as one change, and a view that draws one
-    // line per frame (the A-scan) shows that frame's picture until the next
-    // publication: the header, the labels, the measurements and the trace on
-    // show are then of one frame. Outside any transaction; GUI thread.
+    // cursors (no parameter is written), and each cursor holds its own
+    // strongest peak of the period. The publication, every 250 ms, writes
+    // what every cursor holds into the tree as one change. The view shows
+    // every frame it draws, and the cursors' marks and labels on it are that
+    // frame's own results (see YViewCursor::newestResult). Outside any
+    // transaction; GUI thread.
     void publishResults();
-    // The view drew the frame last searched into its buffer (view thread,
-    // under the data-feed lock).
-    void frameDrawn();
-    // What the paint shows instead of the drawing buffer: the published
-    // frame's picture while the view is live; null otherwise. Under the
-    // data-feed lock.
-    const QImage& publishedPicture() const { return mShown.picture; }
-    // The slices of the frame on show while live (one line of an A-scan),
-    // empty otherwise. Under the data-feed lock.
-    const zel::datasource::SliceList& publishedSlices() const;
-    // How many frames the live record counted, and the number of the one
-    // on show (0: none). Under the data-feed lock.
+    // How many frames the live record counted. Under the data-feed lock.
     quint64 liveFrameCount() const { return mNewestFrame; }
-    quint64 publishedFrame() const { return mShown.frame; }
 
     // --- mouse; positions are widget pixels ---
     // True when a cursor was grabbed for dragging.
@@ -232,31 +219,16 @@ private:
     void hitTest(const QPoint& pixel, int& mode, int& pointIndex, int& cursorIndex) const;
     void askForRepaint();
 
-    // After the frame's searches: which frame the period holds (see
-    // publishResults). Inside the frame's transaction, under the data lock.
-    void holdLiveFrame(const zel::datasource::SliceList& list, int extractorType);
-    // The held frame's picture, once its render is in the drawing buffer.
-    // Under the data lock.
-    void takeHeldPicture();
-
-    // One frame of the live record: its number, its slices and its picture
-    // (views that draw one line per frame only).
-    struct LiveFrame
-    {
-        quint64 frame = 0;
-        bool ownPicture = false;
-        zel::datasource::SliceList slices;
-        QImage picture;
-    };
+    // After the frame's searches: each cursor holds what beats its period's
+    // (see publishResults). Inside the frame's transaction, under the data
+    // lock.
+    void holdLiveFrame();
 
     CursorHost* mView;
     bool mCursorAxesFlag;
     QTimer mPublication;
     // Under the data lock.
     quint64 mNewestFrame = 0;
-    LiveFrame mNewest;
-    LiveFrame mHeld;
-    LiveFrame mShown;
     YViewCursor* mCursors[MaxCursors] = {};
     // Read by the view thread.
     std::atomic<double> mStepFactor { 1.0 };

@@ -872,12 +872,13 @@ TEST_F(CursorManagerTest, LiveFramesReachTheTreeAtThePublication)
     }
 }
 
-// While the file plays, the view holds one frame a period for all its
-// cursors, the one with the strongest peak of any of them, and its
-// publication brings every cursor's results of that frame into the tree as
-// one change: each published leaf hears of it in one commit, the same for
-// all cursors, and no frame before it told the tree anything.
-TEST_F(CursorManagerTest, AViewPublishesOneFramesResultsOfAllItsCursorsInOneCommit)
+// While the file plays, each cursor of a view holds its own strongest peak
+// of the period, whichever frame it came in, and the view's publication
+// brings every cursor's into the tree as one change: each published leaf
+// hears of it in one commit, the same for all cursors, and no frame before
+// it told the tree anything. A later period starts afresh, and a frame
+// without an echo does not replace a found one.
+TEST_F(CursorManagerTest, EachCursorPublishesItsOwnStrongestPeakOfThePeriodInOneCommit)
 {
     const viewtest::LimitedEmulator limited(emulator());
     ASSERT_NE(limited.emu(), nullptr);
@@ -903,22 +904,31 @@ TEST_F(CursorManagerTest, AViewPublishesOneFramesResultsOfAllItsCursorsInOneComm
         s->wasPositioned()->setValue(BaseType<bool>(true));
         ASSERT_TRUE(Transaction::finish());
     }
-    // An echo in each gate; the frames' strongest echo is gate 2's of the
-    // second frame, so that frame's echo in gate 1 (the weaker) is published.
-    struct Echoes
+    // One echo per gate and frame; a height of 0 is no echo.
+    struct Echo
     {
-        int first;
-        double firstHeight;
-        int second;
-        double secondHeight;
+        int sample;
+        double height;
     };
-    const Echoes frames[] = {{300, 60.0, 700, 30.0}, {250, 20.0, 650, 90.0}, {350, 70.0, 750, 40.0}};
-    const auto feed = [&](const Echoes& e) {
+    struct Period
+    {
+        const char* what;
+        QList<QPair<Echo, Echo>> frames;
+        Echo published[2];
+    };
+    const Period periods[] = {
+        {"40 %, 80 %, 60 % in gate 1 publish 80 %, and gate 2 its own strongest of another frame",
+            {{{300, 40.0}, {700, 70.0}}, {{250, 80.0}, {650, 20.0}}, {{350, 60.0}, {750, 50.0}}},
+            {{250, 80.0}, {700, 70.0}}},
+        {"a later period publishes its own, weaker; a frame without an echo does not replace one",
+            {{{320, 30.0}, {720, 45.0}}, {{330, 0.0}, {730, 0.0}}}, {{320, 30.0}, {720, 45.0}}},
+    };
+    const auto feed = [&](const QPair<Echo, Echo>& e) {
         datasource::Slice slice(SampleQty, 0, 0);
         qint16* samples = slice.data();
         std::fill(samples, samples + SampleQty, qint16(0));
-        samples[e.first] = percent(e.firstHeight);
-        samples[e.second] = percent(e.secondHeight);
+        samples[e.first.sample] = percent(e.first.height);
+        samples[e.second.sample] = percent(e.second.height);
         datasource::SliceList list;
         list.slices.append(slice);
         session::DatafeedMutexLocker lock(view);
@@ -936,33 +946,36 @@ TEST_F(CursorManagerTest, AViewPublishesOneFramesResultsOfAllItsCursorsInOneComm
             watchers.push_back(std::make_unique<PeakWatcher>(gateOf(g)->rawPeak()->sample()));
         }
     }
-    for (const Echoes& e : frames)
-        feed(e);
-    for (const auto& w : watchers)
-        EXPECT_EQ(w->told, 0) << "a live frame told the tree";
-    manager.publishResults();
-    QSet<quint64> commits;
-    for (size_t i = 0; i < watchers.size(); ++i) {
-        EXPECT_GE(watchers[i]->told, 1) << "watcher " << i;
-        EXPECT_EQ(watchers[i]->commits.size(), 1) << "watcher " << i;
-        for (quint64 id : watchers[i]->commits)
-            commits.insert(id);
-    }
-    EXPECT_EQ(commits.size(), 1) << "one publication, one commit";
-    {
+    for (const Period& period : periods) {
+        SCOPED_TRACE(period.what);
+        for (const auto& w : watchers) {
+            w->told = 0;
+            w->commits.clear();
+        }
+        for (const auto& e : period.frames)
+            feed(e);
+        for (const auto& w : watchers)
+            EXPECT_EQ(w->told, 0) << "a live frame told the tree";
+        manager.publishResults();
+        QSet<quint64> commits;
+        for (size_t i = 0; i < watchers.size(); ++i) {
+            EXPECT_GE(watchers[i]->told, 1) << "watcher " << i;
+            EXPECT_EQ(watchers[i]->commits.size(), 1) << "watcher " << i;
+            for (quint64 id : watchers[i]->commits)
+                commits.insert(id);
+        }
+        EXPECT_EQ(commits.size(), 1) << "one publication, one commit";
         Transaction guard(true);
-        EXPECT_EQ(gateOf(gates[0])->peak()->sample()->value().value(), frames[1].first);
-        EXPECT_NEAR(gateOf(gates[0])->peak()->amplitude()->value().value(), frames[1].firstHeight, 0.01);
-        EXPECT_EQ(gateOf(gates[1])->peak()->sample()->value().value(), frames[1].second);
-        EXPECT_NEAR(gateOf(gates[1])->peak()->amplitude()->value().value(), frames[1].secondHeight, 0.01);
+        for (int g = 0; g < 2; ++g) {
+            SCOPED_TRACE(g);
+            EXPECT_TRUE(gateOf(gates[g])->peakFound()->value().value());
+            EXPECT_EQ(gateOf(gates[g])->peak()->sample()->value().value(), period.published[g].sample);
+            EXPECT_NEAR(gateOf(gates[g])->peak()->amplitude()->value().value(), period.published[g].height, 0.01);
+        }
     }
     {
         session::DatafeedMutexLocker lock(view);
-        EXPECT_EQ(manager.liveFrameCount(), 3u);
-        EXPECT_EQ(manager.publishedFrame(), 2u);
-        ASSERT_EQ(manager.publishedSlices().slices.size(), 1);
-        EXPECT_EQ(manager.publishedSlices().slices.first().at(quint32(frames[1].second)),
-            percent(frames[1].secondHeight));
+        EXPECT_EQ(manager.liveFrameCount(), 5u);
     }
     ASSERT_TRUE(setUserState(mFile, enums::UserState::Stop));
     Transaction guard;
@@ -1077,7 +1090,6 @@ TEST_F(CursorManagerTest, ATickInsideATransactionLeavesThePublicationToTheNext)
     {
         session::DatafeedMutexLocker lock(view);
         EXPECT_EQ(manager.liveFrameCount(), 2u);
-        EXPECT_EQ(manager.publishedFrame(), 2u);
     }
     ASSERT_TRUE(setUserState(mFile, enums::UserState::Stop));
 }

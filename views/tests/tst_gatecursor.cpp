@@ -6,6 +6,7 @@
 
 #include "views/draw/cursors/curveamplitudereference.h"
 #include "views/draw/cursors/velocitycalibration.h"
+#include "views/draw/cursors/yfhcpositiondisplay.h"
 #include "views/draw/cursors/ygatecursor.h"
 
 #include "config/config.h"
@@ -520,6 +521,71 @@ TEST_F(GateCursorTest, LiveAFollowingGateMovesWithThePublishedFrame)
         EXPECT_EQ(sampleOf(g, 0), step.start);
         EXPECT_EQ(sampleOf(g, 1), step.start + 40);
         EXPECT_EQ(shownPeak(), step.peak);
+    }
+    ASSERT_TRUE(setUserState(mFile, enums::UserState::Stop));
+}
+
+// While the file plays, a gate's label reads the frame on show, by peak or
+// by flank, not the period's strongest that the tree publishes; once the
+// tree publishes that frame too, the label reads what the tree shows.
+TEST_F(GateCursorTest, LiveTheLabelReadsTheFrameOnShow)
+{
+    const viewtest::LimitedEmulator limited(emulator());
+    ASSERT_NE(limited.emu(), nullptr);
+    ASSERT_TRUE(setConfigState(0, false));
+    {
+        Transaction guard;
+        config::ScanList* scans = mFile->config()->scans();
+        for (param::Param* scan : scans->children().mid(1))
+            scans->removeChild(scan);
+        ASSERT_TRUE(Transaction::finish());
+    }
+    ASSERT_TRUE(setUserState(mFile, enums::UserState::Play));
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    setGate(g, 30, 70, 25.0);
+    auto* label = dynamic_cast<YFHCPositionDisplay*>(g->positionDisplay(2));
+    ASSERT_NE(label, nullptr);
+    const int buckets = view->buckets();
+    // The strong frame's echo is at 40, the weak one's at 60: each is its
+    // own flank.
+    const datasource::SliceList strong = sliceWith(buckets, 40, percent(80.0));
+    const datasource::SliceList weak = sliceWith(buckets, 60, percent(40.0));
+    // The label as the tree's published peak or flank would make it.
+    const auto fromTree = [&](bool byPeak) {
+        Transaction guard(true);
+        session::Gate* gate = gateOf(g);
+        param::Leaf* level = (*gate->points())[0]->amplitude();
+        param::Leaf* amplitude = gate->peak()->amplitude();
+        const QString reading = byPeak
+            ? QStringLiteral(" ^ ") + (amplitude->uiLeaf() ? amplitude->uiLeaf() : amplitude)->contentsString()
+            : QStringLiteral(" / ") + gate->flank()->metalPath()->contentsString();
+        return gate->shortName()->value().value() + QStringLiteral(": ")
+            + (level->uiLeaf() ? level->uiLeaf() : level)->contentsString() + reading;
+    };
+    for (const bool byPeak : {true, false}) {
+        SCOPED_TRACE(byPeak ? "by peak" : "by flank");
+        {
+            Transaction guard;
+            gateOf(g)->triggeredBy()->setValue(enums::GateTriggerReferenceType::Value(
+                byPeak ? enums::GateTriggerReferenceType::E(0) : enums::GateTriggerReferenceType::E(1)));
+            ASSERT_TRUE(Transaction::finish());
+        }
+        view->cursorManager().publishResults();
+        // The weak frame is the one on show; the strong one before it in the
+        // period is what a peak publishes.
+        view->feed(strong);
+        view->feed(weak);
+        const QString onShow = label->text();
+        view->cursorManager().publishResults();
+        if (byPeak)
+            EXPECT_NE(onShow, fromTree(byPeak)) << "the label read the published peak";
+        view->feed(weak);
+        view->cursorManager().publishResults();
+        view->cursorManager().publishResults();
+        EXPECT_EQ(label->text(), onShow);
+        EXPECT_EQ(onShow, fromTree(byPeak));
     }
     ASSERT_TRUE(setUserState(mFile, enums::UserState::Stop));
 }

@@ -18,6 +18,7 @@
 #include "views/draw/cursors/ycurvecursor.h"
 #include "views/draw/cursors/yfhcpositiondisplay.h"
 #include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/viewdatapoint.h"
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/inspection/encoder.h"
@@ -845,13 +846,14 @@ TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulato
     EXPECT_GT(pixels(pictures[1], [](QRgb p) { return (p & 0xFFFFFFu) != 0; }), 10 * pictures[1].height());
 }
 
-// Live on the emulator, a counted number of frames at a time: after each
-// publication the gate's header tag, its label and its measurement show the
-// peak of the frame the A-scan shows, which is a frame the view drew.
-TEST_F(MeasureRecorded, LiveTheHeaderTheGateLabelAndTheTableShowTheFrameOnShow)
+// Live on the emulator, one counted frame at a time: the A-scan with two
+// gates draws every frame and shows it, with each gate's peak mark and label
+// at a plain search of that frame, whatever the readings published for the
+// period. Once no frame follows, the header tag and the measurement table
+// read what the labels read.
+TEST_F(MeasureRecorded, LiveTheAScanShowsEveryFrameWithItsOwnMarksAndLabels)
 {
-    constexpr int kRounds = 4;
-    constexpr int kFramesPerRound = 3;
+    constexpr int kFrames = 8;
     zel::vorl::Emu* emu = emulatorLimitedTo(0);
     ASSERT_NE(emu, nullptr);
     config::File* file = openFile(QStringLiteral("shown"), 16, 1024, 100.0);
@@ -861,32 +863,30 @@ TEST_F(MeasureRecorded, LiveTheHeaderTheGateLabelAndTheTableShowTheFrameOnShow)
     ASSERT_NE(frame, nullptr);
     YView* view = frame->view();
     YViewCursorManager& manager = view->cursorManager();
-    const QString name = manager.addGateCursor(-1);
-    ASSERT_FALSE(name.isEmpty());
-    YViewCursor* gate = manager.cursorAt(manager.indexOfCursor(name));
-    // Low enough that the gate finds a peak in every frame.
-    constexpr int kFirst = 100;
-    constexpr int kLast = 900;
-    QString shortName;
+    // Low enough that each gate finds a peak in every frame.
+    const int windows[2][2] = {{100, 480}, {520, 900}};
+    struct Shown
     {
+        YViewCursor* gate = nullptr;
+        QString shortName;
+        YFHCPositionDisplay* label = nullptr;
+    };
+    Shown gates[2];
+    for (int g = 0; g < 2; ++g) {
+        const QString name = manager.addGateCursor(-1);
+        ASSERT_FALSE(name.isEmpty());
+        gates[g].gate = manager.cursorAt(manager.indexOfCursor(name));
         Transaction guard;
-        session::Cursor* c = gate->sessionCursor();
-        (*c->points())[0]->sample()->setValue(datatype::IntegerIndex(kFirst));
-        (*c->points())[1]->sample()->setValue(datatype::IntegerIndex(kLast));
+        session::Cursor* c = gates[g].gate->sessionCursor();
+        (*c->points())[0]->sample()->setValue(datatype::IntegerIndex(windows[g][0]));
+        (*c->points())[1]->sample()->setValue(datatype::IntegerIndex(windows[g][1]));
         (*c->points())[0]->amplitude()->setValue(datatype::Amplitude(1.0));
         c->wasPositioned()->setValue(BaseType<bool>(true));
         ASSERT_TRUE(Transaction::finish());
-        shortName = c->shortName()->value().value();
+        gates[g].shortName = c->shortName()->value().value();
+        gates[g].label = dynamic_cast<YFHCPositionDisplay*>(gates[g].gate->positionDisplay(2));
+        ASSERT_NE(gates[g].label, nullptr);
     }
-    frame->UpdateViewTagsBar();
-    YViewTag* tag = nullptr;
-    for (YViewTag* t : frame->infoBar()->findChildren<YViewTag*>()) {
-        if (t->label() == shortName + QStringLiteral("^"))
-            tag = t;
-    }
-    ASSERT_NE(tag, nullptr);
-    auto* label = dynamic_cast<YFHCPositionDisplay*>(gate->positionDisplay(2));
-    ASSERT_NE(label, nullptr);
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return view->viewThread()->receivesLiveFrames(); }, 10000));
     ASSERT_TRUE(waitUntil([&] { return view->userState() == enums::UserState::Play; }, 10000));
@@ -895,64 +895,261 @@ TEST_F(MeasureRecorded, LiveTheHeaderTheGateLabelAndTheTableShowTheFrameOnShow)
         session::DatafeedMutexLocker lock(view);
         return manager.liveFrameCount();
     };
-    for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE(testing::Message() << "round " << round);
+    // The amplitude text of a gate's peak, as its leaf shows one.
+    const auto amplitudeText = [&](YViewCursor* gate, double amplitude) {
+        Transaction guard(true);
+        param::Leaf* leaf = gate->sessionCursor()->peak()->amplitude();
+        auto* shown = dynamic_cast<param::LeafT<datatype::Amplitude>*>(leaf->uiLeaf() ? leaf->uiLeaf() : leaf);
+        return shown ? shown->contentsStringOf(datatype::Amplitude(amplitude)) : QString();
+    };
+    QSet<qint16> heights;
+    double lastAmplitude[2] = {0.0, 0.0};
+    for (int f = 0; f < kFrames; ++f) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
         const quint64 framesBefore = counted();
         const int renders = RecordedViewHost::renderCountOf(view);
-        emu->allowFrames(kFramesPerRound);
-        ASSERT_TRUE(RecordedViewHost::waitForRenderCount(view, renders + kFramesPerRound, 10000));
+        emu->allowFrames(1);
+        ASSERT_TRUE(RecordedViewHost::waitForRenderCount(view, renders + 1, 10000));
         RecordedViewHost::settle(view);
-        // A publication shows the period's strongest frame; the next one,
-        // with no frame between, the newest when that is another. The
-        // view's own tick may take either turn inside the waits, so both
-        // are taken here: then nothing is left to publish.
-        manager.publishResults();
-        manager.publishResults();
-        // The frame on show and its peak in the gate, searched plainly.
-        int peak = -1;
-        qint16 highest = 0;
-        quint64 shownFrame = 0;
-        {
-            session::DatafeedMutexLocker lock(view);
-            EXPECT_EQ(manager.liveFrameCount() - framesBefore, quint64(kFramesPerRound));
-            shownFrame = manager.publishedFrame();
-            EXPECT_EQ(shownFrame, manager.liveFrameCount());
-            EXPECT_FALSE(manager.publishedPicture().isNull());
-            ASSERT_EQ(manager.publishedSlices().slices.size(), 1);
-            const datasource::Slice& slice = manager.publishedSlices().slices.first();
-            ASSERT_GT(slice.sampleQty(), quint32(kLast));
-            for (int k = kFirst; k <= kLast; ++k) {
+        EXPECT_EQ(RecordedViewHost::renderCountOf(view), renders + 1);
+        session::DatafeedMutexLocker lock(view);
+        EXPECT_EQ(manager.liveFrameCount(), framesBefore + 1);
+        const datasource::SliceList drawn = view->lastSliceList();
+        ASSERT_EQ(drawn.slices.size(), 1);
+        const datasource::Slice& slice = drawn.slices.first();
+        ASSERT_GT(slice.sampleQty(), quint32(windows[1][1]));
+        // What the view's widget shows now, painted as a paint would.
+        const QImage picture = view->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(picture.isNull());
+        for (int g = 0; g < 2; ++g) {
+            SCOPED_TRACE(g);
+            int peak = -1;
+            qint16 highest = 0;
+            for (int k = windows[g][0]; k <= windows[g][1]; ++k) {
                 if (peak < 0 || slice.at(quint32(k)) > highest) {
                     highest = slice.at(quint32(k));
                     peak = k;
                 }
             }
+            heights.insert(highest);
+            lastAmplitude[g] = highest * 200.0 / 32752;
+            const QString text = gates[g].label->text();
+            EXPECT_TRUE(text.endsWith(QStringLiteral(" ^ ") + amplitudeText(gates[g].gate, lastAmplitude[g])))
+                << text.toStdString() << " / " << lastAmplitude[g];
+            // The diamond around the peak's pixel, in the gate's colour.
+            ViewDataPoint point;
+            point.sample = peak;
+            point.value = highest;
+            view->dataPointToPixel(point);
+            EXPECT_EQ(picture.pixel(point.x + 1, point.y - 1) & 0xFFFFFFu, gates[g].gate->color() & 0xFFFFFFu)
+                << "no mark at " << point.x << "," << point.y;
         }
-        QString text;
+    }
+    std::printf("[ figures ] %d live frames, %d distinct gate peak heights\n", kFrames, int(heights.size()));
+    // No frame comes: a publication shows the period's strongest, the next
+    // the newest, and the view's own tick may take either turn.
+    manager.publishResults();
+    manager.publishResults();
+    frame->UpdateViewTagsBar();
+    for (int g = 0; g < 2; ++g) {
+        SCOPED_TRACE(g);
+        const QString text = amplitudeText(gates[g].gate, lastAmplitude[g]);
         {
             Transaction guard(true);
-            auto* g = static_cast<session::Gate*>(gate->sessionCursor());
-            ASSERT_TRUE(g->peakFound()->value().value());
-            EXPECT_NEAR(g->peak()->amplitude()->value().value(), highest * 200.0 / 32752, 1e-9);
-            param::Leaf* amplitude = g->peak()->amplitude();
-            text = (amplitude->uiLeaf() ? amplitude->uiLeaf() : amplitude)->contentsString();
             auto* measured = dynamic_cast<param::Leaf*>(
-                file->measurementsPool()->findChild(shortName + QStringLiteral("peakAmp"), 0));
+                file->measurementsPool()->findChild(gates[g].shortName + QStringLiteral("peakAmp"), 0));
             ASSERT_NE(measured, nullptr);
-            EXPECT_NEAR(measured->variantValue().toDouble(), highest * 200.0 / 32752, 1e-9);
+            EXPECT_NEAR(measured->variantValue().toDouble(), lastAmplitude[g], 1e-9);
         }
-        EXPECT_TRUE(label->text().endsWith(QStringLiteral(" ^ ") + text)) << label->text().toStdString();
-        // The tag takes the value its leaf announced at the next turn of the
-        // event loop; no frame comes, so no publication follows this one.
+        YViewTag* tag = nullptr;
+        for (YViewTag* t : frame->infoBar()->findChildren<YViewTag*>()) {
+            if (t->label() == gates[g].shortName + QStringLiteral("^"))
+                tag = t;
+        }
+        ASSERT_NE(tag, nullptr);
+        EXPECT_TRUE(tag->toolTip().contains(QStringLiteral("strongest echo in the gate over the last quarter-second")))
+            << tag->toolTip().toStdString();
         EXPECT_TRUE(waitUntil([&] { return tag->displayText().contains(text); }, 5000))
             << tag->displayText().toStdString() << " / " << text.toStdString();
-        {
-            session::DatafeedMutexLocker lock(view);
-            EXPECT_EQ(manager.publishedFrame(), shownFrame);
-        }
+        session::DatafeedMutexLocker lock(view);
+        EXPECT_TRUE(gates[g].label->text().endsWith(QStringLiteral(" ^ ") + text));
     }
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
+}
+
+// The highest sample of the A-scan's beam drawn last, and the row of its
+// pixel in the view's widget.
+struct Highest
+{
+    qint16 value = 0;
+    int row = -1;
+};
+Highest highestDrawn(YView* view)
+{
+    session::DatafeedMutexLocker lock(view);
+    const datasource::SliceList drawn = view->lastSliceList();
+    Highest highest;
+    if (drawn.slices.size() != 1)
+        return highest;
+    const datasource::Slice& slice = drawn.slices.first();
+    int at = -1;
+    for (quint32 k = 0; k < slice.sampleQty(); ++k) {
+        if (at < 0 || slice.at(k) > highest.value) {
+            highest.value = slice.at(k);
+            at = int(k);
+        }
+    }
+    ViewDataPoint point;
+    point.sample = at;
+    point.value = highest.value;
+    view->dataPointToPixel(point);
+    highest.row = point.y;
+    return highest;
+}
+
+// The topmost row of the A-scan's trace (pure green) in its widget's
+// picture as a paint shows it now; -1 for none.
+int topOfTraceShown(YView* view)
+{
+    const QImage picture = view->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((picture.pixel(x, y) & 0xFFFFFFu) == 0x00FF00u)
+                return y;
+        }
+    }
+    return -1;
+}
+
+// Once the file plays: the view receives the frames and plays too.
+bool playsLive(YView* view)
+{
+    if (!waitUntil([&] { return view->viewThread()->receivesLiveFrames(); }, 10000)
+        || !waitUntil([&] { return view->userState() == enums::UserState::Play; }, 10000))
+        return false;
+    RecordedViewHost::settle(view);
+    return true;
+}
+
+session::CursorPos* firstPointOf(session::Cursor* cursor)
+{
+    return static_cast<session::CursorPos*>((*cursor->points())[0]);
+}
+
+// One more frame of the limited emulator, drawn by the view; `then` runs
+// as soon as it is drawn, before the view settles.
+bool drawOneFrame(zel::vorl::Emu* emu, YView* view, const std::function<void()>& then = {})
+{
+    const int renders = RecordedViewHost::renderCountOf(view);
+    emu->allowFrames(1);
+    if (!RecordedViewHost::waitForRenderCount(view, renders + 1, 10000))
+        return false;
+    if (then)
+        then();
+    RecordedViewHost::settle(view);
+    return RecordedViewHost::renderCountOf(view) == renders + 1;
+}
+
+// A gain typed while the file plays reaches the device, and the very next
+// frame the A-scan with a gate draws and shows at once is at that gain: 6 dB
+// down is half the height, 6 dB up twice it, though the stronger frame
+// before the change is the period's strongest.
+TEST_F(MeasureRecorded, LiveAGainChangeIsInTheNextDrawnFrame)
+{
+    zel::vorl::Emu* emu = emulatorLimitedTo(0);
+    ASSERT_NE(emu, nullptr);
+    config::File* file = openFile(QStringLiteral("gain"), 16, 1024, 100.0);
+    session::Session* s = sessionOf(file);
+    YViewFrame* frame = mHost.show(file, QStringLiteral("YAScan"), 0, QSize(480, 320),
+        RecordedViewHost::Context::LiveTimeBased);
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    ASSERT_FALSE(view->cursorManager().addGateCursor(-1).isEmpty());
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(playsLive(view));
+    auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
+    ASSERT_TRUE(drawOneFrame(emu, view));
+    Highest before = highestDrawn(view);
+    ASSERT_GT(before.value, 0);
+    for (const double step : {-6.0, 6.0}) {
+        SCOPED_TRACE(step);
+        {
+            Transaction guard;
+            scan->gain().gain()->setValue(datatype::Gain(scan->gain().gain()->value().value() + step));
+            ASSERT_TRUE(Transaction::finish());
+        }
+        // The session gives the running device the gain at the commit's
+        // notice, which the settling's turns of the event loop deliver.
+        RecordedViewHost::settle(view);
+        int shownTop = -1;
+        ASSERT_TRUE(drawOneFrame(emu, view, [&] { shownTop = topOfTraceShown(view); }));
+        const Highest after = highestDrawn(view);
+        std::printf("[ figures ] gain %+g dB: highest sample %d, then %d\n", step, int(before.value),
+            int(after.value));
+        if (step < 0)
+            EXPECT_LT(after.value, before.value / 1.5);
+        else
+            EXPECT_GT(after.value, before.value * 1.5);
+        EXPECT_NEAR(shownTop, after.row, 1) << "the picture on show is not the frame drawn";
+        before = after;
+    }
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
+}
+
+// Stopped, the A-scan draws the beam its cursor is moved to from the run's
+// last frame, and the beam it came from again when the cursor goes back.
+TEST_F(MeasureRecorded, AfterStopTheAScanFollowsItsCursorOntoAnotherBeam)
+{
+    zel::vorl::Emu* emu = emulatorLimitedTo(0);
+    ASSERT_NE(emu, nullptr);
+    config::File* file = openFile(QStringLiteral("stopped"), 16, 1024, 100.0);
+    session::Session* s = sessionOf(file);
+    YViewFrame* frame = mHost.show(file, QStringLiteral("YAScan"), 0, QSize(480, 320),
+        RecordedViewHost::Context::LiveTimeBased);
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(playsLive(view));
+    const auto beamOnShow = [&] {
+        session::DatafeedMutexLocker lock(view);
+        const datasource::SliceList drawn = view->lastSliceList();
+        QVector<qint16> samples;
+        if (drawn.slices.size() == 1) {
+            const datasource::Slice& slice = drawn.slices.first();
+            for (quint32 k = 0; k < slice.sampleQty(); ++k)
+                samples.append(slice.at(k));
+        }
+        return samples;
+    };
+    const auto focalLaw = [&] {
+        Transaction guard(true);
+        return int(firstPointOf(view->masterCursor())->focalLaw()->value().value());
+    };
+    const auto moveTo = [&](int law) {
+        Transaction guard;
+        firstPointOf(view->masterCursor())->focalLaw()->setValue(datatype::IntegerIndex(law));
+        return Transaction::finish();
+    };
+    for (int f = 0; f < 2; ++f)
+        ASSERT_TRUE(drawOneFrame(emu, view));
+    const int first = focalLaw();
+    const QVector<qint16> lastFrame = beamOnShow();
+    ASSERT_FALSE(lastFrame.isEmpty());
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
+    RecordedViewHost::settle(view);
+    EXPECT_EQ(beamOnShow(), lastFrame);
+    const int other = first < 8 ? 15 : 0;
+    EXPECT_TRUE(RecordedViewHost::rendersAfter(view, [&] { ASSERT_TRUE(moveTo(other)); }, 10000))
+        << "the A-scan drew nothing for its cursor's move";
+    RecordedViewHost::settle(view);
+    EXPECT_EQ(focalLaw(), other);
+    EXPECT_NE(beamOnShow(), lastFrame) << "the A-scan stayed on the earlier beam";
+    EXPECT_TRUE(RecordedViewHost::rendersAfter(view, [&] { ASSERT_TRUE(moveTo(first)); }, 10000));
+    RecordedViewHost::settle(view);
+    EXPECT_EQ(beamOnShow(), lastFrame) << "not the run's last frame";
 }
 
 // Live and encoded: the encoded thickness B-scan draws as the probe moves,

@@ -5,6 +5,7 @@
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include "config/scans/sampleaxis.h"
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
@@ -22,6 +23,15 @@ QString shownAmplitude(zel::session::CursorPos* pos)
     zel::param::Leaf* leaf = pos->amplitude();
     zel::param::Leaf* ui = leaf->uiLeaf();
     return (ui ? ui : leaf)->contentsString();
+}
+
+// An amplitude as `pos`'s amplitude would show it.
+QString shownAmplitude(zel::session::CursorPos* pos, double amplitude)
+{
+    using Shown = zel::param::LeafT<zel::datatype::Amplitude>;
+    zel::param::Leaf* leaf = pos->amplitude();
+    auto* ui = dynamic_cast<Shown*>(leaf->uiLeaf());
+    return (ui ? ui : static_cast<Shown*>(leaf))->contentsStringOf(zel::datatype::Amplitude(amplitude));
 }
 } // namespace
 
@@ -92,15 +102,29 @@ QString YFHCPositionDisplay::text()
             return QString();
         }
         text = shownAmplitude(first);
-        if (gate->peakFound()->value().value()) {
-            if (gate->triggeredBy()->value().toInt() == 0) {
-                text = QStringLiteral("%1 ^ %2").arg(text, shownAmplitude(gate->peak()));
+        // The peak or flank of the frame on show, as the gate's mark; the
+        // published one before the first search.
+        const bool byPeak = gate->triggeredBy()->value().toInt() == 0;
+        PeakResult drawn;
+        const bool fromFrame = mCursor->newestResult(!byPeak, drawn);
+        if (fromFrame ? drawn.found : gate->peakFound()->value().value()) {
+            if (byPeak) {
+                text = QStringLiteral("%1 ^ %2").arg(text,
+                    fromFrame ? shownAmplitude(gate->peak(), drawn.amplitude) : shownAmplitude(gate->peak()));
             } else {
                 const zel::cursor::AxisPair& axes = mCursor->view()->cursorManager().axisPair();
                 const zel::cursor::Axis& axis
                     = axes.horizontal.kind() == zel::enums::Axis::Amplitude ? axes.vertical : axes.horizontal;
                 zel::param::Leaf* leaf = axis.userLeafOf(*gate->flank());
-                text = QStringLiteral("%1 / %2").arg(text, leaf ? leaf->contentsString() : QString());
+                using Path = zel::param::LeafT<zel::datatype::TravelLength>;
+                auto* path = axis.kind() == zel::enums::Axis::MetalPath ? dynamic_cast<Path*>(leaf) : nullptr;
+                // The A-scan's path axis: the frame's flank sample as the
+                // flank's place would have it.
+                const QString place = fromFrame && path
+                    ? path->contentsStringOf(zel::datatype::TravelLength(
+                        zel::config::SampleAxis::of(mCursor->view()->scan()).pathOf(drawn.sample)))
+                    : (leaf ? leaf->contentsString() : QString());
+                text = QStringLiteral("%1 / %2").arg(text, place);
             }
         }
         if (mShowName)

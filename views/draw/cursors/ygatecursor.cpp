@@ -246,13 +246,24 @@ void YGateCursor::draw(QPainter* painter)
                 lines.append(amplitudeFirst ? QLine(p.x - 2, p.y, p.x + 2, p.y) : QLine(p.x, p.y - 2, p.x, p.y + 2));
             painter->drawLines(lines);
         }
-        // The mark shows the published peak or flank, as the label and the
-        // header do: live, the trace on show is of that frame too.
-        if (gate->peakFound()->value().value()) {
-            const bool flank = gate->triggeredBy()->value().toInt() == 1;
+        // The mark shows the peak or flank of the frame on show, as the
+        // label does; the header shows the published one.
+        const bool flank = gate->triggeredBy()->value().toInt() == 1;
+        PeakResult shown;
+        const bool drawn = newestResult(flank, shown);
+        if (drawn ? shown.found : gate->peakFound()->value().value()) {
             int x = 0;
             int y = 0;
-            pixelPosition(flank ? gate->flank() : static_cast<CursorPos*>(gate->peak()), x, y);
+            if (drawn) {
+                SamplePoint point;
+                point.sample = shown.sample;
+                point.amplitude = levelToSample(shown.amplitude);
+                samplePointToPixel(point);
+                x = point.x;
+                y = point.y;
+            } else {
+                pixelPosition(flank ? gate->flank() : static_cast<CursorPos*>(gate->peak()), x, y);
+            }
             const int width = 2 * int(AppSetupValues::instance().cursorSetup.lineWidth);
             painter->setPen(QPen(QColor(mColor), width, Qt::SolidLine));
             painter->setBrush(Qt::NoBrush);
@@ -393,13 +404,15 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
     }
 }
 
-void YGateCursor::holdNewestFrame(int parts, bool keep)
+int YGateCursor::holdNewestFrame(int parts)
 {
-    YViewCursor::holdNewestFrame(parts, keep);
-    if (!keep)
-        return;
-    mHeldFollowed = mNewestFollowed;
-    mFollowedPending = mHeldFollowed.valid;
+    const int held = YViewCursor::holdNewestFrame(parts);
+    // The window goes with the peak it found.
+    if (held & LivePeak) {
+        mHeldFollowed = mNewestFollowed;
+        mFollowedPending = mHeldFollowed.valid;
+    }
+    return held;
 }
 
 bool YGateCursor::publishHeld()

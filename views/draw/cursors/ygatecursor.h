@@ -38,8 +38,9 @@ public:
     void Minimize() override;
     void rebuildPosWidgets() override;
     // Live, a following gate's place goes with the frame's results: the
-    // held frame's window reaches the tree at the publication.
-    void holdNewestFrame(int parts, bool keep) override;
+    // window of the frame whose peak is held reaches the tree at the
+    // publication.
+    int holdNewestFrame(int parts) override;
     bool publishHeld() override;
 
     QLine mirrorLine() const { return QLine(mMirrorLine[0].x, mMirrorLine[0].y, mMirrorLine[1].x, mMirrorLine[1].y); }

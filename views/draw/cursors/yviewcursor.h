@@ -164,9 +164,10 @@ public:
     virtual void deferMeasurementList();
     // A result for the cursor's own raw peak or flank (no target) found
     // while the configuration is live stays here as the newest frame's; the
-    // manager holds one frame's results of all its cursors for the period,
-    // and they reach the tree at the next publication (the raw ones also at
-    // writeRawResults()). Any other is written into the tree at once.
+    // manager then has the cursor hold it for the period or not (see
+    // holdNewestFrame), and what is held reaches the tree at the next
+    // publication (the raw ones also at writeRawResults()). Any other is
+    // written into the tree at once.
     void setPeakResult(const bool& isFlank, zel::session::CursorPos* target, const PeakResult& result);
     // --- a live frame's results (view thread, inside the frame's
     // transaction; the manager calls them after every cursor searched) ---
@@ -175,15 +176,14 @@ public:
     enum LivePart : int { LivePeak = 1, LiveFlank = 2 };
     int takeLiveFrame() { return mLiveFrame.exchange(0); }
     bool hasLiveFrame() const { return mLiveFrame.load() != 0; }
-    // The newest frame's peak as the period's strongest counts it: its
-    // amplitude's size, -1 when the frame had none.
-    double newestStrength() const { return mLatestPeak.found ? std::fabs(mLatestPeak.amplitude) : -1.0; }
-    // The held peak's strength while one is pending, else -1.
-    double heldStrength() const;
-    // The newest frame's parts (takeLiveFrame) become the held ones, the
-    // period's frame, pending publication; or, with `keep` false, the newest
-    // is noted as not the held one.
-    virtual void holdNewestFrame(int parts, bool keep);
+    // The newest frame's parts (takeLiveFrame) held for publication where
+    // they beat what the period holds (see replacesHeld): each cursor
+    // publishes its own strongest peak of the period. The parts held.
+    virtual int holdNewestFrame(int parts);
+    // The newest search's own peak or flank, that of the frame the view
+    // drew last, which its marks and labels show; false before the first.
+    // Under the view's data lock.
+    bool newestResult(bool isFlank, PeakResult& result) const;
     // Writes the newest raw peak and flank that the live frames kept here
     // into the session cursor, when the tree does not hold them yet: a
     // reader of the raw leaves calls it first (GUI thread; also on the
@@ -371,6 +371,10 @@ private:
     // Takes `cursor` as the session cursor found under mName.
     void adoptSessionCursor(zel::session::Cursor* cursor) const;
     void storeResult(const bool& isFlank, const PeakResult& result);
+    // Whether a result takes the held one's place: every result while
+    // nothing is pending; then a found peak at least as strong as the held
+    // one, or any found flank.
+    bool replacesHeld(bool isFlank, const PeakResult& result) const;
     // The newest raw result, which a raw peak made later takes.
     void keepLatest(bool isFlank, const PeakResult& result);
 protected:

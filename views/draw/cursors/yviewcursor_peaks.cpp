@@ -461,9 +461,9 @@ void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const Pe
             // raw point's thirty-odd computed coordinates every frame cost
             // more than the search, and nobody reads them between two
             // publications but the curve and calibration commands, which
-            // ask for them (writeRawResults). Which frame the period shows
-            // is the manager's choice, for all its cursors at once, so that
-            // the readings and the trace are of one frame.
+            // ask for them (writeRawResults). The manager has each cursor
+            // hold its own strongest of the period once every cursor of
+            // the view searched the frame.
             if (defersRawResults()) {
                 keepLatest(isFlank, r);
                 unwritten.store(true);
@@ -562,44 +562,43 @@ void YViewCursor::keepLatest(bool isFlank, const PeakResult& r)
 void YViewCursor::storeResult(const bool& isFlank, const PeakResult& r)
 {
     keepLatest(isFlank, r);
-    PeakResult& held = isFlank ? mFlankResult : mPeakResult;
-    const bool pending = isFlank ? mFlankPending.load() : mPeakPending.load();
-    bool replace = true;
-    if (pending)
-        replace = isFlank ? r.found : r.found && std::fabs(r.amplitude) >= std::fabs(held.amplitude);
+    const bool replace = replacesHeld(isFlank, r);
     if (replace)
-        hold(held, r);
+        hold(isFlank ? mFlankResult : mPeakResult, r);
     (isFlank ? mFlankNewer : mPeakNewer).store(!replace);
 }
 
-double YViewCursor::heldStrength() const
+bool YViewCursor::replacesHeld(bool isFlank, const PeakResult& r) const
 {
-    if (!mPeakPending.load() && !mFlankPending.load())
-        return -1.0;
-    return mPeakResult.found ? std::fabs(mPeakResult.amplitude) : -1.0;
+    if (!(isFlank ? mFlankPending.load() : mPeakPending.load()))
+        return true;
+    return isFlank ? r.found : r.found && std::fabs(r.amplitude) >= std::fabs(mPeakResult.amplitude);
 }
 
-void YViewCursor::holdNewestFrame(int parts, bool keep)
+int YViewCursor::holdNewestFrame(int parts)
 {
-    const bool peak = parts & LivePeak;
-    const bool flank = parts & LiveFlank;
-    if (!keep) {
-        if (peak)
-            mPeakNewer.store(true);
-        if (flank)
-            mFlankNewer.store(true);
-        return;
+    int held = 0;
+    for (const bool isFlank : {false, true}) {
+        if (!(parts & (isFlank ? LiveFlank : LivePeak)))
+            continue;
+        const PeakResult& newest = isFlank ? mLatestFlank : mLatestPeak;
+        const bool replace = replacesHeld(isFlank, newest);
+        (isFlank ? mFlankNewer : mPeakNewer).store(!replace);
+        if (!replace)
+            continue;
+        hold(isFlank ? mFlankResult : mPeakResult, newest);
+        (isFlank ? mFlankPending : mPeakPending).store(true);
+        held |= isFlank ? LiveFlank : LivePeak;
     }
-    if (peak) {
-        hold(mPeakResult, mLatestPeak);
-        mPeakNewer.store(false);
-        mPeakPending.store(true);
-    }
-    if (flank) {
-        hold(mFlankResult, mLatestFlank);
-        mFlankNewer.store(false);
-        mFlankPending.store(true);
-    }
+    return held;
+}
+
+bool YViewCursor::newestResult(bool isFlank, PeakResult& result) const
+{
+    if (!mKeptLatestPeak)
+        return false;
+    result = isFlank ? mLatestFlank : mLatestPeak;
+    return true;
 }
 
 // A period shows its strongest result, which may be an echo of a frame
