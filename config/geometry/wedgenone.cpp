@@ -45,6 +45,12 @@ void WedgeNone::notifyDependencyAffected(const Param* dependency)
     if (dependency == p->width() || dependency == p->length()) {
         length()->setValue(p->length()->value());
         width()->setValue(p->width()->value());
+        // No wedge is the probe's own size, the probe at its back, as built:
+        // the flat block's following (two millimetres more, five high) is
+        // not for it.
+        probeBackDistance()->setValue(0.0);
+        Wedge::notifyDependencyAffected(dependency);
+        return;
     }
     WedgeFlat::notifyDependencyAffected(dependency);
 }
