@@ -52,6 +52,13 @@ void WedgeNone::notifyDependencyAffected(const Param* dependency)
         Wedge::notifyDependencyAffected(dependency);
         return;
     }
+    if (dependency == length()) {
+        // Nor the round probe's rule of the flat block, the width following
+        // the length.
+        width()->setValue(p->width()->value());
+        Wedge::notifyDependencyAffected(dependency);
+        return;
+    }
     WedgeFlat::notifyDependencyAffected(dependency);
 }
 

@@ -1082,3 +1082,32 @@ TEST_F(Wedges, AFollowingWedgeOfASingleElementProbeKeepsItsSizesThroughSaveAndRe
         files()->removeChild(mFile);
     }
 }
+
+// An array probe without a wedge stays at its own size and where it was
+// on it through Save and reopen, whatever its elements or shape became.
+TEST_F(Wedges, AnArrayProbeStaysWhereItWasOnItsWedgeThroughSaveAndReopen)
+{
+    struct Case { const char* leaf; QVariant value; };
+    const Case cases[] = { {"elementOffsetDim1", 1.0}, {"elementPitchDim1", 2.0}, {"elementSizeDim1", 1.5},
+                           {"nbElementsDim1", QVariant::fromValue(qulonglong(15))},
+                           {"shape", QVariant::fromValue(enums::Probe::Shape::E(enums::Probe::Shape::Circular))} };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leaf);
+        mFile = newFile(QStringLiteral("array-%1.utcfg").arg(QLatin1String(c.leaf)));
+        QString before;
+        {
+            Transaction guard;
+            auto* leaf = qobject_cast<param::Leaf*>(list()->at(0)->findChild(QLatin1String(c.leaf), 0));
+            ASSERT_TRUE(leaf);
+            const QString was = leaf->toString();
+            leaf->setVariantValue(c.value);
+            ASSERT_TRUE(Transaction::finish());
+            ASSERT_NE(leaf->toString(), was);
+            before = placementOf(list()->at(0)->wedge());
+        }
+        saveAndReopen(QStringLiteral("array-%1-saved.utcfg").arg(QLatin1String(c.leaf)));
+        Transaction guard(true);
+        EXPECT_EQ(placementOf(list()->at(0)->wedge()), before);
+        files()->removeChild(mFile);
+    }
+}
