@@ -18,6 +18,10 @@ WedgeNone::WedgeNone(param::Param* parent, const QString& name)
     width()->setValue(probe()->width()->value());
     height()->setValue(0.0);
     probeInset()->setValue(0.0);
+    // The offset does not apply without a wedge: what the flat block's
+    // construction derived is dropped (without the entered offset's
+    // resizing), so that every absent wedge starts alike.
+    xOffset()->param::LeafRTInput<datatype::Length>::setValue(xOffset()->defaultValue());
     announceClass();
 }
 

@@ -1077,8 +1077,9 @@ TEST_F(Wedges, AFollowingWedgeOfASingleElementProbeKeepsItsSizesThroughSaveAndRe
         ASSERT_EQ(list()->count(), before.size());
         for (int i = 0; i < list()->count(); ++i)
             EXPECT_EQ(placementOf(list()->at(i)->wedge()), before.at(i));
-        if (tofd)
+        if (tofd) {
             EXPECT_EQ(static_cast<config::TOFD*>(cfg()->scans()->at(0))->probeCenter3d()->toString(), centreBefore);
+        }
         files()->removeChild(mFile);
     }
 }
@@ -1108,6 +1109,36 @@ TEST_F(Wedges, AnArrayProbeStaysWhereItWasOnItsWedgeThroughSaveAndReopen)
         saveAndReopen(QStringLiteral("array-%1-saved.utcfg").arg(QLatin1String(c.leaf)));
         Transaction guard(true);
         EXPECT_EQ(placementOf(list()->at(0)->wedge()), before);
+        files()->removeChild(mFile);
+    }
+}
+
+// The x offset is not stored: a reopened file derives it again from the
+// wedge's dimensions, and the sizes an entered offset gave a wedge that is
+// not customized come back with it.
+TEST_F(Wedges, AnEnteredXOffsetComesBackThroughSaveAndReopen)
+{
+    for (const auto type : {enums::Wedge::Type::Flat, enums::Wedge::Type::Angular})
+    for (const bool customized : {false, true}) {
+        SCOPED_TRACE(int(type));
+        SCOPED_TRACE(customized ? "customized" : "following");
+        const QString name = QStringLiteral("offset-%1-%2").arg(int(type)).arg(int(customized));
+        mFile = newFile(name + QStringLiteral(".utcfg"));
+        QString before;
+        {
+            Transaction guard;
+            Probe* mono = addMono();
+            Wedge* w = setKind(mono, type);
+            w->customizeWedge()->setVariantValue(customized);
+            ASSERT_TRUE(w->xOffset()->setValue(20));
+            ASSERT_TRUE(Transaction::finish());
+            EXPECT_EQ(w->xOffset()->value().value(), 20.0);
+            before = placementOf(w);
+        }
+        saveAndReopen(name + QStringLiteral("-saved.utcfg"));
+        Transaction guard(true);
+        ASSERT_EQ(list()->count(), 2);
+        EXPECT_EQ(placementOf(list()->at(1)->wedge()), before);
         files()->removeChild(mFile);
     }
 }
