@@ -157,6 +157,9 @@ public:
     QDomElement writeXml(param::ParamDoc& doc, int precision) const;
 
 protected:
+    // On its way out with its file or scan: a list told then rebuilds
+    // nothing, since what it would rebuild from is going too.
+    bool isLeaving() const;
     void reconcile(const Param* dependency, bool changed);
     void announceChange();
     // Whether the settings convert paths and samples.

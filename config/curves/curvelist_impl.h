@@ -91,6 +91,16 @@ template <class T> CurveList<T>::~CurveList()
     deleteAllCurves();
 }
 
+template <class T> bool CurveList<T>::isLeaving() const
+{
+    // The branch is marked from its top down and each part tells its
+    // dependents as it is marked: a list may hear before it is marked.
+    for (const Param* p = this; p; p = p->parentParam())
+        if (p->isOnDeathRow() || p->isDying())
+            return true;
+    return false;
+}
+
 template <class T> const CurveHost* CurveList<T>::host() const
 {
     // Asked at each use: a scan being destroyed is no longer one.
@@ -481,6 +491,8 @@ template <class T> const quint8* CurveList<T>::gainTable()
 
 template <class T> void CurveList<T>::notifyDependencyAffected(const Param* dependency)
 {
+    if (isLeaving())
+        return;
     reconcile(dependency, false);
 }
 

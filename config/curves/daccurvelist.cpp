@@ -30,6 +30,8 @@ DACCurveList::~DACCurveList() = default;
 
 void DACCurveList::notifyDependencyAffected(const Param* dependency)
 {
+    if (isLeaving())
+        return;
     param::Transaction guard(false);
     bool changed = false;
     const CurveHost* s = host();

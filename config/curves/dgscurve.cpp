@@ -233,6 +233,12 @@ double DGSCurve::referenceGainAtNearField(double reflectorSize) const
 int DGSCurve::addPoint(double path, int sample, double amplitude)
 {
     insertPoint(Point { path, sample, amplitude });
+    refreshFromPoints();
+    return mPoints.size() - 1;
+}
+
+void DGSCurve::refreshFromPoints()
+{
     if (mPoints.size() > 3) {
         // The smooth fill rewrites the points' range only.
         interpolateParabolic(mPoints, tableRow(0));
@@ -242,7 +248,6 @@ int DGSCurve::addPoint(double path, int sample, double amplitude)
     computeSubCurves();
     if (mOwner)
         mOwner->refreshInterpolated(focalLaw());
-    return mPoints.size() - 1;
 }
 
 int DGSCurve::addPointAtSample(int sample, double amplitude)
@@ -395,8 +400,12 @@ int DGSCurve::rebuildFromDiagram()
     if (!buildDiagramCurve(&diagram, &gain, scan->dgsRegLevelLeaf()->value().value(), true))
         return mPoints.size();
     mPoints.clear();
+    // Every point first and the rest once: a point at a time refilled the
+    // table and every blended neighbour for each point, for each beam.
+    resetTable();
     for (const Point& p : diagram.points())
-        addPoint(p.path, mOwner->sampleOfPath(p.path), 90.0 * std::pow(10.0, p.value / -20.0));
+        insertPoint(Point { p.path, mOwner->sampleOfPath(p.path), 90.0 * std::pow(10.0, p.value / -20.0) });
+    refreshFromPoints();
     return mPoints.size();
 }
 

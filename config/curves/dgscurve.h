@@ -67,6 +67,8 @@ private:
     };
     Probe probe() const;
     static void critical(const QString& text);
+    // The table, the sub-curves and the blended neighbours, from the points.
+    void refreshFromPoints();
 
     double mReferenceDistance = 0.0;
 };

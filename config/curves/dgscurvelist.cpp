@@ -33,6 +33,8 @@ DGSCurveList::~DGSCurveList() = default;
 
 void DGSCurveList::notifyDependencyAffected(const Param* dependency)
 {
+    if (isLeaving())
+        return;
     param::Transaction guard(false);
     bool changed = false;
     const CurveHost* s = host();

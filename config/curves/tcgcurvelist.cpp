@@ -91,6 +91,8 @@ void TCGCurveList::buildConstantSlope(double slope)
 
 void TCGCurveList::notifyDependencyAffected(const Param* dependency)
 {
+    if (isLeaving())
+        return;
     param::Transaction guard(false);
     bool changed = false;
     const CurveHost* s = host();

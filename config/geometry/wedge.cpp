@@ -324,6 +324,37 @@ void insertBefore(QDomElement& parent, const QDomElement& e, const QString& befo
 
 } // namespace
 
+// The sizes of a following wedge, stored beside its other values.
+QList<param::LeafT<datatype::Length>*> Wedge::followedSizes() const
+{
+    return {mWidth, mHeight, mBackHeight};
+}
+
+bool Wedge::keepsFollowedSizes() const
+{
+    Transaction guard(true);
+    return isMonoProbe() && classType() != enums::Wedge::Type::None && !isCustomized();
+}
+
+QDomElement Wedge::saveXml(param::ParamDoc& doc) const
+{
+    QDomElement element = WedgeGroup::saveXml(doc);
+    const auto role = doc.role();
+    if (element.isNull() || (role != param::ParamDoc::normal && role != param::ParamDoc::extended)
+        || !keepsFollowedSizes())
+        return element;
+    Transaction guard(true);
+    for (const param::LeafT<datatype::Length>* leaf : followedSizes()) {
+        QDomElement child = element.firstChildElement(leaf->objectName());
+        if (child.isNull()) {
+            child = leaf->saveXml(doc);
+            element.appendChild(child);
+        }
+        child.setAttribute(QStringLiteral("leafValue"), leaf->toString());
+    }
+    return element;
+}
+
 void Wedge::loadXml(const QDomElement& element)
 {
     const unsigned v = xmlVersionOf(element);
@@ -396,6 +427,15 @@ void Wedge::loadXml(const QDomElement& element)
     }
     copy.setAttribute(QStringLiteral("ver"), QStringLiteral("3"));
     WedgeGroup::loadXml(copy);
+    // Last, over what following the probe gave while the rest was read.
+    if (!keepsFollowedSizes())
+        return;
+    Transaction guard(false);
+    for (param::LeafT<datatype::Length>* leaf : followedSizes()) {
+        const QDomElement child = copy.firstChildElement(leaf->objectName());
+        if (child.hasAttribute(QStringLiteral("leafValue")))
+            leaf->fromString(child.attribute(QStringLiteral("leafValue")));
+    }
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Wedge, WedgeGroup)

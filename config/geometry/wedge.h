@@ -118,6 +118,11 @@ public:
     double partVelocityOfWaveMode() const;
 
     QString uiNameShort() const override;
+    // A single-element probe's wedge that is not customized also keeps the
+    // sizes it follows (width, heights): they apply to no page, yet an
+    // entered x offset or the probe gave them, and a reopened file must
+    // show the same wedge.
+    QDomElement saveXml(param::ParamDoc& doc) const override;
     void loadXml(const QDomElement& element) override;
     bool isApplicable(const Param* child = nullptr) const override;
     param::TransformStack transform(const param::Transform* reference) const override;
@@ -129,6 +134,8 @@ protected:
     void announceClass();
 
 private:
+    QList<param::LeafT<datatype::Length>*> followedSizes() const;
+    bool keepsFollowedSizes() const;
     Probe* mProbe = nullptr;
     WedgePosition* mWedgePos = nullptr;
     param::ParamList::LeafIndex* mIndex = nullptr;

@@ -454,28 +454,34 @@ void Wedge::XOffset::notifyDependencyAffected(const Param* dependency)
         return;
     Transaction guard(false);
     // A wedge that follows the probe is sized by the probe or by entering the
-    // offset itself, never by the offset's reactions.
+    // offset itself, never by the offset's reactions: the offset is only
+    // read again from the wedge, as a reopened file reads it.
     if (!mWedge->isCustomized()) {
+        LeafRTInput::setValue(offsetOfProbeCentre());
         LeafRTInput::notifyDependencyAffected(dependency);
         return;
     }
     const double L = stored(mWedge->length());
-    const double t = cutRadians(mWedge);
     if (dependency == mWedge->probeCenterFromBack()) {
-        const double p = stored(mWedge->probeCenterFromBack());
-        if (t == 0.0) {
-            setValue(L - p);
-        } else {
-            const double G = stored(mWedge->backHeight()) +
-                             contactSagitta(contactOf(mWedge), stored(mWedge->radius()), L, stored(mWedge->width()));
-            setValue(L - (p + G / std::sin(t)) / std::cos(t) + G / std::tan(t));
-        }
+        setValue(offsetOfProbeCentre());
     } else if (dependency == mWedge->length()) {
         setValue(L * 0.5);
     } else {
         setValue(value());
     }
     LeafRTInput::notifyDependencyAffected(dependency);
+}
+double Wedge::XOffset::offsetOfProbeCentre() const
+{
+    Transaction guard(true);
+    const double L = stored(mWedge->length());
+    const double t = cutRadians(mWedge);
+    const double p = stored(mWedge->probeCenterFromBack());
+    if (t == 0.0)
+        return L - p;
+    const double G = stored(mWedge->backHeight()) +
+                     contactSagitta(contactOf(mWedge), stored(mWedge->radius()), L, stored(mWedge->width()));
+    return L - (p + G / std::sin(t)) / std::cos(t) + G / std::tan(t);
 }
 datatype::Length Wedge::XOffset::max() const
 {

@@ -269,6 +269,8 @@ public:
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:
+    // The offset at which the wedge's dimensions put the probe centre.
+    double offsetOfProbeCentre() const;
     Wedge* mWedge;
     bool mBusy = false;
 };

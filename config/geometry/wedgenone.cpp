@@ -18,6 +18,10 @@ WedgeNone::WedgeNone(param::Param* parent, const QString& name)
     width()->setValue(probe()->width()->value());
     height()->setValue(0.0);
     probeInset()->setValue(0.0);
+    // The offset does not apply without a wedge: what the flat block's
+    // construction derived is dropped (without the entered offset's
+    // resizing), so that every absent wedge starts alike.
+    xOffset()->param::LeafRTInput<datatype::Length>::setValue(xOffset()->defaultValue());
     announceClass();
 }
 
@@ -45,6 +49,19 @@ void WedgeNone::notifyDependencyAffected(const Param* dependency)
     if (dependency == p->width() || dependency == p->length()) {
         length()->setValue(p->length()->value());
         width()->setValue(p->width()->value());
+        // No wedge is the probe's own size, the probe at its back, as built:
+        // the flat block's following (two millimetres more, five high) is
+        // not for it.
+        probeBackDistance()->setValue(0.0);
+        Wedge::notifyDependencyAffected(dependency);
+        return;
+    }
+    if (dependency == length()) {
+        // Nor the round probe's rule of the flat block, the width following
+        // the length.
+        width()->setValue(p->width()->value());
+        Wedge::notifyDependencyAffected(dependency);
+        return;
     }
     WedgeFlat::notifyDependencyAffected(dependency);
 }

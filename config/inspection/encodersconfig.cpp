@@ -14,6 +14,7 @@
 #include "config/inspection/encodersareatransform.h"
 
 #include "ylib/demangledname.h"
+#include "ylib/versionexception.h"
 
 namespace zel::config {
 
@@ -90,6 +91,18 @@ bool EncodersConfig::isApplicable(const param::Param* child) const
     if (child == mRecordingDuration)
         return !encoded && mTimedRecording->value().value() && param::Param::isApplicable(nullptr);
     return encoded && param::Param::isApplicable(nullptr);
+}
+
+void EncodersConfig::loadXml(const QDomElement& element)
+{
+    param::Transaction guard(false);
+    const QDomElement setup = element.firstChildElement(mSetup->objectName());
+    if (!setup.isNull()) {
+        VersionException::check(mSetup->path(), xmlVersionOf(setup), mSetup->xmlVersion(),
+                                static_cast<Exception::Severity>(0));
+        mSetup->loadXml(setup);
+    }
+    param::Param::loadXml(element);
 }
 
 param::TransformStack EncodersConfig::transform(const param::Transform* context) const

@@ -54,6 +54,9 @@ public:
     quint32 frameIdAt(double scanPos, double indexPos) const;
 
     bool isApplicable(const param::Param* child = nullptr) const override;
+    // The set-up first: it decides which of the other leaves apply, and the
+    // name is stored before it.
+    void loadXml(const QDomElement& element) override;
     // The stack starting at `context`, or at "nullCtxMatrix" without one,
     // mapping to the top of the chain.
     param::TransformStack transform(const param::Transform* context) const override;

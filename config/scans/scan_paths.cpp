@@ -97,11 +97,16 @@ bool Scan::WaveMode::setValue(const enums::WaveMode::Value& v)
     return storeNotifying(this, v);
 }
 
-param::Leaf::ChoiceList Scan::WaveMode::choices(bool) const
+param::Leaf::ChoiceList Scan::WaveMode::choices(bool validOnly) const
 {
-    // Both waves are always offered; validation refuses the one that cannot
-    // be used.
+    // A wave the wedges refuse (a shear wave without a cut angle) is not
+    // offered as a valid choice: a choice offered is a choice taken.
     ChoiceList list = LeafInput::choices(false);
+    if (validOnly) {
+        for (int i = list.size() - 1; i >= 0; --i)
+            if (!isValidValue(Value::fromVariant(list.at(i).value)))
+                list.removeAt(i);
+    }
     const Part* part = ConfigContext::in(this).part();
     for (Choice& choice : list) {
         if (choice.value == QVariant::fromValue(enums::WaveMode::E(enums::WaveMode::LWVelocity)))

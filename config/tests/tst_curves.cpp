@@ -3,6 +3,7 @@
 // rollback, XML and reconciliation, and the device gain tables.
 #include "filefixture.h"
 
+#include "config/configuserstate.h"
 #include "config/curves/calibrationstatus.h"
 #include "config/curves/curve.h"
 #include "config/curves/curvehost.h"
@@ -1642,4 +1643,30 @@ TEST_F(Curves, TheActiveTableIsTheTcgsThenASplitDacsThenASplitDgss)
     s->tcg().tcg()->active()->setValue(true);
     EXPECT_EQ(s->curveHost().activeCurveTable(), s->tcg().tcgCurveList()->gainTable());
     EXPECT_NE(s->curveHost().activeCurveTable(), nullptr);
+}
+
+// A file that closes tells none of its curve lists to rebuild: what they
+// would rebuild from (the scan's gain, its beams, the registration level)
+// goes with them. The DGS list of a file in Play, whose rebuild resets the
+// gains, once ran into a scan being destroyed.
+TEST_F(DgsCurves, AClosingFileTellsItsListsNothing)
+{
+    {
+        Transaction guard;
+        config()->userState()->setValue(enums::UserState::Play);
+        scan()->dgs().dgsRegLevel()->setValue(datatype::Length(2.0));
+        ASSERT_GT(curve()->rebuildFromDiagram(), 1);
+        ASSERT_TRUE(Transaction::finish());
+    }
+    Transaction guard;
+    const param::Param* lists[] = { list(), scan()->dac().dacCurveList(), scan()->tcg().tcgCurveList() };
+    quint64 stamps[3];
+    for (int i = 0; i < 3; ++i)
+        stamps[i] = lists[i]->lastChangeStamp(false, false);
+    files()->removeChild(mFile);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lists[i]->lastChangeStamp(false, false), stamps[i]) << lists[i]->className().toStdString();
+    EXPECT_TRUE(Transaction::finish());
+    mFile = nullptr;
+    config::deInit();
 }

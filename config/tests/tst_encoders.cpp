@@ -440,6 +440,30 @@ TEST_F(Encoders, OlderDocumentsMigrateWithoutTouchingTheCallersDocument)
     EXPECT_EQ(scan->coverage()->value().value(), enums::Encoder::Coverage::Spots);
 }
 
+// The name is stored before the set-up that makes it apply: a file saved
+// encoded and opened afresh keeps it, as every leaf the set-up governs.
+TEST_F(Encoders, TheNameOfAnEncodedSetUpComesBackAfterSaveAndReopen)
+{
+    {
+        Transaction guard;
+        enc->setup()->setValue(enums::Encoder::Setup::ScanAxisOnly);
+        enc->name()->setValue(QStringLiteral("weld crawler"));
+        file->saveAs(path(QStringLiteral("named.utcfg")), true);
+    }
+    File* reopened = nullptr;
+    {
+        Transaction guard;
+        files()->removeChild(file);
+        ASSERT_TRUE(Transaction::finish());
+        reopened = static_cast<File*>(files()->addChild());
+        reopened->load(path(QStringLiteral("named.utcfg")));
+    }
+    Transaction guard;
+    const Enc* again = reopened->config()->encoders();
+    EXPECT_EQ(again->setup()->value().value(), enums::Encoder::Setup::ScanAxisOnly);
+    EXPECT_EQ(again->name()->value().value(), QStringLiteral("weld crawler"));
+}
+
 TEST_F(Encoders, UnusableStepOrResolutionGivesFiniteValues)
 {
     setSetup(enums::Encoder::Setup::ScanAndIndexAxes);

@@ -11,6 +11,7 @@
 #include "config/geometry/partreadings.h"
 #include "config/geometry/probe1d.h"
 #include "config/geometry/probe2d.h"
+#include "config/geometry/probeconnector.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemono.h"
@@ -21,6 +22,9 @@
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
 #include "config/geometry/weld.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/tofd.h"
 #include "flc/flc.h"
 #include "flc/probewedgeinput.h"
 #include "flc/scaninput.h"
@@ -118,8 +122,32 @@ protected:
         EXPECT_TRUE(doc.setContent(xml));
         return doc.documentElement();
     }
+    // Saved as Save saves a new file, closed, and opened afresh.
+    File* saveAndReopen(const QString& name)
+    {
+        Transaction guard;
+        mFile->saveAs(path(name), true);
+        files()->removeChild(mFile);
+        EXPECT_TRUE(Transaction::finish());
+        mFile = static_cast<File*>(files()->addChild());
+        mFile->load(path(name));
+        EXPECT_TRUE(Transaction::finish());
+        return mFile;
+    }
     File* mFile = nullptr;
 };
+
+// What places a wedge and the probe on it, as one text to compare.
+QString placementOf(const Wedge* w)
+{
+    Transaction guard(true);
+    QStringList values;
+    for (const param::Leaf* leaf : std::initializer_list<const param::Leaf*>{
+             w->height(), w->backHeight(), w->length(), w->width(), w->probeCenterFromBack(),
+             w->probeBackDistance(), w->xOffset(), w->probeCenter(), w->centerPrivate()})
+        values << leaf->objectName() + QLatin1Char(' ') + leaf->toString();
+    return values.join(QStringLiteral(", "));
+}
 
 template <class L>
 double valueOf(const L* leaf)
@@ -1008,5 +1036,112 @@ TEST(WedgeClasses, NamesAndTags)
         EXPECT_EQ(c.name, QString::fromLatin1(c.expectedName));
         EXPECT_TRUE(c.tag.startsWith(QStringLiteral("[QObject][Param]"))) << qPrintable(c.tag);
         EXPECT_TRUE(c.tag.endsWith(QString::fromLatin1(c.tagEnd))) << qPrintable(c.tag);
+    }
+}
+
+// A single-element probe's wedge that follows the probe comes back sized as
+// it was saved, whatever was changed before the save, and so does the probe
+// centre of a TOFD scan between two such probes.
+TEST_F(Wedges, AFollowingWedgeOfASingleElementProbeKeepsItsSizesThroughSaveAndReopen)
+{
+    for (const bool tofd : {false, true})
+    for (const auto type : {enums::Wedge::Type::None, enums::Wedge::Type::Flat, enums::Wedge::Type::Angular}) {
+        SCOPED_TRACE(tofd ? "TOFD" : "mono");
+        SCOPED_TRACE(int(type));
+        mFile = newFile(QStringLiteral("%1-%2.utcfg").arg(tofd ? "tofd" : "mono").arg(int(type)));
+        {
+            Transaction guard;
+            for (const uint connector : {uint(enums::Probe::Connector::ChATxRx), uint(enums::Probe::Connector::ChARx)}) {
+                if (!tofd && connector == enums::Probe::Connector::ChARx)
+                    continue;
+                Probe* p = add(config::ProbeMono::staticClassName());
+                p->connector()->setVariantValue(QVariant(connector));
+                p->wedge()->wedgeType()->setValue(type);
+            }
+            cfg()->scans()->at(0)->userType()->setValue(enums::Scan::UserType::Value(
+                enums::Scan::UserType::E(tofd ? enums::Scan::UserType::TOFD : enums::Scan::UserType::MonoPE)));
+            list()->removeChild(list()->at(0));
+            part()->component()->setValue(QStringLiteral("nozzle"));
+            ASSERT_TRUE(Transaction::finish());
+        }
+        QStringList before;
+        QString centreBefore;
+        {
+            Transaction guard(true);
+            for (int i = 0; i < list()->count(); ++i) {
+                ASSERT_FALSE(list()->at(i)->wedge()->isCustomized());
+                before << placementOf(list()->at(i)->wedge());
+            }
+            if (tofd)
+                centreBefore = static_cast<config::TOFD*>(cfg()->scans()->at(0))->probeCenter3d()->toString();
+        }
+        saveAndReopen(QStringLiteral("%1-%2-saved.utcfg").arg(tofd ? "tofd" : "mono").arg(int(type)));
+        Transaction guard(true);
+        ASSERT_EQ(list()->count(), before.size());
+        for (int i = 0; i < list()->count(); ++i)
+            EXPECT_EQ(placementOf(list()->at(i)->wedge()), before.at(i));
+        if (tofd) {
+            EXPECT_EQ(static_cast<config::TOFD*>(cfg()->scans()->at(0))->probeCenter3d()->toString(), centreBefore);
+        }
+        files()->removeChild(mFile);
+    }
+}
+
+// An array probe without a wedge stays at its own size and where it was
+// on it through Save and reopen, whatever its elements or shape became.
+TEST_F(Wedges, AnArrayProbeStaysWhereItWasOnItsWedgeThroughSaveAndReopen)
+{
+    struct Case { const char* leaf; QVariant value; };
+    const Case cases[] = { {"elementOffsetDim1", 1.0}, {"elementPitchDim1", 2.0}, {"elementSizeDim1", 1.5},
+                           {"nbElementsDim1", QVariant::fromValue(qulonglong(15))},
+                           {"shape", QVariant::fromValue(enums::Probe::Shape::E(enums::Probe::Shape::Circular))} };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leaf);
+        mFile = newFile(QStringLiteral("array-%1.utcfg").arg(QLatin1String(c.leaf)));
+        QString before;
+        {
+            Transaction guard;
+            auto* leaf = qobject_cast<param::Leaf*>(list()->at(0)->findChild(QLatin1String(c.leaf), 0));
+            ASSERT_TRUE(leaf);
+            const QString was = leaf->toString();
+            leaf->setVariantValue(c.value);
+            ASSERT_TRUE(Transaction::finish());
+            ASSERT_NE(leaf->toString(), was);
+            before = placementOf(list()->at(0)->wedge());
+        }
+        saveAndReopen(QStringLiteral("array-%1-saved.utcfg").arg(QLatin1String(c.leaf)));
+        Transaction guard(true);
+        EXPECT_EQ(placementOf(list()->at(0)->wedge()), before);
+        files()->removeChild(mFile);
+    }
+}
+
+// The x offset is not stored: a reopened file derives it again from the
+// wedge's dimensions, and the sizes an entered offset gave a wedge that is
+// not customized come back with it.
+TEST_F(Wedges, AnEnteredXOffsetComesBackThroughSaveAndReopen)
+{
+    for (const auto type : {enums::Wedge::Type::Flat, enums::Wedge::Type::Angular})
+    for (const bool customized : {false, true}) {
+        SCOPED_TRACE(int(type));
+        SCOPED_TRACE(customized ? "customized" : "following");
+        const QString name = QStringLiteral("offset-%1-%2").arg(int(type)).arg(int(customized));
+        mFile = newFile(name + QStringLiteral(".utcfg"));
+        QString before;
+        {
+            Transaction guard;
+            Probe* mono = addMono();
+            Wedge* w = setKind(mono, type);
+            w->customizeWedge()->setVariantValue(customized);
+            ASSERT_TRUE(w->xOffset()->setValue(20));
+            ASSERT_TRUE(Transaction::finish());
+            EXPECT_EQ(w->xOffset()->value().value(), 20.0);
+            before = placementOf(w);
+        }
+        saveAndReopen(name + QStringLiteral("-saved.utcfg"));
+        Transaction guard(true);
+        ASSERT_EQ(list()->count(), 2);
+        EXPECT_EQ(placementOf(list()->at(1)->wedge()), before);
+        files()->removeChild(mFile);
     }
 }

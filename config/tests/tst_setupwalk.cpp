@@ -1,0 +1,463 @@
+// Every value an inspector sets in a new file comes back: for each built-in
+// product and scan kind, time-based and encoded, a new file made as the
+// program makes it has every editable leaf set to another valid value (one
+// change at a time, then all in one change), is saved as Save saves a new
+// file, closed and opened afresh, and every leaf reads as it did; a second
+// save of the reopened file changes nothing either.
+#include "filefixture.h"
+
+#include "config/configproductid.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeconnector.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/probemono.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scanlist.h"
+#include "paramsys/leaf.h"
+#include "paramsys/paramlist.h"
+#include "ylib/versioncheckscope.h"
+
+#include <QMap>
+
+#include <cmath>
+#include <functional>
+
+using namespace filetest;
+using param::Leaf;
+using param::Param;
+
+namespace {
+
+enum class Kind { Sectorial, Linear, Mono, Tofd };
+
+struct Configuration
+{
+    Kind kind;
+    bool encoded;
+};
+
+std::string textOf(const Configuration& c)
+{
+    static const char* const kinds[] = { "Sectorial", "Linear", "MonoPE", "TOFD" };
+    return std::string(kinds[int(c.kind)]) + (c.encoded ? "Encoded" : "TimeBased");
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Configuration>& info)
+{
+    return textOf(info.param);
+}
+
+void PrintTo(const Configuration& c, std::ostream* out)
+{
+    *out << textOf(c);
+}
+
+// Leaves whose value a reopened file derives anew by design, with why.
+const struct
+{
+    const char* path;
+    const char* why;
+} derivedOnLoad[] = {
+    // Run-time commands of an encoder, never stored: each opened file starts
+    // outside calibration and without a pending reset.
+    { "/encoders/scanAxis/inCalibration", "a calibration in progress" },
+    { "/encoders/scanAxis/resetPosition", "a position reset asked for" },
+    { "/encoders/indexAxis/inCalibration", "a calibration in progress" },
+    { "/encoders/indexAxis/resetPosition", "a position reset asked for" },
+};
+
+bool isDerivedOnLoad(const QString& path)
+{
+    for (const auto& leaf : derivedOnLoad)
+        if (path == QLatin1String(leaf.path))
+            return true;
+    return false;
+}
+
+// What a leaf holds, as the comparison reads it.
+struct Held
+{
+    QString text;
+    QVariant value;
+};
+using Snapshot = QMap<QString, Held>;
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.userType()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isInteger(const QVariant& v)
+{
+    return isNumber(v) && v.userType() != QMetaType::Double && v.userType() != QMetaType::Float;
+}
+
+bool same(const Held& a, const Held& b)
+{
+    if (isNumber(a.value) && isNumber(b.value)) {
+        const double x = a.value.toDouble(), y = b.value.toDouble();
+        if (x == y || (std::isnan(x) && std::isnan(y)))
+            return true;
+        return std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y));
+    }
+    return a.text == b.text;
+}
+
+// A leaf's place below the configuration, list items by their index: item
+// names come from a program-wide counter and differ between two files.
+QString placeOf(const Param* p, const Param* root)
+{
+    QStringList parts;
+    for (const Param* at = p; at && at != root; at = at->parentParam()) {
+        const Param* parent = at->parentParam();
+        if (parent && qobject_cast<const param::ParamList*>(parent))
+            parts.prepend(QStringLiteral("[%1]").arg(parent->children().indexOf(const_cast<Param*>(at))));
+        else
+            parts.prepend(at->objectName());
+    }
+    return QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
+Param* paramAt(Param* root, const QString& place)
+{
+    Param* at = root;
+    for (const QString& part : place.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QList<Param*> kids = at->children();
+        Param* next = nullptr;
+        if (part.startsWith(QLatin1Char('[')) && qobject_cast<param::ParamList*>(at)) {
+            const int i = part.mid(1, part.size() - 2).toInt();
+            next = kids.value(i);
+        } else {
+            for (Param* kid : kids)
+                if (kid->objectName() == part)
+                    next = kid;
+        }
+        if (!next)
+            return nullptr;
+        at = next;
+    }
+    return at;
+}
+
+void walk(Param* p, const std::function<void(Param*)>& visit)
+{
+    visit(p);
+    for (Param* child : p->children())
+        if (!child->isOnDeathRow() && !child->isDying())
+            walk(child, visit);
+}
+
+// An adjusted input is set through itself; the real leaf below it holds the
+// request and is no row of a page.
+bool isRequestOfAdjusted(const Leaf* leaf)
+{
+    return leaf->className().endsWith(QLatin1String("RealLeaf"));
+}
+
+bool isAdjusted(const Leaf* leaf)
+{
+    return leaf->className().contains(QLatin1String("LeafInputAdj")) && !isRequestOfAdjusted(leaf);
+}
+
+// What an inspector can set on a page: an input or basic leaf that applies,
+// is shown, is not locked and holds a value.
+bool isEditable(const Leaf* leaf)
+{
+    const int type = leaf->leafType();
+    if (isRequestOfAdjusted(leaf))
+        return false;
+    if (type != Leaf::TypeInput && type != Leaf::TypeRunTimeInput && type != Leaf::TypeBasic && !isAdjusted(leaf))
+        return false;
+    if (!leaf->isUiEnabled() || !leaf->isShown())
+        return false;
+    if (leaf->widgetProperties().testFlag(Param::WP_STOPMODE_DISABLED))
+        return false;
+    return leaf->variantValue().isValid();
+}
+
+// The acquisition state, the analysis mode and the product switch the file's
+// mode: the configurations choose them, the walk does not.
+bool switchesMode(const QString& place)
+{
+    return place == QLatin1String("/userState") || place == QLatin1String("/analysis")
+        || place == QLatin1String("/productId") || place == QLatin1String("/productMap");
+}
+
+Snapshot snapshotOf(config::Config* root)
+{
+    Transaction guard(true);
+    Snapshot snapshot;
+    walk(root, [&](Param* p) {
+        auto* leaf = qobject_cast<Leaf*>(p);
+        if (!leaf || leaf->leafType() == Leaf::TypeUI)
+            return;
+        const QString place = placeOf(leaf, root);
+        if (isDerivedOnLoad(place))
+            return;
+        Held held;
+        try {
+            held.text = leaf->toString();
+            held.value = leaf->variantValue();
+        } catch (const Exception& e) {
+            held.text = QStringLiteral("<throws: ") + e.message() + QLatin1Char('>');
+        }
+        snapshot.insert(place, held);
+    });
+    return snapshot;
+}
+
+// Another valid value: the next valid choice, the flipped flag, the text with
+// a marker, the number one step inside its range. Invalid when there is none.
+QVariant otherValue(const Leaf* leaf)
+{
+    const QVariant current = leaf->variantValue();
+    if (leaf->isEnumerable()) {
+        const Leaf::ChoiceList choices = leaf->choices(true);
+        const int at = choices.indexOf(current);
+        for (int step = 1; step < choices.size(); ++step) {
+            const QVariant next = choices.at((at + step + choices.size()) % choices.size()).value;
+            if (next != current)
+                return next;
+        }
+        return QVariant();
+    }
+    if (current.userType() == QMetaType::Bool)
+        return QVariant(!current.toBool());
+    if (current.userType() == QMetaType::QString) {
+        const QString marker = QStringLiteral("rt");
+        const int longest = leaf->precision();
+        QString text = current.toString() + marker;
+        if (longest > 0 && text.size() > longest)
+            text = marker.left(longest);
+        return text == current.toString() ? QVariant(QStringLiteral("q")) : QVariant(text);
+    }
+    if (!isNumber(current))
+        return QVariant();
+    const Leaf::Traits traits = Leaf::Traits::fromVariant(leaf->traits(false));
+    const bool hasMin = isNumber(traits.min()), hasMax = isNumber(traits.max());
+    const double lo = hasMin ? traits.min().toDouble() : -1e300, hi = hasMax ? traits.max().toDouble() : 1e300;
+    const double c = current.toDouble();
+    double step = traits.step().isValid() ? std::fabs(traits.step().toDouble()) : 0.0;
+    if (!(step > 0) || !std::isfinite(step))
+        step = hasMin && hasMax && hi > lo ? (hi - lo) / 10.0 : (c != 0 ? std::fabs(c) * 0.1 : 1.0);
+    if (isInteger(current))
+        step = std::max(1.0, std::round(step));
+    double x = c + step > hi ? c - step : c + step;
+    if (x < lo)
+        x = isInteger(current) ? std::round((lo + hi) / 2) : (lo + hi) / 2;
+    if (x == c || !std::isfinite(x))
+        return QVariant();
+    if (!isInteger(current))
+        return QVariant(x);
+    QVariant v = QVariant::fromValue(qlonglong(x));
+    v.convert(current.userType());
+    return v;
+}
+
+class SetupWalk : public FileFixture, public ::testing::WithParamInterface<Configuration>
+{
+protected:
+    // As the New command: a file of the product in the list, then the kind
+    // and the encoding chosen on its pages.
+    File* newFileOf(const QString& product)
+    {
+        File* file = nullptr;
+        {
+            Transaction guard;
+            param::ParamList* list = files();
+            list->beginChildrenChange();
+            file = new File(list, list->uniqueChildName(QStringLiteral("config_File")), product);
+            list->endChildrenChange();
+            EXPECT_TRUE(Transaction::finish());
+        }
+        const Kind kind = GetParam().kind;
+        if (kind == Kind::Mono || kind == Kind::Tofd) {
+            addMonoProbe(file, enums::Probe::Connector::ChATxRx);
+            if (kind == Kind::Tofd)
+                addMonoProbe(file, enums::Probe::Connector::ChARx);
+        }
+        if (kind != Kind::Sectorial) {
+            Transaction guard;
+            const int type = kind == Kind::Linear ? enums::Scan::UserType::LinearPE
+                : kind == Kind::Mono              ? enums::Scan::UserType::MonoPE
+                                                  : enums::Scan::UserType::TOFD;
+            file->config()->scans()->at(0)->userType()->setValue(
+                enums::Scan::UserType::Value(enums::Scan::UserType::E(type)));
+            QString reason;
+            EXPECT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+        }
+        if (kind == Kind::Mono || kind == Kind::Tofd) {
+            // A single-element scan uses no array probe.
+            Transaction guard;
+            config::ProbeList* probes = file->config()->probes();
+            for (int i = probes->count() - 1; i >= 0; --i)
+                if (!static_cast<config::Probe*>(probes->at(i))->isMono())
+                    probes->removeChild(probes->at(i));
+            QString reason;
+            EXPECT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+        }
+        if (GetParam().encoded) {
+            Transaction guard;
+            file->config()->encoders()->setup()->setValue(enums::Encoder::Setup::ScanAxisOnly);
+            QString reason;
+            EXPECT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+        }
+        return file;
+    }
+
+    void addMonoProbe(File* file, int connector)
+    {
+        Transaction guard;
+        auto* probe = static_cast<config::Probe*>(
+            file->config()->probes()->addChild(config::ProbeMono::staticClassName()));
+        probe->connector()->setVariantValue(QVariant(uint(connector)));
+        QString reason;
+        EXPECT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+    }
+
+    // Every leaf's place, the set-up lock last: once set, it locks the rest.
+    static QStringList placesOf(File* file)
+    {
+        Transaction guard(true);
+        QStringList places, last;
+        walk(file->config(), [&](Param* p) {
+            auto* leaf = qobject_cast<Leaf*>(p);
+            if (!leaf || leaf->leafType() == Leaf::TypeUI)
+                return;
+            const QString place = placeOf(leaf, file->config());
+            if (switchesMode(place))
+                return;
+            (place.endsWith(QLatin1String("/lockSetup")) ? last : places) << place;
+        });
+        return places + last;
+    }
+
+    // Sets the leaf at `place` to another valid value when it is editable;
+    // a value offered and refused is a failure.
+    static void setOther(File* file, const QString& place)
+    {
+        auto* leaf = qobject_cast<Leaf*>(paramAt(file->config(), place));
+        if (!leaf || !isEditable(leaf))
+            return;
+        const QVariant value = otherValue(leaf);
+        if (!value.isValid())
+            return;
+        bool accepted = false;
+        try {
+            accepted = leaf->setVariantValue(value);
+        } catch (const Exception& e) {
+            ADD_FAILURE() << place.toStdString() << " threw " << e.message().toStdString();
+        }
+        EXPECT_TRUE(accepted) << place.toStdString() << " refused " << value.toString().toStdString();
+    }
+
+    // Saved as Save saves it (a new file under a name of its own, an opened
+    // one in place), closed, and opened as Open opens it.
+    File* saveCloseAndReopen(File* file, const QString& name = QString())
+    {
+        QString target = name.isEmpty() ? QString() : path(name);
+        {
+            Transaction guard;
+            if (target.isEmpty()) {
+                target = file->filePath();
+                file->save();
+            } else {
+                file->saveAs(target, true);
+            }
+            EXPECT_TRUE(Transaction::finish());
+        }
+        {
+            Transaction guard;
+            files()->removeChild(file);
+            EXPECT_TRUE(Transaction::finish());
+        }
+        Transaction guard;
+        VersionCheckScope strict(true);
+        auto* reopened = static_cast<File*>(files()->addChild());
+        reopened->load(target);
+        EXPECT_TRUE(Transaction::finish());
+        return reopened;
+    }
+
+    // Saves, reopens, compares; then the same through a second save.
+    void expectRoundTrip(File* file, const QString& name)
+    {
+        const Snapshot before = snapshotOf(file->config());
+        File* reopened = saveCloseAndReopen(file, name + QStringLiteral(".utcfg"));
+        const Snapshot after = snapshotOf(reopened->config());
+        expectSame(before, after, "reopened");
+        File* again = saveCloseAndReopen(reopened);
+        expectSame(after, snapshotOf(again->config()), "saved again");
+        Transaction guard;
+        files()->removeChild(again);
+    }
+
+    static void expectSame(const Snapshot& before, const Snapshot& after, const char* when)
+    {
+        QStringList differences;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const auto found = after.find(it.key());
+            if (found == after.end())
+                differences << it.key() + QStringLiteral(": ") + it->text + QStringLiteral(" -> <missing>");
+            else if (!same(*it, *found))
+                differences << it.key() + QStringLiteral(": ") + it->text + QStringLiteral(" -> ") + found->text;
+        }
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            if (!before.contains(it.key()))
+                differences << it.key() + QStringLiteral(": <absent> -> ") + it->text;
+        EXPECT_TRUE(differences.isEmpty())
+            << when << ":\n" << differences.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+TEST_P(SetupWalk, everyEditableLeafComesBackThroughSaveAndReopen)
+{
+    const auto& products = config::Config::ProductId::productList();
+    ASSERT_FALSE(products.isEmpty());
+    for (const auto& product : products) {
+        const QString id = product.value.toString();
+        SCOPED_TRACE(id.toStdString());
+        // One change at a time, each in a transaction of its own.
+        File* stepwise = newFileOf(id);
+        for (const QString& place : placesOf(stepwise)) {
+            SCOPED_TRACE(place.toStdString());
+            Transaction guard;
+            setOther(stepwise, place);
+            QString reason;
+            EXPECT_TRUE(Transaction::finish(reason)) << place.toStdString() << ": " << reason.toStdString();
+        }
+        expectRoundTrip(stepwise, id + QStringLiteral("-stepwise"));
+        // Every change in one transaction.
+        File* together = newFileOf(id);
+        {
+            Transaction guard;
+            for (const QString& place : placesOf(together))
+                setOther(together, place);
+            QString reason;
+            EXPECT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+        }
+        expectRoundTrip(together, id + QStringLiteral("-together"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SetupWalk,
+                         ::testing::Values(Configuration { Kind::Sectorial, false }, Configuration { Kind::Sectorial, true },
+                                           Configuration { Kind::Linear, false }, Configuration { Kind::Linear, true },
+                                           Configuration { Kind::Mono, false }, Configuration { Kind::Mono, true },
+                                           Configuration { Kind::Tofd, false }, Configuration { Kind::Tofd, true }),
+                         nameOf);
+
+} // namespace
