@@ -20,6 +20,7 @@
 #include "session/cursors/peak.h"
 #include "session/session.h"
 #include "session/views/view2ddata.h"
+#include "ylib/numbertext.h"
 
 #include <QCoreApplication>
 
@@ -294,7 +295,7 @@ QString YReportMaker::deltaText(session::Cursor* cursor, const char* pattern) co
     const double dh = std::fabs(reports::numberOf(h0) - reports::numberOf(h1));
     const double dv = std::fabs(reports::numberOf(v0) - reports::numberOf(v1));
     return reportText(pattern)
-        .arg(QString::number(dv, 'f', v0->precision()), QString::number(dh, 'f', h0->precision()),
+        .arg(datatype::fixedText(dv, v0->precision()), datatype::fixedText(dh, h0->precision()),
              reports::unitSymbol(v0), reports::unitSymbol(h0));
 }
 

@@ -15,6 +15,7 @@
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
 #include "session/views/view2ddata.h"
+#include "ylib/numbertext.h"
 
 #include <QCoreApplication>
 
@@ -222,7 +223,7 @@ void YReportMaker::addDeltaRow(ReportTable& table, const ViewLayout& layout, ses
         bool okB = false;
         const double va = la ? la->valueString().toDouble(&okA) : 0.0;
         const double vb = lb ? lb->valueString().toDouble(&okB) : 0.0;
-        table[column].append(okA && okB ? QString::number(va - vb, 'f', la->precision()) + QLatin1Char(' ') +
+        table[column].append(okA && okB ? datatype::fixedText(va - vb, la->precision()) + QLatin1Char(' ') +
                                               reports::unitSymbol(la)
                                         : QCoreApplication::translate("ReportMsg", "N/A"));
     }
