@@ -270,7 +270,7 @@ void ParamTreeView::editClicked(const QModelIndex& index)
         if (!model())
             return;
         if (model()->flags(index).testFlag(Qt::ItemIsEditable)) {
-            edit(index);
+            editIfEditable(index);
             return;
         }
         // A value the state of the file locks says why it opens no editor.
