@@ -174,6 +174,12 @@ void ParamTreeView::resizeEvent(QResizeEvent* event)
     BaseTreeView::resizeEvent(event);
 }
 
+void ParamTreeView::showReadings()
+{
+    if (auto* delegate = qobject_cast<zel::param::ParamItemDelegate*>(itemDelegateForColumn(1)))
+        delegate->setInvalidReadingsAsDashes(true);
+}
+
 void ParamTreeView::fitColumns()
 {
     // The bar's width is kept free whether it shows or not, so that the
