@@ -1093,11 +1093,11 @@
     </message>
     <message>
         <source>Linear P&amp;C</source>
-        <translation>Линейное P&amp;C</translation>
+        <translation>Линейное раздельное</translation>
     </message>
     <message>
         <source>Linear PE</source>
-        <translation>Линейное PE</translation>
+        <translation>Линейное совмещённое</translation>
     </message>
     <message>
         <source>Linear Slow</source>
@@ -1213,11 +1213,11 @@
     </message>
     <message>
         <source>Mono P&amp;C</source>
-        <translation>Одноэл. P&amp;C</translation>
+        <translation>Одноэл. раздельное</translation>
     </message>
     <message>
         <source>Mono PE</source>
-        <translation>Одноэл. PE</translation>
+        <translation>Одноэл. совмещённое</translation>
     </message>
     <message>
         <source>Mono Square</source>
@@ -1565,7 +1565,7 @@
     </message>
     <message>
         <source>S1 - Sectorial PE Gain</source>
-        <translation>S1 - секторное PE, усиление</translation>
+        <translation>S1 - секторное совмещённое, усиление</translation>
     </message>
     <message>
         <source>SC</source>
@@ -1641,11 +1641,11 @@
     </message>
     <message>
         <source>Sectorial P&amp;C</source>
-        <translation>Секторное P&amp;C</translation>
+        <translation>Секторное раздельное</translation>
     </message>
     <message>
         <source>Sectorial PE</source>
-        <translation>Секторное PE</translation>
+        <translation>Секторное совмещённое</translation>
     </message>
     <message>
         <source>Sensitivity Curve</source>
@@ -1865,7 +1865,7 @@
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation>Trundler 2</translation>
+        <translation>Тележка 2</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>
