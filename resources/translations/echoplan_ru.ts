@@ -1714,7 +1714,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation>Калибровка чувствительности</translation>
+        <translation>Калибровка чувствит.</translation>
     </message>
     <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
@@ -2257,7 +2257,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation>Калибровка чувствительности</translation>
+        <translation>Калибровка чувствит.</translation>
     </message>
     <message>
         <source>Encoding Area</source>

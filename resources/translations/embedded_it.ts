@@ -6682,7 +6682,7 @@
     </message>
     <message>
         <source>Sub-Sampling</source>
-        <translation>Sottocampionamento</translation>
+        <translation>Decimazione</translation>
     </message>
 </context>
 <context>
@@ -6697,7 +6697,7 @@
     </message>
     <message>
         <source>Sub-Sampling</source>
-        <translation>Sottocampionamento</translation>
+        <translation>Decimazione</translation>
     </message>
 </context>
 <context>

@@ -6375,7 +6375,7 @@
     </message>
     <message>
         <source>Sensitivity Cal Status</source>
-        <translation>Статус калибр. чувствительности</translation>
+        <translation>Статус калибр. чувствит.</translation>
     </message>
 </context>
 <context>
@@ -6490,7 +6490,7 @@
     </message>
     <message>
         <source>Signal Rectification</source>
-        <translation>Детектирование сигнала</translation>
+        <translation>Выпрямление сигнала</translation>
     </message>
 </context>
 <context>
@@ -7212,7 +7212,7 @@
     </message>
     <message>
         <source>Warnings Info</source>
-        <translation>Сведения о предупреждениях</translation>
+        <translation>Предупреждения</translation>
     </message>
 </context>
 <context>

@@ -2068,7 +2068,7 @@ T.update({
     'The velocity is now %1 m/s.': 'A hangsebesség most %1 m/s.',
     'Velocity Calibration': 'Hangsebesség-kalibrálás',
     'Wedge Delay Calibration': 'Ékkésleltetés-kalibrálás',
-    'Sensitivity Calibration': 'Érzékenységkalibrálás',
+    'Sensitivity Calibration': 'Érzékenység-kalibrálás',
     'Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.':
         'A hangsebességet ennek a letapogatásnak egy A-scanjén kalibrálja: helyezze két kapuját a Letapogatás lapon (Hangsebesség-kalibrálás) megadott két referenciareflektor visszhangjára, majd kattintson a Hseb jelzőjére, vagy válassza a Hangsebesség-kalibrálás pontot a Kurzor hozzáadása menüjében.',
     'Sizing curves are built on an A-scan of this scan: add the curve there (Add Cursor).':

@@ -1442,7 +1442,7 @@ T.update({
     "A ratio determining how much data to discard in order to reduce the resulting file size.": "Rapporto che fissa quanti dati scartare per ridurre il file.",
     "Chosen Sub-Samp.": "Sottocamp. scelto",
     "Chosen Sub-Sampling": "Sottocampionamento scelto",
-    "Sub-Sampling": "Sottocampionamento",
+    "Sub-Sampling": "Decimazione",
     "Auto Find Angle": "Ricerca automatica dell'angolo",
     "Auto Find Angle mode": "Modo di ricerca automatica dell'angolo",
     "Use to find the optimized angle in tandem mode": "Serve a trovare l'angolo ottimale in modo tandem",
