@@ -1093,11 +1093,11 @@
     </message>
     <message>
         <source>Linear P&amp;C</source>
-        <translation>Линейное раздельное</translation>
+        <translation>Линейное разд.</translation>
     </message>
     <message>
         <source>Linear PE</source>
-        <translation>Линейное совмещённое</translation>
+        <translation>Линейное совм.</translation>
     </message>
     <message>
         <source>Linear Slow</source>
@@ -1213,11 +1213,11 @@
     </message>
     <message>
         <source>Mono P&amp;C</source>
-        <translation>Одноэл. раздельное</translation>
+        <translation>Одноэл. разд.</translation>
     </message>
     <message>
         <source>Mono PE</source>
-        <translation>Одноэл. совмещённое</translation>
+        <translation>Одноэл. совм.</translation>
     </message>
     <message>
         <source>Mono Square</source>
@@ -1565,7 +1565,7 @@
     </message>
     <message>
         <source>S1 - Sectorial PE Gain</source>
-        <translation>S1 - секторное совмещённое, усиление</translation>
+        <translation>S1 - секторное совм., усиление</translation>
     </message>
     <message>
         <source>SC</source>
@@ -1641,11 +1641,11 @@
     </message>
     <message>
         <source>Sectorial P&amp;C</source>
-        <translation>Секторное раздельное</translation>
+        <translation>Секторное разд.</translation>
     </message>
     <message>
         <source>Sectorial PE</source>
-        <translation>Секторное совмещённое</translation>
+        <translation>Секторное совм.</translation>
     </message>
     <message>
         <source>Sensitivity Curve</source>
