@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Automated</source>
-        <translation>Автоматизированный</translation>
+        <translation>Автомат.</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1725,7 +1725,7 @@
     </message>
     <message>
         <source>Square-Wave</source>
-        <translation>Прямоугольный импульс</translation>
+        <translation>Прямоуг. импульс</translation>
     </message>
     <message>
         <source>Stacking</source>

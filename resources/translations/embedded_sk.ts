@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Automated</source>
-        <translation>Automatizované</translation>
+        <translation>Autom.</translation>
     </message>
     <message>
         <source>Automatic</source>

@@ -831,7 +831,7 @@ T.update({
     "Angles not in same quadrant.": "Winkel nicht im selben Quadranten.",
     "Angular": "Winkel", "Angular Box": "Winkelbox", "Auto": "Auto", "Auto: 1:2": "Auto: 1:2",
     "Auto: 5.0 MHz": "Auto: 5.0 MHz", "Auto: Mid (2.1-9.1 MHz)": "Auto: Mittel (2.1-9.1 MHz)",
-    "Automated": "Automatisiert", "Automatic": "Automatisch", "Averaging": "Mittelung",
+    "Automated": "Autom.", "Automatic": "Automatisch", "Averaging": "Mittelung",
     "Axial": "Axial", "Axial Concave": "Axial konkav", "Axial Convex": "Axial konvex",
     "B-scan": "B-Scan", "B-scan Corrected": "B-Scan korrigiert", "Back Wall": "Rückwand",
     "Background": "Hintergrund", "Basic": "Basis", "Beam View": "Strahlansicht",

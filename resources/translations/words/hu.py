@@ -88,7 +88,7 @@ T.update({
     'Auto: 1:2': 'Auto: 1:2',
     'Auto: 5.0 MHz': 'Auto: 5.0 MHz',
     'Auto: Mid (2.1-9.1 MHz)': 'Auto: közép (2.1-9.1 MHz)',
-    'Automated': 'Automatizált',
+    'Automated': 'Autom.',
     'Automatic': 'Automatikus',
     'Averaging': 'Átlagolás',
     'Axial': 'Axiális',

@@ -86,7 +86,7 @@ T.update({
     'Auto: 1:2': 'Auto: 1:2',
     'Auto: 5.0 MHz': 'Auto: 5.0 MHz',
     'Auto: Mid (2.1-9.1 MHz)': 'Auto: stred (2.1-9.1 MHz)',
-    'Automated': 'Automatizované',
+    'Automated': 'Autom.',
     'Automatic': 'Automaticky',
     'Averaging': 'Priemerovanie',
     'Axial': 'Axiálne',
