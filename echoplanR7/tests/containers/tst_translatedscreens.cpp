@@ -446,6 +446,8 @@ TEST_F(TranslatedScreensTest, TheLastEnglishWordsSpeakEveryOfferedLanguage)
                 const QString shown = catalogueText(code, "ColorPalette", name.toUtf8().constData());
                 EXPECT_EQ(zel::gui::shownPaletteName(name), shown);
                 EXPECT_EQ(choices.nameOf(name), shown);
+                // A choice keeps the stored name, which a typed or saved name finds.
+                EXPECT_EQ(choices.valueOf(name).toString(), name);
             }
             EXPECT_EQ(choices.nameOf(own.name), own.name);
             EXPECT_EQ(prefs->defaultPalette.value().value(), QStringLiteral("Rainbow"));
