@@ -36,7 +36,7 @@ param::Leaf::ChoiceList paletteChoices()
 {
     param::Leaf::ChoiceList list;
     for (auto it = gui::colorPalettes.constBegin(); it != gui::colorPalettes.constEnd(); ++it)
-        list << param::Leaf::Choice(it.key(), it.key());
+        list << param::Leaf::Choice(it.key(), it.key(), gui::shownPaletteName(it.key()));
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "device/utfiltersetting.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 
 #include <limits>
@@ -28,6 +29,15 @@ UT::FilterSetting::FilterSetting(param::Param* parent, const QString& name)
 }
 
 UT::FilterSetting::~FilterSetting() = default;
+
+QString UT::FilterSetting::uiNameShort() const
+{
+    if (!trIndex().isNull())
+        return param::Param::uiNameShort();
+    const QString name = defaultUiName();
+    const QString shown = QCoreApplication::translate("List_Member", name.toUtf8().constData());
+    return shown.isEmpty() ? name : shown;
+}
 
 void UT::FilterSetting::loadXml(const QDomElement& element)
 {

@@ -15,6 +15,10 @@ public:
 
     // Completes a missing centre frequency from the two cut frequencies.
     void loadXml(const QDomElement& element) override;
+    // A setting named after its band ("5.0 MHz", "Mid (2.1-9.1 MHz)") shows
+    // the name in the interface language, its unit symbol included, on the
+    // Scan page, behind "Auto:" and in the report alike.
+    QString uiNameShort() const override;
     unsigned xmlVersion() const override { return 3; }
 
     param::LeafT<BaseType<bool>>* prioritize() const { return mPrioritize; }

@@ -14,6 +14,7 @@
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/session.h"
+#include "ylib/filedialoglook.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
@@ -316,10 +317,19 @@ QString saveFilter(bool recording, bool analysed)
 QString askSavePath(QWidget* parent, const QString& filter)
 {
     QString chosen;
-    QString target = sSavePathHook ? sSavePathHook(filter)
-                                   : QFileDialog::getSaveFileName(
-                                       parent, QCoreApplication::translate("EchoplanMainWindow", "Save As"),
-                                       qApp->property("MyFilesPath").toString(), filter, &chosen);
+    QString target;
+    if (sSavePathHook) {
+        target = sSavePathHook(filter);
+    } else {
+        QFileDialog dialog(parent, QCoreApplication::translate("EchoplanMainWindow", "Save As"),
+                           qApp->property("MyFilesPath").toString(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        zel::gui::giveInterfaceLook(dialog, zel::gui::interfaceLocale());
+        if (dialog.exec() == QDialog::Accepted) {
+            target = dialog.selectedFiles().value(0);
+            chosen = dialog.selectedNameFilter();
+        }
+    }
     if (target.isEmpty() || !QFileInfo(target).suffix().isEmpty())
         return target;
     if (chosen.isEmpty())

@@ -3,6 +3,7 @@
 #include "i3d/measureguidelinevtk.h"
 #include "paramsys/prefs.h"
 #include "ylib/logger.h"
+#include "ylib/numbertext.h"
 
 #include <vtkFollower.h>
 #include <vtkPolyDataMapper.h>
@@ -118,11 +119,11 @@ void MeasurementsVTK::setDistance(const int& i, const QVector3D& from, const QVe
     const float d = (to - from).length();
     QString text;
     if (percent)
-        text = QString::number(d / reference, 'f', 2) + QStringLiteral("%");
+        text = zel::datatype::fixedText(d / reference, 2) + QStringLiteral("%");
     else if (isImperial())
-        text = QString::number(d / 25.4, 'f', 3);
+        text = zel::datatype::fixedText(d / 25.4, 3);
     else
-        text = QString::number(d, 'f', 2);
+        text = zel::datatype::fixedText(d, 2);
     setText(i, text);
     double b[6];
     textFollower(i)->GetBounds(b);

@@ -14,6 +14,7 @@
 #include "enums/catalogue.h"
 #include "enums/datatype.h"
 #include "enums/enum.h"
+#include "ylib/numbertext.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -317,7 +318,7 @@ template <class T> struct LeafRealValue
     static bool isEnumerable() { return false; }
     static QString displayText(const T& v, int precision)
     {
-        return QString::number(v.value(), 'f', precision < 0 ? 0 : precision);
+        return datatype::fixedText(v.value(), precision);
     }
 };
 
@@ -387,10 +388,7 @@ template <> struct LeafValue<datatype::Size2d>
     static bool isEnumerable() { return false; }
     static QString displayText(const T& v, int precision)
     {
-        const int p = precision < 0 ? 0 : precision;
-        return QStringLiteral("%1,%2")
-            .arg(v.first(), p, 'f', p, QLatin1Char('0'))
-            .arg(v.second(), p, 'f', p, QLatin1Char('0'));
+        return datatype::fixedText(v.first(), precision) + QLatin1Char(',') + datatype::fixedText(v.second(), precision);
     }
 };
 
@@ -422,12 +420,9 @@ template <> struct LeafValue<datatype::Point3d>
     static bool isEnumerable() { return false; }
     static QString displayText(const T& v, int precision)
     {
-        const int p = precision < 0 ? 0 : precision;
-        const QLatin1Char zero('0');
-        return QStringLiteral("%1,%2,%3")
-            .arg(v.x(), p, 'f', p, zero)
-            .arg(v.y(), p, 'f', p, zero)
-            .arg(v.z(), p, 'f', p, zero);
+        const QLatin1Char comma(',');
+        return datatype::fixedText(v.x(), precision) + comma + datatype::fixedText(v.y(), precision) + comma
+            + datatype::fixedText(v.z(), precision);
     }
 };
 

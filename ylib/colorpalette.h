@@ -34,5 +34,10 @@ extern Q_DECL_EXPORT QMap<QString, ColorPalette> colorPalettes;
 // The name the shell and the palette files' reader use for the same registry.
 inline QMap<QString, ColorPalette>& sColorPalettes = colorPalettes;
 
+// The name a palette shows: a built-in palette's in the interface language,
+// a palette of the user's as the user named it. Views, the preferences and
+// the palette files keep the stored name.
+Q_DECL_EXPORT QString shownPaletteName(const QString& name);
+
 } // namespace gui
 } // namespace zel

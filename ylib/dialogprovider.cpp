@@ -1,5 +1,7 @@
 #include "ylib/dialogprovider.h"
 
+#include "ylib/filedialoglook.h"
+
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -30,7 +32,12 @@ void DialogProvider::setInstance(DialogProvider* provider)
 QString DialogProvider::getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                         const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    giveInterfaceLook(dialog, interfaceLocale());
+    if (exec(dialog) != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString DialogProvider::getSaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir,
@@ -39,6 +46,7 @@ QString DialogProvider::getSaveFileNameWithSuffix(QWidget* parent, const QString
     QFileDialog dialog(parent, caption, dir, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    giveInterfaceLook(dialog, interfaceLocale());
     if (exec(dialog) != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
@@ -47,7 +55,12 @@ QString DialogProvider::getSaveFileNameWithSuffix(QWidget* parent, const QString
 QString DialogProvider::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                         const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    giveInterfaceLook(dialog, interfaceLocale());
+    if (exec(dialog) != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString DialogProvider::getText(QWidget* parent, const QString& title, const QString& label,

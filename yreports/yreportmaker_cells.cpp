@@ -20,6 +20,7 @@
 #include "session/cursors/peak.h"
 #include "session/session.h"
 #include "session/views/view2ddata.h"
+#include "ylib/numbertext.h"
 
 #include <QCoreApplication>
 
@@ -72,17 +73,18 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     config::Scan* scan = view ? view->scan() : nullptr;
     if (!scan)
         return QString();
-    const int n = reports::valueOf(scan->index()).toInt() + 1;
+    // The scan as the panels name it ("S1"; "V1" in Portuguese).
+    const QString name = scan->numberedName();
     const int scanType = reports::valueOf(scan->scanType()).toInt();
     const char* pattern = nullptr;
     switch (entry.viewType) {
     case VT::SLScan:
-        pattern = scanType != enums::Scan::Type::Sectorial ? QT_TRANSLATE_NOOP("YReportMaker", "S%1 L-Scan")
-                                                            : QT_TRANSLATE_NOOP("YReportMaker", "S%1 S-Scan");
+        pattern = scanType != enums::Scan::Type::Sectorial ? QT_TRANSLATE_NOOP("YReportMaker", "%1 L-Scan")
+                                                            : QT_TRANSLATE_NOOP("YReportMaker", "%1 S-Scan");
         break;
     case VT::AScan:
     case VT::Conventional:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 A-Scan");
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 A-Scan");
         break;
     // Every type that opens as the D-scan (recorded, scrolling or encoded)
     // is named as its view is titled on screen, "D-Scan View".
@@ -93,48 +95,48 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     case VT::ScrollingDScan:
     case VT::EncodedBScan:
     case VT::EncodedDScan:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 D-Scan");
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 D-Scan");
         break;
     case VT::ThicknessBScan:
     case VT::ThicknessBScanEnc:
     case VT::ScrollingThicknessBScan:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 Thickness B-Scan");
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 Thickness B-Scan");
         break;
     case VT::CScan:
     case VT::ScrollingCScan:
     case VT::EncodedCScan:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 C-Scan");
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 C-Scan");
         break;
     case VT::LScan:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 L-Scan");
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 L-Scan");
         break;
     case VT::Top:
     case VT::ScrollingTop:
     case VT::EncodedTop:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 Top View");
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 Top View");
         break;
     case VT::End:
     case VT::ScrollingEnd:
     case VT::EncodedEnd:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 End View");
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 End View");
         break;
     case VT::ScrollingTOFD:
     case VT::EncodedTOFD:
     case VT::TOFD:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 TOFD");
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 TOFD");
         break;
     case VT::MergedCScan:
     case VT::MergedCScanEncoded:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 Merged C-Scan");
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 Merged C-Scan");
         break;
     case VT::MergedTop:
     case VT::MergedTopEncoded:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 Merged Top View");
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 Merged Top View");
         break;
     default:
         break;
     }
-    QString caption = pattern ? QCoreApplication::translate("YReportMaker", pattern).arg(n) : QStringLiteral("");
+    QString caption = pattern ? QCoreApplication::translate("YReportMaker", pattern).arg(name) : QStringLiteral("");
     if (entry.viewNumber >= 1)
         caption = QString::number(entry.viewNumber) + QStringLiteral(": ") + caption;
     return caption;
@@ -294,7 +296,7 @@ QString YReportMaker::deltaText(session::Cursor* cursor, const char* pattern) co
     const double dh = std::fabs(reports::numberOf(h0) - reports::numberOf(h1));
     const double dv = std::fabs(reports::numberOf(v0) - reports::numberOf(v1));
     return reportText(pattern)
-        .arg(QString::number(dv, 'f', v0->precision()), QString::number(dh, 'f', h0->precision()),
+        .arg(datatype::fixedText(dv, v0->precision()), datatype::fixedText(dh, h0->precision()),
              reports::unitSymbol(v0), reports::unitSymbol(h0));
 }
 

@@ -15,6 +15,7 @@
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
 #include "session/views/view2ddata.h"
+#include "ylib/numbertext.h"
 
 #include <QCoreApplication>
 
@@ -228,7 +229,7 @@ void YReportMaker::addDeltaRow(ReportTable& table, const ViewLayout& layout, ses
             lb->valueString().toDouble(&okB);
         const double va = okA ? la->uiLeaf()->variantValue().toDouble(&okA) : 0.0;
         const double vb = okB ? lb->uiLeaf()->variantValue().toDouble(&okB) : 0.0;
-        table[column].append(okA && okB ? QString::number(va - vb, 'f', la->precision()) + QLatin1Char(' ') +
+        table[column].append(okA && okB ? datatype::fixedText(va - vb, la->precision()) + QLatin1Char(' ') +
                                               reports::unitSymbol(la)
                                         : QCoreApplication::translate("ReportMsg", "N/A"));
     }

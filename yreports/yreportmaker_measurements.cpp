@@ -12,6 +12,7 @@
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/peak.h"
+#include "ylib/numbertext.h"
 
 #include <QCoreApplication>
 
@@ -46,7 +47,7 @@ QString difference(param::Param* p, double value, const QString& name)
     param::Leaf* leaf = reports::uiLeafOf(p);
     if (!leaf)
         return QCoreApplication::translate("ReportMsg", "N/A");
-    return name + QLatin1Char(' ') + QString::number(value, 'f', leaf->precision()) + QLatin1Char(' ') +
+    return name + QLatin1Char(' ') + datatype::fixedText(value, leaf->precision()) + QLatin1Char(' ') +
            reports::unitSymbol(leaf);
 }
 

@@ -413,7 +413,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
     const auto own = [](auto* kind, auto leaf) -> param::Param* { return kind ? (kind->*leaf)() : nullptr; };
     QList<ReportRow> rows;
     addLeaves(rows, {scan->userType()});
-    addRow(rows, msg("Gain , Ref"), uiLeafOf(scan->gain().gain()), uiLeafOf(scan->gain().gainRef()));
+    addRow(rows, msg("Gain, Ref"), uiLeafOf(scan->gain().gain()), uiLeafOf(scan->gain().gainRef()));
     addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"),
            uiLeafOf(scan->gain().softwareGain()));
 

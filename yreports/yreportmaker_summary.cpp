@@ -163,7 +163,7 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
     }
     addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"),
            uiLeafOf(scan->gain().softwareGain()));
-    addRow(rows, QCoreApplication::translate("ReportMsg", "Gain , Ref"), uiLeafOf(scan->gain().gain()),
+    addRow(rows, QCoreApplication::translate("ReportMsg", "Gain, Ref"), uiLeafOf(scan->gain().gain()),
            uiLeafOf(scan->gain().gainRef()));
     param::Leaf* startPath = uiLeafOf(scan->paths().startPath());
     param::Leaf* stopPath = uiLeafOf(scan->paths().stopPath());

@@ -471,10 +471,24 @@ TEST_F(ParamTreeViewTest, AClickEditsAnEditableValueAndSaysWhyALockedOneIsNot)
             QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
         }
         settle();
-        qInstallMessageHandler(before);
-        EXPECT_FALSE(gLogged.contains(QStringLiteral("edit: editing failed"))) << qPrintable(gLogged.join('\n'));
         EXPECT_EQ(view.indexWidget(component) != nullptr, c.edits);
         EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.said);
+        QToolTip::hideText();
+        // The value again, once its editor is closed: the cell is selected
+        // now, and Qt opens the editor of a selected cell itself, a moment
+        // after the click.
+        if (QWidget* editor = view.indexWidget(component)) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+            settle();
+            ASSERT_EQ(view.indexWidget(component), nullptr);
+        }
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(component).center());
+        if (c.edits) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view.indexWidget(component) != nullptr; }, 5000));
+        }
+        settle();
+        qInstallMessageHandler(before);
+        EXPECT_FALSE(gLogged.contains(QStringLiteral("edit: editing failed"))) << qPrintable(gLogged.join('\n'));
         QToolTip::hideText();
     }
 }

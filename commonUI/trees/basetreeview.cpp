@@ -158,9 +158,15 @@ bool BaseTreeView::editCurrent()
 {
     const bool items = hasItems();
     // A cell that opens no editor is not asked for one.
-    if (items && model()->flags(currentIndex()).testFlag(Qt::ItemIsEditable))
-        edit(currentIndex());
+    if (items)
+        editIfEditable(currentIndex());
     return items;
+}
+
+void BaseTreeView::editIfEditable(const QModelIndex& index)
+{
+    if (model() && model()->flags(index).testFlag(Qt::ItemIsEditable))
+        QAbstractItemView::edit(index, QAbstractItemView::AllEditTriggers, nullptr);
 }
 
 QModelIndex BaseTreeView::firstInvalid(const QModelIndex& parent) const
@@ -303,8 +309,8 @@ void BaseTreeView::slotActivated(const QModelIndex& index)
         }
         if (category)
             setExpanded(index.sibling(index.row(), 0), !isExpanded(index.sibling(index.row(), 0)));
-        else if (model() && (model()->flags(index) & Qt::ItemIsEditable))
-            edit(index);
+        else
+            editIfEditable(index);
     });
 }
 

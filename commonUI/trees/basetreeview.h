@@ -66,6 +66,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Reports the help of a row (an invalid index for none).
     virtual void requestHelp(const QModelIndex& index) = 0;
+    // Opens the editor of an editable cell. A cell whose editor is open or
+    // about to open (a click on the selected cell starts Qt's own delayed
+    // edit) is left as it is, where QAbstractItemView::edit(index) would
+    // log "edit: editing failed".
+    void editIfEditable(const QModelIndex& index);
 
 protected slots:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

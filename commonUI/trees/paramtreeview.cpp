@@ -174,6 +174,12 @@ void ParamTreeView::resizeEvent(QResizeEvent* event)
     BaseTreeView::resizeEvent(event);
 }
 
+void ParamTreeView::showReadings()
+{
+    if (auto* delegate = qobject_cast<zel::param::ParamItemDelegate*>(itemDelegateForColumn(1)))
+        delegate->setInvalidReadingsAsDashes(true);
+}
+
 void ParamTreeView::fitColumns()
 {
     // The bar's width is kept free whether it shows or not, so that the
@@ -270,7 +276,7 @@ void ParamTreeView::editClicked(const QModelIndex& index)
         if (!model())
             return;
         if (model()->flags(index).testFlag(Qt::ItemIsEditable)) {
-            edit(index);
+            editIfEditable(index);
             return;
         }
         // A value the state of the file locks says why it opens no editor.

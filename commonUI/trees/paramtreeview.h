@@ -19,6 +19,11 @@ public:
     ParamTreeView(QWidget* parent, const QString& name);
     ~ParamTreeView() override;
 
+    // For a list of readings: a reading without a value (a gate without a
+    // peak, a difference of such) reads "--" without a mark, as the view
+    // headers say it, rather than its last number and a fault's mark.
+    void showReadings();
+
 signals:
     // Declared for the panels that connect to it; never emitted here.
     void currentConfigChanged(QString fileId);

@@ -13,6 +13,7 @@
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "ylib/filedialoglook.h"
 #include "ylib/logger.h"
 #include "ylib/partialcopy.h"
 #include "ylib/programsettings.h"
@@ -278,6 +279,7 @@ QString CSVDoc::askFileName(bool forSaving, const QString& proposedName)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    gui::giveInterfaceLook(dialog, gui::interfaceLocale());
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);

@@ -359,12 +359,21 @@ QString Scan::uiNameShort() const
     const Param* parent = parentParam();
     if (!parent)
         return QString();
-    const int position = parent->children().indexOf(const_cast<Scan*>(this));
-    const QString number = position < 0 ? QStringLiteral("0") : QString::number(position + 1);
     QString reason;
-    if (mUserType->isValid(reason))
+    if (mUserType->isValid(reason)) {
+        const int position = parent->children().indexOf(const_cast<Scan*>(this));
+        const QString number = position < 0 ? QStringLiteral("0") : QString::number(position + 1);
         return QCoreApplication::translate("Parameter::Scan", "S%1 - %2")
             .arg(number, mUserType->contentsString());
+    }
+    return numberedName();
+}
+
+QString Scan::numberedName() const
+{
+    const Param* parent = parentParam();
+    const int position = parent ? parent->children().indexOf(const_cast<Scan*>(this)) : -1;
+    const QString number = position < 0 ? QStringLiteral("0") : QString::number(position + 1);
     return QCoreApplication::translate("Parameter::Scan", "S%1").arg(number);
 }
 

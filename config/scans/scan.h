@@ -224,6 +224,9 @@ public:
 
     // --- Param ---
     QString uiNameShort() const override;
+    // "S1", "S2" in the interface language: the scan's number as the panels
+    // name it, which the report's view captions carry too.
+    QString numberedName() const;
     void loadXml(const QDomElement& element) override;
     bool isApplicable(const Param* child = nullptr) const override;
     int checkValue(QString& reason) const override;

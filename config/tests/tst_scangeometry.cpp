@@ -5,6 +5,7 @@
 // the clock.
 #include "filefixture.h"
 
+#include "config/configproductid.h"
 #include "config/configproductmap.h"
 #include "config/fullaperturepravailable.h"
 #include "config/geometry/part.h"
@@ -313,6 +314,47 @@ TEST_F(ScanGeometry, TooManyBeamsNameTheAnglesTheResolutionAndThePage)
     Transaction guard(true);
     EXPECT_EQ(s->elements().beamQty()->value().value(), 71u);
     EXPECT_EQ(s->focalLaws().focalLawList()->value().size(), 71);
+}
+
+// The fan of 35° to 70° at 0.1° makes 351 beams: each device takes as many
+// as its profile states, and the one that takes fewer refuses them with the
+// same count a Play shows; none plays what another refuses for itself.
+TEST_F(ScanGeometry, EachProductTakesTheBeamsItsProfileStates)
+{
+    struct Case
+    {
+        const char* product;
+        unsigned most;
+    };
+    const Case cases[] = { { "calden", 128 }, { "mirel1664", 1024 }, { "mirel16128", 1024 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        {
+            Transaction guard;
+            config()->productId()->setValue(QString::fromLatin1(c.product));
+        }
+        SScan* s = sectorial();
+        {
+            Transaction guard;
+            s->startAngle()->setValue(35.0);
+            s->stopAngleUser()->setValue(70.0);
+            s->angularResolution()->setValue(0.1);
+        }
+        {
+            Transaction guard(true);
+            EXPECT_EQ(s->elements().beamQty()->value().value(), 351u);
+            EXPECT_EQ(s->elements().beamQty()->max().value(), c.most);
+        }
+        const QString reason = reasonOf(s->elements().beamQty());
+        if (c.most < 351) {
+            EXPECT_THAT(reason.toStdString(), testing::HasSubstr("make 351 beams, more than the 128 the device takes"));
+        } else {
+            EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+        }
+        Transaction guard(true);
+        QString all(QLatin1String(""));
+        EXPECT_EQ(config()->isValid(all), c.most >= 351) << all.toStdString();
+    }
 }
 
 TEST_F(ScanGeometry, AVelocityThatIsNotAboveZeroIsNeverHandedToTheCalculator)

@@ -73,6 +73,7 @@ YInstrumentToolbarWidget::YInstrumentToolbarWidget(QString fileId, QWidget* pare
     mMeasurementsPoolView->setRootIsDecorated(false);
     mMeasurementsPoolView->setSelectionBehavior(QAbstractItemView::SelectRows);
     mMeasurementsPoolView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    mMeasurementsPoolView->showReadings();
     mMeasurementsLayout->addWidget(mMeasurementsPoolView, 0);
     mMeasurementsLayout->setContentsMargins(0, 0, 0, 0);
 

@@ -7,7 +7,6 @@
 #include "dorvutils/storedvariant.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/model.h"
-#include "paramsys/paramitemdelegate.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/logexceptions.h"
@@ -66,8 +65,7 @@ LayoutItemMeasurement::LayoutItemMeasurement(QWidget* parent)
     mPoolView->setSelectionBehavior(QAbstractItemView::SelectRows);
     mPoolView->installEventFilter(this);
     mPoolView->setRootIsDecorated(false);
-    if (auto* delegate = qobject_cast<zel::param::ParamItemDelegate*>(mPoolView->itemDelegateForColumn(1)))
-        delegate->setInvalidReadingsAsDashes(true);
+    mPoolView->showReadings();
 
     mSelectionView = new ParamTreeView(this, QStringLiteral("meassel_tab"));
     mSelectionView->setFixedHeight(32);

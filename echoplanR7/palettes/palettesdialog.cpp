@@ -122,8 +122,7 @@ public:
     QString currentName() const { return shownName; }
     QString shownText() const
     {
-        return shownName.isEmpty() ? newPaletteText()
-                                   : QCoreApplication::translate("List_Member", shownName.toUtf8().constData());
+        return shownName.isEmpty() ? newPaletteText() : zel::gui::shownPaletteName(shownName);
     }
 
     PalettesDialog* q;
@@ -151,7 +150,7 @@ void PalettesDialog::PalettesDialogPrivate::fillPaletteCombo()
     paletteCombo->addItem(newPaletteText(), QString());
     paletteCombo->insertSeparator(1);
     for (auto it = colorPalettes.cbegin(); it != colorPalettes.cend(); ++it) {
-        const QString text = QCoreApplication::translate("List_Member", it.key().toUtf8().constData());
+        const QString text = zel::gui::shownPaletteName(it.key());
         if (it.value().builtIn)
             paletteCombo->addItem(QIcon(QStringLiteral(":/images/logo.png")), text, it.key());
         else

@@ -162,15 +162,21 @@ void Sheet::slotCreateReport()
                 defaultName += QStringLiteral(".pdf");
             }
 
+            // Reports keep a folder of their own: File > Open goes on
+            // starting where the data files are. The first report starts
+            // there too.
             QSettings settings = zel::programSettings();
-            const QString folder =
-                settings.value(QStringLiteral("lastdirectory"), qApp->property("MyFilesPath")).toString();
+            const QString folder = settings
+                                       .value(QStringLiteral("lastdirectoryreport"),
+                                           settings.value(QStringLiteral("lastdirectory"),
+                                               qApp->property("MyFilesPath")))
+                                       .toString();
             QString chosen = zel::gui::DialogProvider::instance()->getSaveFileName(
                 this, tr("Save report as..."), folder + QDir::separator() + defaultName, tr("Report files (*.pdf)"));
             progress->setValue(20);
             if (chosen.isEmpty())
                 return;
-            settings.setValue(QStringLiteral("lastdirectory"), QFileInfo(chosen).absolutePath());
+            settings.setValue(QStringLiteral("lastdirectoryreport"), QFileInfo(chosen).absolutePath());
             if (!chosen.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
                 // The dialog confirmed the name without the suffix: ask
                 // before replacing the file the report really writes.

@@ -139,10 +139,12 @@ inline QStringList cutNames(ParamTreeView& tree)
             const QRect cell = tree.visualRect(index);
             const QRectF shown = QRectF(cell).intersected(QRectF(viewport->rect()));
             QString texts;
+            QStringList lines;
             bool inside = true;
             for (const TextRecorder::Painted& text : painted)
                 if (cell.contains(text.rect.center().toPoint())) {
                     texts += text.text;
+                    lines << text.text.trimmed();
                     inside = inside && shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.rect);
                 }
             auto bare = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
@@ -150,6 +152,20 @@ inline QStringList cutNames(ParamTreeView& tree)
                 cut << QStringLiteral("\"%1\" painted \"%2\"%3 in %4 px")
                            .arg(name, texts, inside ? QString() : QStringLiteral(" out of its cell"))
                            .arg(cell.width());
+            // A word broken across two lines keeps a few letters on each:
+            // "...justierun" over "g" reads as a cut.
+            for (int k = 1; k < lines.size(); ++k) {
+                const QString before = lines.at(k - 1).section(QLatin1Char(' '), -1);
+                const QString after = lines.at(k).section(QLatin1Char(' '), 0, 0);
+                // Scripts written without spaces break between any two signs.
+                const bool spaced = before.isEmpty() || before.back().script() != QChar::Script_Han;
+                const bool broken = spaced && !before.isEmpty() && !after.isEmpty() && before.back().isLetter()
+                    && after.front().isLetter() && name.contains(before + after);
+                if (broken && (before.size() < 3 || after.size() < 3))
+                    cut << QStringLiteral("\"%1\" broken as \"%2/%3\" in %4 px")
+                               .arg(name, before, after)
+                               .arg(cell.width());
+            }
             walk(index);
         }
     };

@@ -23,6 +23,7 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "paramsys/transformstack.h"
+#include "ylib/numbertext.h"
 
 #include <cmath>
 
@@ -352,8 +353,8 @@ void ScanVTK::updateMeasurements()
         }
         if (mMode != 2) {
             const double p = ray.at(ray.size() - 1).path;
-            const QString t1 = MeasurementsVTK::isImperial() ? QString::number(p / 25.4, 'f', 3)
-                                                             : QString::number(p, 'f', 1);
+            const QString t1 = MeasurementsVTK::isImperial() ? zel::datatype::fixedText(p / 25.4, 3)
+                                                             : zel::datatype::fixedText(p, 1);
             if (!fileExists())
                 return;
             QVector3D projection;

@@ -231,6 +231,14 @@ TEST_F(UnitLeaf, DisplayTextsRoundToThePrecisionAndCarryTheUnit)
             "1000000000.00 mm²", "1000000000" },
         { new LeafT<datatype::Lapse>(r, QStringLiteral("s"), datatype::Lapse(1e16)),
             "10000000000000000.0000000000", nullptr, "1e+16" },
+        // A value that rounds to zero shows no sign, whichever side it lies on.
+        { new LeafT<datatype::Position>(r, QStringLiteral("t"), datatype::Position(-0.004)), "0.00", "0.00 mm",
+            "-0.004" },
+        { new LeafT<datatype::Position>(r, QStringLiteral("u"), datatype::Position(-0.0)), "0.00", "0.00 mm",
+            "0" },
+        { new LeafT<datatype::Gain>(r, QStringLiteral("v"), datatype::Gain(-0.04)), "0.0", "0.0 dB", "-0.04" },
+        { new LeafT<datatype::Position>(r, QStringLiteral("w"), datatype::Position(-0.006)), "-0.01", "-0.01 mm",
+            "-0.006" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

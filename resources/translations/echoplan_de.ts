@@ -311,6 +311,89 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>3-level Threshold</source>
+        <translation>3-Stufen-Schwelle</translation>
+    </message>
+    <message>
+        <source>3-level Threshold Inverted</source>
+        <translation>3-Stufen-Schwelle invertiert</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude</source>
+        <translation>ABF-Amplitude</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude Inverted</source>
+        <translation>ABF-Amplitude invertiert</translation>
+    </message>
+    <message>
+        <source>Aeronautic</source>
+        <translation>Luftfahrt</translation>
+    </message>
+    <message>
+        <source>Aeronautic Inverted</source>
+        <translation>Luftfahrt invertiert</translation>
+    </message>
+    <message>
+        <source>Cubic Law</source>
+        <translation>Kubisches Gesetz</translation>
+    </message>
+    <message>
+        <source>Cubic Law Inverted</source>
+        <translation>Kubisches Gesetz invertiert</translation>
+    </message>
+    <message>
+        <source>Fire Ice</source>
+        <translation>Feuer-Eis</translation>
+    </message>
+    <message>
+        <source>Fire Ice Inverted</source>
+        <translation>Feuer-Eis invertiert</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Grayscale Inverted</source>
+        <translation>Graustufen invertiert</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>Rainbow Inverted</source>
+        <translation>Regenbogen invertiert</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>Spectrum Inverted</source>
+        <translation>Spektrum invertiert</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>TOFD Inverted</source>
+        <translation>TOFD invertiert</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Thermisch</translation>
+    </message>
+    <message>
+        <source>Thermal Inverted</source>
+        <translation>Thermisch invertiert</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
@@ -1496,7 +1579,7 @@ Möchten Sie es ersetzen?</translation>
     <name>Inspection::VoltagePA</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for phased-array scans.</source>
-        <translation>Stellt die Spannung des Rechteckpulses für Phased-Array-Scans ein.</translation>
+        <translation>Stellt die Spannung des Rechteckpulses für Gruppenstrahler-Scans ein.</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
@@ -1504,7 +1587,7 @@ Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
-        <translation>Spannung Phased Array</translation>
+        <translation>Spannung Gruppenstrahler</translation>
     </message>
 </context>
 <context>
@@ -1627,7 +1710,7 @@ Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source>Velocity Calibration</source>
-        <translation>Schallgeschwindigkeitsjustierung</translation>
+        <translation>Schallgeschwindigkeits-Justierung</translation>
     </message>
     <message>
         <source>Wedge Delay Calibration</source>
@@ -1635,7 +1718,7 @@ Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation>Empfindlichkeitsjustierung</translation>
+        <translation>Empfindlichkeits-Justierung</translation>
     </message>
     <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
@@ -2170,7 +2253,7 @@ Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source>Velocity Calibration</source>
-        <translation>Schallgeschwindigkeitsjustierung</translation>
+        <translation>Schallgeschwindigkeits-Justierung</translation>
     </message>
     <message>
         <source>Wedge Delay Calibration</source>
@@ -2178,7 +2261,7 @@ Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation>Empfindlichkeitsjustierung</translation>
+        <translation>Empfindlichkeits-Justierung</translation>
     </message>
     <message>
         <source>Encoding Area</source>
@@ -2570,7 +2653,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>This product does not support Phased Array setups.</source>
-        <translation>Dieses Produkt unterstützt keine Phased-Array-Konfigurationen.</translation>
+        <translation>Dieses Produkt unterstützt keine Gruppenstrahler-Konfigurationen.</translation>
     </message>
     <message>
         <source>Quantity of PA probes is over the limit of %1.</source>
@@ -2905,8 +2988,8 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
         <translation>Signalverarbeitung*</translation>
     </message>
     <message>
-        <source>Gain , Ref</source>
-        <translation>Verstärkung , Ref.</translation>
+        <source>Gain, Ref</source>
+        <translation>Verstärkung, Ref.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
@@ -3511,19 +3594,19 @@ Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source>A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.</source>
-        <translation>Eine Sektoransicht und ein A-Bild für jeden Phased-Array-Scan, ein A-Bild für jeden konventionellen Scan und eine TOFD-Ansicht für jeden TOFD-Scan.</translation>
+        <translation>Eine Sektoransicht und ein A-Bild für jeden Gruppenstrahler-Scan, ein A-Bild für jeden konventionellen Scan und eine TOFD-Ansicht für jeden TOFD-Scan.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.</source>
-        <translation>Sektor-, A-Bild- und B-Bild-Ansicht jedes Phased-Array-Scans, die seinem Winkelcursor folgen; A-Bild und B-Bild jedes konventionellen Scans; TOFD-Ansicht und A-Bild jedes TOFD-Scans.</translation>
+        <translation>Sektor-, A-Bild- und B-Bild-Ansicht jedes Gruppenstrahler-Scans, die seinem Winkelcursor folgen; A-Bild und B-Bild jedes konventionellen Scans; TOFD-Ansicht und A-Bild jedes TOFD-Scans.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Sektor-, A-Bild-, B-Bild- und C-Bild-Ansicht jedes Phased-Array-Scans, verbunden durch seinen Winkelcursor und die Blende seines A-Bilds; A-Bild und C-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.</translation>
+        <translation>Sektor-, A-Bild-, B-Bild- und C-Bild-Ansicht jedes Gruppenstrahler-Scans, verbunden durch seinen Winkelcursor und die Blende seines A-Bilds; A-Bild und C-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.</translation>
     </message>
     <message>
         <source>Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Sektoransicht, A-Bild und Draufsicht jedes Phased-Array-Scans, die Draufsicht über die ganze Fläche, die seine Schallbündel abdecken; A-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.</translation>
+        <translation>Sektoransicht, A-Bild und Draufsicht jedes Gruppenstrahler-Scans, die Draufsicht über die ganze Fläche, die seine Schallbündel abdecken; A-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.</translation>
     </message>
     <message>
         <source>A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.</source>
@@ -3547,19 +3630,19 @@ Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source>The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.</source>
-        <translation>Die Kalibrierung eines einzelnen Scans: sein A-Bild mit zwei Blenden für die Echos der Referenzreflektoren; bei einem Phased-Array-Scan auch seine Sektoransicht und die Vorlaufkeil-Laufzeit- und Empfindlichkeitskurven aller seiner Schallbündel.</translation>
+        <translation>Die Kalibrierung eines einzelnen Scans: sein A-Bild mit zwei Blenden für die Echos der Referenzreflektoren; bei einem Gruppenstrahler-Scan auch seine Sektoransicht und die Vorlaufkeil-Laufzeit- und Empfindlichkeitskurven aller seiner Schallbündel.</translation>
     </message>
     <message>
         <source>The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.</source>
-        <translation>Die Sektoransicht jedes Phased-Array-Scans, das A-Bild des ersten mit der Blende des zusammengeführten C-Bilds sowie das zusammengeführte C-Bild und die zusammengeführte Draufsicht, die jede Indexposition eines zweiachsigen Rasters platzieren, aus einem Scan oder aus mehreren zusammengefügt.</translation>
+        <translation>Die Sektoransicht jedes Gruppenstrahler-Scans, das A-Bild des ersten mit der Blende des zusammengeführten C-Bilds sowie das zusammengeführte C-Bild und die zusammengeführte Draufsicht, die jede Indexposition eines zweiachsigen Rasters platzieren, aus einem Scan oder aus mehreren zusammengefügt.</translation>
     </message>
     <message>
         <source>The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.</source>
-        <translation>Die Sektoransicht und das A-Bild jedes Phased-Array-Scans neben der zusammengeführten Draufsicht des ersten, die jede Indexposition eines zweiachsigen Rasters über die ganze Fläche platziert, die seine Schallbündel abdecken: das zusammengeführte Bild eines Sektorscans, der kein C-Bild hat.</translation>
+        <translation>Die Sektoransicht und das A-Bild jedes Gruppenstrahler-Scans neben der zusammengeführten Draufsicht des ersten, die jede Indexposition eines zweiachsigen Rasters über die ganze Fläche platziert, die seine Schallbündel abdecken: das zusammengeführte Bild eines Sektorscans, der kein C-Bild hat.</translation>
     </message>
     <message>
         <source>%1 PA</source>
-        <translation>%1 PA</translation>
+        <translation>%1 GS</translation>
     </message>
     <message>
         <source>%1 Conv</source>
@@ -3656,48 +3739,48 @@ Möchten Sie es ersetzen?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
-        <source>S%1 L-Scan</source>
-        <translation>S%1 L-Scan</translation>
+        <source>%1 L-Scan</source>
+        <translation>%1 L-Scan</translation>
     </message>
     <message>
-        <source>S%1 S-Scan</source>
-        <translation>S%1 S-Scan</translation>
+        <source>%1 S-Scan</source>
+        <translation>%1 S-Scan</translation>
     </message>
     <message>
-        <source>S%1 A-Scan</source>
-        <translation>S%1 A-Scan</translation>
+        <source>%1 A-Scan</source>
+        <translation>%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
+        <source>%1 D-Scan</source>
+        <translation>%1 D-Scan</translation>
     </message>
     <message>
-        <source>S%1 Thickness B-Scan</source>
-        <translation>S%1 Dicken-B-Scan</translation>
+        <source>%1 Thickness B-Scan</source>
+        <translation>%1 Dicken-B-Scan</translation>
     </message>
     <message>
-        <source>S%1 C-Scan</source>
-        <translation>S%1 C-Scan</translation>
+        <source>%1 C-Scan</source>
+        <translation>%1 C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Top View</source>
-        <translation>S%1 Draufsicht</translation>
+        <source>%1 Top View</source>
+        <translation>%1 Draufsicht</translation>
     </message>
     <message>
-        <source>S%1 End View</source>
-        <translation>S%1 Stirnansicht</translation>
+        <source>%1 End View</source>
+        <translation>%1 Stirnansicht</translation>
     </message>
     <message>
-        <source>S%1 TOFD</source>
-        <translation>S%1 TOFD</translation>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
     </message>
     <message>
-        <source>S%1 Merged C-Scan</source>
-        <translation>S%1 zusammengeführter C-Scan</translation>
+        <source>%1 Merged C-Scan</source>
+        <translation>%1 zusammengeführter C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Merged Top View</source>
-        <translation>S%1 zusammengeführte Draufsicht</translation>
+        <source>%1 Merged Top View</source>
+        <translation>%1 zusammengeführte Draufsicht</translation>
     </message>
     <message>
         <source>Wedge %1</source>
@@ -4662,7 +4745,7 @@ Wenden Sie sich an den Support.</translation>
     </message>
     <message>
         <source>Scan %1 is phased-array but not a phased-array scan object.</source>
-        <translation>Scan %1 ist Phased-Array, aber kein Phased-Array-Scanobjekt.</translation>
+        <translation>Scan %1 ist Gruppenstrahler, aber kein Gruppenstrahler-Scanobjekt.</translation>
     </message>
     <message>
         <source>Scan %1 is sectorial but not a sectorial scan object.</source>
@@ -4705,7 +4788,7 @@ Wenden Sie sich an den Support.</translation>
     </message>
     <message>
         <source>The device has no phased-array channel.</source>
-        <translation>Das Gerät hat keinen Phased-Array-Kanal.</translation>
+        <translation>Das Gerät hat keinen Gruppenstrahler-Kanal.</translation>
     </message>
     <message>
         <source>The velocity of scan %1 must be above 0.</source>

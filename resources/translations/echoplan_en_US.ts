@@ -311,6 +311,89 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>3-level Threshold</source>
+        <translation>3-level Threshold</translation>
+    </message>
+    <message>
+        <source>3-level Threshold Inverted</source>
+        <translation>3-level Threshold Inverted</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude</source>
+        <translation>ABF Amplitude</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude Inverted</source>
+        <translation>ABF Amplitude Inverted</translation>
+    </message>
+    <message>
+        <source>Aeronautic</source>
+        <translation>Aeronautic</translation>
+    </message>
+    <message>
+        <source>Aeronautic Inverted</source>
+        <translation>Aeronautic Inverted</translation>
+    </message>
+    <message>
+        <source>Cubic Law</source>
+        <translation>Cubic Law</translation>
+    </message>
+    <message>
+        <source>Cubic Law Inverted</source>
+        <translation>Cubic Law Inverted</translation>
+    </message>
+    <message>
+        <source>Fire Ice</source>
+        <translation>Fire Ice</translation>
+    </message>
+    <message>
+        <source>Fire Ice Inverted</source>
+        <translation>Fire Ice Inverted</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>Grayscale Inverted</source>
+        <translation>Grayscale Inverted</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>Rainbow Inverted</source>
+        <translation>Rainbow Inverted</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Spectrum Inverted</source>
+        <translation>Spectrum Inverted</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>TOFD Inverted</source>
+        <translation>TOFD Inverted</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Thermal</translation>
+    </message>
+    <message>
+        <source>Thermal Inverted</source>
+        <translation>Thermal Inverted</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
@@ -2905,8 +2988,8 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Signal Processing*</translation>
     </message>
     <message>
-        <source>Gain , Ref</source>
-        <translation>Gain , Ref</translation>
+        <source>Gain, Ref</source>
+        <translation>Gain, Ref</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
@@ -3656,48 +3739,48 @@ Do you want to replace it?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
-        <source>S%1 L-Scan</source>
-        <translation>S%1 L-Scan</translation>
+        <source>%1 L-Scan</source>
+        <translation>%1 L-Scan</translation>
     </message>
     <message>
-        <source>S%1 S-Scan</source>
-        <translation>S%1 S-Scan</translation>
+        <source>%1 S-Scan</source>
+        <translation>%1 S-Scan</translation>
     </message>
     <message>
-        <source>S%1 A-Scan</source>
-        <translation>S%1 A-Scan</translation>
+        <source>%1 A-Scan</source>
+        <translation>%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
+        <source>%1 D-Scan</source>
+        <translation>%1 D-Scan</translation>
     </message>
     <message>
-        <source>S%1 Thickness B-Scan</source>
-        <translation>S%1 Thickness B-Scan</translation>
+        <source>%1 Thickness B-Scan</source>
+        <translation>%1 Thickness B-Scan</translation>
     </message>
     <message>
-        <source>S%1 C-Scan</source>
-        <translation>S%1 C-Scan</translation>
+        <source>%1 C-Scan</source>
+        <translation>%1 C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Top View</source>
-        <translation>S%1 Top View</translation>
+        <source>%1 Top View</source>
+        <translation>%1 Top View</translation>
     </message>
     <message>
-        <source>S%1 End View</source>
-        <translation>S%1 End View</translation>
+        <source>%1 End View</source>
+        <translation>%1 End View</translation>
     </message>
     <message>
-        <source>S%1 TOFD</source>
-        <translation>S%1 TOFD</translation>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
     </message>
     <message>
-        <source>S%1 Merged C-Scan</source>
-        <translation>S%1 Merged C-Scan</translation>
+        <source>%1 Merged C-Scan</source>
+        <translation>%1 Merged C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Merged Top View</source>
-        <translation>S%1 Merged Top View</translation>
+        <source>%1 Merged Top View</source>
+        <translation>%1 Merged Top View</translation>
     </message>
     <message>
         <source>Wedge %1</source>

@@ -311,6 +311,89 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>3-level Threshold</source>
+        <translation>Umbral de 3 niveles</translation>
+    </message>
+    <message>
+        <source>3-level Threshold Inverted</source>
+        <translation>Umbral de 3 niveles invertido</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude</source>
+        <translation>Amplitud ABF</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude Inverted</source>
+        <translation>Amplitud ABF invertida</translation>
+    </message>
+    <message>
+        <source>Aeronautic</source>
+        <translation>Aeronáutica</translation>
+    </message>
+    <message>
+        <source>Aeronautic Inverted</source>
+        <translation>Aeronáutica invertida</translation>
+    </message>
+    <message>
+        <source>Cubic Law</source>
+        <translation>Ley cúbica</translation>
+    </message>
+    <message>
+        <source>Cubic Law Inverted</source>
+        <translation>Ley cúbica invertida</translation>
+    </message>
+    <message>
+        <source>Fire Ice</source>
+        <translation>Fuego y hielo</translation>
+    </message>
+    <message>
+        <source>Fire Ice Inverted</source>
+        <translation>Fuego y hielo invertido</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Grayscale Inverted</source>
+        <translation>Escala de grises invertida</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Arcoíris</translation>
+    </message>
+    <message>
+        <source>Rainbow Inverted</source>
+        <translation>Arcoíris invertido</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Espectro</translation>
+    </message>
+    <message>
+        <source>Spectrum Inverted</source>
+        <translation>Espectro invertido</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>TOFD Inverted</source>
+        <translation>TOFD invertida</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Térmica</translation>
+    </message>
+    <message>
+        <source>Thermal Inverted</source>
+        <translation>Térmica invertida</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
@@ -1496,7 +1579,7 @@ Do you want to replace it?</source>
     <name>Inspection::VoltagePA</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for phased-array scans.</source>
-        <translation>Ajusta la tensión del pulso cuadrado de los barridos phased array.</translation>
+        <translation>Ajusta la tensión del pulso cuadrado de los barridos de arreglo de fases.</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
@@ -1504,7 +1587,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Voltage Phased Array</source>
-        <translation>Tensión phased array</translation>
+        <translation>Tensión de arreglo de fases</translation>
     </message>
 </context>
 <context>
@@ -2570,7 +2653,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>This product does not support Phased Array setups.</source>
-        <translation>Este producto no admite configuraciones phased array.</translation>
+        <translation>Este producto no admite configuraciones de arreglo de fases.</translation>
     </message>
     <message>
         <source>Quantity of PA probes is over the limit of %1.</source>
@@ -2905,8 +2988,8 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Procesamiento de señal*</translation>
     </message>
     <message>
-        <source>Gain , Ref</source>
-        <translation>Ganancia , ref.</translation>
+        <source>Gain, Ref</source>
+        <translation>Ganancia, ref.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
@@ -3511,19 +3594,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.</source>
-        <translation>Una vista sectorial y un A-scan para cada escaneo phased array, un A-scan para cada escaneo convencional y una vista TOFD para cada escaneo TOFD.</translation>
+        <translation>Una vista sectorial y un A-scan para cada escaneo de arreglo de fases, un A-scan para cada escaneo convencional y una vista TOFD para cada escaneo TOFD.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.</source>
-        <translation>Vistas sectorial, A-scan y B-scan de cada escaneo phased array que siguen su cursor angular; A-scan y B-scan de cada escaneo convencional; vista TOFD y A-scan de cada escaneo TOFD.</translation>
+        <translation>Vistas sectorial, A-scan y B-scan de cada escaneo de arreglo de fases que siguen su cursor angular; A-scan y B-scan de cada escaneo convencional; vista TOFD y A-scan de cada escaneo TOFD.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Vistas sectorial, A-scan, B-scan y C-scan de cada escaneo phased array, enlazadas por su cursor angular y la puerta de su A-scan; A-scan y C-scan de cada escaneo convencional; vista TOFD de cada escaneo TOFD.</translation>
+        <translation>Vistas sectorial, A-scan, B-scan y C-scan de cada escaneo de arreglo de fases, enlazadas por su cursor angular y la puerta de su A-scan; A-scan y C-scan de cada escaneo convencional; vista TOFD de cada escaneo TOFD.</translation>
     </message>
     <message>
         <source>Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Vista sectorial, A-scan y vista superior de cada escaneo phased array, la vista superior sobre toda el área que cubren sus haces; A-scan de cada escaneo convencional; vista TOFD de cada escaneo TOFD.</translation>
+        <translation>Vista sectorial, A-scan y vista superior de cada escaneo de arreglo de fases, la vista superior sobre toda el área que cubren sus haces; A-scan de cada escaneo convencional; vista TOFD de cada escaneo TOFD.</translation>
     </message>
     <message>
         <source>A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.</source>
@@ -3547,19 +3630,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.</source>
-        <translation>La calibración de un solo escaneo: su A-scan con dos puertas para los ecos de los reflectores de referencia; para un escaneo phased array también su vista sectorial y las curvas de retardo de zapata y de sensibilidad de todos sus haces.</translation>
+        <translation>La calibración de un solo escaneo: su A-scan con dos puertas para los ecos de los reflectores de referencia; para un escaneo de arreglo de fases también su vista sectorial y las curvas de retardo de zapata y de sensibilidad de todos sus haces.</translation>
     </message>
     <message>
         <source>The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.</source>
-        <translation>La vista sectorial de cada escaneo phased array, el A-scan del primero con la puerta del C-scan fusionado, y el C-scan fusionado y la vista superior fusionada, que sitúan cada posición de índice de un barrido en dos ejes, de un escaneo o unida a partir de varios.</translation>
+        <translation>La vista sectorial de cada escaneo de arreglo de fases, el A-scan del primero con la puerta del C-scan fusionado, y el C-scan fusionado y la vista superior fusionada, que sitúan cada posición de índice de un barrido en dos ejes, de un escaneo o unida a partir de varios.</translation>
     </message>
     <message>
         <source>The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.</source>
-        <translation>La vista sectorial y el A-scan de cada escaneo phased array junto a la vista superior fusionada del primero, que sitúa cada posición de índice de un barrido en dos ejes sobre toda el área que cubren sus haces: la imagen fusionada de un escaneo sectorial, que no tiene C-scan.</translation>
+        <translation>La vista sectorial y el A-scan de cada escaneo de arreglo de fases junto a la vista superior fusionada del primero, que sitúa cada posición de índice de un barrido en dos ejes sobre toda el área que cubren sus haces: la imagen fusionada de un escaneo sectorial, que no tiene C-scan.</translation>
     </message>
     <message>
         <source>%1 PA</source>
-        <translation>%1 PA</translation>
+        <translation>%1 AF</translation>
     </message>
     <message>
         <source>%1 Conv</source>
@@ -3656,48 +3739,48 @@ Do you want to replace it?</source>
 <context>
     <name>YReportMaker</name>
     <message>
-        <source>S%1 L-Scan</source>
-        <translation>S%1 L-Scan</translation>
+        <source>%1 L-Scan</source>
+        <translation>%1 L-Scan</translation>
     </message>
     <message>
-        <source>S%1 S-Scan</source>
-        <translation>S%1 S-Scan</translation>
+        <source>%1 S-Scan</source>
+        <translation>%1 S-Scan</translation>
     </message>
     <message>
-        <source>S%1 A-Scan</source>
-        <translation>S%1 A-Scan</translation>
+        <source>%1 A-Scan</source>
+        <translation>%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
+        <source>%1 D-Scan</source>
+        <translation>%1 D-Scan</translation>
     </message>
     <message>
-        <source>S%1 Thickness B-Scan</source>
-        <translation>S%1 B-Scan de espesor</translation>
+        <source>%1 Thickness B-Scan</source>
+        <translation>%1 B-Scan de espesor</translation>
     </message>
     <message>
-        <source>S%1 C-Scan</source>
-        <translation>S%1 C-Scan</translation>
+        <source>%1 C-Scan</source>
+        <translation>%1 C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Top View</source>
-        <translation>S%1 vista superior</translation>
+        <source>%1 Top View</source>
+        <translation>%1 vista superior</translation>
     </message>
     <message>
-        <source>S%1 End View</source>
-        <translation>S%1 vista frontal</translation>
+        <source>%1 End View</source>
+        <translation>%1 vista frontal</translation>
     </message>
     <message>
-        <source>S%1 TOFD</source>
-        <translation>S%1 TOFD</translation>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
     </message>
     <message>
-        <source>S%1 Merged C-Scan</source>
-        <translation>S%1 C-Scan fusionado</translation>
+        <source>%1 Merged C-Scan</source>
+        <translation>%1 C-Scan fusionado</translation>
     </message>
     <message>
-        <source>S%1 Merged Top View</source>
-        <translation>S%1 vista superior fusionada</translation>
+        <source>%1 Merged Top View</source>
+        <translation>%1 vista superior fusionada</translation>
     </message>
     <message>
         <source>Wedge %1</source>
@@ -4662,7 +4745,7 @@ Contacte con el soporte.</translation>
     </message>
     <message>
         <source>Scan %1 is phased-array but not a phased-array scan object.</source>
-        <translation>El barrido %1 es phased array pero no es un objeto de barrido phased array.</translation>
+        <translation>El barrido %1 es de arreglo de fases pero no es un objeto de barrido de arreglo de fases.</translation>
     </message>
     <message>
         <source>Scan %1 is sectorial but not a sectorial scan object.</source>
@@ -4705,7 +4788,7 @@ Contacte con el soporte.</translation>
     </message>
     <message>
         <source>The device has no phased-array channel.</source>
-        <translation>El equipo no tiene canal phased array.</translation>
+        <translation>El equipo no tiene canal de arreglo de fases.</translation>
     </message>
     <message>
         <source>The velocity of scan %1 must be above 0.</source>

@@ -311,6 +311,89 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>3-level Threshold</source>
+        <translation>Seuil à 3 niveaux</translation>
+    </message>
+    <message>
+        <source>3-level Threshold Inverted</source>
+        <translation>Seuil à 3 niveaux inversé</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude</source>
+        <translation>Amplitude ABF</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude Inverted</source>
+        <translation>Amplitude ABF inversée</translation>
+    </message>
+    <message>
+        <source>Aeronautic</source>
+        <translation>Aéronautique</translation>
+    </message>
+    <message>
+        <source>Aeronautic Inverted</source>
+        <translation>Aéronautique inversé</translation>
+    </message>
+    <message>
+        <source>Cubic Law</source>
+        <translation>Loi cubique</translation>
+    </message>
+    <message>
+        <source>Cubic Law Inverted</source>
+        <translation>Loi cubique inversée</translation>
+    </message>
+    <message>
+        <source>Fire Ice</source>
+        <translation>Feu et glace</translation>
+    </message>
+    <message>
+        <source>Fire Ice Inverted</source>
+        <translation>Feu et glace inversé</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Grayscale Inverted</source>
+        <translation>Niveaux de gris inversés</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>Rainbow Inverted</source>
+        <translation>Arc-en-ciel inversé</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spectre</translation>
+    </message>
+    <message>
+        <source>Spectrum Inverted</source>
+        <translation>Spectre inversé</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>TOFD Inverted</source>
+        <translation>TOFD inversé</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Thermique</translation>
+    </message>
+    <message>
+        <source>Thermal Inverted</source>
+        <translation>Thermique inversé</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
@@ -2905,8 +2988,8 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
         <translation>Traitement du signal*</translation>
     </message>
     <message>
-        <source>Gain , Ref</source>
-        <translation>Gain , réf.</translation>
+        <source>Gain, Ref</source>
+        <translation>Gain, réf.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
@@ -3559,7 +3642,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 PA</source>
-        <translation>%1 PA</translation>
+        <translation>%1 ME</translation>
     </message>
     <message>
         <source>%1 Conv</source>
@@ -3656,48 +3739,48 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
-        <source>S%1 L-Scan</source>
-        <translation>S%1 L-Scan</translation>
+        <source>%1 L-Scan</source>
+        <translation>%1 L-Scan</translation>
     </message>
     <message>
-        <source>S%1 S-Scan</source>
-        <translation>S%1 S-Scan</translation>
+        <source>%1 S-Scan</source>
+        <translation>%1 S-Scan</translation>
     </message>
     <message>
-        <source>S%1 A-Scan</source>
-        <translation>S%1 A-Scan</translation>
+        <source>%1 A-Scan</source>
+        <translation>%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
+        <source>%1 D-Scan</source>
+        <translation>%1 D-Scan</translation>
     </message>
     <message>
-        <source>S%1 Thickness B-Scan</source>
-        <translation>S%1 B-Scan d'épaisseur</translation>
+        <source>%1 Thickness B-Scan</source>
+        <translation>%1 B-Scan d'épaisseur</translation>
     </message>
     <message>
-        <source>S%1 C-Scan</source>
-        <translation>S%1 C-Scan</translation>
+        <source>%1 C-Scan</source>
+        <translation>%1 C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Top View</source>
-        <translation>S%1 vue de dessus</translation>
+        <source>%1 Top View</source>
+        <translation>%1 vue de dessus</translation>
     </message>
     <message>
-        <source>S%1 End View</source>
-        <translation>S%1 vue de bout</translation>
+        <source>%1 End View</source>
+        <translation>%1 vue de bout</translation>
     </message>
     <message>
-        <source>S%1 TOFD</source>
-        <translation>S%1 TOFD</translation>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
     </message>
     <message>
-        <source>S%1 Merged C-Scan</source>
-        <translation>S%1 C-Scan fusionné</translation>
+        <source>%1 Merged C-Scan</source>
+        <translation>%1 C-Scan fusionné</translation>
     </message>
     <message>
-        <source>S%1 Merged Top View</source>
-        <translation>S%1 vue de dessus fusionnée</translation>
+        <source>%1 Merged Top View</source>
+        <translation>%1 vue de dessus fusionnée</translation>
     </message>
     <message>
         <source>Wedge %1</source>

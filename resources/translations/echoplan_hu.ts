@@ -311,6 +311,89 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>3-level Threshold</source>
+        <translation>3 szintű küszöb</translation>
+    </message>
+    <message>
+        <source>3-level Threshold Inverted</source>
+        <translation>Fordított 3 szintű küszöb</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude</source>
+        <translation>ABF amplitúdó</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude Inverted</source>
+        <translation>Fordított ABF amplitúdó</translation>
+    </message>
+    <message>
+        <source>Aeronautic</source>
+        <translation>Repülőipari</translation>
+    </message>
+    <message>
+        <source>Aeronautic Inverted</source>
+        <translation>Fordított repülőipari</translation>
+    </message>
+    <message>
+        <source>Cubic Law</source>
+        <translation>Köbös törvény</translation>
+    </message>
+    <message>
+        <source>Cubic Law Inverted</source>
+        <translation>Fordított köbös törvény</translation>
+    </message>
+    <message>
+        <source>Fire Ice</source>
+        <translation>Tűz-jég</translation>
+    </message>
+    <message>
+        <source>Fire Ice Inverted</source>
+        <translation>Fordított tűz-jég</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Szürkeárnyalat</translation>
+    </message>
+    <message>
+        <source>Grayscale Inverted</source>
+        <translation>Fordított szürkeárnyalat</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Szivárvány</translation>
+    </message>
+    <message>
+        <source>Rainbow Inverted</source>
+        <translation>Fordított szivárvány</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>Spectrum Inverted</source>
+        <translation>Fordított spektrum</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>TOFD Inverted</source>
+        <translation>Fordított TOFD</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Hőkép</translation>
+    </message>
+    <message>
+        <source>Thermal Inverted</source>
+        <translation>Fordított hőkép</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
@@ -1496,7 +1579,7 @@ Le szeretné cserélni?</translation>
     <name>Inspection::VoltagePA</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for phased-array scans.</source>
-        <translation>Phased array letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.</translation>
+        <translation>Fázisvezérelt letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
@@ -1504,7 +1587,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
-        <translation>Feszültség phased array</translation>
+        <translation>Fázisvezérelt feszültség</translation>
     </message>
 </context>
 <context>
@@ -1635,7 +1718,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation>Érzékenységkalibrálás</translation>
+        <translation>Érzékenység-kalibrálás</translation>
     </message>
     <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
@@ -2178,7 +2261,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation>Érzékenységkalibrálás</translation>
+        <translation>Érzékenység-kalibrálás</translation>
     </message>
     <message>
         <source>Encoding Area</source>
@@ -2570,7 +2653,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>This product does not support Phased Array setups.</source>
-        <translation>Ez a termék nem támogatja a phased array beállításokat.</translation>
+        <translation>Ez a termék nem támogatja a fázisvezérelt beállításokat.</translation>
     </message>
     <message>
         <source>Quantity of PA probes is over the limit of %1.</source>
@@ -2905,8 +2988,8 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
         <translation>Jelfeldolgozás*</translation>
     </message>
     <message>
-        <source>Gain , Ref</source>
-        <translation>Erősítés , ref.</translation>
+        <source>Gain, Ref</source>
+        <translation>Erősítés, ref.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
@@ -3511,19 +3594,19 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.</source>
-        <translation>Egy szektornézet és egy A-kép minden phased array szkenneléshez, egy A-kép minden hagyományos szkenneléshez és egy TOFD-nézet minden TOFD-szkenneléshez.</translation>
+        <translation>Egy szektornézet és egy A-kép minden fázisvezérelt szkenneléshez, egy A-kép minden hagyományos szkenneléshez és egy TOFD-nézet minden TOFD-szkenneléshez.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.</source>
-        <translation>Minden phased array szkennelés szektor-, A-kép- és B-kép-nézete, amelyek a szögkurzorát követik; minden hagyományos szkennelés A- és B-képe; minden TOFD-szkennelés TOFD-nézete és A-képe.</translation>
+        <translation>Minden fázisvezérelt szkennelés szektor-, A-kép- és B-kép-nézete, amelyek a szögkurzorát követik; minden hagyományos szkennelés A- és B-képe; minden TOFD-szkennelés TOFD-nézete és A-képe.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Minden phased array szkennelés szektor-, A-kép-, B-kép- és C-kép-nézete, a szögkurzora és az A-képe kapuja által összekapcsolva; minden hagyományos szkennelés A- és C-képe; minden TOFD-szkennelés TOFD-nézete.</translation>
+        <translation>Minden fázisvezérelt szkennelés szektor-, A-kép-, B-kép- és C-kép-nézete, a szögkurzora és az A-képe kapuja által összekapcsolva; minden hagyományos szkennelés A- és C-képe; minden TOFD-szkennelés TOFD-nézete.</translation>
     </message>
     <message>
         <source>Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Minden phased array szkennelés szektornézete, A-képe és felülnézete, a felülnézet a nyalábjai által lefedett teljes területről; minden hagyományos szkennelés A-képe; minden TOFD-szkennelés TOFD-nézete.</translation>
+        <translation>Minden fázisvezérelt szkennelés szektornézete, A-képe és felülnézete, a felülnézet a nyalábjai által lefedett teljes területről; minden hagyományos szkennelés A-képe; minden TOFD-szkennelés TOFD-nézete.</translation>
     </message>
     <message>
         <source>A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.</source>
@@ -3547,19 +3630,19 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.</source>
-        <translation>Egyetlen szkennelés kalibrálása: az A-képe két kapuval a referenciareflektorok visszhangjaihoz; phased array szkennelésnél a szektornézete és az összes nyalábja ékkésleltetési és érzékenységi görbéi is.</translation>
+        <translation>Egyetlen szkennelés kalibrálása: az A-képe két kapuval a referenciareflektorok visszhangjaihoz; fázisvezérelt szkennelésnél a szektornézete és az összes nyalábja ékkésleltetési és érzékenységi görbéi is.</translation>
     </message>
     <message>
         <source>The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.</source>
-        <translation>Minden phased array szkennelés szektornézete, az első A-képe az egyesített C-kép kapujával, valamint az egyesített C-kép és az egyesített felülnézet, amelyek egy kéttengelyes raszter minden indexpozícióját elhelyezik, egy szkennelésből vagy többől összeillesztve.</translation>
+        <translation>Minden fázisvezérelt szkennelés szektornézete, az első A-képe az egyesített C-kép kapujával, valamint az egyesített C-kép és az egyesített felülnézet, amelyek egy kéttengelyes raszter minden indexpozícióját elhelyezik, egy szkennelésből vagy többől összeillesztve.</translation>
     </message>
     <message>
         <source>The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.</source>
-        <translation>Minden phased array szkennelés szektornézete és A-képe az első egyesített felülnézete mellett, amely egy kéttengelyes raszter minden indexpozícióját elhelyezi a nyalábjai által lefedett teljes területen: egy szektorszkennelés egyesített képe, amelynek nincs C-képe.</translation>
+        <translation>Minden fázisvezérelt szkennelés szektornézete és A-képe az első egyesített felülnézete mellett, amely egy kéttengelyes raszter minden indexpozícióját elhelyezi a nyalábjai által lefedett teljes területen: egy szektorszkennelés egyesített képe, amelynek nincs C-képe.</translation>
     </message>
     <message>
         <source>%1 PA</source>
-        <translation>%1 PA</translation>
+        <translation>%1 FV</translation>
     </message>
     <message>
         <source>%1 Conv</source>
@@ -3656,48 +3739,48 @@ Le szeretné cserélni?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
-        <source>S%1 L-Scan</source>
-        <translation>S%1 L-Scan</translation>
+        <source>%1 L-Scan</source>
+        <translation>%1 L-Scan</translation>
     </message>
     <message>
-        <source>S%1 S-Scan</source>
-        <translation>S%1 S-Scan</translation>
+        <source>%1 S-Scan</source>
+        <translation>%1 S-Scan</translation>
     </message>
     <message>
-        <source>S%1 A-Scan</source>
-        <translation>S%1 A-Scan</translation>
+        <source>%1 A-Scan</source>
+        <translation>%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
+        <source>%1 D-Scan</source>
+        <translation>%1 D-Scan</translation>
     </message>
     <message>
-        <source>S%1 Thickness B-Scan</source>
-        <translation>S%1 vastagság B-Scan</translation>
+        <source>%1 Thickness B-Scan</source>
+        <translation>%1 vastagság B-Scan</translation>
     </message>
     <message>
-        <source>S%1 C-Scan</source>
-        <translation>S%1 C-Scan</translation>
+        <source>%1 C-Scan</source>
+        <translation>%1 C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Top View</source>
-        <translation>S%1 felülnézet</translation>
+        <source>%1 Top View</source>
+        <translation>%1 felülnézet</translation>
     </message>
     <message>
-        <source>S%1 End View</source>
-        <translation>S%1 véglapnézet</translation>
+        <source>%1 End View</source>
+        <translation>%1 véglapnézet</translation>
     </message>
     <message>
-        <source>S%1 TOFD</source>
-        <translation>S%1 TOFD</translation>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
     </message>
     <message>
-        <source>S%1 Merged C-Scan</source>
-        <translation>S%1 egyesített C-Scan</translation>
+        <source>%1 Merged C-Scan</source>
+        <translation>%1 egyesített C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Merged Top View</source>
-        <translation>S%1 egyesített felülnézet</translation>
+        <source>%1 Merged Top View</source>
+        <translation>%1 egyesített felülnézet</translation>
     </message>
     <message>
         <source>Wedge %1</source>
@@ -4662,7 +4745,7 @@ Segítségért forduljon az ügyfélszolgálathoz.</translation>
     </message>
     <message>
         <source>Scan %1 is phased-array but not a phased-array scan object.</source>
-        <translation>A(z) %1. letapogatás phased array, de nem phased array letapogatás-objektum.</translation>
+        <translation>A(z) %1. letapogatás fázisvezérelt, de nem fázisvezérelt letapogatás-objektum.</translation>
     </message>
     <message>
         <source>Scan %1 is sectorial but not a sectorial scan object.</source>
@@ -4705,7 +4788,7 @@ Segítségért forduljon az ügyfélszolgálathoz.</translation>
     </message>
     <message>
         <source>The device has no phased-array channel.</source>
-        <translation>A készüléknek nincs phased array csatornája.</translation>
+        <translation>A készüléknek nincs fázisvezérelt csatornája.</translation>
     </message>
     <message>
         <source>The velocity of scan %1 must be above 0.</source>

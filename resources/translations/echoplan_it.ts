@@ -311,6 +311,89 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>3-level Threshold</source>
+        <translation>Soglia a 3 livelli</translation>
+    </message>
+    <message>
+        <source>3-level Threshold Inverted</source>
+        <translation>Soglia a 3 livelli invertita</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude</source>
+        <translation>Ampiezza ABF</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude Inverted</source>
+        <translation>Ampiezza ABF invertita</translation>
+    </message>
+    <message>
+        <source>Aeronautic</source>
+        <translation>Aeronautica</translation>
+    </message>
+    <message>
+        <source>Aeronautic Inverted</source>
+        <translation>Aeronautica invertita</translation>
+    </message>
+    <message>
+        <source>Cubic Law</source>
+        <translation>Legge cubica</translation>
+    </message>
+    <message>
+        <source>Cubic Law Inverted</source>
+        <translation>Legge cubica invertita</translation>
+    </message>
+    <message>
+        <source>Fire Ice</source>
+        <translation>Fuoco-ghiaccio</translation>
+    </message>
+    <message>
+        <source>Fire Ice Inverted</source>
+        <translation>Fuoco-ghiaccio invertito</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Scala di grigi</translation>
+    </message>
+    <message>
+        <source>Grayscale Inverted</source>
+        <translation>Scala di grigi invertita</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Arcobaleno</translation>
+    </message>
+    <message>
+        <source>Rainbow Inverted</source>
+        <translation>Arcobaleno invertito</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spettro</translation>
+    </message>
+    <message>
+        <source>Spectrum Inverted</source>
+        <translation>Spettro invertito</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>TOFD Inverted</source>
+        <translation>TOFD invertita</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Termica</translation>
+    </message>
+    <message>
+        <source>Thermal Inverted</source>
+        <translation>Termica invertita</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
@@ -1496,7 +1579,7 @@ Sostituirlo?</translation>
     <name>Inspection::VoltagePA</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for phased-array scans.</source>
-        <translation>Regola la tensione dell'impulso quadro delle scansioni phased array.</translation>
+        <translation>Regola la tensione dell'impulso quadro delle scansioni a schiera fasata.</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
@@ -1504,7 +1587,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
-        <translation>Tensione phased array</translation>
+        <translation>Tensione a schiera fasata</translation>
     </message>
 </context>
 <context>
@@ -2570,7 +2653,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>This product does not support Phased Array setups.</source>
-        <translation>Questo prodotto non supporta configurazioni phased array.</translation>
+        <translation>Questo prodotto non supporta configurazioni a schiera fasata.</translation>
     </message>
     <message>
         <source>Quantity of PA probes is over the limit of %1.</source>
@@ -2905,8 +2988,8 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
         <translation>Elaborazione del segnale*</translation>
     </message>
     <message>
-        <source>Gain , Ref</source>
-        <translation>Guadagno , rif.</translation>
+        <source>Gain, Ref</source>
+        <translation>Guadagno, rif.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
@@ -3511,19 +3594,19 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.</source>
-        <translation>Una vista settoriale e un A-scan per ogni scansione phased array, un A-scan per ogni scansione convenzionale e una vista TOFD per ogni scansione TOFD.</translation>
+        <translation>Una vista settoriale e un A-scan per ogni scansione a schiera fasata, un A-scan per ogni scansione convenzionale e una vista TOFD per ogni scansione TOFD.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.</source>
-        <translation>Viste settoriale, A-scan e B-scan di ogni scansione phased array che seguono il suo cursore angolare; A-scan e B-scan di ogni scansione convenzionale; vista TOFD e A-scan di ogni scansione TOFD.</translation>
+        <translation>Viste settoriale, A-scan e B-scan di ogni scansione a schiera fasata che seguono il suo cursore angolare; A-scan e B-scan di ogni scansione convenzionale; vista TOFD e A-scan di ogni scansione TOFD.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Viste settoriale, A-scan, B-scan e C-scan di ogni scansione phased array, collegate dal suo cursore angolare e dal gate del suo A-scan; A-scan e C-scan di ogni scansione convenzionale; vista TOFD di ogni scansione TOFD.</translation>
+        <translation>Viste settoriale, A-scan, B-scan e C-scan di ogni scansione a schiera fasata, collegate dal suo cursore angolare e dal gate del suo A-scan; A-scan e C-scan di ogni scansione convenzionale; vista TOFD di ogni scansione TOFD.</translation>
     </message>
     <message>
         <source>Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Vista settoriale, A-scan e vista dall'alto di ogni scansione phased array, la vista dall'alto sull'intera area coperta dai suoi fasci; A-scan di ogni scansione convenzionale; vista TOFD di ogni scansione TOFD.</translation>
+        <translation>Vista settoriale, A-scan e vista dall'alto di ogni scansione a schiera fasata, la vista dall'alto sull'intera area coperta dai suoi fasci; A-scan di ogni scansione convenzionale; vista TOFD di ogni scansione TOFD.</translation>
     </message>
     <message>
         <source>A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.</source>
@@ -3547,19 +3630,19 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.</source>
-        <translation>La calibrazione di una singola scansione: il suo A-scan con due gate per gli echi dei riflettori di riferimento; per una scansione phased array anche la sua vista settoriale e le curve di ritardo del cuneo e di sensibilità di tutti i suoi fasci.</translation>
+        <translation>La calibrazione di una singola scansione: il suo A-scan con due gate per gli echi dei riflettori di riferimento; per una scansione a schiera fasata anche la sua vista settoriale e le curve di ritardo del cuneo e di sensibilità di tutti i suoi fasci.</translation>
     </message>
     <message>
         <source>The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.</source>
-        <translation>La vista settoriale di ogni scansione phased array, l'A-scan della prima con il gate del C-scan unito, e il C-scan unito e la vista dall'alto unita, che collocano ogni posizione di indice di una scansione a due assi, di una scansione o unita da più scansioni.</translation>
+        <translation>La vista settoriale di ogni scansione a schiera fasata, l'A-scan della prima con il gate del C-scan unito, e il C-scan unito e la vista dall'alto unita, che collocano ogni posizione di indice di una scansione a due assi, di una scansione o unita da più scansioni.</translation>
     </message>
     <message>
         <source>The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.</source>
-        <translation>La vista settoriale e l'A-scan di ogni scansione phased array accanto alla vista dall'alto unita della prima, che colloca ogni posizione di indice di una scansione a due assi sull'intera area coperta dai suoi fasci: l'immagine unita di una scansione settoriale, che non ha C-scan.</translation>
+        <translation>La vista settoriale e l'A-scan di ogni scansione a schiera fasata accanto alla vista dall'alto unita della prima, che colloca ogni posizione di indice di una scansione a due assi sull'intera area coperta dai suoi fasci: l'immagine unita di una scansione settoriale, che non ha C-scan.</translation>
     </message>
     <message>
         <source>%1 PA</source>
-        <translation>%1 PA</translation>
+        <translation>%1 SF</translation>
     </message>
     <message>
         <source>%1 Conv</source>
@@ -3656,48 +3739,48 @@ Sostituirlo?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
-        <source>S%1 L-Scan</source>
-        <translation>S%1 L-Scan</translation>
+        <source>%1 L-Scan</source>
+        <translation>%1 L-Scan</translation>
     </message>
     <message>
-        <source>S%1 S-Scan</source>
-        <translation>S%1 S-Scan</translation>
+        <source>%1 S-Scan</source>
+        <translation>%1 S-Scan</translation>
     </message>
     <message>
-        <source>S%1 A-Scan</source>
-        <translation>S%1 A-Scan</translation>
+        <source>%1 A-Scan</source>
+        <translation>%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
+        <source>%1 D-Scan</source>
+        <translation>%1 D-Scan</translation>
     </message>
     <message>
-        <source>S%1 Thickness B-Scan</source>
-        <translation>S%1 B-Scan di spessore</translation>
+        <source>%1 Thickness B-Scan</source>
+        <translation>%1 B-Scan di spessore</translation>
     </message>
     <message>
-        <source>S%1 C-Scan</source>
-        <translation>S%1 C-Scan</translation>
+        <source>%1 C-Scan</source>
+        <translation>%1 C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Top View</source>
-        <translation>S%1 vista dall'alto</translation>
+        <source>%1 Top View</source>
+        <translation>%1 vista dall'alto</translation>
     </message>
     <message>
-        <source>S%1 End View</source>
-        <translation>S%1 vista frontale</translation>
+        <source>%1 End View</source>
+        <translation>%1 vista frontale</translation>
     </message>
     <message>
-        <source>S%1 TOFD</source>
-        <translation>S%1 TOFD</translation>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
     </message>
     <message>
-        <source>S%1 Merged C-Scan</source>
-        <translation>S%1 C-Scan unito</translation>
+        <source>%1 Merged C-Scan</source>
+        <translation>%1 C-Scan unito</translation>
     </message>
     <message>
-        <source>S%1 Merged Top View</source>
-        <translation>S%1 vista dall'alto unita</translation>
+        <source>%1 Merged Top View</source>
+        <translation>%1 vista dall'alto unita</translation>
     </message>
     <message>
         <source>Wedge %1</source>
@@ -4662,7 +4745,7 @@ Contattare l'assistenza.</translation>
     </message>
     <message>
         <source>Scan %1 is phased-array but not a phased-array scan object.</source>
-        <translation>La scansione %1 è phased array ma non è un oggetto di scansione phased array.</translation>
+        <translation>La scansione %1 è a schiera fasata ma non è un oggetto di scansione a schiera fasata.</translation>
     </message>
     <message>
         <source>Scan %1 is sectorial but not a sectorial scan object.</source>
@@ -4705,7 +4788,7 @@ Contattare l'assistenza.</translation>
     </message>
     <message>
         <source>The device has no phased-array channel.</source>
-        <translation>Lo strumento non ha canali phased array.</translation>
+        <translation>Lo strumento non ha canali a schiera fasata.</translation>
     </message>
     <message>
         <source>The velocity of scan %1 must be above 0.</source>

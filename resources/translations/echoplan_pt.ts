@@ -311,6 +311,89 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>3-level Threshold</source>
+        <translation>Limiar de 3 níveis</translation>
+    </message>
+    <message>
+        <source>3-level Threshold Inverted</source>
+        <translation>Limiar de 3 níveis invertido</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude</source>
+        <translation>Amplitude ABF</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude Inverted</source>
+        <translation>Amplitude ABF invertida</translation>
+    </message>
+    <message>
+        <source>Aeronautic</source>
+        <translation>Aeronáutica</translation>
+    </message>
+    <message>
+        <source>Aeronautic Inverted</source>
+        <translation>Aeronáutica invertida</translation>
+    </message>
+    <message>
+        <source>Cubic Law</source>
+        <translation>Lei cúbica</translation>
+    </message>
+    <message>
+        <source>Cubic Law Inverted</source>
+        <translation>Lei cúbica invertida</translation>
+    </message>
+    <message>
+        <source>Fire Ice</source>
+        <translation>Fogo e gelo</translation>
+    </message>
+    <message>
+        <source>Fire Ice Inverted</source>
+        <translation>Fogo e gelo invertido</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Escala de cinza</translation>
+    </message>
+    <message>
+        <source>Grayscale Inverted</source>
+        <translation>Escala de cinza invertida</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Arco-íris</translation>
+    </message>
+    <message>
+        <source>Rainbow Inverted</source>
+        <translation>Arco-íris invertido</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Espectro</translation>
+    </message>
+    <message>
+        <source>Spectrum Inverted</source>
+        <translation>Espectro invertido</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>TOFD Inverted</source>
+        <translation>TOFD invertida</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Térmica</translation>
+    </message>
+    <message>
+        <source>Thermal Inverted</source>
+        <translation>Térmica invertida</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
@@ -1496,7 +1579,7 @@ Deseja substituí-lo?</translation>
     <name>Inspection::VoltagePA</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for phased-array scans.</source>
-        <translation>Ajusta a tensão do pulso quadrado das varreduras phased array.</translation>
+        <translation>Ajusta a tensão do pulso quadrado das varreduras de arranjo de fases.</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
@@ -1504,7 +1587,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
-        <translation>Tensão phased array</translation>
+        <translation>Tensão de arranjo de fases</translation>
     </message>
 </context>
 <context>
@@ -2570,7 +2653,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>This product does not support Phased Array setups.</source>
-        <translation>Este produto não suporta configurações phased array.</translation>
+        <translation>Este produto não suporta configurações de arranjo de fases.</translation>
     </message>
     <message>
         <source>Quantity of PA probes is over the limit of %1.</source>
@@ -2905,8 +2988,8 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
         <translation>Processamento de sinal*</translation>
     </message>
     <message>
-        <source>Gain , Ref</source>
-        <translation>Ganho , ref.</translation>
+        <source>Gain, Ref</source>
+        <translation>Ganho, ref.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
@@ -3511,19 +3594,19 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.</source>
-        <translation>Uma vista setorial e um A-scan para cada varredura phased array, um A-scan para cada varredura convencional e uma vista TOFD para cada varredura TOFD.</translation>
+        <translation>Uma vista setorial e um A-scan para cada varredura de arranjo de fases, um A-scan para cada varredura convencional e uma vista TOFD para cada varredura TOFD.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.</source>
-        <translation>Vistas setorial, A-scan e B-scan de cada varredura phased array que seguem o seu cursor angular; A-scan e B-scan de cada varredura convencional; vista TOFD e A-scan de cada varredura TOFD.</translation>
+        <translation>Vistas setorial, A-scan e B-scan de cada varredura de arranjo de fases que seguem o seu cursor angular; A-scan e B-scan de cada varredura convencional; vista TOFD e A-scan de cada varredura TOFD.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Vistas setorial, A-scan, B-scan e C-scan de cada varredura phased array, ligadas pelo seu cursor angular e pela porta do seu A-scan; A-scan e C-scan de cada varredura convencional; vista TOFD de cada varredura TOFD.</translation>
+        <translation>Vistas setorial, A-scan, B-scan e C-scan de cada varredura de arranjo de fases, ligadas pelo seu cursor angular e pela porta do seu A-scan; A-scan e C-scan de cada varredura convencional; vista TOFD de cada varredura TOFD.</translation>
     </message>
     <message>
         <source>Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Vista setorial, A-scan e vista superior de cada varredura phased array, a vista superior sobre toda a área que os seus feixes cobrem; A-scan de cada varredura convencional; vista TOFD de cada varredura TOFD.</translation>
+        <translation>Vista setorial, A-scan e vista superior de cada varredura de arranjo de fases, a vista superior sobre toda a área que os seus feixes cobrem; A-scan de cada varredura convencional; vista TOFD de cada varredura TOFD.</translation>
     </message>
     <message>
         <source>A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.</source>
@@ -3547,19 +3630,19 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.</source>
-        <translation>A calibração de uma única varredura: o seu A-scan com duas portas para os ecos dos refletores de referência; para uma varredura phased array também a sua vista setorial e as curvas de atraso da sapata e de sensibilidade de todos os seus feixes.</translation>
+        <translation>A calibração de uma única varredura: o seu A-scan com duas portas para os ecos dos refletores de referência; para uma varredura de arranjo de fases também a sua vista setorial e as curvas de atraso da sapata e de sensibilidade de todos os seus feixes.</translation>
     </message>
     <message>
         <source>The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.</source>
-        <translation>A vista setorial de cada varredura phased array, o A-scan da primeira com a porta do C-scan combinado, e o C-scan combinado e a vista superior combinada, que situam cada posição de índice de um varrimento em dois eixos, de uma varredura ou unida a partir de várias.</translation>
+        <translation>A vista setorial de cada varredura de arranjo de fases, o A-scan da primeira com a porta do C-scan combinado, e o C-scan combinado e a vista superior combinada, que situam cada posição de índice de um varrimento em dois eixos, de uma varredura ou unida a partir de várias.</translation>
     </message>
     <message>
         <source>The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.</source>
-        <translation>A vista setorial e o A-scan de cada varredura phased array ao lado da vista superior combinada da primeira, que situa cada posição de índice de um varrimento em dois eixos sobre toda a área que os seus feixes cobrem: a imagem combinada de uma varredura setorial, que não tem C-scan.</translation>
+        <translation>A vista setorial e o A-scan de cada varredura de arranjo de fases ao lado da vista superior combinada da primeira, que situa cada posição de índice de um varrimento em dois eixos sobre toda a área que os seus feixes cobrem: a imagem combinada de uma varredura setorial, que não tem C-scan.</translation>
     </message>
     <message>
         <source>%1 PA</source>
-        <translation>%1 PA</translation>
+        <translation>%1 AF</translation>
     </message>
     <message>
         <source>%1 Conv</source>
@@ -3656,48 +3739,48 @@ Deseja substituí-lo?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
-        <source>S%1 L-Scan</source>
-        <translation>S%1 L-Scan</translation>
+        <source>%1 L-Scan</source>
+        <translation>%1 L-Scan</translation>
     </message>
     <message>
-        <source>S%1 S-Scan</source>
-        <translation>S%1 S-Scan</translation>
+        <source>%1 S-Scan</source>
+        <translation>%1 S-Scan</translation>
     </message>
     <message>
-        <source>S%1 A-Scan</source>
-        <translation>S%1 A-Scan</translation>
+        <source>%1 A-Scan</source>
+        <translation>%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
+        <source>%1 D-Scan</source>
+        <translation>%1 D-Scan</translation>
     </message>
     <message>
-        <source>S%1 Thickness B-Scan</source>
-        <translation>S%1 B-Scan de espessura</translation>
+        <source>%1 Thickness B-Scan</source>
+        <translation>%1 B-Scan de espessura</translation>
     </message>
     <message>
-        <source>S%1 C-Scan</source>
-        <translation>S%1 C-Scan</translation>
+        <source>%1 C-Scan</source>
+        <translation>%1 C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Top View</source>
-        <translation>S%1 vista superior</translation>
+        <source>%1 Top View</source>
+        <translation>%1 vista superior</translation>
     </message>
     <message>
-        <source>S%1 End View</source>
-        <translation>S%1 vista frontal</translation>
+        <source>%1 End View</source>
+        <translation>%1 vista frontal</translation>
     </message>
     <message>
-        <source>S%1 TOFD</source>
-        <translation>S%1 TOFD</translation>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
     </message>
     <message>
-        <source>S%1 Merged C-Scan</source>
-        <translation>S%1 C-Scan mesclado</translation>
+        <source>%1 Merged C-Scan</source>
+        <translation>%1 C-Scan mesclado</translation>
     </message>
     <message>
-        <source>S%1 Merged Top View</source>
-        <translation>S%1 vista superior mesclada</translation>
+        <source>%1 Merged Top View</source>
+        <translation>%1 vista superior mesclada</translation>
     </message>
     <message>
         <source>Wedge %1</source>
@@ -4662,7 +4745,7 @@ Contate o suporte.</translation>
     </message>
     <message>
         <source>Scan %1 is phased-array but not a phased-array scan object.</source>
-        <translation>A varredura %1 é phased array mas não é um objeto de varredura phased array.</translation>
+        <translation>A varredura %1 é de arranjo de fases mas não é um objeto de varredura de arranjo de fases.</translation>
     </message>
     <message>
         <source>Scan %1 is sectorial but not a sectorial scan object.</source>
@@ -4705,7 +4788,7 @@ Contate o suporte.</translation>
     </message>
     <message>
         <source>The device has no phased-array channel.</source>
-        <translation>O equipamento não tem canal phased array.</translation>
+        <translation>O equipamento não tem canal de arranjo de fases.</translation>
     </message>
     <message>
         <source>The velocity of scan %1 must be above 0.</source>

@@ -311,6 +311,89 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>3-level Threshold</source>
+        <translation>Порог 3 уровня</translation>
+    </message>
+    <message>
+        <source>3-level Threshold Inverted</source>
+        <translation>Порог 3 уровня (инверсия)</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude</source>
+        <translation>Амплитуда ABF</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude Inverted</source>
+        <translation>Амплитуда ABF (инверсия)</translation>
+    </message>
+    <message>
+        <source>Aeronautic</source>
+        <translation>Авиационная</translation>
+    </message>
+    <message>
+        <source>Aeronautic Inverted</source>
+        <translation>Авиационная (инверсия)</translation>
+    </message>
+    <message>
+        <source>Cubic Law</source>
+        <translation>Кубический закон</translation>
+    </message>
+    <message>
+        <source>Cubic Law Inverted</source>
+        <translation>Кубический закон (инверсия)</translation>
+    </message>
+    <message>
+        <source>Fire Ice</source>
+        <translation>Огонь и лёд</translation>
+    </message>
+    <message>
+        <source>Fire Ice Inverted</source>
+        <translation>Огонь и лёд (инверсия)</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>Grayscale Inverted</source>
+        <translation>Оттенки серого (инверсия)</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Радуга</translation>
+    </message>
+    <message>
+        <source>Rainbow Inverted</source>
+        <translation>Радуга (инверсия)</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>Spectrum Inverted</source>
+        <translation>Спектр (инверсия)</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>TOFD Inverted</source>
+        <translation>TOFD (инверсия)</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Тепловая</translation>
+    </message>
+    <message>
+        <source>Thermal Inverted</source>
+        <translation>Тепловая (инверсия)</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
@@ -1635,7 +1718,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation>Калибровка чувствительности</translation>
+        <translation>Калибровка чувствит.</translation>
     </message>
     <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
@@ -2058,7 +2141,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>GPIO/Trundler</source>
-        <translation>GPIO/Trundler</translation>
+        <translation>GPIO/Тележка</translation>
     </message>
     <message>
         <source>Annotations</source>
@@ -2178,7 +2261,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation>Калибровка чувствительности</translation>
+        <translation>Калибровка чувствит.</translation>
     </message>
     <message>
         <source>Encoding Area</source>
@@ -2905,8 +2988,8 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Обработка сигнала*</translation>
     </message>
     <message>
-        <source>Gain , Ref</source>
-        <translation>Усиление , опорн.</translation>
+        <source>Gain, Ref</source>
+        <translation>Усиление, опорн.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
@@ -3656,48 +3739,48 @@ Do you want to replace it?</source>
 <context>
     <name>YReportMaker</name>
     <message>
-        <source>S%1 L-Scan</source>
-        <translation>S%1 L-Scan</translation>
+        <source>%1 L-Scan</source>
+        <translation>%1 L-Scan</translation>
     </message>
     <message>
-        <source>S%1 S-Scan</source>
-        <translation>S%1 S-Scan</translation>
+        <source>%1 S-Scan</source>
+        <translation>%1 S-Scan</translation>
     </message>
     <message>
-        <source>S%1 A-Scan</source>
-        <translation>S%1 A-Scan</translation>
+        <source>%1 A-Scan</source>
+        <translation>%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
+        <source>%1 D-Scan</source>
+        <translation>%1 D-Scan</translation>
     </message>
     <message>
-        <source>S%1 Thickness B-Scan</source>
-        <translation>S%1 B-Scan толщины</translation>
+        <source>%1 Thickness B-Scan</source>
+        <translation>%1 B-Scan толщины</translation>
     </message>
     <message>
-        <source>S%1 C-Scan</source>
-        <translation>S%1 C-Scan</translation>
+        <source>%1 C-Scan</source>
+        <translation>%1 C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Top View</source>
-        <translation>S%1 вид сверху</translation>
+        <source>%1 Top View</source>
+        <translation>%1 вид сверху</translation>
     </message>
     <message>
-        <source>S%1 End View</source>
-        <translation>S%1 вид с торца</translation>
+        <source>%1 End View</source>
+        <translation>%1 вид с торца</translation>
     </message>
     <message>
-        <source>S%1 TOFD</source>
-        <translation>S%1 TOFD</translation>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
     </message>
     <message>
-        <source>S%1 Merged C-Scan</source>
-        <translation>S%1 объединённый C-Scan</translation>
+        <source>%1 Merged C-Scan</source>
+        <translation>%1 объединённый C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Merged Top View</source>
-        <translation>S%1 объединённый вид сверху</translation>
+        <source>%1 Merged Top View</source>
+        <translation>%1 объединённый вид сверху</translation>
     </message>
     <message>
         <source>Wedge %1</source>

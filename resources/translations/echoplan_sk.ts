@@ -311,6 +311,89 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>3-level Threshold</source>
+        <translation>Prah s 3 úrovňami</translation>
+    </message>
+    <message>
+        <source>3-level Threshold Inverted</source>
+        <translation>Prah s 3 úrovňami (invertovaná)</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude</source>
+        <translation>Amplitúda ABF</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude Inverted</source>
+        <translation>Amplitúda ABF (invertovaná)</translation>
+    </message>
+    <message>
+        <source>Aeronautic</source>
+        <translation>Letecká</translation>
+    </message>
+    <message>
+        <source>Aeronautic Inverted</source>
+        <translation>Letecká (invertovaná)</translation>
+    </message>
+    <message>
+        <source>Cubic Law</source>
+        <translation>Kubický zákon</translation>
+    </message>
+    <message>
+        <source>Cubic Law Inverted</source>
+        <translation>Kubický zákon (invertovaná)</translation>
+    </message>
+    <message>
+        <source>Fire Ice</source>
+        <translation>Oheň a ľad</translation>
+    </message>
+    <message>
+        <source>Fire Ice Inverted</source>
+        <translation>Oheň a ľad (invertovaná)</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Odtiene sivej</translation>
+    </message>
+    <message>
+        <source>Grayscale Inverted</source>
+        <translation>Odtiene sivej (invertovaná)</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Dúha</translation>
+    </message>
+    <message>
+        <source>Rainbow Inverted</source>
+        <translation>Dúha (invertovaná)</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>Spectrum Inverted</source>
+        <translation>Spektrum (invertovaná)</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>TOFD Inverted</source>
+        <translation>TOFD (invertovaná)</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Tepelná</translation>
+    </message>
+    <message>
+        <source>Thermal Inverted</source>
+        <translation>Tepelná (invertovaná)</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
@@ -1496,7 +1579,7 @@ Chcete ho nahradiť?</translation>
     <name>Inspection::VoltagePA</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for phased-array scans.</source>
-        <translation>Nastaví napätie obdĺžnikových impulzov pre skenovania phased array.</translation>
+        <translation>Nastaví napätie obdĺžnikových impulzov pre skenovania s fázovaným poľom.</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
@@ -1504,7 +1587,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
-        <translation>Napätie phased array</translation>
+        <translation>Napätie s fázovaným poľom</translation>
     </message>
 </context>
 <context>
@@ -2570,7 +2653,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>This product does not support Phased Array setups.</source>
-        <translation>Tento produkt nepodporuje nastavenia phased array.</translation>
+        <translation>Tento produkt nepodporuje nastavenia s fázovaným poľom.</translation>
     </message>
     <message>
         <source>Quantity of PA probes is over the limit of %1.</source>
@@ -2905,8 +2988,8 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
         <translation>Spracovanie signálu*</translation>
     </message>
     <message>
-        <source>Gain , Ref</source>
-        <translation>Zosilnenie , ref.</translation>
+        <source>Gain, Ref</source>
+        <translation>Zosilnenie, ref.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
@@ -3511,19 +3594,19 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.</source>
-        <translation>Sektorový pohľad a A-zobrazenie pre každé skenovanie phased array, A-zobrazenie pre každé konvenčné skenovanie a pohľad TOFD pre každé skenovanie TOFD.</translation>
+        <translation>Sektorový pohľad a A-zobrazenie pre každé skenovanie s fázovaným poľom, A-zobrazenie pre každé konvenčné skenovanie a pohľad TOFD pre každé skenovanie TOFD.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.</source>
-        <translation>Sektorový pohľad, A-zobrazenie a B-zobrazenie každého skenovania phased array, ktoré sledujú jeho uhlový kurzor; A-zobrazenie a B-zobrazenie každého konvenčného skenovania; pohľad TOFD a A-zobrazenie každého skenovania TOFD.</translation>
+        <translation>Sektorový pohľad, A-zobrazenie a B-zobrazenie každého skenovania s fázovaným poľom, ktoré sledujú jeho uhlový kurzor; A-zobrazenie a B-zobrazenie každého konvenčného skenovania; pohľad TOFD a A-zobrazenie každého skenovania TOFD.</translation>
     </message>
     <message>
         <source>Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Sektorový pohľad, A-zobrazenie, B-zobrazenie a C-zobrazenie každého skenovania phased array, prepojené jeho uhlovým kurzorom a clonou jeho A-zobrazenia; A-zobrazenie a C-zobrazenie každého konvenčného skenovania; pohľad TOFD každého skenovania TOFD.</translation>
+        <translation>Sektorový pohľad, A-zobrazenie, B-zobrazenie a C-zobrazenie každého skenovania s fázovaným poľom, prepojené jeho uhlovým kurzorom a clonou jeho A-zobrazenia; A-zobrazenie a C-zobrazenie každého konvenčného skenovania; pohľad TOFD každého skenovania TOFD.</translation>
     </message>
     <message>
         <source>Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.</source>
-        <translation>Sektorový pohľad, A-zobrazenie a pohľad zhora každého skenovania phased array, pohľad zhora na celú plochu, ktorú pokrývajú jeho zväzky; A-zobrazenie každého konvenčného skenovania; pohľad TOFD každého skenovania TOFD.</translation>
+        <translation>Sektorový pohľad, A-zobrazenie a pohľad zhora každého skenovania s fázovaným poľom, pohľad zhora na celú plochu, ktorú pokrývajú jeho zväzky; A-zobrazenie každého konvenčného skenovania; pohľad TOFD každého skenovania TOFD.</translation>
     </message>
     <message>
         <source>A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.</source>
@@ -3547,19 +3630,19 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.</source>
-        <translation>Kalibrácia jedného skenovania: jeho A-zobrazenie s dvoma clonami pre echá referenčných reflektorov; pri skenovaní phased array aj jeho sektorový pohľad a krivky oneskorenia klinu a citlivosti všetkých jeho zväzkov.</translation>
+        <translation>Kalibrácia jedného skenovania: jeho A-zobrazenie s dvoma clonami pre echá referenčných reflektorov; pri skenovaní s fázovaným poľom aj jeho sektorový pohľad a krivky oneskorenia klinu a citlivosti všetkých jeho zväzkov.</translation>
     </message>
     <message>
         <source>The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.</source>
-        <translation>Sektorový pohľad každého skenovania phased array, A-zobrazenie prvého s clonou zlúčeného C-zobrazenia a zlúčené C-zobrazenie a zlúčený pohľad zhora, ktoré umiestnia každú indexovú polohu dvojosového rastra, z jedného skenovania alebo spojeného z viacerých.</translation>
+        <translation>Sektorový pohľad každého skenovania s fázovaným poľom, A-zobrazenie prvého s clonou zlúčeného C-zobrazenia a zlúčené C-zobrazenie a zlúčený pohľad zhora, ktoré umiestnia každú indexovú polohu dvojosového rastra, z jedného skenovania alebo spojeného z viacerých.</translation>
     </message>
     <message>
         <source>The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.</source>
-        <translation>Sektorový pohľad a A-zobrazenie každého skenovania phased array vedľa zlúčeného pohľadu zhora prvého, ktorý umiestni každú indexovú polohu dvojosového rastra na celú plochu, ktorú pokrývajú jeho zväzky: zlúčený obraz sektorového skenovania, ktoré nemá C-zobrazenie.</translation>
+        <translation>Sektorový pohľad a A-zobrazenie každého skenovania s fázovaným poľom vedľa zlúčeného pohľadu zhora prvého, ktorý umiestni každú indexovú polohu dvojosového rastra na celú plochu, ktorú pokrývajú jeho zväzky: zlúčený obraz sektorového skenovania, ktoré nemá C-zobrazenie.</translation>
     </message>
     <message>
         <source>%1 PA</source>
-        <translation>%1 PA</translation>
+        <translation>%1 FP</translation>
     </message>
     <message>
         <source>%1 Conv</source>
@@ -3656,48 +3739,48 @@ Chcete ho nahradiť?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
-        <source>S%1 L-Scan</source>
-        <translation>S%1 L-Scan</translation>
+        <source>%1 L-Scan</source>
+        <translation>%1 L-Scan</translation>
     </message>
     <message>
-        <source>S%1 S-Scan</source>
-        <translation>S%1 S-Scan</translation>
+        <source>%1 S-Scan</source>
+        <translation>%1 S-Scan</translation>
     </message>
     <message>
-        <source>S%1 A-Scan</source>
-        <translation>S%1 A-Scan</translation>
+        <source>%1 A-Scan</source>
+        <translation>%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
+        <source>%1 D-Scan</source>
+        <translation>%1 D-Scan</translation>
     </message>
     <message>
-        <source>S%1 Thickness B-Scan</source>
-        <translation>S%1 hrúbkový B-Scan</translation>
+        <source>%1 Thickness B-Scan</source>
+        <translation>%1 hrúbkový B-Scan</translation>
     </message>
     <message>
-        <source>S%1 C-Scan</source>
-        <translation>S%1 C-Scan</translation>
+        <source>%1 C-Scan</source>
+        <translation>%1 C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Top View</source>
-        <translation>S%1 horný pohľad</translation>
+        <source>%1 Top View</source>
+        <translation>%1 horný pohľad</translation>
     </message>
     <message>
-        <source>S%1 End View</source>
-        <translation>S%1 čelný pohľad</translation>
+        <source>%1 End View</source>
+        <translation>%1 čelný pohľad</translation>
     </message>
     <message>
-        <source>S%1 TOFD</source>
-        <translation>S%1 TOFD</translation>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
     </message>
     <message>
-        <source>S%1 Merged C-Scan</source>
-        <translation>S%1 zlúčený C-Scan</translation>
+        <source>%1 Merged C-Scan</source>
+        <translation>%1 zlúčený C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Merged Top View</source>
-        <translation>S%1 zlúčený horný pohľad</translation>
+        <source>%1 Merged Top View</source>
+        <translation>%1 zlúčený horný pohľad</translation>
     </message>
     <message>
         <source>Wedge %1</source>
@@ -4662,7 +4745,7 @@ O pomoc požiadajte podporu.</translation>
     </message>
     <message>
         <source>Scan %1 is phased-array but not a phased-array scan object.</source>
-        <translation>Skenovanie %1 je phased array, ale nie je objektom skenovania phased array.</translation>
+        <translation>Skenovanie %1 je s fázovaným poľom, ale nie je objektom skenovania s fázovaným poľom.</translation>
     </message>
     <message>
         <source>Scan %1 is sectorial but not a sectorial scan object.</source>
@@ -4705,7 +4788,7 @@ O pomoc požiadajte podporu.</translation>
     </message>
     <message>
         <source>The device has no phased-array channel.</source>
-        <translation>Prístroj nemá žiadny kanál phased array.</translation>
+        <translation>Prístroj nemá žiadny kanál s fázovaným poľom.</translation>
     </message>
     <message>
         <source>The velocity of scan %1 must be above 0.</source>

@@ -311,6 +311,89 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>3-level Threshold</source>
+        <translation>三级阈值</translation>
+    </message>
+    <message>
+        <source>3-level Threshold Inverted</source>
+        <translation>三级阈值 反转</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude</source>
+        <translation>ABF 幅度</translation>
+    </message>
+    <message>
+        <source>ABF Amplitude Inverted</source>
+        <translation>ABF 幅度 反转</translation>
+    </message>
+    <message>
+        <source>Aeronautic</source>
+        <translation>航空</translation>
+    </message>
+    <message>
+        <source>Aeronautic Inverted</source>
+        <translation>航空 反转</translation>
+    </message>
+    <message>
+        <source>Cubic Law</source>
+        <translation>立方律</translation>
+    </message>
+    <message>
+        <source>Cubic Law Inverted</source>
+        <translation>立方律 反转</translation>
+    </message>
+    <message>
+        <source>Fire Ice</source>
+        <translation>火冰</translation>
+    </message>
+    <message>
+        <source>Fire Ice Inverted</source>
+        <translation>火冰 反转</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰度</translation>
+    </message>
+    <message>
+        <source>Grayscale Inverted</source>
+        <translation>灰度 反转</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>Rainbow Inverted</source>
+        <translation>彩虹 反转</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>光谱</translation>
+    </message>
+    <message>
+        <source>Spectrum Inverted</source>
+        <translation>光谱 反转</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>TOFD Inverted</source>
+        <translation>TOFD 反转</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>热成像</translation>
+    </message>
+    <message>
+        <source>Thermal Inverted</source>
+        <translation>热成像 反转</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
@@ -2058,7 +2141,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>GPIO/Trundler</source>
-        <translation>GPIO/Trundler</translation>
+        <translation>GPIO/小车</translation>
     </message>
     <message>
         <source>Annotations</source>
@@ -2905,7 +2988,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>信号处理*</translation>
     </message>
     <message>
-        <source>Gain , Ref</source>
+        <source>Gain, Ref</source>
         <translation>增益，参考</translation>
     </message>
     <message>
@@ -3559,7 +3642,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 PA</source>
-        <translation>%1 PA</translation>
+        <translation>%1 相控阵</translation>
     </message>
     <message>
         <source>%1 Conv</source>
@@ -3656,48 +3739,48 @@ Do you want to replace it?</source>
 <context>
     <name>YReportMaker</name>
     <message>
-        <source>S%1 L-Scan</source>
-        <translation>S%1 L-Scan</translation>
+        <source>%1 L-Scan</source>
+        <translation>%1 L-Scan</translation>
     </message>
     <message>
-        <source>S%1 S-Scan</source>
-        <translation>S%1 S-Scan</translation>
+        <source>%1 S-Scan</source>
+        <translation>%1 S-Scan</translation>
     </message>
     <message>
-        <source>S%1 A-Scan</source>
-        <translation>S%1 A-Scan</translation>
+        <source>%1 A-Scan</source>
+        <translation>%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
+        <source>%1 D-Scan</source>
+        <translation>%1 D-Scan</translation>
     </message>
     <message>
-        <source>S%1 Thickness B-Scan</source>
-        <translation>S%1 厚度 B-Scan</translation>
+        <source>%1 Thickness B-Scan</source>
+        <translation>%1 厚度 B-Scan</translation>
     </message>
     <message>
-        <source>S%1 C-Scan</source>
-        <translation>S%1 C-Scan</translation>
+        <source>%1 C-Scan</source>
+        <translation>%1 C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Top View</source>
-        <translation>S%1 顶视图</translation>
+        <source>%1 Top View</source>
+        <translation>%1 顶视图</translation>
     </message>
     <message>
-        <source>S%1 End View</source>
-        <translation>S%1 端视图</translation>
+        <source>%1 End View</source>
+        <translation>%1 端视图</translation>
     </message>
     <message>
-        <source>S%1 TOFD</source>
-        <translation>S%1 TOFD</translation>
+        <source>%1 TOFD</source>
+        <translation>%1 TOFD</translation>
     </message>
     <message>
-        <source>S%1 Merged C-Scan</source>
-        <translation>S%1 合并 C-Scan</translation>
+        <source>%1 Merged C-Scan</source>
+        <translation>%1 合并 C-Scan</translation>
     </message>
     <message>
-        <source>S%1 Merged Top View</source>
-        <translation>S%1 合并顶视图</translation>
+        <source>%1 Merged Top View</source>
+        <translation>%1 合并顶视图</translation>
     </message>
     <message>
         <source>Wedge %1</source>

@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Automated</source>
-        <translation>Automatisiert</translation>
+        <translation>Autom.</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1865,7 +1865,7 @@
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation>Trundler 2</translation>
+        <translation>Fahrwagen 2</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>
@@ -2733,7 +2733,7 @@
     </message>
     <message>
         <source>Velocity Calibration Status</source>
-        <translation>Status der Schallgeschwindigkeitsjustierung</translation>
+        <translation>Status der Schallgeschwindigkeits-Justierung</translation>
     </message>
 </context>
 <context>
@@ -3325,7 +3325,7 @@
     </message>
     <message>
         <source>Probe Effective Diameter</source>
-        <translation>Wirksamer Schwingerdurchmesser</translation>
+        <translation>Wirksamer Schwinger-Durchmesser</translation>
     </message>
     <message>
         <source>The Probe Effective Diameter.</source>
@@ -5549,7 +5549,7 @@
     </message>
     <message>
         <source>A phased-array probe uses at most 128 elements.</source>
-        <translation>Ein Phased-Array-Prüfkopf verwendet höchstens 128 Elemente.</translation>
+        <translation>Ein Gruppenstrahler-Prüfkopf verwendet höchstens 128 Elemente.</translation>
     </message>
 </context>
 <context>
@@ -6280,7 +6280,7 @@
     <name>Parameter::ScanPA</name>
     <message>
         <source>Incompatible Probe Selected. Phased-array scans require phased-array probes.</source>
-        <translation>Unpassender Prüfkopf. Phased-Array-Scans erfordern Phased-Array-Prüfköpfe.</translation>
+        <translation>Unpassender Prüfkopf. Gruppenstrahler-Scans erfordern Gruppenstrahler-Prüfköpfe.</translation>
     </message>
 </context>
 <context>
@@ -7089,7 +7089,7 @@
     <name>Parameter::UserScanType</name>
     <message>
         <source>Phased Array scans are not supported on curved surfaces.</source>
-        <translation>Phased-Array-Scans werden auf gekrümmten Oberflächen nicht unterstützt.</translation>
+        <translation>Gruppenstrahler-Scans werden auf gekrümmten Oberflächen nicht unterstützt.</translation>
     </message>
     <message>
         <source>Quantity of PA scans is over the limit of %1.</source>

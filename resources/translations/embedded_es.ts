@@ -1865,7 +1865,7 @@
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation>Trundler 2</translation>
+        <translation>Carro 2</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>
@@ -5549,7 +5549,7 @@
     </message>
     <message>
         <source>A phased-array probe uses at most 128 elements.</source>
-        <translation>Un palpador phased array usa como máximo 128 elementos.</translation>
+        <translation>Un palpador de arreglo de fases usa como máximo 128 elementos.</translation>
     </message>
 </context>
 <context>
@@ -6280,7 +6280,7 @@
     <name>Parameter::ScanPA</name>
     <message>
         <source>Incompatible Probe Selected. Phased-array scans require phased-array probes.</source>
-        <translation>Palpador incompatible. Los barridos phased array requieren palpadores phased array.</translation>
+        <translation>Palpador incompatible. Los barridos de arreglo de fases requieren palpadores de arreglo de fases.</translation>
     </message>
 </context>
 <context>
@@ -7089,7 +7089,7 @@
     <name>Parameter::UserScanType</name>
     <message>
         <source>Phased Array scans are not supported on curved surfaces.</source>
-        <translation>Los barridos phased array no se admiten en superficies curvas.</translation>
+        <translation>Los barridos de arreglo de fases no se admiten en superficies curvas.</translation>
     </message>
     <message>
         <source>Quantity of PA scans is over the limit of %1.</source>

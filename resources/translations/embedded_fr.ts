@@ -1865,7 +1865,7 @@
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation>Trundler 2</translation>
+        <translation>Chariot 2</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>

@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Automated</source>
-        <translation>Automatizált</translation>
+        <translation>Autom.</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -5549,7 +5549,7 @@
     </message>
     <message>
         <source>A phased-array probe uses at most 128 elements.</source>
-        <translation>Egy phased array vizsgálófej legfeljebb 128 elemet használ.</translation>
+        <translation>Egy fázisvezérelt vizsgálófej legfeljebb 128 elemet használ.</translation>
     </message>
 </context>
 <context>
@@ -6280,7 +6280,7 @@
     <name>Parameter::ScanPA</name>
     <message>
         <source>Incompatible Probe Selected. Phased-array scans require phased-array probes.</source>
-        <translation>Nem kompatibilis vizsgálófej van kiválasztva. A phased array letapogatásokhoz phased array vizsgálófej kell.</translation>
+        <translation>Nem kompatibilis vizsgálófej van kiválasztva. A fázisvezérelt letapogatásokhoz fázisvezérelt vizsgálófej kell.</translation>
     </message>
 </context>
 <context>
@@ -7089,7 +7089,7 @@
     <name>Parameter::UserScanType</name>
     <message>
         <source>Phased Array scans are not supported on curved surfaces.</source>
-        <translation>Phased array letapogatás görbült felületen nem támogatott.</translation>
+        <translation>Fázisvezérelt letapogatás görbült felületen nem támogatott.</translation>
     </message>
     <message>
         <source>Quantity of PA scans is over the limit of %1.</source>

@@ -1333,7 +1333,7 @@
     </message>
     <message>
         <source>P1 - Phased-Array 1D</source>
-        <translation>P1 - Phased array 1D</translation>
+        <translation>P1 - Schiera fasata 1D</translation>
     </message>
     <message>
         <source>PA</source>
@@ -1413,19 +1413,19 @@
     </message>
     <message>
         <source>Phased Array</source>
-        <translation>Phased array</translation>
+        <translation>Schiera fasata</translation>
     </message>
     <message>
         <source>Phased-Array</source>
-        <translation>Phased array</translation>
+        <translation>Schiera fasata</translation>
     </message>
     <message>
         <source>Phased-Array 1D</source>
-        <translation>Phased array 1D</translation>
+        <translation>Schiera fasata 1D</translation>
     </message>
     <message>
         <source>Phased-Array 2D</source>
-        <translation>Phased array 2D</translation>
+        <translation>Schiera fasata 2D</translation>
     </message>
     <message>
         <source>Pink</source>
@@ -1865,7 +1865,7 @@
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation>Trundler 2</translation>
+        <translation>Carrello 2</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>
@@ -5549,7 +5549,7 @@
     </message>
     <message>
         <source>A phased-array probe uses at most 128 elements.</source>
-        <translation>Una sonda phased array usa al massimo 128 elementi.</translation>
+        <translation>Una sonda a schiera fasata usa al massimo 128 elementi.</translation>
     </message>
 </context>
 <context>
@@ -6280,7 +6280,7 @@
     <name>Parameter::ScanPA</name>
     <message>
         <source>Incompatible Probe Selected. Phased-array scans require phased-array probes.</source>
-        <translation>Sonda incompatibile. Le scansioni phased array richiedono sonde phased array.</translation>
+        <translation>Sonda incompatibile. Le scansioni a schiera fasata richiedono sonde a schiera fasata.</translation>
     </message>
 </context>
 <context>
@@ -6682,7 +6682,7 @@
     </message>
     <message>
         <source>Sub-Sampling</source>
-        <translation>Sottocampionamento</translation>
+        <translation>Decimazione</translation>
     </message>
 </context>
 <context>
@@ -6697,7 +6697,7 @@
     </message>
     <message>
         <source>Sub-Sampling</source>
-        <translation>Sottocampionamento</translation>
+        <translation>Decimazione</translation>
     </message>
 </context>
 <context>
@@ -7089,7 +7089,7 @@
     <name>Parameter::UserScanType</name>
     <message>
         <source>Phased Array scans are not supported on curved surfaces.</source>
-        <translation>Le scansioni phased array non sono supportate su superfici curve.</translation>
+        <translation>Le scansioni a schiera fasata non sono supportate su superfici curve.</translation>
     </message>
     <message>
         <source>Quantity of PA scans is over the limit of %1.</source>

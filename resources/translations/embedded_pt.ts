@@ -1333,7 +1333,7 @@
     </message>
     <message>
         <source>P1 - Phased-Array 1D</source>
-        <translation>C1 - Phased array 1D</translation>
+        <translation>C1 - Arranjo de fases 1D</translation>
     </message>
     <message>
         <source>PA</source>
@@ -1413,19 +1413,19 @@
     </message>
     <message>
         <source>Phased Array</source>
-        <translation>Phased array</translation>
+        <translation>Arranjo de fases</translation>
     </message>
     <message>
         <source>Phased-Array</source>
-        <translation>Phased array</translation>
+        <translation>Arranjo de fases</translation>
     </message>
     <message>
         <source>Phased-Array 1D</source>
-        <translation>Phased array 1D</translation>
+        <translation>Arranjo de fases 1D</translation>
     </message>
     <message>
         <source>Phased-Array 2D</source>
-        <translation>Phased array 2D</translation>
+        <translation>Arranjo de fases 2D</translation>
     </message>
     <message>
         <source>Pink</source>
@@ -1865,7 +1865,7 @@
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation>Trundler 2</translation>
+        <translation>Carrinho 2</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>
@@ -5549,7 +5549,7 @@
     </message>
     <message>
         <source>A phased-array probe uses at most 128 elements.</source>
-        <translation>Um cabeçote phased array usa no máximo 128 elementos.</translation>
+        <translation>Um cabeçote de arranjo de fases usa no máximo 128 elementos.</translation>
     </message>
 </context>
 <context>
@@ -6280,7 +6280,7 @@
     <name>Parameter::ScanPA</name>
     <message>
         <source>Incompatible Probe Selected. Phased-array scans require phased-array probes.</source>
-        <translation>Cabeçote incompatível. Varreduras phased array exigem cabeçotes phased array.</translation>
+        <translation>Cabeçote incompatível. Varreduras de arranjo de fases exigem cabeçotes de arranjo de fases.</translation>
     </message>
 </context>
 <context>
@@ -7089,7 +7089,7 @@
     <name>Parameter::UserScanType</name>
     <message>
         <source>Phased Array scans are not supported on curved surfaces.</source>
-        <translation>Varreduras phased array não são suportadas em superfícies curvas.</translation>
+        <translation>Varreduras de arranjo de fases não são suportadas em superfícies curvas.</translation>
     </message>
     <message>
         <source>Quantity of PA scans is over the limit of %1.</source>

@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Automated</source>
-        <translation>Автоматизированный</translation>
+        <translation>Автомат.</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1093,11 +1093,11 @@
     </message>
     <message>
         <source>Linear P&amp;C</source>
-        <translation>Линейное P&amp;C</translation>
+        <translation>Линейное разд.</translation>
     </message>
     <message>
         <source>Linear PE</source>
-        <translation>Линейное PE</translation>
+        <translation>Линейное совм.</translation>
     </message>
     <message>
         <source>Linear Slow</source>
@@ -1213,11 +1213,11 @@
     </message>
     <message>
         <source>Mono P&amp;C</source>
-        <translation>Одноэл. P&amp;C</translation>
+        <translation>Одноэл. разд.</translation>
     </message>
     <message>
         <source>Mono PE</source>
-        <translation>Одноэл. PE</translation>
+        <translation>Одноэл. совм.</translation>
     </message>
     <message>
         <source>Mono Square</source>
@@ -1565,7 +1565,7 @@
     </message>
     <message>
         <source>S1 - Sectorial PE Gain</source>
-        <translation>S1 - секторное PE, усиление</translation>
+        <translation>S1 - секторное совм., усиление</translation>
     </message>
     <message>
         <source>SC</source>
@@ -1641,11 +1641,11 @@
     </message>
     <message>
         <source>Sectorial P&amp;C</source>
-        <translation>Секторное P&amp;C</translation>
+        <translation>Секторное разд.</translation>
     </message>
     <message>
         <source>Sectorial PE</source>
-        <translation>Секторное PE</translation>
+        <translation>Секторное совм.</translation>
     </message>
     <message>
         <source>Sensitivity Curve</source>
@@ -1725,7 +1725,7 @@
     </message>
     <message>
         <source>Square-Wave</source>
-        <translation>Прямоугольный импульс</translation>
+        <translation>Прямоуг. импульс</translation>
     </message>
     <message>
         <source>Stacking</source>
@@ -1865,7 +1865,7 @@
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation>Trundler 2</translation>
+        <translation>Тележка 2</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>
@@ -6375,7 +6375,7 @@
     </message>
     <message>
         <source>Sensitivity Cal Status</source>
-        <translation>Статус калибр. чувствительности</translation>
+        <translation>Статус калибр. чувствит.</translation>
     </message>
 </context>
 <context>
@@ -6490,7 +6490,7 @@
     </message>
     <message>
         <source>Signal Rectification</source>
-        <translation>Детектирование сигнала</translation>
+        <translation>Выпрямление сигнала</translation>
     </message>
 </context>
 <context>
@@ -7212,7 +7212,7 @@
     </message>
     <message>
         <source>Warnings Info</source>
-        <translation>Сведения о предупреждениях</translation>
+        <translation>Предупреждения</translation>
     </message>
 </context>
 <context>

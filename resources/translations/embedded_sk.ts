@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Automated</source>
-        <translation>Automatizované</translation>
+        <translation>Autom.</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -5549,7 +5549,7 @@
     </message>
     <message>
         <source>A phased-array probe uses at most 128 elements.</source>
-        <translation>Sonda phased array používa najviac 128 prvkov.</translation>
+        <translation>Sonda s fázovaným poľom používa najviac 128 prvkov.</translation>
     </message>
 </context>
 <context>
@@ -6280,7 +6280,7 @@
     <name>Parameter::ScanPA</name>
     <message>
         <source>Incompatible Probe Selected. Phased-array scans require phased-array probes.</source>
-        <translation>Vybraná nekompatibilná sonda. Skenovania phased array vyžadujú sondy phased array.</translation>
+        <translation>Vybraná nekompatibilná sonda. Skenovania s fázovaným poľom vyžadujú sondy s fázovaným poľom.</translation>
     </message>
 </context>
 <context>
@@ -7089,7 +7089,7 @@
     <name>Parameter::UserScanType</name>
     <message>
         <source>Phased Array scans are not supported on curved surfaces.</source>
-        <translation>Skenovania phased array nie sú podporované na zakrivených povrchoch.</translation>
+        <translation>Skenovania s fázovaným poľom nie sú podporované na zakrivených povrchoch.</translation>
     </message>
     <message>
         <source>Quantity of PA scans is over the limit of %1.</source>

@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>Depth SDH</source>
-        <translation>深度 SDH</translation>
+        <translation>深度 横通孔</translation>
     </message>
     <message>
         <source>Differential</source>
@@ -1865,7 +1865,7 @@
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation>Trundler 2</translation>
+        <translation>小车 2</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>

@@ -7,6 +7,7 @@
 #include "paramsys/unit.h"
 #include "ylib/logger.h"
 #include "ylib/logonce.h"
+#include "ylib/numbertext.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
@@ -59,7 +60,7 @@ QString zoneExtentText(const Box* box, const Box::Statistic<T>* first, const Box
     const param::Leaf* shown = first->uiLeaf();
     const QString unit = param::unitToString(shown->unit(), false);
     const double difference = uiValue(second) - uiValue(first);
-    return QString::number(difference, 'f', shown->precision()) + unit;
+    return datatype::fixedText(difference, shown->precision()) + unit;
 }
 
 bool isPeakValid(const Peak* peak)

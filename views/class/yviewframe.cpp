@@ -34,6 +34,8 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMetaObject>
@@ -229,8 +231,41 @@ void YViewFrame::updateTooSmallNotice()
     mTooSmallNotice->setGeometry(rect());
     mTooSmallNotice->setToolTip(mViewTitle);
     if (tooSmall)
+        fitTooSmallNotice();
+    if (tooSmall)
         mTooSmallNotice->raise();
     mTooSmallNotice->setVisible(tooSmall);
+}
+
+// A nested pane may be lower than one line of the tags' font, and narrower
+// than the text: the notice takes the largest size, down to a small floor,
+// at which its words show whole on one line or wrapped, and otherwise shows
+// none of them (its tooltip still names the view), never half a line.
+void YViewFrame::fitTooSmallNotice()
+{
+    const QString text = tr("Too small to show the view");
+    QFont font = YViewTag::valueFont();
+    const QRect room = mTooSmallNotice->contentsRect();
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const qreal floor = 6.0;
+    qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+    bool fits = false;
+    for (; size >= floor; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QFontMetrics metrics(font);
+        const QRect needed = metrics.boundingRect(room, flags, text);
+        // A wrapped line breaks between words only: no word wider than the room.
+        bool wordsFit = true;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            wordsFit = wordsFit && metrics.horizontalAdvance(word) <= room.width();
+        if (wordsFit && needed.height() <= room.height() && needed.width() <= room.width()) {
+            fits = true;
+            break;
+        }
+    }
+    mTooSmallNotice->setWordWrap(true);
+    mTooSmallNotice->setFont(font);
+    mTooSmallNotice->setText(fits ? text : QString());
 }
 
 void YViewFrame::runQueuedLayout()

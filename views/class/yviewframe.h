@@ -223,6 +223,8 @@ private:
     // Covers the frame with a notice while the view has less room than one
     // line of tags either way, and uncovers it when the view has room.
     void updateTooSmallNotice();
+    // The notice's font and text for the room the frame has.
+    void fitTooSmallNotice();
     void placePaletteRuler(int position);
     void hidePaletteRuler();
     // The status of the scan's curve of the type chosen now, its indicator's

@@ -45,6 +45,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -1747,9 +1748,10 @@ TEST_F(ViewFrameTest, AFrameTooSmallForItsViewSaysSo)
         int height;
         bool tooSmall;
     };
-    // A few pixels of picture either way, then room again.
+    // A few pixels of picture either way, then room again; a nested pane
+    // lower than a line of the tags' font.
     const Case cases[] = { { 400, 300, false }, { 400, 24, true }, { 400, 80, false }, { 20, 300, true },
-        { 400, 300, false } };
+        { 400, 300, false }, { 400, 12, true } };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         frame->resize(c.width, c.height);
@@ -1762,8 +1764,22 @@ TEST_F(ViewFrameTest, AFrameTooSmallForItsViewSaysSo)
         }
         ASSERT_NE(notice(), nullptr);
         EXPECT_TRUE(notice()->isVisible());
-        EXPECT_EQ(notice()->text(), QStringLiteral("Too small to show the view"));
         EXPECT_EQ(notice()->geometry(), frame->rect());
+        // Its words show whole inside it, wrapped between words, or not at
+        // all; a low wide pane still shows them.
+        const QString text = notice()->text();
+        if (c.width >= 400 && c.height >= 12) {
+            EXPECT_EQ(text, QStringLiteral("Too small to show the view"));
+        }
+        EXPECT_TRUE(text.isEmpty() || text == QStringLiteral("Too small to show the view")) << text.toStdString();
+        if (!text.isEmpty()) {
+            const QFontMetrics metrics(notice()->font());
+            const QRect room = notice()->contentsRect();
+            const QRect needed = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+            EXPECT_TRUE(room.contains(needed)) << needed.height() << " px of text in " << room.height() << " px";
+            for (const QString& word : text.split(QLatin1Char(' ')))
+                EXPECT_LE(metrics.horizontalAdvance(word), room.width()) << word.toStdString();
+        }
     }
 }
 

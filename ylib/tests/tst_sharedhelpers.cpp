@@ -1,3 +1,4 @@
+#include "ylib/numbertext.h"
 #include "ylib/realparsing.h"
 #include "ylib/variantdeepequal.h"
 
@@ -8,6 +9,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -109,6 +111,28 @@ TEST(RadiansToDegrees, UsesOneEightyOverPi)
 {
     EXPECT_DOUBLE_EQ(zel::datatype::radiansToDegrees(M_PI), 180.0);
     EXPECT_EQ(zel::datatype::radiansToDegrees(1.0), 57.29577951308232);
+}
+
+// Every shown real value is written one way: fixed decimals and no sign on
+// a value that shows as zero.
+TEST(FixedText, ShowsNoSignOnAValueThatRoundsToZero)
+{
+    struct Case
+    {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        { -0.004, 2, "0.00" }, { -0.0, 2, "0.00" }, { -0.0, 0, "0" }, { -0.4, 0, "0" }, { -0.04, 1, "0.0" },
+        { -0.005001, 2, "-0.01" }, { -12.5, 1, "-12.5" }, { 0.004, 2, "0.00" }, { 3.14159, 3, "3.142" },
+        { 2.4, -1, "2" }, { -1e-300, 3, "0.000" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(zel::datatype::fixedText(c.value, c.decimals), QLatin1String(c.text));
+    }
+    EXPECT_EQ(zel::datatype::fixedText(-std::numeric_limits<double>::infinity(), 2), QLatin1String("-inf"));
 }
 
 } // namespace

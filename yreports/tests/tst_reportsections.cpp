@@ -256,7 +256,7 @@ TEST_F(ReportSectionsTest, ScanRowsFollowTheScanTypeAndItsConditions)
     EXPECT_TRUE(has(sector, sectorial(), "startAngle"));
     EXPECT_TRUE(has(sector, sectorial(), "beamQty"));
     EXPECT_FALSE(has(sector, sectorial(), "averaging"));
-    EXPECT_EQ(labels(sector).at(1), QStringLiteral("Gain , Ref"));
+    EXPECT_EQ(labels(sector).at(1), QStringLiteral("Gain, Ref"));
 
     // Conventional: the receive probe only in pitch-catch; the gate rows only
     // with the interface gate on; the DGS level only with DGS on.

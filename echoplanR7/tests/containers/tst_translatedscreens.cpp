@@ -33,10 +33,21 @@
 #include "paramsys/system.h"
 #include "views/class/yviewframe.h"
 #include "yreports/yreportmaker.h"
+#include "yreports/reportviewentry.h"
+#include "config/prefs.h"
+#include "config/scans/filtersettingselection.h"
+#include "config/scans/filtersselections.h"
+#include "config/scans/scangain.h"
+#include "enums/viewenums.h"
+#include "ylib/colorpalette.h"
+#include "ylib/filedialoglook.h"
+#include "ylib/yxmlcolorpalette.h"
 
 #include <QAbstractItemModel>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QLocale>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,6 +60,7 @@
 #include <QTextEdit>
 #include <QToolBox>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <memory>
 #include <utility>
@@ -296,6 +308,173 @@ TEST_F(TranslatedScreensTest, EveryOfferedLanguageReachesQtsButtonsTheHelpDockAn
             EXPECT_EQ(picture.paneLabel(pane), expected);
         }
     }
+}
+
+// Every offered language's catalogues, read apart from the program.
+QStringList offeredCodes()
+{
+    QStringList codes;
+    for (int language = 1; language < 10; ++language)
+        if (zel::param::Prefs::Language::isOffered(language))
+            codes << zel::param::Prefs::Language::localeCode(language);
+    return codes;
+}
+
+// Every finished (source, translation) of a locale's catalogues.
+QList<std::pair<QString, QString>> catalogueEntries(const QString& code)
+{
+    QList<std::pair<QString, QString>> entries;
+    for (const char* kind : { "embedded_", "echoplan_" }) {
+        QFile file(QStringLiteral(ECHOPLAN_TRANSLATIONS_DIR "/") + QLatin1String(kind) + code + QStringLiteral(".ts"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation") && xml.attributes().value(QLatin1String("type")).isEmpty())
+                entries << std::make_pair(source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+    }
+    return entries;
+}
+
+// The last English of the translated screens, in every offered language:
+// the built-in palettes' names (shown translated, stored as named), the
+// field's words inside translated ones, the encoder trolley, the filter's
+// band behind "Auto:" with the language's unit, the side-drilled hole, the
+// pulse-echo and pitch-catch marks, the built-in layouts' phased-array
+// prefix, Qt's file dialogs' locale, the report's "Gain, Ref" and the scan's
+// name in the report's captions as the panels name it.
+TEST_F(TranslatedScreensTest, TheLastEnglishWordsSpeakEveryOfferedLanguage)
+{
+    if (zel::gui::colorPalettes.isEmpty())
+        YXmlColorPalette::loadPalettes(QStringLiteral(":/palettes"), true);
+    QStringList builtInPalettes;
+    for (const ColorPalette& palette : zel::gui::colorPalettes)
+        if (palette.builtIn)
+            builtInPalettes << palette.name;
+    ASSERT_TRUE(builtInPalettes.contains(QLatin1String("Rainbow")));
+    ASSERT_TRUE(builtInPalettes.contains(QLatin1String("Grayscale")));
+    // A palette of the user's keeps the name given, whatever it looks like.
+    ColorPalette own;
+    own.name = QStringLiteral("Rainbow Inverted 2");
+    zel::gui::colorPalettes.insert(own.name, own);
+
+    // The texts of these screens, by context; an entry may equal its source
+    // only where the language writes the field's symbols so: the TOFD
+    // palette, the band in MHz, and the pulse-echo "PE" and pitch-catch "P&C"
+    // of the languages that keep those marks.
+    QList<std::pair<const char*, QString>> texts;
+    for (const QString& name : builtInPalettes)
+        texts << std::make_pair("ColorPalette", name);
+    for (const char* source : { "Phased-Array 1D", "Trundler 2", "Depth SDH", "Sectorial PE", "Linear PE",
+                                "Sectorial P&C", "Linear P&C", "Mono PE", "Mono P&C", "5.0 MHz" })
+        texts << std::make_pair("List_Member", QString::fromUtf8(source));
+    texts << std::make_pair("Inspection::VoltagePA", QStringLiteral("Voltage Phased Array"))
+          << std::make_pair("Menu_Category", QStringLiteral("GPIO/Trundler"))
+          << std::make_pair("YLayoutFilter", QStringLiteral("%1 PA"))
+          << std::make_pair("ReportMsg", QStringLiteral("Gain, Ref"));
+    const QStringList pulseEcho { "fr", "it", "pt", "es", "hu", "sk" };
+    const QStringList pitchCatch { "hu", "sk" };
+    auto isSymbol = [&](const QString& code, const QString& source) {
+        if (source == QLatin1String("TOFD"))
+            return true;
+        if (source == QLatin1String("5.0 MHz"))
+            return catalogueText(code, "Unit", "MHz") == QLatin1String("MHz");
+        if (source.endsWith(QLatin1String(" PE")) && pulseEcho.contains(code))
+            return true;
+        return source.endsWith(QLatin1String(" P&C")) && pitchCatch.contains(code);
+    };
+
+    zel::config::Scan* scan = nullptr;
+    {
+        Transaction guard(true);
+        scan = dynamic_cast<zel::config::Scan*>(mFile->config()->scans()->children().value(0));
+    }
+    ASSERT_NE(scan, nullptr);
+    std::unique_ptr<LayoutContainerViewData2D> sscan(container(0));
+    ASSERT_TRUE(sscan->view());
+    ReportViewEntry view;
+    view.viewType = zel::enums::View2dType::SLScan;
+    view.viewName = sscan->item()->viewId();
+    auto filterText = [&] {
+        Transaction guard(true);
+        auto* selection = dynamic_cast<zel::config::FilterSettingSelection*>(
+            scan->gain().filtersSelections()->findChild(QStringLiteral("digitalFir"), 0));
+        return selection ? selection->contentsString() : QString();
+    };
+    setLanguage(0);
+    const QString englishFilter = filterText();
+    const QRegularExpression phasedArray(QStringLiteral("phased[- ]?array"),
+                                         QRegularExpression::CaseInsensitiveOption);
+
+    for (const QString& code : offeredCodes()) {
+        SCOPED_TRACE(code.toStdString());
+        for (const auto& [context, source] : texts) {
+            const QString text = catalogueText(code, context, source.toUtf8().constData());
+            EXPECT_FALSE(text.isEmpty()) << context << " " << source.toStdString();
+            if (text == source) {
+                EXPECT_TRUE(isSymbol(code, source)) << context << " " << source.toStdString();
+            }
+        }
+        // No entry of the catalogues leaves the field's English words inside
+        // its own, nor a blank before a comma its source lacks.
+        for (const auto& [source, text] : catalogueEntries(code)) {
+            EXPECT_FALSE(text.contains(phasedArray)) << source.toStdString() << " -> " << text.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1String("Trundler"))) << source.toStdString();
+            if (!source.contains(QLatin1String(" ,"))) {
+                EXPECT_FALSE(text.contains(QLatin1String(" ,"))) << source.toStdString() << " -> " << text.toStdString();
+            }
+        }
+
+        int language = 0;
+        for (int l = 0; l < 10; ++l)
+            if (zel::param::Prefs::Language::localeCode(l) == code)
+                language = l;
+        setLanguage(language);
+        // The palettes show in the language and keep their stored names,
+        // in the preferences and the views' choices alike.
+        {
+            Transaction guard(true);
+            auto* prefs = dynamic_cast<zel::config::Prefs*>(zel::param::System::instance()->prefs());
+            ASSERT_NE(prefs, nullptr);
+            const zel::param::Leaf::ChoiceList choices = prefs->defaultPalette.choices(true);
+            for (const QString& name : builtInPalettes) {
+                const QString shown = catalogueText(code, "ColorPalette", name.toUtf8().constData());
+                EXPECT_EQ(zel::gui::shownPaletteName(name), shown);
+                EXPECT_EQ(choices.nameOf(name), shown);
+                // A choice keeps the stored name, which a typed or saved name finds.
+                EXPECT_EQ(choices.valueOf(name).toString(), name);
+            }
+            EXPECT_EQ(choices.nameOf(own.name), own.name);
+            EXPECT_EQ(prefs->defaultPalette.value().value(), QStringLiteral("Rainbow"));
+        }
+        // The built-in layouts' prefix in the language's abbreviation.
+        EXPECT_FALSE(YLayoutFilter::shownName(QStringLiteral("1 PA \u2013 3D/Summary")).startsWith(QLatin1String("1 PA ")));
+        // Qt's file dialogs write dates and sizes in the language.
+        EXPECT_EQ(zel::gui::interfaceLocale().name(), QLocale(code).name());
+        // The filter's band speaks the language's unit, behind "Auto:" too.
+        if (englishFilter.contains(QLatin1String("MHz"))) {
+            const QString shown = filterText();
+            EXPECT_TRUE(shown.contains(catalogueText(code, "Unit", "MHz"))) << shown.toStdString();
+        }
+        // The report's captions name the scan as the panels do.
+        YReportMaker maker(mFile->objectName(), QString());
+        const QString number = [&] {
+            Transaction guard(true);
+            return scan->numberedName();
+        }();
+        EXPECT_TRUE(maker.viewCaption(view).startsWith(number + QLatin1Char(' '))) << maker.viewCaption(view).toStdString();
+        {
+            Transaction guard(true);
+            EXPECT_TRUE(scan->uiNameShort().startsWith(number)) << scan->uiNameShort().toStdString();
+        }
+        EXPECT_EQ(number, catalogueText(code, "Parameter::Scan", "S%1").arg(1));
+    }
+    zel::gui::colorPalettes.remove(own.name);
 }
 
 // The Properties dock's two tabs show whole in German, whose names are the

@@ -9,6 +9,10 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
+#include "config/filemeasurementspool.h"
+#include "config/inspection/leafmeasurementdiff.h"
+#include "config/inspection/measvalue.h"
+#include "paramsys/paramitemdelegate.h"
 #include "echoplanR7/instrumentpanel/configtreeitem.h"
 #include "echoplanR7/instrumentpanel/probeparamlistview.h"
 #include "echoplanR7/instrumentpanel/scanparamlistview.h"
@@ -22,6 +26,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QSignalSpy>
 
 namespace paneltest {
@@ -94,6 +99,50 @@ TEST_F(InstrumentPanelTest, TheDockHoldsNinePagesOfTheFile)
     emit panel->viewsTree()->layoutFilesChanged();
     EXPECT_EQ(all.count(), 1);
     EXPECT_EQ(refresh.count(), 1);
+}
+
+// A difference of two readings, one of which has no value (a gate without a
+// peak), reads "--" on the Measurements page, without a fault's mark, as
+// the sheets' measurement item and the view headers say it.
+TEST_F(InstrumentPanelTest, AReadingWithoutAValueReadsDashesOnTheMeasurementsPage)
+{
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
+    YInstrumentToolbar* dock = makeDock(QStringLiteral("f1"));
+    ASSERT_NE(dock, nullptr);
+    ParamTreeView* pool = dock->panel()->measurementsPoolView();
+    {
+        Transaction guard;
+        auto* list = file->measurementsPool();
+        list->beginChildrenChange();
+        auto* found = new config::MeasValue(list, QStringLiteral("G1flankMP"));
+        found->setNoData(false);
+        auto* empty = new config::MeasValue(list, QStringLiteral("G2flankMP"));
+        empty->setNoData(true);
+        new config::LeafMeasurementDiff<datatype::TravelLength>(list, QStringLiteral("G1-G2flankMP"), found, empty,
+                                                                QStringLiteral("G1-G2 / MP"));
+        new config::LeafMeasurementDiff<datatype::TravelLength>(list, QStringLiteral("G1-G1flankMP"), found, found,
+                                                                QStringLiteral("G1-G1 / MP"));
+        list->endChildrenChange();
+    }
+    ASSERT_TRUE(waitFor([&] { return pool->model()->rowCount() >= 4; }));
+    auto* delegate = qobject_cast<zel::param::ParamItemDelegate*>(pool->itemDelegateForColumn(1));
+    ASSERT_NE(delegate, nullptr);
+    auto shown = [&](const char* name) {
+        struct Access : zel::param::ParamItemDelegate {
+            using zel::param::ParamItemDelegate::initStyleOption;
+        };
+        for (int row = 0; row < pool->model()->rowCount(); ++row) {
+            if (pool->model()->index(row, 0).data().toString() != QLatin1String(name))
+                continue;
+            QStyleOptionViewItem option;
+            (delegate->*(&Access::initStyleOption))(&option, pool->model()->index(row, 1));
+            return std::make_pair(option.text, option.icon.isNull());
+        }
+        ADD_FAILURE() << name << " is not on the page";
+        return std::make_pair(QString(), false);
+    };
+    EXPECT_EQ(shown("G1-G2 / MP"), std::make_pair(QStringLiteral("--"), true));
+    EXPECT_NE(shown("G1-G1 / MP").first, QStringLiteral("--"));
 }
 
 TEST_F(InstrumentPanelTest, TheTitleFollowsTheFileName)

@@ -10,9 +10,11 @@
 #include "config/scans/scanlist.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "ylib/programsettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace sheettest {
@@ -32,8 +34,14 @@ public:
         filters << filter;
         return saveName;
     }
+    QString getOpenFileName(QWidget*, const QString&, const QString& dir, const QString&) override
+    {
+        openedIn = dir;
+        return QString();
+    }
     QString saveName;
     QString proposed;
+    QString openedIn;
     QStringList filters;
     int saveAsked = 0;
 };
@@ -163,6 +171,30 @@ TEST_F(SheetReportTest, AFileNeverSavedProposesReportPdf)
     EXPECT_EQ(QFileInfo(mReportDialogs.proposed).fileName(), QStringLiteral("Report.pdf"))
         << mReportDialogs.proposed.toStdString();
     EXPECT_EQ(head(target(QStringLiteral("unsaved.pdf"))), QByteArray("%PDF"));
+}
+
+// A report saved elsewhere leaves File > Open where the data files are, and
+// the next report starts in the folder of the last one.
+TEST_F(SheetReportTest, AReportLeavesFileOpenInTheDataFilesFolder)
+{
+    sheet()->tree().rootSheet()->setContent(testItem(QStringLiteral("f1"), viewName(enums::View2dType::SLScan)));
+    const QString data = target(QStringLiteral("data"));
+    const QString reports = target(QStringLiteral("reports"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_TRUE(QDir().mkpath(reports));
+    {
+        QSettings settings = programSettings();
+        settings.setValue(QStringLiteral("lastdirectory"), data);
+        settings.remove(QStringLiteral("lastdirectoryreport"));
+    }
+    report(reports + QStringLiteral("/first.pdf"));
+    EXPECT_EQ(QFileInfo(mReportDialogs.proposed).absolutePath(), data);
+    EXPECT_EQ(head(reports + QStringLiteral("/first.pdf")), QByteArray("%PDF"));
+    report(reports + QStringLiteral("/second.pdf"));
+    EXPECT_EQ(QFileInfo(mReportDialogs.proposed).absolutePath(), reports);
+
+    mWindow->slotOpenFile();
+    EXPECT_EQ(mReportDialogs.openedIn, data);
 }
 
 TEST_F(SheetReportTest, ViewsOfTheWindowFileWithTheCursorsTheyOwnInSessionOrder)

@@ -126,7 +126,7 @@ T.update({
     "P%1 - %2": "P%1 - %2",
     "P%1": "P%1",
     "A phased-array probe uses at most 128 elements.":
-        "Ein Phased-Array-Prüfkopf verwendet höchstens 128 Elemente.",
+        "Ein Gruppenstrahler-Prüfkopf verwendet höchstens 128 Elemente.",
     "W%1 Spacing/PCS": "K%1 Abstand/PCS",
     "W%1 Probe Center Spacing": "K%1 Prüfkopfabstand (PCS)",
     "Probe TX": "Prüfkopf S",
@@ -177,7 +177,7 @@ T.update({
     "Translate the probe in the y axis according to the origin.":
         "Verschiebt den Prüfkopf entlang der y-Achse gegenüber dem Ursprung.",
     "Incompatible Probe Selected. Phased-array scans require phased-array probes.":
-        "Unpassender Prüfkopf. Phased-Array-Scans erfordern Phased-Array-Prüfköpfe.",
+        "Unpassender Prüfkopf. Gruppenstrahler-Scans erfordern Gruppenstrahler-Prüfköpfe.",
     "Absolute Sample #": "Absoluter Abtastwert Nr.",
     "Screen Brightness": "Bildschirmhelligkeit",
     "Adjusts the brightness of the screen.": "Stellt die Helligkeit des Bildschirms ein.",
@@ -202,7 +202,7 @@ T.update({
     "(Corrected for part thickness)": "(Korrigiert um die Bauteildicke)",
     "Hardware encoders must be of same kind.": "Hardware-Weggeber müssen von derselben Art sein.",
     "Phased Array scans are not supported on curved surfaces.":
-        "Phased-Array-Scans werden auf gekrümmten Oberflächen nicht unterstützt.",
+        "Gruppenstrahler-Scans werden auf gekrümmten Oberflächen nicht unterstützt.",
     "Quantity of PA scans is over the limit of %1.": "Die Anzahl der PA-Scans übersteigt die Grenze von %1.",
     "Quantity of Mono-Element(incl. TOFD) scans is over the limit of %1.":
         "Die Anzahl der Einzelschwinger-Scans (einschl. TOFD) übersteigt die Grenze von %1.",
@@ -410,7 +410,7 @@ T.update({
     "You have reached the maximum number of cursors.": "Die Höchstzahl an Cursorn ist erreicht.",
     "Unable to add cursor": "Cursor kann nicht hinzugefügt werden",
     "The velocity is now %1 m/s.": "Die Schallgeschwindigkeit beträgt jetzt %1 m/s.",
-    "Velocity Calibration": "Schallgeschwindigkeitsjustierung",
+    "Velocity Calibration": "Schallgeschwindigkeits-Justierung",
     "Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.":
         "Justieren Sie die Schallgeschwindigkeit an einem A-Scan dieses Scans: Setzen Sie seine zwei Blenden auf die Echos der zwei auf der Scan-Seite (Schallgeschwindigkeitsjustierung) angegebenen Referenzreflektoren und klicken Sie dann auf seine Anzeige „Vel“ oder wählen Sie Schallgeschwindigkeitsjustierung in seinem Menü Cursor hinzufügen.",
     "Sizing curves are built on an A-scan of this scan: add the curve there (Add Cursor).":
@@ -536,7 +536,7 @@ T.update({
     "This product does not support Mono Element setups.":
         "Dieses Produkt unterstützt keine Einzelschwinger-Konfigurationen.",
     "This product does not support Phased Array setups.":
-        "Dieses Produkt unterstützt keine Phased-Array-Konfigurationen.",
+        "Dieses Produkt unterstützt keine Gruppenstrahler-Konfigurationen.",
     "Quantity of PA probes is over the limit of %1.": "Die Anzahl der PA-Prüfköpfe übersteigt die Grenze von %1.",
     "Quantity of Mono-Element (incl. TOFD) probes is over the limit of %1.":
         "Die Anzahl der Einzelschwinger-Prüfköpfe (einschl. TOFD) übersteigt die Grenze von %1.",
@@ -602,7 +602,7 @@ T.update({
     "Page %1": "Seite %1",
     "(End)": "(Ende)",
     "Signal Processing*": "Signalverarbeitung*",
-    "Gain , Ref": "Verstärkung , Ref.",
+    "Gain, Ref": "Verstärkung, Ref.",
     "Start/Stop Path": "Start-/Endweg",
     "Focal [Type, Dist]": "Fokus [Art, Abst.]",
     "Start/Stop Angle": "Start-/Endwinkel",
@@ -782,7 +782,7 @@ T.update({
     "Recording stopped because of very low disk space.": "Aufnahme wegen sehr wenig Speicherplatz angehalten.",
     "Critically Low Disk Space": "Speicherplatz kritisch niedrig",
     "Scan %1 is phased-array but not a phased-array scan object.":
-        "Scan %1 ist Phased-Array, aber kein Phased-Array-Scanobjekt.",
+        "Scan %1 ist Gruppenstrahler, aber kein Gruppenstrahler-Scanobjekt.",
     "Scan %1 is sectorial but not a sectorial scan object.":
         "Scan %1 ist ein Sektorscan, aber kein Sektorscan-Objekt.",
     "Scan %1 is linear but not a linear scan object.": "Scan %1 ist linear, aber kein Linearscan-Objekt.",
@@ -795,7 +795,7 @@ T.update({
     "The pulse repetition period must be above 0.": "Die Pulsfolgeperiode muss über 0 liegen.",
     "Scan %1 has no focal law.": "Scan %1 hat kein Fokusgesetz.",
     "Scan %1 has an invalid sampling.": "Scan %1 hat eine ungültige Abtastung.",
-    "The device has no phased-array channel.": "Das Gerät hat keinen Phased-Array-Kanal.",
+    "The device has no phased-array channel.": "Das Gerät hat keinen Gruppenstrahler-Kanal.",
     "The velocity of scan %1 must be above 0.": "Die Schallgeschwindigkeit von Scan %1 muss über 0 liegen.",
     "The %1 of scan %2 cannot be given to the device.": "Der Wert %1 von Scan %2 kann nicht an das Gerät übergeben werden.",
     "The pulse repetition frequency of scan %1 must be above 0.":
@@ -831,7 +831,7 @@ T.update({
     "Angles not in same quadrant.": "Winkel nicht im selben Quadranten.",
     "Angular": "Winkel", "Angular Box": "Winkelbox", "Auto": "Auto", "Auto: 1:2": "Auto: 1:2",
     "Auto: 5.0 MHz": "Auto: 5.0 MHz", "Auto: Mid (2.1-9.1 MHz)": "Auto: Mittel (2.1-9.1 MHz)",
-    "Automated": "Automatisiert", "Automatic": "Automatisch", "Averaging": "Mittelung",
+    "Automated": "Autom.", "Automatic": "Automatisch", "Averaging": "Mittelung",
     "Axial": "Axial", "Axial Concave": "Axial konkav", "Axial Convex": "Axial konvex",
     "B-scan": "B-Scan", "B-scan Corrected": "B-Scan korrigiert", "Back Wall": "Rückwand",
     "Background": "Hintergrund", "Basic": "Basis", "Beam View": "Strahlansicht",
@@ -949,7 +949,7 @@ T.update({
     "Too many elements.": "Zu viele Elemente.", "Too many focal laws.": "Zu viele Fokusgesetze.", "Top": "Oben",
     "Top Left": "Oben links", "Top Left Row": "Zeile oben links", "Top Right": "Oben rechts",
     "Top Right Column": "Spalte oben rechts", "Top Right Row": "Zeile oben rechts", "Top left Column": "Spalte oben links",
-    "Top-Left": "Oben-links", "Top-Right": "Oben-rechts", "Trundler 2": "Trundler 2",
+    "Top-Left": "Oben-links", "Top-Right": "Oben-rechts", "Trundler 2": "Fahrwagen 2",
     "Two wedges are incompatible.": "Die beiden Vorlaufkeile sind unvereinbar.",
     "Type MAB Mini Angle Beam": "Typ MAB Mini-Winkelprüfkopf", "UI": "Oberfläche", "UT": "UT", "UT Probe": "UT-Prüfkopf",
     "Unipolar+": "Unipolar+", "Unipolar-": "Unipolar-", "Unknown": "Unbekannt", "Up Stream": "Stromaufwärts",
@@ -1066,7 +1066,7 @@ T.update({
     "Indicates whether the velocity calibration is valid.": "Zeigt, ob die Schallgeschwindigkeitsjustierung gültig ist.",
     "TCG Cal Status": "TCG-Justierstatus",
     "Velocity Cal Status": "Justierstatus Schallgeschw.",
-    "Velocity Calibration Status": "Status der Schallgeschwindigkeitsjustierung",
+    "Velocity Calibration Status": "Status der Schallgeschwindigkeits-Justierung",
     "Calibration Type": "Justierart",
     "Select the kind of reflectors used for the TCG calibration.": "Wählen Sie die Reflektorart für die TCG-Justierung.",
     "Select the kind of reflectors used for the velocity calibration.":
@@ -1152,7 +1152,7 @@ T.update({
     "Near Field Length": "Nahfeldlänge",
     "The Probe Near Field Length.": "Die Nahfeldlänge des Prüfkopfs.",
     "Probe Eff. Dia.": "Wirks. Schw.-Durchm.",
-    "Probe Effective Diameter": "Wirksamer Schwingerdurchmesser",
+    "Probe Effective Diameter": "Wirksamer Schwinger-Durchmesser",
     "The Probe Effective Diameter.": "Der wirksame Schwingerdurchmesser des Prüfkopfs.",
     "Probe Sensitivity": "Prüfkopfempfindlichkeit",
     "DGS Ref Gain": "AVG-Ref.-Verst.",
@@ -1808,9 +1808,9 @@ T.update({
 T.update({
     "Adjusts the voltage of square-wave pulsing for mono element scans.": "Stellt die Spannung des Rechteckpulses für Einzelschwinger-Scans ein.",
     "Voltage Mono": "Spannung Einzel",
-    "Adjusts the voltage of square-wave pulsing for phased-array scans.": "Stellt die Spannung des Rechteckpulses für Phased-Array-Scans ein.",
+    "Adjusts the voltage of square-wave pulsing for phased-array scans.": "Stellt die Spannung des Rechteckpulses für Gruppenstrahler-Scans ein.",
     "Voltage Phased Ar.": "Spannung PA",
-    "Voltage Phased Array": "Spannung Phased Array",
+    "Voltage Phased Array": "Spannung Gruppenstrahler",
     "Beam Inter": "Strahlschn.",
     "Beam Intersection": "Strahlschnittpunkt",
     "Beam intersection depth.": "Tiefe des Strahlschnittpunkts.",
@@ -1969,7 +1969,7 @@ T.update({
     "Wedge Delay Calibration":
         "Keilvorlaufjustierung",
     "Sensitivity Calibration":
-        "Empfindlichkeitsjustierung",
+        "Empfindlichkeits-Justierung",
     "The wedge delay calibration is measured in the Wedge Delay Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
         "Die Keilvorlaufzeit wird in der Ansicht Keilvorlaufkurve des Layouts „Justierung“ gemessen: Legen Sie Referenz und Zone auf der Scan-Seite fest (Keilvorlaufjustierung), führen Sie den Prüfkopf über den Referenzreflektor und wählen Sie dann Justierung übernehmen im Menü Cursor hinzufügen dieser Ansicht.",
     "The sensitivity calibration is measured in the Sensitivity Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
@@ -2449,7 +2449,7 @@ BY_CONTEXT.update({
     ("YLayoutFilter", "Calibration"): "Justierung",
     ("YLayoutFilter", "S/Merged"): "S/Zusammengeführt",
     ("YLayoutFilter", "S/Merged Top"): "S/Zusammengeführte Draufsicht",
-    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 PA"): "%1 GS",
     ("YLayoutFilter", "%1 Conv"): "%1 Konv.",
     ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
 })
@@ -2481,16 +2481,16 @@ T.update({
 BY_CONTEXT.update({
     ("YLayoutFilter",
      'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
-        'Eine Sektoransicht und ein A-Bild für jeden Phased-Array-Scan, ein A-Bild für jeden konventionellen Scan und eine TOFD-Ansicht für jeden TOFD-Scan.',
+        'Eine Sektoransicht und ein A-Bild für jeden Gruppenstrahler-Scan, ein A-Bild für jeden konventionellen Scan und eine TOFD-Ansicht für jeden TOFD-Scan.',
     ("YLayoutFilter",
      'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
-        'Sektor-, A-Bild- und B-Bild-Ansicht jedes Phased-Array-Scans, die seinem Winkelcursor folgen; A-Bild und B-Bild jedes konventionellen Scans; TOFD-Ansicht und A-Bild jedes TOFD-Scans.',
+        'Sektor-, A-Bild- und B-Bild-Ansicht jedes Gruppenstrahler-Scans, die seinem Winkelcursor folgen; A-Bild und B-Bild jedes konventionellen Scans; TOFD-Ansicht und A-Bild jedes TOFD-Scans.',
     ("YLayoutFilter",
      'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
-        'Sektor-, A-Bild-, B-Bild- und C-Bild-Ansicht jedes Phased-Array-Scans, verbunden durch seinen Winkelcursor und die Blende seines A-Bilds; A-Bild und C-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.',
+        'Sektor-, A-Bild-, B-Bild- und C-Bild-Ansicht jedes Gruppenstrahler-Scans, verbunden durch seinen Winkelcursor und die Blende seines A-Bilds; A-Bild und C-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.',
     ("YLayoutFilter",
      'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
-        'Sektoransicht, A-Bild und Draufsicht jedes Phased-Array-Scans, die Draufsicht über die ganze Fläche, die seine Schallbündel abdecken; A-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.',
+        'Sektoransicht, A-Bild und Draufsicht jedes Gruppenstrahler-Scans, die Draufsicht über die ganze Fläche, die seine Schallbündel abdecken; A-Bild jedes konventionellen Scans; TOFD-Ansicht jedes TOFD-Scans.',
     ("YLayoutFilter",
      'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
         'Eine TOFD-Ansicht und ihr A-Bild für jeden TOFD-Scan, neben den Sektoransichten und A-Bildern der anderen Scans.',
@@ -2508,11 +2508,47 @@ BY_CONTEXT.update({
         'A-Bild und C-Bild jedes konventionellen Scans, ohne Sektoransicht.',
     ("YLayoutFilter",
      'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
-        'Die Kalibrierung eines einzelnen Scans: sein A-Bild mit zwei Blenden für die Echos der Referenzreflektoren; bei einem Phased-Array-Scan auch seine Sektoransicht und die Vorlaufkeil-Laufzeit- und Empfindlichkeitskurven aller seiner Schallbündel.',
+        'Die Kalibrierung eines einzelnen Scans: sein A-Bild mit zwei Blenden für die Echos der Referenzreflektoren; bei einem Gruppenstrahler-Scan auch seine Sektoransicht und die Vorlaufkeil-Laufzeit- und Empfindlichkeitskurven aller seiner Schallbündel.',
     ("YLayoutFilter",
      'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
-        'Die Sektoransicht jedes Phased-Array-Scans, das A-Bild des ersten mit der Blende des zusammengeführten C-Bilds sowie das zusammengeführte C-Bild und die zusammengeführte Draufsicht, die jede Indexposition eines zweiachsigen Rasters platzieren, aus einem Scan oder aus mehreren zusammengefügt.',
+        'Die Sektoransicht jedes Gruppenstrahler-Scans, das A-Bild des ersten mit der Blende des zusammengeführten C-Bilds sowie das zusammengeführte C-Bild und die zusammengeführte Draufsicht, die jede Indexposition eines zweiachsigen Rasters platzieren, aus einem Scan oder aus mehreren zusammengefügt.',
     ("YLayoutFilter",
      'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
-        'Die Sektoransicht und das A-Bild jedes Phased-Array-Scans neben der zusammengeführten Draufsicht des ersten, die jede Indexposition eines zweiachsigen Rasters über die ganze Fläche platziert, die seine Schallbündel abdecken: das zusammengeführte Bild eines Sektorscans, der kein C-Bild hat.',
+        'Die Sektoransicht und das A-Bild jedes Gruppenstrahler-Scans neben der zusammengeführten Draufsicht des ersten, die jede Indexposition eines zweiachsigen Rasters über die ganze Fläche platziert, die seine Schallbündel abdecken: das zusammengeführte Bild eines Sektorscans, der kein C-Bild hat.',
+})
+
+# The built-in palettes' names, shown in the language and stored as named, and
+# the report's view captions, which begin with the scan as the panels name it.
+BY_CONTEXT.update({
+    ('ColorPalette', '3-level Threshold'): '3-Stufen-Schwelle',
+    ('ColorPalette', '3-level Threshold Inverted'): '3-Stufen-Schwelle invertiert',
+    ('ColorPalette', 'ABF Amplitude'): 'ABF-Amplitude',
+    ('ColorPalette', 'ABF Amplitude Inverted'): 'ABF-Amplitude invertiert',
+    ('ColorPalette', 'Aeronautic'): 'Luftfahrt',
+    ('ColorPalette', 'Aeronautic Inverted'): 'Luftfahrt invertiert',
+    ('ColorPalette', 'Cubic Law'): 'Kubisches Gesetz',
+    ('ColorPalette', 'Cubic Law Inverted'): 'Kubisches Gesetz invertiert',
+    ('ColorPalette', 'Fire Ice'): 'Feuer-Eis',
+    ('ColorPalette', 'Fire Ice Inverted'): 'Feuer-Eis invertiert',
+    ('ColorPalette', 'Grayscale'): 'Graustufen',
+    ('ColorPalette', 'Grayscale Inverted'): 'Graustufen invertiert',
+    ('ColorPalette', 'Rainbow'): 'Regenbogen',
+    ('ColorPalette', 'Rainbow Inverted'): 'Regenbogen invertiert',
+    ('ColorPalette', 'Spectrum'): 'Spektrum',
+    ('ColorPalette', 'Spectrum Inverted'): 'Spektrum invertiert',
+    ('ColorPalette', 'TOFD'): 'TOFD',
+    ('ColorPalette', 'TOFD Inverted'): 'TOFD invertiert',
+    ('ColorPalette', 'Thermal'): 'Thermisch',
+    ('ColorPalette', 'Thermal Inverted'): 'Thermisch invertiert',
+    ('YReportMaker', '%1 L-Scan'): '%1 L-Scan',
+    ('YReportMaker', '%1 S-Scan'): '%1 S-Scan',
+    ('YReportMaker', '%1 A-Scan'): '%1 A-Scan',
+    ('YReportMaker', '%1 D-Scan'): '%1 D-Scan',
+    ('YReportMaker', '%1 Thickness B-Scan'): '%1 Dicken-B-Scan',
+    ('YReportMaker', '%1 C-Scan'): '%1 C-Scan',
+    ('YReportMaker', '%1 Top View'): '%1 Draufsicht',
+    ('YReportMaker', '%1 End View'): '%1 Stirnansicht',
+    ('YReportMaker', '%1 TOFD'): '%1 TOFD',
+    ('YReportMaker', '%1 Merged C-Scan'): '%1 zusammengeführter C-Scan',
+    ('YReportMaker', '%1 Merged Top View'): '%1 zusammengeführte Draufsicht',
 })

@@ -122,7 +122,7 @@ T.update({
     "Total Power": "Potencia total",
     "P%1 - %2": "P%1 - %2",
     "P%1": "P%1",
-    "A phased-array probe uses at most 128 elements.": "Un palpador phased array usa como máximo 128 elementos.",
+    "A phased-array probe uses at most 128 elements.": "Un palpador de arreglo de fases usa como máximo 128 elementos.",
     "W%1 Spacing/PCS": "Z%1 separación/PCS",
     "W%1 Probe Center Spacing": "Z%1 separación entre centros (PCS)",
     "Probe TX": "Palpador E",
@@ -167,7 +167,7 @@ T.update({
     "Wedge %1 Scan Offset": "Desplazamiento de barrido de la zapata %1",
     "Translate the probe in the y axis according to the origin.": "Desplaza el palpador en el eje y respecto al origen.",
     "Incompatible Probe Selected. Phased-array scans require phased-array probes.":
-        "Palpador incompatible. Los barridos phased array requieren palpadores phased array.",
+        "Palpador incompatible. Los barridos de arreglo de fases requieren palpadores de arreglo de fases.",
     "Absolute Sample #": "N.º de muestra absoluto",
     "Screen Brightness": "Brillo de la pantalla",
     "Adjusts the brightness of the screen.": "Ajusta el brillo de la pantalla.",
@@ -191,7 +191,7 @@ T.update({
     "(Corrected for part thickness)": "(Corregido por el espesor de la pieza)",
     "Hardware encoders must be of same kind.": "Los codificadores de hardware deben ser del mismo tipo.",
     "Phased Array scans are not supported on curved surfaces.":
-        "Los barridos phased array no se admiten en superficies curvas.",
+        "Los barridos de arreglo de fases no se admiten en superficies curvas.",
     "Quantity of PA scans is over the limit of %1.": "El número de barridos PA supera el límite de %1.",
     "Quantity of Mono-Element(incl. TOFD) scans is over the limit of %1.":
         "El número de barridos monoelemento (incl. TOFD) supera el límite de %1.",
@@ -510,7 +510,7 @@ T.update({
     "Some PA probes are mapped to the same pins, adjust Probe First Element Pin #.":
         "Algunos palpadores PA usan los mismos pines; ajuste el n.º de pin del primer elemento.",
     "This product does not support Mono Element setups.": "Este producto no admite configuraciones monoelemento.",
-    "This product does not support Phased Array setups.": "Este producto no admite configuraciones phased array.",
+    "This product does not support Phased Array setups.": "Este producto no admite configuraciones de arreglo de fases.",
     "Quantity of PA probes is over the limit of %1.": "El número de palpadores PA supera el límite de %1.",
     "Quantity of Mono-Element (incl. TOFD) probes is over the limit of %1.":
         "El número de palpadores monoelemento (incl. TOFD) supera el límite de %1.",
@@ -576,7 +576,7 @@ T.update({
     "Page %1": "Página %1",
     "(End)": "(Fin)",
     "Signal Processing*": "Procesamiento de señal*",
-    "Gain , Ref": "Ganancia , ref.",
+    "Gain, Ref": "Ganancia, ref.",
     "Start/Stop Path": "Recorrido inicial/final",
     "Focal [Type, Dist]": "Foco [tipo, dist.]",
     "Start/Stop Angle": "Ángulo inicial/final",
@@ -747,7 +747,7 @@ T.update({
     "The maximum frame rate must be above 0.": "La cadencia máxima debe ser mayor que 0.",
     "Recording stopped because of very low disk space.": "Grabación detenida por muy poco espacio en disco.",
     "Critically Low Disk Space": "Espacio en disco críticamente bajo",
-    "Scan %1 is phased-array but not a phased-array scan object.": "El barrido %1 es phased array pero no es un objeto de barrido phased array.",
+    "Scan %1 is phased-array but not a phased-array scan object.": "El barrido %1 es de arreglo de fases pero no es un objeto de barrido de arreglo de fases.",
     "Scan %1 is sectorial but not a sectorial scan object.": "El barrido %1 es sectorial pero no es un objeto de barrido sectorial.",
     "Scan %1 is linear but not a linear scan object.": "El barrido %1 es lineal pero no es un objeto de barrido lineal.",
     "The %1 delay of focal law %2 (%3 units) does not fit the device's 12 bits.":
@@ -758,7 +758,7 @@ T.update({
     "The pulse repetition period must be above 0.": "El período de repetición de pulsos debe ser mayor que 0.",
     "Scan %1 has no focal law.": "El barrido %1 no tiene ley focal.",
     "Scan %1 has an invalid sampling.": "El barrido %1 tiene un muestreo no válido.",
-    "The device has no phased-array channel.": "El equipo no tiene canal phased array.",
+    "The device has no phased-array channel.": "El equipo no tiene canal de arreglo de fases.",
     "The velocity of scan %1 must be above 0.": "La velocidad del barrido %1 debe ser mayor que 0.",
     "The %1 of scan %2 cannot be given to the device.": "El valor %1 del barrido %2 no puede transmitirse al equipo.",
     "The pulse repetition frequency of scan %1 must be above 0.": "La frecuencia de repetición de pulsos del barrido %1 debe ser mayor que 0.",
@@ -872,13 +872,13 @@ T.update({
     "Offline": "Sin conexión", "Orange": "Naranja", "Other": "Otro", "Output": "Salida",
     "Outside Pipe": "Exterior del tubo", "Overall View": "Vista de conjunto", "P1": "P1",
     "P1 - Mono Circular Ch. A TX/RX": "P1 - Mono circular can. A E/R", "P1 - Mono Square Ch. A TX/RX": "P1 - Mono cuadrado can. A E/R",
-    "P1 - Phased-Array 1D": "P1 - Phased array 1D", "PA": "PA", "PA Probe": "Palpador PA",
+    "P1 - Phased-Array 1D": "P1 - Arreglo de fases 1D", "PA": "PA", "PA Probe": "Palpador PA",
     "PA, Full Rectified": "PA, rectificado completo", "PA, Full Rectified with Wedge": "PA, rectificado completo con zapata",
     "PCN": "PCN", "PRF": "PRF", "Param Group": "Grupo de parámetros", "Param List": "Lista de parámetros",
     "Part Reference": "Referencia de la pieza", "Part View": "Vista de la pieza", "Partial": "Parcial",
     "Path Mode": "Modo recorrido", "Pause": "Pausa", "PeakHold": "Retención de pico", "Pending Charge": "Carga pendiente",
-    "Pending Discharge": "Descarga pendiente", "Percent": "Porcentaje", "Phased Array": "Phased array",
-    "Phased-Array": "Phased array", "Phased-Array 1D": "Phased array 1D", "Phased-Array 2D": "Phased array 2D",
+    "Pending Discharge": "Descarga pendiente", "Percent": "Porcentaje", "Phased Array": "Arreglo de fases",
+    "Phased-Array": "Arreglo de fases", "Phased-Array 1D": "Arreglo de fases 1D", "Phased-Array 2D": "Arreglo de fases 2D",
     "Pink": "Rosa", "Plan View": "Vista en planta", "Planar": "Plana", "Plate": "Placa", "Play": "Reproducir",
     "Portuguese": "Portugués", "Positive": "Positivo", "Probe View": "Vista del palpador",
     "Probe spacing must be smaller than the diameter.": "La separación de los palpadores debe ser menor que el diámetro.",
@@ -912,7 +912,7 @@ T.update({
     "Top": "Arriba", "Top Left": "Arriba a la izquierda", "Top Left Row": "Fila arriba a la izquierda",
     "Top Right": "Arriba a la derecha", "Top Right Column": "Columna arriba a la derecha",
     "Top Right Row": "Fila arriba a la derecha", "Top left Column": "Columna arriba a la izquierda",
-    "Top-Left": "Arriba-izquierda", "Top-Right": "Arriba-derecha", "Trundler 2": "Trundler 2",
+    "Top-Left": "Arriba-izquierda", "Top-Right": "Arriba-derecha", "Trundler 2": "Carro 2",
     "Two wedges are incompatible.": "Las dos zapatas son incompatibles.",
     "Type MAB Mini Angle Beam": "Tipo MAB mini haz angular", "UI": "Interfaz", "UT": "UT", "UT Probe": "Palpador UT",
     "Unipolar+": "Unipolar+", "Unipolar-": "Unipolar-", "Unknown": "Desconocido", "Up Stream": "Aguas arriba",
@@ -1708,9 +1708,9 @@ T.update({
 T.update({
     "Adjusts the voltage of square-wave pulsing for mono element scans.": "Ajusta la tensión del pulso cuadrado de los barridos monoelemento.",
     "Voltage Mono": "Tensión mono",
-    "Adjusts the voltage of square-wave pulsing for phased-array scans.": "Ajusta la tensión del pulso cuadrado de los barridos phased array.",
+    "Adjusts the voltage of square-wave pulsing for phased-array scans.": "Ajusta la tensión del pulso cuadrado de los barridos de arreglo de fases.",
     "Voltage Phased Ar.": "Tensión PA",
-    "Voltage Phased Array": "Tensión phased array",
+    "Voltage Phased Array": "Tensión de arreglo de fases",
     "Beam Inter": "Inters. haces",
     "Beam Intersection": "Intersección de haces",
     "Beam intersection depth.": "Profundidad de intersección de los haces.",
@@ -2342,7 +2342,7 @@ BY_CONTEXT.update({
     ("YLayoutFilter", "Calibration"): "Calibración",
     ("YLayoutFilter", "S/Merged"): "S/Fusionado",
     ("YLayoutFilter", "S/Merged Top"): "S/Vista superior fusionada",
-    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 PA"): "%1 AF",
     ("YLayoutFilter", "%1 Conv"): "%1 Conv.",
     ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
 })
@@ -2374,16 +2374,16 @@ T.update({
 BY_CONTEXT.update({
     ("YLayoutFilter",
      'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
-        'Una vista sectorial y un A-scan para cada escaneo phased array, un A-scan para cada escaneo convencional y una vista TOFD para cada escaneo TOFD.',
+        'Una vista sectorial y un A-scan para cada escaneo de arreglo de fases, un A-scan para cada escaneo convencional y una vista TOFD para cada escaneo TOFD.',
     ("YLayoutFilter",
      'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
-        'Vistas sectorial, A-scan y B-scan de cada escaneo phased array que siguen su cursor angular; A-scan y B-scan de cada escaneo convencional; vista TOFD y A-scan de cada escaneo TOFD.',
+        'Vistas sectorial, A-scan y B-scan de cada escaneo de arreglo de fases que siguen su cursor angular; A-scan y B-scan de cada escaneo convencional; vista TOFD y A-scan de cada escaneo TOFD.',
     ("YLayoutFilter",
      'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
-        'Vistas sectorial, A-scan, B-scan y C-scan de cada escaneo phased array, enlazadas por su cursor angular y la puerta de su A-scan; A-scan y C-scan de cada escaneo convencional; vista TOFD de cada escaneo TOFD.',
+        'Vistas sectorial, A-scan, B-scan y C-scan de cada escaneo de arreglo de fases, enlazadas por su cursor angular y la puerta de su A-scan; A-scan y C-scan de cada escaneo convencional; vista TOFD de cada escaneo TOFD.',
     ("YLayoutFilter",
      'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
-        'Vista sectorial, A-scan y vista superior de cada escaneo phased array, la vista superior sobre toda el área que cubren sus haces; A-scan de cada escaneo convencional; vista TOFD de cada escaneo TOFD.',
+        'Vista sectorial, A-scan y vista superior de cada escaneo de arreglo de fases, la vista superior sobre toda el área que cubren sus haces; A-scan de cada escaneo convencional; vista TOFD de cada escaneo TOFD.',
     ("YLayoutFilter",
      'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
         'Una vista TOFD y su A-scan para cada escaneo TOFD, junto a las vistas sectoriales y los A-scans de los demás escaneos.',
@@ -2401,11 +2401,47 @@ BY_CONTEXT.update({
         'A-scan y C-scan de cada escaneo convencional, sin vista sectorial.',
     ("YLayoutFilter",
      'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
-        'La calibración de un solo escaneo: su A-scan con dos puertas para los ecos de los reflectores de referencia; para un escaneo phased array también su vista sectorial y las curvas de retardo de zapata y de sensibilidad de todos sus haces.',
+        'La calibración de un solo escaneo: su A-scan con dos puertas para los ecos de los reflectores de referencia; para un escaneo de arreglo de fases también su vista sectorial y las curvas de retardo de zapata y de sensibilidad de todos sus haces.',
     ("YLayoutFilter",
      'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
-        'La vista sectorial de cada escaneo phased array, el A-scan del primero con la puerta del C-scan fusionado, y el C-scan fusionado y la vista superior fusionada, que sitúan cada posición de índice de un barrido en dos ejes, de un escaneo o unida a partir de varios.',
+        'La vista sectorial de cada escaneo de arreglo de fases, el A-scan del primero con la puerta del C-scan fusionado, y el C-scan fusionado y la vista superior fusionada, que sitúan cada posición de índice de un barrido en dos ejes, de un escaneo o unida a partir de varios.',
     ("YLayoutFilter",
      'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
-        'La vista sectorial y el A-scan de cada escaneo phased array junto a la vista superior fusionada del primero, que sitúa cada posición de índice de un barrido en dos ejes sobre toda el área que cubren sus haces: la imagen fusionada de un escaneo sectorial, que no tiene C-scan.',
+        'La vista sectorial y el A-scan de cada escaneo de arreglo de fases junto a la vista superior fusionada del primero, que sitúa cada posición de índice de un barrido en dos ejes sobre toda el área que cubren sus haces: la imagen fusionada de un escaneo sectorial, que no tiene C-scan.',
+})
+
+# The built-in palettes' names, shown in the language and stored as named, and
+# the report's view captions, which begin with the scan as the panels name it.
+BY_CONTEXT.update({
+    ('ColorPalette', '3-level Threshold'): 'Umbral de 3 niveles',
+    ('ColorPalette', '3-level Threshold Inverted'): 'Umbral de 3 niveles invertido',
+    ('ColorPalette', 'ABF Amplitude'): 'Amplitud ABF',
+    ('ColorPalette', 'ABF Amplitude Inverted'): 'Amplitud ABF invertida',
+    ('ColorPalette', 'Aeronautic'): 'Aeronáutica',
+    ('ColorPalette', 'Aeronautic Inverted'): 'Aeronáutica invertida',
+    ('ColorPalette', 'Cubic Law'): 'Ley cúbica',
+    ('ColorPalette', 'Cubic Law Inverted'): 'Ley cúbica invertida',
+    ('ColorPalette', 'Fire Ice'): 'Fuego y hielo',
+    ('ColorPalette', 'Fire Ice Inverted'): 'Fuego y hielo invertido',
+    ('ColorPalette', 'Grayscale'): 'Escala de grises',
+    ('ColorPalette', 'Grayscale Inverted'): 'Escala de grises invertida',
+    ('ColorPalette', 'Rainbow'): 'Arcoíris',
+    ('ColorPalette', 'Rainbow Inverted'): 'Arcoíris invertido',
+    ('ColorPalette', 'Spectrum'): 'Espectro',
+    ('ColorPalette', 'Spectrum Inverted'): 'Espectro invertido',
+    ('ColorPalette', 'TOFD'): 'TOFD',
+    ('ColorPalette', 'TOFD Inverted'): 'TOFD invertida',
+    ('ColorPalette', 'Thermal'): 'Térmica',
+    ('ColorPalette', 'Thermal Inverted'): 'Térmica invertida',
+    ('YReportMaker', '%1 L-Scan'): '%1 L-Scan',
+    ('YReportMaker', '%1 S-Scan'): '%1 S-Scan',
+    ('YReportMaker', '%1 A-Scan'): '%1 A-Scan',
+    ('YReportMaker', '%1 D-Scan'): '%1 D-Scan',
+    ('YReportMaker', '%1 Thickness B-Scan'): '%1 B-Scan de espesor',
+    ('YReportMaker', '%1 C-Scan'): '%1 C-Scan',
+    ('YReportMaker', '%1 Top View'): '%1 vista superior',
+    ('YReportMaker', '%1 End View'): '%1 vista frontal',
+    ('YReportMaker', '%1 TOFD'): '%1 TOFD',
+    ('YReportMaker', '%1 Merged C-Scan'): '%1 C-Scan fusionado',
+    ('YReportMaker', '%1 Merged Top View'): '%1 vista superior fusionada',
 })

@@ -88,7 +88,7 @@ T.update({
     'Auto: 1:2': 'Auto: 1:2',
     'Auto: 5.0 MHz': 'Auto: 5.0 MHz',
     'Auto: Mid (2.1-9.1 MHz)': 'Auto: közép (2.1-9.1 MHz)',
-    'Automated': 'Automatizált',
+    'Automated': 'Autom.',
     'Automatic': 'Automatikus',
     'Averaging': 'Átlagolás',
     'Axial': 'Axiális',
@@ -1262,7 +1262,7 @@ T.update({
     'P%1 - %2': 'P%1 - %2',
     'P%1': 'P%1',
     'A phased-array probe uses at most 128 elements.':
-        'Egy phased array vizsgálófej legfeljebb 128 elemet használ.',
+        'Egy fázisvezérelt vizsgálófej legfeljebb 128 elemet használ.',
     'Probe Back Dist': 'Fej hátsó táv.',
     'Probe Back Distance': 'Vizsgálófej hátsó távolsága',
     'Probe offset on wedge, referenced from the back of the wedge.':
@@ -1436,7 +1436,7 @@ T.update({
     'Translate the probe in the y axis according to the origin.':
         'A vizsgálófej eltolása az y tengely mentén az origóhoz képest.',
     'Incompatible Probe Selected. Phased-array scans require phased-array probes.':
-        'Nem kompatibilis vizsgálófej van kiválasztva. A phased array letapogatásokhoz phased array vizsgálófej kell.',
+        'Nem kompatibilis vizsgálófej van kiválasztva. A fázisvezérelt letapogatásokhoz fázisvezérelt vizsgálófej kell.',
     'Scan Power Requirement': 'Letapogatás teljesítményigénye',
     'Scan Qty': 'Letapogatások száma',
     'Absolute Sample #': 'Abszolút minta #',
@@ -1607,7 +1607,7 @@ T.update({
         'A készülék által használt mértékrendszer.',
     'Unit System': 'Mértékrendszer',
     'Phased Array scans are not supported on curved surfaces.':
-        'Phased array letapogatás görbült felületen nem támogatott.',
+        'Fázisvezérelt letapogatás görbült felületen nem támogatott.',
     'Quantity of PA scans is over the limit of %1.':
         'A PA letapogatások száma meghaladja a(z) %1 korlátot.',
     'Quantity of Mono-Element(incl. TOFD) scans is over the limit of %1.':
@@ -2041,9 +2041,9 @@ T.update({
         'Mono-elemes letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.',
     'Voltage Mono': 'Feszültség mono',
     'Adjusts the voltage of square-wave pulsing for phased-array scans.':
-        'Phased array letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.',
+        'Fázisvezérelt letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.',
     'Voltage Phased Ar.': 'Feszültség phased ar.',
-    'Voltage Phased Array': 'Feszültség phased array',
+    'Voltage Phased Array': 'Fázisvezérelt feszültség',
     'Units:mm': 'Mértékegység:mm',
     'Units:in': 'Mértékegység:in',
     'Recommend against using Interface Triggering with Beam Steering, low Focal Distance or Angular wedges.':
@@ -2068,7 +2068,7 @@ T.update({
     'The velocity is now %1 m/s.': 'A hangsebesség most %1 m/s.',
     'Velocity Calibration': 'Hangsebesség-kalibrálás',
     'Wedge Delay Calibration': 'Ékkésleltetés-kalibrálás',
-    'Sensitivity Calibration': 'Érzékenységkalibrálás',
+    'Sensitivity Calibration': 'Érzékenység-kalibrálás',
     'Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.':
         'A hangsebességet ennek a letapogatásnak egy A-scanjén kalibrálja: helyezze két kapuját a Letapogatás lapon (Hangsebesség-kalibrálás) megadott két referenciareflektor visszhangjára, majd kattintson a Hseb jelzőjére, vagy válassza a Hangsebesség-kalibrálás pontot a Kurzor hozzáadása menüjében.',
     'Sizing curves are built on an A-scan of this scan: add the curve there (Add Cursor).':
@@ -2205,7 +2205,7 @@ T.update({
     'This product does not support Mono Element setups.':
         'Ez a termék nem támogatja a mono-elemes beállításokat.',
     'This product does not support Phased Array setups.':
-        'Ez a termék nem támogatja a phased array beállításokat.',
+        'Ez a termék nem támogatja a fázisvezérelt beállításokat.',
     'Quantity of PA probes is over the limit of %1.':
         'A PA vizsgálófejek száma meghaladja a(z) %1 korlátot.',
     'Quantity of Mono-Element (incl. TOFD) probes is over the limit of %1.':
@@ -2271,7 +2271,7 @@ T.update({
     'Page %1': '%1. oldal',
     '(End)': '(Vége)',
     'Signal Processing*': 'Jelfeldolgozás*',
-    'Gain , Ref': 'Erősítés , ref.',
+    'Gain, Ref': 'Erősítés, ref.',
     'Start/Stop Path': 'Kezdő/záró hangút',
     'Focal [Type, Dist]': 'Fókusz [típus, táv.]',
     'Start/Stop Angle': 'Kezdő/zárószög',
@@ -2574,7 +2574,7 @@ T.update({
         'A felvétel a nagyon kevés szabad lemezterület miatt leállt.',
     'Critically Low Disk Space': 'Kritikusan kevés a lemezterület',
     'Scan %1 is phased-array but not a phased-array scan object.':
-        'A(z) %1. letapogatás phased array, de nem phased array letapogatás-objektum.',
+        'A(z) %1. letapogatás fázisvezérelt, de nem fázisvezérelt letapogatás-objektum.',
     'Scan %1 is sectorial but not a sectorial scan object.':
         'A(z) %1. letapogatás szektoriális, de nem szektoriális letapogatás-objektum.',
     'Scan %1 is linear but not a linear scan object.':
@@ -2592,7 +2592,7 @@ T.update({
     'Scan %1 has an invalid sampling.':
         'A(z) %1. letapogatás mintavételezése érvénytelen.',
     'The device has no phased-array channel.':
-        'A készüléknek nincs phased array csatornája.',
+        'A készüléknek nincs fázisvezérelt csatornája.',
     'The velocity of scan %1 must be above 0.':
         'A(z) %1. letapogatás hangsebességének 0-nál nagyobbnak kell lennie.',
     'The %1 of scan %2 cannot be given to the device.':
@@ -3105,7 +3105,7 @@ BY_CONTEXT.update({
     ("YLayoutFilter", "Calibration"): "Kalibrálás",
     ("YLayoutFilter", "S/Merged"): "S/Egyesített",
     ("YLayoutFilter", "S/Merged Top"): "S/Egyesített felülnézet",
-    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 PA"): "%1 FV",
     ("YLayoutFilter", "%1 Conv"): "%1 hagy.",
     ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
 })
@@ -3137,16 +3137,16 @@ T.update({
 BY_CONTEXT.update({
     ("YLayoutFilter",
      'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
-        'Egy szektornézet és egy A-kép minden phased array szkenneléshez, egy A-kép minden hagyományos szkenneléshez és egy TOFD-nézet minden TOFD-szkenneléshez.',
+        'Egy szektornézet és egy A-kép minden fázisvezérelt szkenneléshez, egy A-kép minden hagyományos szkenneléshez és egy TOFD-nézet minden TOFD-szkenneléshez.',
     ("YLayoutFilter",
      'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
-        'Minden phased array szkennelés szektor-, A-kép- és B-kép-nézete, amelyek a szögkurzorát követik; minden hagyományos szkennelés A- és B-képe; minden TOFD-szkennelés TOFD-nézete és A-képe.',
+        'Minden fázisvezérelt szkennelés szektor-, A-kép- és B-kép-nézete, amelyek a szögkurzorát követik; minden hagyományos szkennelés A- és B-képe; minden TOFD-szkennelés TOFD-nézete és A-képe.',
     ("YLayoutFilter",
      'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
-        'Minden phased array szkennelés szektor-, A-kép-, B-kép- és C-kép-nézete, a szögkurzora és az A-képe kapuja által összekapcsolva; minden hagyományos szkennelés A- és C-képe; minden TOFD-szkennelés TOFD-nézete.',
+        'Minden fázisvezérelt szkennelés szektor-, A-kép-, B-kép- és C-kép-nézete, a szögkurzora és az A-képe kapuja által összekapcsolva; minden hagyományos szkennelés A- és C-képe; minden TOFD-szkennelés TOFD-nézete.',
     ("YLayoutFilter",
      'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
-        'Minden phased array szkennelés szektornézete, A-képe és felülnézete, a felülnézet a nyalábjai által lefedett teljes területről; minden hagyományos szkennelés A-képe; minden TOFD-szkennelés TOFD-nézete.',
+        'Minden fázisvezérelt szkennelés szektornézete, A-képe és felülnézete, a felülnézet a nyalábjai által lefedett teljes területről; minden hagyományos szkennelés A-képe; minden TOFD-szkennelés TOFD-nézete.',
     ("YLayoutFilter",
      'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
         'Egy TOFD-nézet és annak A-képe minden TOFD-szkenneléshez, a többi szkennelés szektornézetei és A-képei mellett.',
@@ -3164,11 +3164,47 @@ BY_CONTEXT.update({
         'Minden hagyományos szkennelés A- és C-képe, szektornézet nélkül.',
     ("YLayoutFilter",
      'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
-        'Egyetlen szkennelés kalibrálása: az A-képe két kapuval a referenciareflektorok visszhangjaihoz; phased array szkennelésnél a szektornézete és az összes nyalábja ékkésleltetési és érzékenységi görbéi is.',
+        'Egyetlen szkennelés kalibrálása: az A-képe két kapuval a referenciareflektorok visszhangjaihoz; fázisvezérelt szkennelésnél a szektornézete és az összes nyalábja ékkésleltetési és érzékenységi görbéi is.',
     ("YLayoutFilter",
      'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
-        'Minden phased array szkennelés szektornézete, az első A-képe az egyesített C-kép kapujával, valamint az egyesített C-kép és az egyesített felülnézet, amelyek egy kéttengelyes raszter minden indexpozícióját elhelyezik, egy szkennelésből vagy többől összeillesztve.',
+        'Minden fázisvezérelt szkennelés szektornézete, az első A-képe az egyesített C-kép kapujával, valamint az egyesített C-kép és az egyesített felülnézet, amelyek egy kéttengelyes raszter minden indexpozícióját elhelyezik, egy szkennelésből vagy többől összeillesztve.',
     ("YLayoutFilter",
      'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
-        'Minden phased array szkennelés szektornézete és A-képe az első egyesített felülnézete mellett, amely egy kéttengelyes raszter minden indexpozícióját elhelyezi a nyalábjai által lefedett teljes területen: egy szektorszkennelés egyesített képe, amelynek nincs C-képe.',
+        'Minden fázisvezérelt szkennelés szektornézete és A-képe az első egyesített felülnézete mellett, amely egy kéttengelyes raszter minden indexpozícióját elhelyezi a nyalábjai által lefedett teljes területen: egy szektorszkennelés egyesített képe, amelynek nincs C-képe.',
+})
+
+# The built-in palettes' names, shown in the language and stored as named, and
+# the report's view captions, which begin with the scan as the panels name it.
+BY_CONTEXT.update({
+    ('ColorPalette', '3-level Threshold'): '3 szintű küszöb',
+    ('ColorPalette', '3-level Threshold Inverted'): 'Fordított 3 szintű küszöb',
+    ('ColorPalette', 'ABF Amplitude'): 'ABF amplitúdó',
+    ('ColorPalette', 'ABF Amplitude Inverted'): 'Fordított ABF amplitúdó',
+    ('ColorPalette', 'Aeronautic'): 'Repülőipari',
+    ('ColorPalette', 'Aeronautic Inverted'): 'Fordított repülőipari',
+    ('ColorPalette', 'Cubic Law'): 'Köbös törvény',
+    ('ColorPalette', 'Cubic Law Inverted'): 'Fordított köbös törvény',
+    ('ColorPalette', 'Fire Ice'): 'Tűz-jég',
+    ('ColorPalette', 'Fire Ice Inverted'): 'Fordított tűz-jég',
+    ('ColorPalette', 'Grayscale'): 'Szürkeárnyalat',
+    ('ColorPalette', 'Grayscale Inverted'): 'Fordított szürkeárnyalat',
+    ('ColorPalette', 'Rainbow'): 'Szivárvány',
+    ('ColorPalette', 'Rainbow Inverted'): 'Fordított szivárvány',
+    ('ColorPalette', 'Spectrum'): 'Spektrum',
+    ('ColorPalette', 'Spectrum Inverted'): 'Fordított spektrum',
+    ('ColorPalette', 'TOFD'): 'TOFD',
+    ('ColorPalette', 'TOFD Inverted'): 'Fordított TOFD',
+    ('ColorPalette', 'Thermal'): 'Hőkép',
+    ('ColorPalette', 'Thermal Inverted'): 'Fordított hőkép',
+    ('YReportMaker', '%1 L-Scan'): '%1 L-Scan',
+    ('YReportMaker', '%1 S-Scan'): '%1 S-Scan',
+    ('YReportMaker', '%1 A-Scan'): '%1 A-Scan',
+    ('YReportMaker', '%1 D-Scan'): '%1 D-Scan',
+    ('YReportMaker', '%1 Thickness B-Scan'): '%1 vastagság B-Scan',
+    ('YReportMaker', '%1 C-Scan'): '%1 C-Scan',
+    ('YReportMaker', '%1 Top View'): '%1 felülnézet',
+    ('YReportMaker', '%1 End View'): '%1 véglapnézet',
+    ('YReportMaker', '%1 TOFD'): '%1 TOFD',
+    ('YReportMaker', '%1 Merged C-Scan'): '%1 egyesített C-Scan',
+    ('YReportMaker', '%1 Merged Top View'): '%1 egyesített felülnézet',
 })

@@ -86,7 +86,7 @@ T.update({
     'Auto: 1:2': 'Auto: 1:2',
     'Auto: 5.0 MHz': 'Auto: 5.0 MHz',
     'Auto: Mid (2.1-9.1 MHz)': 'Auto: stred (2.1-9.1 MHz)',
-    'Automated': 'Automatizované',
+    'Automated': 'Autom.',
     'Automatic': 'Automaticky',
     'Averaging': 'Priemerovanie',
     'Axial': 'Axiálne',
@@ -1250,7 +1250,7 @@ T.update({
     'P%1 - %2': 'P%1 - %2',
     'P%1': 'P%1',
     'A phased-array probe uses at most 128 elements.':
-        'Sonda phased array používa najviac 128 prvkov.',
+        'Sonda s fázovaným poľom používa najviac 128 prvkov.',
     'Probe Back Dist': 'Zadná vzd. sondy',
     'Probe Back Distance': 'Zadná vzdialenosť sondy',
     'Probe offset on wedge, referenced from the back of the wedge.':
@@ -1423,7 +1423,7 @@ T.update({
     'Translate the probe in the y axis according to the origin.':
         'Posunie sondu v osi y vzhľadom na počiatok.',
     'Incompatible Probe Selected. Phased-array scans require phased-array probes.':
-        'Vybraná nekompatibilná sonda. Skenovania phased array vyžadujú sondy phased array.',
+        'Vybraná nekompatibilná sonda. Skenovania s fázovaným poľom vyžadujú sondy s fázovaným poľom.',
     'Scan Power Requirement': 'Požiadavka na výkon skenovania',
     'Scan Qty': 'Poč. skenovaní',
     'Absolute Sample #': 'Absolútna vzorka #',
@@ -1592,7 +1592,7 @@ T.update({
         'Sústava jednotiek používaná prístrojom.',
     'Unit System': 'Sústava jednotiek',
     'Phased Array scans are not supported on curved surfaces.':
-        'Skenovania phased array nie sú podporované na zakrivených povrchoch.',
+        'Skenovania s fázovaným poľom nie sú podporované na zakrivených povrchoch.',
     'Quantity of PA scans is over the limit of %1.':
         'Počet skenovaní PA prekračuje limit %1.',
     'Quantity of Mono-Element(incl. TOFD) scans is over the limit of %1.':
@@ -2022,9 +2022,9 @@ T.update({
         'Nastaví napätie obdĺžnikových impulzov pre jednoprvkové skenovania.',
     'Voltage Mono': 'Napätie mono',
     'Adjusts the voltage of square-wave pulsing for phased-array scans.':
-        'Nastaví napätie obdĺžnikových impulzov pre skenovania phased array.',
+        'Nastaví napätie obdĺžnikových impulzov pre skenovania s fázovaným poľom.',
     'Voltage Phased Ar.': 'Napätie phased ar.',
-    'Voltage Phased Array': 'Napätie phased array',
+    'Voltage Phased Array': 'Napätie s fázovaným poľom',
     'Units:mm': 'Jednotky:mm',
     'Units:in': 'Jednotky:in',
     'Recommend against using Interface Triggering with Beam Steering, low Focal Distance or Angular wedges.':
@@ -2183,7 +2183,7 @@ T.update({
     'This product does not support Mono Element setups.':
         'Tento produkt nepodporuje jednoprvkové nastavenia.',
     'This product does not support Phased Array setups.':
-        'Tento produkt nepodporuje nastavenia phased array.',
+        'Tento produkt nepodporuje nastavenia s fázovaným poľom.',
     'Quantity of PA probes is over the limit of %1.':
         'Počet sond PA prekračuje limit %1.',
     'Quantity of Mono-Element (incl. TOFD) probes is over the limit of %1.':
@@ -2248,7 +2248,7 @@ T.update({
     'Page %1': 'Strana %1',
     '(End)': '(Koniec)',
     'Signal Processing*': 'Spracovanie signálu*',
-    'Gain , Ref': 'Zosilnenie , ref.',
+    'Gain, Ref': 'Zosilnenie, ref.',
     'Start/Stop Path': 'Počiat./koncová dráha',
     'Focal [Type, Dist]': 'Fokus [typ, vzd.]',
     'Start/Stop Angle': 'Počiat./koncový uhol',
@@ -2540,7 +2540,7 @@ T.update({
         'Záznam sa zastavil pre veľmi málo miesta na disku.',
     'Critically Low Disk Space': 'Kriticky málo miesta na disku',
     'Scan %1 is phased-array but not a phased-array scan object.':
-        'Skenovanie %1 je phased array, ale nie je objektom skenovania phased array.',
+        'Skenovanie %1 je s fázovaným poľom, ale nie je objektom skenovania s fázovaným poľom.',
     'Scan %1 is sectorial but not a sectorial scan object.':
         'Skenovanie %1 je sektorové, ale nie je objektom sektorového skenovania.',
     'Scan %1 is linear but not a linear scan object.':
@@ -2557,7 +2557,7 @@ T.update({
     'Scan %1 has an invalid sampling.':
         'Skenovanie %1 má neplatné vzorkovanie.',
     'The device has no phased-array channel.':
-        'Prístroj nemá žiadny kanál phased array.',
+        'Prístroj nemá žiadny kanál s fázovaným poľom.',
     'The velocity of scan %1 must be above 0.':
         'Rýchlosť skenovania %1 musí byť väčšia ako 0.',
     'The %1 of scan %2 cannot be given to the device.':
@@ -3057,7 +3057,7 @@ BY_CONTEXT.update({
     ("YLayoutFilter", "Calibration"): "Kalibrácia",
     ("YLayoutFilter", "S/Merged"): "S/Zlúčené",
     ("YLayoutFilter", "S/Merged Top"): "S/Zlúčený horný pohľad",
-    ("YLayoutFilter", "%1 PA"): "%1 PA",
+    ("YLayoutFilter", "%1 PA"): "%1 FP",
     ("YLayoutFilter", "%1 Conv"): "%1 konv.",
     ("YLayoutFilter", "%1 TOFD"): "%1 TOFD",
 })
@@ -3089,16 +3089,16 @@ T.update({
 BY_CONTEXT.update({
     ("YLayoutFilter",
      'A sectorial view and an A-scan for each phased-array scan, an A-scan for each conventional scan and a TOFD view for each TOFD scan.'):
-        'Sektorový pohľad a A-zobrazenie pre každé skenovanie phased array, A-zobrazenie pre každé konvenčné skenovanie a pohľad TOFD pre každé skenovanie TOFD.',
+        'Sektorový pohľad a A-zobrazenie pre každé skenovanie s fázovaným poľom, A-zobrazenie pre každé konvenčné skenovanie a pohľad TOFD pre každé skenovanie TOFD.',
     ("YLayoutFilter",
      'Sectorial, A-scan and B-scan views of each phased-array scan following its angular cursor; A-scan and B-scan of each conventional scan; TOFD view and A-scan of each TOFD scan.'):
-        'Sektorový pohľad, A-zobrazenie a B-zobrazenie každého skenovania phased array, ktoré sledujú jeho uhlový kurzor; A-zobrazenie a B-zobrazenie každého konvenčného skenovania; pohľad TOFD a A-zobrazenie každého skenovania TOFD.',
+        'Sektorový pohľad, A-zobrazenie a B-zobrazenie každého skenovania s fázovaným poľom, ktoré sledujú jeho uhlový kurzor; A-zobrazenie a B-zobrazenie každého konvenčného skenovania; pohľad TOFD a A-zobrazenie každého skenovania TOFD.',
     ("YLayoutFilter",
      'Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.'):
-        'Sektorový pohľad, A-zobrazenie, B-zobrazenie a C-zobrazenie každého skenovania phased array, prepojené jeho uhlovým kurzorom a clonou jeho A-zobrazenia; A-zobrazenie a C-zobrazenie každého konvenčného skenovania; pohľad TOFD každého skenovania TOFD.',
+        'Sektorový pohľad, A-zobrazenie, B-zobrazenie a C-zobrazenie každého skenovania s fázovaným poľom, prepojené jeho uhlovým kurzorom a clonou jeho A-zobrazenia; A-zobrazenie a C-zobrazenie každého konvenčného skenovania; pohľad TOFD každého skenovania TOFD.',
     ("YLayoutFilter",
      'Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.'):
-        'Sektorový pohľad, A-zobrazenie a pohľad zhora každého skenovania phased array, pohľad zhora na celú plochu, ktorú pokrývajú jeho zväzky; A-zobrazenie každého konvenčného skenovania; pohľad TOFD každého skenovania TOFD.',
+        'Sektorový pohľad, A-zobrazenie a pohľad zhora každého skenovania s fázovaným poľom, pohľad zhora na celú plochu, ktorú pokrývajú jeho zväzky; A-zobrazenie každého konvenčného skenovania; pohľad TOFD každého skenovania TOFD.',
     ("YLayoutFilter",
      'A TOFD view and its A-scan for each TOFD scan, beside the sectorial views and A-scans of the other scans.'):
         'Pohľad TOFD a jeho A-zobrazenie pre každé skenovanie TOFD vedľa sektorových pohľadov a A-zobrazení ostatných skenovaní.',
@@ -3116,11 +3116,47 @@ BY_CONTEXT.update({
         'A-zobrazenie a C-zobrazenie každého konvenčného skenovania, bez sektorového pohľadu.',
     ("YLayoutFilter",
      'The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.'):
-        'Kalibrácia jedného skenovania: jeho A-zobrazenie s dvoma clonami pre echá referenčných reflektorov; pri skenovaní phased array aj jeho sektorový pohľad a krivky oneskorenia klinu a citlivosti všetkých jeho zväzkov.',
+        'Kalibrácia jedného skenovania: jeho A-zobrazenie s dvoma clonami pre echá referenčných reflektorov; pri skenovaní s fázovaným poľom aj jeho sektorový pohľad a krivky oneskorenia klinu a citlivosti všetkých jeho zväzkov.',
     ("YLayoutFilter",
      'The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.'):
-        'Sektorový pohľad každého skenovania phased array, A-zobrazenie prvého s clonou zlúčeného C-zobrazenia a zlúčené C-zobrazenie a zlúčený pohľad zhora, ktoré umiestnia každú indexovú polohu dvojosového rastra, z jedného skenovania alebo spojeného z viacerých.',
+        'Sektorový pohľad každého skenovania s fázovaným poľom, A-zobrazenie prvého s clonou zlúčeného C-zobrazenia a zlúčené C-zobrazenie a zlúčený pohľad zhora, ktoré umiestnia každú indexovú polohu dvojosového rastra, z jedného skenovania alebo spojeného z viacerých.',
     ("YLayoutFilter",
      'The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.'):
-        'Sektorový pohľad a A-zobrazenie každého skenovania phased array vedľa zlúčeného pohľadu zhora prvého, ktorý umiestni každú indexovú polohu dvojosového rastra na celú plochu, ktorú pokrývajú jeho zväzky: zlúčený obraz sektorového skenovania, ktoré nemá C-zobrazenie.',
+        'Sektorový pohľad a A-zobrazenie každého skenovania s fázovaným poľom vedľa zlúčeného pohľadu zhora prvého, ktorý umiestni každú indexovú polohu dvojosového rastra na celú plochu, ktorú pokrývajú jeho zväzky: zlúčený obraz sektorového skenovania, ktoré nemá C-zobrazenie.',
+})
+
+# The built-in palettes' names, shown in the language and stored as named, and
+# the report's view captions, which begin with the scan as the panels name it.
+BY_CONTEXT.update({
+    ('ColorPalette', '3-level Threshold'): 'Prah s 3 úrovňami',
+    ('ColorPalette', '3-level Threshold Inverted'): 'Prah s 3 úrovňami (invertovaná)',
+    ('ColorPalette', 'ABF Amplitude'): 'Amplitúda ABF',
+    ('ColorPalette', 'ABF Amplitude Inverted'): 'Amplitúda ABF (invertovaná)',
+    ('ColorPalette', 'Aeronautic'): 'Letecká',
+    ('ColorPalette', 'Aeronautic Inverted'): 'Letecká (invertovaná)',
+    ('ColorPalette', 'Cubic Law'): 'Kubický zákon',
+    ('ColorPalette', 'Cubic Law Inverted'): 'Kubický zákon (invertovaná)',
+    ('ColorPalette', 'Fire Ice'): 'Oheň a ľad',
+    ('ColorPalette', 'Fire Ice Inverted'): 'Oheň a ľad (invertovaná)',
+    ('ColorPalette', 'Grayscale'): 'Odtiene sivej',
+    ('ColorPalette', 'Grayscale Inverted'): 'Odtiene sivej (invertovaná)',
+    ('ColorPalette', 'Rainbow'): 'Dúha',
+    ('ColorPalette', 'Rainbow Inverted'): 'Dúha (invertovaná)',
+    ('ColorPalette', 'Spectrum'): 'Spektrum',
+    ('ColorPalette', 'Spectrum Inverted'): 'Spektrum (invertovaná)',
+    ('ColorPalette', 'TOFD'): 'TOFD',
+    ('ColorPalette', 'TOFD Inverted'): 'TOFD (invertovaná)',
+    ('ColorPalette', 'Thermal'): 'Tepelná',
+    ('ColorPalette', 'Thermal Inverted'): 'Tepelná (invertovaná)',
+    ('YReportMaker', '%1 L-Scan'): '%1 L-Scan',
+    ('YReportMaker', '%1 S-Scan'): '%1 S-Scan',
+    ('YReportMaker', '%1 A-Scan'): '%1 A-Scan',
+    ('YReportMaker', '%1 D-Scan'): '%1 D-Scan',
+    ('YReportMaker', '%1 Thickness B-Scan'): '%1 hrúbkový B-Scan',
+    ('YReportMaker', '%1 C-Scan'): '%1 C-Scan',
+    ('YReportMaker', '%1 Top View'): '%1 horný pohľad',
+    ('YReportMaker', '%1 End View'): '%1 čelný pohľad',
+    ('YReportMaker', '%1 TOFD'): '%1 TOFD',
+    ('YReportMaker', '%1 Merged C-Scan'): '%1 zlúčený C-Scan',
+    ('YReportMaker', '%1 Merged Top View'): '%1 zlúčený horný pohľad',
 })

@@ -19,6 +19,7 @@
 #include "session/views/view2ddata.h"
 #include "session/views/viewhandle.h"
 #include "ylib/logger.h"
+#include "ylib/numbertext.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -112,7 +113,7 @@ QString YSinglePositionDisplay::depthText(zel::session::CursorPos* position)
             value = ui->toUi(zel::datatype::Position(value)).value();
             shown = ui;
         }
-        return QString::number(value, 'f', shown->precision()) + zel::param::unitToString(shown->unit(), true);
+        return zel::datatype::fixedText(value, shown->precision()) + zel::param::unitToString(shown->unit(), true);
     } catch (const zel::Exception&) {
         return plain;
     }

@@ -1,0 +1,83 @@
+#include "ylib/filedialoglook.h"
+
+#include "ylib/translators.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QTreeView>
+
+namespace zel {
+namespace gui {
+
+namespace {
+
+// The columns of QFileSystemModel.
+enum Column { NameColumn = 0, SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
+
+class LocalisedFileList : public QIdentityProxyModel
+{
+public:
+    LocalisedFileList(const QLocale& locale, QObject* parent)
+        : QIdentityProxyModel(parent)
+        , mLocale(locale)
+    {
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant shown = QIdentityProxyModel::data(index, role);
+        if (role != Qt::DisplayRole || (index.column() != SizeColumn && index.column() != DateColumn))
+            return shown;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex source = mapToSource(index);
+        // A folder shows no size; a text Qt left empty stays empty.
+        if (!files || shown.toString().isEmpty())
+            return shown;
+        if (index.column() == SizeColumn) {
+            QString text = mLocale.formattedDataSize(files->size(source), 1);
+            if (mLocale.decimalPoint() != QLatin1Char('.'))
+                text.replace(mLocale.decimalPoint(), QLatin1Char('.'));
+            return text;
+        }
+        return mLocale.toString(files->lastModified(source), QLocale::ShortFormat);
+    }
+
+private:
+    QLocale mLocale;
+};
+
+} // namespace
+
+QLocale interfaceLocale()
+{
+    const QString code = appTranslator.language();
+    return code.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(code);
+}
+
+void giveInterfaceLook(QFileDialog& dialog, const QLocale& locale)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setLocale(locale);
+    dialog.setProxyModel(new LocalisedFileList(locale, &dialog));
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    for (int column : { SizeColumn, TypeColumn, DateColumn })
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Room for the name beside the other columns at their widths.
+    int others = 0;
+    for (int column : { SizeColumn, TypeColumn, DateColumn })
+        others += qMax(header->sectionSizeHint(column), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column));
+    const int least = others + header->fontMetrics().averageCharWidth() * 32 + 200;
+    if (dialog.width() < least)
+        dialog.resize(least, qMax(dialog.height(), 480));
+}
+
+} // namespace gui
+} // namespace zel
