@@ -70,8 +70,10 @@ bool LongWork::run(const QString& label, bool cancellable, const Work& work, boo
             &loop, [] {}, Qt::QueuedConnection);
     });
 
-    // Busy until the work tells its total.
-    QProgressDialog dialog(label, QString(), 0, 0, QApplication::activeWindow());
+    // Busy until the work tells its total. A top-level window of its own:
+    // the window active at the start may be closed and deleted while the
+    // work runs, and must not take the dialog with it.
+    QProgressDialog dialog(label, QString(), 0, 0, nullptr);
     dialog.setWindowTitle(QApplication::applicationName());
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoClose(false);

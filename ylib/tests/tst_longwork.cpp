@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
@@ -134,6 +135,29 @@ TEST(LongWork, ShortWorkShowsNothingAndAFailureReachesTheCaller)
     other.join();
     LongWork::setObserver({});
     EXPECT_EQ(seen, (QList<qint64> { 1, 2 }));
+}
+
+// The window the dialog would have taken as parent goes while the work
+// runs (the program closes it): the dialog is no part of it.
+TEST(LongWork, AWindowDeletedDuringTheWorkLeavesTheDialogWhole)
+{
+    auto* window = new Painted;
+    window->show();
+    QApplication::setActiveWindow(window);
+    QPointer<QWidget> watched(window);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (shownDialog() && watched)
+            delete watched.data();
+    });
+    closer.start(10);
+    const bool result = LongWork::run(QStringLiteral("Recovering"), true, [&](const LongWork::Progress& progress) {
+        qint64 done = 0;
+        return waitUntil([&] { return progress(++done, 1000000) && !watched; });
+    });
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(shownDialog(), nullptr);
 }
 
 } // namespace
