@@ -4,12 +4,15 @@
 #include "ylib/longwork.h"
 
 #include "dorvutils/exception.h"
+#include "ylib/messagebox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -158,6 +161,35 @@ TEST(LongWork, AWindowDeletedDuringTheWorkLeavesTheDialogWhole)
     EXPECT_TRUE(result);
     EXPECT_TRUE(watched.isNull());
     EXPECT_EQ(shownDialog(), nullptr);
+}
+
+// A message posted while the work runs is shown once the work has ended,
+// never inside the work's loop, where the progress dialog would come over
+// it and neither could go.
+TEST(LongWork, AMessagePostedDuringTheWorkWaitsForItsEnd)
+{
+    std::atomic<bool> working { true };
+    std::atomic<bool> dialogUp { false };
+    int boxesDuringWork = 0;
+    int boxesAfterWork = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        dialogUp = dialogUp || shownDialog();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++(working ? boxesDuringWork : boxesAfterWork);
+            box->done(QMessageBox::Ok);
+        }
+    });
+    user.start(10);
+    zel::gui::MessageBox::postMessage(QMessageBox::Critical, QStringLiteral("The recording could not be recovered."));
+    LongWork::run(QStringLiteral("Recovering"), false, [&](const LongWork::Progress& progress) {
+        qint64 done = 0;
+        return waitUntil([&] { return progress(++done, 1000000) && dialogUp; });
+    });
+    working = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxesAfterWork > 0; }, 10000));
+    EXPECT_EQ(boxesDuringWork, 0);
+    EXPECT_EQ(boxesAfterWork, 1);
 }
 
 } // namespace
