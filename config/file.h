@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QStringList>
 #include <QUuid>
 
 #include <memory>
@@ -71,6 +72,9 @@ public:
 
     Storage& storage() const;
     QString tmpRecordingPath() const;
+    // The earlier temporary recordings a new one replaced, kept until the
+    // file's recording is saved or discarded.
+    QStringList supersededRecordingPaths() const;
     Config* config() const { return mConfig; }
     param::Param* session() const { return mSession; }
     param::ParamT<QByteArray>* layout() const { return mLayout; }

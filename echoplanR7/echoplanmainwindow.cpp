@@ -6,7 +6,6 @@
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/helpdisplaydock.h"
 #include "echoplanR7/shell/propertiesdock.h"
-#include "echoplanR7/shell/recordingrecovery.h"
 #include "echoplanR7/shell/savefilesdialog.h"
 #include "echoplanR7/shell/sheetschangewatch.h"
 #include "echoplanR7/instrumentpanel/yinstrumenttoolbar.h"
@@ -383,10 +382,6 @@ void EchoplanMainWindow::slotUserStateAction()
         const int state = names.indexOf(trigger->objectName());
         if (state < 0)
             return;
-        // A new recording goes into a folder where a crash may have left
-        // one behind: it is offered back before anything else records there.
-        if (state == zel::enums::UserState::Record)
-            RecordingRecovery::offer(this, {RecordingRecovery::recordingFolderOf(fileId)});
         Transaction guard;
         zel::config::File* file = SaveFilesDialog::fileById(fileId);
         if (!file)
