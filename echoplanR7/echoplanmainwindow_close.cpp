@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -369,8 +370,16 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         if (target.isEmpty())
             return false;
     }
+    // The session is released for the copy and given back whatever the
+    // outcome: after a failed or cancelled copy Play and Record still work.
+    const bool rested = needsPath && recording;
+    const auto wake = qScopeGuard([&] {
+        if (rested)
+            zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::saveFileInteractively"),
+                                       [&] { restSessionOf(fileId, false); });
+    });
     try {
-        if (needsPath && recording)
+        if (rested)
             restSessionOf(fileId, true);
         storeSheetsOf(fileId);
         {
@@ -384,8 +393,6 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
                 file->save();
             target = file->filePath();
         }
-        if (needsPath && recording)
-            restSessionOf(fileId, false);
         if (savedRecording)
             *savedRecording = needsPath && recording;
         if (EchoplanMainWindow* window = windowShowing(fileId)) {
