@@ -16,6 +16,7 @@
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "paramsys/validationfailureemitter.h"
+#include "session/session.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
@@ -288,6 +289,22 @@ void EchoplanMainWindow::attachFile(const QString& fileId)
     createInstrumentToolbar(fileId);
     createDefectZoneDock(fileId);
     markSheetsStored();
+    // What stops or spoils the file's acquisition (low disk space, a failed
+    // recording, lost frames, the hardware's set-up) is told in the window
+    // that shows it. Queued: it may come from any thread or a transaction.
+    if (zel::param::System::exists()) {
+        Transaction guard(true);
+        zel::config::File* file = SaveFilesDialog::fileById(fileId);
+        if (auto* session = file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr)
+            connect(session, &zel::session::Session::error, this, &EchoplanMainWindow::slotSessionError,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
+}
+
+void EchoplanMainWindow::slotSessionError(const QString& message, const QString& details)
+{
+    zel::logger::warn(QStringLiteral("EchoplanMainWindow: acquisition: %1 %2").arg(message, details));
+    zel::gui::MessageBox::postMessage(QMessageBox::Warning, message, tr("Acquisition"), details, this);
 }
 
 void EchoplanMainWindow::announceLayoutFilesChanged(EchoplanMainWindow* origin)
