@@ -208,18 +208,28 @@ int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWind
     EchoplanMainWindow* first = container->createMainWindow(commandLine.file);
 
     logger::logExceptions(QStringLiteral("runEchoplan: removing interrupted saves"), [] { removeInterruptedSaves(); });
-    // Recordings a crash left behind are offered back first, in the event
-    // loop so that the window shows behind the question.
-    QPointer<EchoplanMainWindow> recoveryWindow(first);
-    QTimer::singleShot(0, &app, [recoveryWindow] {
-        logger::logExceptions(QStringLiteral("runEchoplan: recovering recordings"), [&] {
-            if (recoveryWindow)
-                RecordingRecovery::offer(recoveryWindow, RecordingRecovery::recordingFolders());
+    const bool exitAfterFirstPaint = qgetenv("ECHOPLAN_EXIT_AFTER_FIRST_PAINT") == "1";
+    if (exitAfterFirstPaint) {
+        // A start that ends by itself asks nothing: its shut-down would come
+        // under the question. The leftovers wait for an ordinary start.
+        logger::logExceptions(QStringLiteral("runEchoplan: recovering recordings"), [] {
+            for (const QString& leftover : RecordingRecovery::leftovers(RecordingRecovery::recordingFolders()))
+                logger::info(QStringLiteral("runEchoplan: %1 is offered back at the next start").arg(leftover));
         });
-    });
+    } else {
+        // Recordings a crash left behind are offered back first, in the
+        // event loop so that the window shows behind the question.
+        QPointer<EchoplanMainWindow> recoveryWindow(first);
+        QTimer::singleShot(0, &app, [recoveryWindow] {
+            logger::logExceptions(QStringLiteral("runEchoplan: recovering recordings"), [&] {
+                if (recoveryWindow)
+                    RecordingRecovery::offer(recoveryWindow, RecordingRecovery::recordingFolders());
+            });
+        });
+    }
 
     FirstPaintWatch watch(started);
-    if (qgetenv("ECHOPLAN_EXIT_AFTER_FIRST_PAINT") == "1")
+    if (exitAfterFirstPaint)
         first->installEventFilter(&watch);
 
     if (onFirstWindow) {
