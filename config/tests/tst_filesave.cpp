@@ -574,7 +574,8 @@ TEST_F(FileSave, AFileWithoutPathRecordsUnderItsName)
 
 TEST_F(FileSave, PartialCopiesOfInterruptedSavesAreRemovedAndNothingElse)
 {
-    const QStringList names = {QStringLiteral(".weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.part"),
+    const QStringList names = {QStringLiteral(".weld.utdata.echoplan-0a1b2c3d.part"),
+                               QStringLiteral(".weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.part"),
                                QStringLiteral("weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.0a1b2c3d"),
                                QStringLiteral("weld.utdata")};
     for (const QString& name : names) {

@@ -95,10 +95,12 @@ void createPaletteFolder(const QString& userFolder)
     }
 }
 
-// A save-as that a crash interrupted leaves its partial copy beside the
-// target: in the folders files are saved to and recorded in.
+// A save that a crash interrupted leaves its partial copy beside the
+// target: wherever the program noted one, and in the folders files are
+// saved to and recorded in.
 void removeInterruptedSaves()
 {
+    partialcopy::removeNotedCopies();
     QStringList folders = RecordingRecovery::recordingFolders();
     const QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
     for (const QString& path : settings.value(QStringLiteral("recentFileList")).toStringList())
