@@ -1,5 +1,6 @@
 #include "ylib/partialcopy.h"
 
+#include "dorvutils/writefailure.h"
 #include "ylib/logger.h"
 #include "ylib/programsettings.h"
 
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -89,6 +91,29 @@ QString besideTarget(const QFileInfo& target)
     const QString last = folder.filePath(QStringLiteral(".%1.echoplan-00000000.part").arg(name));
     note(last);
     return last;
+}
+
+QString replaceWithBytes(const QFileInfo& target, const QByteArray& bytes)
+{
+    const QString part = besideTarget(target);
+    QString cause;
+    {
+        // Unbuffered: the write that fails records the system's error.
+        QFile out(part);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return writeFailureCause(out);
+        if (target.exists())
+            out.setPermissions(target.permissions());
+        if (!writeFully(out, bytes.constData(), bytes.size()))
+            cause = writeFailureCause(out);
+        else if (::fsync(out.handle()) != 0)
+            cause = writeFailureCause(errno);
+    }
+    if (cause.isEmpty() && !renameOver(part, target.absoluteFilePath()))
+        cause = writeFailureCause(errno);
+    if (!cause.isEmpty())
+        QFile::remove(part);
+    return cause;
 }
 
 bool isPartialCopyName(const QString& name)

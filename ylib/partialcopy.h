@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
@@ -19,6 +20,12 @@ namespace zel::partialcopy {
 // program's settings until the next start, which removes it if it is still
 // there, in whatever folder it lies.
 Q_DECL_EXPORT QString besideTarget(const QFileInfo& target);
+// Puts `bytes` in the place of `target` through its partial copy: every
+// write checked, the copy synced to disk and renamed over the target, which
+// keeps its permissions; a new target gets those of any new file. Empty on
+// success, else the cause of the failure in the user's words, with no copy
+// left behind.
+Q_DECL_EXPORT QString replaceWithBytes(const QFileInfo& target, const QByteArray& bytes);
 // The names besideTarget gives.
 Q_DECL_EXPORT bool isPartialCopyName(const QString& name);
 // Puts the bytes of the written file at `path` on disk; false when that fails.
