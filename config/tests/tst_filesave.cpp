@@ -649,6 +649,30 @@ TEST_F(FileSave, ReadOnlyFolderRefusesTheCopyAndKeepsTheOpenFile)
     EXPECT_EQ(file->value().absoluteFilePath(), data);
 }
 
+// A configuration saved under a new name that cannot be made says so of
+// the name the user chose, never of its hidden partial copy, and does not
+// speak of overwriting what was not there.
+TEST_F(FileSave, AFailedConfigurationSaveAsToANewNameNamesTheTargetAndItsCause)
+{
+    File* file = newFile(QStringLiteral("new.utcfg"));
+    const struct
+    {
+        QString target;
+        int error;
+    } cases[] = {
+        {path(QStringLiteral("missing/new.utcfg")), ENOENT},
+        {path(QString(250, QLatin1Char('n')) + QStringLiteral(".utcfg")), ENAMETOOLONG},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        Transaction guard;
+        EXPECT_EQ(messageOf([&] { file->saveAs(c.target, true); }),
+                  QStringLiteral("Could not save file %1: %2").arg(c.target, writeFailureCause(c.error)));
+        EXPECT_FALSE(QFileInfo::exists(c.target));
+    }
+    EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+}
+
 TEST_F(FileSave, SaveAfterTheFileWasDeletedOrRenamedSaysSoAndSaveAsToItsNameWorks)
 {
     struct Case
