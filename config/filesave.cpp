@@ -160,6 +160,12 @@ void File::save()
                                        "Save it with Save As.")
                             .arg(own.filePath()),
                         4);
+    const QString readOnly = readOnlyCause();
+    if (!readOnly.isEmpty())
+        throw Exception(tr("The file %1 cannot be written: %2. Nothing was saved; save it under another name with "
+                           "Save As.")
+                            .arg(QDir::toNativeSeparators(own.filePath()), readOnly),
+                        4);
     if (!d->storage.isOpen() && !own.exists()) {
         // A new file (or one started over from a stored state): its
         // container comes into being now.
@@ -183,6 +189,15 @@ void File::save()
 bool File::isMovedOrDeleted() const
 {
     return d->storage.isOpen() && !d->storage.isAtItsPath();
+}
+
+QString File::readOnlyCause() const
+{
+    if (!d->storage.isOpen() || d->storage.isWritable())
+        return QString();
+    if (::access(QFile::encodeName(d->storage.filePath()).constData(), W_OK) != 0)
+        return writeFailureCause(errno);
+    return tr("it is open for reading only");
 }
 
 void File::saveAs(const QString& path, bool switchToTarget)

@@ -340,6 +340,7 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
     bool recording = false;
     bool analysed = false;
     bool moved = false;
+    QString readOnly;
     QString currentPath;
     {
         Transaction guard(true);
@@ -350,7 +351,23 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         recording = SaveFilesDialog::hasUnsavedRecording(fileId);
         analysed = file->isAnalysis();
         moved = !recording && !currentPath.isEmpty() && file->isMovedOrDeleted();
+        if (!needsPath && !recording && !moved)
+            readOnly = file->readOnlyCause();
         needsPath = needsPath || currentPath.isEmpty() || recording || moved;
+    }
+    // A file opened for reading only cannot take the save: its cause is
+    // said, and Save As offered.
+    if (!readOnly.isEmpty()) {
+        if (zel::gui::MessageBox::questionButtons(
+                QCoreApplication::translate("EchoplanMainWindow",
+                                            "The file %1 cannot be written: %2.\n\nSave it under a name of your "
+                                            "choice?")
+                    .arg(QDir::toNativeSeparators(currentPath), readOnly),
+                QCoreApplication::translate("EchoplanMainWindow", "Save"), QMessageBox::Save | QMessageBox::Cancel,
+                QMessageBox::Save, QString(), parent)
+            != QMessageBox::Save)
+            return false;
+        needsPath = true;
     }
     // Saved in place, it would reach the file wherever it went, or nothing.
     if (moved

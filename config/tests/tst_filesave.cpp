@@ -673,6 +673,32 @@ TEST_F(FileSave, AFailedConfigurationSaveAsToANewNameNamesTheTargetAndItsCause)
     EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
 }
 
+// A file on a write-protected disk opens for reading only; Save names the
+// cause and sends the user to Save As, and the file stays as it was.
+TEST_F(FileSave, SaveOfAFileOpenedForReadingOnlyNamesTheCause)
+{
+    const QString folder = path(QStringLiteral("protected"));
+    testsupport::SmallFileSystem disk(folder, 512);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const QString data = QDir(folder).filePath(QStringLiteral("d.utdata"));
+    ASSERT_TRUE(QFile::copy(writeDataFile(QStringLiteral("d.utdata"), 2), data));
+    ASSERT_TRUE(disk.makeReadOnly());
+    const QByteArray before = fileBytes(data);
+    File* file = openData(data, QStringLiteral("d.utdata"));
+    Transaction guard;
+    EXPECT_EQ(file->readOnlyCause(), writeFailureCause(EROFS));
+    file->layout()->setValue("<changed/>");
+    const QString message = messageOf([&] { file->save(); });
+    EXPECT_TRUE(message.contains(writeFailureCause(EROFS))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Save As"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("appVersion"))) << message.toStdString();
+    EXPECT_EQ(fileBytes(data), before);
+    // A writable file has nothing to say.
+    File* writable = openData(path(QStringLiteral("d.utdata")), QStringLiteral("w.utdata"));
+    EXPECT_TRUE(writable->readOnlyCause().isEmpty());
+}
+
 TEST_F(FileSave, SaveAfterTheFileWasDeletedOrRenamedSaysSoAndSaveAsToItsNameWorks)
 {
     struct Case
