@@ -8,12 +8,15 @@
 #include "config/config.h"
 #include "config/prefs.h"
 #include "config/scans/scanlist.h"
+#include "dorvutils/writefailure.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace sheettest {
 namespace {
@@ -240,7 +243,10 @@ TEST_F(SheetReportTest, CancelsWriteNothingAndAFailedWriteSaysSo)
 
     report(target(QStringLiteral("missing/folder/r.pdf")));
     ASSERT_EQ(mMessages.size(), 1);
-    EXPECT_EQ(mMessages.first().text, QStringLiteral("Error creating report file."));
+    // The cause in the box's own text, not under its details.
+    const QString missing = QDir::toNativeSeparators(target(QStringLiteral("missing/folder/r.pdf")));
+    EXPECT_EQ(mMessages.first().text, QStringLiteral("Error creating report file.\nCannot write the report file %1: %2")
+                                          .arg(missing, zel::writeFailureCause(ENOENT)));
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("missing/folder/r.pdf"))));
 }
 
