@@ -130,6 +130,11 @@ QString File::tmpRecordingPath() const
     return d->recording.filePath();
 }
 
+QStringList File::supersededRecordingPaths() const
+{
+    return d->supersededRecordings;
+}
+
 File::ConfigIsModified* File::configIsModified() const
 {
     return &d->configIsModified;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QStringList>
 #include <QUuid>
 
 #include <memory>
@@ -71,6 +72,9 @@ public:
 
     Storage& storage() const;
     QString tmpRecordingPath() const;
+    // The earlier temporary recordings a new one replaced, kept until the
+    // file's recording is saved or discarded.
+    QStringList supersededRecordingPaths() const;
     Config* config() const { return mConfig; }
     param::Param* session() const { return mSession; }
     param::ParamT<QByteArray>* layout() const { return mLayout; }
@@ -91,6 +95,10 @@ public:
     // Whether the open file was deleted or renamed (or another took its
     // name) since it was opened: save() would not reach its path.
     bool isMovedOrDeleted() const;
+    // Why the open file cannot be saved in place (it was opened for reading
+    // only: no permission, a read-only disk), in the user's words; empty
+    // when it can, and for a file not yet on disk.
+    QString readOnlyCause() const;
 
     // The header values ("appVersion", "unitSerial", "configFileVersion",
     // "config", "layout", "sessionLayout") into an open writable container.

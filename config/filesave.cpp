@@ -34,19 +34,38 @@ namespace zel::config {
 
 namespace {
 
-// Each failure names the cause the system gave; the disk is blamed only
-// when none is known.
+// Each failure names the target the user chose and the cause the system
+// gave, in the user's language; the disk is blamed only when no cause is
+// known.
 Exception copyFailure(const QString& path, const QString& cause = QString())
 {
     if (!cause.isEmpty())
-        return Exception(QStringLiteral("Could not copy recording to %1: %2").arg(path, cause), 4);
-    return Exception(
-        QStringLiteral("Could not copy recording to %1. Disk might be write-protected or full.").arg(path), 4);
+        return Exception(File::tr("Could not copy recording to %1: %2").arg(path, cause), 4);
+    return Exception(File::tr("Could not copy recording to %1. Disk might be write-protected or full.").arg(path), 4);
 }
 
 Exception overwriteFailure(const QString& path, const QString& cause)
 {
-    return Exception(QStringLiteral("Could not overwrite file %1: %2").arg(path, cause), 4);
+    return Exception(File::tr("Could not overwrite file %1: %2").arg(path, cause), 4);
+}
+
+// A target that did not exist is not overwritten: it is not made.
+Exception newFileFailure(const QString& path, const QString& cause)
+{
+    return Exception(File::tr("Could not save file %1: %2").arg(path, cause), 4);
+}
+
+// A failure of the partial copy, which is hidden: said of the target the
+// user knows.
+Exception namingTarget(const Exception& failure, const QString& part, const QFileInfo& target)
+{
+    return Exception(failure.message().replace(part, target.filePath()), failure.severity());
+}
+
+Exception targetFailure(const QFileInfo& target, const QString& cause)
+{
+    return QFileInfo::exists(target.absoluteFilePath()) ? overwriteFailure(target.filePath(), cause)
+                                                        : newFileFailure(target.filePath(), cause);
 }
 
 using partialcopy::besideTarget;
@@ -141,6 +160,12 @@ void File::save()
                                        "Save it with Save As.")
                             .arg(own.filePath()),
                         4);
+    const QString readOnly = readOnlyCause();
+    if (!readOnly.isEmpty())
+        throw Exception(tr("The file %1 cannot be written: %2. Nothing was saved; save it under another name with "
+                           "Save As.")
+                            .arg(QDir::toNativeSeparators(own.filePath()), readOnly),
+                        4);
     if (!d->storage.isOpen() && !own.exists()) {
         // A new file (or one started over from a stored state): its
         // container comes into being now.
@@ -164,6 +189,15 @@ void File::save()
 bool File::isMovedOrDeleted() const
 {
     return d->storage.isOpen() && !d->storage.isAtItsPath();
+}
+
+QString File::readOnlyCause() const
+{
+    if (!d->storage.isOpen() || d->storage.isWritable())
+        return QString();
+    if (::access(QFile::encodeName(d->storage.filePath()).constData(), W_OK) != 0)
+        return writeFailureCause(errno);
+    return tr("it is open for reading only");
 }
 
 void File::saveAs(const QString& path, bool switchToTarget)
@@ -225,7 +259,7 @@ void File::saveAsAnalysedData(const QFileInfo& target)
         });
         if (!copied)
             throw copyFailure(target.filePath(), cause);
-        {
+        try {
             Storage copy(part, Storage::ReadWriteNoCreate);
             // The copy holds the same frames at the same offsets: it takes
             // the repaired index before its current header.
@@ -233,6 +267,8 @@ void File::saveAsAnalysedData(const QFileInfo& target)
                 patcher->applyToCopy(&copy);
             writeHeader(&copy);
             copy.close(true);
+        } catch (const Storage::Exception& e) {
+            throw namingTarget(e, part, target);
         }
         if (!renameOver(part, target.absoluteFilePath())) {
             const QString renameCause = writeFailureCause(errno);
@@ -296,19 +332,29 @@ void File::saveAsConfiguration(const QFileInfo& target)
 {
     const QString part = besideTarget(target);
     try {
-        // An existing container keeps its other values.
+        // An existing container keeps its other values; a new one starts
+        // as an empty file, made here so that a folder that takes none is
+        // said of the target.
         QString cause;
-        if (target.isFile() && !copyFile(target.absoluteFilePath(), part, &cause))
-            throw overwriteFailure(target.filePath(), cause);
-        {
+        if (target.isFile()) {
+            if (!copyFile(target.absoluteFilePath(), part, &cause))
+                throw overwriteFailure(target.filePath(), cause);
+        } else {
+            QFile created(part);
+            if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                throw newFileFailure(target.filePath(), writeFailureCause(created));
+        }
+        try {
             Storage container(part, Storage::ReadWrite);
             // The sheets go with the configuration too: the gates, cursors
             // and curves placed on them are the inspector's work.
             writeHeader(&container);
             container.close(true);
+        } catch (const Storage::Exception& e) {
+            throw namingTarget(e, part, target);
         }
         if (!renameOver(part, target.absoluteFilePath()))
-            throw overwriteFailure(target.filePath(), writeFailureCause(errno));
+            throw targetFailure(target, writeFailureCause(errno));
     } catch (...) {
         QFile::remove(part);
         throw;

@@ -6,7 +6,6 @@
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/helpdisplaydock.h"
 #include "echoplanR7/shell/propertiesdock.h"
-#include "echoplanR7/shell/recordingrecovery.h"
 #include "echoplanR7/shell/savefilesdialog.h"
 #include "echoplanR7/shell/sheetschangewatch.h"
 #include "echoplanR7/instrumentpanel/yinstrumenttoolbar.h"
@@ -17,6 +16,7 @@
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "paramsys/validationfailureemitter.h"
+#include "session/session.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
@@ -289,6 +289,22 @@ void EchoplanMainWindow::attachFile(const QString& fileId)
     createInstrumentToolbar(fileId);
     createDefectZoneDock(fileId);
     markSheetsStored();
+    // What stops or spoils the file's acquisition (low disk space, a failed
+    // recording, lost frames, the hardware's set-up) is told in the window
+    // that shows it. Queued: it may come from any thread or a transaction.
+    if (zel::param::System::exists()) {
+        Transaction guard(true);
+        zel::config::File* file = SaveFilesDialog::fileById(fileId);
+        if (auto* session = file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr)
+            connect(session, &zel::session::Session::error, this, &EchoplanMainWindow::slotSessionError,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
+}
+
+void EchoplanMainWindow::slotSessionError(const QString& message, const QString& details)
+{
+    zel::logger::warn(QStringLiteral("EchoplanMainWindow: acquisition: %1 %2").arg(message, details));
+    zel::gui::MessageBox::postMessage(QMessageBox::Warning, message, tr("Acquisition"), details, this);
 }
 
 void EchoplanMainWindow::announceLayoutFilesChanged(EchoplanMainWindow* origin)
@@ -383,10 +399,6 @@ void EchoplanMainWindow::slotUserStateAction()
         const int state = names.indexOf(trigger->objectName());
         if (state < 0)
             return;
-        // A new recording goes into a folder where a crash may have left
-        // one behind: it is offered back before anything else records there.
-        if (state == zel::enums::UserState::Record)
-            RecordingRecovery::offer(this, {RecordingRecovery::recordingFolderOf(fileId)});
         Transaction guard;
         zel::config::File* file = SaveFilesDialog::fileById(fileId);
         if (!file)

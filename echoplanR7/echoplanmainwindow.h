@@ -224,6 +224,8 @@ private slots:
     // The checked acquisition action follows the file's user state; Record
     // is off for a file opened for analysis.
     void slotRefreshAcquisitionActions();
+    // Tells the user what stopped or spoiled the file's acquisition.
+    void slotSessionError(const QString& message, const QString& details);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

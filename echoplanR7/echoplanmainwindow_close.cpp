@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -349,6 +350,7 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
     bool recording = false;
     bool analysed = false;
     bool moved = false;
+    QString readOnly;
     QString currentPath;
     {
         Transaction guard(true);
@@ -359,7 +361,23 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         recording = SaveFilesDialog::hasUnsavedRecording(fileId);
         analysed = file->isAnalysis();
         moved = !recording && !currentPath.isEmpty() && file->isMovedOrDeleted();
+        if (!needsPath && !recording && !moved)
+            readOnly = file->readOnlyCause();
         needsPath = needsPath || currentPath.isEmpty() || recording || moved;
+    }
+    // A file opened for reading only cannot take the save: its cause is
+    // said, and Save As offered.
+    if (!readOnly.isEmpty()) {
+        if (zel::gui::MessageBox::questionButtons(
+                QCoreApplication::translate("EchoplanMainWindow",
+                                            "The file %1 cannot be written: %2.\n\nSave it under a name of your "
+                                            "choice?")
+                    .arg(QDir::toNativeSeparators(currentPath), readOnly),
+                QCoreApplication::translate("EchoplanMainWindow", "Save"), QMessageBox::Save | QMessageBox::Cancel,
+                QMessageBox::Save, QString(), parent)
+            != QMessageBox::Save)
+            return false;
+        needsPath = true;
     }
     // Saved in place, it would reach the file wherever it went, or nothing.
     if (moved
@@ -379,8 +397,16 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         if (target.isEmpty())
             return false;
     }
+    // The session is released for the copy and given back whatever the
+    // outcome: after a failed or cancelled copy Play and Record still work.
+    const bool rested = needsPath && recording;
+    const auto wake = qScopeGuard([&] {
+        if (rested)
+            zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::saveFileInteractively"),
+                                       [&] { restSessionOf(fileId, false); });
+    });
     try {
-        if (needsPath && recording)
+        if (rested)
             restSessionOf(fileId, true);
         storeSheetsOf(fileId);
         {
@@ -394,8 +420,6 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
                 file->save();
             target = file->filePath();
         }
-        if (needsPath && recording)
-            restSessionOf(fileId, false);
         if (savedRecording)
             *savedRecording = needsPath && recording;
         if (EchoplanMainWindow* window = windowShowing(fileId)) {

@@ -246,14 +246,23 @@ bool EchoplanMainWindow::loadFile(const QString& path)
         bool writtenElsewhere = false;
         qint64 cutShortAt = -1;
         int frames = 0;
+        QString readOnly;
         {
             Transaction guard(true);
             if (zel::config::File* file = SaveFilesDialog::fileById(currentFileId())) {
                 writtenElsewhere = file->storage().isWrittenElsewhere();
                 cutShortAt = file->storage().cutShortAt();
                 frames = file->storage().frameQty();
+                readOnly = file->readOnlyCause();
             }
         }
+        // Told now, not first at a save that cannot be made.
+        if (cutShortAt < 0 && !readOnly.isEmpty())
+            zel::gui::MessageBox::postMessage(
+                QMessageBox::Information,
+                tr("The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.")
+                    .arg(QDir::toNativeSeparators(path), readOnly),
+                tr("Open file"));
         // What was read before the end is shown; the user must know that
         // the rest is missing and that nothing is saved into it.
         if (cutShortAt >= 0)

@@ -1,5 +1,7 @@
 #include "ylib/longwork.h"
 
+#include "ylib/messagebox.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMutex>
@@ -70,8 +72,14 @@ bool LongWork::run(const QString& label, bool cancellable, const Work& work, boo
             &loop, [] {}, Qt::QueuedConnection);
     });
 
-    // Busy until the work tells its total.
-    QProgressDialog dialog(label, QString(), 0, 0, QApplication::activeWindow());
+    // Messages posted meanwhile wait for the end of the work: a box shown
+    // inside this loop would lie under the modal dialog, neither able to go
+    // before the other.
+    const gui::MessageBox::QueueHold heldMessages;
+    // Busy until the work tells its total. A top-level window of its own:
+    // the window active at the start may be closed and deleted while the
+    // work runs, and must not take the dialog with it.
+    QProgressDialog dialog(label, QString(), 0, 0, nullptr);
     dialog.setWindowTitle(QApplication::applicationName());
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoClose(false);

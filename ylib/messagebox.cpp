@@ -46,6 +46,9 @@ Proxy* const gProxy = new Proxy;
 // The key of the box that showMessage() is running; GUI thread only.
 QByteArray gOnScreenKey;
 
+// The queue holds of the GUI thread (MessageBox::QueueHold).
+int gHolds = 0;
+
 std::atomic<MessageBox::TransactionCheck> gTransactionCheck{nullptr};
 
 // The stand-ins of tests; the recorder under its own lock, since posting
@@ -103,6 +106,9 @@ namespace MessageBoxInternal {
 
 void Proxy::flushQueue()
 {
+    // Held: the last hold to go flushes.
+    if (gHolds > 0)
+        return;
     // Without a widget application there are no widgets to look at: the
     // messages go to the log (showMessage logs them).
     const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
@@ -147,6 +153,17 @@ MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, Sta
 }
 
 MessageBox::~MessageBox() = default;
+
+MessageBox::QueueHold::QueueHold()
+{
+    ++gHolds;
+}
+
+MessageBox::QueueHold::~QueueHold()
+{
+    if (--gHolds == 0)
+        QMetaObject::invokeMethod(gProxy, "flushQueue", Qt::QueuedConnection);
+}
 
 QByteArray MessageBox::messageKey(Icon icon, const QString& text, const QString& detail)
 {

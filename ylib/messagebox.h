@@ -99,6 +99,18 @@ public:
     using MessageRecorder = std::function<void(const Recorded&)>;
     static void setMessageRecorder(MessageRecorder recorder);
 
+    // While one lives (on the GUI thread), posted messages stay queued; the
+    // last one to go shows them. For a loop that runs under a modal dialog
+    // of its own, which a box shown inside it would lie under.
+    class Q_DECL_EXPORT QueueHold
+    {
+    public:
+        QueueHold();
+        ~QueueHold();
+        QueueHold(const QueueHold&) = delete;
+        QueueHold& operator=(const QueueHold&) = delete;
+    };
+
     // The key under which a message is queued: SHA-1 of text, detail and icon.
     static QByteArray messageKey(Icon icon, const QString& text, const QString& detail);
 

@@ -1,12 +1,18 @@
 #include "ylib/partialcopy.h"
 
+#include "dorvutils/writefailure.h"
 #include "ylib/logger.h"
+#include "ylib/programsettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,8 +21,40 @@ namespace zel::partialcopy {
 
 namespace {
 
-// "." before the name, "." + 8 hex digits + ".part" after it.
-constexpr int kAddedBytes = 15;
+// "." before the name, ".echoplan-" + 8 hex digits + ".part" after it: no
+// user names a file so.
+constexpr int kAddedBytes = 24;
+
+// The settings key of the partial copies made since the last start.
+const QString& notedKey()
+{
+    static const QString key = QStringLiteral("partialCopies");
+    return key;
+}
+
+// Saves run on several threads; the note is read, changed and written back.
+QMutex& notesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Notes `path` for the next start, forgetting those already gone: the list
+// holds only what a kill could have left.
+void note(const QString& path)
+{
+    const QMutexLocker lock(&notesMutex());
+    QSettings settings = programSettings();
+    QStringList noted;
+    for (const QString& earlier : settings.value(notedKey()).toStringList()) {
+        if (QFileInfo::exists(earlier))
+            noted << earlier;
+    }
+    noted << path;
+    settings.setValue(notedKey(), noted);
+    // On disk before the copy is: a kill right after must find the note.
+    settings.sync();
+}
 
 int nameLimitOf(const QString& folder)
 {
@@ -42,17 +80,45 @@ QString besideTarget(const QFileInfo& target)
     const QDir folder(target.absolutePath());
     const QString name = shortenedTo(target.fileName(), nameLimitOf(folder.absolutePath()) - kAddedBytes);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = folder.filePath(
-            QStringLiteral(".%1.%2.part").arg(name).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (!QFileInfo::exists(candidate))
+        const QString candidate = folder.filePath(QStringLiteral(".%1.echoplan-%2.part")
+                                                      .arg(name)
+                                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (!QFileInfo::exists(candidate)) {
+            note(candidate);
             return candidate;
+        }
     }
-    return folder.filePath(QStringLiteral(".%1.part").arg(name));
+    const QString last = folder.filePath(QStringLiteral(".%1.echoplan-00000000.part").arg(name));
+    note(last);
+    return last;
+}
+
+QString replaceWithBytes(const QFileInfo& target, const QByteArray& bytes)
+{
+    const QString part = besideTarget(target);
+    QString cause;
+    {
+        // Unbuffered: the write that fails records the system's error.
+        QFile out(part);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return writeFailureCause(out);
+        if (target.exists())
+            out.setPermissions(target.permissions());
+        if (!writeFully(out, bytes.constData(), bytes.size()))
+            cause = writeFailureCause(out);
+        else if (::fsync(out.handle()) != 0)
+            cause = writeFailureCause(errno);
+    }
+    if (cause.isEmpty() && !renameOver(part, target.absoluteFilePath()))
+        cause = writeFailureCause(errno);
+    if (!cause.isEmpty())
+        QFile::remove(part);
+    return cause;
 }
 
 bool isPartialCopyName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.part$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.echoplan-[0-9a-f]{8}\\.part$"));
     return pattern.match(name).hasMatch();
 }
 
@@ -96,12 +162,56 @@ int removeInterruptedCopies(const QString& folder)
     return removeMatching(folder, {QStringLiteral(".*.part")}, isPartialCopyName);
 }
 
+int removeNotedCopies()
+{
+    const QMutexLocker lock(&notesMutex());
+    QSettings settings = programSettings();
+    int removed = 0;
+    for (const QString& path : settings.value(notedKey()).toStringList()) {
+        const QFileInfo info(path);
+        if (info.isFile() && isPartialCopyName(info.fileName()) && QFile::remove(path)) {
+            logger::info(QStringLiteral("Removed the partial copy %1 of an interrupted save").arg(path));
+            ++removed;
+        }
+    }
+    settings.remove(notedKey());
+    return removed;
+}
+
+namespace {
+
+// Whether the file holds a layout or a palette of the program that ends
+// before its root element does: what a save killed half-way wrote.
+bool isCutOffXmlOfOurs(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader reader(&file);
+    bool ours = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && !ours) {
+            const QString root = reader.name().toString();
+            ours = root.compare(QLatin1String("ViewLayout"), Qt::CaseInsensitive) == 0
+                || root.compare(QLatin1String("ColorPalette"), Qt::CaseInsensitive) == 0;
+            if (!ours)
+                return false;
+        }
+    }
+    return ours && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+}
+
+} // namespace
+
 int removeInterruptedXmlSaves(const QString& folder)
 {
     static const QRegularExpression oldTemporary(QStringLiteral("^.+\\.xml\\.[A-Za-z0-9]{6}$"));
-    return removeInterruptedCopies(folder) + removeMatching(folder, {QStringLiteral("*.xml.??????")}, [](const QString& name) {
-               return oldTemporary.match(name).hasMatch();
-           });
+    const QDir dir(folder);
+    return removeInterruptedCopies(folder)
+        + removeMatching(folder, {QStringLiteral("*.xml.??????")}, [&dir](const QString& name) {
+              return oldTemporary.match(name).hasMatch() && isCutOffXmlOfOurs(dir.filePath(name));
+          });
 }
 
 } // namespace zel::partialcopy

@@ -1,21 +1,31 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
 
 // The complete new file that a save writes beside its target and then
 // renames over it in one step, so that a failure at any point leaves the old
-// target whole. Saves of files and exports share these names; the start
-// removes copies an interrupted save left behind by isPartialCopyName().
+// target whole. Saves of files, exports, reports, layouts and palettes share
+// these names, which carry a marker of the program's own: the start removes
+// the copies an interrupted save left behind, and never a user's file.
 
 namespace zel::partialcopy {
 
 // A name in the target's folder that is not taken: "." + the target's name
-// + "." + 8 hex digits + ".part". A target name too long for that within the
-// folder's name limit is shortened (at a character), so that every legal
-// target name has a partial copy.
+// + ".echoplan-" + 8 hex digits + ".part". A target name too long for that
+// within the folder's name limit is shortened (at a character), so that
+// every legal target name has a partial copy. The name is noted in the
+// program's settings until the next start, which removes it if it is still
+// there, in whatever folder it lies.
 Q_DECL_EXPORT QString besideTarget(const QFileInfo& target);
+// Puts `bytes` in the place of `target` through its partial copy: every
+// write checked, the copy synced to disk and renamed over the target, which
+// keeps its permissions; a new target gets those of any new file. Empty on
+// success, else the cause of the failure in the user's words, with no copy
+// left behind.
+Q_DECL_EXPORT QString replaceWithBytes(const QFileInfo& target, const QByteArray& bytes);
 // The names besideTarget gives.
 Q_DECL_EXPORT bool isPartialCopyName(const QString& name);
 // Puts the bytes of the written file at `path` on disk; false when that fails.
@@ -25,9 +35,15 @@ Q_DECL_EXPORT bool renameOver(const QString& from, const QString& to);
 // Removes the partial copies of interrupted saves from `folder` (nothing
 // else), logging each; answers how many went.
 Q_DECL_EXPORT int removeInterruptedCopies(const QString& folder);
-// The same for a folder of the program's XML files (layouts, palettes),
-// where saves once went through a temporary file named after the file, a
-// "." and six letters or digits ("layout.xml.Xa3b9Q"): those go too.
+// Removes the partial copies noted by besideTarget that are still on disk,
+// wherever they lie, and forgets the notes; answers how many went. For the
+// start, before anything saves.
+Q_DECL_EXPORT int removeNotedCopies();
+// The same as removeInterruptedCopies for a folder of the program's XML
+// files (layouts, palettes), where saves once went through a temporary file
+// named after the file, a "." and six letters or digits
+// ("layout.xml.Xa3b9Q"): such a file goes only when it holds a layout or a
+// palette cut off before its end, which no user keeps.
 Q_DECL_EXPORT int removeInterruptedXmlSaves(const QString& folder);
 
 } // namespace zel::partialcopy

@@ -1,7 +1,6 @@
 #include "ylib/yxmlparser.h"
 
 #include "dorvutils/exception.h"
-#include "dorvutils/writefailure.h"
 #include "ylib/partialcopy.h"
 
 #include <QBuffer>
@@ -11,9 +10,6 @@
 #include <QTextCodec>
 #include <QTextStream>
 #include <QXmlStreamReader>
-
-#include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -122,26 +118,8 @@ void YXmlParser::save(QFile& file)
     // A link is followed, as an editor would: the file it names is replaced.
     const QFileInfo named(name);
     const QFileInfo target(named.isSymLink() ? named.symLinkTarget() : named.absoluteFilePath());
-    const QString part = zel::partialcopy::besideTarget(target);
-    QString cause;
-    {
-        // Unbuffered: the write that fails records the system's error.
-        QFile out(part);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            throwWriteError(name, zel::writeFailureCause(out));
-        }
-        if (target.exists())
-            out.setPermissions(target.permissions());
-        if (!zel::writeFully(out, bytes.constData(), bytes.size()))
-            cause = zel::writeFailureCause(out);
-        else if (::fsync(out.handle()) != 0)
-            cause = zel::writeFailureCause(errno);
-    }
-    if (cause.isEmpty() && !zel::partialcopy::renameOver(part, target.absoluteFilePath()))
-        cause = zel::writeFailureCause(errno);
-    if (!cause.isEmpty()) {
-        QFile::remove(part);
+    const QString cause = zel::partialcopy::replaceWithBytes(target, bytes);
+    if (!cause.isEmpty())
         throwWriteError(name, cause);
-    }
     mFileName = name;
 }

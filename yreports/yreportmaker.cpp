@@ -22,8 +22,10 @@
 #include "session/session.h"
 #include "session/views/view2ddata.h"
 #include "ylib/logger.h"
+#include "ylib/partialcopy.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,66 +33,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstdio>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace zel;
 
 namespace {
-
-// Puts bytes in the place of target: they go to a temporary file beside it,
-// every write checked and the file synced to disk, and only then is it
-// renamed over the target, so that a failure (a full disk, a folder that
-// cannot take the file) leaves an earlier file byte for byte. The new file
-// gets the permissions an ordinary new file would have (a temporary file is
-// private to its owner). On failure error says why.
-bool replaceWithBytes(const QString& target, const QByteArray& bytes, QString& error)
-{
-    static const mode_t mask = [] {
-        const mode_t m = ::umask(0);
-        ::umask(m);
-        return m;
-    }();
-    const QFileInfo info(target);
-    QTemporaryFile tmp(QDir(info.absolutePath()).filePath(info.fileName() + QStringLiteral(".XXXXXX.part")));
-    if (!tmp.open()) {
-        error = tmp.errorString();
-        return false;
-    }
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = tmp.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            error = tmp.errorString();
-            return false;
-        }
-        done += written;
-    }
-    if (!tmp.flush()) {
-        error = tmp.errorString();
-        return false;
-    }
-    if (::fsync(tmp.handle()) != 0) {
-        error = qt_error_string(errno);
-        return false;
-    }
-    struct stat written = {};
-    if (::fstat(tmp.handle(), &written) != 0 || written.st_size != bytes.size()) {
-        error = QStringLiteral("The file holds %1 of %2 bytes").arg(written.st_size).arg(bytes.size());
-        return false;
-    }
-    ::fchmod(tmp.handle(), 0666 & ~mask);
-    if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        error = qt_error_string(errno);
-        return false;
-    }
-    tmp.setAutoRemove(false);
-    return true;
-}
 
 // Orders names by their item's index in a list, first occurrence kept.
 template <class Item> QStringList byIndex(QStringList names, param::Param* list)
@@ -265,7 +211,8 @@ bool YReportMaker::makeReport(const QString& fileName)
         zel::reportCaught([&](const QString& message) { mError = message; });
     }
     if (!ok && mError.isEmpty())
-        mError = QStringLiteral("Cannot write the report file %1").arg(fileName);
+        mError = QCoreApplication::translate("YReportMaker", "Cannot write the report file %1.")
+                     .arg(QDir::toNativeSeparators(fileName));
     if (!ok)
         logger::error(QStringLiteral("Report %1 failed: %2").arg(fileName, mError));
     return ok;
@@ -305,9 +252,13 @@ bool YReportMaker::writeReport(const QString& fileName)
             return false;
         mCanvas.replay(*mPainter, [&writer] { writer.newPage(); });
     }
-    QString reason;
-    if (!replaceWithBytes(fileName, pdf, reason)) {
-        mError = QStringLiteral("Cannot write the report file %1: %2").arg(fileName, reason);
+    // Beside the target first and renamed over it once whole: a failure
+    // leaves an earlier report byte for byte, and a killed one a copy that
+    // the start removes.
+    QString reason = partialcopy::replaceWithBytes(QFileInfo(fileName), pdf);
+    if (!reason.isEmpty()) {
+        mError = QCoreApplication::translate("YReportMaker", "Cannot write the report file %1: %2")
+                     .arg(QDir::toNativeSeparators(fileName), reason);
         return false;
     }
 
@@ -317,8 +268,9 @@ bool YReportMaker::writeReport(const QString& fileName)
     QByteArray pngBytes;
     QBuffer pngBuffer(&pngBytes);
     pngBuffer.open(QIODevice::WriteOnly);
-    reason = QStringLiteral("the picture cannot be encoded");
-    if (!mSheetPicture.save(&pngBuffer, "PNG", 100) || !replaceWithBytes(png, pngBytes, reason))
+    reason = mSheetPicture.save(&pngBuffer, "PNG", 100) ? partialcopy::replaceWithBytes(QFileInfo(png), pngBytes)
+                                                         : QStringLiteral("the picture cannot be encoded");
+    if (!reason.isEmpty())
         logger::warn(QStringLiteral("Cannot write the sheet picture %1: %2").arg(png, reason));
     return true;
 }

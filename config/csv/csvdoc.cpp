@@ -15,6 +15,7 @@
 #include "paramsys/transaction.h"
 #include "ylib/filedialoglook.h"
 #include "ylib/logger.h"
+#include "ylib/messagebox.h"
 #include "ylib/partialcopy.h"
 #include "ylib/programsettings.h"
 
@@ -141,10 +142,19 @@ QString CSVDoc::lastDirectoryKey()
 
 bool CSVDoc::writeFile(const QString& path)
 {
+    mFailure.clear();
+    mDeviceCause.clear();
     const QFileInfo target(path);
+    const auto failed = [&](const QString& cause) {
+        mFailure = tr("Could not write %1: %2").arg(QDir::toNativeSeparators(target.absoluteFilePath()), cause);
+        logger::error(QStringLiteral("CSVDoc::writeFile: ") + mFailure);
+    };
     if (target.exists() && !target.isFile()) {
         QFile file(path);
-        return write(&file);
+        const bool ok = write(&file);
+        if (mDeviceFailed)
+            failed(mDeviceCause);
+        return ok;
     }
     const QString part = partialcopy::besideTarget(target);
     bool ok = false;
@@ -152,23 +162,32 @@ bool CSVDoc::writeFile(const QString& path)
         QFile file(part);
         ok = write(&file);
     }
-    mDeviceFailed = mDeviceFailed || (QFileInfo::exists(part) && !partialcopy::syncToDisk(part));
+    if (!mDeviceFailed && QFileInfo::exists(part) && !partialcopy::syncToDisk(part)) {
+        mDeviceFailed = true;
+        mDeviceCause = writeFailureCause(errno);
+    }
     // A build that stopped (a file or scan not found) gives what it wrote,
     // as a direct write did; a device error or a cancel gives nothing.
     const bool keep = ok || (mBuildFailed && !mDeviceFailed && !mCancelled);
     if (keep && QFileInfo::exists(part) && partialcopy::renameOver(part, target.absoluteFilePath()))
         return ok && !mDeviceFailed;
     if (keep)
-        logger::error(QStringLiteral("CSVDoc::writeFile could not rename %1 to %2: %3")
-                          .arg(part, target.absoluteFilePath(), writeFailureCause(errno)));
+        failed(writeFailureCause(errno));
+    else if (mDeviceFailed)
+        failed(mDeviceCause);
     QFile::remove(part);
     return false;
 }
 
 bool CSVDoc::write(QIODevice* device)
 {
-    if (!device || !device->open(QIODevice::WriteOnly))
+    if (!device || !device->open(QIODevice::WriteOnly)) {
+        if (auto* file = qobject_cast<QFileDevice*>(device)) {
+            mDeviceFailed = true;
+            mDeviceCause = writeFailureCause(*file);
+        }
         return false;
+    }
     mBuildFailed = false;
     mCancelled = false;
     mDeviceFailed = false;
@@ -191,6 +210,8 @@ bool CSVDoc::write(QIODevice* device)
         file->close();
         if (file->error() != QFileDevice::NoError)
             deviceOk = false;
+        if (!deviceOk)
+            mDeviceCause = writeFailureCause(*file);
     } else {
         device->close();
     }
@@ -252,7 +273,12 @@ bool CSVDoc::save(const QString& suffix)
     if (answer.isEmpty())
         return false;
     windowSettings().setValue(lastDirectoryKey(), QFileInfo(answer).absolutePath());
-    return writeFile(answer);
+    if (writeFile(answer))
+        return true;
+    // The user chose the name: the failure is told where they look.
+    if (!mFailure.isEmpty())
+        gui::MessageBox::postMessage(QMessageBox::Critical, mFailure, tr("Export CSV"));
+    return false;
 }
 
 bool CSVDoc::open()

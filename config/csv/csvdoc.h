@@ -78,6 +78,10 @@ public:
     // that stops (a file not found) still gives the lines it wrote. Devices and other non-regular files are written
     // directly.
     bool writeFile(const QString& path);
+    // Why the last writeFile failed to write ("Could not write <path>:
+    // <cause>"), translated; empty after a success, a cancel or a build
+    // that stopped.
+    const QString& failureMessage() const { return mFailure; }
     // Opens the device write-only and builds the document into it. False
     // when it cannot be opened, when the build failed, stopped early or was
     // cancelled, and when the device reports an error once closed.
@@ -87,7 +91,7 @@ public:
     bool read(QIODevice* device);
     // Asks for a file name (proposing "<file>_<scan>_<suffix>.csv" in the
     // folder used last) and writes there; false when cancelled or when the
-    // file or the scan is not found.
+    // file or the scan is not found. A failed write is told in a box.
     bool save(const QString& suffix);
     // `name` with path separators and control characters replaced by "_".
     static QString safeFileNamePart(const QString& name);
@@ -170,6 +174,8 @@ private:
     bool mBuildFailed = false;
     bool mCancelled = false;
     bool mDeviceFailed = false;
+    QString mDeviceCause;
+    QString mFailure;
 };
 
 } // namespace zel::config

@@ -20,6 +20,7 @@
 #include "config/scans/scanlist.h"
 
 #include "datasource/slice/slicelist.h"
+#include "dorvutils/writefailure.h"
 #include "paramsys/leafrtinput.h"
 #include "paramsys/leaft.h"
 #include "paramsys/output.h"
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -442,6 +444,70 @@ TEST_F(Csv, AnExportOverAnEarlierOneOnAFullDiskKeepsTheEarlierWhole)
     EXPECT_FALSE(second.writeFile(target));
     EXPECT_EQ(fileBytes(target), earlier);
     EXPECT_TRUE(QDir(folder).entryList({ QStringLiteral("*.part") }, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Every failed export says why, of the path the user chose; the earlier
+// file of the name stays whole and no partial copy stays.
+TEST_F(Csv, AFailedExportNamesItsCauseAndKeepsTheEarlierFile)
+{
+    const QString folder = path(QStringLiteral("disk"));
+    testsupport::SmallFileSystem disk(folder, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    QList<Slice> many;
+    for (int i = 0; i < 400; ++i)
+        many << slice({ qint16(i), qint16(2 * i), qint16(3 * i) });
+    const QString earlierName = QStringLiteral("earlier.csv");
+    {
+        CancellingViewData first(mInner, listOf({ slice({ 1 }) }), -1);
+        ASSERT_TRUE(first.writeFile(QDir(folder).filePath(earlierName)));
+    }
+    const QByteArray earlier = fileBytes(QDir(folder).filePath(earlierName));
+    enum Disk { Room, Full, ReadOnly };
+    const struct
+    {
+        const char* what;
+        int bytes;
+        const char* subfolder;
+        Disk disk;
+        bool over;
+        int error;
+    } cases[] = {
+        { "244 bytes", 244, "", Room, false, 0 },
+        { "255 bytes", 255, "", Room, false, 0 },
+        { "256 bytes", 256, "", Room, false, ENAMETOOLONG },
+        { "missing folder", 20, "gone/", Room, false, ENOENT },
+        { "full, new name", 0, "", Full, false, ENOSPC },
+        { "full, over a file", 0, "", Full, true, ENOSPC },
+        { "read-only, over a file", 0, "", ReadOnly, true, EROFS },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.disk == Full)
+            ASSERT_TRUE(disk.fill());
+        if (c.disk == ReadOnly)
+            ASSERT_TRUE(disk.makeReadOnly());
+        const QString name = c.over ? earlierName
+            : c.bytes > 0           ? QString(c.bytes - 4, QLatin1Char('c')) + QStringLiteral(".csv")
+                                    : QStringLiteral("new.csv");
+        const QString target = QDir(folder).filePath(QLatin1String(c.subfolder) + name);
+        config::ViewDataCSVDoc doc(mInner, listOf(many), false);
+        const bool written = doc.writeFile(target);
+        if (c.error == 0) {
+            EXPECT_TRUE(written);
+            EXPECT_TRUE(doc.failureMessage().isEmpty()) << doc.failureMessage().toStdString();
+            EXPECT_FALSE(fileBytes(target).isEmpty());
+            QFile::remove(target);
+        } else {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(doc.failureMessage(), QStringLiteral("Could not write %1: %2")
+                                                .arg(QDir::toNativeSeparators(target), zel::writeFailureCause(c.error)));
+            EXPECT_EQ(QFileInfo::exists(target), c.over);
+        }
+        EXPECT_EQ(fileBytes(QDir(folder).filePath(earlierName)), earlier);
+        EXPECT_TRUE(QDir(folder).entryList({ QStringLiteral("*.part") }, QDir::Files | QDir::Hidden).isEmpty());
+        QFile::remove(QDir(folder).filePath(QStringLiteral("filler")));
+    }
 }
 
 // --- the dialogs ---

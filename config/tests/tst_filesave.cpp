@@ -574,7 +574,8 @@ TEST_F(FileSave, AFileWithoutPathRecordsUnderItsName)
 
 TEST_F(FileSave, PartialCopiesOfInterruptedSavesAreRemovedAndNothingElse)
 {
-    const QStringList names = {QStringLiteral(".weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.part"),
+    const QStringList names = {QStringLiteral(".weld.utdata.echoplan-0a1b2c3d.part"),
+                               QStringLiteral(".weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.part"),
                                QStringLiteral("weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.0a1b2c3d"),
                                QStringLiteral("weld.utdata")};
     for (const QString& name : names) {
@@ -646,6 +647,56 @@ TEST_F(FileSave, ReadOnlyFolderRefusesTheCopyAndKeepsTheOpenFile)
     Transaction guard;
     EXPECT_EQ(file->storage().frame(1), frameBytes(1));
     EXPECT_EQ(file->value().absoluteFilePath(), data);
+}
+
+// A configuration saved under a new name that cannot be made says so of
+// the name the user chose, never of its hidden partial copy, and does not
+// speak of overwriting what was not there.
+TEST_F(FileSave, AFailedConfigurationSaveAsToANewNameNamesTheTargetAndItsCause)
+{
+    File* file = newFile(QStringLiteral("new.utcfg"));
+    const struct
+    {
+        QString target;
+        int error;
+    } cases[] = {
+        {path(QStringLiteral("missing/new.utcfg")), ENOENT},
+        {path(QString(250, QLatin1Char('n')) + QStringLiteral(".utcfg")), ENAMETOOLONG},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        Transaction guard;
+        EXPECT_EQ(messageOf([&] { file->saveAs(c.target, true); }),
+                  QStringLiteral("Could not save file %1: %2").arg(c.target, writeFailureCause(c.error)));
+        EXPECT_FALSE(QFileInfo::exists(c.target));
+    }
+    EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+}
+
+// A file on a write-protected disk opens for reading only; Save names the
+// cause and sends the user to Save As, and the file stays as it was.
+TEST_F(FileSave, SaveOfAFileOpenedForReadingOnlyNamesTheCause)
+{
+    const QString folder = path(QStringLiteral("protected"));
+    testsupport::SmallFileSystem disk(folder, 512);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const QString data = QDir(folder).filePath(QStringLiteral("d.utdata"));
+    ASSERT_TRUE(QFile::copy(writeDataFile(QStringLiteral("d.utdata"), 2), data));
+    ASSERT_TRUE(disk.makeReadOnly());
+    const QByteArray before = fileBytes(data);
+    File* file = openData(data, QStringLiteral("d.utdata"));
+    Transaction guard;
+    EXPECT_EQ(file->readOnlyCause(), writeFailureCause(EROFS));
+    file->layout()->setValue("<changed/>");
+    const QString message = messageOf([&] { file->save(); });
+    EXPECT_TRUE(message.contains(writeFailureCause(EROFS))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Save As"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("appVersion"))) << message.toStdString();
+    EXPECT_EQ(fileBytes(data), before);
+    // A writable file has nothing to say.
+    File* writable = openData(path(QStringLiteral("d.utdata")), QStringLiteral("w.utdata"));
+    EXPECT_TRUE(writable->readOnlyCause().isEmpty());
 }
 
 TEST_F(FileSave, SaveAfterTheFileWasDeletedOrRenamedSaysSoAndSaveAsToItsNameWorks)

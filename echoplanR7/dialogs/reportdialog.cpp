@@ -9,6 +9,7 @@
 #include "ylib/logexceptions.h"
 #include "ylib/logofolder.h"
 #include "ylib/messagebox.h"
+#include "ylib/partialcopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 using namespace zel;
 
@@ -188,14 +187,12 @@ void ReportDialog::changeIcon()
         const QString previous = logoPath(previousName);
 
         if (canonical(source) != canonical(target)) {
-            const QString part = QDir(logoFolder()).filePath(QStringLiteral(".%1.part").arg(name));
-            QFile::remove(part);
-            const bool copied = QFile::copy(source, part) &&
-                                std::rename(QFile::encodeName(part).constData(),
-                                            QFile::encodeName(target).constData()) == 0;
-            if (!copied) {
-                QFile::remove(part);
-                gui::MessageBox::error(QStringLiteral("Could not import file"));
+            QFile in(source);
+            const QString cause = !in.open(QIODevice::ReadOnly)
+                ? in.errorString()
+                : partialcopy::replaceWithBytes(QFileInfo(target), in.readAll());
+            if (!cause.isEmpty()) {
+                gui::MessageBox::error(tr("Could not import file %1: %2").arg(QDir::toNativeSeparators(source), cause));
                 return;
             }
         }

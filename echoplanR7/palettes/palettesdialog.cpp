@@ -248,7 +248,9 @@ ColorPalette PalettesDialog::PalettesDialogPrivate::savePalette(const QString& n
     try {
         YXmlColorPalette().writeFile(record, currentFilePath);
     } catch (const zel::Exception& e) {
-        showStatus(trText("Can't save palette, error: %1").arg(e.message()));
+        // One line: the status line shows no second one, and the cause
+        // comes last.
+        showStatus(trText("Can't save palette, error: %1").arg(e.message().simplified()));
         throw zel::Exception(QStringLiteral("PalettesDialogPrivate: Can't save palette, error: %1").arg(e.message()),
                              4);
     }

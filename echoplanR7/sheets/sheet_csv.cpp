@@ -13,6 +13,7 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/storage.h"
+#include "dorvutils/writefailure.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leafindex.h"
 #include "paramsys/system.h"
@@ -44,13 +45,18 @@ namespace {
 
 using zel::param::Transaction;
 
-bool writeWithDocument(Sheet* sheet, const Sheet::CsvExport& request)
+// `failure` gets what the document says of a failed write.
+bool writeWithDocument(Sheet* sheet, const Sheet::CsvExport& request, QString* failure)
 {
+    const auto written = [&](zel::config::CSVDoc&& doc) {
+        const bool ok = doc.writeFile(request.path);
+        *failure = doc.failureMessage();
+        return ok;
+    };
     if (!request.data)
-        return zel::config::ConfigCSVDoc(sheet, -1).writeFile(request.path);
-    return zel::session::DataCSVDoc(sheet, request.scan, request.firstFrame, request.endFrame, request.firstFocalLaw,
-                                    request.endFocalLaw, request.raw)
-        .writeFile(request.path);
+        return written(zel::config::ConfigCSVDoc(sheet, -1));
+    return written(zel::session::DataCSVDoc(sheet, request.scan, request.firstFrame, request.endFrame,
+                                            request.firstFocalLaw, request.endFocalLaw, request.raw));
 }
 
 int countFrames(const zel::config::File& file)
@@ -76,16 +82,17 @@ Sheet::CsvFrameCounter& csvFrameCounter()
 
 // Whether the file can be opened for writing; one that did not exist is
 // not left behind.
-bool canWrite(const QString& path)
+// Empty when the path takes a file, else why not.
+QString cannotWriteCause(const QString& path)
 {
     QFile file(path);
     const bool existed = file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
+        return zel::writeFailureCause(file);
     file.close();
     if (!existed)
         file.remove();
-    return true;
+    return QString();
 }
 
 QSpinBox* rangeBox(QWidget* parent, const QString& name, int maximum, int value)
@@ -261,18 +268,23 @@ void Sheet::slotCreateCSV()
         }
         // A target that cannot be written is said at once; a cancelled
         // export removes its file and says nothing.
-        if (!canWrite(path)) {
-            zel::gui::MessageBox::postMessage(QMessageBox::Critical, tr("Could not write %1").arg(path));
+        const QString cause = cannotWriteCause(path);
+        if (!cause.isEmpty()) {
+            zel::gui::MessageBox::postMessage(QMessageBox::Critical,
+                                              tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), cause));
             return;
         }
         bool written = false;
+        QString failure;
         try {
-            written = csvWriter() ? csvWriter()(this, request) : writeWithDocument(this, request);
+            written = csvWriter() ? csvWriter()(this, request) : writeWithDocument(this, request, &failure);
         } catch (const zel::param::ChildNotFoundException&) {
             // The file was closed while the document was built.
             return;
         }
-        if (!written && QFileInfo::exists(path))
+        if (!failure.isEmpty())
+            zel::gui::MessageBox::postMessage(QMessageBox::Critical, failure);
+        else if (!written && QFileInfo::exists(path))
             zel::gui::MessageBox::postMessage(QMessageBox::Critical, tr("Could not write %1").arg(path));
     });
 }

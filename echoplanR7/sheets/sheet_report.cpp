@@ -135,8 +135,9 @@ void Sheet::slotCreateReport()
         QString fileName;
         auto fail = [&](const QString& reason) {
             progress.reset();
+            // The cause in the box's own text, where the user reads.
             if (!fileName.isEmpty())
-                MessageBox::error(tr("Error creating report file."), QString(), reason);
+                MessageBox::error(tr("Error creating report file.") + QLatin1Char('\n') + reason, tr("Report"));
         };
         try {
             const QString fileId = windowFileId();

@@ -2,6 +2,7 @@
 
 #include "dorvutils/catchall.h"
 #include "echoplanR7/echoplanmainwindow.h"
+#include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/savefilesdialog.h"
 #include "config/config.h"
 #include "config/file.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 
 #include <exception>
@@ -41,7 +43,8 @@ QString absolute(const QString& path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// The temporary recordings of the open files: theirs, not leftovers, even
+// The temporary recordings of the open files, the current one and the
+// earlier ones each keeps until it is saved: theirs, not leftovers, even
 // when a failed conclusion kept their journal.
 QSet<QString> recordingsOfOpenFiles()
 {
@@ -49,9 +52,11 @@ QSet<QString> recordingsOfOpenFiles()
     Transaction guard(true);
     for (zel::param::Param* child : zel::param::System::instance()->files()->children()) {
         if (auto* file = dynamic_cast<zel::config::File*>(child)) {
-            const QString path = file->tmpRecordingPath();
-            if (!path.isEmpty())
-                paths.insert(absolute(path));
+            const QStringList own = file->supersededRecordingPaths() << file->tmpRecordingPath();
+            for (const QString& path : own) {
+                if (!path.isEmpty())
+                    paths.insert(absolute(path));
+            }
         }
     }
     return paths;
@@ -179,6 +184,12 @@ QStringList RecordingRecovery::leftovers(const QStringList& folders)
 int RecordingRecovery::offer(EchoplanMainWindow* window, const QStringList& folders)
 {
     int recovered = 0;
+    // The window may close while a question or a recovery is shown (the
+    // program ends): what is left then waits for the next start.
+    const QPointer<EchoplanMainWindow> target(window);
+    const auto open = [&target] {
+        return target && EchoplanMainWindowContainer::instance()->mainWindows().contains(target.data());
+    };
     for (const QString& leftover : leftovers(folders)) {
         const QString aside = zel::session::setAsideFolderOf(QFileInfo(leftover).absolutePath());
         const auto answer = zel::gui::MessageBox::questionButtons(
@@ -186,6 +197,11 @@ int RecordingRecovery::offer(EchoplanMainWindow* window, const QStringList& fold
                "every frame up to its last checkpoint. If not, it is kept in \"%2\".")
                 .arg(QDir::toNativeSeparators(leftover), QDir::toNativeSeparators(aside)),
             tr("Recover recording"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QString(), window);
+        if (window && !open()) {
+            zel::logger::info(
+                QStringLiteral("RecordingRecovery: the window closed, %1 waits for the next start").arg(leftover));
+            break;
+        }
         try {
             if (answer != QMessageBox::Yes) {
                 keepAside(leftover);
@@ -207,7 +223,7 @@ int RecordingRecovery::offer(EchoplanMainWindow* window, const QStringList& fold
             }
             zel::logger::info(QStringLiteral("RecordingRecovery: %1 recovered as %2 (%3)")
                                   .arg(leftover, result.path, describe(result.report)));
-            if (window && window->openFile(result.path)) {
+            if (open() && target->openFile(result.path)) {
                 markUnsaved(result.path);
                 ++recovered;
             }

@@ -6,10 +6,10 @@
 class EchoplanMainWindow;
 
 // Offers back the recordings a crash left behind: temporary recordings with
-// their crash journal that no open file records into. The shell asks at
-// start and before a new recording goes into a folder; a recovered
-// recording opens as a data file with unsaved work, one the user declines is
-// moved aside and never deleted.
+// their crash journal that no open file records into or keeps. The shell
+// asks at start only, when no acquisition runs; a recovered recording opens
+// as a data file with unsaved work, one the user declines is moved aside and
+// never deleted.
 class RecordingRecovery
 {
 public:

@@ -95,10 +95,12 @@ void createPaletteFolder(const QString& userFolder)
     }
 }
 
-// A save-as that a crash interrupted leaves its partial copy beside the
-// target: in the folders files are saved to and recorded in.
+// A save that a crash interrupted leaves its partial copy beside the
+// target: wherever the program noted one, and in the folders files are
+// saved to and recorded in.
 void removeInterruptedSaves()
 {
+    partialcopy::removeNotedCopies();
     QStringList folders = RecordingRecovery::recordingFolders();
     const QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
     for (const QString& path : settings.value(QStringLiteral("recentFileList")).toStringList())
@@ -208,18 +210,28 @@ int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWind
     EchoplanMainWindow* first = container->createMainWindow(commandLine.file);
 
     logger::logExceptions(QStringLiteral("runEchoplan: removing interrupted saves"), [] { removeInterruptedSaves(); });
-    // Recordings a crash left behind are offered back first, in the event
-    // loop so that the window shows behind the question.
-    QPointer<EchoplanMainWindow> recoveryWindow(first);
-    QTimer::singleShot(0, &app, [recoveryWindow] {
-        logger::logExceptions(QStringLiteral("runEchoplan: recovering recordings"), [&] {
-            if (recoveryWindow)
-                RecordingRecovery::offer(recoveryWindow, RecordingRecovery::recordingFolders());
+    const bool exitAfterFirstPaint = qgetenv("ECHOPLAN_EXIT_AFTER_FIRST_PAINT") == "1";
+    if (exitAfterFirstPaint) {
+        // A start that ends by itself asks nothing: its shut-down would come
+        // under the question. The leftovers wait for an ordinary start.
+        logger::logExceptions(QStringLiteral("runEchoplan: recovering recordings"), [] {
+            for (const QString& leftover : RecordingRecovery::leftovers(RecordingRecovery::recordingFolders()))
+                logger::info(QStringLiteral("runEchoplan: %1 is offered back at the next start").arg(leftover));
         });
-    });
+    } else {
+        // Recordings a crash left behind are offered back first, in the
+        // event loop so that the window shows behind the question.
+        QPointer<EchoplanMainWindow> recoveryWindow(first);
+        QTimer::singleShot(0, &app, [recoveryWindow] {
+            logger::logExceptions(QStringLiteral("runEchoplan: recovering recordings"), [&] {
+                if (recoveryWindow)
+                    RecordingRecovery::offer(recoveryWindow, RecordingRecovery::recordingFolders());
+            });
+        });
+    }
 
     FirstPaintWatch watch(started);
-    if (qgetenv("ECHOPLAN_EXIT_AFTER_FIRST_PAINT") == "1")
+    if (exitAfterFirstPaint)
         first->installEventFilter(&watch);
 
     if (onFirstWindow) {

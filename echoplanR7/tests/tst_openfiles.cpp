@@ -8,7 +8,9 @@
 #include "device/ut.h"
 #include "device/utlist.h"
 #include "dorvutils/storage.h"
+#include "dorvutils/writefailure.h"
 #include "testsupport/otherwriter.h"
+#include "testsupport/smallfilesystem.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,6 +18,8 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QMenu>
+
+#include <cerrno>
 
 using namespace shelltest;
 using zel::param::Transaction;
@@ -350,6 +354,43 @@ TEST_F(OpenFilesTest, SavingAFileDeletedSinceItOpenedAsksAndSavesItUnderTheChose
     EXPECT_TRUE(QFileInfo::exists(chosen + QStringLiteral(".utcfg")));
     EXPECT_TRUE(mPosted.isEmpty()) << qPrintable(mPosted.join('\n'));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A file on a write-protected disk says so when it opens; Save then names
+// the cause and offers Save As, which writes elsewhere.
+TEST_F(OpenFilesTest, AFileOnAWriteProtectedDiskSaysSoAndSaveOffersSaveAs)
+{
+    const QString folder = mDir.filePath(QStringLiteral("protected"));
+    testsupport::SmallFileSystem disk(folder, 512);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const QString path = writeConfig(QStringLiteral("protected/plate.utcfg"));
+    ASSERT_TRUE(disk.makeReadOnly());
+    EchoplanMainWindow* window = newWindow();
+    ASSERT_TRUE(window->openFile(path));
+    const QString cause = zel::writeFailureCause(EROFS);
+    ASSERT_EQ(mPosted.size(), 1) << qPrintable(mPosted.join('\n'));
+    EXPECT_EQ(mPosted[0], QStringLiteral("The file %1 opens for reading only: %2. Changes can be saved under another "
+                                         "name with Save As.")
+                              .arg(QDir::toNativeSeparators(path), cause));
+
+    // Declined: nothing is written, nothing else is said.
+    mPosted.clear();
+    mReplies << QMessageBox::Cancel;
+    window->slotSaveCurrentFile();
+    ASSERT_EQ(mQuestions.size(), 1);
+    EXPECT_EQ(mQuestions[0], QStringLiteral("The file %1 cannot be written: %2.\n\nSave it under a name of your choice?")
+                                 .arg(QDir::toNativeSeparators(path), cause));
+    EXPECT_TRUE(mPosted.isEmpty()) << qPrintable(mPosted.join('\n'));
+
+    const QString chosen = mDir.filePath(QStringLiteral("writable"));
+    EchoplanMainWindow::setSavePathHook([&](const QString&) { return chosen; });
+    mReplies << QMessageBox::Save;
+    window->slotSaveCurrentFile();
+    EchoplanMainWindow::setSavePathHook({});
+    EXPECT_EQ(mQuestions.size(), 2);
+    EXPECT_TRUE(mPosted.isEmpty()) << qPrintable(mPosted.join('\n'));
+    EXPECT_TRUE(QFileInfo::exists(chosen + QStringLiteral(".utcfg")));
 }
 
 TEST_F(OpenFilesTest, AFileOpenForWritingInAnotherProcessIsSaidSoOnOpening)

@@ -26,6 +26,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -127,6 +128,58 @@ TEST_F(ProgramTest, StartsAndShutsDownInOrderWithAFreshUserFolder)
             at = found;
     }
     EXPECT_TRUE(QFileInfo(mHome.filePath(QStringLiteral("Documents/My Echoplan Files/db/palettes"))).isDir());
+}
+
+// The start removes what the program's own killed saves left, wherever they
+// went, and no file of the user's, whatever its name; a start that ends by
+// itself asks nothing and leaves an interrupted recording for the next one.
+TEST_F(ProgramTest, TheStartRemovesOnlyItsOwnPartialCopiesAndAnExitAfterPaintAsksNothing)
+{
+    const QDir user(mHome.filePath(QStringLiteral("Documents/My Echoplan Files")));
+    const QDir elsewhere(mHome.filePath(QStringLiteral("exports/csv")));
+    for (const QDir& dir : {QDir(user.filePath(QStringLiteral("db/layouts"))), QDir(user.filePath(QStringLiteral("db/palettes"))), elsewhere})
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const QByteArray wholeLayout = "<?xml version=\"1.0\"?>\n<ViewLayout version=\"1\"/>\n";
+    const QStringList own = {user.filePath(QStringLiteral("db/layouts/.weld.xml.echoplan-0123abcd.part")),
+                             user.filePath(QStringLiteral("db/layouts/layout.xml.Xa3b9Q")),
+                             user.filePath(QStringLiteral(".plate.utdata.echoplan-00ff00ff.part")),
+                             elsewhere.filePath(QStringLiteral(".scan.csv.echoplan-89abcdef.part"))};
+    const QStringList users = {user.filePath(QStringLiteral("db/layouts/weld.xml.backup")),
+                               user.filePath(QStringLiteral("db/layouts/weld.xml.before")),
+                               user.filePath(QStringLiteral("db/palettes/plate.xml.copy01")),
+                               elsewhere.filePath(QStringLiteral(".scan.csv.0123abcd.part")),
+                               elsewhere.filePath(QStringLiteral("scan.csv"))};
+    for (const QString& path : own)
+        write(path, path.endsWith(QLatin1String("Xa3b9Q")) ? QByteArray("<ViewLayout version=\"1\">\n<win") : "half");
+    for (const QString& path : users)
+        write(path, wholeLayout);
+    // The program noted the copy it made outside its folders.
+    {
+        QSettings noted(mHome.filePath(QStringLiteral("config/Orvane/EchoplanR7.conf")), QSettings::IniFormat);
+        noted.setValue(QStringLiteral("partialCopies"), QStringList{own.last()});
+    }
+    // A recording interrupted before its header reached the disk.
+    const QString leftover = user.filePath(QStringLiteral("weld_0000.utdata.tmp"));
+    write(leftover, QByteArray(4096, '\0'));
+    write(leftover + QStringLiteral(".journal"), QByteArray());
+
+    QProcess* program = start({}, true);
+    QByteArray output;
+    ASSERT_TRUE(finishes(program, output)) << output.constData();
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("Finished.")) << output.constData();
+    for (const QString& path : own)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : users)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(output.contains("is offered back at the next start")) << output.constData();
 }
 
 TEST_F(ProgramTest, ASecondStartHandsItsAbsolutePathOverAndForceStartsAnother)

@@ -1,6 +1,6 @@
-// Recordings a crash left behind: found at start and before a new
-// recording, offered once each, recovered into an open data file with
-// unsaved work or kept aside, never deleted.
+// Recordings a crash left behind: found at start, offered once each,
+// recovered into an open data file with unsaved work or kept aside, never
+// deleted.
 #include "filesfixture.h"
 
 #include "echoplanR7/shell/recordingrecovery.h"
@@ -162,14 +162,20 @@ TEST_F(RecordingRecoveryTest, ARecoveredRecordingIsListedAtExitAsNotYetSaved)
     EXPECT_FALSE(RecordingRecovery::isRecoveredAndUnsaved(id));
 }
 
-TEST_F(RecordingRecoveryTest, RecordAsksFirstAndADeclinedLeftoverIsKeptAsideNotDeleted)
+// Recovery is asked at start only: Record, while other recordings may be
+// running, asks nothing; a leftover declined at start is kept aside.
+TEST_F(RecordingRecoveryTest, RecordAsksNothingAndADeclinedLeftoverIsKeptAsideNotDeleted)
 {
     const QString left = leaveCrashedRecording(QStringLiteral("pipe_0003.utdata.tmp"), 3);
     EchoplanMainWindow* window = newWindow();
     attachNewFile(window, QStringLiteral("pipe"));
 
-    mReplies << QMessageBox::No;
     trigger(window, "acquisition_record");
+    EXPECT_TRUE(mQuestions.isEmpty()) << mQuestions.join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(left));
+
+    mReplies << QMessageBox::No;
+    EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 0);
     ASSERT_EQ(mQuestions.size(), 1);
     EXPECT_TRUE(mQuestions[0].contains(QStringLiteral("pipe_0003.utdata.tmp")));
 
@@ -257,19 +263,27 @@ TEST_F(RecordingRecoveryTest, ALeftoverThatCannotBeRecoveredIsSaidOnceAndKeptAsi
     }
 }
 
-TEST_F(RecordingRecoveryTest, TheRecordingOfAnOpenFileIsNoLeftover)
+// Neither the recording an open file makes nor the earlier ones it keeps
+// until it is saved: three Records without a save leave three recordings,
+// none of them a leftover.
+TEST_F(RecordingRecoveryTest, TheRecordingsOfAnOpenFileAreNoLeftovers)
 {
     EchoplanMainWindow* window = newWindow();
     zel::config::File* file = attachNewFile(window, QStringLiteral("open"));
-    {
+    QStringList made;
+    for (int i = 0; i < 3; ++i) {
         Transaction guard;
         Storage& recording = file->beginTempRecording();
         file->writeHeader(&recording);
         recording.beginJournal(recording.values());
-        recording.setFrame(0, frameOf(0));
+        recording.setFrame(0, frameOf(i));
         recording.checkpoint();
         recording.waitForCheckpoints();
+        made << recording.filePath();
     }
+    for (const QString& path : made)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_EQ(zel::session::leftoverRecordings(myFiles()).size(), 3);
     EXPECT_TRUE(RecordingRecovery::leftovers(RecordingRecovery::recordingFolders()).isEmpty());
     EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 0);
     EXPECT_TRUE(mQuestions.isEmpty());

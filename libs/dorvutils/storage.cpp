@@ -393,8 +393,7 @@ void Storage::readIndexSection(qint64 indexOffset)
         for (quint32 i = 0; i < valueCount && in.status() == QDataStream::Ok; ++i) {
             QString key;
             QVariant value;
-            in >> key;
-            if (in.status() == QDataStream::Ok && readStoredVariant(in, value))
+            if (readStoredString(in, key) && readStoredVariant(in, value))
                 mValues.insert(key, value);
         }
         ok = in.status() == QDataStream::Ok;
@@ -497,8 +496,7 @@ void Storage::flush()
         for (quint32 i = 0; i < count; ++i) {
             QString key;
             QVariant value;
-            in >> key;
-            if (!readStoredVariant(in, value))
+            if (!readStoredString(in, key) || !readStoredVariant(in, value))
                 fail(fileError("Could not write file: %1")
                          .arg(fileError("the value \"%1\" cannot be stored").arg(key)));
         }

@@ -341,6 +341,8 @@ public:
         if (mReport && !mReport(mDone, mTotal))
             throw RecoveryCancelled();
     }
+    // Hears a cancel between two steps that count nothing.
+    void check() { advance(0); }
 
 private:
     const Storage::RecoveryProgress& mReport;
@@ -466,17 +468,7 @@ bool readHeaderValues(const QByteArray& blob, QHash<QString, QVariant>* values)
 {
     QDataStream in(blob);
     useStoredFormat(in);
-    quint32 count = 0;
-    in >> count;
-    for (quint32 i = 0; i < count; ++i) {
-        QString key;
-        QVariant value;
-        in >> key;
-        if (in.status() != QDataStream::Ok || !readStoredVariant(in, value))
-            return false;
-        values->insert(key, value);
-    }
-    return in.status() == QDataStream::Ok;
+    return readStoredValues(in, values);
 }
 
 // Where a header beginning at `at` ends, when its magic is there and the
@@ -500,7 +492,10 @@ bool readHeader(const QByteArray& bytes, int at, int end, quint32 crc, JournalHe
     JournalHeader read;
     read.frameSize = qFromBigEndian<quint32>(bytes.constData() + at + 8);
     read.end = end;
-    if (read.frameSize == 0 || !readHeaderValues(bytes.mid(at + 16, end - at - 20), &read.values))
+    // Read in place: a damaged journal may hold a copy at every block, each
+    // reaching to the end.
+    if (read.frameSize == 0
+        || !readHeaderValues(QByteArray::fromRawData(bytes.constData() + at + 16, end - at - 20), &read.values))
         return false;
     *header = std::move(read);
     return true;
@@ -516,8 +511,9 @@ bool readHeaderAt(const QByteArray& bytes, int at, JournalHeader* header)
 // The first copy of the header whose check holds. Copies are written only
 // where a block begins, but a damaged journal may hold the magic at every
 // block, each claiming values up to the end: their checks are summed in one
-// pass.
-bool findHeaderCopy(const QByteArray& bytes, JournalHeader* header)
+// pass, each copy is read only as far as its stated lengths go, and a
+// cancel is heard between copies.
+bool findHeaderCopy(const QByteArray& bytes, JournalHeader* header, ProgressTeller* progress)
 {
     QVector<QPair<int, int>> candidates;
     StretchSums sums;
@@ -530,6 +526,7 @@ bool findHeaderCopy(const QByteArray& bytes, JournalHeader* header)
     }
     sums.sum([&bytes](qint64 at, qint64) { return bytes.constData() + at; });
     for (const auto& c : candidates) {
+        progress->check();
         quint32 crc = 0;
         if (sums.sumOf(c.first, c.second - 4, &crc) && readHeader(bytes, c.first, c.second, crc, header))
             return true;
@@ -537,20 +534,29 @@ bool findHeaderCopy(const QByteArray& bytes, JournalHeader* header)
     return false;
 }
 
+// The place first: what cannot be a frame's place (zeros, most garbage) is
+// passed over without summing its bytes.
 bool isRecordAt(const char* at)
 {
-    return crc32(at, 20) == qFromBigEndian<quint32>(at + 20)
-        && qint64(qFromBigEndian<quint64>(at + 8)) >= kContainerHeaderSize;
+    return qint64(qFromBigEndian<quint64>(at + 8)) >= kContainerHeaderSize
+        && crc32(at, 20) == qFromBigEndian<quint32>(at + 20);
 }
 
 // Every record whose check holds from `from` on, passing over what is not a
 // record a byte at a time: garbage in the middle, of any length, costs only
-// the records it replaced.
-QVector<JournalRecord> readRecords(const QByteArray& bytes, int from, Storage::RecoveryReport* report)
+// the records it replaced. The search tells its progress piece by piece, and
+// so hears a cancel.
+QVector<JournalRecord> readRecords(const QByteArray& bytes, int from, Storage::RecoveryReport* report,
+                                   ProgressTeller* progress)
 {
     QVector<JournalRecord> records;
     int at = from;
+    int told = from;
     while (bytes.size() - at >= kRecordSize) {
+        if (at - told >= kPieceSize) {
+            progress->advance(at - told);
+            told = at;
+        }
         const char* r = bytes.constData() + at;
         if (!isRecordAt(r)) {
             ++report->damagedBytes;
@@ -560,6 +566,7 @@ QVector<JournalRecord> readRecords(const QByteArray& bytes, int from, Storage::R
         records.append({qFromBigEndian<quint64>(r), qint64(qFromBigEndian<quint64>(r + 8)), qFromBigEndian<quint32>(r + 16)});
         at += kRecordSize;
     }
+    progress->advance(bytes.size() - told);
     report->damagedBytes += bytes.size() - at;
     // A torn last write, or garbage up to the end.
     report->stoppedEarly = at < bytes.size();
@@ -641,29 +648,49 @@ quint32 frameSizeOfRecords(const QVector<JournalRecord>& records, int fd, qint64
     return 0;
 }
 
-// The journal's bytes, read in pieces so that a long one can be cancelled.
-QByteArray readJournal(const QString& journalPath, ProgressTeller* progress)
+// The journal's bytes, mapped rather than read: a journal of up to 2 GiB
+// takes no memory of its own, and its pages come as the search reaches them.
+// Read in pieces where the file cannot be mapped.
+class JournalBytes
 {
-    QFile journal(journalPath);
-    if (!journal.open(QIODevice::ReadOnly))
-        throw Storage::Exception(journalPath, fileError("Could not read file: %1").arg(journal.errorString()));
-    const qint64 size = journal.size();
-    if (size > kMaxJournalSize)
-        throw Storage::Exception(journalPath, fileError("The file is too large to be read (%1 bytes)").arg(size));
-    QByteArray bytes(int(size), Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 n = journal.read(bytes.data() + done, std::min(kPieceSize, size - done));
-        if (n < 0)
-            throw Storage::Exception(journalPath, fileError("Could not read file: %1").arg(journal.errorString()));
-        if (n == 0)
-            break;
-        done += n;
-        progress->advance(n);
+public:
+    JournalBytes(const QString& journalPath, ProgressTeller* progress)
+        : mFile(journalPath)
+    {
+        if (!mFile.open(QIODevice::ReadOnly))
+            throw Storage::Exception(journalPath, fileError("Could not read file: %1").arg(mFile.errorString()));
+        const qint64 size = mFile.size();
+        if (size > kMaxJournalSize)
+            throw Storage::Exception(journalPath, fileError("The file is too large to be read (%1 bytes)").arg(size));
+        if (size == 0)
+            return;
+        if (uchar* mapped = mFile.map(0, size)) {
+            mBytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size));
+            return;
+        }
+        mBytes = QByteArray(int(size), Qt::Uninitialized);
+        qint64 done = 0;
+        while (done < size) {
+            const qint64 n = mFile.read(mBytes.data() + done, std::min(kPieceSize, size - done));
+            if (n < 0)
+                throw Storage::Exception(journalPath, fileError("Could not read file: %1").arg(mFile.errorString()));
+            if (n == 0)
+                break;
+            done += n;
+            progress->check();
+        }
+        mBytes.resize(int(done));
     }
-    bytes.resize(int(done));
-    return bytes;
-}
+    JournalBytes(const JournalBytes&) = delete;
+    JournalBytes& operator=(const JournalBytes&) = delete;
+
+    // Valid while this lives.
+    const QByteArray& bytes() const { return mBytes; }
+
+private:
+    QFile mFile;
+    QByteArray mBytes;
+};
 
 } // namespace
 
@@ -686,10 +713,12 @@ Storage::RecoveryReport Storage::recoverJournal(const QString& containerPath, co
 Storage::RecoveryReport Storage::recoverJournalFrom(const QString& containerPath, const QString& journalPath,
                                                     const RecoveryProgress& tell)
 {
-    // Told in bytes: the journal's, then those of the container's frames
-    // (at most the whole container, until the records tell).
+    // Told in bytes: the journal's as the search for records passes them,
+    // then those of the container's frames (at most the whole container,
+    // until the records tell).
     ProgressTeller progress(tell, QFileInfo(journalPath).size() + QFileInfo(containerPath).size());
-    const QByteArray bytes = readJournal(journalPath, &progress);
+    const JournalBytes journal(journalPath, &progress);
+    const QByteArray& bytes = journal.bytes();
     // A kill before the first checkpoint reached the disk.
     if (bytes.isEmpty())
         throw Exception(journalPath, fileError("The recording was interrupted before its first frames reached the disk"));
@@ -702,7 +731,7 @@ Storage::RecoveryReport Storage::recoverJournalFrom(const QString& containerPath
     if (readHeaderAt(bytes, 0, &header)) {
         JournalHeader copy;
         recordsFrom = readHeaderAt(bytes, journalHeaderCopyAt(header.end), &copy) ? copy.end : header.end;
-    } else if (findHeaderCopy(bytes, &header)) {
+    } else if (findHeaderCopy(bytes, &header, &progress)) {
         recordsFrom = header.end;
     } else {
         report.headerDamaged = true;
@@ -713,7 +742,9 @@ Storage::RecoveryReport Storage::recoverJournalFrom(const QString& containerPath
                              &header.values);
         }
     }
-    const QVector<JournalRecord> records = readRecords(bytes, recordsFrom, &report);
+    // What lies before the records counts as searched.
+    progress.advance(recordsFrom);
+    const QVector<JournalRecord> records = readRecords(bytes, recordsFrom, &report, &progress);
     report.recordsRead = records.size();
 
     Storage storage;

@@ -7,7 +7,9 @@
 #include <QMetaType>
 #include <QStringList>
 #include <QVariant>
+#include <QtEndian>
 
+#include <atomic>
 #include <new>
 
 namespace zel {
@@ -131,6 +133,74 @@ bool fail(QDataStream& in)
     return false;
 }
 
+std::atomic<quint64> sBytesRead { 0 };
+// What lengthFits passed over unread on this thread.
+thread_local qint64 tSkipped = 0;
+
+// Counts what a reader took from the stream's device, however it ended,
+// without what it passed over unread.
+class CountedRead
+{
+public:
+    explicit CountedRead(QDataStream& in)
+        : mDevice(in.device())
+        , mStart(mDevice ? mDevice->pos() : 0)
+        , mSkipped(tSkipped)
+    {
+    }
+    ~CountedRead()
+    {
+        const qint64 read = mDevice ? mDevice->pos() - mStart - (tSkipped - mSkipped) : 0;
+        if (read > 0)
+            sBytesRead.fetch_add(quint64(read), std::memory_order_relaxed);
+    }
+    CountedRead(const CountedRead&) = delete;
+    CountedRead& operator=(const CountedRead&) = delete;
+
+private:
+    QIODevice* mDevice;
+    qint64 mStart;
+    qint64 mSkipped;
+};
+
+// Whether the length word ahead (of a string, `unit` bytes a character, or
+// of a byte array) claims no more than the bytes after it; the null marker
+// 0xFFFFFFFF claims none. The stream stays where it was; a claim beyond the
+// end reads as a stream cut short, as Qt's own reader would have found it.
+bool lengthFits(QDataStream& in, qint64 unit)
+{
+    QIODevice* device = in.device();
+    if (in.status() != QDataStream::Ok || !device)
+        return false;
+    const QByteArray word = device->peek(4);
+    if (word.size() < 4) {
+        tSkipped += device->bytesAvailable();
+        device->seek(device->size());
+        in.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    const quint32 length = in.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(word.constData())
+                                                                    : qFromLittleEndian<quint32>(word.constData());
+    if (length == 0xFFFFFFFFu)
+        return true;
+    if (qint64(length) > device->bytesAvailable() - 4) {
+        // Where Qt's reader would have stopped, without reading the way.
+        tSkipped += device->bytesAvailable();
+        device->seek(device->size());
+        in.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    return length % unit == 0 || fail(in);
+}
+
+bool readString(QDataStream& in, QString& text)
+{
+    if (!lengthFits(in, 2))
+        return false;
+    in >> text;
+    return in.status() == QDataStream::Ok;
+}
+
 // A count of elements that each take at least minBytes must fit the rest.
 bool countFits(QDataStream& in, quint32 count, qint64 minBytes)
 {
@@ -154,8 +224,7 @@ template <typename Container> bool readAssociative(QDataStream& in, Container& c
     for (quint32 i = 0; i < count; ++i) {
         QString key;
         QVariant item;
-        in >> key;
-        if (in.status() != QDataStream::Ok || !readVariant(in, item, depth + 1))
+        if (!readString(in, key) || !readVariant(in, item, depth + 1))
             return fail(in);
         container.insert(key, item);
     }
@@ -185,8 +254,7 @@ bool readStringList(QDataStream& in, QStringList& list)
         return fail(in);
     for (quint32 i = 0; i < count; ++i) {
         QString text;
-        in >> text;
-        if (in.status() != QDataStream::Ok)
+        if (!readString(in, text))
             return false;
         list.append(text);
     }
@@ -261,6 +329,10 @@ bool readVariant(QDataStream& in, QVariant& value, int depth)
     default:
         break;
     }
+    // A string or byte array that claims more than is left fails here,
+    // not after Qt has read to the end.
+    if ((type == QMetaType::QString && !lengthFits(in, 2)) || (type == QMetaType::QByteArray && !lengthFits(in, 1)))
+        return false;
     if (const qint64 elementBytes = arrayElementBytes(type)) {
         quint32 count = 0;
         in >> count;
@@ -317,9 +389,8 @@ bool isStorableAt(const QVariant& value, int depth)
     return QMetaType::save(out, type, value.constData());
 }
 
-} // namespace
-
-bool readStoredVariant(QDataStream& in, QVariant& value)
+// A variant of a stored stream, the stream judged first.
+bool readCheckedVariant(QDataStream& in, QVariant& value)
 {
     // Qt 3's type numbers are of no file of ours.
     if (!in.device() || in.device()->isSequential() || in.version() < QDataStream::Qt_4_0)
@@ -330,6 +401,40 @@ bool readStoredVariant(QDataStream& in, QVariant& value)
         value = QVariant();
         return fail(in);
     }
+}
+
+} // namespace
+
+bool readStoredString(QDataStream& in, QString& text)
+{
+    const CountedRead counted(in);
+    return readString(in, text);
+}
+
+bool readStoredValues(QDataStream& in, QHash<QString, QVariant>* values)
+{
+    const CountedRead counted(in);
+    quint32 count = 0;
+    in >> count;
+    for (quint32 i = 0; i < count; ++i) {
+        QString key;
+        QVariant value;
+        if (!readString(in, key) || !readCheckedVariant(in, value))
+            return false;
+        values->insert(key, value);
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+quint64 storedBytesRead()
+{
+    return sBytesRead.load(std::memory_order_relaxed);
+}
+
+bool readStoredVariant(QDataStream& in, QVariant& value)
+{
+    const CountedRead counted(in);
+    return readCheckedVariant(in, value);
 }
 
 bool isStorable(const QVariant& value)

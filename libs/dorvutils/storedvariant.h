@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QtGlobal>
 
 class QDataStream;
+class QString;
 class QVariant;
 
 namespace zel {
@@ -19,6 +21,21 @@ Q_DECL_EXPORT void useStoredFormat(QDataStream& stream);
 // count fails the stream instead of asking for gigabytes. Returns false,
 // with the stream's status set, when the bytes do not hold a variant.
 Q_DECL_EXPORT bool readStoredVariant(QDataStream& in, QVariant& value);
+
+// Reads one string of a stored file: its stated length is judged against
+// the bytes that remain before a byte of it is read, so that a damaged
+// length fails at once instead of reading to the end of the stream.
+// Returns false, with the stream's status set, when it does not fit.
+Q_DECL_EXPORT bool readStoredString(QDataStream& in, QString& text);
+
+// Reads a count and that many pairs of a string key and a variant value
+// (the values of a header), each judged as above; false at the first pair
+// that does not read, with the pairs before it kept in `values`.
+Q_DECL_EXPORT bool readStoredValues(QDataStream& in, QHash<QString, QVariant>* values);
+
+// The bytes the readers above have taken from streams in this process, for
+// tests that bound the work a reader does on hostile input.
+Q_DECL_EXPORT quint64 storedBytesRead();
 
 // True when value, and every value nested in its lists and maps, can be
 // written to a data stream (Qt only warns and writes a broken variant).

@@ -4,11 +4,15 @@
 #include "ylib/longwork.h"
 
 #include "dorvutils/exception.h"
+#include "ylib/messagebox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -134,6 +138,58 @@ TEST(LongWork, ShortWorkShowsNothingAndAFailureReachesTheCaller)
     other.join();
     LongWork::setObserver({});
     EXPECT_EQ(seen, (QList<qint64> { 1, 2 }));
+}
+
+// The window the dialog would have taken as parent goes while the work
+// runs (the program closes it): the dialog is no part of it.
+TEST(LongWork, AWindowDeletedDuringTheWorkLeavesTheDialogWhole)
+{
+    auto* window = new Painted;
+    window->show();
+    QApplication::setActiveWindow(window);
+    QPointer<QWidget> watched(window);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (shownDialog() && watched)
+            delete watched.data();
+    });
+    closer.start(10);
+    const bool result = LongWork::run(QStringLiteral("Recovering"), true, [&](const LongWork::Progress& progress) {
+        qint64 done = 0;
+        return waitUntil([&] { return progress(++done, 1000000) && !watched; });
+    });
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(shownDialog(), nullptr);
+}
+
+// A message posted while the work runs is shown once the work has ended,
+// never inside the work's loop, where the progress dialog would come over
+// it and neither could go.
+TEST(LongWork, AMessagePostedDuringTheWorkWaitsForItsEnd)
+{
+    std::atomic<bool> working { true };
+    std::atomic<bool> dialogUp { false };
+    int boxesDuringWork = 0;
+    int boxesAfterWork = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        dialogUp = dialogUp || shownDialog();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++(working ? boxesDuringWork : boxesAfterWork);
+            box->done(QMessageBox::Ok);
+        }
+    });
+    user.start(10);
+    zel::gui::MessageBox::postMessage(QMessageBox::Critical, QStringLiteral("The recording could not be recovered."));
+    LongWork::run(QStringLiteral("Recovering"), false, [&](const LongWork::Progress& progress) {
+        qint64 done = 0;
+        return waitUntil([&] { return progress(++done, 1000000) && dialogUp; });
+    });
+    working = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxesAfterWork > 0; }, 10000));
+    EXPECT_EQ(boxesDuringWork, 0);
+    EXPECT_EQ(boxesAfterWork, 1);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -127,25 +128,76 @@ TEST(YXmlParserSave, EveryLegalNameSavesAndAnIllegalOneSaysWhy)
     }
 }
 
-// What a save killed half-way left, in this version's naming and in the
-// temporary names of older saves, goes; nothing else does.
+// What a save killed half-way left goes: the partial copies, which carry
+// the program's marker, and the temporary files of older saves when they
+// hold a layout or a palette cut off before its end. A user's own files go
+// nowhere, whatever their names look like.
 TEST(YXmlParserSave, WhatAKilledSaveLeftIsRemovedAndNothingElse)
 {
     QTemporaryDir dir;
-    const QStringList left = {QStringLiteral(".layout.xml.0123abcd.part"), QStringLiteral("layout.xml.Xa3b9Q"),
-                              QStringLiteral("Weld scan.xml.000000")};
-    const QStringList kept = {QStringLiteral("layout.xml"), QStringLiteral("layout.xml.bak"),
-                              QStringLiteral("notes.txt.Xa3b9Q"), QStringLiteral("layout.xml.Xa3b9Q7"),
-                              QStringLiteral(".layout.xml.part")};
-    for (const QString& name : left + kept)
-        writeBytes(dir.filePath(name), "x");
-    EXPECT_EQ(zel::partialcopy::removeInterruptedXmlSaves(dir.path()), left.size());
-    QStringList expected = kept;
-    expected.sort();
-    QStringList remaining = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    remaining.sort();
-    EXPECT_EQ(remaining, expected);
+    const QByteArray cutLayout = "<?xml version=\"1.0\"?>\n<ViewLayout version=\"1\">\n    <window>\n        <sh";
+    const QByteArray cutPalette = "<ColorPalette name=\"Weld\" version=\"1\">\n    <color pos=\"-1";
+    const QByteArray wholeLayout = "<?xml version=\"1.0\"?>\n<ViewLayout version=\"1\"/>\n";
+    const QByteArray wholePalette = "<colorpalette name=\"Plate\" version=\"1\"/>\n";
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool removed;
+    } files[] = {
+        {".layout.xml.echoplan-0123abcd.part", "x", true},
+        {"layout.xml.Xa3b9Q", cutLayout, true},
+        {"Weld scan.xml.000000", cutPalette, true},
+        {"weld.xml.backup", wholeLayout, false},
+        {"weld.xml.before", wholePalette, false},
+        {"plate.xml.copy01", wholePalette, false},
+        {"notes.xml.Xa3b9Q", "<html><body>cut", false},
+        {"layout.xml", cutLayout, false},
+        {"layout.xml.bak", cutLayout, false},
+        {"notes.txt.Xa3b9Q", cutLayout, false},
+        {"layout.xml.Xa3b9Q7", cutLayout, false},
+        {".layout.xml.part", "x", false},
+        {".layout.xml.0123abcd.part", "x", false},
+        {".layout.xml.echoplan-0123abcd", "x", false},
+    };
+    int removed = 0;
+    for (const auto& f : files) {
+        writeBytes(dir.filePath(QLatin1String(f.name)), f.bytes);
+        removed += f.removed ? 1 : 0;
+    }
+    EXPECT_EQ(zel::partialcopy::removeInterruptedXmlSaves(dir.path()), removed);
+    for (const auto& f : files)
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(QLatin1String(f.name))), !f.removed) << f.name;
     EXPECT_EQ(zel::partialcopy::removeInterruptedXmlSaves(dir.filePath(QStringLiteral("missing"))), 0);
+}
+
+// The partial copies the program made are noted: the next start finds them
+// in whatever folder they were made, and only them.
+TEST(PartialCopy, TheNotedCopiesAreRemovedWhereverTheyLieAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QStringList folders = {dir.filePath(QStringLiteral("exports")), dir.filePath(QStringLiteral("a/b/reports"))};
+    QStringList made;
+    for (const QString& folder : folders) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString part = zel::partialcopy::besideTarget(QFileInfo(QDir(folder).filePath(QStringLiteral("out.csv"))));
+        EXPECT_TRUE(zel::partialcopy::isPartialCopyName(QFileInfo(part).fileName())) << part.toStdString();
+        // What a kill during the copy leaves.
+        writeBytes(part, "half");
+        made << part;
+        writeBytes(QDir(folder).filePath(QStringLiteral("out.csv")), "earlier");
+        writeBytes(QDir(folder).filePath(QStringLiteral(".out.csv.0123abcd.part")), "a user's");
+    }
+    // One copy that ended normally is gone already and stays forgotten.
+    const QString finished = zel::partialcopy::besideTarget(QFileInfo(QDir(folders[0]).filePath(QStringLiteral("done.csv"))));
+    EXPECT_EQ(zel::partialcopy::removeNotedCopies(), made.size());
+    for (const QString& folder : folders) {
+        QStringList remaining = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        remaining.sort();
+        EXPECT_EQ(remaining, (QStringList{QStringLiteral(".out.csv.0123abcd.part"), QStringLiteral("out.csv")}));
+    }
+    EXPECT_FALSE(QFileInfo::exists(finished));
+    EXPECT_EQ(zel::partialcopy::removeNotedCopies(), 0);
 }
 
 } // namespace

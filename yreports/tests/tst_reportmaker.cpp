@@ -17,6 +17,7 @@
 #include "session/cursors/annotationbox.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/box.h"
+#include "dorvutils/writefailure.h"
 #include "ylib/logofolder.h"
 
 #include <QDateTime>
@@ -27,6 +28,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace reporttest {
@@ -478,6 +480,42 @@ TEST_F(ReportMakerTest, AFailedReportLeavesNoFileAndKeepsAnEarlierOne)
     EXPECT_TRUE(report(views, 0, QString()));
 }
 
+// Every legal name has room for its partial copy beside it; a name or a
+// folder the system refuses is said with its cause, and a failed report
+// leaves the earlier file of the name whole.
+TEST_F(ReportMakerTest, NamesUpToTheFolderLimitAreWrittenAndAFailureNamesItsCause)
+{
+    struct Case
+    {
+        int bytes;
+        const char* folder;
+        int error;
+    };
+    const Case cases[] = {
+        {244, "", 0}, {250, "", 0}, {255, "", 0}, {256, "", ENAMETOOLONG}, {20, "gone/", ENOENT},
+    };
+    const QList<ReportViewEntry> views = cursorsIn(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const QString path = mDir.filePath(QLatin1String(c.folder) + QString(c.bytes - 4, QLatin1Char('r'))
+                                           + QStringLiteral(".pdf"));
+        QString error;
+        if (c.error == 0) {
+            ASSERT_TRUE(report(views, 0, path, &error)) << error.toStdString();
+            const QByteArray earlier = bytesOf(path);
+            EXPECT_TRUE(earlier.startsWith("%PDF"));
+            // Over its earlier self, too.
+            ASSERT_TRUE(report(views, YReportMaker::CursorTables, path, &error)) << error.toStdString();
+            EXPECT_TRUE(bytesOf(path).startsWith("%PDF"));
+        } else {
+            EXPECT_FALSE(report(views, 0, path, &error));
+            EXPECT_TRUE(error.endsWith(zel::writeFailureCause(c.error))) << error.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(path));
+        }
+        EXPECT_TRUE(QDir(mDir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
 // A small file system of its own (root only), unmounted when it goes.
 class SmallFileSystem
 {
@@ -545,7 +583,7 @@ TEST_F(ReportMakerTest, AReportOnAFullDiskFailsAndKeepsTheEarlierOne)
         SCOPED_TRACE(leave);
         ASSERT_TRUE(disk.fill(leave));
         EXPECT_FALSE(report(views, YReportMaker::CursorTables | YReportMaker::LongReport, path, &error));
-        EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+        EXPECT_TRUE(error.endsWith(zel::writeFailureCause(ENOSPC))) << error.toStdString();
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
         EXPECT_EQ(bytesOf(path), earlier);
         EXPECT_EQ(bytesOf(path + QStringLiteral(".png")), earlierPng);

@@ -13,15 +13,19 @@
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/storage.h"
+#include "dorvutils/writefailure.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+
+#include <cerrno>
 
 namespace annotationtest {
 namespace {
@@ -281,7 +285,8 @@ TEST_F(SheetCsvTest, TheChoiceIsStoredOnceAcceptedAndTheFolderOnceNamed)
     runExport(sheet, [](QDialog&) { return int(QDialog::Accepted); });
     ASSERT_EQ(mMessages.size(), 1);
     EXPECT_EQ(mMessages.first().icon, QMessageBox::Critical);
-    EXPECT_EQ(mMessages.first().text, QStringLiteral("Could not write %1").arg(mExport.mPath));
+    EXPECT_EQ(mMessages.first().text, QStringLiteral("Could not write %1: %2")
+                                          .arg(QDir::toNativeSeparators(mExport.mPath), zel::writeFailureCause(ENOENT)));
 }
 
 TEST_F(SheetCsvTest, DataRememberedForAFileWithoutDataExportsNothing)

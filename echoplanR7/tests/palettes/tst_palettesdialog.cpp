@@ -4,6 +4,7 @@
 #include "echoplanR7/palettes/palettesdialog.h"
 
 #include "dorvutils/exception.h"
+#include "dorvutils/writefailure.h"
 #include "ylib/colorpalette.h"
 #include "ylib/yxmlcolorpalette.h"
 
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
 
 namespace palettetest {
 namespace {
@@ -288,7 +291,11 @@ TEST_F(PalettesDialogTest, TheSavePromptStoresAReadOnlyPaletteAsANewOneOrKeepsTh
     EXPECT_FALSE(colorPalettes.contains(QStringLiteral("Elsewhere")));
     EXPECT_TRUE(mDialog->ramp()->isModified());
     EXPECT_EQ(mDialog->ramp()->stopCount(), stops);
-    EXPECT_TRUE(mDialog->statusBar()->currentMessage().startsWith(QStringLiteral("Can't save palette, error: ")));
+    const QString status = mDialog->statusBar()->currentMessage();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Can't save palette, error: "))) << status.toStdString();
+    // The cause on the one line the status shows.
+    EXPECT_FALSE(status.contains(QLatin1Char('\n'))) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(zel::writeFailureCause(ENOTDIR))) << status.toStdString();
 
     // Cancel keeps the dialog open.
     answerBoxes(QStringLiteral("&Cancel"));

@@ -8,6 +8,7 @@
 #include "config/config.h"
 #include "config/prefs.h"
 #include "config/scans/scanlist.h"
+#include "dorvutils/writefailure.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/programsettings.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace sheettest {
 namespace {
@@ -272,7 +275,10 @@ TEST_F(SheetReportTest, CancelsWriteNothingAndAFailedWriteSaysSo)
 
     report(target(QStringLiteral("missing/folder/r.pdf")));
     ASSERT_EQ(mMessages.size(), 1);
-    EXPECT_EQ(mMessages.first().text, QStringLiteral("Error creating report file."));
+    // The cause in the box's own text, not under its details.
+    const QString missing = QDir::toNativeSeparators(target(QStringLiteral("missing/folder/r.pdf")));
+    EXPECT_EQ(mMessages.first().text, QStringLiteral("Error creating report file.\nCannot write the report file %1: %2")
+                                          .arg(missing, zel::writeFailureCause(ENOENT)));
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("missing/folder/r.pdf"))));
 }
 

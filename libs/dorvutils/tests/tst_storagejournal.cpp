@@ -2,6 +2,7 @@
 // journal give back after the writer died.
 #include "dorvutils/crc32.h"
 #include "dorvutils/storage.h"
+#include "dorvutils/storedvariant.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,104 @@ TEST_F(Journal, AJournalOfPlantedHeadersCostsWorkInProportionToItsSize)
         EXPECT_THROW(Storage::recoverJournal(path, Storage::journalPathOf(path)), Storage::Exception);
         EXPECT_LE(zel::crc32BytesSummed() - summed, quint64(24) * quint64(size));
     }
+}
+
+// The damaged journal of journal-valid-header-copies.journal at any size
+// (a multiple of 4096): no first header, a copy at every block whose check
+// holds, copy k ending 4(k - 1) bytes before the end, each with one value
+// whose key claims 0x7FFFFFFE bytes.
+QByteArray validHeaderCopies(int size)
+{
+    QByteArray bytes(size, 'x');
+    char* b = bytes.data();
+    const int copies = size / 4096 - 1;
+    for (int k = 1; k <= copies; ++k) {
+        const int at = k * 4096;
+        const int end = size - 4 * (k - 1);
+        std::memcpy(b + at, "EPJRNL01", 8);
+        qToBigEndian(quint32(8), b + at + 8);
+        qToBigEndian(quint32(end - at - 20), b + at + 12);
+        qToBigEndian(quint32(1), b + at + 16);
+        qToBigEndian(quint32(0x7FFFFFFE), b + at + 20);
+    }
+    // A copy's sum takes in the checks of the copies after it.
+    for (int k = copies; k >= 1; --k) {
+        const int at = k * 4096;
+        const int end = size - 4 * (k - 1);
+        qToBigEndian(zel::crc32(b + at, end - at - 4), b + end - 4);
+    }
+    return bytes;
+}
+
+// Copies whose checks hold and whose values do not read are each read only
+// as far as their stated lengths: the bytes summed and the bytes parsed grow
+// with the journal, not with its square, and a cancel is heard between
+// copies.
+TEST_F(Journal, ValidHeaderCopiesCostWorkInProportionToTheJournalAndHearCancel)
+{
+    EXPECT_EQ(contentsOf(QStringLiteral(ECHOPLAN_TEST_DATA "/journal-valid-header-copies.journal")),
+        validHeaderCopies(16384));
+    for (const int size : {16384, 1 << 20, 4 << 20}) {
+        SCOPED_TRACE(size);
+        const QString path = leftoverFromFixture(mDir, QString(), QStringLiteral("journal-empty.journal"));
+        QFile journal(Storage::journalPathOf(path));
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        journal.write(validHeaderCopies(size));
+        journal.close();
+        const quint64 summed = zel::crc32BytesSummed();
+        const quint64 parsed = zel::storedBytesRead();
+        EXPECT_THROW(Storage::recoverJournal(path, Storage::journalPathOf(path)), Storage::Exception);
+        EXPECT_LE(zel::crc32BytesSummed() - summed, quint64(24) * quint64(size));
+        EXPECT_LE(zel::storedBytesRead() - parsed, quint64(size));
+
+        // Cancelled at the second report, in the middle of the copies.
+        int reports = 0;
+        const Storage::RecoveryReport cancelled = Storage::recoverJournal(
+            path, Storage::journalPathOf(path), [&](qint64, qint64) { return ++reports < 2; });
+        EXPECT_TRUE(cancelled.cancelled);
+        EXPECT_EQ(reports, 2);
+    }
+}
+
+// A journal of zeros, as large as a journal may be (sparse: it takes no
+// disk): the search for records tells its progress as it goes and so hears
+// a cancel, and sums none of the bytes, none of which can be a record.
+TEST_F(Journal, ALargeJournalOfZerosToldPieceByPieceAndCancelled)
+{
+    const QString path = leftoverFromFixture(mDir, QString(), QStringLiteral("journal-empty.journal"));
+    {
+        QFile journal(Storage::journalPathOf(path));
+        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(journal.resize(qint64(1) << 30));
+    }
+    QList<qint64> told;
+    const quint64 summed = zel::crc32BytesSummed();
+    const Storage::RecoveryReport cancelled = Storage::recoverJournal(path, Storage::journalPathOf(path),
+                                                                      [&](qint64 done, qint64) {
+                                                                          told.append(done);
+                                                                          return told.size() < 8;
+                                                                      });
+    EXPECT_TRUE(cancelled.cancelled);
+    ASSERT_EQ(told.size(), 8);
+    // Pieces of the search, each a step further.
+    EXPECT_GT(told.last(), told.first());
+    EXPECT_LE(told.last(), qint64(16) << 20);
+    EXPECT_LE(zel::crc32BytesSummed() - summed, quint64(4096));
+    EXPECT_EQ(contentsOf(path), QByteArray(96, '\0'));
+
+    // Searched to its end, a smaller one fails as a journal with no record.
+    {
+        QFile journal(Storage::journalPathOf(path));
+        ASSERT_TRUE(journal.resize(qint64(64) << 20));
+    }
+    told.clear();
+    EXPECT_THROW(Storage::recoverJournal(path, Storage::journalPathOf(path),
+                                         [&](qint64 done, qint64) {
+                                             told.append(done);
+                                             return true;
+                                         }),
+                 Storage::Exception);
+    EXPECT_GE(told.size(), 64);
 }
 
 // Cancelled at each report in turn: both files stay as they were, and the

@@ -1,0 +1,163 @@
+// Recording on the emulated device the way an inspector does, through the
+// real program: Record after Record without a save offers nothing back, a
+// Save As that fails leaves Play and Record working, and a recording that
+// low disk space stops says so in the window.
+#include "echoplanR7/tests/e2e/liveroad.h"
+
+#include "device/device.h"
+#include "device/list.h"
+#include "device/storage.h"
+#include "device/storagelist.h"
+#include "session/recording/recorder.h"
+#include "session/recording/recovery.h"
+
+#include <QDir>
+
+namespace {
+
+using e2e::committedState;
+using e2e::fileOf;
+using e2e::waitFor;
+using zel::param::Transaction;
+
+// Frames stored by the current or last recording.
+quint64 storedFrames(EchoplanMainWindow* window)
+{
+    zel::session::Session* session = e2e::sessionOf(window);
+    return session && session->recorder() ? session->recorder()->storedFrames() : 0;
+}
+
+bool recorderIdle(EchoplanMainWindow* window)
+{
+    zel::session::Session* session = e2e::sessionOf(window);
+    return session && session->recorder() && session->recorder()->isIdle();
+}
+
+struct Drive : e2e::Road
+{
+    QString userFolder;
+    int recordings = 0;
+
+    // Play, then frames newer than the one shown when it was asked.
+    bool play(EchoplanMainWindow* window, const QString& when)
+    {
+        zel::session::Session* session = e2e::sessionOf(window);
+        const quint64 before = session ? session->currentFrame().id() : 0;
+        e2e::trigger(window, "acquisition_play");
+        const bool playing = waitFor([&] { return committedState(window) == 1; });
+        check(playing, when + QStringLiteral(": no Play"));
+        int fresh = 0;
+        quint64 seen = before;
+        const bool frames = playing && waitFor([&] {
+            const quint64 id = session ? session->currentFrame().id() : 0;
+            if (id != seen) {
+                seen = id;
+                ++fresh;
+            }
+            return fresh >= 3;
+        });
+        check(frames, when + QStringLiteral(": no frame in Play"));
+        return frames;
+    }
+
+    // Record until some frames are stored; false when none are.
+    bool record(EchoplanMainWindow* window, const QString& when)
+    {
+        e2e::trigger(window, "acquisition_record");
+        const bool recording = waitFor([&] { return committedState(window) == 3 && !recorderIdle(window); });
+        check(recording, when + QStringLiteral(": the recording did not start"));
+        const bool stored = recording && waitFor([&] { return storedFrames(window) >= 5; });
+        check(stored, when + QStringLiteral(": %1 frames stored").arg(storedFrames(window)));
+        return stored;
+    }
+
+    void stop(EchoplanMainWindow* window, const QString& when)
+    {
+        e2e::trigger(window, "acquisition_stop");
+        check(waitFor([&] { return committedState(window) == 0 && recorderIdle(window); }),
+              when + QStringLiteral(": no Stop"));
+    }
+
+    QStringList questions() const { return boxes.filter(QStringLiteral("question: ")); }
+
+    // Walks the road and ends the program however far it came.
+    void drive(EchoplanMainWindow* window)
+    {
+        walk(window);
+        e2e::exitWithoutSaving(window);
+        // A window that refuses to close must not keep the loop running.
+        QCoreApplication::quit();
+    }
+
+    void walk(EchoplanMainWindow* window)
+    {
+        userFolder = QDir(home).filePath(QStringLiteral("Documents/My Echoplan Files"));
+        e2e::trigger(window, "file_newFile");
+        check(waitFor([&] { return !window->fileId().isEmpty(); }), QStringLiteral("no new file"));
+        QString device;
+        check(waitFor([&] { return !(device = e2e::emulatedDeviceOffered(window)).isEmpty(); }),
+              QStringLiteral("no emulated device offered"));
+        {
+            Transaction guard;
+            fileOf(window)->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
+        }
+
+        // Three recordings, none saved: the earlier ones are the file's own
+        // until it is saved, never a recording to recover.
+        for (int i = 1; i <= 3; ++i) {
+            const QString when = QStringLiteral("recording %1").arg(i);
+            if (!play(window, when) || !record(window, when))
+                return;
+            stop(window, when);
+        }
+        check(questions().isEmpty(), QStringLiteral("asked: ") + questions().join('|'));
+        check(zel::session::leftoverRecordings(userFolder).size() == 3,
+              QStringLiteral("%1 recordings in the user folder").arg(zel::session::leftoverRecordings(userFolder).size()));
+
+        // A Save As onto a target that cannot take it: said, and the
+        // session is given back.
+        const QString blocked = QDir(home).filePath(QStringLiteral("blocked.utdata"));
+        QDir().mkpath(blocked + QStringLiteral("/inside"));
+        EchoplanMainWindow::setSavePathHook([blocked](const QString&) { return blocked; });
+        boxes.clear();
+        e2e::trigger(window, "file_saveAsFile");
+        check(waitFor([&] { return !boxes.filter(QStringLiteral("Could not copy recording to")).isEmpty(); }),
+              QStringLiteral("the failed Save As said: ") + boxes.join('|'));
+        EchoplanMainWindow::setSavePathHook(nullptr);
+        if (!play(window, QStringLiteral("after the failed Save As"))
+            || !record(window, QStringLiteral("after the failed Save As")))
+            return;
+
+        // Low disk space on the recording's storage stops it, and says so.
+        boxes.clear();
+        {
+            Transaction guard;
+            zel::device::Storage* storage = zel::device::List::local()->storage()->internal();
+            storage->available()->setValue(zel::datatype::DataSize(1e6));
+        }
+        check(waitFor([&] { return committedState(window) == 0 && recorderIdle(window); }),
+              QStringLiteral("low disk space did not stop the recording"));
+        check(waitFor([&] {
+                  return !boxes.filter(QStringLiteral("Recording stopped because of very low disk space.")).isEmpty();
+              }),
+              QStringLiteral("the low-disk stop said: ") + boxes.join('|'));
+        check(questions().isEmpty(), QStringLiteral("asked: ") + questions().join('|'));
+    }
+};
+
+TEST(RecordingRoad, RecordingsAreNeverOfferedBackAndAFailedSaveOrLowDiskIsSaid)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display";
+    Drive run;
+    const int code = run.run([&run](EchoplanMainWindow* window) { run.drive(window); });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return e2e::runTests(argc, argv);
+}
