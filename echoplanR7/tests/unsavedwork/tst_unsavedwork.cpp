@@ -8,9 +8,11 @@
 
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
 #include "echoplanR7/sheets/epchildsheet.h"
+#include "echoplanR7/sheets/layoutdrag.h"
 #include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/sheets/sheet.h"
 #include "echoplanR7/sheets/sheetclasses.h"
+#include "echoplanR7/sheets/sheetdrag.h"
 #include "echoplanR7/shell/propertiesdock.h"
 #include "echoplanR7/shell/savefilesdialog.h"
 #include "commonUI/trees/paramtreeview.h"
@@ -52,8 +54,9 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QTimer>
 #include <QRegularExpression>
@@ -63,6 +66,7 @@
 #include <QTest>
 
 #include <functional>
+#include <iterator>
 
 #include <dlfcn.h>
 
@@ -220,6 +224,55 @@ protected:
         const QString now = cursorPropertiesRow(name).data(Qt::DisplayRole).toString();
         EXPECT_NE(now.section(QLatin1Char(' '), 0, 0).toDouble(), shown) << "the typed value was not taken: " << qPrintable(now) << qPrintable(mPosted.join('|'));
     }
+    // As a drag of the views tree does: the built-in layout of that template
+    // for a phased-array scan, under the file's first scan, taken by the frame's pane on entering, then
+    // dropped there; until its views replaced the pane's.
+    void dropBuiltInLayoutOnto(LayoutContainerViewData2D* frame, const QString& templateName,
+        std::function<bool()> shown)
+    {
+        ASSERT_NE(frame, nullptr);
+        EpChildSheet* pane = nullptr;
+        for (QObject* up = frame->parent(); up && !pane; up = up->parent())
+            pane = qobject_cast<EpChildSheet*>(up);
+        ASSERT_NE(pane, nullptr);
+        QString layout;
+        for (QDirIterator it(QStringLiteral(":/layouts"), QDirIterator::Subdirectories); it.hasNext();) {
+            const QString path = it.next();
+            if (path.endsWith(QLatin1Char('_') + templateName + QStringLiteral(".xml"))
+                && path.contains(QLatin1String("/1pa/")))
+                layout = path;
+        }
+        ASSERT_FALSE(layout.isEmpty());
+        LayoutDrag drag;
+        drag.sourceFile = mWindow->fileId();
+        drag.layoutFile = layout;
+        drag.context.fileName = mWindow->fileId();
+        drag.context.live = false;
+        drag.context.probeName = QLatin1String("");
+        {
+            // The tree offers a layout under the scan it is for.
+            Transaction guard(true);
+            drag.context.encoderSetup = fileOf(mWindow)->config()->encoders()->setup()->value().toInt();
+            drag.context.scanName = fileOf(mWindow)->config()->scans()->children().first()->objectName();
+        }
+        QMimeData data;
+        data.setData(QLatin1String(LayoutDrag::mimeType), drag.toByteArray());
+        QObject source;
+        SheetDrag::setSourceResolver([&source](const QDropEvent&) -> QObject* { return &source; });
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(pane, &enter);
+        EXPECT_TRUE(enter.isAccepted()) << "the pane refused the drag";
+        // Yes to closing what the pane showed, when asked.
+        mReplies << QMessageBox::Yes;
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.ignore();
+        QCoreApplication::sendEvent(pane, &drop);
+        SheetDrag::setSourceResolver({});
+        EXPECT_TRUE(drop.isAccepted()) << "the drop was refused";
+        EXPECT_TRUE(QTest::qWaitFor(shown, 10000)) << qPrintable(mPosted.join(QLatin1Char('\n')));
+        mReplies.clear();
+    }
     bool unsaved(EchoplanMainWindow* window = nullptr)
     {
         window = window ? window : mWindow;
@@ -364,10 +417,16 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
                 EXPECT_EQ(asked, QStringList{QStringLiteral("Do you really want to delete sheet \"Sheet 2\" ?")});
                 EXPECT_EQ(tabs->count(), 1);
             }},
+        {"a built-in layout dropped onto the A-scan's pane",
+            [&] {
+                dropBuiltInLayoutOnto(frameOf(0, "ascan"), QStringLiteral("thickness"),
+                    [&] { return frameOf(0, "thicknessbscan") || frameOf(0, "thicknessbscanenc"); });
+            }},
     };
-    const auto makeEach = [&](bool typing) {
+    // The last change replaces the A-scan: made in the last run.
+    const auto makeEach = [&](bool last) {
         for (const Change& change : changes) {
-            if (!typing && QByteArray(change.what).contains("typed"))
+            if (!last && &change == &changes[std::size(changes) - 1])
                 continue;
             SCOPED_TRACE(change.what);
             change.make();
@@ -389,7 +448,7 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
     };
     {
         SCOPED_TRACE("a reopened file");
-        makeEach(true);
+        makeEach(false);
     }
     // Saved as a session and loaded again: nothing unsaved, and every
     // change counts there too.
@@ -402,11 +461,11 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
     QTest::qWait(200);
     ASSERT_FALSE(unsaved());
     ASSERT_EQ(mAsked, askedBefore);
+    // The window in front again, as the inspector has it.
+    QApplication::setActiveWindow(mWindow);
     {
         SCOPED_TRACE("a window loaded from a session");
-        // TODO: a value typed in Cursor Properties of a window loaded from a
-        // session is not taken in this test yet.
-        makeEach(false);
+        makeEach(true);
     }
     const int asked = mAsked;
     mWindow->slotCloseCurrentFile();
