@@ -761,6 +761,23 @@ TEST_F(UnsavedWork, AFileHandedOverBesideAnotherChangesNothingOfEither)
     EXPECT_FALSE(unsaved()) << "the file beside it";
     EXPECT_FALSE(unsaved(other)) << "the file handed over";
     EXPECT_TRUE(mPosted.isEmpty()) << qPrintable(mPosted.join('\n'));
+    // Saved side by side, each file's layout names its own file only.
+    for (EchoplanMainWindow* window : {mWindow, other}) {
+        window->slotSaveCurrentFile();
+        QString path;
+        {
+            Transaction guard(true);
+            path = fileOf(window)->filePath();
+        }
+        SCOPED_TRACE(path.toStdString());
+        zel::Storage storage(path, zel::Storage::ReadOnly);
+        YLayoutDoc stored;
+        stored.loadFromByteArray(storage.value(QStringLiteral("sessionLayout")).toByteArray());
+        QStringList named;
+        for (const StConfigFile& entry : qAsConst(stored.mConfigs))
+            named << QFileInfo(entry.file).fileName();
+        EXPECT_EQ(named.join(QLatin1Char(',')).toStdString(), QFileInfo(path).fileName().toStdString());
+    }
 }
 
 } // namespace
