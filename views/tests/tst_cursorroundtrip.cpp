@@ -108,9 +108,13 @@ QString ownCursor(YView* view, int type);
 const QVector<Kind>& kinds()
 {
     static const QVector<Kind> table = {
-        {"gate G1 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
-            {{0, 0.08, 0.6}, {1, 0.31, 0.6}}},
+        // Made first, on the second sheet: the first gate of the file keeps
+        // its name although its sheet is made after the first one.
+        {"gate on the second sheet's A-scan", "ascan", 0, CT::Gate,
+            [](YView* v) { return v->cursors().addGateCursor(-1); }, {{0, 0.2, 0.5}, {1, 0.4, 0.5}}, {}, 1},
         {"gate G2 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
+            {{0, 0.08, 0.6}, {1, 0.31, 0.6}}},
+        {"gate G3 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
             {{0, 0.62, 0.7}, {1, 0.83, 0.7}},
             [](zel::session::Cursor* c) {
                 c->color()->setValue(zel::enums::Color::Value(zel::enums::Color::Green));
@@ -163,8 +167,8 @@ QString ownCursor(YView* view, int type)
     return own ? own->objectName() : QString();
 }
 
-// How a placed cursor stands: what its stored form says and what each of
-// its points shows.
+// How a placed cursor stands: its names, what its stored form says and
+// what each of its points shows.
 struct Standing
 {
     QString stored;
@@ -181,7 +185,7 @@ Standing standingOf(zel::session::Cursor* cursor)
 {
     Transaction guard(true);
     Standing s;
-    // The names of the cursor and its points are handed out anew at every
+    // The object names of the cursor and its points are handed out anew at every
     // opening; the y of a point of a sectorial or linear scan is that of
     // the beam plane, which only the conversion from a physical position
     // sets (the views place points within the plane).
@@ -205,7 +209,8 @@ Standing standingOf(zel::session::Cursor* cursor)
                 attribute.setValue(QString::number(std::round(v * 1e9) / 1e9 + 0.0, 'f', 9));
         }
     }
-    s.stored = doc.toString();
+    s.stored = cursor->shortName()->value().value() + QStringLiteral(" \"") + cursor->longName()->value().value()
+        + QStringLiteral("\"\n") + doc.toString();
     const auto number = [](double v) { return QString::number(v, 'f', 3); };
     for (zel::param::Param* child : cursor->points()->children()) {
         auto* p = static_cast<zel::session::CursorPos*>(child);
