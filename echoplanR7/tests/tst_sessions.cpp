@@ -125,7 +125,11 @@ TEST_F(SessionsTest, EveryWindowGetsItsOwnFileAndSheetsBack)
         for (int i = 0; i < it.value().size(); ++i)
             tabs->setTabText(i, it.value()[i]);
     }
-    // Saved from the second window, loaded in the first.
+    // The sheets are the files' unsaved work, which a session asks about:
+    // saved first. The session saved from the second window, loaded in the
+    // first.
+    for (EchoplanMainWindow* w : windows())
+        w->slotSaveCurrentFile();
     mAnswers.mFiles << mDir.filePath(QStringLiteral("both"));
     ASSERT_TRUE(shownBy().value(second)->saveSession());
     closeAllButFirst();
