@@ -716,6 +716,37 @@ TEST_P(CursorRoundTrip, TheCalibrationSheetsExtractorsAndCurveViewsComeBackAsThe
     EXPECT_EQ(describe(shownByEveryView()), describe(shown));
 }
 
+// An A-scan alone on its sheet follows no other view's cursor: the frame
+// the inspector put it on is its own, and comes back with it.
+TEST_P(CursorRoundTrip, AViewThatFollowsNoCursorShowsItsFrameAgain)
+{
+    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open(QStringLiteral("alone"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_NO_FATAL_FAILURE(loadLayout("<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"A\"><window>"
+                                       "<sheet name=\"A\"><row height=\"100\">"
+                                       "<view type=\"ascan\" scanid=\"0\" width=\"100\"/></row>"
+                                       "</sheet></window></ViewLayout>",
+        "alone.xml", file));
+    YView* ascan = viewOn(0, "ascan", 0);
+    ASSERT_NE(ascan, nullptr);
+    {
+        Transaction guard;
+        zel::session::Cursor* master = ascan->masterCursor();
+        ASSERT_NE(master, nullptr);
+        auto* p = static_cast<zel::session::CursorPos*>(master->points()->children().value(0));
+        ASSERT_NE(p, nullptr);
+        ASSERT_GE(p->scanFrame()->max().value(), 2);
+        ASSERT_TRUE(p->scanFrame()->setValue(zel::datatype::IntegerIndex(2)));
+    }
+    settleAll();
+    const Shown shown = shownByEveryView();
+    ASSERT_NO_FATAL_FAILURE(sendAndBringBack(GetParam(), file));
+    settleAll();
+    EXPECT_EQ(describe(shownByEveryView()), describe(shown));
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, CursorRoundTrip,
     testing::Values(Road::FileSavedAndReopened, Road::FileSavedTwice, Road::Session, Road::LayoutDroppedAgain),
     [](const testing::TestParamInfo<Road>& info) {
