@@ -25,6 +25,7 @@
 #include "views/tests/support/recordeddata.h"
 #include "views/tests/support/recordedviewhost.h"
 #include "views/tests/support/recordingrecipe.h"
+#include "ylib/interpolation.h"
 
 #include "config/config.h"
 #include "config/scans/scanlist.h"
@@ -43,8 +44,10 @@
 #include "layout/ylayoutdoc.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
 #include "session/session.h"
 #include "paramsys/paramdoc.h"
+#include "paramsys/paramitemdelegate.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "dorvutils/storage.h"
@@ -60,6 +63,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QRegularExpression>
+#include <QStyleOptionViewItem>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTabBar>
@@ -777,6 +781,61 @@ TEST_F(UnsavedWork, AFileHandedOverBesideAnotherChangesNothingOfEither)
         for (const StConfigFile& entry : qAsConst(stored.mConfigs))
             named << QFileInfo(entry.file).fileName();
         EXPECT_EQ(named.join(QLatin1Char(',')).toStdString(), QFileInfo(path).fileName().toStdString());
+    }
+}
+
+// Cursor Properties read a point as the view's header and the report do: a
+// Cartesian cursor put off the fan of the S-scan has no sound path there,
+// and says "--", not the length it was left at.
+TEST_F(UnsavedWork, CursorPropertiesSayDashesForAReadingOffTheScanArea)
+{
+    openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), QStringLiteral("fan.utdata"), kLayout);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(0, "sscan") != nullptr; }, 10000));
+    LayoutContainerViewData2D* sscan = frameOf(0, "sscan");
+    activate(sscan);
+    choose("cursor_cartesian");
+    const QString name = cursorOfType(sscan, CT::Cartesian);
+    ASSERT_FALSE(name.isEmpty());
+    YView* view = sscan->view();
+    const auto placeAt = [&](double across, double down) {
+        zel::interpolation::PiecewiseInterpolant h;
+        zel::interpolation::PiecewiseInterpolant v;
+        view->axisRangeInterpolant(h, 1);
+        view->axisRangeInterpolant(v, 2);
+        Transaction guard;
+        auto* cursor = static_cast<zel::session::Cursor*>((*view->session()->cursors())[name]);
+        auto* p = static_cast<zel::session::CursorPos*>(cursor->points()->children().at(0));
+        cursor->axes().horizontal.setValue(*p, h.value(across));
+        cursor->axes().vertical.setValue(*p, v.value(down));
+    };
+    mWindow->propertiesDock()->slotCursorChanged(mWindow->fileId(), name);
+    ParamTreeView* tree = mWindow->propertiesDock()->cursorTree();
+    struct Access : zel::param::ParamItemDelegate
+    {
+        using ParamItemDelegate::initStyleOption;
+    };
+    auto* delegate = qobject_cast<zel::param::ParamItemDelegate*>(tree->itemDelegateForColumn(1));
+    ASSERT_NE(delegate, nullptr);
+    const auto shown = [&] {
+        const QModelIndex cell = cursorPropertiesRow(QStringLiteral("Sound Path"));
+        QStyleOptionViewItem option;
+        if (cell.isValid())
+            (delegate->*(&Access::initStyleOption))(&option, cell);
+        return option.text;
+    };
+    const struct
+    {
+        const char* where;
+        double across;
+        double down;
+        bool dashes;
+    } places[] = {{"on the fan", 0.5, 0.6, false}, {"off the fan", 0.02, 0.02, true}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        placeAt(place.across, place.down);
+        viewtest::RecordedViewHost::settle(view);
+        EXPECT_EQ(shown() == QLatin1String("--"), place.dashes) << qPrintable(shown());
+        EXPECT_FALSE(shown().isEmpty());
     }
 }
 
