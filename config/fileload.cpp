@@ -55,6 +55,10 @@ void File::load(const QString& path, bool readOnly)
         // Nothing but a save writes into the file (see ~File).
         d->storage.close(false);
         try {
+            // An empty file (a copy that never began) holds no configuration
+            // to parse: said so, not as a document that fails to parse.
+            if (info.size() == 0)
+                throw Exception(QStringLiteral("Error when loading '%1' : the file is empty").arg(path), 4);
             d->storage.open(info.canonicalFilePath(),
                             info.isWritable() && !readOnly ? Storage::ReadWrite : Storage::ReadOnly);
         } catch (...) {

@@ -124,7 +124,8 @@ EchoplanMainWindow::EchoplanMainWindow(QWidget* parent, const QString& name, con
     createStatusBar();
     createMenus();
 
-    mSheetsWatch = new SheetsChangeWatch(this, [this] { return sheetsDocument(); }, [this] { markSheetsModified(); });
+    mSheetsWatch = new SheetsChangeWatch(
+        this, [this] { return sheetsDocument(); }, [this](bool differs) { markSheetsModified(differs); });
     // The commands that can change the sheets, their views, cursors and
     // annotations.
     for (const char* prefix : {"cursor_", "annotation_", "layout_", "curve_", "view_"}) {

@@ -257,10 +257,11 @@ private:
     // to the open files.
     void restoreSessionSheets(const YLayoutDoc& doc);
     // What the file would store of the sheets, without its path (Save As
-    // changes it) and without the entries of other windows' files; empty
-    // without a file.
+    // changes it); empty without a file.
     QByteArray sheetsDocument();
-    void markSheetsModified();
+    // Marks the file's layout modified while its sheets differ from the
+    // stored ones, and takes the mark back when they no longer do.
+    void markSheetsModified(bool differs);
 
     zel::gui::Actions mActions;
     ActionTable mActionTable;
@@ -281,6 +282,7 @@ private:
     QString mCurrentViewId;
     QString mSessionFile;
     bool mSaveQuestionAsked = false;
+    bool mSheetsMarked = false;
     QString mFileId;
     std::unique_ptr<QTemporaryDir> mDragFolder;
     QStringList mDragImages;

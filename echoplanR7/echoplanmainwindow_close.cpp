@@ -52,7 +52,7 @@ void storeSheetsOf(const QString& fileId)
         if (window->fileId() != fileId || !tabs)
             continue;
         zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow: storing the sheets of ") + fileId, [&] {
-            const QByteArray layout = tabs->workspaceDocument().toByteArray();
+            const QByteArray layout = tabs->fileDocument(fileId).toByteArray();
             Transaction guard;
             if (zel::config::File* file = fileNamed(fileId))
                 file->setSessionLayout(layout);
@@ -96,6 +96,21 @@ public:
 private:
     QWidget* mWidget;
 };
+
+// A pane's size is a weight among its siblings: stored as loaded, and in
+// pixels once the sheet is laid out. Its share, to the nearest twentieth,
+// is what the user set; the pixels' rounding is not.
+void keepShares(StSplitNode& node)
+{
+    qint64 sum = 0;
+    for (const StSplitChild& child : node.children)
+        sum += qMax(0, child.size);
+    for (StSplitChild& child : node.children) {
+        if (sum > 0)
+            child.size = 5 * qMax(1, int(qRound64(20.0 * qMax(0, child.size) / double(sum))));
+        keepShares(child.node);
+    }
+}
 
 void reportFailure(const QString& text, QWidget* parent)
 {
@@ -469,15 +484,13 @@ QByteArray EchoplanMainWindow::sheetsDocument()
     if (!tabs || fileId().isEmpty())
         return QByteArray();
     try {
-        YLayoutDoc doc = tabs->workspaceDocument();
-        QVector<StConfigFile> own;
-        for (StConfigFile entry : qAsConst(doc.mConfigs)) {
-            if (entry.fileName == fileId()) {
-                entry.file.clear();
-                own.append(entry);
-            }
+        YLayoutDoc doc = tabs->fileDocument(fileId());
+        for (StConfigFile& entry : doc.mConfigs)
+            entry.file.clear();
+        for (QVector<StSheetInfo>& window : doc.mWindows) {
+            for (StSheetInfo& sheet : window)
+                keepShares(sheet.root);
         }
-        doc.mConfigs = own;
         return doc.toByteArray();
     } catch (const zel::Exception& e) {
         // Sheets that cannot be described compare by their failure.
@@ -485,11 +498,24 @@ QByteArray EchoplanMainWindow::sheetsDocument()
     }
 }
 
-void EchoplanMainWindow::markSheetsModified()
+void EchoplanMainWindow::markSheetsModified(bool differs)
 {
     Transaction guard;
-    if (zel::config::File* file = fileNamed(fileId()))
-        file->layoutIsModified()->setValue(true);
+    zel::config::File* file = fileNamed(fileId());
+    if (!file) {
+        mSheetsMarked = false;
+        return;
+    }
+    zel::param::Breaker* mark = file->layoutIsModified();
+    if (differs) {
+        // Sheets back as stored take back only their own mark, not one set
+        // for another reason (a recovered recording).
+        mSheetsMarked = !mark->value().value();
+        mark->setValue(true);
+    } else if (mSheetsMarked) {
+        mSheetsMarked = false;
+        mark->setValue(false);
+    }
 }
 
 void EchoplanMainWindow::markSheetsStored()

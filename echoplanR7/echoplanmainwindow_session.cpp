@@ -143,7 +143,12 @@ void EchoplanMainWindow::loadSession(const QString& path)
     try {
         doc.load(path);
     } catch (const zel::Exception& e) {
-        postCritical(tr("Error loading session: %1").arg(e.message()), tr("Error loading session"));
+        // Where the reader stopped is for the log; the inspector learns what
+        // the file is (an empty, cut or foreign file reads alike).
+        zel::logger::error(e.message());
+        postCritical(tr("Error loading session: %1 is not a session file, or it was cut short.")
+                         .arg(QDir::toNativeSeparators(path)),
+                     tr("Error loading session"));
         updateRecentSessionActions();
         return;
     }

@@ -36,9 +36,13 @@ bool YReportMaker::drawFileInfo()
         param::Transaction guard(true);
         config::File* f = file();
         config::Config* cfg = f->config();
+        // A row of the page's table reads as one of the later pages: a leaf
+        // without a value says so in the same words.
         auto labelled = [&table](param::Leaf* leaf) {
-            if (leaf)
-                table.append({leaf->uiNameAbbrev(), leaf->contentsString()});
+            QString value;
+            QString label;
+            if (leaf && rowText(ReportRow{QString(), {leaf}, QString()}, value, label))
+                table.append({label, value});
         };
         labelled(reports::uiLeafOf(cfg->part()->component()));
         table.append({f->uiNameAbbrev(), QFileInfo(f->filePath()).fileName()});

@@ -143,6 +143,9 @@ TEST_F(FileLoad, FailedLoadRollsBackToTheOpenFile)
     ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
     corrupt.write("not a container at all, just bytes");
     corrupt.close();
+    QFile empty(path(QStringLiteral("empty.utdata")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
     // A recording whose copy stopped before its end, where the index of the
     // frames is: it says how far it goes, and nothing of it is changed.
     const QString cut = writeDataFile(QStringLiteral("cut.utdata"), 3);
@@ -172,6 +175,8 @@ TEST_F(FileLoad, FailedLoadRollsBackToTheOpenFile)
     struct Case { QString path; QString message; };
     const Case cases[] = {
         {broken, QStringLiteral("Error when loading '%1' : cannot parse the file").arg(broken)},
+        {path(QStringLiteral("empty.utdata")),
+         QStringLiteral("Error when loading '%1' : the file is empty").arg(path(QStringLiteral("empty.utdata")))},
         {path(QStringLiteral("corrupt.utcfg")),
          storageError(path(QStringLiteral("corrupt.utcfg")), QStringLiteral("not an Echoplan file"))},
         {cut, storageError(cut, QStringLiteral("the file is cut short at %1 of at least %2 bytes; the index of its "

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -299,6 +300,25 @@ void MainTabWidget::loadSheets(const YLayoutDoc& doc)
 YLayoutDoc MainTabWidget::workspaceDocument()
 {
     return sessionDocument({});
+}
+
+YLayoutDoc MainTabWidget::fileDocument(const QString& fileId)
+{
+    YLayoutDoc doc = workspaceDocument();
+    QSet<QString> shown { fileId };
+    for (const QVector<StSheetInfo>& window : qAsConst(doc.mWindows)) {
+        for (const StSheetInfo& sheet : window) {
+            for (const StViewInfo* view : sheet.views)
+                shown.insert(view->fileName);
+        }
+    }
+    QVector<StConfigFile> kept;
+    for (const StConfigFile& entry : qAsConst(doc.mConfigs)) {
+        if (shown.contains(entry.fileName))
+            kept.append(entry);
+    }
+    doc.mConfigs = kept;
+    return doc;
 }
 
 QVector<StSheetInfo> MainTabWidget::sheetRecords() const

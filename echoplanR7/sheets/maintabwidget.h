@@ -32,6 +32,11 @@ public:
     // Every open file and this widget's sheets. Throws when the document
     // fails its checks.
     YLayoutDoc workspaceDocument();
+    // What the file stores of this widget's sheets: the workspace document
+    // with the entries of that file and of the files the sheets' views show,
+    // never one of a file the sheets do not show. Throws as
+    // workspaceDocument().
+    YLayoutDoc fileDocument(const QString& fileId);
     // A session of every open file, each with the sheets of the window
     // showing it: window record k holds the sheets of the tab widget that
     // `tabsByFile` gives for file k, so that a load gives each window its own

@@ -3,9 +3,12 @@
 #include "commonUI/menus/menubuilder.h"
 #include "commonUI/trees/paramtreeview.h"
 #include "config/file.h"
+#include "paramsys/model.h"
+#include "paramsys/paramitemdelegate.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
 #include "session/session.h"
 #include "ylib/logexceptions.h"
 
@@ -16,6 +19,28 @@
 
 using zel::param::Transaction;
 
+namespace {
+
+// The cursor's settings with their readings: a reading the point has not
+// (a beam coordinate of a point off the scan area) says "--", as the view's
+// header and the report say, not the value it was left at.
+class CursorPropertiesDelegate : public zel::param::ParamItemDelegate
+{
+public:
+    using ParamItemDelegate::ParamItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        ParamItemDelegate::initStyleOption(option, index);
+        auto* param = index.data(zel::param::Model::ParamRole).value<zel::param::Param*>();
+        if (param && !zel::session::CursorPos::readsValue(param))
+            option->text = QStringLiteral("--");
+    }
+};
+
+} // namespace
+
 PropertiesDock::PropertiesDock(QWidget* parent, const QString& name)
     : QDockWidget(parent)
     , mTabs(new QTabWidget(nullptr))
@@ -25,6 +50,7 @@ PropertiesDock::PropertiesDock(QWidget* parent, const QString& name)
     setObjectName(name);
     connect(mViewTree, &ParamTreeView::signalHelpWanted, this, &PropertiesDock::signalHelpWanted);
     connect(mCursorTree, &ParamTreeView::signalHelpWanted, this, &PropertiesDock::signalHelpWanted);
+    mCursorTree->setItemDelegateForColumn(1, new CursorPropertiesDelegate(mCursorTree, 28));
     mTabs->addTab(mViewTree, QIcon(), tr("View Properties"));
     mTabs->addTab(mCursorTree, QIcon(), tr("Cursor Properties"));
     // Both tabs whole, whatever the language's words: the dock is at least

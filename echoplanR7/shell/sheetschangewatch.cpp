@@ -9,12 +9,20 @@
 #include <QWidget>
 
 SheetsChangeWatch::SheetsChangeWatch(QWidget* window, std::function<QByteArray()> document,
-                                     std::function<void()> changed)
+                                     std::function<void(bool)> changed)
     : QObject(window)
     , mWindow(window)
     , mDocument(std::move(document))
     , mChanged(std::move(changed))
+    , mLater(new QTimer(this))
 {
+    // A question box is a window of its own: while one is open, the change
+    // it asks about has not been made yet.
+    mLater->setSingleShot(true);
+    mLater->setInterval(100);
+    connect(mLater, &QTimer::timeout, this, [this] {
+        zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: a comparison"), [this] { check(); });
+    });
     qApp->installEventFilter(this);
 }
 
@@ -27,44 +35,25 @@ SheetsChangeWatch::~SheetsChangeWatch()
 void SheetsChangeWatch::watchAction(QAction* action)
 {
     connect(action, &QAction::triggered, this, [this] {
-        zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: a command"), [this] {
-            if (mFound)
-                return;
-            // A command the user chose came with its press; one the program
-            // triggered is measured from the reset.
-            if (!mBaselineTaken) {
-                mBefore = mResetTaken ? mAtReset : mDocument();
-                mBaselineTaken = true;
-            }
-            scheduleCheck();
-            // The views take commands through queued connections: the
-            // comparison the input scheduled can run before the command has
-            // done its work. One more comes after whatever the command
-            // queued, whichever of its connections runs first.
-            QTimer::singleShot(0, this, [this] {
-                QTimer::singleShot(0, this, [this] {
-                    zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: a comparison"), [this] { check(); });
-                });
-            });
-        });
+        zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: a command"), [this] { scheduleCheck(); });
     });
 }
 
 void SheetsChangeWatch::reset()
 {
-    mFound = false;
-    mBaselineTaken = false;
     mCheckDue = false;
-    mBefore.clear();
-    mAtReset = mDocument();
-    mResetTaken = true;
+    mLater->stop();
+    mStored = mDocument();
+    if (mDiffers) {
+        mDiffers = false;
+        mChanged(false);
+    }
 }
 
 bool SheetsChangeWatch::hasChanged()
 {
-    if (mCheckDue)
-        check();
-    return mFound;
+    check();
+    return mDiffers;
 }
 
 bool SheetsChangeWatch::concerns(QObject* watched) const
@@ -83,25 +72,19 @@ bool SheetsChangeWatch::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
+    case QEvent::KeyRelease:
     case QEvent::Wheel:
     case QEvent::Drop:
     case QEvent::ContextMenu:
-    // Comes to the focus widget before a key triggers a command.
-    case QEvent::ShortcutOverride:
-        if (!mFound && watched->isWidgetType() && concerns(watched)) {
-            zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: an input"), [this] {
-                takeBaseline();
-                scheduleCheck();
-            });
+    // The window comes to the front again when a question box of its own
+    // closes: the answer may have changed the sheets.
+    case QEvent::WindowActivate:
+        if (watched->isWidgetType() && concerns(watched)) {
+            zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: an input"), [this] { scheduleCheck(); });
         }
-        break;
-    case QEvent::MouseButtonRelease:
-    case QEvent::KeyRelease:
-        // A drag changes between its press and its release.
-        if (!mFound && mBaselineTaken && watched->isWidgetType() && concerns(watched))
-            scheduleCheck();
         break;
     default:
         break;
@@ -109,25 +92,19 @@ bool SheetsChangeWatch::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void SheetsChangeWatch::takeBaseline()
-{
-    // While a comparison is due, the baseline of its input stays.
-    if (mCheckDue)
-        return;
-    mBefore = mDocument();
-    mBaselineTaken = true;
-}
-
 void SheetsChangeWatch::scheduleCheck()
 {
     if (mCheckDue)
         return;
     mCheckDue = true;
-    // After what the input set going: queued commands run first.
+    // The input or command is handled first, then what it queued (the
+    // views take commands through queued connections).
     QTimer::singleShot(0, this, [this] {
-        zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: a comparison"), [this] {
-            if (mCheckDue)
-                check();
+        QTimer::singleShot(0, this, [this] {
+            zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: a comparison"), [this] {
+                if (mCheckDue)
+                    check();
+            });
         });
     });
 }
@@ -135,12 +112,15 @@ void SheetsChangeWatch::scheduleCheck()
 void SheetsChangeWatch::check()
 {
     mCheckDue = false;
-    if (mFound || !mBaselineTaken)
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !concerns(modal) && !mLater->isActive())
+        mLater->start();
+    // A window that showed no file when it was reset (the press that opens
+    // one from a menu) stores nothing to differ from.
+    const QByteArray now = mStored.isEmpty() ? QByteArray() : mDocument();
+    const bool differs = !now.isEmpty() && now != mStored;
+    if (differs == mDiffers)
         return;
-    // An input made while the window showed no file (the press that opens
-    // one from a menu) changed no file's sheets.
-    if (mBefore.isEmpty() || mDocument() == mBefore)
-        return;
-    mFound = true;
-    mChanged();
+    mDiffers = differs;
+    mChanged(differs);
 }

@@ -7,32 +7,34 @@
 #include <functional>
 
 class QAction;
+class QTimer;
 class QWidget;
 
-// Tells when the user changes what a file stores of its window: the sheets,
-// their views, cursors, gates and annotations. The views settle on their own
-// for a while after a file opens (their own cursors, options, positions), so
-// the document taken at opening is no measure of the user's work. Instead
-// the document is taken just before each input of the user in the window,
-// its docks, menus and dialogs (a press, a key, a wheel turn, a drop) and
-// compared once that input (or the release that ends it) has been handled.
-// Until the user acts, nothing has changed.
+// Tells whether what a file stores of its window (the sheets, their views,
+// cursors, gates and annotations) differs from what it stored last: the
+// document taken when the file was attached, opened or saved. The document
+// itself is compared, however it came to change (a drag, a typed value
+// written after its editor closed, a sheet removed behind a question, a
+// layout dropped onto a pane); the user's inputs in the window, its
+// commands and its return to the front only say when to look again, and a
+// comparison is also made whenever the answer is asked for. A document
+// back as stored is no change any more.
 class SheetsChangeWatch : public QObject
 {
     Q_OBJECT
 public:
     // `document` gives the stored form of the sheets (empty without a file);
-    // `changed` runs once when a change is found.
-    SheetsChangeWatch(QWidget* window, std::function<QByteArray()> document, std::function<void()> changed);
+    // `changed` runs when the answer turns, with the new answer.
+    SheetsChangeWatch(QWidget* window, std::function<QByteArray()> document, std::function<void(bool)> changed);
     ~SheetsChangeWatch() override;
 
-    // Commands triggered without an input (by the program's callers) are
-    // compared with the document taken at the last reset.
+    // A command that can change the sheets: looked at once it has done its
+    // work, also what it queued.
     void watchAction(QAction* action);
     // The sheets are as stored (a file attached, opened or saved): nothing
     // has changed since.
     void reset();
-    // Runs a comparison still due now; whether a change was found.
+    // Compares now; whether the sheets differ from the stored ones.
     bool hasChanged();
 
 protected:
@@ -40,17 +42,14 @@ protected:
 
 private:
     bool concerns(QObject* watched) const;
-    void takeBaseline();
     void scheduleCheck();
     void check();
 
     QPointer<QWidget> mWindow;
     std::function<QByteArray()> mDocument;
-    std::function<void()> mChanged;
-    QByteArray mAtReset;
-    QByteArray mBefore;
-    bool mResetTaken = false;
-    bool mBaselineTaken = false;
+    std::function<void(bool)> mChanged;
+    QTimer* mLater = nullptr;
+    QByteArray mStored;
     bool mCheckDue = false;
-    bool mFound = false;
+    bool mDiffers = false;
 };

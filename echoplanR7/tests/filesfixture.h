@@ -62,6 +62,12 @@ protected:
             mPostedTitles << m.title;
             mPostedDetails << m.detail;
         });
+        answerQuestionsFromReplies();
+    }
+    // The program's questions are answered from mReplies (Cancel once they
+    // run out) instead of in their boxes.
+    void answerQuestionsFromReplies()
+    {
         zel::gui::MessageBox::setQuestionHook(
             [this](const QString& text, const QString& title, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
                 mQuestions << text;

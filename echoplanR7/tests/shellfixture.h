@@ -4,6 +4,7 @@
 
 #include "echoplanR7/echoplanmainwindow.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
+#include "echoplanR7/shell/savefilesdialog.h"
 
 #include "config/file.h"
 #include "paramsys/paramlist.h"
@@ -44,6 +45,11 @@ protected:
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 mBoxes << box->text();
                 box->done(QMessageBox::Ok);
+            } else if (auto* dialog = qobject_cast<SaveFilesDialog*>(QApplication::activeModalWidget())) {
+                // A save question no test answers would wait for good:
+                // cancelled and kept.
+                mBoxes << dialog->windowTitle();
+                dialog->reject();
             }
         });
         mBoxCloser.start(10);

@@ -11,6 +11,8 @@
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QMenu>
@@ -125,7 +127,11 @@ TEST_F(SessionsTest, EveryWindowGetsItsOwnFileAndSheetsBack)
         for (int i = 0; i < it.value().size(); ++i)
             tabs->setTabText(i, it.value()[i]);
     }
-    // Saved from the second window, loaded in the first.
+    // The sheets are the files' unsaved work, which a session asks about:
+    // saved first. The session saved from the second window, loaded in the
+    // first.
+    for (EchoplanMainWindow* w : windows())
+        w->slotSaveCurrentFile();
     mAnswers.mFiles << mDir.filePath(QStringLiteral("both"));
     ASSERT_TRUE(shownBy().value(second)->saveSession());
     closeAllButFirst();
@@ -272,16 +278,37 @@ TEST_F(SessionsTest, RefusalsComeBeforeAnythingCloses)
     EXPECT_EQ(window->fileId(), shown);
     EXPECT_EQ(windows().size(), 1);
 
-    // A file that is no session changes nothing either.
-    mPosted.clear();
-    QFile junk(mDir.filePath(QStringLiteral("junk.utsession")));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("<nothing");
-    junk.close();
-    window->loadSession(junk.fileName());
-    ASSERT_EQ(mPosted.size(), 1);
-    EXPECT_TRUE(mPosted[0].startsWith(QStringLiteral("Error loading session: ")));
-    EXPECT_EQ(window->fileId(), shown);
+    // A file that is no session, or a session cut short, changes nothing
+    // either, and is called what it is, not a layout with a parse error.
+    QFile whole(session);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray saved = whole.readAll();
+    whole.close();
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } damaged[] = {
+        {"not XML", "<nothing"},
+        {"empty", ""},
+        {"text", "plain words\n"},
+        {"cut short", saved.left(saved.size() / 2)},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.what);
+        mPosted.clear();
+        QFile junk(mDir.filePath(QStringLiteral("junk.utsession")));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        junk.write(d.bytes);
+        junk.close();
+        window->loadSession(junk.fileName());
+        ASSERT_EQ(mPosted.size(), 1);
+        EXPECT_EQ(mPosted[0].toStdString(),
+                  QStringLiteral("Error loading session: %1 is not a session file, or it was cut short.")
+                      .arg(QDir::toNativeSeparators(junk.fileName()))
+                      .toStdString());
+        EXPECT_EQ(window->fileId(), shown);
+    }
 }
 
 TEST_F(SessionsTest, EmptyAndUnsavedWorkspacesAreNotSaved)

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zel::session {
 
@@ -207,8 +208,12 @@ bool DataCSVDoc::parse(QIODevice* device)
             bytes.chop(2);
         else if (bytes.endsWith('\n'))
             bytes.chop(1);
-        if (bytes.isEmpty())
+        // An empty row among the data is a row dropped like the others.
+        if (bytes.isEmpty()) {
+            if (mVersionAccepted)
+                skipRow({}, "Data row is empty !! This row will be ignored:");
             continue;
+        }
         const QString line = QString::fromLocal8Bit(bytes);
         if (line.startsWith(QLatin1Char('#')))
             readHeaderRow(line);
@@ -254,36 +259,47 @@ void DataCSVDoc::readDataRow(const QString& line)
     const QStringList cells = line.split(QLatin1Char(','));
     bool isNumber = false;
     cells.at(0).toDouble(&isNumber);
+    const char* const notANumber = "Data row is not a number !! This row will be ignored:";
     if (!isNumber) {
-        skipRow(cells);
+        skipRow(cells, notANumber);
         return;
     }
     if (mFirstFocalLaw < 0 || cells.size() <= mFirstFocalLaw) {
-        skipRow(cells);
+        skipRow(cells, notANumber);
         return;
     }
     const QString& cell = cells.at(mFirstFocalLaw);
     bool ok = false;
     qint16 sample = 0;
+    // A number beyond what an A-scan shows (16 bits, full scale either way)
+    // is no amplitude either: dropped, and said to be out of range.
+    bool inRange = true;
     if (mRawMode) {
-        sample = cell.toShort(&ok, 10);
+        const qlonglong raw = cell.toLongLong(&ok, 10);
+        inRange = raw >= std::numeric_limits<qint16>::min() && raw <= std::numeric_limits<qint16>::max();
+        sample = qint16(raw);
     } else {
         const double percent = cell.toDouble(&ok);
         ok = ok && std::isfinite(percent);
-        if (ok)
+        inRange = std::fabs(percent) <= kPercentMax;
+        if (ok && inRange)
             sample = sampleOfPercent(percent);
     }
     if (!ok) {
-        skipRow(cells);
+        skipRow(cells, notANumber);
+        return;
+    }
+    if (!inRange) {
+        skipRow(cells, "Data row is out of range !! This row will be ignored:");
         return;
     }
     mSamples->append(sample);
 }
 
-void DataCSVDoc::skipRow(const QStringList& cells)
+void DataCSVDoc::skipRow(const QStringList& cells, const char* reason)
 {
     mSkippedLines.append(mLine);
-    qDebug() << "Data row is not a number !! This row will be ignored:" << cells;
+    qDebug() << reason << cells;
 }
 
 } // namespace zel::session

@@ -55,7 +55,7 @@ private:
     void writeFrame(int frame, const vorl::FrameData& data);
     void readHeaderRow(const QString& line);
     void readDataRow(const QString& line);
-    void skipRow(const QStringList& cells);
+    void skipRow(const QStringList& cells, const char* reason);
 
     int mFirstFrame = 0;
     int mEndFrame = -1;

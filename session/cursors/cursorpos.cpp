@@ -467,7 +467,11 @@ QDomElement CursorPos::saveXml(param::ParamDoc& doc) const
     if (mState.sample == 0 && mState.focalLaw >= 0)
         element.setAttribute(QStringLiteral("focalLaw"), mState.focalLaw);
     Cursor* cursor = cursorOrNull();
-    if (cursor && !cursor->lockOnEncoder()->value().value()) {
+    // A view's own master cursor follows no other cursor: the frame it
+    // stands on is the frame the view shows, and is kept with it.
+    if (cursor
+        && (!cursor->lockOnEncoder()->value().value()
+            || cursor->kind() == enums::CursorType::Master)) {
         element.setAttribute(QStringLiteral("scanEncoder"), number(mState.scanEncoder));
         element.setAttribute(QStringLiteral("indexEncoder"), number(mState.indexEncoder));
     }

@@ -90,6 +90,26 @@ void pushStoredEncoderPositions(zel::session::Cursor* cursor)
 
 } // namespace
 
+void YViewCursors::keepNameUnique(zel::session::Cursor* cursor)
+{
+    if (!cursor)
+        return;
+    // A stored name another cursor of the file already has (a copied sheet,
+    // a layout dropped twice) gives way to a new one.
+    const QString name = cursor->shortName()->value().value();
+    Param* list = cursor->parentParam();
+    if (!list)
+        return;
+    for (Param* child : list->children()) {
+        auto* other = dynamic_cast<zel::session::Cursor*>(child);
+        if (other && other != cursor && other->shortName()->value().value() == name) {
+            if (YViewCursor* drawn = mManager.cursorAt(mManager.indexOfCursor(cursor->objectName())))
+                drawn->setNames(zel::enums::CursorType::E(cursor->cursorType()->variantValue().toInt()), 0);
+            return;
+        }
+    }
+}
+
 QString YViewCursors::addCursorFromLayout(int cursorType, const QDomNode& saved, int layoutId)
 {
     using zel::enums::CursorType;
@@ -139,6 +159,7 @@ QString YViewCursors::addCursorFromLayout(int cursorType, const QDomNode& saved,
             document.appendChild(document.importNode(root, true));
             zel::param::ParamDoc(document, 0).restore(cursor);
             pushStoredEncoderPositions(dynamic_cast<zel::session::Cursor*>(cursor));
+            keepNameUnique(dynamic_cast<zel::session::Cursor*>(cursor));
         } catch (const zel::Exception& e) {
             zel::logger::error(QStringLiteral("YView::addCursorFromLayout: %1").arg(e.message()));
         }

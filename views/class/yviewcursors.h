@@ -6,6 +6,9 @@
 
 class QDomNode;
 class YView;
+namespace zel::session {
+class Cursor;
+} // namespace zel::session
 
 // The cursors of a view: the manager of those drawn on it, the master
 // cursor it follows (made here when none was named, and then the view's
@@ -30,6 +33,9 @@ public:
     // A cursor of a layout entry's type, restored from `saved` unless it is
     // null; empty when nothing was made.
     QString addCursorFromLayout(int cursorType, const QDomNode& saved, int layoutId);
+    // A cursor or annotation restored with a name another of its list has
+    // (a copied sheet, a layout dropped twice) takes a new one.
+    void keepNameUnique(zel::session::Cursor* cursor);
     QString addCartesianCursor(int layoutId) { return mManager.addCartesianCursor(layoutId); }
     QString addCorrectedCursor(int layoutId) { return mManager.addCorrectedCursor(layoutId); }
     QString addGateCursor(int layoutId) { return mManager.addGateCursor(layoutId); }

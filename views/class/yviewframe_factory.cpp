@@ -640,8 +640,10 @@ void YViewFrame::restoreCursors(const StViewInfo& info)
             Transaction guard;
             for (Param* annotation : mView->session()->annotations()->children()) {
                 auto* cursor = dynamic_cast<zel::session::Cursor*>(annotation);
-                if (cursor && cursor->layoutId()->variantValue().toInt() == item->id)
+                if (cursor && cursor->layoutId()->variantValue().toInt() == item->id) {
                     zel::param::ParamDoc(item->content, 0).restore(cursor);
+                    mView->cursors().keepNameUnique(cursor);
+                }
             }
         });
     }

@@ -34,6 +34,15 @@ void appendOwned(Param* list, const QString& viewName, QList<StCursorInfo*>& ite
         item->id = layoutIdOf(cursor);
         item->content = copyDocument(zel::param::ParamDoc(cursor, zel::param::ParamDoc::normal),
             QStringLiteral("cursor"));
+        // The names are handed out at making, in the order the views are
+        // made: kept with the cursor, a gate is the same gate after a reopen.
+        QDomElement root = item->content.documentElement();
+        for (zel::param::Param* name : {static_cast<zel::param::Param*>(cursor->shortName()),
+                 static_cast<zel::param::Param*>(cursor->longName())}) {
+            QDomElement element = item->content.createElement(name->objectName());
+            element.setAttribute(QStringLiteral("leafValue"), name->variantValue().toString());
+            root.appendChild(element);
+        }
         items.append(item);
     }
 }

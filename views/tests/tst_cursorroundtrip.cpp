@@ -108,9 +108,13 @@ QString ownCursor(YView* view, int type);
 const QVector<Kind>& kinds()
 {
     static const QVector<Kind> table = {
-        {"gate G1 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
-            {{0, 0.08, 0.6}, {1, 0.31, 0.6}}},
+        // Made first, on the second sheet: the first gate of the file keeps
+        // its name although its sheet is made after the first one.
+        {"gate on the second sheet's A-scan", "ascan", 0, CT::Gate,
+            [](YView* v) { return v->cursors().addGateCursor(-1); }, {{0, 0.2, 0.5}, {1, 0.4, 0.5}}, {}, 1},
         {"gate G2 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
+            {{0, 0.08, 0.6}, {1, 0.31, 0.6}}},
+        {"gate G3 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
             {{0, 0.62, 0.7}, {1, 0.83, 0.7}},
             [](zel::session::Cursor* c) {
                 c->color()->setValue(zel::enums::Color::Value(zel::enums::Color::Green));
@@ -163,8 +167,8 @@ QString ownCursor(YView* view, int type)
     return own ? own->objectName() : QString();
 }
 
-// How a placed cursor stands: what its stored form says and what each of
-// its points shows.
+// How a placed cursor stands: its names, what its stored form says and
+// what each of its points shows.
 struct Standing
 {
     QString stored;
@@ -181,7 +185,7 @@ Standing standingOf(zel::session::Cursor* cursor)
 {
     Transaction guard(true);
     Standing s;
-    // The names of the cursor and its points are handed out anew at every
+    // The object names of the cursor and its points are handed out anew at every
     // opening; the y of a point of a sectorial or linear scan is that of
     // the beam plane, which only the conversion from a physical position
     // sets (the views place points within the plane).
@@ -205,7 +209,8 @@ Standing standingOf(zel::session::Cursor* cursor)
                 attribute.setValue(QString::number(std::round(v * 1e9) / 1e9 + 0.0, 'f', 9));
         }
     }
-    s.stored = doc.toString();
+    s.stored = cursor->shortName()->value().value() + QStringLiteral(" \"") + cursor->longName()->value().value()
+        + QStringLiteral("\"\n") + doc.toString();
     const auto number = [](double v) { return QString::number(v, 'f', 3); };
     for (zel::param::Param* child : cursor->points()->children()) {
         auto* p = static_cast<zel::session::CursorPos*>(child);
@@ -708,6 +713,37 @@ TEST_P(CursorRoundTrip, TheCalibrationSheetsExtractorsAndCurveViewsComeBackAsThe
         SCOPED_TRACE(it.key().toStdString());
         EXPECT_EQ(back.value(it.key()), it.value());
     }
+    EXPECT_EQ(describe(shownByEveryView()), describe(shown));
+}
+
+// An A-scan alone on its sheet follows no other view's cursor: the frame
+// the inspector put it on is its own, and comes back with it.
+TEST_P(CursorRoundTrip, AViewThatFollowsNoCursorShowsItsFrameAgain)
+{
+    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open(QStringLiteral("alone"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_NO_FATAL_FAILURE(loadLayout("<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"A\"><window>"
+                                       "<sheet name=\"A\"><row height=\"100\">"
+                                       "<view type=\"ascan\" scanid=\"0\" width=\"100\"/></row>"
+                                       "</sheet></window></ViewLayout>",
+        "alone.xml", file));
+    YView* ascan = viewOn(0, "ascan", 0);
+    ASSERT_NE(ascan, nullptr);
+    {
+        Transaction guard;
+        zel::session::Cursor* master = ascan->masterCursor();
+        ASSERT_NE(master, nullptr);
+        auto* p = static_cast<zel::session::CursorPos*>(master->points()->children().value(0));
+        ASSERT_NE(p, nullptr);
+        ASSERT_GE(p->scanFrame()->max().value(), 2);
+        ASSERT_TRUE(p->scanFrame()->setValue(zel::datatype::IntegerIndex(2)));
+    }
+    settleAll();
+    const Shown shown = shownByEveryView();
+    ASSERT_NO_FATAL_FAILURE(sendAndBringBack(GetParam(), file));
+    settleAll();
     EXPECT_EQ(describe(shownByEveryView()), describe(shown));
 }
 

@@ -420,6 +420,24 @@ TEST_F(ReportMakerTest, ALongReportHoldsTheDetailSections)
     }
     EXPECT_EQ(text.count(QStringLiteral("DGS Parameters")), 1);
     EXPECT_EQ(text.count(QStringLiteral("(End)")), 1);
+    // A part without a component says so in the same words on the first
+    // page (the first of the row of values under the row of labels) and in
+    // the part section (beside its label).
+    {
+        const std::vector<Word> words = wordsOf(target());
+        QStringList said;
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (words[i].text != QLatin1String("Component"))
+                continue;
+            size_t k = i + 1;
+            if (words[i].page == 1) {
+                while (k < words.size() && words[k].yMin <= words[i].yMin + 1)
+                    ++k;
+            }
+            said << QStringLiteral("page %1: %2").arg(words[i].page).arg(k < words.size() ? words[k].text : QString());
+        }
+        EXPECT_EQ(said.join(QStringLiteral(", ")).toStdString(), "page 1: N/A, page 2: N/A");
+    }
     EXPECT_GE(text.count(QRegularExpression(QStringLiteral("\\bName\\b"))), 2) << "the annotations in two bands";
     const int pages = pagesOf(target());
     EXPECT_GE(pages, 2);

@@ -8,10 +8,14 @@
 
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
 #include "echoplanR7/sheets/epchildsheet.h"
+#include "echoplanR7/sheets/layoutdrag.h"
 #include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/sheets/sheet.h"
 #include "echoplanR7/sheets/sheetclasses.h"
+#include "echoplanR7/sheets/sheetdrag.h"
+#include "echoplanR7/shell/propertiesdock.h"
 #include "echoplanR7/shell/savefilesdialog.h"
+#include "commonUI/trees/paramtreeview.h"
 #include "views/class/kinds/registerviewkinds.h"
 #include "views/class/viewthread.h"
 #include "views/class/yview.h"
@@ -21,6 +25,7 @@
 #include "views/tests/support/recordeddata.h"
 #include "views/tests/support/recordedviewhost.h"
 #include "views/tests/support/recordingrecipe.h"
+#include "ylib/interpolation.h"
 
 #include "config/config.h"
 #include "config/scans/scanlist.h"
@@ -39,22 +44,33 @@
 #include "layout/ylayoutdoc.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
 #include "session/session.h"
 #include "paramsys/paramdoc.h"
+#include "paramsys/paramitemdelegate.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "dorvutils/storage.h"
 #include "ylib/dialogprovider.h"
 #include "session/views/registerviewclasses.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QMenuBar>
+#include <QTimer>
 #include <QRegularExpression>
+#include <QStyleOptionViewItem>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 
 #include <functional>
+#include <iterator>
 
 #include <dlfcn.h>
 
@@ -124,6 +140,20 @@ protected:
         return n;
     }
 
+    // The name of the first cursor of that type the frame's view owns.
+    QString cursorOfType(LayoutContainerViewData2D* frame, int type) const
+    {
+        Transaction guard(true);
+        YView* view = frame->view();
+        for (zel::param::Param* child : view->session()->cursors()->children()) {
+            auto* cursor = dynamic_cast<zel::session::Cursor*>(child);
+            if (cursor && cursor->ownerView()->variantValue().toString() == view->viewName()
+                && cursor->cursorType()->variantValue().toInt() == type)
+                return cursor->objectName();
+        }
+        return QString();
+    }
+
     // A command chosen from a menu: the press on the entry, then its
     // release, on which the menu triggers the command.
     void choose(const char* actionName)
@@ -142,6 +172,110 @@ protected:
     {
         frame->activate();
         QCoreApplication::processEvents();
+    }
+    // The value cell of the row of Cursor Properties with that name, once
+    // the dock shows it; invalid when it never does.
+    QModelIndex cursorPropertiesRow(const QString& name)
+    {
+        ParamTreeView* tree = mWindow->propertiesDock()->cursorTree();
+        QModelIndex found;
+        (void)QTest::qWaitFor([&] {
+            const QModelIndexList rows = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                Qt::MatchExactly | Qt::MatchRecursive | Qt::MatchWrap);
+            if (!rows.isEmpty())
+                found = rows.first().sibling(rows.first().row(), 1);
+            return found.isValid();
+        }, 5000);
+        return found;
+    }
+    // As the inspector types a value in Cursor Properties: a double click
+    // on the row's value, the number in place of the one shown, Return.
+    // The number is the one shown moved by `step`.
+    void typeInCursorProperties(const QString& name, double step)
+    {
+        // The keys go to the window in front, as the inspector's do.
+        QApplication::setActiveWindow(mWindow);
+        mWindow->propertiesDock()->show();
+        mWindow->propertiesDock()->showCursorProperties();
+        ParamTreeView* tree = mWindow->propertiesDock()->cursorTree();
+        const QModelIndex cell = cursorPropertiesRow(name);
+        ASSERT_TRUE(cell.isValid()) << "no row " << name.toStdString();
+        for (QModelIndex up = cell.parent(); up.isValid(); up = up.parent())
+            tree->expand(up);
+        tree->scrollTo(cell);
+        bool ok = false;
+        const double shown = cell.data(Qt::DisplayRole).toString().section(QLatin1Char(' '), 0, 0).toDouble(&ok);
+        ASSERT_TRUE(ok) << cell.data(Qt::DisplayRole).toString().toStdString();
+        // A click on the value opens its editor; a click that only made the
+        // row current is followed by another.
+        QWidget* editor = nullptr;
+        const auto editorOpen = [&] {
+            editor = QApplication::focusWidget();
+            return editor && editor != tree && tree->isAncestorOf(editor);
+        };
+        for (int click = 0; click < 3 && !editorOpen(); ++click) {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(cell).center());
+            (void)QTest::qWaitFor(editorOpen, 1000);
+        }
+        ASSERT_TRUE(editorOpen()) << "no editor";
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor))
+            spin->selectAll();
+        QTest::keyClicks(editor, QString::number(shown + step, 'f', 2));
+        QPointer<QWidget> open(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor commits and closes once the key is handled.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 2000)) << "the editor stayed open";
+        const QString now = cursorPropertiesRow(name).data(Qt::DisplayRole).toString();
+        EXPECT_NE(now.section(QLatin1Char(' '), 0, 0).toDouble(), shown) << "the typed value was not taken: " << qPrintable(now) << qPrintable(mPosted.join('|'));
+    }
+    // As a drag of the views tree does: the built-in layout of that template
+    // for a phased-array scan, under the file's first scan, taken by the frame's pane on entering, then
+    // dropped there; until its views replaced the pane's.
+    void dropBuiltInLayoutOnto(LayoutContainerViewData2D* frame, const QString& templateName,
+        std::function<bool()> shown)
+    {
+        ASSERT_NE(frame, nullptr);
+        EpChildSheet* pane = nullptr;
+        for (QObject* up = frame->parent(); up && !pane; up = up->parent())
+            pane = qobject_cast<EpChildSheet*>(up);
+        ASSERT_NE(pane, nullptr);
+        QString layout;
+        for (QDirIterator it(QStringLiteral(":/layouts"), QDirIterator::Subdirectories); it.hasNext();) {
+            const QString path = it.next();
+            if (path.endsWith(QLatin1Char('_') + templateName + QStringLiteral(".xml"))
+                && path.contains(QLatin1String("/1pa/")))
+                layout = path;
+        }
+        ASSERT_FALSE(layout.isEmpty());
+        LayoutDrag drag;
+        drag.sourceFile = mWindow->fileId();
+        drag.layoutFile = layout;
+        drag.context.fileName = mWindow->fileId();
+        drag.context.live = false;
+        drag.context.probeName = QLatin1String("");
+        {
+            // The tree offers a layout under the scan it is for.
+            Transaction guard(true);
+            drag.context.encoderSetup = fileOf(mWindow)->config()->encoders()->setup()->value().toInt();
+            drag.context.scanName = fileOf(mWindow)->config()->scans()->children().first()->objectName();
+        }
+        QMimeData data;
+        data.setData(QLatin1String(LayoutDrag::mimeType), drag.toByteArray());
+        QObject source;
+        SheetDrag::setSourceResolver([&source](const QDropEvent&) -> QObject* { return &source; });
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(pane, &enter);
+        EXPECT_TRUE(enter.isAccepted()) << "the pane refused the drag";
+        // Yes to closing what the pane showed, when asked.
+        mReplies << QMessageBox::Yes;
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.ignore();
+        QCoreApplication::sendEvent(pane, &drop);
+        SheetDrag::setSourceResolver({});
+        EXPECT_TRUE(drop.isAccepted()) << "the drop was refused";
+        EXPECT_TRUE(QTest::qWaitFor(shown, 10000)) << qPrintable(mPosted.join(QLatin1Char('\n')));
+        mReplies.clear();
     }
     bool unsaved(EchoplanMainWindow* window = nullptr)
     {
@@ -190,16 +324,8 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
     ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
     QTest::qWait(200);
     ASSERT_FALSE(unsaved());
-    // Saved as a session and loaded again: nothing unsaved either.
-    mAnswers.mFiles << mDir.filePath(QStringLiteral("work.utsession"));
-    ASSERT_TRUE(mWindow->saveSession());
-    mReplies << QMessageBox::Yes;
-    mWindow->loadSession(mDir.filePath(QStringLiteral("work.utsession")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
-    QTest::qWait(200);
-    ASSERT_FALSE(unsaved());
-    ASSERT_EQ(mAsked, 0);
 
+    auto* tabs = static_cast<MainTabWidget*>(mWindow->tabWidget());
     struct Change
     {
         const char* what;
@@ -222,6 +348,8 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
                 choose("cursor_gate");
                 EXPECT_EQ(cursorsOfType(ascan, CT::Gate), before + 1);
             }},
+        {"the gate's width typed in Cursor Properties",
+            [&] { typeInCursorProperties(QStringLiteral("Gate Width"), -0.4); }},
         {"the current cursor moved with the keys",
             [&] {
                 LayoutContainerViewData2D* ascan = frameOf(0, "ascan");
@@ -240,6 +368,24 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
                 choose("cursor_delete");
                 EXPECT_EQ(cursorsOfType(ascan, CT::Gate), before - 1);
             }},
+        {"a cartesian cursor added to the S-scan",
+            [&] {
+                LayoutContainerViewData2D* sscan = frameOf(0, "sscan");
+                const int before = cursorsOfType(sscan, CT::Cartesian);
+                activate(sscan);
+                choose("cursor_cartesian");
+                EXPECT_EQ(cursorsOfType(sscan, CT::Cartesian), before + 1);
+            }},
+        {"the cursor's surface distance typed in Cursor Properties",
+            [&] { typeInCursorProperties(QStringLiteral("Surface Dist"), 3.0); }},
+        {"the TOFD view's extractor's position typed in Cursor Properties",
+            [&] {
+                const QString extractor = cursorOfType(frameOf(1, "tofd"), CT::CartesianExtractor);
+                ASSERT_FALSE(extractor.isEmpty());
+                // Chosen as current, as a click on it does.
+                mWindow->propertiesDock()->slotCursorChanged(mWindow->fileId(), extractor);
+                typeInCursorProperties(QStringLiteral("Enc. Scan Axis"), 5.0);
+            }},
         {"an annotation added to the S-scan",
             [&] {
                 LayoutContainerViewData2D* sscan = frameOf(0, "sscan");
@@ -250,24 +396,80 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
             }},
         {"a sheet added", [&] { choose("layout_addTabSheet"); }},
         {"a sheet removed", [&] { choose("layout_removeTabSheet"); }},
+        {"a sheet copied", [&] { choose("layout_copyTabSheet"); }},
+        {"a sheet removed with its tab's close button",
+            [&] {
+                // The question in its own box, answered there.
+                ASSERT_EQ(tabs->count(), 2);
+                zel::gui::MessageBox::setQuestionHook({});
+                mBoxCloser.stop();
+                QStringList asked;
+                QTimer answer;
+                QObject::connect(&answer, &QTimer::timeout, [&] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        asked << box->text();
+                        QTest::mouseClick(static_cast<QWidget*>(box->button(QMessageBox::Yes)), Qt::LeftButton);
+                    }
+                });
+                answer.start(10);
+                QWidget* close = tabs->tabBar()->tabButton(1, QTabBar::RightSide);
+                ASSERT_NE(close, nullptr);
+                QTest::mouseClick(close, Qt::LeftButton);
+                answer.stop();
+                mBoxCloser.start(10);
+                answerQuestionsFromReplies();
+                EXPECT_EQ(asked, QStringList{QStringLiteral("Do you really want to delete sheet \"Sheet 2\" ?")});
+                EXPECT_EQ(tabs->count(), 1);
+            }},
+        {"a built-in layout dropped onto the A-scan's pane",
+            [&] {
+                dropBuiltInLayoutOnto(frameOf(0, "ascan"), QStringLiteral("thickness"),
+                    [&] { return frameOf(0, "thicknessbscan") || frameOf(0, "thicknessbscanenc"); });
+            }},
     };
-    for (const Change& change : changes) {
-        SCOPED_TRACE(change.what);
-        change.make();
-        EXPECT_TRUE(unsaved());
-        const int asked = mAsked;
-        mWindow->slotCloseCurrentFile();
-        EXPECT_EQ(mAsked, asked + 1) << "Close File did not ask";
-        ASSERT_FALSE(mWindow->currentFileId().isEmpty());
-        EchoplanMainWindowContainer::instance()->quit();
-        EXPECT_EQ(mAsked, asked + 2) << "Exit did not ask";
-        ASSERT_FALSE(mWindow->currentFileId().isEmpty());
-        // A session names the file as stored: its unsaved work is asked
-        // about first, and Cancel writes no session.
-        EXPECT_FALSE(mWindow->saveSession());
-        EXPECT_EQ(mAsked, asked + 3) << "Save Session did not ask";
-        mWindow->slotSaveCurrentFile();
-        EXPECT_FALSE(unsaved()) << "still unsaved once saved";
+    // The last change replaces the A-scan: made in the last run.
+    const auto makeEach = [&](bool last) {
+        for (const Change& change : changes) {
+            if (!last && &change == &changes[std::size(changes) - 1])
+                continue;
+            SCOPED_TRACE(change.what);
+            change.make();
+            EXPECT_TRUE(unsaved());
+            const int asked = mAsked;
+            mWindow->slotCloseCurrentFile();
+            EXPECT_EQ(mAsked, asked + 1) << "Close File did not ask";
+            ASSERT_FALSE(mWindow->currentFileId().isEmpty());
+            EchoplanMainWindowContainer::instance()->quit();
+            EXPECT_EQ(mAsked, asked + 2) << "Exit did not ask";
+            ASSERT_FALSE(mWindow->currentFileId().isEmpty());
+            // A session names the file as stored: its unsaved work is asked
+            // about first, and Cancel writes no session.
+            EXPECT_FALSE(mWindow->saveSession());
+            EXPECT_EQ(mAsked, asked + 3) << "Save Session did not ask";
+            mWindow->slotSaveCurrentFile();
+            EXPECT_FALSE(unsaved()) << "still unsaved once saved";
+        }
+    };
+    {
+        SCOPED_TRACE("a reopened file");
+        makeEach(false);
+    }
+    // Saved as a session and loaded again: nothing unsaved, and every
+    // change counts there too.
+    const int askedBefore = mAsked;
+    mAnswers.mFiles << mDir.filePath(QStringLiteral("work.utsession"));
+    ASSERT_TRUE(mWindow->saveSession());
+    mReplies << QMessageBox::Yes;
+    mWindow->loadSession(mDir.filePath(QStringLiteral("work.utsession")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
+    QTest::qWait(200);
+    ASSERT_FALSE(unsaved());
+    ASSERT_EQ(mAsked, askedBefore);
+    // The window in front again, as the inspector has it.
+    QApplication::setActiveWindow(mWindow);
+    {
+        SCOPED_TRACE("a window loaded from a session");
+        makeEach(true);
     }
     const int asked = mAsked;
     mWindow->slotCloseCurrentFile();
@@ -563,6 +765,78 @@ TEST_F(UnsavedWork, AFileHandedOverBesideAnotherChangesNothingOfEither)
     EXPECT_FALSE(unsaved()) << "the file beside it";
     EXPECT_FALSE(unsaved(other)) << "the file handed over";
     EXPECT_TRUE(mPosted.isEmpty()) << qPrintable(mPosted.join('\n'));
+    // Saved side by side, each file's layout names its own file only.
+    for (EchoplanMainWindow* window : {mWindow, other}) {
+        window->slotSaveCurrentFile();
+        QString path;
+        {
+            Transaction guard(true);
+            path = fileOf(window)->filePath();
+        }
+        SCOPED_TRACE(path.toStdString());
+        zel::Storage storage(path, zel::Storage::ReadOnly);
+        YLayoutDoc stored;
+        stored.loadFromByteArray(storage.value(QStringLiteral("sessionLayout")).toByteArray());
+        QStringList named;
+        for (const StConfigFile& entry : qAsConst(stored.mConfigs))
+            named << QFileInfo(entry.file).fileName();
+        EXPECT_EQ(named.join(QLatin1Char(',')).toStdString(), QFileInfo(path).fileName().toStdString());
+    }
+}
+
+// Cursor Properties read a point as the view's header and the report do: a
+// Cartesian cursor put off the fan of the S-scan has no sound path there,
+// and says "--", not the length it was left at.
+TEST_F(UnsavedWork, CursorPropertiesSayDashesForAReadingOffTheScanArea)
+{
+    openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), QStringLiteral("fan.utdata"), kLayout);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(0, "sscan") != nullptr; }, 10000));
+    LayoutContainerViewData2D* sscan = frameOf(0, "sscan");
+    activate(sscan);
+    choose("cursor_cartesian");
+    const QString name = cursorOfType(sscan, CT::Cartesian);
+    ASSERT_FALSE(name.isEmpty());
+    YView* view = sscan->view();
+    const auto placeAt = [&](double across, double down) {
+        zel::interpolation::PiecewiseInterpolant h;
+        zel::interpolation::PiecewiseInterpolant v;
+        view->axisRangeInterpolant(h, 1);
+        view->axisRangeInterpolant(v, 2);
+        Transaction guard;
+        auto* cursor = static_cast<zel::session::Cursor*>((*view->session()->cursors())[name]);
+        auto* p = static_cast<zel::session::CursorPos*>(cursor->points()->children().at(0));
+        cursor->axes().horizontal.setValue(*p, h.value(across));
+        cursor->axes().vertical.setValue(*p, v.value(down));
+    };
+    mWindow->propertiesDock()->slotCursorChanged(mWindow->fileId(), name);
+    ParamTreeView* tree = mWindow->propertiesDock()->cursorTree();
+    struct Access : zel::param::ParamItemDelegate
+    {
+        using ParamItemDelegate::initStyleOption;
+    };
+    auto* delegate = qobject_cast<zel::param::ParamItemDelegate*>(tree->itemDelegateForColumn(1));
+    ASSERT_NE(delegate, nullptr);
+    const auto shown = [&] {
+        const QModelIndex cell = cursorPropertiesRow(QStringLiteral("Sound Path"));
+        QStyleOptionViewItem option;
+        if (cell.isValid())
+            (delegate->*(&Access::initStyleOption))(&option, cell);
+        return option.text;
+    };
+    const struct
+    {
+        const char* where;
+        double across;
+        double down;
+        bool dashes;
+    } places[] = {{"on the fan", 0.5, 0.6, false}, {"off the fan", 0.02, 0.02, true}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        placeAt(place.across, place.down);
+        viewtest::RecordedViewHost::settle(view);
+        EXPECT_EQ(shown() == QLatin1String("--"), place.dashes) << qPrintable(shown());
+        EXPECT_FALSE(shown().isEmpty());
+    }
 }
 
 } // namespace
