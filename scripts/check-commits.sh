@@ -22,7 +22,9 @@ checked=0
 while IFS=$'\t' read -r hash summary; do
     [ -n "$hash" ] || continue
     checked=$((checked + 1))
-    length=$(printf '%s' "$summary" | wc -m)
+    # Characters, not bytes, whatever the locale: UTF-8 continuation bytes
+    # are not counted.
+    length=$(printf '%s' "$summary" | LC_ALL=C tr -d '\200-\277' | LC_ALL=C wc -c)
     if [ "$length" -gt 72 ]; then
         echo "check-commits: ${hash:0:10} has a summary of $length characters (at most 72): $summary"
         bad=$((bad + 1))
@@ -30,7 +32,7 @@ while IFS=$'\t' read -r hash summary; do
         echo "check-commits: ${hash:0:10} joins changes with \";\" (one change per commit): $summary"
         bad=$((bad + 1))
     fi
-done < <(git log --format='%H%x09%s' "$base..HEAD")
+done < <(git log --encoding=UTF-8 --format='%H%x09%s' "$base..HEAD")
 
 echo "check-commits: $checked commit(s) since $(git rev-parse --short "$base"), $bad refused"
 [ "$bad" -eq 0 ]
