@@ -5,15 +5,16 @@
 # bring.
 #   scripts/check-commits.sh [BASE]
 # BASE defaults to ECHOPLAN_COMMIT_BASE, else the merge-base of HEAD with
-# main (or origin/main); on main itself nothing is checked.
+# main (or origin/main); on main itself, the base recorded in
+# .ci/checked-base, so that what lands on main is read as well.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 source "$root/scripts/common.sh"
 
-base="${1:-${ECHOPLAN_COMMIT_BASE:-$(echoplan_branch_base)}}"
+base="${1:-${ECHOPLAN_COMMIT_BASE:-$(echoplan_check_base)}}"
 if [ -z "$base" ]; then
-    echo "check-commits: no merge-base with main: nothing checked"
+    echo "check-commits: no merge-base with main and no recorded base: nothing checked"
     exit 0
 fi
 

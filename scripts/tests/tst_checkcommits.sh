@@ -2,7 +2,8 @@
 # Makes commits on a branch of a small git tree and checks that
 # scripts/check-commits.sh passes short single-change summaries and refuses a
 # summary over 72 characters or one that joins two changes with ";", counting
-# characters in any locale, and that it reads nothing of main's own history.
+# characters in any locale; that on a branch it reads nothing of main's own
+# history, and that on main it reads what came after the recorded base.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 script="$here/../check-commits.sh"
@@ -12,9 +13,13 @@ git_() { git -C "$tmp/tree" -c user.name=t -c user.email=t@t -c init.defaultBran
 
 make_tree() {  # main holds a long summary of old: it is not read
     rm -rf "$tmp/tree"
-    mkdir -p "$tmp/tree/scripts"
+    mkdir -p "$tmp/tree/scripts" "$tmp/tree/.ci"
     cp "$script" "$here/../common.sh" "$tmp/tree/scripts/"
-    git_ init && git_ add -A && git_ commit -m "$(printf 'x%.0s' $(seq 1 90))" && git_ checkout -b work
+    git_ init && git_ add -A && git_ commit -m "$(printf 'x%.0s' $(seq 1 90))"
+    # main records where its checked history starts: after the long summary.
+    echo "${recorded:-$(git -C "$tmp/tree" rev-parse HEAD)}" > "$tmp/tree/.ci/checked-base"
+    git_ add -A && git_ commit -m "Record where main's checked history starts"
+    [ "${on_main:-}" = yes ] || git_ checkout -b work
 }
 commit() { echo "$RANDOM" >> "$tmp/tree/file"; git_ add -A; git_ commit -m "$1"; }
 
@@ -47,6 +52,16 @@ locale=C
 expect pass "72 characters with two en dashes in the C locale" "$dashes"
 expect fail "73 characters with two en dashes in the C locale" "${dashes}x"
 locale=""
+
+on_main=yes
+expect pass "on main, nothing since the recorded base"
+expect pass "on main, short summaries since the recorded base" "Name the cause"
+expect fail "on main, a long summary since the recorded base" "Name the cause" "${seventy_two}x"
+expect fail "on main, two changes joined since the recorded base" "Clamp the gate end; read the axis"
+recorded=0123456789abcdef0123456789abcdef01234567
+expect fail "on main, a recorded base that is not in the history" "Name the cause"
+recorded=""
+on_main=""
 
 echo "$(( total - failures )) passed, $failures failed"
 [ "$failures" -eq 0 ]
