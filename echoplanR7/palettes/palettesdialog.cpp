@@ -250,8 +250,9 @@ ColorPalette PalettesDialog::PalettesDialogPrivate::savePalette(const QString& n
         YXmlColorPalette().writeFile(record, currentFilePath);
     } catch (const zel::Exception& e) {
         showStatus(trText("Can't save palette, error: %1").arg(e.message()));
-        throw zel::Exception(QStringLiteral("PalettesDialogPrivate: Can't save palette, error: %1").arg(e.message()),
-                             4);
+        throw zel::Exception(
+            QStringLiteral("PalettesDialogPrivate: Can't save palette, error: %1").arg(e.message()),
+            zel::Exception::SeverityMissing);
     }
     ramp->setModified(false);
     emit ramp->rampChanged();
@@ -633,7 +634,8 @@ void PalettesDialog::slotImportPaletteBtn()
             for (const QGradientStop& stop : qAsConst(record.stops))
                 oneSpot = oneSpot && stop.first == record.stops.first().first;
             if (record.stops.size() < 2 || oneSpot)
-                throw zel::Exception(trText("Empty palette: Palette must have at least 2 color elements."), 4);
+                throw zel::Exception(trText("Empty palette: Palette must have at least 2 color elements."),
+                    zel::Exception::SeverityMissing);
             record.builtIn = false;
             record.fileName = path;
             if (colorPalettes.contains(record.name))

@@ -318,7 +318,8 @@ config::Scan* Cursor::scan() const
     }
     config::Scan* scan = view ? view->scan() : nullptr;
     if (!scan)
-        throw Exception(QCoreApplication::translate("Cursor", "Scan used by this Position was not found"), 1);
+        throw Exception(QCoreApplication::translate("Cursor", "Scan used by this Position was not found"),
+            Exception::SeverityLookup);
     return scan;
 }
 

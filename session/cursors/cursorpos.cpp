@@ -233,7 +233,9 @@ Cursor* CursorPos::myCursor() const
 {
     if (Cursor* cursor = cursorOrNull())
         return cursor;
-    throw Exception(QStringLiteral("CursorPos::myCursor(), %1 doesn't have a Cursor object as ancestor").arg(path()), 1);
+    throw Exception(
+        QStringLiteral("CursorPos::myCursor(), %1 doesn't have a Cursor object as ancestor").arg(path()),
+        Exception::SeverityLookup);
 }
 
 config::Scan* CursorPos::scan() const

@@ -93,27 +93,27 @@ Scan scanInput(const config::Scan& scan, int index)
         const auto* phasedArray = dynamic_cast<const config::ScanPA*>(&scan);
         if (!phasedArray)
             throw Exception(QCoreApplication::translate("zel::session::Session",
-                                                        "Scan %1 is phased-array but not a phased-array scan object.")
+                                "Scan %1 is phased-array but not a phased-array scan object.")
                                 .arg(index),
-                            5);
+                Exception::SeverityFatal);
         for (const datatype::Gain& gain : phasedArray->sensitivityCorrection()->value())
             in.sensitivityCorrection.append(gain.value());
         if (in.type == enums::Scan::Type::Sectorial) {
             const auto* sectorial = dynamic_cast<const config::SScan*>(&scan);
             if (!sectorial)
                 throw Exception(QCoreApplication::translate("zel::session::Session",
-                                                            "Scan %1 is sectorial but not a sectorial scan object.")
+                                    "Scan %1 is sectorial but not a sectorial scan object.")
                                     .arg(index),
-                                5);
+                    Exception::SeverityFatal);
             in.startAngle = float(sectorial->startAngle()->value().value());
             in.angularResolution = float(sectorial->angularResolution()->value().value());
         } else {
             const auto* linear = dynamic_cast<const config::LScan*>(&scan);
             if (!linear)
                 throw Exception(QCoreApplication::translate("zel::session::Session",
-                                                            "Scan %1 is linear but not a linear scan object.")
+                                    "Scan %1 is linear but not a linear scan object.")
                                     .arg(index),
-                                5);
+                    Exception::SeverityFatal);
             in.angle = float(linear->angle()->value().value());
         }
     }

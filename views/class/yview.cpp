@@ -66,7 +66,8 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
     , mViewGeometry(horizontal, vertical, cursorAxesFlag)
 {
     if (steps.isEmpty())
-        throw zel::Exception(QStringLiteral("Can't add view in ParamSys: %1").arg(QStringLiteral("no steps")), 5);
+        throw zel::Exception(QStringLiteral("Can't add view in ParamSys: %1").arg(QStringLiteral("no steps")),
+            zel::Exception::SeverityFatal);
     {
         Transaction guard;
         mWatch.create();
@@ -85,7 +86,8 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         auto* entry = dynamic_cast<zel::session::View2dData*>(
             views->addNamedChild(QStringLiteral("view%1").arg(n), QLatin1String(kViewClass)));
         if (!entry)
-            throw zel::Exception(QStringLiteral("the view entry is not a 2D view"), 5);
+            throw zel::Exception(
+                QStringLiteral("the view entry is not a 2D view"), zel::Exception::SeverityFatal);
         mViewName = entry->objectName();
         mScan.setIdentity(fileId, scanRefId, mViewName);
         if (!entry->viewType2d()->isLocked())
@@ -109,13 +111,14 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         connect(mRenderer.refreshTimer(), &QTimer::timeout, this, &YView::executeViewThread);
         cursorName = mCursors.createMasterCursor(masterCursorName);
         if (cursorName.isEmpty())
-            throw zel::Exception(QStringLiteral("NO MASTER CURSOR"), 5);
+            throw zel::Exception(QStringLiteral("NO MASTER CURSOR"), zel::Exception::SeverityFatal);
         entry->masterCursor()->setValue(zel::BaseType<QString>(cursorName));
         entry->masterCursor()->connectAffectedTo(this, SLOT(masterCursorChanged()));
     } catch (const zel::Exception& e) {
         removeFromSession(cursorName);
         mWatch.destroy();
-        throw zel::Exception(QStringLiteral("Can't add view in ParamSys: %1").arg(e.message()), 5);
+        throw zel::Exception(
+            QStringLiteral("Can't add view in ParamSys: %1").arg(e.message()), zel::Exception::SeverityFatal);
     }
 
     init();
@@ -135,7 +138,8 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         mViewThread = nullptr;
         removeFromSession(cursorName);
         mWatch.destroy();
-        throw zel::Exception(QStringLiteral("Can't connect view to session data: %1").arg(e.message()), 5);
+        throw zel::Exception(QStringLiteral("Can't connect view to session data: %1").arg(e.message()),
+            zel::Exception::SeverityFatal);
     }
 }
 
@@ -305,7 +309,8 @@ zel::session::View2dData* YView::viewEntry() const
 {
     auto* entry = dynamic_cast<zel::session::View2dData*>((*session()->views())[mViewName]);
     if (!entry)
-        throw zel::Exception(QStringLiteral("YView::subscribeToParamSys: NO VIEW?!?"), 5);
+        throw zel::Exception(
+            QStringLiteral("YView::subscribeToParamSys: NO VIEW?!?"), zel::Exception::SeverityFatal);
     return entry;
 }
 
@@ -380,7 +385,9 @@ void YView::subscribeToParamSys()
         // No receiving probe: the check below refuses the view.
     }
     if (!master || !sources.probe)
-        throw zel::Exception(QStringLiteral("YView::subscribeToParamSys: NO MASTER CURSOR, or NO RX PROBE?!?"), 5);
+        throw zel::Exception(
+            QStringLiteral("YView::subscribeToParamSys: NO MASTER CURSOR, or NO RX PROBE?!?"),
+            zel::Exception::SeverityFatal);
     sources.config->userState()->connectAffectedTo(this, SLOT(updateParamSysState()));
     for (const ViewPositionAxis& a : positionAxes())
         sources.positionAxisKinds << a.axisKind;
@@ -449,7 +456,7 @@ void YView::updateParamSysCritical()
     DatafeedMutexLocker lock(this);
     zel::logger::logExceptions(QStringLiteral("YView::updateParamSysCritical"), [this] {
         if (mSizing.kind() == YViewSizing::Kind::None)
-            throw zel::Exception(QStringLiteral("NO DATA SIZE HANDLER"), 5);
+            throw zel::Exception(QStringLiteral("NO DATA SIZE HANDLER"), zel::Exception::SeverityFatal);
         bool due = false;
         bool entryFound = false;
         int orientation = 0, scrolling = 0, encodedScrolling = 0, depthPathMode = 0, depthPath = 0;

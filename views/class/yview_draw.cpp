@@ -288,7 +288,8 @@ void YView::refreshCalibrationZone()
             if (mode >= 1 && mode <= 3) {
                 const auto* phased = dynamic_cast<const zel::config::ScanPA*>(scan());
                 if (!phased)
-                    throw zel::Exception(QStringLiteral("a calibration zone needs a phased-array scan"), 4);
+                    throw zel::Exception(QStringLiteral("a calibration zone needs a phased-array scan"),
+                        zel::Exception::SeverityMissing);
                 const zel::config::ScanPA::Zone* zones[]
                     = {nullptr, &phased->sensitivityZone(), &phased->tcgWizardZone(), &phased->wedgeDelayZone()};
                 const QVariant points = valueOf(zones[mode]->points);

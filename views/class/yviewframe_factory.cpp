@@ -147,7 +147,7 @@ zel::config::Prefs* programPrefs()
     zel::param::System* system = zel::param::System::instance();
     auto* prefs = system ? dynamic_cast<zel::config::Prefs*>(system->prefs()) : nullptr;
     if (!prefs)
-        throw zel::Exception(QStringLiteral("no preferences to watch"), 4);
+        throw zel::Exception(QStringLiteral("no preferences to watch"), zel::Exception::SeverityMissing);
     return prefs;
 }
 

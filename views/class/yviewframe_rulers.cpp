@@ -52,7 +52,8 @@ zel::session::Cursor* masterOf(YView* view)
 {
     zel::session::Cursor* cursor = view->viewEntry()->masterCursor()->cursorOrNull();
     if (!cursor || cursor->points()->children().isEmpty())
-        throw zel::Exception(QStringLiteral("the view has no master cursor point"), 4);
+        throw zel::Exception(
+            QStringLiteral("the view has no master cursor point"), zel::Exception::SeverityMissing);
     return cursor;
 }
 
@@ -66,7 +67,8 @@ const zel::param::Transform* contextMatrixOf(zel::session::Cursor* master)
 {
     auto* matrix = dynamic_cast<const zel::param::Transform*>(firstPointOf(master)->encoderContextMatrix());
     if (!matrix)
-        throw zel::Exception(QStringLiteral("the master cursor has no encoder context"), 4);
+        throw zel::Exception(
+            QStringLiteral("the master cursor has no encoder context"), zel::Exception::SeverityMissing);
     return matrix;
 }
 
@@ -74,7 +76,8 @@ const Param* wedgePosOf(zel::config::Scan* scan)
 {
     zel::config::Probe* probe = scan->probeRx();
     if (!probe || !probe->wedgePos())
-        throw zel::Exception(QStringLiteral("the scan has no receiving probe"), 4);
+        throw zel::Exception(
+            QStringLiteral("the scan has no receiving probe"), zel::Exception::SeverityMissing);
     return probe->wedgePos();
 }
 

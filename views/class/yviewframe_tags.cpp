@@ -289,7 +289,8 @@ void YViewFrame::SlotReferenceOptionChanged()
                 Param* list = mView->config()->referencesAScansList();
                 auto* reference = dynamic_cast<zel::config::ReferenceAScan*>(fl::child(list, name));
                 if (!reference)
-                    throw zel::Exception(QStringLiteral("\"%1\" is not a reference A-scan").arg(name), 4);
+                    throw zel::Exception(QStringLiteral("\"%1\" is not a reference A-scan").arg(name),
+                        zel::Exception::SeverityMissing);
                 samples = reference->value();
             }
         }

@@ -114,9 +114,10 @@ YViewCursor::YViewCursor(int layoutId, CursorHost* view, const zel::cursor::Axis
     , mSelectable(selectable)
 {
     if (!view)
-        throw zel::Exception(QStringLiteral("YViewCursor: no view"), 5);
+        throw zel::Exception(QStringLiteral("YViewCursor: no view"), zel::Exception::SeverityFatal);
     if (!SessionCursorFactory::isSessionClass(className))
-        throw zel::Exception(QStringLiteral("YViewCursor: unknown session class \"%1\"").arg(className), 5);
+        throw zel::Exception(QStringLiteral("YViewCursor: unknown session class \"%1\"").arg(className),
+            zel::Exception::SeverityFatal);
     mTargetHalfSize = int(AppSetupValues::instance().cursorSetup.targetPixelSize);
     {
         Transaction guard;
@@ -275,7 +276,8 @@ void YViewCursor::createSessionCursor(
     }
     list->endChildrenChange();
     if (!cursor)
-        throw zel::Exception(QStringLiteral("YViewCursor: unknown session class \"%1\"").arg(className), 5);
+        throw zel::Exception(QStringLiteral("YViewCursor: unknown session class \"%1\"").arg(className),
+            zel::Exception::SeverityFatal);
     // Known from the start: the first look-up by name would walk the list.
     adoptSessionCursor(cursor);
 }

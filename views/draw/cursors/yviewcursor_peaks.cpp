@@ -358,7 +358,7 @@ CursorPos* rawTarget(Cursor* cursor, bool isFlank)
         return cursor->hasMadePeak(true) ? cursor->rawPeak() : nullptr;
     auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
     if (!gate)
-        throw zel::Exception(QStringLiteral("the cursor has no flank"), 3);
+        throw zel::Exception(QStringLiteral("the cursor has no flank"), zel::Exception::SeverityError);
     return gate->rawFlank();
 }
 
@@ -376,7 +376,7 @@ quint64 YViewCursor::writtenStamp(bool isFlank)
     const zel::param::Param* raw = rawTarget(cursor, isFlank);
     const zel::param::Param* shown = cursor->peak();
     if (!shown)
-        throw zel::Exception(QStringLiteral("the cursor is being removed"), 3);
+        throw zel::Exception(QStringLiteral("the cursor is being removed"), zel::Exception::SeverityError);
     if (isFlank)
         shown = static_cast<zel::session::Gate*>(cursor)->flank(); // rawTarget refused other cursors
     // Asked for every slice a view draws: the subtrees' stamps are kept up
@@ -752,7 +752,7 @@ bool YViewCursor::publishHeld()
             zel::config::Config* config = mView->config();
             auto* gate = dynamic_cast<zel::session::Gate*>(sessionCursor());
             if (!gate)
-                throw zel::Exception(QStringLiteral("the cursor is no gate"), 3);
+                throw zel::Exception(QStringLiteral("the cursor is no gate"), zel::Exception::SeverityError);
             const PeakResult r = mFlankResult;
             // The peak published before this flank counted the previous one.
             writeIfChanged(gate->peakFound(), zel::BaseType<bool>(r.found || mPeakResult.found));
