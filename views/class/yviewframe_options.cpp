@@ -145,7 +145,7 @@ void YViewFrame::SetOptionsAvailability()
         if (typeIn(type,
                 { VT::AScan, VT::BScan, VT::DScan, VT::ScrollingBScan, VT::ScrollingDScan,
                     VT::EncodedDScan }))
-            enable(o->depthPath(), !pitchCatch && travelMode <= 1);
+            enable(o->depthPath(), !pitchCatch && travelMode <= zel::enums::TravelMode::HalfPath);
 
         using TextOption = zel::session::options2d::Option<zel::session::options2d::Text>;
         TextOption* const lineColors[] = { o->minLineColor(), o->maxLineColor(), o->avgLineColor() };

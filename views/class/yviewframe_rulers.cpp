@@ -234,8 +234,10 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
             }
         }
         if (imperial
-            && (typeIn(kind, {AxisKind::X, AxisKind::Y, AxisKind::Z, AxisKind::ScanEncoder, AxisKind::IndexEncoder})
-                || (kind == AxisKind::MetalPath && (travelMode <= 1 || partLength)))) {
+            && (typeIn(kind,
+                    { AxisKind::X, AxisKind::Y, AxisKind::Z, AxisKind::ScanEncoder, AxisKind::IndexEncoder })
+                || (kind == AxisKind::MetalPath
+                    && (travelMode <= zel::enums::TravelMode::HalfPath || partLength)))) {
             start = float(start / 25.4);
             stop = float(stop / 25.4);
         }

@@ -284,7 +284,8 @@ void YViewCursor::createSessionCursor(
 
 QString YViewCursor::shortNamePrefix(int cursorType)
 {
-    if (cursorType < 0 || cursorType >= int(sizeof(kPrefixes) / sizeof(kPrefixes[0])))
+    if (cursorType < zel::enums::CursorType::Master
+        || cursorType >= int(sizeof(kPrefixes) / sizeof(kPrefixes[0])))
         return QString();
     return QLatin1String(kPrefixes[cursorType]);
 }

@@ -137,7 +137,8 @@ bool YViewCursor::searchPeak(
         return searchProjection(cursor, p, slice);
     if (extractorType == zel::datasource::SpaceGatedZoneEnvelopeExtractorType)
         return searchGated(cursor, p, slice);
-    if (extractorType < 0 || extractorType > 2)
+    if (extractorType < zel::datasource::ScanExtractorType
+        || extractorType > zel::datasource::DepthThresholdBeamExtractorType)
         return true;
 
     if (!p->isInScanArea()->value().value())
