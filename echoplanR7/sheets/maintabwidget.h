@@ -50,7 +50,6 @@ public:
         Q_UNUSED(replace)
         loadSheets(doc);
     }
-    YLayoutDoc workspaceLayoutDoc() { return workspaceDocument(); }
 
 signals:
     void signalCursorChanged(QString fileId, QString cursorId);

@@ -347,7 +347,6 @@ void YView::initialize()
         View2dType::EncodedBScan, View2dType::EncodedDScan, View2dType::EncodedTop, View2dType::EncodedEnd,
         View2dType::MergedTopEncoded, View2dType::MergedEndEncoded};
     mFeed.setSkipsSingleSlices(std::find(std::begin(skipping), std::end(skipping), mViewType) != std::end(skipping));
-    mFrameRateTimer.start();
 }
 
 void YView::setWidget(QWidget* widget)

@@ -258,14 +258,6 @@ void YView::unfreeze()
         pushSettings();
 }
 
-double YView::frameRate()
-{
-    const double seconds = mFrameRateTimer.restart() * 0.001;
-    const double rate = seconds > 0.0 ? mPaintCount / seconds : 0.0;
-    mPaintCount = 0;
-    return rate;
-}
-
 void YView::setCalibrationZoneMode(int mode)
 {
     {
