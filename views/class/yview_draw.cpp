@@ -34,7 +34,7 @@ QRgb YView::viewBackground()
 
 void YView::refreshSizeQueued()
 {
-    zel::logger::logExceptions(QStringLiteral("YView::refreshSize"), [this] { refreshSize(); });
+    zel::logger::logExceptions(QStringLiteral("YView::refreshSizeQueued"), [this] { refreshSize(); });
 }
 
 void YView::rebuildRenderStages()

@@ -275,8 +275,8 @@ void YView::updateViewThreadSettings()
 
 void YView::setEncoderPositionsQueued(double index, double scan)
 {
-    zel::logger::logExceptions(
-        QStringLiteral("YView::setEncoderPositions"), [&] { setEncoderPositions(index, scan, mScan.thirdPosition()); });
+    zel::logger::logExceptions(QStringLiteral("YView::setEncoderPositionsQueued"),
+        [&] { setEncoderPositions(index, scan, mScan.thirdPosition()); });
 }
 
 void YView::executeViewThread()

@@ -620,7 +620,7 @@ void YViewFrame::restoreCursors(const StViewInfo& info)
     for (const StCursorInfo* item : info.cursors) {
         if (!item)
             continue;
-        zel::logger::logExceptions(QStringLiteral("YViewFrame::loadViewInfo (cursor)"), [&] {
+        zel::logger::logExceptions(QStringLiteral("YViewFrame::restoreCursors (cursor)"), [&] {
             // The crosshair is the view's own, but it takes its place among
             // the cursors again: each cursor links to the one before it, and
             // one made after all of them would tie itself to the last, a
@@ -632,7 +632,7 @@ void YViewFrame::restoreCursors(const StViewInfo& info)
     for (const StCursorInfo* item : info.annotations) {
         if (!item)
             continue;
-        zel::logger::logExceptions(QStringLiteral("YViewFrame::loadViewInfo (annotation)"), [&] {
+        zel::logger::logExceptions(QStringLiteral("YViewFrame::restoreCursors (annotation)"), [&] {
             if (item->type == zel::enums::CursorType::Box)
                 mView->cursors().addBoxCursor(item->id, 1);
             if (item->content.isNull())
