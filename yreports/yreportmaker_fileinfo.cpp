@@ -12,7 +12,7 @@
 #include "config/inspection/inspectionidentity.h"
 #include "config/inspection/inspectionmeasurementbar.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/storage.h"

@@ -10,7 +10,7 @@
 #include "config/geometry/followitems.h"
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"

@@ -7,7 +7,7 @@
 #include "config/inspection/inspectioncontext.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 

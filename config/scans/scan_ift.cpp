@@ -2,7 +2,7 @@
 
 #include "config/geometry/devicesetupnotice.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 
 #include "paramsys/transaction.h"

@@ -8,7 +8,7 @@
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanpa.h"

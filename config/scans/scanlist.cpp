@@ -5,7 +5,7 @@
 #include "config/geometry/techniquemix.h"
 #include "config/geometry/wedge.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_ift.h"
 #include "config/scans/sscan.h"
 

@@ -7,7 +7,7 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scanlist.h"
 

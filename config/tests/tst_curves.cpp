@@ -19,7 +19,7 @@
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/sscan.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan_paths.h"

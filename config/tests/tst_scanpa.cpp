@@ -11,7 +11,7 @@
 #include "config/geometry/probelist.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/scanpa.h"

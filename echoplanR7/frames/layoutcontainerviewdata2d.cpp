@@ -13,7 +13,7 @@
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"

@@ -8,7 +8,7 @@
 #include "session/views/view2ddata.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "paramsys/paramdoc.h"

@@ -8,7 +8,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"

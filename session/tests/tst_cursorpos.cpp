@@ -19,7 +19,7 @@
 #include "config/prefs.h"
 #include "config/scans/lscan.h"
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"

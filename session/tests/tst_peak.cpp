@@ -7,7 +7,7 @@
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/scans/scan_dgs.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "testsupport/capturedstderr.h"
 

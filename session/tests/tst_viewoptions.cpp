@@ -22,7 +22,7 @@
 #include "paramsys/itemselection.h"
 #include "config/prefs.h"
 #include "config/referenceascanlist.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_elements.h"
 #include "config/inspection/inspectionframeqty.h"

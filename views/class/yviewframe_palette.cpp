@@ -7,7 +7,7 @@
 
 #include "config/prefs.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "dorvutils/catchall.h"
 #include "enums/viewenums.h"
 #include "paramsys/prefs.h"

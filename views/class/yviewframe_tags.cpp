@@ -14,7 +14,7 @@
 #include "config/referenceascanlist.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scanlist.h"
 #include "enums/viewenums.h"
 #include "paramsys/system.h"

@@ -27,7 +27,7 @@
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_ift.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"

@@ -15,7 +15,7 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/paut.h"
 #include "config/scans/scan_dgs.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_ift.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"

@@ -7,7 +7,7 @@
 #include "config/config.h"
 #include "config/file.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scanlist.h"
 #include "enums/viewenums.h"

@@ -15,7 +15,7 @@
 #include "config/inspection/inspectionannotation.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/inspection/encoderframeqty.h"
 #include "config/inspection/encoderssetup.h"

@@ -8,7 +8,7 @@
 #include "config/curves/daccurvelist.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_dac.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "paramsys/transaction.h"
 #include "paramsys/watcher.h"
 #include "session/cursors/cursorpos.h"

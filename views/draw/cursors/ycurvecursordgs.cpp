@@ -11,7 +11,7 @@
 #include "config/filemeasurementspool.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_dgs.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"

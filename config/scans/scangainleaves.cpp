@@ -1,4 +1,4 @@
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 
 #include "config/curves/daccurvelist.h"
 #include "config/curves/dgscurvelist.h"
