@@ -6,7 +6,7 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/inspection/inspectioncontext.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/childnotfoundexception.h"

@@ -7,7 +7,7 @@
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/paramdoc.h"

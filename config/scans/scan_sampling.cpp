@@ -4,7 +4,7 @@
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/productreadings.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"
 #include "device/utacqfreqs.h"
 #include "device/utsubcircuit.h"

@@ -6,7 +6,7 @@
 #include "config/geometry/wedge.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/sscan.h"
 
 #include "paramsys/childnotfoundexception.h"

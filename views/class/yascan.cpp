@@ -16,7 +16,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/cumulators/singlecumulator.h"

@@ -6,7 +6,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"

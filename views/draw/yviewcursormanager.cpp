@@ -24,7 +24,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/steptypes.h"

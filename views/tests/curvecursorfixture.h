@@ -15,7 +15,7 @@
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/wizardtcgparams.h"
 #include "views/draw/cursors/ycurvecursordac.h"

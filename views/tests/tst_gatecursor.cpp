@@ -16,7 +16,7 @@
 #include "config/paut.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/wizardvelocityparams.h"

@@ -11,7 +11,7 @@
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"
 #include "datasource/slice/slice.h"

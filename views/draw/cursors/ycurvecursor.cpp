@@ -5,7 +5,7 @@
 #include "views/draw/ydraw2d.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "datasource/slice/slicelist.h"
 #include "paramsys/childnotfoundexception.h"

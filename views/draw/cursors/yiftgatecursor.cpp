@@ -5,7 +5,7 @@
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "dorvutils/catchall.h"

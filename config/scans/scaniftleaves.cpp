@@ -1,4 +1,4 @@
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 
 #include "config/geometry/devicesetupnotice.h"
 #include "config/scans/scan_elements.h"
