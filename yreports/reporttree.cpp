@@ -1,7 +1,7 @@
 #include "yreports/reporttree.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/wizardtcgparams.h"
 #include "paramsys/childnotfoundexception.h"

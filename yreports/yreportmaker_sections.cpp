@@ -46,7 +46,7 @@
 #include "config/scans/filtersselections.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scangainleaves.h"

@@ -48,7 +48,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectiondevice.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"

@@ -4,7 +4,7 @@
 #include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/part.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_elements.h"
 #include "config/geometry/prefscontext.h"
 #include "config/scans/wizardtcgparams.h"

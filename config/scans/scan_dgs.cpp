@@ -1,5 +1,5 @@
 #include "config/scans/scan_dgs.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"

@@ -17,7 +17,7 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_dgs.h"
 #include "device/utsubcircuit.h"
 

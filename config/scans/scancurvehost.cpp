@@ -5,7 +5,7 @@
 #include "config/curves/tcgcurvelist.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scangainleaves.h"

@@ -5,7 +5,7 @@
 #include "config/curves/tcgcurvelist.h"
 #include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
 #include "config/geometry/prefscontext.h"

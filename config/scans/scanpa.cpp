@@ -4,7 +4,7 @@
 #include "config/curves/tcgcurvelist.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/probe.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"

@@ -25,7 +25,7 @@
 #include "config/geometry/probemonocircular.h"
 #include "config/paut.h"
 #include "config/referenceascanlist.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"

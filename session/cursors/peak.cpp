@@ -6,7 +6,7 @@
 #include "config/curves/dgscurve.h"
 #include "config/curves/dgscurvelist.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/wizardtcgparams.h"

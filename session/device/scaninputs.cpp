@@ -6,7 +6,7 @@
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/pulsetype.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/filtersselections.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scangainleaves.h"

@@ -20,7 +20,7 @@
 #include "config/inspection/inspectionannotation.h"
 #include "config/prefs.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scangainleaves.h"

@@ -12,7 +12,7 @@
 #include "config/curves/tcgcurve.h"
 #include "config/curves/tcgcurvelist.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"

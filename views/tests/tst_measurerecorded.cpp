@@ -28,7 +28,7 @@
 #include "config/inspection/encoderstop.h"
 #include "config/prefs.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/wizardtcgparams.h"

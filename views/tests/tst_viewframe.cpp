@@ -19,7 +19,7 @@
 #include "config/filemeasurementspool.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scanlist.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/tree/childsheet.h"

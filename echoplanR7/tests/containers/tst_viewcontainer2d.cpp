@@ -15,7 +15,7 @@
 #include "config/curves/daccurvelist.h"
 #include "config/curves/tcgcurvelist.h"
 #include "config/geometry/part.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanpa.h"

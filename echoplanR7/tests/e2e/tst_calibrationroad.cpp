@@ -21,7 +21,7 @@
 #include "config/geometry/probelist.h"
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"

@@ -9,7 +9,7 @@
 #include "config/curves/daccurvelist.h"
 #include "config/curves/tcgcurvelist.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/wizardtcgparams.h"

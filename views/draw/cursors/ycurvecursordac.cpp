@@ -7,7 +7,7 @@
 #include "config/curves/daccurve.h"
 #include "config/curves/daccurvelist.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "paramsys/transaction.h"
 #include "paramsys/watcher.h"

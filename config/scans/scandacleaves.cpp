@@ -1,4 +1,4 @@
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 
 #include "config/scans/scangainleaves.h"
 
