@@ -29,7 +29,7 @@
 #include "config/scans/filtersettingselection.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
 

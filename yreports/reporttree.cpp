@@ -2,7 +2,7 @@
 
 #include "config/scans/scan.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"

@@ -18,7 +18,7 @@
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "device/utsubcircuit.h"
 
 #include "flc/error.h"

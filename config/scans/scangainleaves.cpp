@@ -6,7 +6,7 @@
 #include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scan_elements.h"
 #include "config/geometry/prefscontext.h"
 #include "config/scans/wizardtcgparams.h"

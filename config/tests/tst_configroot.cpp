@@ -26,7 +26,7 @@
 #include "config/paut.h"
 #include "config/referenceascanlist.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"

@@ -16,7 +16,7 @@
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/sscan.h"
 #include "config/scans/scangainleaves.h"

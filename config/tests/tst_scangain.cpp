@@ -22,7 +22,7 @@
 #include "config/scans/filtersettingselection.h"
 #include "config/scans/filtersselections.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"

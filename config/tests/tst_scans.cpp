@@ -24,7 +24,7 @@
 #include "config/scans/lscan.h"
 #include "config/scans/scan_addt.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"

@@ -7,7 +7,7 @@
 #include "config/curves/dgscurvelist.h"
 #include "config/scans/scan.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "paramsys/transaction.h"

@@ -6,7 +6,7 @@
 #include "config/curves/dgscurvelist.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "testsupport/capturedstderr.h"

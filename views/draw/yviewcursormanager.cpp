@@ -23,7 +23,7 @@
 #include "config/file.h"
 #include "config/scans/scan.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/slice/slicelist.h"

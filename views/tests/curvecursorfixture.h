@@ -13,7 +13,7 @@
 #include "config/curves/tcgcurvelist.h"
 #include "config/scans/scan.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_sampling.h"

@@ -14,7 +14,7 @@
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
 #include "config/paut.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"

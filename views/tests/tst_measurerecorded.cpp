@@ -29,7 +29,7 @@
 #include "config/prefs.h"
 #include "config/scans/scan.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/scan_paths.h"

@@ -10,7 +10,7 @@
 #include "config/file.h"
 #include "config/filemeasurementspool.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursorpos.h"

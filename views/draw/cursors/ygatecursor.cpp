@@ -20,7 +20,7 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/filemeasurementspool.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"

@@ -1,4 +1,4 @@
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scandacleaves.h"
 
 #include "config/geometry/probe.h"
