@@ -8,7 +8,7 @@
 #include "config/filelist.h"
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"

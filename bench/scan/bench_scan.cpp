@@ -18,7 +18,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectiondevice.h"
 #include "config/registerclasses.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"

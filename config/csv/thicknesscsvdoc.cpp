@@ -1,7 +1,7 @@
 #include "config/csv/thicknesscsvdoc.h"
 
 #include "config/file.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 
 #include "enums/catalogue.h"
 #include "paramsys/leaf.h"

@@ -3,7 +3,7 @@
 #include "config/geometry/probe.h"
 #include "config/scans/filtersselections.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 
 #include "paramsys/transaction.h"

@@ -5,7 +5,7 @@
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/part.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/geometry/prefscontext.h"
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"

@@ -13,7 +13,7 @@
 #include "config/scans/scan_addt.h"
 #include "config/scans/scandacleaves.h"
 #include "config/scans/scandgsleaves.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"

@@ -1,7 +1,7 @@
 // Where each beam of a scan leaves the wedge: its strip of the contact
 // surface, its points at the start and stop of the range, and its path
 // through the part with the rebounds on the part's surfaces.
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 
 #include "config/geometry/configcontext.h"

@@ -2,7 +2,7 @@
 // its probes, running the calculator, the adjustment for two probes on a
 // pipe, the channel check over the laws and the curve table the device gets.
 #include "config/geometry/configcontext.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/wizardtcgparams.h"

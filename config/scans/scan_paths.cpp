@@ -6,7 +6,7 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scaniftleaves.h"
 
 #include "paramsys/childnotfoundexception.h"

@@ -3,7 +3,7 @@
 #include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/productreadings.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"
 #include "device/utacqfreqs.h"

@@ -1,4 +1,4 @@
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 
 #include "config/geometry/configcontext.h"
 #include "config/geometry/part.h"

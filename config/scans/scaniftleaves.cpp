@@ -1,7 +1,7 @@
 #include "config/scans/scaniftleaves.h"
 
 #include "config/geometry/devicesetupnotice.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 

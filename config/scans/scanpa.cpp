@@ -5,7 +5,7 @@
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/probe.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"

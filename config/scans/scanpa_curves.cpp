@@ -5,7 +5,7 @@
 
 #include "config/curves/sizingcurve.h"
 #include "config/geometry/devicesetupnotice.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 

@@ -4,7 +4,7 @@
 // calibrations share.
 #include "config/scans/scanpa.h"
 
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 
 #include "paramsys/transaction.h"

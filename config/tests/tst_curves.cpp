@@ -17,7 +17,7 @@
 #include "config/geometry/probelist.h"
 #include "config/scans/scandacleaves.h"
 #include "config/scans/scandgsleaves.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/sscan.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scanpa.h"

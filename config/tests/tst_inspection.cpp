@@ -33,7 +33,7 @@
 #include "config/inspection/inspectionvoltage.h"
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"

@@ -26,7 +26,7 @@
 #include "config/inspection/sampling.h"
 #include "config/paut.h"
 #include "config/prefs.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"

@@ -23,7 +23,7 @@
 #include "config/prefs.h"
 #include "config/scans/conventional.h"
 #include "config/scans/lscan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"

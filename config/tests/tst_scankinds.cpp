@@ -24,7 +24,7 @@
 #include "config/scans/conventional.h"
 #include "config/scans/lscan.h"
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"

@@ -10,7 +10,7 @@
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/scans/lscan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scanlist.h"

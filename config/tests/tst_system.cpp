@@ -9,7 +9,7 @@
 #include "config/geometry/probelist.h"
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/tofd.h"
 

@@ -12,7 +12,7 @@
 #include "config/referenceascanlist.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"

@@ -9,7 +9,7 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/geometry/wedgeposition.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "i3d/measurementsvtk.h"
 #include "raycast/surface.h"

@@ -10,7 +10,7 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/prefs.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "flc/focallaw.h"
 #include "raycast/plane.h"

@@ -15,7 +15,7 @@
 #include "config/geometry/wedgepositionleaves.h"
 #include "config/prefs.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"

@@ -6,7 +6,7 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/geometry/probeleaves.h"
 #include "config/scans/filtersselections.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"

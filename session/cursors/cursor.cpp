@@ -13,7 +13,7 @@
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "dorvutils/catchall.h"

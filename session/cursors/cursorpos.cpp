@@ -14,7 +14,7 @@
 #include "config/geometry/wedgepositionleaves.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/sscan.h"

@@ -6,7 +6,7 @@
 
 #include "config/file.h"
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"

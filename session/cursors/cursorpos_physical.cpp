@@ -10,7 +10,7 @@
 #include "config/geometry/part.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionannotation.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"

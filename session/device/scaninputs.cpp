@@ -8,7 +8,7 @@
 #include "config/geometry/pulsetype.h"
 #include "config/scans/scandacleaves.h"
 #include "config/scans/filtersselections.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"

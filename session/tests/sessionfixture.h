@@ -23,7 +23,7 @@
 #include "config/inspection/inspectiondevice.h"
 #include "config/inspection/inspectionmaxframerate.h"
 #include "config/geometry/part.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"

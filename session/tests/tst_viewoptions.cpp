@@ -24,7 +24,7 @@
 #include "config/referenceascanlist.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/inspection/inspectionframeqty.h"
 #include "ylib/colorpalette.h"
 

@@ -4,7 +4,7 @@
 #include "views/process/viewlookups.h"
 
 #include "config/scans/lscan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanpa.h"

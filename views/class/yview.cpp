@@ -20,7 +20,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/inspection.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "datasource/steps/stepcreator.h"
 #include "dorvutils/exception.h"

@@ -20,7 +20,7 @@
 #include "config/inspection/encoderstop.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "datasource/steps/steptypes.h"
 #include "paramsys/breaker.h"

@@ -4,7 +4,7 @@
 #include "views/draw/colorstages.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"

@@ -4,7 +4,7 @@
 #include "views/class/framelookups.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"

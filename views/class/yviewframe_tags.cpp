@@ -13,7 +13,7 @@
 #include "config/referenceascan.h"
 #include "config/referenceascanlist.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scanlist.h"
 #include "enums/viewenums.h"

@@ -26,7 +26,7 @@
 #include "config/scans/lscan.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scan_paths.h"

@@ -15,7 +15,7 @@
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/lscan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"

@@ -5,7 +5,7 @@
 
 #include "views/class/ycalibrationcurveview.h"
 
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/sscan.h"
 #include "datasource/steps/extractorsettings.h"
 #include "session/session.h"

@@ -16,7 +16,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectiondevice.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"

@@ -14,7 +14,7 @@
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/encoderstop.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "enums/catalogue.h"
 #include "layout/xmlviewtypes.h"

@@ -1,6 +1,6 @@
 #include "views/class/kinds/ytcgcalibcurveview.h"
 
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"

@@ -4,7 +4,7 @@
 #include "views/draw/cursors/cursorhost.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanpa.h"

@@ -14,7 +14,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionannotation.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/inspection/encoderframeqty.h"

@@ -14,7 +14,7 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/breaker.h"

@@ -17,7 +17,7 @@
 #include "config/scans/lscan.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "datasource/slice/slicelist.h"
