@@ -9,7 +9,7 @@
 
 #include "config/config.h"
 #include "config/geometry/part.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"

@@ -26,7 +26,7 @@
 #include "vorl/vorl.h"
 #include "config/geometry/part.h"
 #include "config/registerclasses.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"

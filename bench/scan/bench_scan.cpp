@@ -19,7 +19,7 @@
 #include "config/inspection/inspectiondevice.h"
 #include "config/registerclasses.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/scanpa.h"

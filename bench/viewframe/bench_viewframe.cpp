@@ -38,7 +38,7 @@
 #include "config/inspection/inspectiondevice.h"
 #include "config/inspection/inspectionmaxframerate.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"

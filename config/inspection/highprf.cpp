@@ -1,7 +1,7 @@
 #include "config/inspection/highprf.h"
 
 #include "config/inspection/inspectioncontext.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 

@@ -4,7 +4,7 @@
 #include "config/scans/filtersselections.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"

@@ -1,7 +1,7 @@
 #include "config/scans/sampleaxis.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "paramsys/transaction.h"
 

@@ -2,7 +2,7 @@
 // surface, its points at the start and stop of the range, and its path
 // through the part with the rebounds on the part's surfaces.
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "config/geometry/configcontext.h"
 #include "config/geometry/part.h"

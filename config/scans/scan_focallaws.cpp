@@ -3,7 +3,7 @@
 // pipe, the channel check over the laws and the curve table the device gets.
 #include "config/geometry/configcontext.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/wizardtcgparams.h"
 

@@ -5,7 +5,7 @@
 #include "config/geometry/productreadings.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scaniftleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "device/utacqfreqs.h"
 #include "device/utsubcircuit.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/geometry/configcontext.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 
 #include "device/utsubcircuit.h"

@@ -5,7 +5,7 @@
 #include "config/scans/scandacleaves.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "device/ut.h"
 #include "device/utsubcircuit.h"

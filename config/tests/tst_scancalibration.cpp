@@ -27,7 +27,7 @@
 #include "config/scans/scandgsleaves.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"

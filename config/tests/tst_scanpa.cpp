@@ -12,7 +12,7 @@
 #include "config/scans/lscan.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/sscan.h"

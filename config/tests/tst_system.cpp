@@ -10,7 +10,7 @@
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/tofd.h"
 
 #include "device/list.h"

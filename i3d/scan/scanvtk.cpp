@@ -10,7 +10,7 @@
 #include "config/geometry/wedgeposition.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "i3d/measurementsvtk.h"
 #include "raycast/surface.h"
 #include "raycast/y3draycaster.h"

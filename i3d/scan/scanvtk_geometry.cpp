@@ -11,7 +11,7 @@
 #include "config/prefs.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "flc/focallaw.h"
 #include "raycast/plane.h"
 #include "raycast/y3draycaster.h"

@@ -16,7 +16,7 @@
 #include "config/prefs.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "i3d/measurementsvtk.h"

@@ -8,7 +8,7 @@
 #include "config/scans/filtersselections.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scanpa.h"

@@ -14,7 +14,7 @@
 #include "config/geometry/wedgepositionleaves.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "dorvutils/catchall.h"
 #include "enums/catalogue.h"

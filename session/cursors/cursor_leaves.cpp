@@ -9,7 +9,7 @@
 
 #include "config/scans/scan.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"

@@ -11,7 +11,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionannotation.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"
 #include "raycast/surface.h"

@@ -22,7 +22,7 @@
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/sscan.h"
 #include "paramsys/childnotfoundexception.h"

@@ -5,7 +5,7 @@
 #include "session/cursors/axisimpl.h"
 #include "session/views/viewhandle.h"
 
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "paramsys/unit.h"
 #include "ylib/ymath.h"

@@ -20,7 +20,7 @@
 #include "config/scans/lscan.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"
 #include "device/list.h"

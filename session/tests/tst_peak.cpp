@@ -8,7 +8,7 @@
 #include "config/geometry/probe.h"
 #include "config/scans/scandgsleaves.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "testsupport/capturedstderr.h"
 
 #include "paramsys/paramdoc.h"

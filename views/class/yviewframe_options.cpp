@@ -5,7 +5,7 @@
 
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/breaker.h"

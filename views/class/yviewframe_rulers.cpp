@@ -13,7 +13,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionannotation.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "device/ut.h"
 #include "enums/configenums.h"
 #include "enums/viewenums.h"

@@ -8,7 +8,7 @@
 #include "views/process/viewlookups.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "enums/viewenums.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"

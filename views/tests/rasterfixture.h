@@ -16,7 +16,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"
 #include "session/cursors/cursor.h"

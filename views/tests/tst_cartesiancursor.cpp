@@ -15,7 +15,7 @@
 #include "config/inspection/encoderstop.h"
 #include "config/inspection/materiallossvalue.h"
 #include "config/inspection/measvalue.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "datasource/slice/slice.h"
 

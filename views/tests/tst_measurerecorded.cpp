@@ -32,7 +32,7 @@
 #include "config/scans/scandgsleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/wizardtcgparams.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanpa.h"
 #include "dorvutils/storage.h"

@@ -12,7 +12,7 @@
 #include "config/inspection/encoderstart.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "paramsys/model.h"
 #include "paramsys/paramdoc.h"

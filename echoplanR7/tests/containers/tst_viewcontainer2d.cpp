@@ -16,7 +16,7 @@
 #include "config/curves/tcgcurvelist.h"
 #include "config/geometry/part.h"
 #include "config/scans/scandacleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"

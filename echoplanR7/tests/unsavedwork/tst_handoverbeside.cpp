@@ -15,7 +15,7 @@
 #include "config/inspection/encoderstop.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "enums/catalogue.h"
 #include "layout/xmlviewtypes.h"
 #include "paramsys/paramdoc.h"

@@ -8,7 +8,7 @@
 #include "config/file.h"
 #include "config/scans/scan.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scanlist.h"
 #include "enums/viewenums.h"
 #include "paramsys/childnotfoundexception.h"

@@ -7,7 +7,7 @@
 #include "config/config.h"
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "datasource/slice/samplesearch.h"
 #include "datasource/slice/slicelist.h"

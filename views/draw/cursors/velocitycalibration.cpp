@@ -7,7 +7,7 @@
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/wizardvelocityparams.h"
 #include "paramsys/transaction.h"

@@ -23,7 +23,7 @@
 #include "config/scans/scandgsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "datasource/slice/samplesearch.h"
 #include "datasource/slice/slicelist.h"

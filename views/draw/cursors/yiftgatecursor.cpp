@@ -6,7 +6,7 @@
 
 #include "config/scans/scan.h"
 #include "config/scans/scaniftleaves.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"

@@ -14,7 +14,7 @@
 #include "config/inspection/encoderstart.h"
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/encoderstop.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"

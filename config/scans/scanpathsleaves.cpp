@@ -1,4 +1,4 @@
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
