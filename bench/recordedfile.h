@@ -15,7 +15,7 @@
 #include "config/inspection/inspectionmaxframerate.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "dorvutils/storage.h"

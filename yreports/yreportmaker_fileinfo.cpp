@@ -13,7 +13,7 @@
 #include "config/inspection/inspectionmeasurementbar.h"
 #include "config/scans/scan.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/storage.h"
 #include "paramsys/leaf.h"

@@ -27,7 +27,7 @@
 #include "config/geometry/part.h"
 #include "config/registerclasses.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "datasource/extractors/extractor.h"

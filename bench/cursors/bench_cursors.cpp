@@ -50,7 +50,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scandacleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "datasource/slice/slicelist.h"

@@ -20,7 +20,7 @@
 #include "config/registerclasses.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/sscan.h"

@@ -2,7 +2,7 @@
 
 #include "config/scans/scan.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "paramsys/transaction.h"
 
 #include <cmath>

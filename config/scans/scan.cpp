@@ -17,7 +17,7 @@
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scandutycycle.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/scanpower.h"

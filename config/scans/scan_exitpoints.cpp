@@ -12,7 +12,7 @@
 #include "config/scans/sampleaxis.h"
 #include "config/geometry/prefscontext.h"
 
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 
 #include "raycast/y3draycaster.h"
 #include "paramsys/transform.h"

@@ -4,7 +4,7 @@
 #include "config/geometry/configcontext.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/wizardtcgparams.h"
 
 #include "config/curves/daccurvelist.h"

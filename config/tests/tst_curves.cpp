@@ -23,7 +23,7 @@
 #include "config/scans/scanpa.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"

@@ -29,7 +29,7 @@
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/prefs.h"

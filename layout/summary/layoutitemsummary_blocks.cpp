@@ -9,7 +9,7 @@
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/sscan.h"

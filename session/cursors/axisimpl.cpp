@@ -9,7 +9,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "paramsys/transaction.h"
 #include "paramsys/unit.h"
 #include "ylib/ymath.h"

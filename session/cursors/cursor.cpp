@@ -15,7 +15,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "dorvutils/catchall.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"

@@ -16,7 +16,7 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
 #include "paramsys/childnotfoundexception.h"

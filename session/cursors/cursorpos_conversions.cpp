@@ -8,7 +8,7 @@
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/tofd.h"
 #include "paramsys/transaction.h"
 #include "ylib/interpolation.h"

@@ -12,7 +12,7 @@
 #include "config/inspection/inspectionannotation.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/tofd.h"
 #include "raycast/surface.h"
 #include "raycast/y3draycaster.h"

@@ -23,7 +23,7 @@
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/sscan.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"

@@ -6,7 +6,7 @@
 #include "session/views/viewhandle.h"
 
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "paramsys/unit.h"
 #include "ylib/ymath.h"
 

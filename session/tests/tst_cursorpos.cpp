@@ -21,7 +21,7 @@
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/tofd.h"
 #include "device/list.h"
 #include "device/utlist.h"

@@ -17,7 +17,7 @@
 #include "config/scans/scandacleaves.h"
 #include "config/scans/scandgsleaves.h"
 #include "config/scans/scaniftleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/extractors/beamextractor.h"

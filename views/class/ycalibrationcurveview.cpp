@@ -6,7 +6,7 @@
 #include "config/scans/lscan.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/sscan.h"
 #include "datasource/cumulators/singlecumulator.h"

@@ -21,7 +21,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "datasource/steps/steptypes.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"

@@ -30,7 +30,7 @@
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"

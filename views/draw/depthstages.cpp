@@ -12,7 +12,7 @@
 #include "config/file.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"

@@ -16,7 +16,7 @@
 #include "config/scans/scandgsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "views/draw/cursors/ycurvecursordac.h"
 #include "views/draw/cursors/ycurvecursordgs.h"

@@ -17,7 +17,7 @@
 #include "config/scans/lscan.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/tofd.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"

@@ -33,7 +33,7 @@
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanpa.h"
 #include "dorvutils/storage.h"
 #include "session/cursors/cursor.h"

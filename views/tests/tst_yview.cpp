@@ -12,7 +12,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scaniftleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/tofd.h"
 #include "datasource/slice/slice.h"
 #include "datasource/steps/stepcreator.h"

@@ -13,7 +13,7 @@
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "paramsys/model.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/prefs.h"

@@ -17,7 +17,7 @@
 #include "config/geometry/part.h"
 #include "config/scans/scandacleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"

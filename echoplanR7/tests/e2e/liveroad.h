@@ -19,7 +19,7 @@
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/leaf.h"
 #include "paramsys/transaction.h"

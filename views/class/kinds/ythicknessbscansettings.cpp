@@ -8,7 +8,7 @@
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "datasource/slice/samplesearch.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/extractorsettings.h"

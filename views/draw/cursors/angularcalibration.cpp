@@ -6,7 +6,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanpa.h"
 #include "paramsys/transaction.h"
 

@@ -8,7 +8,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/wizardvelocityparams.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursorlist.h"

@@ -16,7 +16,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/inspection/encoderframeqty.h"
 #include "config/inspection/encoderssetup.h"
 #include "datasource/slice/slicelist.h"

@@ -6,7 +6,7 @@
 
 #include "config/scans/scan.h"
 #include "config/scans/scaniftleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "datasource/slice/slicelist.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"

@@ -24,7 +24,7 @@
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "datasource/slice/samplesearch.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/steptypes.h"

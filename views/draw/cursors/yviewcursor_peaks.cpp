@@ -19,7 +19,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/steptypes.h"
 #include "dorvutils/catchall.h"

@@ -15,7 +15,7 @@
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/encoderstop.h"
 #include "config/scans/scanpathsleaves.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"

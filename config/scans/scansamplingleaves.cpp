@@ -1,4 +1,4 @@
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 
 #include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
