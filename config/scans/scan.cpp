@@ -10,7 +10,7 @@
 #include "config/geometry/wedge.h"
 #include "config/scans/clipperpowerdissipation.h"
 #include "config/scans/filtersselections.h"
-#include "config/scans/scan_addt.h"
+#include "config/scans/scanaddtleaves.h"
 #include "config/scans/scandacleaves.h"
 #include "config/scans/scandgsleaves.h"
 #include "config/scans/scanelementsleaves.h"

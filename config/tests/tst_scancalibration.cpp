@@ -22,7 +22,7 @@
 #include "config/inspection/inspectionvoltage.h"
 #include "config/prefs.h"
 #include "config/scans/filtersselections.h"
-#include "config/scans/scan_addt.h"
+#include "config/scans/scanaddtleaves.h"
 #include "config/scans/scandacleaves.h"
 #include "config/scans/scandgsleaves.h"
 #include "config/scans/scanelementsleaves.h"

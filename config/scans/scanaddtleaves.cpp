@@ -1,4 +1,4 @@
-#include "config/scans/scan_addt.h"
+#include "config/scans/scanaddtleaves.h"
 
 #include "config/geometry/configcontext.h"
 #include "config/scans/scanpathsleaves.h"
