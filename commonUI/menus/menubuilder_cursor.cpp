@@ -6,6 +6,7 @@
 
 #include "config/file.h"
 #include "config/scans/scan.h"
+#include "config/scans/scaniftleaves.h"
 #include "dorvutils/exception.h"
 #include "paramsys/param.h"
 #include "paramsys/transaction.h"
