@@ -23,7 +23,8 @@ fi
 echoplan_build "$preset"
 # Headers compile alone: the precompiled headers hide a forgotten include from
 # the build. The developer build checks every library header; CI, on two
-# cores, those changed on the branch.
+# cores, those changed since the branch left main, and on main those changed
+# since the recorded base (.ci/checked-base).
 if [ "$preset" = dev ]; then
     scripts/check-headers.sh "build/$preset" --all
 else

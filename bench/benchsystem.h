@@ -9,8 +9,8 @@
 
 #include "config/config.h"
 #include "config/geometry/part.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "device/list.h"

@@ -213,6 +213,49 @@ function(echoplan_libraries_below out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
+# Fails the configure when a source under the library's folder is in none of
+# its SOURCES: a file that the folder's globs do not reach (a sub-folder the
+# list forgets, a folder inside a sub-folder that is globbed flat) would be
+# neither built nor checked. Tests, fuzz targets, folders with a build file of
+# their own and programs (a generator's main) belong to other targets.
+function(echoplan_check_sources_built name)
+  string(REGEX MATCH "(^|/)(tests|fuzz)(/|$)" in_tests "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(in_tests)
+    return()
+  endif()
+  set(listed)
+  foreach(s IN LISTS ARGN)
+    get_filename_component(s "${s}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    list(APPEND listed "${s}")
+  endforeach()
+  file(GLOB_RECURSE present CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(missing)
+  foreach(s IN LISTS present)
+    if(s MATCHES "(^|/)(tests|fuzz)/" OR "${CMAKE_CURRENT_SOURCE_DIR}/${s}" IN_LIST listed)
+      continue()
+    endif()
+    set(own FALSE)
+    get_filename_component(d "${s}" DIRECTORY)
+    while(d)
+      if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt")
+        set(own TRUE)
+        break()
+      endif()
+      get_filename_component(d "${d}" DIRECTORY)
+    endwhile()
+    file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/${s}" mains REGEX "^int main\\(")
+    if(NOT own AND NOT mains)
+      list(APPEND missing "${s}")
+    endif()
+  endforeach()
+  if(missing)
+    string(REPLACE ";" ", " missing "${missing}")
+    message(FATAL_ERROR "${name}: no target compiles ${missing} in ${CMAKE_CURRENT_SOURCE_DIR}: "
+      "the globs of its CMakeLists.txt do not reach them")
+  endif()
+endfunction()
+
 # echoplan_library(<name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...] [PCH <layer>])
 # One folder, one shared library. Shared, not static: classes that register
 # themselves from static initialisers would be dropped from an archive.
@@ -224,6 +267,7 @@ endfunction()
 function(echoplan_library name)
   cmake_parse_arguments(ARG "" "PCH" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
+  echoplan_check_sources_built(${name} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/libs>)

@@ -41,9 +41,11 @@ void File::load(const QString& path, bool readOnly)
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
     if (suffix != QLatin1String("utcfg") && suffix != QLatin1String("utdata"))
-        throw Exception(QStringLiteral("%1::load(%2) : Unsupported file type").arg(this->path(), path), 4);
+        throw Exception(QStringLiteral("%1::load(%2) : Unsupported file type").arg(this->path(), path),
+            Exception::SeverityMissing);
     if (!info.exists())
-        throw Exception(QStringLiteral("%1::load(%2) : No such file").arg(this->path(), path), 4);
+        throw Exception(QStringLiteral("%1::load(%2) : No such file").arg(this->path(), path),
+            Exception::SeverityMissing);
 
     param::Transaction guard(false);
     QString appVersion;
@@ -58,7 +60,7 @@ void File::load(const QString& path, bool readOnly)
             // An empty file (a copy that never began) holds no configuration
             // to parse: said so, not as a document that fails to parse.
             if (info.size() == 0)
-                throw Exception(QStringLiteral("Error when loading '%1' : the file is empty").arg(path), 4);
+                throw Exception(QStringLiteral("Error when loading '%1' : the file is empty").arg(path), Exception::SeverityMissing);
             d->storage.open(info.canonicalFilePath(),
                             info.isWritable() && !readOnly ? Storage::ReadWrite : Storage::ReadOnly);
         } catch (...) {
@@ -79,10 +81,11 @@ void File::load(const QString& path, bool readOnly)
         try {
             const QByteArray bytes = d->storage.value(QStringLiteral("config")).toByteArray();
             if (bytes.isEmpty())
-                throw Exception(QStringLiteral("empty configuration document"), 4);
+                throw Exception(QStringLiteral("empty configuration document"), Exception::SeverityMissing);
             configDoc.parse(bytes);
         } catch (const Exception&) {
-            throw Exception(QStringLiteral("Error when loading '%1' : cannot parse the file").arg(path), 4);
+            throw Exception(QStringLiteral("Error when loading '%1' : cannot parse the file").arg(path),
+                Exception::SeverityMissing);
         }
 
         const quint64 configVersion = storedVersion(d->storage, QStringLiteral("configFileVersion")).toULongLong();

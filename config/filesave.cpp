@@ -40,19 +40,19 @@ namespace {
 Exception copyFailure(const QString& path, const QString& cause = QString())
 {
     if (!cause.isEmpty())
-        return Exception(File::tr("Could not copy recording to %1: %2").arg(path, cause), 4);
-    return Exception(File::tr("Could not copy recording to %1. Disk might be write-protected or full.").arg(path), 4);
+        return Exception(File::tr("Could not copy recording to %1: %2").arg(path, cause), Exception::SeverityMissing);
+    return Exception(File::tr("Could not copy recording to %1. Disk might be write-protected or full.").arg(path), Exception::SeverityMissing);
 }
 
 Exception overwriteFailure(const QString& path, const QString& cause)
 {
-    return Exception(File::tr("Could not overwrite file %1: %2").arg(path, cause), 4);
+    return Exception(File::tr("Could not overwrite file %1: %2").arg(path, cause), Exception::SeverityMissing);
 }
 
 // A target that did not exist is not overwritten: it is not made.
 Exception newFileFailure(const QString& path, const QString& cause)
 {
-    return Exception(File::tr("Could not save file %1: %2").arg(path, cause), 4);
+    return Exception(File::tr("Could not save file %1: %2").arg(path, cause), Exception::SeverityMissing);
 }
 
 // A failure of the partial copy, which is hidden: said of the target the
@@ -144,7 +144,8 @@ void removeTmpRecordingFile(const QString& path)
 } // namespace
 
 File::SaveCancelled::SaveCancelled(const QString& path)
-    : Exception(File::tr("Saving %1 was cancelled; the file is as it was.").arg(path), 2)
+    : Exception(
+        File::tr("Saving %1 was cancelled; the file is as it was.").arg(path), Exception::SeverityMinor)
 {
 }
 
@@ -153,19 +154,17 @@ void File::save()
     param::Transaction guard(false);
     const QFileInfo own = value();
     if (own.fileName().isEmpty())
-        throw Exception(QStringLiteral("Could not save file: file has no name"), 5);
+        throw Exception(QStringLiteral("Could not save file: file has no name"), Exception::SeverityFatal);
     // A flush would go to the open file wherever it is now, or nowhere.
     if (isMovedOrDeleted())
         throw Exception(QStringLiteral("The file %1 was deleted or renamed after it was opened; nothing was saved. "
                                        "Save it with Save As.")
-                            .arg(own.filePath()),
-                        4);
+                            .arg(own.filePath()), Exception::SeverityMissing);
     const QString readOnly = readOnlyCause();
     if (!readOnly.isEmpty())
         throw Exception(tr("The file %1 cannot be written: %2. Nothing was saved; save it under another name with "
                            "Save As.")
-                            .arg(QDir::toNativeSeparators(own.filePath()), readOnly),
-                        4);
+                            .arg(QDir::toNativeSeparators(own.filePath()), readOnly), Exception::SeverityMissing);
     if (!d->storage.isOpen() && !own.exists()) {
         // A new file (or one started over from a stored state): its
         // container comes into being now.
@@ -225,7 +224,7 @@ void File::saveAs(const QString& path, bool switchToTarget)
     } else {
         throw Exception(QStringLiteral("Unsupported file extension: %1")
                             .arg(suffix.isEmpty() ? QStringLiteral("none (use .utdata or .utcfg)") : suffix),
-                        4);
+            Exception::SeverityMissing);
     }
     if (switchToTarget) {
         // Only now, with the target complete, does the open file let go.
@@ -286,9 +285,10 @@ void File::saveAsLiveRecording(const QFileInfo& target)
 {
     const QString recording = d->recording.filePath();
     if (recording.isEmpty())
-        throw Exception(QStringLiteral("There is no recording, nothing to save"), 3);
+        throw Exception(QStringLiteral("There is no recording, nothing to save"), Exception::SeverityError);
     if (d->recording.isOpen())
-        throw Exception(QStringLiteral("It seems the temp record file %1 is still in use").arg(recording), 4);
+        throw Exception(QStringLiteral("It seems the temp record file %1 is still in use").arg(recording),
+            Exception::SeverityMissing);
     const QString destination = target.absoluteFilePath();
     // A journal beside it means the final flush failed (a full disk): the
     // container has no index yet, and the journal gives it one.
@@ -435,10 +435,11 @@ void File::concludeTmpRecording() const
         }
         logger::error(QStringLiteral("In %1, exception: %2\nInspection.device points to \"%3\", device::UT list XML:\n%4")
                           .arg(where, e.message(), mConfig->inspection()->device()->value().value(), units));
-        throw Exception(tr("An unexpected software error occured. Logs about the error were recorded. Request support "
-                           "if the problem persists. (%1 from %2)")
-                            .arg(e.message(), where),
-                        5);
+        throw Exception(
+            tr("An unexpected software error occured. Logs about the error were recorded. Request support "
+               "if the problem persists. (%1 from %2)")
+                .arg(e.message(), where),
+            Exception::SeverityFatal);
     }
     d->recording.setValue(QStringLiteral("frameVersion"), QVariant::fromValue<uint>(uint(unit->frameVersion()->value().value())));
     d->recording.setValue(QStringLiteral("device"), param::ParamDoc(unit, param::ParamDoc::extended).toByteArray(-1));

@@ -71,7 +71,7 @@ void File::restoreState()
     VersionException::check(QStringLiteral("Session State"), version > UINT_MAX ? UINT_MAX : unsigned(version),
                             unsigned(currentConfigFileVersion));
     if (!settings.contains(kFile))
-        throw Exception(tr("No session found"), 4);
+        throw Exception(tr("No session found"), Exception::SeverityMissing);
     const QFileInfo stored(settings.value(kFile).toString());
 
     param::Transaction guard(false);
@@ -85,7 +85,8 @@ void File::restoreState()
         QDir().mkpath(folder);
         startAsNewFile(QDir(folder).filePath(stored.fileName()));
     } else {
-        throw Exception(tr("File not found") + QStringLiteral(": ") + stored.fileName(), 4);
+        throw Exception(
+            tr("File not found") + QStringLiteral(": ") + stored.fileName(), Exception::SeverityMissing);
     }
     const QByteArray config = settings.value(kConfig).toByteArray();
     if (!config.isEmpty()) {

@@ -6,7 +6,7 @@
 #include "config/geometry/probelist.h"
 #include "config/geometry/techniquemix.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/transaction.h"

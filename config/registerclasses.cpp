@@ -28,8 +28,8 @@
 #include "config/scans/conventional.h"
 #include "config/scans/filtersettingselection.h"
 #include "config/scans/lscan.h"
-#include "config/scans/scan_dac.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
 

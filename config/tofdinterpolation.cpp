@@ -30,7 +30,7 @@ interpolation::TofdParameters readTofdScan(const QString& fileName, const QStrin
         throw Exception(QCoreApplication::translate("zel::interpolation::InterpolantTOFD",
                             "%1 is not a TOFD scan, it has no TOFD depth axis")
                             .arg(scan->path()),
-            3);
+            Exception::SeverityError);
     return tofd->depthLaw();
 }
 

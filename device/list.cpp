@@ -72,7 +72,7 @@ List::List(param::Param* parent, const QString& name)
     if (!sManager->readiness().waitFor(true, deadline)) {
         deInit();
         sLocal = nullptr;
-        throw Exception(QStringLiteral("The device manager did not start"), 5);
+        throw Exception(QStringLiteral("The device manager did not start"), Exception::SeverityFatal);
     }
     Agent::refreshAll();
     PlatformFiller::fill(local);
@@ -100,7 +100,7 @@ List::~List()
 Device* List::local()
 {
     if (!sLocal)
-        throw Exception(QStringLiteral("No local device exist"), 2);
+        throw Exception(QStringLiteral("No local device exist"), Exception::SeverityMinor);
     return sLocal;
 }
 

@@ -44,7 +44,7 @@ void Manager::run()
     const Fault fault = gFault.load();
     try {
         if (fault == Fault::Throw)
-            throw Exception(QStringLiteral("device manager failed to start"), 5);
+            throw Exception(QStringLiteral("device manager failed to start"), Exception::SeverityFatal);
         Agent::createAgents(this);
     } catch (const Exception& e) {
         logger::error(QStringLiteral("Device manager: %1").arg(e.message()));

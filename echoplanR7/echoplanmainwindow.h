@@ -252,7 +252,6 @@ private:
     void showSavedRecording();
     // Calls a sheet-tab command by name, when the tab widget has it.
     void callSheets(const char* method);
-    void closeFileSteps();
     // Gives the windows of a session's files the session's sheets, bound
     // to the open files.
     void restoreSessionSheets(const YLayoutDoc& doc);

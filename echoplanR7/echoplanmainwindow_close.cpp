@@ -248,7 +248,7 @@ void restSessionOf(const QString& fileId, bool release)
 void discardRecordingsOf(const QStringList& fileIds)
 {
     for (const QString& id : fileIds) {
-        zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::askToSaveFiles"), [&] {
+        zel::logger::logExceptions(QStringLiteral("discardRecordingsOf"), [&] {
             {
                 Transaction guard(true);
                 if (!SaveFilesDialog::hasUnsavedRecording(id))

@@ -108,10 +108,12 @@ void EchoplanMainWindow::slotCursorChanged(QString fileId, QString cursorId)
             Transaction guard(true);
             zel::session::Session* session = sessionOfFile(fileId);
             if (!session)
-                throw zel::Exception(QStringLiteral("no open file %1").arg(fileId), 3);
+                throw zel::Exception(
+                    QStringLiteral("no open file %1").arg(fileId), zel::Exception::SeverityError);
             auto* cursor = dynamic_cast<zel::session::Cursor*>(session->findCursorOrAnnotation(cursorId));
             if (!cursor)
-                throw zel::Exception(QStringLiteral("no cursor %1 in %2").arg(cursorId, fileId), 3);
+                throw zel::Exception(QStringLiteral("no cursor %1 in %2").arg(cursorId, fileId),
+                    zel::Exception::SeverityError);
             mCursorBridges << new BridgeParamAndAction(cursor->locked(), action("cursorprop_lock"));
             mCursorBridges << new BridgeParamAndAction(cursor->color(), action("cursorprop_color"));
             if (auto* gate = dynamic_cast<zel::session::Gate*>(cursor))

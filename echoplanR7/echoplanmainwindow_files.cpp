@@ -174,7 +174,8 @@ void EchoplanMainWindow::addAndLoadFile(const QString& path, bool trialOnly)
     zel::param::ParamList* list = fileList();
     auto* file = dynamic_cast<zel::config::File*>(list->addChild());
     if (!file)
-        throw zel::Exception(QStringLiteral("EchoplanMainWindow::addAndLoadFile: the file list made no file"), 5);
+        throw zel::Exception(QStringLiteral("EchoplanMainWindow::addAndLoadFile: the file list made no file"),
+            zel::Exception::SeverityFatal);
     // A file added in this transaction leaves no trace when it is removed in
     // it: the list deletes what it never committed.
     try {
@@ -310,7 +311,8 @@ EchoplanMainWindow::StoredFileShown EchoplanMainWindow::showStoredFile(QString& 
         Transaction guard;
         zel::config::File* file = SaveFilesDialog::fileById(currentFileId());
         if (!file)
-            throw zel::Exception(tr("the file %1 left the file list").arg(currentFileId()), 3);
+            throw zel::Exception(
+                tr("the file %1 left the file list").arg(currentFileId()), zel::Exception::SeverityError);
         zel::config::Config* config = file->config();
         if (config->analysis()->value().value()) {
             if (config->isValid(reason)) {

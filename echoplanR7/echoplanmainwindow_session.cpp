@@ -106,7 +106,7 @@ bool EchoplanMainWindow::saveSession()
         }
         auto* tabs = qobject_cast<MainTabWidget*>(tabWidget());
         if (!tabs)
-            throw zel::Exception(tr("the window has no sheets"), 3);
+            throw zel::Exception(tr("the window has no sheets"), zel::Exception::SeverityError);
         YLayoutDoc doc = tabs->sessionDocument(sheetsByFile());
         doc.save(path);
         addRecentSession(path);

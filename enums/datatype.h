@@ -101,8 +101,6 @@ public:
 
     double first() const { return mFirst; }
     double second() const { return mSecond; }
-    void setFirst(double value) { mFirst = value; }
-    void setSecond(double value) { mSecond = value; }
 
     // "first,second", each with 15 significant digits so that a stored size
     // reads back unchanged.

@@ -25,7 +25,6 @@ public:
 
     vtkCylinderSource* outerWall() const { return mOuterWall; }
     vtkCylinderSource* innerWall() const { return mInnerWall; }
-    vtkConeSource* streamCone() const { return mStreamCone; }
 
 protected:
     void readPart(config::Part* part, PartExtent& extent) override;

@@ -17,7 +17,7 @@
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/encodertype.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "i3d/sceneconfig.h"
 #include "paramsys/childnotfoundexception.h"

@@ -60,7 +60,7 @@ zel::config::File* openFile(const QString& fileId)
 
 QString modeText(int mode)
 {
-    if (mode < 0 || mode > 6)
+    if (mode < Mode::WedgeView || mode > Mode::OverallView)
         mode = 0;
     return zel::enums::Model3D::DisplayMode::Value(mode).toUiString();
 }
@@ -214,7 +214,7 @@ void LayoutItemModel3D::setDisplayMode(int mode)
 {
     // A record's sub-type outside the modes (a damaged layout) shows the
     // first mode, as its title says; the option never holds an invalid value.
-    if (mode < 0 || mode > 6)
+    if (mode < Mode::WedgeView || mode > Mode::OverallView)
         mode = 0;
     if (mViewId.isEmpty()) {
         mDisplayMode = mode;

@@ -61,7 +61,6 @@ public:
     Model3DBox* measurementsBox() const { return mMeasurementsBox.get(); }
     int displayMode() const { return mDisplayMode; }
     bool isLookAround() const { return mLookAround; }
-    bool isPlanViewOnly() const { return mPlanViewOnly; }
 
 public slots:
     void sessionListChanged();

@@ -8,7 +8,7 @@
 #include "config/filelist.h"
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
@@ -74,7 +74,7 @@ void LayoutItemModel3D::applyModeAvailability(ViewOptions3dModel* o)
     Transaction guard;
     mDisplayMode = o->displayMode()->value().toInt();
     o->dimension()->setEnabled(false);
-    const int m = mDisplayMode >= 0 && mDisplayMode <= 6 ? mDisplayMode : 4;
+    const int m = mDisplayMode >= Mode::WedgeView && mDisplayMode <= Mode::OverallView ? mDisplayMode : 4;
     // Wedge, Probe, Plan, Beam, Part, Geometry, Overall.
     makeAvailable(o->viewOrientation(), "nnnyyyy", m);
     makeAvailable(o->part(), "nnnynyy", m);
@@ -107,7 +107,8 @@ void LayoutItemModel3D::applyModeDefaults(ViewOptions3dModel* o)
         o->displayMode()->setEnabled(false);
     const int mode = o->displayMode()->value().toInt();
     // A mode outside the table starts as a Probe View, then a Part View.
-    const QList<int> columns = mode >= 0 && mode <= 6 ? QList<int>{ mode } : QList<int>{ 1, 4 };
+    const QList<int> columns
+        = mode >= Mode::WedgeView && mode <= Mode::OverallView ? QList<int> { mode } : QList<int> { 1, 4 };
     for (int m : columns) {
         if (m == 2)
             o->viewOrientation()->setValue(Orientation::Value(Orientation::Top));
@@ -186,7 +187,7 @@ void LayoutItemModel3D::refreshBoxes(View3dModel* entry)
 
     if (o->displayMode()->value().toInt() != mDisplayMode) {
         applyModeAvailability(o);
-        const int m = mDisplayMode >= 0 && mDisplayMode <= 6 ? mDisplayMode : 0;
+        const int m = mDisplayMode >= Mode::WedgeView && mDisplayMode <= Mode::OverallView ? mDisplayMode : 0;
         entry->title()->setValue(
             zel::BaseType<QString>(zel::enums::Model3D::DisplayMode::Value(m).toUiString()));
     }

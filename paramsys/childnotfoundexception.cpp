@@ -6,7 +6,8 @@ namespace zel {
 namespace param {
 
 ChildNotFoundException::ChildNotFoundException(const QString& message)
-    : Exception(message, 2), mStoredMessage(message)
+    : Exception(message, Exception::SeverityMinor)
+    , mStoredMessage(message)
 {
 }
 
@@ -16,7 +17,10 @@ ChildNotFoundException::ChildNotFoundException(const QString& message, Severity 
 }
 
 ChildNotFoundException::ChildNotFoundException(const Param* param, const QString& name)
-    : Exception(QString(), 2), mParam(param), mName(name), mPath(param ? param->path() : QString())
+    : Exception(QString(), Exception::SeverityMinor)
+    , mParam(param)
+    , mName(name)
+    , mPath(param ? param->path() : QString())
 {
 }
 

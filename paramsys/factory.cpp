@@ -17,9 +17,9 @@ void Factory::Register(const QString& className, Creator creator)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     if (mTable.contains(className))
-        throw Exception(QStringLiteral("ParamFactory::Register<") + className +
-                            QStringLiteral(">(), class name already registered."),
-                        3);
+        throw Exception(QStringLiteral("ParamFactory::Register<") + className
+                + QStringLiteral(">(), class name already registered."),
+            Exception::SeverityError);
     mTable.insert(className, creator);
 }
 
@@ -33,12 +33,13 @@ Param* Factory::newInstance(Param* parent, const QString& name, const QString& c
     }
     if (!creator)
         throw Exception(
-            QStringLiteral("FactoryT<%4>::newInstance(parent:%1, new object name:%2, class: %3) no such class \"%3\"\n"
-                           "ERROR: Make sure class %3 is registered with the param factory during your module init "
-                           "(ex: Config::Init())")
+            QStringLiteral(
+                "FactoryT<%4>::newInstance(parent:%1, new object name:%2, class: %3) no such class \"%3\"\n"
+                "ERROR: Make sure class %3 is registered with the param factory during your module init "
+                "(ex: Config::Init())")
                 .arg(parent ? parent->objectName() : QStringLiteral("no parent"),
-                     name.isNull() ? QStringLiteral("unnamed") : name, className, mBaseName),
-            5);
+                    name.isNull() ? QStringLiteral("unnamed") : name, className, mBaseName),
+            Exception::SeverityFatal);
     return creator(parent, name);
 }
 

@@ -26,8 +26,6 @@ public:
     ParamList* list() const { return mList.data(); }
     void setList(ParamList* list);
     const QString& requestedName() const { return mRequested; }
-    bool allowsEmpty() const { return mAllowEmpty; }
-    bool acceptsUnlisted() const { return mAcceptUnlisted; }
 
     // The selected item; throws ChildNotFoundException when the list is gone,
     // no item has the value's name, or the item is dying.
@@ -75,7 +73,6 @@ public:
     // Whether an item may be selected: not null and its name a valid text.
     // Typed selections narrow it to their item class.
     virtual bool isSelectable(const Param* item) const;
-    bool isItemValid(Param* item) const { return isSelectable(item); }
 
     static const QString& staticClassName();
     static const QString& staticClassTag();

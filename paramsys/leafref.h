@@ -56,8 +56,6 @@ public:
     const QString& uiName() const { return mUiName; }
     // Views read the name again: the leaf is marked affected when it changed.
     void setUiName(const QString& name);
-    bool removesWithTarget() const { return mRemoveWithTarget; }
-    bool isUiDisabled() const { return mUiDisabled; }
 
     // --- Param ---
     QString uiNameShort() const override;

@@ -184,7 +184,7 @@ template <class T> LeafT<T>::~LeafT()
 template <class T> void LeafT<T>::forceUiUnit(const Unit& unit)
 {
     if (mUiLeaf == this || !mUiLeaf)
-        throw Exception(path() + QStringLiteral(" has no LeafUI instance"), 5);
+        throw Exception(path() + QStringLiteral(" has no LeafUI instance"), Exception::SeverityFatal);
     if constexpr (Value::kind != LeafKind::Enumeration)
         leafui::forceUnit<T>(mUiLeaf, unit);
 }

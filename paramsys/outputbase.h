@@ -49,7 +49,6 @@ protected:
     void setDirty(bool dirty) { mDirty = dirty; }
     // Why the last recalculation failed; reported by validation while dirty.
     void setFailureText(const QString& text) const { mFailureText = text; }
-    const QString& failureText() const { return mFailureText; }
 
 private:
     mutable QString mFailureText;

@@ -226,11 +226,11 @@ const QStringList& Param::typeStrings()
     return strings;
 }
 
-Param::BadCastException::BadCastException(const QObject* object, const QString& typeName,
-                                          const QString& prefix, const QString& suffix)
+Param::BadCastException::BadCastException(
+    const QObject* object, const QString& typeName, const QString& prefix, const QString& suffix)
     : Exception(QStringLiteral("%1%2, can't be casted as a %3%4")
                     .arg(prefix, object ? object->objectName() : QString(), typeName, suffix),
-                5)
+        Exception::SeverityFatal)
 {
 }
 
@@ -382,10 +382,11 @@ void Param::moveChildToEnd(const Param& child)
 {
     const int index = d->children.indexOf(const_cast<Param*>(&child));
     if (index < 0 || child.d->parent != this)
-        throw Exception(QStringLiteral("%1 param \"%2\" is not a direct child of \"this\" (%3)\n")
-                            .arg(QStringLiteral("void zel::param::Param::moveChildToEnd(const zel::param::Param&)"),
-                                 child.path(), path()),
-                        5);
+        throw Exception(
+            QStringLiteral("%1 param \"%2\" is not a direct child of \"this\" (%3)\n")
+                .arg(QStringLiteral("void zel::param::Param::moveChildToEnd(const zel::param::Param&)"),
+                    child.path(), path()),
+            Exception::SeverityFatal);
     d->children.move(index, d->children.size() - 1);
 }
 
@@ -433,8 +434,9 @@ bool Param::isInBranchOf(const Param* branchRoot) const
 Param* Param::parentOrThrow()
 {
     if (!d->parent)
-        throw Exception(path() + QStringLiteral(".parent<>() ") + objectName() + QStringLiteral(" has no parent"),
-                        3);
+        throw Exception(
+            path() + QStringLiteral(".parent<>() ") + objectName() + QStringLiteral(" has no parent"),
+            Exception::SeverityError);
     return d->parent;
 }
 
@@ -499,9 +501,9 @@ Param* Param::nearest(const QString& name, int depth) const
     const Param* p = this;
     for (;;) {
         if (!p->d->parent)
-            throw Exception(p->path() + QStringLiteral(".parent<>() ") + p->objectName() +
-                                QStringLiteral(" has no parent"),
-                            3);
+            throw Exception(p->path() + QStringLiteral(".parent<>() ") + p->objectName()
+                    + QStringLiteral(" has no parent"),
+                Exception::SeverityError);
         Param* parent = p->d->parent;
         if (Param* found = parent->findChild(name, depth))
             return found;
@@ -652,7 +654,8 @@ void Param::addDependency(Param* dependency)
 {
     Transaction guard(true);
     if (!dependency)
-        throw Exception(path() + QStringLiteral(".addDependency(NULL) invalid argument"), 5);
+        throw Exception(
+            path() + QStringLiteral(".addDependency(NULL) invalid argument"), Exception::SeverityFatal);
     if (d->dependencies.contains(dependency))
         return;
     // A cycle would make the change notification recurse without end. It
@@ -662,7 +665,7 @@ void Param::addDependency(Param* dependency)
     if (dependency == this || (!d->dependents.isEmpty() && dependency->dependsTransitivelyOn(this)))
         throw Exception(QStringLiteral("%1.addDependency(%2) refused: the dependency would close a cycle")
                             .arg(path(), dependency->path()),
-                        5);
+            Exception::SeverityFatal);
     // The two sides are kept in pairs: absent from one, absent from both.
     d->dependencies.append(dependency);
     dependency->d->dependents.append(this);

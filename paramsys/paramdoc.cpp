@@ -117,17 +117,17 @@ void ParamDoc::load(const QString& fileName)
     if (name.isNull())
         name = QFileDialog::getOpenFileName(nullptr, trDoc("Load XML file."), QString(), QStringLiteral("*.xml"));
     if (name.isEmpty())
-        throw Exception(trDoc("No Parameter file specified."), 3);
+        throw Exception(trDoc("No Parameter file specified."), Exception::SeverityError);
     const QFileInfo info(name);
     if (!info.exists())
-        throw Exception(trDoc("Parameter file %1 doesn't exist.").arg(name), 3);
+        throw Exception(trDoc("Parameter file %1 doesn't exist.").arg(name), Exception::SeverityError);
     if (!info.isFile())
-        throw Exception(trDoc("Entry %1 not a file.").arg(name), 3);
+        throw Exception(trDoc("Entry %1 not a file.").arg(name), Exception::SeverityError);
     if (!info.isReadable())
-        throw Exception(trDoc("Parameter file %1 is not readable.").arg(name), 3);
+        throw Exception(trDoc("Parameter file %1 is not readable.").arg(name), Exception::SeverityError);
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(trDoc("Parameter file %1 could not be opened.").arg(name), 3);
+        throw Exception(trDoc("Parameter file %1 could not be opened.").arg(name), Exception::SeverityError);
     QString message;
     int line = 0;
     int column = 0;
@@ -139,7 +139,7 @@ void ParamDoc::load(const QString& fileName)
         std::fflush(stderr);
         throw Exception(trDoc("Parameter file %1 XML parsing error: %2 at %3:%4.")
                             .arg(name, message, QString::number(line), QString::number(column)),
-                        4);
+            Exception::SeverityMissing);
     }
     mRoot = nullptr;
     mRole = unknown;
@@ -152,9 +152,10 @@ ParamDoc& ParamDoc::parse(const QByteArray& bytes)
     int line = 0;
     int column = 0;
     if (!setContent(bytes, &message, &line, &column))
-        throw Exception(QStringLiteral("ParamDoc: while parsing XML byte array, error: %1 at line:%2, col:%3.")
-                            .arg(message, QString::number(line), QString::number(column)),
-                        4);
+        throw Exception(
+            QStringLiteral("ParamDoc: while parsing XML byte array, error: %1 at line:%2, col:%3.")
+                .arg(message, QString::number(line), QString::number(column)),
+            Exception::SeverityMissing);
     mRoot = nullptr;
     mRole = roleOf(*this);
     mFromThisProcess = false;
@@ -185,9 +186,10 @@ void ParamDoc::checkElementNames() const
         if (element.isNull())
             continue;
         if (!Param::isValidElementName(element.tagName()))
-            throw Exception(trDoc("Cannot save the parameter document: \"%1\" is not a valid XML element name (%2).")
-                                .arg(element.tagName(), elementPath(element)),
-                            3);
+            throw Exception(
+                trDoc("Cannot save the parameter document: \"%1\" is not a valid XML element name (%2).")
+                    .arg(element.tagName(), elementPath(element)),
+                Exception::SeverityError);
         for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
             pending.append(child);
     }

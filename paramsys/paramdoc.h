@@ -61,10 +61,6 @@ public:
     static RoleE roleOf(const QDomNode& node);
     static bool structurallyEqual(const QDomNode& a, const QDomNode& b);
 
-    // Whether this document was saved from a live branch of this process (the
-    // only documents whose "dependentsAddr" may be honoured on restore).
-    bool isFromThisProcess() const { return mFromThisProcess; }
-
 private:
     // Throws when an element name is not a valid XML name.
     void checkElementNames() const;

@@ -84,7 +84,8 @@ Param* ParamList::addNamedChild(const QString& name, const QString& className)
     }
     endChildrenChange();
     if (!item)
-        throw Exception(path() + QStringLiteral(".addChild(") + name + QStringLiteral(") failed"), 5);
+        throw Exception(path() + QStringLiteral(".addChild(") + name + QStringLiteral(") failed"),
+            Exception::SeverityFatal);
     return item;
 }
 
@@ -116,15 +117,16 @@ QString ParamList::uniqueChildName(QString nameBase)
 void ParamList::addChild(Param* item)
 {
     if (!item)
-        throw Exception(path() + QStringLiteral(".addChild(NULL) invalid argument: NULL"), 5);
+        throw Exception(
+            path() + QStringLiteral(".addChild(NULL) invalid argument: NULL"), Exception::SeverityFatal);
     if (item->parentParam())
-        throw Exception(path() + QStringLiteral(".addChild(") + item->path() +
-                            QStringLiteral(") child already has a parent, cannot add."),
-                        5);
+        throw Exception(path() + QStringLiteral(".addChild(") + item->path()
+                + QStringLiteral(") child already has a parent, cannot add."),
+            Exception::SeverityFatal);
     if (item->isDying())
-        throw Exception(path() + QStringLiteral(".addChild(") + item->path() +
-                            QStringLiteral(") child is dying, cannot add."),
-                        5);
+        throw Exception(path() + QStringLiteral(".addChild(") + item->path()
+                + QStringLiteral(") child is dying, cannot add."),
+            Exception::SeverityFatal);
     Transaction guard(false);
     beginChildrenChange();
     item->setParentParam(this);
@@ -137,14 +139,15 @@ void ParamList::removeChild(Param* item)
 {
     Transaction guard(false);
     if (children().isEmpty())
-        throw Exception(path() + QStringLiteral(".removeChild called when list is empty"), 5);
+        throw Exception(
+            path() + QStringLiteral(".removeChild called when list is empty"), Exception::SeverityFatal);
     if (!item)
         item = children().last();
     // Checked first: a parameter of another owner must not end on death row.
     if (!children().contains(item))
-        throw Exception(path() + QStringLiteral(".removeChild(") + item->objectName() +
-                            QStringLiteral(") child not found"),
-                        5);
+        throw Exception(path() + QStringLiteral(".removeChild(") + item->objectName()
+                + QStringLiteral(") child not found"),
+            Exception::SeverityFatal);
     item->putOnDeathRow();
     uncacheName(item->objectName());
     childList().removeAll(item);
@@ -190,16 +193,18 @@ Param* ParamList::replaceChild(Param* item, const QString& className)
 {
     Transaction guard(false);
     if (children().isEmpty())
-        throw Exception(path() + QStringLiteral(".replaceChild called when list is empty"), 5);
+        throw Exception(
+            path() + QStringLiteral(".replaceChild called when list is empty"), Exception::SeverityFatal);
     if (!item)
-        throw Exception(QStringLiteral("%1.replaceChild(\"NULL\") invalid argument").arg(path()), 5);
+        throw Exception(QStringLiteral("%1.replaceChild(\"NULL\") invalid argument").arg(path()),
+            Exception::SeverityFatal);
     if (item->className() == className)
         return item;
     const int position = children().indexOf(item);
     if (position < 0)
-        throw Exception(path() + QStringLiteral(".replaceChild(") + item->objectName() +
-                            QStringLiteral(") child not found"),
-                        5);
+        throw Exception(path() + QStringLiteral(".replaceChild(") + item->objectName()
+                + QStringLiteral(") child not found"),
+            Exception::SeverityFatal);
     Param* fresh = addNamedChild(item->objectName(), className);
     if (!fresh)
         return nullptr;
@@ -359,7 +364,8 @@ Param* ParamList::applyElementToChild(const QDomElement& element, Param* item)
 {
     Factory* factory = itemFactory();
     if (!factory)
-        throw Exception(path() + QStringLiteral(".applyElementToChild but no param factory to help"), 5);
+        throw Exception(path() + QStringLiteral(".applyElementToChild but no param factory to help"),
+            Exception::SeverityFatal);
     const QString classAttribute = QStringLiteral("class");
     QString cls;
     if (element.hasAttribute(classAttribute))

@@ -62,7 +62,6 @@ public:
     int count() const { return children().size(); }
     bool hasChild(const QString& name) const;
     QList<Param*> deathRowChildren() const;
-    const QList<Param*>& committedItems() const { return mCommittedItems; }
     void sortChildrenByName();
     unsigned minQty() const { return mMinQty; }
     unsigned maxQty() const { return mMaxQty; }

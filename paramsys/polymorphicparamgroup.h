@@ -48,7 +48,7 @@ public:
     {
         throw Exception(QStringLiteral("%1 no class defined for enum value \"%2\"")
                             .arg(QString::fromUtf8(signature), value.toString()),
-                        5);
+            Exception::SeverityFatal);
     }
 
     // The element carries the concrete class name in "class".
@@ -123,15 +123,16 @@ public:
             Group* group = this->template parent<Group>();
             Param* owner = group->parentParam();
             if (!owner)
-                throw Exception(group->path() + QStringLiteral(".parent<>() ") + group->objectName() +
-                                    QStringLiteral(" has no parent"),
-                                3);
+                throw Exception(group->path() + QStringLiteral(".parent<>() ") + group->objectName()
+                        + QStringLiteral(" has no parent"),
+                    Exception::SeverityError);
             // Only a list can replace one of its items.
             auto* list = dynamic_cast<ParamList*>(owner);
             if (!list)
-                throw Exception(group->path() + QStringLiteral(" is not held by a parameter list, its type "
-                                                               "cannot change"),
-                                3);
+                throw Exception(group->path()
+                        + QStringLiteral(" is not held by a parameter list, its type "
+                                         "cannot change"),
+                    Exception::SeverityError);
             const QString& name = Group::classNameOf(v);
             list->replaceChild(group, name);
             return true;

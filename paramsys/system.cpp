@@ -107,9 +107,9 @@ Param* System::defaultFile()
 {
     System* system = gInstance.load();
     if (!system)
-        throw Exception(QStringLiteral("there is no param::System instance!!"), 5);
+        throw Exception(QStringLiteral("there is no param::System instance!!"), Exception::SeverityFatal);
     if (!system->mFiles || system->mFiles->children().isEmpty())
-        throw Exception(QStringLiteral("there is no defaultFile!!"), 5);
+        throw Exception(QStringLiteral("there is no defaultFile!!"), Exception::SeverityFatal);
     return system->mFiles->children().first();
 }
 

@@ -100,8 +100,9 @@ transactionPrivate::UndoStack* stackOrThrow(Param& branch, const char* signature
 {
     transactionPrivate::UndoStack* stack = findStack(&branch);
     if (!stack)
-        throw Exception(QStringLiteral("%1 %2 is not \"undo\" enabled").arg(QLatin1String(signature), branch.path()),
-                        5);
+        throw Exception(
+            QStringLiteral("%1 %2 is not \"undo\" enabled").arg(QLatin1String(signature), branch.path()),
+            Exception::SeverityFatal);
     return stack;
 }
 
@@ -185,7 +186,9 @@ void Transaction::release() noexcept
 bool Transaction::validateAndCommitOrCancel()
 {
     if (!isActive(false))
-        throw Exception(QStringLiteral("Transaction::validateAndCommitOrCancel() called outside the transaction"), 5);
+        throw Exception(
+            QStringLiteral("Transaction::validateAndCommitOrCancel() called outside the transaction"),
+            Exception::SeverityFatal);
     QString reason(QLatin1String(""));
     return commitIfValid(reason, true);
 }
@@ -193,7 +196,8 @@ bool Transaction::validateAndCommitOrCancel()
 bool Transaction::finish(QString& reason)
 {
     if (!isActive(false))
-        throw Exception(QStringLiteral("Transaction::finish() called outside the transaction"), 5);
+        throw Exception(
+            QStringLiteral("Transaction::finish() called outside the transaction"), Exception::SeverityFatal);
     // The validation writes its reason only into a string that is not null.
     reason = QLatin1String("");
     return commitIfValid(reason, true);
@@ -202,7 +206,9 @@ bool Transaction::finish(QString& reason)
 bool Transaction::commitOrRollBackQuietly()
 {
     if (!isActive(false))
-        throw Exception(QStringLiteral("Transaction::commitOrRollBackQuietly() called outside the transaction"), 5);
+        throw Exception(
+            QStringLiteral("Transaction::commitOrRollBackQuietly() called outside the transaction"),
+            Exception::SeverityFatal);
     if (affectedSet().isEmpty())
         return true;
     QString reason(QLatin1String(""));
@@ -490,10 +496,11 @@ void Transaction::removeAffected(Param* param)
 bool Transaction::isAffected(const Param* param)
 {
     if (!isActive(false))
-        throw Exception(QStringLiteral("\"param::Transaction\" cannot hand out affected list to thread \"%1\" because "
-                                       "it is not in transaction.")
-                            .arg(QThread::currentThread()->objectName()),
-                        5);
+        throw Exception(
+            QStringLiteral("\"param::Transaction\" cannot hand out affected list to thread \"%1\" because "
+                           "it is not in transaction.")
+                .arg(QThread::currentThread()->objectName()),
+            Exception::SeverityFatal);
     return affectedSet().contains(param);
 }
 
@@ -554,10 +561,12 @@ void Transaction::disableUndoOnBranch(Param& branch)
     Transaction guard(false);
     transactionPrivate::UndoStack* stack = findStack(&branch);
     if (!stack)
-        throw Exception(QStringLiteral("%1 branch %2 was not found in the undo stacks list")
-                            .arg(QStringLiteral("static void zel::param::Transaction::disableUndoOnBranch(zel::param::Param&)"),
-                                 branch.path()),
-                        5);
+        throw Exception(
+            QStringLiteral("%1 branch %2 was not found in the undo stacks list")
+                .arg(QStringLiteral(
+                         "static void zel::param::Transaction::disableUndoOnBranch(zel::param::Param&)"),
+                    branch.path()),
+            Exception::SeverityFatal);
     auto& stacks = undoStacks();
     for (auto it = stacks.begin(); it != stacks.end(); ++it) {
         if (it->get() == stack) {

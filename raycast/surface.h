@@ -24,7 +24,6 @@ public:
     QVector3D axisPoint(const QVector3D& p) const { return center(p); }
 
     bool isInside() const { return mInside; }
-    void setInside(bool inside) { mInside = inside; }
 
     static float noHit();
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Compiles each header changed since the merge-base with main alone
+# Compiles each header changed since the branch left main alone
 # (-fsyntax-only, with the flags of a unit that includes it or of its folder,
 # read from the build's compile_commands.json, precompiled headers left out), so that a header that
 # forgets an include fails here and not only in a build without precompiled
@@ -8,8 +8,10 @@
 # BUILD_DIR defaults to build/dev. With --all: every library header (tests,
 # fuzz targets and the tool folders left out). Without headers: the tracked
 # and untracked headers changed since ECHOPLAN_HEADER_BASE (default: the
-# merge-base of HEAD with main, or origin/main). ECHOPLAN_HEADER_JOBS sets the parallel compiles
-# (default: nproc).
+# merge-base of HEAD with main, or origin/main; on main itself, the base
+# recorded in .ci/checked-base). ECHOPLAN_HEADER_JOBS sets the parallel
+# compiles (default: nproc). A header no unit of the build gives flags to
+# fails: it is not passed unchecked.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -28,9 +30,9 @@ elif [ $# -gt 0 ]; then
     headers=("$@")
 else
     source "$root/scripts/common.sh"
-    base="${ECHOPLAN_HEADER_BASE:-$(echoplan_branch_base)}"
+    base="${ECHOPLAN_HEADER_BASE:-$(echoplan_check_base)}"
     if [ -z "$base" ]; then
-        echo "check-headers: no merge-base with main: nothing checked"
+        echo "check-headers: no merge-base with main and no recorded base: nothing checked"
         exit 0
     fi
     mapfile -t headers < <({ git diff --name-only --diff-filter=d "$base" -- '*.h'
@@ -104,7 +106,15 @@ for h in headers:
             chosen = (anywhere or cands)[0]
         d = os.path.dirname(d)
     if chosen is None:
-        print(f"skip\t{h}\tno unit of its folder in the build")
+        # A folder of sub-folders only (commonUI/guardedcall.h): a unit that
+        # includes the header, else one of the folders inside it, which are
+        # the same library.
+        here = os.path.dirname(path)
+        anywhere = [c for cs in units.values() for c in cs if includes(c[0], name)]
+        inside = [c for k, cs in sorted(units.items()) if k.startswith(here + os.sep) for c in cs]
+        chosen = (anywhere or inside or [None])[0]
+    if chosen is None:
+        print(f"none\t{h}\tno unit of the build in or around its folder to take the flags from")
         continue
     _, directory, args = chosen
     # A unit that only includes the header: a header compiled as the main
@@ -125,10 +135,12 @@ check_one() {
 export -f check_one
 export failures_file="$failures"
 
+# A header that cannot be compiled is not passed: it fails with its reason.
 checked=0
 while IFS=$'\t' read -r kind h rest; do
-    if [ "$kind" = skip ]; then
-        echo "check-headers: skipped $h ($rest)"
+    if [ "$kind" = none ]; then
+        echo "check-headers: $h is not checked: $rest"
+        echo "$h" >>"$failures"
     else
         checked=$((checked + 1))
     fi
@@ -138,5 +150,5 @@ grep $'^check\t' "$commands" | cut -f2- | tr '\n' '\0' \
         bash -c 'IFS=$'"'"'\t'"'"' read -r h path dir cmd <<<"$1"; check_one "$h" "$path" "$dir" "$cmd"' _
 
 bad=$(wc -l <"$failures")
-echo "check-headers: $checked header(s) compiled alone, $bad not self-contained"
+echo "check-headers: $checked header(s) compiled alone, $bad not self-contained or not checked"
 [ "$bad" -eq 0 ]

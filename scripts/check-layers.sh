@@ -26,6 +26,12 @@ for f in $folders; do
     [ -n "$layers" ] && inner_order+="${inner_order:+$'\n'}$f:$layers"
 done
 
+# Build trees are left out: the presets' build/ at the top and any folder a
+# build was configured in (it holds a CMakeCache.txt). A source folder whose
+# name merely starts with "build" (config/buildinfo, views/builders) is read.
+not_build=(\( -name .git -o -path ./build -o \( -type d -exec test -e '{}/CMakeCache.txt' \; \) \) -prune -o)
+sources_named=(\( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.c' \))
+
 is_test_dir() { case "/$1/" in */tests/*|*/fuzz/*) return 0;; esac; return 1; }
 
 # Every folder with sources is in a list: a library folder not listed would
@@ -49,8 +55,7 @@ while IFS= read -r d; do
     case ",$layers," in *",$sub,"*) ;; *)
         unlisted+=("$d: a sub-folder of $owner in none of its layers ($layers, $owner/CMakeLists.txt)");;
     esac
-done < <(find . \( -name .git -o -name 'build*' \) -prune -o \
-            \( -name '*.h' -o -name '*.cpp' -o -name '*.c' -o -name '*.hpp' \) -type f -print |
+done < <(find . "${not_build[@]}" "${sources_named[@]}" -type f -print |
          sed 's|/[^/]*$||' | sort -u)
 if [ ${#unlisted[@]} -gt 0 ]; then
     printf 'check-layers: %s\n' "${unlisted[@]}" >&2
@@ -61,8 +66,8 @@ sources=()
 for f in $folders; do
     [ -d "$f" ] || continue
     while IFS= read -r -d '' s; do sources+=("$s"); done < <(
-        find "$f" \( -name tests -o -name fuzz -o -name build \) -prune -o \
-            \( -name '*.h' -o -name '*.cpp' \) -type f -print0)
+        find "$f" \( -name tests -o -name fuzz \) -prune -o "${not_build[@]}" \
+            "${sources_named[@]}" -type f -print0)
 done
 
 # A program's main source (a build-time generator) is a tool, not a library.

@@ -56,6 +56,14 @@ CODES = [
 # as such (templates, operators).
 PARAMSYS_LOOKUPS = {"findChild", "nearest", "nearestOrThrow", "cachedChildOrNull", "fromPath"}
 
+# The comparisons of a code with a number: equality and order alike (a
+# shift, an arrow and a template bracket are none).
+COMPARE = r"(?:[!=]=|<=|>=|(?<![<\-])<(?![<=])|(?<![>\-])>(?![>=]))"
+
+# A severity given to zel::Exception as a bare number: the last of its two
+# arguments.
+SEVERITIES = "zel::Exception::Severity (SeverityLookup ... SeverityFatal)"
+
 BASES = {"Param", "Leaf", "ParamList"}
 
 # A function of these names makes a parameter under a new name; it looks
@@ -164,13 +172,69 @@ def main():
                 return 2
             allowed[parts[0]] = False
 
+    any_literal = re.compile(r"\"((?:\\.|[^\"\\\n])*)\"")
+
+    def variable_lookups(text):
+        """The look-ups of the text whose name argument is not a literal:
+        the function and the text of its arguments."""
+        for m in re.finditer(r"\b(\w+)\s*(<[^;()<>]*>)?\s*\(([^;]*?)\)", text):
+            fn = m.group(1)
+            if fn not in lookups:
+                continue
+            # `QFile file(path)` declares a variable.
+            if re.search(r"\b(?!return\b|else\b|throw\b)[A-Za-z_][\w:<>]*[\s&*]+$", text[max(0, m.start() - 80):m.start()]):
+                continue
+            if fn == "findChild" and m.group(2) and not is_param_type(m.group(2)):
+                continue
+            if '"' not in m.group(3) and re.search(r"[A-Za-z_]", m.group(3)):
+                yield fn, m.group(3)
+        for m in re.finditer(r"\)\s*\[([^\]\"]*)\]", text):
+            if re.search(r"[A-Za-z_]", m.group(1)):
+                yield "[]", m.group(1)
+
+    def held_by(text, pos):
+        """The variable, table or loop variable whose initialiser holds the
+        literal at `pos`; None for a literal used in place."""
+        before = text[max(0, pos - 200):pos]
+        v = re.search(r"\b(?:char|QString|QLatin1String|auto)\s*\*?\s*(?:const\s*)?(\w+)\s*=\s*$", before)
+        if v:
+            return v.group(1)
+        depth, i = 0, pos - 1
+        while i >= max(0, pos - 4000):
+            c = text[i]
+            if c in ")]}":
+                depth += 1
+            elif c in "([{":
+                if depth == 0 and c != "{":
+                    return None
+                if depth == 0:
+                    head = text[max(0, i - 200):i]
+                    t = re.search(r"(\w+)\s*(?:\[\s*\w*\s*\])?\s*=?\s*$", head)
+                    f = re.search(r"\bfor\s*\([^;:()]*?(\w+)\s*:\s*$", head)
+                    if f:
+                        return f.group(1)
+                    # A table of rows: the brace one level up names it.
+                    if t and re.search(r"\[\s*\w*\s*\]\s*=?\s*$|=\s*$", head):
+                        return t.group(1)
+                    if head.rstrip().endswith((",", "{")):
+                        depth = 0
+                        i -= 1
+                        continue
+                    return t.group(1) if t else None
+                depth -= 1
+            elif c == ";" and depth == 0:
+                return None
+            i -= 1
+        return None
+
     # A literal that is a whole argument, bare or wrapped in a QString maker.
     literal = re.compile(r"(?:\b(?:QStringLiteral|QLatin1String|QString)\(\s*)?\"([A-Za-z_]\w*)\"(\s*\))?")
     def code_pattern(folder):
         codes = "|".join(sorted({c[1] for c in CODES if not c[0] or folder == c[0]}, key=len, reverse=True))
         return re.compile(r"(?<!\w)(" + codes + r")\b(?:\s*\(\s*\))?"
-                          r"(?:\s*(?:->|\.)\s*(?:value|variantValue|toInt)\s*\(\s*\))*\s*[!=]=\s*-?\d+\b"
-                          r"|\b\d+\s*[!=]=\s*(?:[\w]+(?:->|\.))*(" + codes + r")\b(?!\s*\()")
+                          r"(?:\s*(?:->|\.)\s*(?:value|variantValue|toInt)\s*\(\s*\))*\s*" + COMPARE +
+                          r"\s*-?\d+\b"
+                          r"|\b\d+\s*" + COMPARE + r"\s*(?:[\w]+(?:->|\.))*(" + codes + r")\b(?!\s*\()")
     def code_names(folder):
         return re.compile(r"(?<!\w)(" + "|".join(sorted({c[1] for c in CODES if not c[0] or folder == c[0]},
                                                         key=len, reverse=True)) + r")\b")
@@ -195,6 +259,59 @@ def main():
                 j += 1
             yield code.group(1), body.end(), j
 
+    def is_param_type(template):
+        """Whether findChild's <T> names a parameter class."""
+        return any(w in params for w in re.findall(r"\w+", template))
+
+    # Where the argument holding `pos` starts and ends, and the function it
+    # is an argument of: the name before the nearest open bracket that the
+    # text between does not close ("[" for operator[] on a parameter).
+    def enclosing_call(text, pos):
+        depth, i = 0, pos - 1
+        while i >= max(0, pos - 600):
+            c = text[i]
+            if c in ")]":
+                depth += 1
+            elif c in "([":
+                if depth == 0:
+                    if c == "[":
+                        return ("[]" if text[:i].rstrip().endswith(")") else None), i
+                    head = re.search(r"(\w+)\s*(<[^;()<>]*>)?\s*$", text[max(0, i - 200):i])
+                    if not head:
+                        return None, i
+                    if head.group(1) == "findChild" and head.group(2) and not is_param_type(head.group(2)):
+                        return None, i
+                    return head.group(1), i
+                depth -= 1
+            elif c in ";{}":
+                return None, i
+            i -= 1
+        return None, i
+
+    def is_lookup(fn, local, own=frozenset()):
+        return fn == "[]" or ((fn in lookups or fn in own) and fn not in local and not CREATES.match(fn))
+
+    def name_helpers(text):
+        """The functions of the text that look a parameter up by a name they
+        are given (`point(int index, const char* name)`): a call of one with
+        a quoted name is a look-up."""
+        found = set()
+        for m in re.finditer(r"\b(\w+)\s*\(([^()]*)\)\s*(?:const\s*)?(?:override\s*)?\{", text):
+            given = re.findall(r"(?:char\s*\*|QString\s*&?|QLatin1String\s*&?)\s*(\w+)\s*(?:,|$)", m.group(2))
+            if not given or m.group(1) in ("if", "for", "while", "switch", "catch"):
+                continue
+            depth, j = 0, m.end() - 1
+            while j < len(text):
+                depth += {"{": 1, "}": -1}.get(text[j], 0)
+                if depth == 0:
+                    break
+                j += 1
+            body = text[m.end():j]
+            if any(re.search(r"\b(" + "|".join(given) + r")\b", args) and fn in lookups | {"[]"}
+                   for fn, args in variable_lookups(body)):
+                found.add(m.group(1))
+        return found
+
     enum_of = {}
     for folder, name, enum in CODES:
         enum_of.setdefault(name, enum)
@@ -205,6 +322,7 @@ def main():
         hits = []
         # A lambda of the file's own shadows a look-up of the same name.
         local = set(re.findall(r"\b(?:auto|const auto)\s*&?\s*(\w+)\s*=\s*\[", text))
+        own = name_helpers(text)
         for m in literal.finditer(text):
             name = m.group(1)
             if name not in names:
@@ -234,15 +352,53 @@ def main():
                         if c == "(":
                             head = re.search(r"(\w+)\s*(<[^;()<>]*>)?\s*$", before[:i])
                             fn = head.group(1) if head else None
-                            # QObject's findChild<T>() looks up a widget.
-                            if fn == "findChild" and head.group(2):
+                            # QObject's findChild<T>() looks up a widget,
+                            # unless T is a parameter class.
+                            if fn == "findChild" and head.group(2) and not is_param_type(head.group(2)):
                                 fn = None
                         break
                     depth -= 1
                 elif c in ";{}":
                     break
-            if fn and fn in lookups and fn not in local and not CREATES.match(fn):
+            if fn and is_lookup(fn, local, own):
                 hits.append((start, name, f"{fn}() looks a parameter up by the name"))
+        # A name built from a literal (concatenated, .arg()) or a path given
+        # to fromPath() is as much a quoted name.
+        for m in any_literal.finditer(text):
+            start, end = m.start(), m.end()
+            after = text[end:end + 40].lstrip()
+            before = text[max(0, start - 400):start].rstrip()
+            wrapper = re.search(r"\b(?:QStringLiteral|QLatin1String|QString(?:::fromLatin1|::fromUtf8)?)\s*\(\s*$",
+                                before)
+            if wrapper and after.startswith(")"):
+                start -= len(before) - wrapper.start()
+                before = before[:wrapper.start()].rstrip()
+                after = after[1:].lstrip()
+            built = after.startswith(("+", "%", ".arg(")) or before.endswith(("+", "%"))
+            fn, _ = enclosing_call(text, start)
+            if fn == "fromPath" and not built:
+                hits.append((start, m.group(1), "fromPath() looks a parameter up by a quoted path"))
+            elif built and fn and is_lookup(fn, local, own):
+                hits.append((start, m.group(1), f"{'operator[]' if fn == '[]' else fn + '()'} "
+                                                "looks a parameter up by a name built from a literal"))
+        # A name held in a variable or a table that a look-up of the file
+        # reads (through the variable, the table or the loop over it): the
+        # literal is the parameter's name all the same.
+        read = [args for fn, args in variable_lookups(text) if is_lookup(fn, local, own)]
+        if read:
+            loops = {}
+            for m in re.finditer(r"\bfor\s*\([^;:()]*?(\w+)\s*:\s*(\w+)\s*\)", text):
+                loops.setdefault(m.group(2), set()).add(m.group(1))
+            for m in literal.finditer(text):
+                name = m.group(1)
+                if name not in names or (text[m.start()] != '"' and not m.group(2)):
+                    continue
+                holder = held_by(text, m.start())
+                if not holder:
+                    continue
+                readers = {holder} | loops.get(holder, set())
+                if any(re.search(r"\b(" + "|".join(readers) + r")\b", args) for args in read):
+                    hits.append((m.start(), name, f"a look-up reads the name from {holder}"))
         for s_pos, name, why in hits:
             key = f"{s}:{name}"
             if key in allowed:
@@ -259,6 +415,22 @@ def main():
                 faults.append(f"{s}:{line_of(text, start + case.start())}: a switch on {name} "
                               f"takes a bare number: use {enum_of[name]}")
 
+    # Every library source names an exception's severity through its enum.
+    for s, text in texts.items():
+        for m in re.finditer(r"(?<![\w~])Exception\s*\(", text):
+            if re.search(r"\bclass\s+(?:\w+\s+)?$", text[max(0, m.start() - 40):m.start()]):
+                continue
+            depth, i, commas = 1, m.end(), []
+            while i < len(text) and depth:
+                c = text[i]
+                depth += {"(": 1, "[": 1, "{": 1, ")": -1, "]": -1, "}": -1}.get(c, 0)
+                if depth == 1 and c == ",":
+                    commas.append(i)
+                i += 1
+            if len(commas) == 1 and re.fullmatch(r"\s*-?\d+\s*", text[commas[0] + 1:i - 1]):
+                faults.append(f"{s}:{line_of(text, m.start())}: an exception's severity given as the "
+                              f"number {text[commas[0] + 1:i - 1].strip()}: use {SEVERITIES}")
+
     for key, used in allowed.items():
         if not used:
             faults.append(f"{allow_path}: {key} is allowed but no look-up uses it any more: strike it")
@@ -268,7 +440,8 @@ def main():
               "reach them through their accessors and enums", file=sys.stderr)
         return 1
     print(f"check-names: {sum(1 for s in texts if any(s.startswith(f + '/') for f in upper))} sources "
-          f"above config reach parameters by accessor and codes by enum")
+          f"above config reach parameters by accessor and codes by enum, and {len(texts)} library "
+          f"sources give severities by enum")
     return 0
 
 

@@ -67,3 +67,23 @@ cmake_list() {  # cmake_list FILE NAME-PATTERN
 echoplan_branch_base() {
     git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true
 }
+
+# The commit after which every change is checked: on a branch, where it left
+# main; on main itself (or a branch already landed), the base recorded in
+# .ci/checked-base, since a merge-base of HEAD with itself would leave nothing
+# to check. Empty when neither is known.
+echoplan_check_base() {
+    local base recorded
+    base="$(echoplan_branch_base)"
+    if [ -n "$base" ] && [ "$base" != "$(git rev-parse HEAD 2>/dev/null)" ]; then
+        echo "$base"
+        return 0
+    fi
+    recorded="$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$ECHOPLAN_ROOT/.ci/checked-base" 2>/dev/null | grep -v '^$' | head -n 1 || true)"
+    [ -n "$recorded" ] || { echo "$base"; return 0; }
+    if ! git merge-base --is-ancestor "$recorded" HEAD 2>/dev/null; then
+        echo "the recorded base $recorded (.ci/checked-base) is not in the history of HEAD: fetch the whole history" >&2
+        return 1
+    fi
+    git rev-parse "$recorded"
+}

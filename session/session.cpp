@@ -33,10 +33,10 @@
 #include "config/inspection/inspectionrecordingdeviceready.h"
 #include "config/inspection/inspectionvoltage.h"
 #include "config/paut.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "device/ut.h"
 #include "paramsys/factory.h"
@@ -565,7 +565,9 @@ void Session::syncState(bool)
     Transaction guard(false);
     config::File* owner = file();
     if (!owner)
-        throw Exception(path() + QStringLiteral(".parent<>() ") + objectName() + QStringLiteral(" has no parent"), 3);
+        throw Exception(
+            path() + QStringLiteral(".parent<>() ") + objectName() + QStringLiteral(" has no parent"),
+            Exception::SeverityError);
     try {
         syncStateLocked();
     } catch (...) {
@@ -636,7 +638,7 @@ void Session::syncStateLocked()
     // found before may be gone, so it is looked up again.
     wanted = wantedUnit();
     if (!wanted)
-        throw Exception(tr("There doesn't seem to be any acquisition devices."), 5);
+        throw Exception(tr("There doesn't seem to be any acquisition devices."), Exception::SeverityFatal);
 
     if (!mDeviceEntry) {
         if (wanted->deviceType()->value().value() == enums::Device::Type::Offline) {
@@ -646,12 +648,13 @@ void Session::syncStateLocked()
             vorl::Device* device = vorl::Device::list().value(wanted->objectName());
             if (!device)
                 throw Exception(tr("Could not obtain the acquisition device: ") + wanted->objectName()
-                                    + QStringLiteral(" VORL interface not found"),
-                                5);
+                        + QStringLiteral(" VORL interface not found"),
+                    Exception::SeverityFatal);
             try {
                 device->hold(file()->objectName());
             } catch (const Exception& e) {
-                throw Exception(tr("Could not obtain the acquisition device: ") + e.message(), 5);
+                throw Exception(
+                    tr("Could not obtain the acquisition device: ") + e.message(), Exception::SeverityFatal);
             }
             mDevice.store(device);
             injectEncoderPower();
@@ -809,7 +812,7 @@ void Session::setSrf(vorl::Device* device)
 {
     const double rate = config()->inspection()->maxFrameRate()->value().value();
     if (!(rate > 0.0))
-        throw Exception(tr("The maximum frame rate must be above 0."), 3);
+        throw Exception(tr("The maximum frame rate must be above 0."), Exception::SeverityError);
     device->setSrf(float(rate));
     acknowledge(mSrfWatcher);
 }

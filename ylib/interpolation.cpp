@@ -216,7 +216,7 @@ TofdParameters readScan(const QString& fileName, const QString& scanName)
         throw Exception(QCoreApplication::translate("zel::interpolation::InterpolantTOFD",
                             "no TOFD scan reader is installed, cannot read scan \"%1\" of \"%2\"")
                             .arg(scanName, fileName),
-            5);
+            Exception::SeverityFatal);
     return reader(fileName, scanName);
 }
 } // namespace

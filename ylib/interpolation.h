@@ -105,7 +105,6 @@ public:
     bool imageContains(double y) const;
     bool isNonDecreasing() const;
     TofdParameters tofdParameters() const;
-    bool followsUnitPreference() const { return mFollowUnitPreference; }
 
     bool operator==(const Interpolant& other) const;
     bool operator!=(const Interpolant& other) const { return !(*this == other); }

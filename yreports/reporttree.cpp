@@ -1,8 +1,8 @@
 #include "yreports/reporttree.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"

@@ -10,7 +10,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
@@ -111,10 +111,10 @@ config::File* YReportMaker::file() const
 {
     param::Param* files = param::System::instance() ? param::System::instance()->files() : nullptr;
     if (!files)
-        throw Exception(QStringLiteral("There is no open file to report on"), 4);
+        throw Exception(QStringLiteral("There is no open file to report on"), Exception::SeverityMissing);
     auto* f = dynamic_cast<config::File*>((*files)[mFileId]);
     if (!f)
-        throw Exception(QStringLiteral("%1 is not a file").arg(mFileId), 4);
+        throw Exception(QStringLiteral("%1 is not a file").arg(mFileId), Exception::SeverityMissing);
     return f;
 }
 
@@ -127,7 +127,8 @@ session::Session* YReportMaker::session() const
 {
     auto* s = dynamic_cast<session::Session*>(file()->session());
     if (!s)
-        throw Exception(QStringLiteral("The file %1 has no session").arg(mFileId), 4);
+        throw Exception(
+            QStringLiteral("The file %1 has no session").arg(mFileId), Exception::SeverityMissing);
     return s;
 }
 

@@ -166,7 +166,6 @@ public:
     void addDeltaRows(ReportTable& table, const ReportViewEntry& entry, const ViewLayout& layout);
     void addDeltaRow(ReportTable& table, const ViewLayout& layout, zel::session::Cursor* a, zel::session::Cursor* b);
     void removeInapplicableColumns(ReportTable& table, const ReportViewEntry& entry, const ViewLayout& layout);
-    const QHash<int, ViewLayout>& viewLayouts() const { return mViewLayouts; }
     // The table of one view as drawViewCursorTable draws it (empty when none).
     ReportTable viewCursorTable(const ReportViewEntry& entry);
 

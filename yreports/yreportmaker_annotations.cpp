@@ -84,7 +84,7 @@ const Prefs& prefs()
 {
     auto* p = dynamic_cast<const Prefs*>(param::System::instance()->prefs());
     if (!p)
-        throw Exception(QStringLiteral("The report needs the preferences"), 4);
+        throw Exception(QStringLiteral("The report needs the preferences"), Exception::SeverityMissing);
     return *p;
 }
 

@@ -5,7 +5,7 @@
 #include "yreports/reporttree.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"

@@ -46,13 +46,13 @@
 #include "config/scans/filtersselections.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
-#include "config/scans/scan_dgs.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_ift.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scandgsleaves.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scaniftleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/sscan.h"
@@ -209,7 +209,7 @@ QList<ReportRow> YReportMaker::wedgeRows(const QString& probeName, QString& titl
     param::Transaction guard(true);
     auto* probe = dynamic_cast<config::Probe*>((*config()->probes())[probeName]);
     if (!probe)
-        throw Exception(QStringLiteral("%1 is not a probe").arg(probeName), 4);
+        throw Exception(QStringLiteral("%1 is not a probe").arg(probeName), Exception::SeverityMissing);
     title = QCoreApplication::translate("YReportMaker", "Wedge %1").arg(probe->uiNameShort());
     config::Wedge* w = nullptr;
     try {
@@ -509,7 +509,8 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
                          scan->sampling().samplesPerMm()});
         break;
     default:
-        throw Exception(QStringLiteral("%1 has an unknown scan type %2").arg(scanName).arg(type), 5);
+        throw Exception(QStringLiteral("%1 has an unknown scan type %2").arg(scanName).arg(type),
+            Exception::SeverityFatal);
     }
     addLeaves(rows, {scan->sampling().acquisitionFreqSelect()});
     addLeaves(rows, {scan->paths().velocityWizard() ? scan->paths().velocityWizard()->velocityCalibrationStatus() : nullptr});

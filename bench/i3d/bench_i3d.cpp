@@ -17,7 +17,7 @@
 #include "config/inspection/inspectiondevice.h"
 #include "config/prefs.h"
 #include "config/registerclasses.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "device/list.h"

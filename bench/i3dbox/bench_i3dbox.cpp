@@ -26,7 +26,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/inspectiondevice.h"
 #include "config/registerclasses.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "device/list.h"

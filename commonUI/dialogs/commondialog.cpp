@@ -15,7 +15,7 @@
 #include "config/paut.h"
 #include "config/productlimits.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "enums/catalogue.h"
 #include "enums/configenums.h"

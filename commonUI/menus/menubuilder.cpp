@@ -48,7 +48,8 @@ zel::param::Param* openFile(const QString& fileId)
 {
     zel::param::System* system = zel::param::System::instance();
     if (!system)
-        throw zel::Exception(QStringLiteral("MenuBuilder: no parameter system"), 3);
+        throw zel::Exception(
+            QStringLiteral("MenuBuilder: no parameter system"), zel::Exception::SeverityError);
     return (*system->files())[fileId];
 }
 

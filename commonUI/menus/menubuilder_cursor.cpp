@@ -6,6 +6,7 @@
 
 #include "config/file.h"
 #include "config/scans/scan.h"
+#include "config/scans/scaniftleaves.h"
 #include "dorvutils/exception.h"
 #include "paramsys/param.h"
 #include "paramsys/transaction.h"
@@ -21,6 +22,7 @@
 using namespace menubuilder;
 using zel::enums::CursorType;
 namespace axis = zel::enums;
+using Pos = zel::session::CursorPos;
 
 namespace {
 
@@ -47,23 +49,43 @@ public:
     }
 
     void child(const zel::param::Param* param) { mList << QLatin1Char('>') + companionPath(param); }
-    // The point's leaf of that name.
-    void point(int index, const char* name) { child((*pointAt(index))[QLatin1String(name)]); }
-    void focalLaw(int index) { point(index, mSectorial ? "angle" : "focalLaw"); }
+    // The point's leaf that the accessor returns.
+    template <class Accessor> void point(int index, Accessor leaf) { child((pointAt(index)->*leaf)()); }
+    void focalLaw(int index)
+    {
+        if (mSectorial)
+            point(index, &Pos::angle);
+        else
+            point(index, &Pos::focalLaw);
+    }
     // The point leaf that shows an axis; false for an axis without one.
     bool axisLeaf(int index, int kind)
     {
         switch (kind) {
-        case axis::Axis::X: point(index, "xUser"); return true;
-        case axis::Axis::Y: point(index, "yUser"); return true;
-        case axis::Axis::Z: point(index, "zUser"); return true;
+        case axis::Axis::X:
+            point(index, &Pos::xUser);
+            return true;
+        case axis::Axis::Y:
+            point(index, &Pos::yUser);
+            return true;
+        case axis::Axis::Z:
+            point(index, &Pos::zUser);
+            return true;
         case axis::Axis::FocalLaw: focalLaw(index); return true;
-        case axis::Axis::MetalPath: point(index, "metalPath"); return true;
-        case axis::Axis::Amplitude: point(index, "amplitude"); return true;
+        case axis::Axis::MetalPath:
+            point(index, &Pos::metalPath);
+            return true;
+        case axis::Axis::Amplitude:
+            point(index, &Pos::amplitude);
+            return true;
         // The frame axis shows the scan encoder position, as the panel always did.
         case axis::Axis::ScanEncoder:
-        case axis::Axis::Frame: point(index, "scanEncoderUser"); return true;
-        case axis::Axis::IndexEncoder: point(index, "indexEncoderUser"); return true;
+        case axis::Axis::Frame:
+            point(index, &Pos::scanEncoderUser);
+            return true;
+        case axis::Axis::IndexEncoder:
+            point(index, &Pos::indexEncoderUser);
+            return true;
         default: return false;
         }
     }
@@ -120,11 +142,11 @@ QStringList MenuBuilder::menuCursor(const QString& fileId, const QString& cursor
                         zel::logger::fatal(QStringLiteral("Unhandled axis in Cartesian menu"));
                 }
                 if (first != axis::Axis::MetalPath && second != axis::Axis::MetalPath)
-                    e.point(0, "metalPath");
+                    e.point(0, &Pos::metalPath);
                 break;
             case CursorType::Angular:
                 e.focalLaw(0);
-                e.point(0, "metalPath");
+                e.point(0, &Pos::metalPath);
                 break;
             case CursorType::Freehand:
                 for (int i : { 0, 1 }) {
@@ -137,10 +159,10 @@ QStringList MenuBuilder::menuCursor(const QString& fileId, const QString& cursor
                 auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
                 if (!gate)
                     throw zel::Exception(QStringLiteral("%1 is no gate").arg(cursorName), zel::Exception::SeverityLookup);
-                e.point(0, "metalPath");
-                e.point(1, "metalPath");
+                e.point(0, &Pos::metalPath);
+                e.point(1, &Pos::metalPath);
                 e.child(gate->cursorWidth());
-                e.point(0, "amplitude");
+                e.point(0, &Pos::amplitude);
                 list << measures;
                 e.child(gate->followPeak());
                 e.child(gate->triggeredBy());
@@ -152,7 +174,7 @@ QStringList MenuBuilder::menuCursor(const QString& fileId, const QString& cursor
             case CursorType::Box: {
                 const bool annotation = session->annotations()->findChild(cursorName, 0) != nullptr;
                 if (first != axis::Axis::Amplitude && second != axis::Axis::Amplitude && !annotation)
-                    e.point(0, "amplitude");
+                    e.point(0, &Pos::amplitude);
                 for (int i : { 0, 2 }) {
                     if (!e.axisLeaf(i, first))
                         zel::logger::fatal(QStringLiteral("Unhandled axis in SquareBox menu"));
@@ -166,23 +188,24 @@ QStringList MenuBuilder::menuCursor(const QString& fileId, const QString& cursor
                 break;
             }
             case CursorType::AngularBox:
-                e.point(0, "amplitude");
-                e.point(0, "sample");
-                e.point(1, "sample");
+                e.point(0, &Pos::amplitude);
+                e.point(0, &Pos::sample);
+                e.point(1, &Pos::sample);
                 e.focalLaw(0);
                 e.focalLaw(2);
                 break;
             case CursorType::Hyperbolic:
-                e.point(0, "zUser");
-                e.point(0, "scanEncoderUser");
+                e.point(0, &Pos::zUser);
+                e.point(0, &Pos::scanEncoderUser);
                 break;
             case CursorType::FrameExtractor:
-                e.point(0, "scanEncoderUser");
-                e.point(0, "scanFrame");
+                e.point(0, &Pos::scanEncoderUser);
+                e.point(0, &Pos::scanFrame);
                 break;
             case CursorType::IFTGate:
-                for (const char* name : { "iftGateStart", "iftGateRange", "iftGateThreshold" })
-                    e.child((*scan)[QLatin1String(name)]);
+                e.child(scan->ift().iftGateStart());
+                e.child(scan->ift().iftGateRange());
+                e.child(scan->ift().iftGateThreshold());
                 break;
             default:
                 break;

@@ -13,7 +13,7 @@
 #include "config/inspection/inspectionframeqty.h"
 #include "config/registerclasses.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"

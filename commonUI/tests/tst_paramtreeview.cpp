@@ -9,7 +9,7 @@
 #include "config/config.h"
 #include "config/configmodel.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "paramsys/leaf.h"
 #include "paramsys/menucategory.h"
 #include "paramsys/model.h"

@@ -155,7 +155,6 @@ protected:
     void dropProgress();
     // The build did not complete; write answers false.
     void setBuildFailed() { mBuildFailed = true; }
-    bool buildFailed() const { return mBuildFailed; }
     // Removes the output file (the writer's device, when it is a file).
     void removeOutput();
 

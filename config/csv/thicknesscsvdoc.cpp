@@ -1,7 +1,7 @@
 #include "config/csv/thicknesscsvdoc.h"
 
 #include "config/file.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 
 #include "enums/catalogue.h"
 #include "paramsys/leaf.h"
@@ -69,13 +69,15 @@ void ThicknessCSVDoc::readScan(unsigned& bucketsPerBeam, QVector<BeamWindow>& wi
 {
     const param::Param* scan = findScan(findFile(mFileId), mScanName);
     if (!isPhasedArrayType(scanLeaf(scan, QStringLiteral("type"))->variantValue()))
-        throw Exception(QStringLiteral("%1 is not a phased-array scan").arg(scan->path()), 3);
+        throw Exception(
+            QStringLiteral("%1 is not a phased-array scan").arg(scan->path()), Exception::SeverityError);
     const param::Param* list = (*scan)[QStringLiteral("interExitPointList")];
     if (const auto* output = dynamic_cast<const param::OutputBase*>(list))
         output->recalculateIfDirty();
     windows.clear();
     if (!sBeamWindowReader || !sBeamWindowReader(*list, windows))
-        throw Exception(QStringLiteral("%1 holds no beam windows that can be read").arg(list->path()), 3);
+        throw Exception(QStringLiteral("%1 holds no beam windows that can be read").arg(list->path()),
+            Exception::SeverityError);
     bucketsPerBeam = bucketsPerBeamOf(scan);
 }
 

@@ -19,7 +19,8 @@ const param::Param* rootParamOf(const param::Param* start)
 } // namespace
 
 ConfigContext::NotOnConfigException::NotOnConfigException(const QString& path)
-    : Exception(QStringLiteral("Config::configOf(%1) is not on a config in the tree").arg(path), 3)
+    : Exception(QStringLiteral("Config::configOf(%1) is not on a config in the tree").arg(path),
+        Exception::SeverityError)
 {
 }
 
@@ -35,7 +36,8 @@ const ConfigContext* ConfigContext::of(const QObject* object)
 const param::Param* ConfigContext::rootOf(const QObject* object)
 {
     if (!object)
-        throw Exception(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\""), 5);
+        throw Exception(
+            QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\""), Exception::SeverityFatal);
     param::Transaction guard(true);
     const auto* start = qobject_cast<const param::Param*>(object);
     if (const param::Param* root = rootParamOf(start))

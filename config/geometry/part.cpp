@@ -192,7 +192,7 @@ Part::~Part()
 Weld* Part::weld() const
 {
     if (!mWeldHolder || mWeldHolder->count() == 0)
-        throw Exception(path() + QStringLiteral(": the part has no weld"), 5);
+        throw Exception(path() + QStringLiteral(": the part has no weld"), Exception::SeverityFatal);
     return mWeldHolder->at(0);
 }
 

@@ -112,7 +112,8 @@ Wedge* Probe::wedge() const
 {
     Transaction guard(true);
     if (mWedgeHolder->count() == 0)
-        throw Exception(QStringLiteral("Probe %1 currently has no wedge!").arg(objectName()), 4);
+        throw Exception(
+            QStringLiteral("Probe %1 currently has no wedge!").arg(objectName()), Exception::SeverityMissing);
     return mWedgeHolder->at(0);
 }
 

@@ -63,10 +63,10 @@ void Probe::ElementActMask::loadXml(const QDomElement& element)
         const QChar c = text.at(j);
         if (c != QLatin1Char('0') && c != QLatin1Char('1'))
             throw Exception(QCoreApplication::translate("Parameter::ElementActMask",
-                                                        "%1: the element mask \"%2\" holds a character other than "
-                                                        "0 or 1")
+                                "%1: the element mask \"%2\" holds a character other than "
+                                "0 or 1")
                                 .arg(path(), text.left(MaxElements)),
-                            4);
+                Exception::SeverityMissing);
     }
     std::bitset<128> bits;
     for (int j = 0; j < n; ++j) {

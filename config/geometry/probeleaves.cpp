@@ -485,9 +485,9 @@ bool Probe::UserType::setValue(const enums::Probe::UserType::Value& v)
     Probe* probe = mProbe;
     param::Param* list = probe->parentParam();
     if (!list)
-        throw Exception(probe->path() + QStringLiteral(".parent<>() ") + probe->objectName() +
-                            QStringLiteral(" has no parent"),
-                        3);
+        throw Exception(probe->path() + QStringLiteral(".parent<>() ") + probe->objectName()
+                + QStringLiteral(" has no parent"),
+            Exception::SeverityError);
     const QString name = probe->objectName();
     auto* typeLeaf = static_cast<ProbeGroup::LeafType*>((*probe)[QStringLiteral("type")]);
     bool changed = typeLeaf->setValue(enums::Probe::Class::Value(row.cls));

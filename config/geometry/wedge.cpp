@@ -63,7 +63,8 @@ Wedge::Wedge(param::Param* parent, const QString& name, int type)
     , mWedgePos(mProbe ? mProbe->wedgePos() : nullptr)
 {
     if (!mProbe)
-        throw Exception(QStringLiteral("%1: a wedge is made in a probe's wedge holder").arg(name), 3);
+        throw Exception(QStringLiteral("%1: a wedge is made in a probe's wedge holder").arg(name),
+            Exception::SeverityError);
     Transaction guard(false);
     const bool mono = mProbe->isMonoFlag();
     mIndex = new param::ParamList::LeafIndex(this, QStringLiteral("index"));

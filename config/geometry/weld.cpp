@@ -113,9 +113,9 @@ Part* Weld::partOf(const param::Param* param, const char* where)
 void Weld::throwNoOwner(const param::Param* param, const char* where, const QString& wanted)
 {
     const QString name = param ? param->path() : QStringLiteral("(null)");
-    throw Exception(QStringLiteral("Can't get values from parent in ") + QString::fromUtf8(where) +
-                        QStringLiteral(" : ") + name + QStringLiteral(" lies in no ") + wanted,
-                    5);
+    throw Exception(QStringLiteral("Can't get values from parent in ") + QString::fromUtf8(where)
+            + QStringLiteral(" : ") + name + QStringLiteral(" lies in no ") + wanted,
+        Exception::SeverityFatal);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Weld, WeldGroup)

@@ -1,8 +1,8 @@
 #include "config/inspection/highprf.h"
 
 #include "config/inspection/inspectioncontext.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/transaction.h"

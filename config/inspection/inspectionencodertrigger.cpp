@@ -6,9 +6,9 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/inspectioncontext.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/childnotfoundexception.h"

@@ -149,10 +149,10 @@ bool Inspection::MeasurementBarItem::TextValue::recalculate()
 {
     try {
         if (!mSelect)
-            throw Exception(path() + QStringLiteral(" has no selection"), 3);
+            throw Exception(path() + QStringLiteral(" has no selection"), Exception::SeverityError);
         const auto* measure = dynamic_cast<const param::Leaf*>(mSelect->item());
         if (!measure)
-            throw Exception(path() + QStringLiteral(" selects no value"), 3);
+            throw Exception(path() + QStringLiteral(" selects no value"), Exception::SeverityError);
         mValue = measure->isValid() && measure->isShown() ? measure->uiLeaf()->contentsString() : QStringLiteral("--");
         return true;
     } catch (const Exception&) {

@@ -5,8 +5,8 @@
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
 #include "config/inspection/inspectioncontext.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/childnotfoundexception.h"

@@ -46,7 +46,6 @@ public:
     T value() const override;
 
     param::Leaf* firstInput() const { return mFirst.data(); }
-    param::Leaf* secondInput() const { return mSecond.data(); }
 
     static const QString& staticClassName();
     static const QString& staticClassTag();

@@ -1,7 +1,7 @@
 #include "config/inspection/sampling.h"
 
 #include "config/inspection/inspectioncontext.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/prefs.h"
 

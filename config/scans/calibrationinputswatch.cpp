@@ -3,8 +3,8 @@
 #include "config/geometry/probe.h"
 #include "config/scans/filtersselections.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"

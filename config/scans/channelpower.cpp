@@ -4,8 +4,8 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 
 #include "device/utpower.h"
 #include "device/utsubcircuit.h"

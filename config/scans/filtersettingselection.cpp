@@ -5,7 +5,7 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 
 #include "device/featuresselections.h"
 #include "device/utfeature.h"

@@ -84,7 +84,7 @@ QString FiltersSelections::settingNameOf(const param::ParamList::ItemSelection* 
     if (!selection)
         throw Exception(QStringLiteral("%1: the item %2 is no filter setting selection")
                             .arg(path(), item ? item->path() : QStringLiteral("(null)")),
-            5);
+            Exception::SeverityFatal);
     Transaction guard(true);
     return selection->autoSelected()->value().value();
 }

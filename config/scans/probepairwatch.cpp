@@ -1,7 +1,7 @@
 #include "config/scans/probepairwatch.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 
 #include "dorvutils/exception.h"
 #include "paramsys/transaction.h"

@@ -1,8 +1,8 @@
 #include "config/scans/sampleaxis.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "paramsys/transaction.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // Where each beam of a scan leaves the wedge: its strip of the contact
 // surface, its points at the start and stop of the range, and its path
 // through the part with the rebounds on the part's surfaces.
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "config/geometry/configcontext.h"
 #include "config/geometry/part.h"
@@ -12,7 +12,7 @@
 #include "config/scans/sampleaxis.h"
 #include "config/geometry/prefscontext.h"
 
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 
 #include "raycast/y3draycaster.h"
 #include "paramsys/transform.h"

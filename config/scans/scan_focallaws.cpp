@@ -2,9 +2,9 @@
 // its probes, running the calculator, the adjustment for two probes on a
 // pipe, the channel check over the laws and the curve table the device gets.
 #include "config/geometry/configcontext.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/wizardtcgparams.h"
 
 #include "config/curves/daccurvelist.h"
@@ -17,8 +17,8 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
-#include "config/scans/scan_dac.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scandgsleaves.h"
 #include "device/utsubcircuit.h"
 
 #include "flc/error.h"

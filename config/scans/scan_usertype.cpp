@@ -1,4 +1,4 @@
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 
 #include "config/geometry/configcontext.h"
 #include "config/geometry/part.h"
@@ -279,7 +279,7 @@ const QString& Scan::UserScanType::classNameOf(const ScanType::Value& type)
                                     "Type::E, (zel::enums::Scan::Type::E)4u, (& zel::enums::Scan::Type::"
                                     "strings)>]"),
                     type.toString()),
-            5);
+            Exception::SeverityFatal);
     }
 }
 

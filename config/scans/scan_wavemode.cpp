@@ -1,4 +1,4 @@
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 
 // The texts of the wave mode, apart from its behaviour.
 

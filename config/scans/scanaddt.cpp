@@ -1,6 +1,6 @@
 #include "config/scans/scanaddt.h"
 
-#include "config/scans/scan_addt.h"
+#include "config/scans/scanaddtleaves.h"
 
 namespace zel::config {
 

@@ -2,8 +2,8 @@
 
 #include "config/geometry/configcontext.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 
 #include "device/utsubcircuit.h"
 #include "paramsys/childnotfoundexception.h"

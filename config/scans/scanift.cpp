@@ -1,6 +1,6 @@
 #include "config/scans/scanift.h"
 
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 
 namespace zel::config {
 

@@ -4,9 +4,9 @@
 #include "config/geometry/productreadings.h"
 #include "config/geometry/techniquemix.h"
 #include "config/geometry/wedge.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/sscan.h"
 
 #include "paramsys/childnotfoundexception.h"

@@ -4,8 +4,8 @@
 #include "config/geometry/probeconnector.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scanlist.h"
 
 #include "flc/probewedgeinput.h"

@@ -4,8 +4,8 @@
 // calibrations share.
 #include "config/scans/scanpa.h"
 
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "paramsys/transaction.h"
 

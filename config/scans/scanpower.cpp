@@ -1,7 +1,7 @@
 #include "config/scans/scanpower.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 
 #include "device/utpower.h"
 #include "paramsys/childnotfoundexception.h"

@@ -4,8 +4,8 @@
 #include "config/curves/tcgcurvelist.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/probe.h"
-#include "config/scans/scan_dac.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/wizardtcgparams.h"
 
 #include "flc/scaninput.h"

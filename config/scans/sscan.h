@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/scans/scanpa.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/wizardvelocityparams.h"
 
 #include <QPointer>

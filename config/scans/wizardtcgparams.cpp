@@ -2,10 +2,10 @@
 
 #include "config/geometry/configcontext.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "device/ut.h"
 #include "device/utsubcircuit.h"

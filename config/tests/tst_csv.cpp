@@ -13,9 +13,9 @@
 #include "config/geometry/part.h"
 #include "config/geometry/probelist.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanfocallaws.h"
 #include "config/scans/scanlist.h"
 

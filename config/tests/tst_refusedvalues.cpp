@@ -5,7 +5,7 @@
 #include "filefixture.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/leaf.h"
 #include "paramsys/leafoutput.h"

@@ -12,7 +12,7 @@
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemono.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/leaf.h"
 #include "paramsys/paramlist.h"

@@ -9,8 +9,8 @@
 #include "config/geometry/probelist.h"
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/tofd.h"
 
 #include "device/list.h"

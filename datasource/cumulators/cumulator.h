@@ -77,7 +77,6 @@ public:
     // moves such slices onto the same bytes in `to`.
     bool holdsFrame(const FrameLender& from) const { return holdsLentFrame(mSlices, from); }
     void moveFrame(const FrameLender& from, const FrameLender& to) { moveLentSamples(mSlices, from, to); }
-    quint32 receivedCount() const { return mReceived; }
 
 protected:
     // Appends an owned, unshared copy of the slice.

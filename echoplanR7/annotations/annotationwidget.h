@@ -20,7 +20,6 @@ public:
     ~AnnotationWidget() override;
 
     AnnotationTableView* tableView() const { return mTableView; }
-    const QStringList& annotationIds() const { return mAnnotationIds; }
 
 public slots:
     void selectCursor(QModelIndex index);

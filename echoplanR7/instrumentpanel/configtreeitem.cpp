@@ -12,7 +12,7 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "echoplanR7/instrumentpanel/paramlistview.h"
 #include "echoplanR7/instrumentpanel/treeitemtype.h"

@@ -32,7 +32,6 @@ public:
 
     const QStringList& chosenPaths() const { return mPaths; }
     ParamTreeView* poolView() const { return mPoolView; }
-    ParamTreeView* selectionView() const { return mSelectionView; }
     zel::config::MeasureItemSelection* selectionLeaf() const { return mSelection; }
 
 public slots:

@@ -251,8 +251,7 @@ ColorPalette PalettesDialog::PalettesDialogPrivate::savePalette(const QString& n
         // One line: the status line shows no second one, and the cause
         // comes last.
         showStatus(trText("Can't save palette, error: %1").arg(e.message().simplified()));
-        throw zel::Exception(QStringLiteral("PalettesDialogPrivate: Can't save palette, error: %1").arg(e.message()),
-                             4);
+        throw zel::Exception(QStringLiteral("PalettesDialogPrivate: Can't save palette, error: %1").arg(e.message()), zel::Exception::SeverityMissing);
     }
     ramp->setModified(false);
     emit ramp->rampChanged();
@@ -634,7 +633,8 @@ void PalettesDialog::slotImportPaletteBtn()
             for (const QGradientStop& stop : qAsConst(record.stops))
                 oneSpot = oneSpot && stop.first == record.stops.first().first;
             if (record.stops.size() < 2 || oneSpot)
-                throw zel::Exception(trText("Empty palette: Palette must have at least 2 color elements."), 4);
+                throw zel::Exception(trText("Empty palette: Palette must have at least 2 color elements."),
+                    zel::Exception::SeverityMissing);
             record.builtIn = false;
             record.fileName = path;
             if (colorPalettes.contains(record.name))

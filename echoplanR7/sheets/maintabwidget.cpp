@@ -7,7 +7,7 @@
 #include "config/config.h"
 #include "config/file.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "layout/ylayoutfilter.h"
 #include "paramsys/system.h"

@@ -63,7 +63,6 @@ public:
     // item's view owns, in the session's order; the sheet's annotations.
     void collectReportViews(QList<ReportViewEntry>& views, const QString& fileId);
     void collectReportAnnotations(QStringList& names);
-    const QString& rememberedFileId() const { return mFileId; }
 
     // One CSV export as the sheet's dialog chose it: the configuration, or
     // the data of a scan (-1 all), frames and focal laws (first values
@@ -87,7 +86,6 @@ public:
     // grid frames of an encoded file, else the container's frames.
     using CsvFrameCounter = std::function<int(const zel::config::File& file)>;
     static void setCsvFrameCounter(CsvFrameCounter counter);
-    const QString& rememberedCursorId() const { return mCursorId; }
 
 signals:
     void signalCursorChanged(QString fileId, QString cursorId);

@@ -10,7 +10,7 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/prefs.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/storage.h"
 #include "dorvutils/writefailure.h"

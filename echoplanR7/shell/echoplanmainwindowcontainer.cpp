@@ -90,7 +90,7 @@ void EchoplanMainWindowContainer::deliverWhenFree(const QString& path, int attem
         QTimer::singleShot(200, this, [this, path, attempt] { deliverWhenFree(path, attempt + 1); });
         return;
     }
-    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindowContainer::handleMessageReceived"), [&] {
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindowContainer::deliverWhenFree"), [&] {
         if (EchoplanMainWindow* target = handOverTarget()) {
             zel::logger::infof("thread:\"%s\" - Handed over to %s: \"%s\"", zel::logger::threadName(),
                                qPrintable(target->objectName()), qPrintable(path));

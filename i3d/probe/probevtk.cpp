@@ -13,7 +13,7 @@
 #include "config/inspection/encodersarearotation.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"

@@ -3,7 +3,7 @@
 #include "config/config.h"
 #include "config/file.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "enums/catalogue.h"
 #include "i3d/scan/dashpolyline.h"

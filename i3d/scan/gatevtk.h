@@ -58,7 +58,6 @@ public:
     vtkCellArray* gateLines() const { return mGateLines; }
     vtkCellArray* markerPolygons() const { return mMarkerPolygons; }
     vtkUnsignedCharArray* gateColours() const { return mGateColours; }
-    vtkUnsignedCharArray* markerColours() const { return mMarkerColours; }
 
     // The ray up to `path`; the whole ray at or past its last path, nothing
     // below its first.

@@ -72,9 +72,7 @@ public:
     QString scanName() const { return mScanName; }
     int mode() const { return mMode; }
     bool isMonoMode() const { return mMode > 0; }
-    bool hasNoAngularWedge() const { return mNoAngularWedge; }
     bool hasWedge() const { return mHasWedge; }
-    bool isPitchCatch() const { return mPitchCatch; }
     double startPath() const { return mStartPath; }
     double stopPath() const { return mStopPath; }
     void setDivergenceCoefficient(const int& index);

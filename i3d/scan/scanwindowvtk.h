@@ -32,8 +32,6 @@ public:
 
     vtkPoints* surfacePoints() const { return mSurfacePoints; }
     vtkCellArray* surfacePolygons() const { return mSurfacePolygons; }
-    vtkPoints* edgePoints() const { return mEdgePoints; }
-    vtkCellArray* edgeLines() const { return mEdgeLines; }
 
 protected:
     // Joins the rays into quads, one polygon of four own points each.

@@ -14,7 +14,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encodersarearotation.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "i3d/measurementsvtk.h"
 #include "i3d/probe/elementsvtk.h"

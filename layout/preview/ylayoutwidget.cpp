@@ -285,7 +285,8 @@ const QPalette& YLayoutWidget::highlightPalette()
         if (system && system->files() && !system->files()->children().isEmpty()) {
             auto* file = dynamic_cast<zel::config::File*>(zel::param::System::defaultFile());
             if (!file)
-                throw zel::Exception(QStringLiteral("the default file is no configuration file"), 4);
+                throw zel::Exception(QStringLiteral("the default file is no configuration file"),
+                    zel::Exception::SeverityMissing);
             ut = file->config()->paut()->variantValue().toInt() == zel::enums::PAUT::UT;
         }
     } catch (const zel::Exception& e) {

@@ -12,7 +12,7 @@
 #include "config/geometry/wedge.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/wedgeleaves.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/filtersselections.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"

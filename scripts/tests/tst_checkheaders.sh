@@ -3,7 +3,10 @@
 # that scripts/check-headers.sh refuses a changed header that forgets an
 # include, passes a self-contained one, leaves alone what did not change since
 # main unless asked for every header, and leaves out the precompiled header
-# the unit's flags name. The script is copied, so it reads the small tree.
+# the unit's flags name; that a header of a folder with sub-folders only is
+# compiled with the flags of a unit inside it, that one no unit gives flags
+# to fails rather than passing unchecked, and that on main the headers
+# changed since the recorded base are checked. The script is copied, so it reads the small tree.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 script="$here/../check-headers.sh"
@@ -15,16 +18,22 @@ git_() { git -C "$tmp/tree" -c user.name=t -c user.email=t@t -c init.defaultBran
 # checked until it changes) and one unit; the branch "work" starts from main.
 make_tree() {
     rm -rf "$tmp/tree"
-    mkdir -p "$tmp/tree/scripts" "$tmp/tree/low/sub" "$tmp/tree/build"
+    mkdir -p "$tmp/tree/scripts" "$tmp/tree/low/sub" "$tmp/tree/build" "$tmp/tree/upper/part"
     cp "$script" "$here/../common.sh" "$tmp/tree/scripts/"
     printf '#pragma once\ninline std::string legacy() { return {}; }\n' > "$tmp/tree/low/legacy.h"
     printf '#include "low/legacy.h"\n' > "$tmp/tree/low/unit.cpp"
-    local pch="${1:-}"
-    printf '[{"directory": "%s", "command": "c++ %s -I%s -std=c++17 -o unit.o -c %s", "file": "%s"}]\n' \
+    # upper/ is a folder of sub-folders: its only unit is in upper/part/.
+    printf 'int part() { return 1; }\n' > "$tmp/tree/upper/part/part.cpp"
+    local pch="${1:-}" entry='{"directory": "%s", "command": "c++ %s -I%s -std=c++17 -o unit.o -c %s", "file": "%s"}'
+    printf "[$entry,\n $entry]\n" \
         "$tmp/tree/build" "$pch" "$tmp/tree" "$tmp/tree/low/unit.cpp" "$tmp/tree/low/unit.cpp" \
+        "$tmp/tree/build" "$pch" "$tmp/tree" "$tmp/tree/upper/part/part.cpp" "$tmp/tree/upper/part/part.cpp" \
         > "$tmp/tree/build/compile_commands.json"
     printf 'build/\n' > "$tmp/tree/.gitignore"
-    git_ init && git_ add -A && git_ commit -m base && git_ checkout -b work
+    git_ init && git_ add -A && git_ commit -m base
+    mkdir -p "$tmp/tree/.ci" && git -C "$tmp/tree" rev-parse HEAD > "$tmp/tree/.ci/checked-base"
+    git_ add -A && git_ commit -m "Record where main's checked history starts"
+    [ "${on_main:-}" = yes ] || git_ checkout -b work
 }
 
 failures=0
@@ -33,7 +42,7 @@ expect() {  # expect <pass|fail> <what> [args of the check...]
     local want="$1" what="$2"; shift 2
     total=$((total + 1))
     if (cd "$tmp/tree" && bash scripts/check-headers.sh build "$@" >"$tmp/out" 2>&1); then got=pass
-    elif grep -q "is not self-contained" "$tmp/out"; then got=fail
+    elif grep -q "is not self-contained\|is not checked" "$tmp/out"; then got=fail
     else got=error; fi
     if [ "$got" != "$want" ]; then
         echo "FAIL: $what: expected $want, got $got"; cat "$tmp/out"; failures=$((failures + 1))
@@ -55,9 +64,23 @@ printf '#pragma once\n#include <vector>\ninline std::vector<int> values() { retu
 expect fail "changed old header still missing <string>"
 expect fail "header named on the command line" low/legacy.h
 
+printf '#pragma once\ninline std::string upper() { return "a"; }\n' > "$tmp/tree/upper/guard.h"
+expect fail "header of a folder of sub-folders that forgets <string>" upper/guard.h
+printf '#pragma once\n#include <string>\ninline std::string upper() { return "a"; }\n' > "$tmp/tree/upper/guard.h"
+expect pass "self-contained header of a folder of sub-folders" upper/guard.h
+mkdir -p "$tmp/tree/stray" && printf '#pragma once\n' > "$tmp/tree/stray/alone.h"
+expect fail "header no unit of the build gives flags to" stray/alone.h
+rm -r "$tmp/tree/upper/guard.h" "$tmp/tree/stray"
+
 make_tree "-include $tmp/tree/build/cmake_pch.hxx -Winvalid-pch"
 printf '#pragma once\n#include <string>\ninline std::string name() { return "a"; }\n' > "$tmp/tree/low/good.h"
 expect pass "precompiled header of the unit's flags left out (it does not exist)"
+
+on_main=yes make_tree
+expect pass "on main, nothing changed since the recorded base"
+printf '#pragma once\ninline std::string name() { return "a"; }\n' > "$tmp/tree/low/landed.h"
+git_ add -A && git_ commit -m "Land a header"
+expect fail "on main, a header that landed since the recorded base forgets <string>"
 
 echo "$(( total - failures )) passed, $failures failed"
 [ "$failures" -eq 0 ]

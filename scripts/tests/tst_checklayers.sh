@@ -3,8 +3,10 @@
 # checks that scripts/check-layers.sh refuses it, and that the clean tree and
 # a downward include pass; the same inside config/ and views/, whose
 # sub-folders keep an inner order, and that a tolerated back edge passes
-# while it has an include and fails once it has none. The script is copied,
-# so it reads the small tree; each case names the tolerated pairs itself.
+# while it has an include and fails once it has none; that only build trees
+# are left out, .hpp headers read and folders read at any depth. The script
+# is copied, so it reads the small tree; each case names the tolerated pairs
+# itself.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 script="$here/../check-layers.sh"
@@ -33,9 +35,10 @@ make_tree() {
 failures=0
 total=0
 tolerated=""
-expect() {  # expect <pass|fail> <what> <include line> [file that gets it]
+expect() {  # expect <pass|fail> <what> <include line> [file that gets it] [empty file made beside]
     make_tree; total=$((total + 1))
     [ -n "${4:-}" ] && mkdir -p "$(dirname "$tmp/tree/$4")"
+    [ -n "${5:-}" ] && mkdir -p "$(dirname "$tmp/tree/$5")" && touch "$tmp/tree/$5"
     [ -n "$3" ] && echo "$3" >> "$tmp/tree/${4:-low/sub/file.h}"
     if (cd "$tmp/tree" && CHECK_LAYERS_TOLERATED="$tolerated" bash scripts/check-layers.sh >"$tmp/out" 2>&1); then
         got=pass
@@ -81,6 +84,18 @@ expect fail "a top folder in no list" '#pragma once' stray/stray.h
 expect pass "a tool folder includes anything" '#include "views/class/view.h"' bench/bench_view.cpp
 expect pass "tests include anything" '#include "views/class/view.h"' config/tests/tst_file.cpp
 expect pass "a generator includes anything" $'int main() { return 0; }\n#include "high/class/view.h"' low/gen/gen.cpp
+
+# Only build trees are left out; every library header spelling is read, at
+# any depth.
+expect fail "a config sub-folder named build... is read (unlisted)" '#pragma once' config/buildinfo/info.h
+expect fail "a views folder named build... is read" '#include "views/class/view.h"' views/draw/builders/maker.h
+expect fail "a top folder named build... is read (unlisted)" '#pragma once' buildtools/tool.h
+expect pass "the presets' build tree is left out" '#include "views/class/view.h"' build/dev/views/draw/gen.h
+expect pass "a configured build tree is left out" '#include "views/class/view.h"' \
+    out/views/draw/gen.h out/CMakeCache.txt
+expect fail "a .hpp header includes upward" '#include "views/class/view.h"' views/draw/stage.hpp
+expect fail "a folder inside a config sub-folder includes upward" '#include "config/curves/dac.h"' \
+    config/geometry/extra/probe2.h
 
 echo "$(( total - failures )) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Plants, in a small tree of a parameter library, config and two folders
 # above it, a look-up of a parameter by its quoted name through each kind of
-# helper, and a code compared with or switched on a bare number, and checks
-# that scripts/check-names.py refuses each; the clean tree, the same lines
-# below config, a name that no parameter has, a new child named on creation
-# and a code through its enum pass; an allowed name passes, and an
+# helper, by a name built from a literal or held in a variable or table, and
+# a code compared with, ordered against or switched on a bare number, and an
+# exception's severity given as a number, and checks that
+# scripts/check-names.py refuses each; the clean tree, the same look-ups
+# below config, a name that no parameter has, a name from elsewhere, a new
+# child named on creation and a code through its enum pass; an allowed name passes, and an
 # allow-list entry that nothing uses any more fails. Then the real tree passes.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -102,8 +104,18 @@ expect fail "a look-up in a header" 'mLeaf = s->leafNamed("index");' views/class
 expect fail "a look-up in another folder above config" '(*s)["index"];' model3d/model.cpp
 expect pass "a look-up below config" '(*s)["index"];' config/scans/scan.cpp
 expect pass "a name that no parameter has" 'valueOf(s, "noSuchLeaf");'
-expect pass "a name built from a literal" 'valueOf(s, QStringLiteral("ift") + stem);'
-expect pass "a look-up by a name held in a variable" 'valueOf(s, name);'
+expect fail "a name built from a literal" 'valueOf(s, QStringLiteral("ift") + stem);'
+expect fail "a name built with .arg()" 'valueOf(s, QStringLiteral("%1Start").arg(stem));'
+expect fail "a name built for operator[]" '(*s)["ift" + stem];'
+expect fail "a name held in a variable" $'const char* name = "iftGateStart";\n    valueOf(s, name);'
+expect fail "names held in a table" $'const char* const names[] = { "index", "iftGateStart" };\n    for (const char* n : names)\n        valueOf(s, n);'
+expect fail "names in the list of a loop" 'for (const char* n : { "index" }) (*s)[QLatin1String(n)];'
+expect fail "names in the rows of a table" $'const std::pair<int, const char*> rows[] = { { 0, "index" } };\n    for (const auto& row : rows)\n        (*s)[QString::fromLatin1(row.second)];'
+expect fail "a helper of the file that looks its name argument up" $'}\nLeaf* point(int i, const char* name) { return (*at(i))[QLatin1String(name)]; }\nvoid more()\n{\n    point(0, "index");'
+expect fail "findChild of a parameter class" 'auto* p = s->findChild<Leaf*>("index");'
+expect fail "a quoted path through fromPath" 'auto* p = Param::fromPath(QStringLiteral("files/a/scans/#0/index"));'
+expect pass "a look-up by a name from elsewhere" 'valueOf(s, name);'
+expect pass "a text that happens to be a name, read by no look-up" 'const QString title = QStringLiteral("index");'
 expect pass "a widget found by its object name" 'auto* w = findChild<QWidget*>("index");'
 
 expect fail "a code compared with a bare number" 'if (extractorType == 3) return;'
@@ -118,6 +130,15 @@ expect pass "a switch on no code" 'switch (count) { case 4: break; }'
 expect pass "the same name in a folder where it holds no code" 'if (mode == 5) return;'
 expect pass "a code through its enum" 'if (extractorType == zel::datasource::ScanExtractorType) return;'
 expect pass "a longer name that holds no code" 'if (extractorTypeCount == 3) return;'
+expect fail "a code ordered against a bare number" 'if (extractorType > 2) return;'
+expect fail "a code at most a bare number" 'if (mode <= 6) return;' model3d/model.cpp
+expect fail "a bare number below a code" 'if (0 < extractorType) return;'
+expect pass "a code bounded by its enum" 'if (extractorType > zel::datasource::BeamExtractorType) return;'
+expect pass "a code shifted" 'bits = extractorType << 2;'
+
+expect fail "a severity given as a number" 'throw zel::Exception(QStringLiteral("bad"), 4);'
+expect fail "a severity given as a number below config" 'throw Exception(QStringLiteral("bad"), 3);' config/scans/scan.cpp
+expect pass "a severity given by its enum" 'throw zel::Exception(QStringLiteral("bad"), zel::Exception::SeverityMissing);'
 
 expect pass "an allowed name" '(*s)["index"];' views/class/view.cpp \
     'views/class/view.cpp:index a layout document names the leaf'

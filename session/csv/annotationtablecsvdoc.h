@@ -18,9 +18,6 @@ public:
 
     void build(QIODevice* device) override;
 
-    // The object names of the session's annotations when the export began.
-    const QStringList& annotationNames() const { return mAnnotationNames; }
-
 private:
     QStringList mAnnotationNames;
 };

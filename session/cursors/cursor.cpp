@@ -13,9 +13,9 @@
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "dorvutils/catchall.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
@@ -318,7 +318,8 @@ config::Scan* Cursor::scan() const
     }
     config::Scan* scan = view ? view->scan() : nullptr;
     if (!scan)
-        throw Exception(QCoreApplication::translate("Cursor", "Scan used by this Position was not found"), 1);
+        throw Exception(QCoreApplication::translate("Cursor", "Scan used by this Position was not found"),
+            Exception::SeverityLookup);
     return scan;
 }
 

@@ -122,8 +122,6 @@ public:
 
     const cursor::AxisPair& axes() const { return mAxes; }
     void setAxes(const cursor::AxisPair& axes) { mAxes = axes; }
-    double firstSpacing() const { return mFirstSpacing; }
-    double secondSpacing() const { return mSecondSpacing; }
     int moveDepth() const { return mMoveDepth; }
     int kind() const;
 

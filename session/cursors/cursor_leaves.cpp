@@ -8,9 +8,9 @@
 #include "session/views/view2ddata.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"

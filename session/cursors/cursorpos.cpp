@@ -14,9 +14,9 @@
 #include "config/geometry/wedgepositionleaves.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
 #include "paramsys/childnotfoundexception.h"
@@ -233,7 +233,9 @@ Cursor* CursorPos::myCursor() const
 {
     if (Cursor* cursor = cursorOrNull())
         return cursor;
-    throw Exception(QStringLiteral("CursorPos::myCursor(), %1 doesn't have a Cursor object as ancestor").arg(path()), 1);
+    throw Exception(
+        QStringLiteral("CursorPos::myCursor(), %1 doesn't have a Cursor object as ancestor").arg(path()),
+        Exception::SeverityLookup);
 }
 
 config::Scan* CursorPos::scan() const

@@ -6,9 +6,9 @@
 
 #include "config/file.h"
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/tofd.h"
 #include "paramsys/transaction.h"
 #include "ylib/interpolation.h"
@@ -156,7 +156,7 @@ const config::Scan::InterExitPoint& exitPointOf(const QVector<config::Scan::Inte
         throw Exception(QCoreApplication::translate("CursorPos", "Focal law %1 is outside the %2 exit points")
                             .arg(focalLaw)
                             .arg(points.size()),
-            2);
+            Exception::SeverityMinor);
     return points[focalLaw];
 }
 
@@ -174,7 +174,8 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
         config::Scan* s = scan();
         const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
         if (points.isEmpty())
-            throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
+            throw Exception(
+                QCoreApplication::translate("CursorPos", "No exit points found"), Exception::SeverityMinor);
         mState.focalLaw = focalLaw;
         mState.sample = sample;
         const int n = int(s->sampling().bucketsPerBeam()->value().value());
@@ -219,7 +220,8 @@ void CursorPos::calculateFromPhysPos(double x, double y, double z, int apexLaw)
     try {
         config::Scan* s = scan();
         if (s->focalLaws().interExitPointList()->value().isEmpty())
-            throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
+            throw Exception(
+                QCoreApplication::translate("CursorPos", "No exit points found"), Exception::SeverityMinor);
         if (dynamic_cast<config::TOFD*>(s))
             searchTofd(s);
         else
@@ -434,7 +436,8 @@ void CursorPos::recalculateSecondaryMeasures()
             } else {
                 const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
                 if (points.isEmpty())
-                    throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
+                    throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"),
+                        Exception::SeverityMinor);
                 mState.angle = exitPointOf(points, mState.focalLaw).exitAngle * kDegreesPerRadian;
                 mState.geometry = lawGeometry(s, mState.focalLaw);
             }

@@ -10,9 +10,9 @@
 #include "config/geometry/part.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionannotation.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/tofd.h"
 #include "raycast/surface.h"
 #include "raycast/y3draycaster.h"
@@ -55,7 +55,8 @@ double circumferentialDistance(config::Part* part, const QVector3D& r, const QVe
 {
     const i3d::Y3DRayCaster* caster = part->trueGeometry()->value();
     if (!caster || caster->surfaces().isEmpty())
-        throw Exception(QCoreApplication::translate("CursorPos", "The part has no true geometry"), 2);
+        throw Exception(QCoreApplication::translate("CursorPos", "The part has no true geometry"),
+            Exception::SeverityMinor);
     const i3d::Surface* surface = caster->surfaces().first();
     const QVector3D a3 = surface->closestPoint(q);
     const QVector3D b3 = surface->axisPoint(q);
@@ -175,9 +176,11 @@ bool CursorPos::ZScan::setValue(const Position& v)
             config::Scan* s = p->scan();
             const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
             if (points.isEmpty())
-                throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
+                throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"),
+                    Exception::SeverityMinor);
             if (p->mState.focalLaw >= points.size())
-                throw Exception(QCoreApplication::translate("CursorPos", "Not enough exit points"), 2);
+                throw Exception(QCoreApplication::translate("CursorPos", "Not enough exit points"),
+                    Exception::SeverityMinor);
             const config::Scan::InterExitPoint& r = points[p->mState.focalLaw];
             const bool confined = s->scanType()->value().toInt() != enums::Scan::Type::TOFD && p->isLockedInScanArea();
             double z = v.value();

@@ -20,10 +20,10 @@
 #include "config/prefs.h"
 #include "config/scans/lscan.h"
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/sscan.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
@@ -339,9 +339,11 @@ bool CursorPos::FocalLaw::setValue(const IntegerIndex& requested)
             config::Scan* s = p->scan();
             const QVector<config::Scan::InterExitPoint>& points = s->focalLaws().interExitPointList()->value();
             if (points.isEmpty())
-                throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
+                throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"),
+                    Exception::SeverityMinor);
             if (f >= points.size())
-                throw Exception(QCoreApplication::translate("CursorPos", "Not enough exit points"), 2);
+                throw Exception(QCoreApplication::translate("CursorPos", "Not enough exit points"),
+                    Exception::SeverityMinor);
             const config::Scan::InterExitPoint& r = points[f];
             const bool confined = s->scanType()->value().toInt() != enums::Scan::Type::TOFD && p->isLockedInScanArea();
             double z = p->mState.z;
@@ -851,9 +853,10 @@ bool CursorPos::Angle::setValue(const datatype::Angle& requested)
     try {
         auto* sectorial = dynamic_cast<config::SScan*>(mPosition->scan());
         if (!sectorial)
-            throw Exception(QCoreApplication::translate("CursorPos",
-                                "Not a sectorial scan, impossible to set a different angle than what the scan requires."),
-                1);
+            throw Exception(
+                QCoreApplication::translate("CursorPos",
+                    "Not a sectorial scan, impossible to set a different angle than what the scan requires."),
+                Exception::SeverityLookup);
         const double a = requested.value();
         const double start = sectorial->startAngle()->value().value();
         const double stop = sectorial->stopAngleAdj()->value().value();

@@ -62,14 +62,15 @@ void checkChannel(int delay, unsigned element, unsigned channels, int law, const
                             .arg(QLatin1String(table))
                             .arg(law)
                             .arg(delay),
-                        3);
+            Exception::SeverityError);
     if (element >= 8 * channels)
-        throw Exception(tr("Element %1 of focal law %2 lies beyond the device's %3 channels and 8 multiplexer "
-                           "positions.")
-                            .arg(element)
-                            .arg(law)
-                            .arg(channels),
-                        3);
+        throw Exception(
+            tr("Element %1 of focal law %2 lies beyond the device's %3 channels and 8 multiplexer "
+               "positions.")
+                .arg(element)
+                .arg(law)
+                .arg(channels),
+            Exception::SeverityError);
 }
 
 void conventionalLaw(const Scan& scan, vorl::Beam& law)
@@ -186,7 +187,8 @@ ConstantPrf constantPrf(int trigMode, const QVector<PrfScan>& scans, double maxF
     ConstantPrf result;
     if (trigMode == 4) {
         if (scans.isEmpty())
-            throw Exception(tr("The scan list is empty: no pulse repetition period."), 5);
+            throw Exception(
+                tr("The scan list is empty: no pulse repetition period."), Exception::SeverityFatal);
         result.period = scans.first().actualPrfPeriod;
     } else if (trigMode == 5) {
         double p = 0.0;
@@ -196,9 +198,9 @@ ConstantPrf constantPrf(int trigMode, const QVector<PrfScan>& scans, double maxF
             p = std::max(p, scan.actualPrfPeriod);
         }
         if (!(maxFrameRate > 0.0))
-            throw Exception(tr("The maximum frame rate must be above 0."), 3);
+            throw Exception(tr("The maximum frame rate must be above 0."), Exception::SeverityError);
         if (!(p > 0.0))
-            throw Exception(tr("The pulse repetition period must be above 0."), 3);
+            throw Exception(tr("The pulse repetition period must be above 0."), Exception::SeverityError);
         const double frame = 1e6 / maxFrameRate;
         double shots = 0.0;
         for (const PrfScan& scan : scans)
@@ -276,10 +278,10 @@ QVector<vorl::ScanBaseConfig> scanBases(const QVector<Scan>& scans, unsigned cha
     record.beams.resize(1);
     for (const Scan& scan : scans) {
         if (scan.beamQty < 1)
-            throw Exception(tr("Scan %1 has no focal law.").arg(scan.index), 3);
+            throw Exception(tr("Scan %1 has no focal law.").arg(scan.index), Exception::SeverityError);
         record.beams.resize(scan.beamQty);
         if (scan.samplesPerBeam < 0 || scan.subSampling < 1 || scan.subSampling > 256)
-            throw Exception(tr("Scan %1 has an invalid sampling.").arg(scan.index), 3);
+            throw Exception(tr("Scan %1 has an invalid sampling.").arg(scan.index), Exception::SeverityError);
         record.samplesPerBeam = quint32(scan.samplesPerBeam);
         record.subSamplingMinusOne = quint8(scan.subSampling - 1);
         if (scan.clock >= 0 && scan.clock <= 4)
@@ -291,7 +293,7 @@ QVector<vorl::ScanBaseConfig> scanBases(const QVector<Scan>& scans, unsigned cha
             conventionalLaw(scan, record.beams[0]);
         } else {
             if (channels == 0)
-                throw Exception(tr("The device has no phased-array channel."), 4);
+                throw Exception(tr("The device has no phased-array channel."), Exception::SeverityMissing);
             record.phasedArray = 1;
             phasedArrayLaws(scan, channels, fullAperturePr, record.beams);
             if (scan.type == ST::Sectorial) {
@@ -320,11 +322,15 @@ QVector<qint32> gainCorrections(const Scan& scan)
 vorl::ScanConfig scanSettings(const Scan& scan, double constantPeriod)
 {
     if (!(scan.velocity > 0.0))
-        throw Exception(tr("The velocity of scan %1 must be above 0.").arg(scan.index), 3);
+        throw Exception(
+            tr("The velocity of scan %1 must be above 0.").arg(scan.index), Exception::SeverityError);
     const double f = scan.acquisitionFreq;
     auto unsignedField = [&](double v, const char* what) {
         if (!(v >= 0.0) || v > double(std::numeric_limits<quint32>::max()))
-            throw Exception(tr("The %1 of scan %2 cannot be given to the device.").arg(QLatin1String(what)).arg(scan.index), 3);
+            throw Exception(tr("The %1 of scan %2 cannot be given to the device.")
+                                .arg(QLatin1String(what))
+                                .arg(scan.index),
+                Exception::SeverityError);
         return quint32(v);
     };
     vorl::ScanConfig c;
@@ -346,7 +352,8 @@ vorl::ScanConfig scanSettings(const Scan& scan, double constantPeriod)
         c.minBeamPeriod = constantPeriod / 1e6;
     } else {
         if (!(scan.prf > 0.0))
-            throw Exception(tr("The pulse repetition frequency of scan %1 must be above 0.").arg(scan.index), 3);
+            throw Exception(tr("The pulse repetition frequency of scan %1 must be above 0.").arg(scan.index),
+                Exception::SeverityError);
         c.minBeamPeriod = 1.0 / scan.prf;
     }
     const double start = std::trunc(scan.iftGateStart / 1e6 * f + 0.5);

@@ -6,13 +6,13 @@
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/pulsetype.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "config/scans/filtersselections.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_ift.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scaniftleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scanpa.h"
@@ -93,27 +93,27 @@ Scan scanInput(const config::Scan& scan, int index)
         const auto* phasedArray = dynamic_cast<const config::ScanPA*>(&scan);
         if (!phasedArray)
             throw Exception(QCoreApplication::translate("zel::session::Session",
-                                                        "Scan %1 is phased-array but not a phased-array scan object.")
+                                "Scan %1 is phased-array but not a phased-array scan object.")
                                 .arg(index),
-                            5);
+                Exception::SeverityFatal);
         for (const datatype::Gain& gain : phasedArray->sensitivityCorrection()->value())
             in.sensitivityCorrection.append(gain.value());
         if (in.type == enums::Scan::Type::Sectorial) {
             const auto* sectorial = dynamic_cast<const config::SScan*>(&scan);
             if (!sectorial)
                 throw Exception(QCoreApplication::translate("zel::session::Session",
-                                                            "Scan %1 is sectorial but not a sectorial scan object.")
+                                    "Scan %1 is sectorial but not a sectorial scan object.")
                                     .arg(index),
-                                5);
+                    Exception::SeverityFatal);
             in.startAngle = float(sectorial->startAngle()->value().value());
             in.angularResolution = float(sectorial->angularResolution()->value().value());
         } else {
             const auto* linear = dynamic_cast<const config::LScan*>(&scan);
             if (!linear)
                 throw Exception(QCoreApplication::translate("zel::session::Session",
-                                                            "Scan %1 is linear but not a linear scan object.")
+                                    "Scan %1 is linear but not a linear scan object.")
                                     .arg(index),
-                                5);
+                    Exception::SeverityFatal);
             in.angle = float(linear->angle()->value().value());
         }
     }

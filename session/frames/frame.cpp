@@ -27,7 +27,7 @@ FrameData::FrameData(quint64 frameId, const vorl::FrameData& frameData, std::sha
     , link(std::move(owner))
 {
     if (link)
-        link->liveFrames.fetch_add(1, std::memory_order_relaxed);
+        link->liveFrames.fetch_add(1, std::memory_order_acq_rel);
 }
 
 std::shared_ptr<const QByteArray> FrameData::settledCopy() const
@@ -41,11 +41,7 @@ std::shared_ptr<const QByteArray> FrameData::settledCopy() const
     return copy;
 }
 
-FrameData::~FrameData()
-{
-    if (link)
-        link->liveFrames.fetch_sub(1, std::memory_order_acq_rel);
-}
+FrameData::~FrameData() = default;
 
 Frame::Frame()
     : d(emptyRecord())
@@ -105,6 +101,10 @@ void Frame::release(FrameData* d)
     while (d && d->count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         FrameData* next = d->next.exchange(nullptr, std::memory_order_acq_rel);
         if (d->link) {
+            // The frame leaves the count of held frames before the owner
+            // hears of it: told, the owner may shoot the next frame at once,
+            // and a count read between the two would hold one frame too many.
+            d->link->liveFrames.fetch_sub(1, std::memory_order_acq_rel);
             std::lock_guard<std::mutex> lock(d->link->mutex);
             if (d->link->owner)
                 d->link->owner->frameReleased(d->id);

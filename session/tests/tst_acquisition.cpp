@@ -2,6 +2,7 @@
 // position, stopping, recording in the trigger modes, refused changes.
 #include "sessionfixture.h"
 
+#include "session/frames/frame.h"
 #include "session/recording/source.h"
 
 #include "paramsys/watcher.h"
@@ -29,6 +30,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace sessiontest {
 namespace {
@@ -70,6 +73,31 @@ bool pollUntil(const std::function<bool()>& done, int timeoutMs = 5000)
 }
 
 using Acquisition = SessionFixture;
+
+// The owner of a frame may shoot the next one the moment it hears that one
+// was let go: the let-go frame has left the count of held frames by then,
+// or a count read in between would hold one frame too many.
+TEST(FrameRelease, ALetGoFrameLeavesTheHeldCountBeforeItsOwnerHearsOfIt)
+{
+    struct Owner : zel::session::FrameOwner
+    {
+        std::shared_ptr<zel::session::FrameLink> link = std::make_shared<zel::session::FrameLink>();
+        std::vector<std::pair<quint64, int>> heard; // the id let go, the count then
+        void frameReleased(quint64 id) override { heard.emplace_back(id, link->liveFrames.load()); }
+        zel::vorl::Device* frameDevice() const override { return nullptr; }
+    } owner;
+    owner.link->owner = &owner;
+    {
+        const zel::session::Frame first(new zel::session::FrameData(1, zel::vorl::FrameData(), owner.link));
+        const zel::session::Frame second(new zel::session::FrameData(2, zel::vorl::FrameData(), owner.link));
+        first.setNext(second);
+        EXPECT_EQ(owner.link->liveFrames.load(), 2);
+    }
+    // The second frame is held by the first's link until the first goes.
+    const std::vector<std::pair<quint64, int>> expected { { 1, 1 }, { 2, 0 } };
+    EXPECT_EQ(owner.heard, expected);
+    EXPECT_EQ(owner.link->liveFrames.load(), 0);
+}
 
 TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
 {

@@ -5,8 +5,8 @@
 #include "session/cursors/axisimpl.h"
 #include "session/views/viewhandle.h"
 
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "paramsys/unit.h"
 #include "ylib/ymath.h"
 

@@ -3,7 +3,7 @@
 #include "cursorfixture.h"
 
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
 #include "session/cursors/annotationbox.h"

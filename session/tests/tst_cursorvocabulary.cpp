@@ -5,7 +5,7 @@
 
 #include "session/cursors/cursorlink.h"
 
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "config/geometry/part.h"
 #include "config/prefs.h"
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "paramsys/paramdoc.h"
 
 #include <QDomDocument>

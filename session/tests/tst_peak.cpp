@@ -6,9 +6,9 @@
 #include "config/curves/dgscurvelist.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
-#include "config/scans/scan_dgs.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scandgsleaves.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scanpathsleaves.h"
 #include "testsupport/capturedstderr.h"
 
 #include "paramsys/paramdoc.h"

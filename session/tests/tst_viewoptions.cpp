@@ -22,9 +22,9 @@
 #include "paramsys/itemselection.h"
 #include "config/prefs.h"
 #include "config/referenceascanlist.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/inspection/inspectionframeqty.h"
 #include "ylib/colorpalette.h"
 

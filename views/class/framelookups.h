@@ -32,7 +32,8 @@ inline bool typeIn(int value, std::initializer_list<int> values)
 inline zel::param::Param* child(zel::param::Param* parent, const QString& name)
 {
     if (!parent)
-        throw zel::Exception(QStringLiteral("no parent to look up \"%1\" in").arg(name), 4);
+        throw zel::Exception(
+            QStringLiteral("no parent to look up \"%1\" in").arg(name), zel::Exception::SeverityMissing);
     return (*parent)[name];
 }
 
@@ -42,7 +43,7 @@ template <class T> zel::param::LeafT<T>* leaf(zel::param::Param* param)
     if (!typed)
         throw zel::Exception(QStringLiteral("\"%1\" is not a leaf of the expected type")
                                  .arg(param ? param->path() : QStringLiteral("null")),
-            4);
+            zel::Exception::SeverityMissing);
     return typed;
 }
 
@@ -74,7 +75,8 @@ inline void namePreferredPalette(zel::param::Param* options)
 {
     auto* typed = dynamic_cast<zel::session::ViewOptions2dData*>(options);
     if (!typed)
-        throw zel::Exception(QStringLiteral("no 2D view options to name a palette in"), 4);
+        throw zel::Exception(
+            QStringLiteral("no 2D view options to name a palette in"), zel::Exception::SeverityMissing);
     zel::param::Param* palette = typed->palette();
     if (!palette->variantValue().toString().isEmpty())
         return;
@@ -84,7 +86,8 @@ inline void namePreferredPalette(zel::param::Param* options)
     zel::param::System* system = zel::param::System::instance();
     auto* prefs = system ? dynamic_cast<zel::config::Prefs*>(system->prefs()) : nullptr;
     if (!prefs)
-        throw zel::Exception(QStringLiteral("no preferences to name a palette from"), 4);
+        throw zel::Exception(
+            QStringLiteral("no preferences to name a palette from"), zel::Exception::SeverityMissing);
     palette->setVariantValue(
         depth ? prefs->defaultDepthPalette.variantValue() : prefs->defaultPalette.variantValue());
 }

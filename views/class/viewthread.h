@@ -45,7 +45,6 @@ public:
     // update of that part); remembers the result.
     bool connectDisplay(QWidget* widget);
     void disconnectDisplay();
-    bool isDisplayConnected() const { return mDisplayConnected.load(); }
     // Ends a pass in progress before its next frame, removes the thread's
     // connections, ends its loop and waits for it.
     void stop();

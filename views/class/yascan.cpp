@@ -14,10 +14,10 @@
 
 #include "config/file.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
-#include "config/scans/scan_dgs.h"
-#include "config/scans/scan_ift.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scandgsleaves.h"
+#include "config/scans/scaniftleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/extractors/beamextractor.h"
@@ -43,6 +43,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 using zel::param::Transaction;
 using zel::session::DatafeedMutexLocker;
@@ -429,7 +430,8 @@ void YAScan::showSizingCurve()
 {
     using Curve = zel::enums::Scan::CurveType;
     using CT = zel::enums::CursorType;
-    int cursorType = -1;
+    // None until a shown curve names its cursor.
+    std::optional<int> cursorType;
     try {
         Transaction guard(true);
         zel::config::Scan* s = scan();
@@ -454,7 +456,7 @@ void YAScan::showSizingCurve()
         zel::logger::error(QStringLiteral("YAScan::showSizingCurve: ") + e.message());
         return;
     }
-    if (cursorType < 0 || cursorManager().cursorOfType(cursorType))
+    if (!cursorType || cursorManager().cursorOfType(*cursorType))
         return;
     const QString added = cursorType == CT::TCGCursor ? cursorManager().addTcgCursor()
         : cursorType == CT::DACCursor                 ? cursorManager().addDacCursor()

@@ -5,9 +5,9 @@
 
 #include "config/scans/lscan.h"
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/sscan.h"
 #include "datasource/cumulators/singlecumulator.h"

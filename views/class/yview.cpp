@@ -21,7 +21,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/inspection.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "datasource/steps/stepcreator.h"
 #include "dorvutils/exception.h"
@@ -68,7 +68,8 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
     , mViewGeometry(horizontal, vertical, cursorAxesFlag)
 {
     if (steps.isEmpty())
-        throw zel::Exception(QStringLiteral("Can't add view in ParamSys: %1").arg(QStringLiteral("no steps")), 5);
+        throw zel::Exception(QStringLiteral("Can't add view in ParamSys: %1").arg(QStringLiteral("no steps")),
+            zel::Exception::SeverityFatal);
     {
         Transaction guard;
         mWatch.create();
@@ -87,7 +88,8 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         auto* entry = dynamic_cast<zel::session::View2dData*>(
             views->addNamedChild(QStringLiteral("view%1").arg(n), QLatin1String(kViewClass)));
         if (!entry)
-            throw zel::Exception(QStringLiteral("the view entry is not a 2D view"), 5);
+            throw zel::Exception(
+                QStringLiteral("the view entry is not a 2D view"), zel::Exception::SeverityFatal);
         mViewName = entry->objectName();
         mScan.setIdentity(fileId, scanRefId, mViewName);
         if (!entry->viewType2d()->isLocked())
@@ -116,13 +118,14 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         connect(mRenderer.refreshTimer(), &QTimer::timeout, this, &YView::executeViewThread);
         cursorName = mCursors.createMasterCursor(masterCursorName);
         if (cursorName.isEmpty())
-            throw zel::Exception(QStringLiteral("NO MASTER CURSOR"), 5);
+            throw zel::Exception(QStringLiteral("NO MASTER CURSOR"), zel::Exception::SeverityFatal);
         entry->masterCursor()->setValue(zel::BaseType<QString>(cursorName));
         entry->masterCursor()->connectAffectedTo(this, SLOT(masterCursorChanged()));
     } catch (const zel::Exception& e) {
         removeFromSession(cursorName);
         mWatch.destroy();
-        throw zel::Exception(QStringLiteral("Can't add view in ParamSys: %1").arg(e.message()), 5);
+        throw zel::Exception(
+            QStringLiteral("Can't add view in ParamSys: %1").arg(e.message()), zel::Exception::SeverityFatal);
     }
 
     init();
@@ -142,7 +145,8 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         mViewThread = nullptr;
         removeFromSession(cursorName);
         mWatch.destroy();
-        throw zel::Exception(QStringLiteral("Can't connect view to session data: %1").arg(e.message()), 5);
+        throw zel::Exception(QStringLiteral("Can't connect view to session data: %1").arg(e.message()),
+            zel::Exception::SeverityFatal);
     }
 }
 
@@ -312,7 +316,8 @@ zel::session::View2dData* YView::viewEntry() const
 {
     auto* entry = dynamic_cast<zel::session::View2dData*>((*session()->views())[mViewName]);
     if (!entry)
-        throw zel::Exception(QStringLiteral("YView::subscribeToParamSys: NO VIEW?!?"), 5);
+        throw zel::Exception(
+            QStringLiteral("YView::subscribeToParamSys: NO VIEW?!?"), zel::Exception::SeverityFatal);
     return entry;
 }
 
@@ -349,7 +354,6 @@ void YView::initialize()
         View2dType::EncodedBScan, View2dType::EncodedDScan, View2dType::EncodedTop, View2dType::EncodedEnd,
         View2dType::MergedTopEncoded, View2dType::MergedEndEncoded};
     mFeed.setSkipsSingleSlices(std::find(std::begin(skipping), std::end(skipping), mViewType) != std::end(skipping));
-    mFrameRateTimer.start();
 }
 
 void YView::setWidget(QWidget* widget)
@@ -387,7 +391,9 @@ void YView::subscribeToParamSys()
         // No receiving probe: the check below refuses the view.
     }
     if (!master || !sources.probe)
-        throw zel::Exception(QStringLiteral("YView::subscribeToParamSys: NO MASTER CURSOR, or NO RX PROBE?!?"), 5);
+        throw zel::Exception(
+            QStringLiteral("YView::subscribeToParamSys: NO MASTER CURSOR, or NO RX PROBE?!?"),
+            zel::Exception::SeverityFatal);
     sources.config->userState()->connectAffectedTo(this, SLOT(updateParamSysState()));
     for (const ViewPositionAxis& a : positionAxes())
         sources.positionAxisKinds << a.axisKind;
@@ -456,7 +462,7 @@ void YView::updateParamSysCritical()
     DatafeedMutexLocker lock(this);
     zel::logger::logExceptions(QStringLiteral("YView::updateParamSysCritical"), [this] {
         if (mSizing.kind() == YViewSizing::Kind::None)
-            throw zel::Exception(QStringLiteral("NO DATA SIZE HANDLER"), 5);
+            throw zel::Exception(QStringLiteral("NO DATA SIZE HANDLER"), zel::Exception::SeverityFatal);
         bool due = false;
         bool entryFound = false;
         int orientation = 0, scrolling = 0, encodedScrolling = 0, depthPathMode = 0, depthPath = 0;

@@ -105,7 +105,6 @@ public:
         return zel::enums::viewoptions::isVertical(mData.orientation());
     }
     void mirrorPoint(int& x, int& y) const override;
-    double frameRate();
     bool widgetIsDestroying() const { return mDestroying.load(); }
     bool zoomRectMode() const { return mData.zoomRectMode(); }
     bool widgetHasFocus() const override;
@@ -190,7 +189,6 @@ public:
     // While the frame sets the view up, the option changes it makes neither
     // push settings nor notify.
     void setInitialising(bool on) { mInitialising.store(on); }
-    bool isInitialising() const { return mInitialising.load(); }
     // Whether the view kind lets the user drag a zoom rectangle.
     bool zoomRectAllowed() const { return mZoomRectAllowed; }
     // What the frame hears of the view (a code per change); empty: nothing.
@@ -403,7 +401,6 @@ protected:
     // may outlive the view.
     const std::shared_ptr<std::atomic<bool>> mUpdateAsked = std::make_shared<std::atomic<bool>>(false);
     ViewThread* mViewThread = nullptr;
-    QElapsedTimer mFrameRateTimer;
     int mPaintCount = 0;
     YViewRenderer mRenderer;
     bool mRangeErrorLogged = false;

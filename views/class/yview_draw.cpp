@@ -36,7 +36,7 @@ QRgb YView::viewBackground()
 
 void YView::refreshSizeQueued()
 {
-    zel::logger::logExceptions(QStringLiteral("YView::refreshSize"), [this] { refreshSize(); });
+    zel::logger::logExceptions(QStringLiteral("YView::refreshSizeQueued"), [this] { refreshSize(); });
 }
 
 void YView::rebuildRenderStages()
@@ -259,14 +259,6 @@ void YView::unfreeze()
         pushSettings();
 }
 
-double YView::frameRate()
-{
-    const double seconds = mFrameRateTimer.restart() * 0.001;
-    const double rate = seconds > 0.0 ? mPaintCount / seconds : 0.0;
-    mPaintCount = 0;
-    return rate;
-}
-
 void YView::setCalibrationZoneMode(int mode)
 {
     {
@@ -289,7 +281,8 @@ void YView::refreshCalibrationZone()
             if (mode >= 1 && mode <= 3) {
                 const auto* phased = dynamic_cast<const zel::config::ScanPA*>(scan());
                 if (!phased)
-                    throw zel::Exception(QStringLiteral("a calibration zone needs a phased-array scan"), 4);
+                    throw zel::Exception(QStringLiteral("a calibration zone needs a phased-array scan"),
+                        zel::Exception::SeverityMissing);
                 const zel::config::ScanPA::Zone* zones[]
                     = {nullptr, &phased->sensitivityZone(), &phased->tcgWizardZone(), &phased->wedgeDelayZone()};
                 const QVariant points = valueOf(zones[mode]->points);

@@ -20,8 +20,8 @@
 #include "config/inspection/encoderstop.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "datasource/steps/steptypes.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
@@ -275,8 +275,8 @@ void YView::updateViewThreadSettings()
 
 void YView::setEncoderPositionsQueued(double index, double scan)
 {
-    zel::logger::logExceptions(
-        QStringLiteral("YView::setEncoderPositions"), [&] { setEncoderPositions(index, scan, mScan.thirdPosition()); });
+    zel::logger::logExceptions(QStringLiteral("YView::setEncoderPositionsQueued"),
+        [&] { setEncoderPositions(index, scan, mScan.thirdPosition()); });
 }
 
 void YView::executeViewThread()

@@ -264,7 +264,7 @@ QString YViewCursors::unlinkCursor(const QString& name)
         YViewCursor* drawn = mManager.cursorAt(i);
         if (drawn && drawn->name() == name) {
             zel::logger::logExceptions(
-                QStringLiteral("YView::unlinkCursor"), [drawn] { drawn->createDefaultLinks(); });
+                QStringLiteral("YViewCursors::unlinkCursor"), [drawn] { drawn->createDefaultLinks(); });
             break;
         }
     }

@@ -119,7 +119,6 @@ public:
     YViewInfoBar* infoBar() const { return mInfoBar; }
     QGridLayout* gridLayout() const { return mLayout; }
     int rulersGridMask() const { return mRulersGridMask; }
-    bool isInfoBarVisible() const { return mInfoBarVisible; }
     int frameSlot() const { return mFrameSlot; }
     bool isRulerIndicatorTimerActive() const { return mRulerIndicatorTimer.isActive(); }
     int rulerIndicatorTimerInterval() const { return mRulerIndicatorTimer.interval(); }

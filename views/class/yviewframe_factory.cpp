@@ -20,11 +20,11 @@
 #include "config/inspection/inspectionannotation.h"
 #include "config/prefs.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
-#include "config/scans/scan_dgs.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scandgsleaves.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"
@@ -147,7 +147,7 @@ zel::config::Prefs* programPrefs()
     zel::param::System* system = zel::param::System::instance();
     auto* prefs = system ? dynamic_cast<zel::config::Prefs*>(system->prefs()) : nullptr;
     if (!prefs)
-        throw zel::Exception(QStringLiteral("no preferences to watch"), 4);
+        throw zel::Exception(QStringLiteral("no preferences to watch"), zel::Exception::SeverityMissing);
     return prefs;
 }
 
@@ -620,7 +620,7 @@ void YViewFrame::restoreCursors(const StViewInfo& info)
     for (const StCursorInfo* item : info.cursors) {
         if (!item)
             continue;
-        zel::logger::logExceptions(QStringLiteral("YViewFrame::loadViewInfo (cursor)"), [&] {
+        zel::logger::logExceptions(QStringLiteral("YViewFrame::restoreCursors (cursor)"), [&] {
             // The crosshair is the view's own, but it takes its place among
             // the cursors again: each cursor links to the one before it, and
             // one made after all of them would tie itself to the last, a
@@ -632,7 +632,7 @@ void YViewFrame::restoreCursors(const StViewInfo& info)
     for (const StCursorInfo* item : info.annotations) {
         if (!item)
             continue;
-        zel::logger::logExceptions(QStringLiteral("YViewFrame::loadViewInfo (annotation)"), [&] {
+        zel::logger::logExceptions(QStringLiteral("YViewFrame::restoreCursors (annotation)"), [&] {
             if (item->type == zel::enums::CursorType::Box)
                 mView->cursors().addBoxCursor(item->id, 1);
             if (item->content.isNull())

@@ -4,8 +4,8 @@
 #include "views/class/framelookups.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/breaker.h"
@@ -145,7 +145,7 @@ void YViewFrame::SetOptionsAvailability()
         if (typeIn(type,
                 { VT::AScan, VT::BScan, VT::DScan, VT::ScrollingBScan, VT::ScrollingDScan,
                     VT::EncodedDScan }))
-            enable(o->depthPath(), !pitchCatch && travelMode <= 1);
+            enable(o->depthPath(), !pitchCatch && travelMode <= zel::enums::TravelMode::HalfPath);
 
         using TextOption = zel::session::options2d::Option<zel::session::options2d::Text>;
         TextOption* const lineColors[] = { o->minLineColor(), o->maxLineColor(), o->avgLineColor() };

@@ -7,7 +7,7 @@
 
 #include "config/prefs.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "dorvutils/catchall.h"
 #include "enums/viewenums.h"
 #include "paramsys/prefs.h"
@@ -54,7 +54,8 @@ zel::session::CursorPos* masterPoint(zel::session::Cursor* cursor, int point)
 {
     const QList<Param*>& points = cursor->points()->children();
     if (point < 0 || point >= points.size())
-        throw zel::Exception(QStringLiteral("the master cursor has no point %1").arg(point), 4);
+        throw zel::Exception(
+            QStringLiteral("the master cursor has no point %1").arg(point), zel::Exception::SeverityMissing);
     return static_cast<zel::session::CursorPos*>(points.at(point));
 }
 
@@ -109,7 +110,8 @@ void YViewFrame::SlotPaletteValueChanged()
                     || typeIn(type, { VT::End, VT::EncodedEnd, VT::ScrollingEnd })) {
                     zel::session::Cursor* master = entry->masterCursor()->cursorOrNull();
                     if (!master)
-                        throw zel::Exception(QStringLiteral("the view has no master cursor"), 4);
+                        throw zel::Exception(
+                            QStringLiteral("the view has no master cursor"), zel::Exception::SeverityMissing);
                     const bool top = typeIn(type,
                         { VT::Top, VT::EncodedTop, VT::ScrollingTop, VT::MergedTop, VT::MergedTopEncoded });
                     const double a = top ? uiPosition(masterPoint(master, 0)->zUser())
@@ -124,7 +126,8 @@ void YViewFrame::SlotPaletteValueChanged()
                     zel::session::DepthThreshold* lowDepth = o->lowDepthThreshold();
                     zel::session::DepthThreshold* highDepth = o->highDepthThreshold();
                     if (!lowDepth || !highDepth)
-                        throw zel::Exception(QStringLiteral("the depth thresholds are missing"), 4);
+                        throw zel::Exception(QStringLiteral("the depth thresholds are missing"),
+                            zel::Exception::SeverityMissing);
                     rulerMin = fl::uiLeaf<zel::datatype::Position>(lowDepth->minDepthLeaf())->variantValue().toDouble();
                     rulerMax = fl::uiLeaf<zel::datatype::Position>(highDepth->maxDepthLeaf())->variantValue().toDouble();
                 }

@@ -13,7 +13,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionannotation.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "device/ut.h"
 #include "enums/configenums.h"
 #include "enums/viewenums.h"
@@ -52,7 +52,8 @@ zel::session::Cursor* masterOf(YView* view)
 {
     zel::session::Cursor* cursor = view->viewEntry()->masterCursor()->cursorOrNull();
     if (!cursor || cursor->points()->children().isEmpty())
-        throw zel::Exception(QStringLiteral("the view has no master cursor point"), 4);
+        throw zel::Exception(
+            QStringLiteral("the view has no master cursor point"), zel::Exception::SeverityMissing);
     return cursor;
 }
 
@@ -66,7 +67,8 @@ const zel::param::Transform* contextMatrixOf(zel::session::Cursor* master)
 {
     auto* matrix = dynamic_cast<const zel::param::Transform*>(firstPointOf(master)->encoderContextMatrix());
     if (!matrix)
-        throw zel::Exception(QStringLiteral("the master cursor has no encoder context"), 4);
+        throw zel::Exception(
+            QStringLiteral("the master cursor has no encoder context"), zel::Exception::SeverityMissing);
     return matrix;
 }
 
@@ -74,7 +76,8 @@ const Param* wedgePosOf(zel::config::Scan* scan)
 {
     zel::config::Probe* probe = scan->probeRx();
     if (!probe || !probe->wedgePos())
-        throw zel::Exception(QStringLiteral("the scan has no receiving probe"), 4);
+        throw zel::Exception(
+            QStringLiteral("the scan has no receiving probe"), zel::Exception::SeverityMissing);
     return probe->wedgePos();
 }
 
@@ -231,8 +234,10 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
             }
         }
         if (imperial
-            && (typeIn(kind, {AxisKind::X, AxisKind::Y, AxisKind::Z, AxisKind::ScanEncoder, AxisKind::IndexEncoder})
-                || (kind == AxisKind::MetalPath && (travelMode <= 1 || partLength)))) {
+            && (typeIn(kind,
+                    { AxisKind::X, AxisKind::Y, AxisKind::Z, AxisKind::ScanEncoder, AxisKind::IndexEncoder })
+                || (kind == AxisKind::MetalPath
+                    && (travelMode <= zel::enums::TravelMode::HalfPath || partLength)))) {
             start = float(start / 25.4);
             stop = float(stop / 25.4);
         }

@@ -66,9 +66,11 @@ void YViewFrame::saveViewInfo(StViewInfo* info)
     zel::session::View2dData* entry = viewEntry();
     zel::config::Scan* scan = mView->scan();
     if (!entry)
-        throw zel::Exception(QStringLiteral("YViewFrame::saveViewInfo: the view entry is not a 2D view"), 4);
+        throw zel::Exception(QStringLiteral("YViewFrame::saveViewInfo: the view entry is not a 2D view"),
+            zel::Exception::SeverityMissing);
     if (!scan)
-        throw zel::Exception(QStringLiteral("YViewFrame::saveViewInfo: the view shows no scan"), 4);
+        throw zel::Exception(QStringLiteral("YViewFrame::saveViewInfo: the view shows no scan"),
+            zel::Exception::SeverityMissing);
     info->scanId = scan->index()->variantValue().toInt();
     info->fileName = mFileId;
     info->className = mClassName;

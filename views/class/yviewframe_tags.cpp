@@ -13,8 +13,8 @@
 #include "config/referenceascan.h"
 #include "config/referenceascanlist.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scanlist.h"
 #include "enums/viewenums.h"
 #include "paramsys/system.h"
@@ -316,7 +316,8 @@ void YViewFrame::SlotReferenceOptionChanged()
                 Param* list = mView->config()->referencesAScansList();
                 auto* reference = dynamic_cast<zel::config::ReferenceAScan*>(fl::child(list, name));
                 if (!reference)
-                    throw zel::Exception(QStringLiteral("\"%1\" is not a reference A-scan").arg(name), 4);
+                    throw zel::Exception(QStringLiteral("\"%1\" is not a reference A-scan").arg(name),
+                        zel::Exception::SeverityMissing);
                 samples = reference->value();
             }
         }

@@ -3,6 +3,8 @@
 #include "views/draw/renderstage.h"
 #include "views/draw/stagescratch.h"
 
+#include "enums/catalogue.h"
+
 #include <QColor>
 #include <QGradient>
 #include <QList>
@@ -26,17 +28,20 @@ struct ViewKindProperties;
 class Q_DECL_EXPORT ViewRenderData
 {
 public:
-    // The picture's size in pixels and its orientation: 0 Horizontal Left,
-    // 1 Horizontal Right, 2 Vertical Top, 3 Vertical Bottom.
+    // The picture's size in pixels and its orientation. The option's value
+    // is kept as it came: one outside the four is no known orientation.
     int width() const { return mWidth; }
     int height() const { return mHeight; }
-    int orientation() const { return mOrientation; }
+    zel::enums::viewoptions::Orientation::E orientation() const { return mOrientation; }
     void setPictureSize(int width, int height)
     {
         mWidth = width;
         mHeight = height;
     }
-    void setOrientation(int orientation) { mOrientation = orientation; }
+    void setOrientation(int orientation)
+    {
+        mOrientation = static_cast<zel::enums::viewoptions::Orientation::E>(orientation);
+    }
 
     // How the view shows its data, each set by the view's option of that
     // name: depth rather than amplitude colours and the depth path, the
@@ -304,7 +309,7 @@ private:
     DepthScratch mDepthScratch;
     int mWidth = 0;
     int mHeight = 0;
-    int mOrientation = 0;
+    zel::enums::viewoptions::Orientation::E mOrientation = zel::enums::viewoptions::Orientation::HorizontalLeft;
     bool mDepthMode = false;
     int mDepthPath = 0;
     int mScrollingMode = 0;

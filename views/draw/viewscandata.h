@@ -23,7 +23,6 @@ public:
     float startAngleRad() const { return mStartAngleRad; }
     float stopAngleRad() const { return mStopAngleRad; }
     float skew() const { return mSkew; }
-    float skewRad() const { return mSkewRad; }
     // Degrees; the radians follow.
     void setAngles(float start, float stop);
     // Radians only, as a position process is handed them.
@@ -76,7 +75,6 @@ public:
     // at all (-1 not yet known), the frames of one index step, the axes'
     // extents and positions and the third position.
     int encoderAxisCount() const { return mEncoderAxisCount; }
-    qint16 encodedAxisFlag() const { return mEncodedAxisFlag; }
     int framesPerIndexStep() const { return mFramesPerIndexStep; }
     void setEncoding(int axisCount, int framesPerIndexStep);
     const EncoderAxisRange& scanAxis() const { return mScanAxis; }

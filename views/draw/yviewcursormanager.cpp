@@ -22,9 +22,9 @@
 
 #include "config/file.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
-#include "config/scans/scan_dgs.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scandgsleaves.h"
+#include "config/scans/scaniftleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/steptypes.h"
@@ -577,7 +577,7 @@ void YViewCursorManager::searchPeaks(
     const int n = mNbCursors.load();
     for (int i = 0; i < n; ++i) {
         YViewCursor* cursor = mCursors[i];
-        zel::logger::logExceptions(QStringLiteral("YViewCursorManager::calculatePeaks"),
+        zel::logger::logExceptions(QStringLiteral("YViewCursorManager::searchPeaks"),
             [&] { cursor->calculatePeaks(list, extractorType, cumulatorType); });
     }
 }
@@ -605,10 +605,12 @@ void YViewCursorManager::drawCursors(QPainter* painter)
     for (int i = 0; i < n; ++i) {
         YViewCursor* cursor = mCursors[i];
         if (cursor != current && cursor->isVisible())
-            zel::logger::logExceptions(QStringLiteral("YViewCursor::draw"), [&] { cursor->draw(painter); });
+            zel::logger::logExceptions(
+                QStringLiteral("YViewCursorManager::drawCursors"), [&] { cursor->draw(painter); });
     }
     if (current && current->isVisible())
-        zel::logger::logExceptions(QStringLiteral("YViewCursor::draw"), [&] { current->draw(painter); });
+        zel::logger::logExceptions(
+            QStringLiteral("YViewCursorManager::drawCursors"), [&] { current->draw(painter); });
 }
 
 void YViewCursorManager::refreshCursors()
@@ -648,7 +650,7 @@ bool YViewCursorManager::mousePress(QWidget*, QMouseEvent* event)
         setCurrentCursor(index);
         if (mode > YViewCursor::GrabSelectOnly && event->button() == Qt::LeftButton) {
             mState->grabbed = hit;
-            zel::logger::logExceptions(QStringLiteral("YViewCursor::startMouseMove"),
+            zel::logger::logExceptions(QStringLiteral("YViewCursorManager::mousePress"),
                 [&] { hit->startMouseMove(event->pos().x(), event->pos().y(), pointIndex); });
         }
     }
@@ -713,7 +715,7 @@ void YViewCursorManager::updateCrosshair(QMouseEvent* event, bool moved, const i
     const bool visible = moved && !mState->grabbed && (grabMode == YViewCursor::GrabNone || grabMode == YViewCursor::GrabWhole);
     crosshair->setVisible(visible);
     if (visible) {
-        zel::logger::logExceptions(QStringLiteral("Crosshair::mouseMoveTo"),
+        zel::logger::logExceptions(QStringLiteral("YViewCursorManager::updateCrosshair"),
             [&] { crosshair->mouseMoveTo(YViewCursor::GrabWhole, event->pos().x(), event->pos().y(), 0); });
     }
 }
@@ -742,7 +744,7 @@ void YViewCursorManager::mouseMove(QWidget* widget, QMouseEvent* event)
     if (YViewCursor* grabbed = mState->grabbed) {
         const int mode = mState->grabMode;
         const int index = mState->grabPointIndex;
-        zel::logger::logExceptions(QStringLiteral("YViewCursor::mouseMoveTo"),
+        zel::logger::logExceptions(QStringLiteral("YViewCursorManager::mouseMove"),
             [&] { grabbed->mouseMoveTo(mode, event->pos().x(), event->pos().y(), index); });
         return;
     }
@@ -772,7 +774,7 @@ void YViewCursorManager::mouseDoubleClick(QWidget*, QMouseEvent* event)
     const int type = current->cursorType();
     if (type == CT::Freehand || type == CT::Gate || type == CT::IFTGate)
         return;
-    zel::logger::logExceptions(QStringLiteral("YViewCursor::Maximize"),
+    zel::logger::logExceptions(QStringLiteral("YViewCursorManager::mouseDoubleClick"),
         [&] { current->Maximize(event->pos().x(), event->pos().y()); });
 }
 
@@ -790,7 +792,8 @@ void YViewCursorManager::keyStep(int steps, int axis)
         mStepFactor.store(factor);
     }
     const int step = int(std::trunc(factor * steps));
-    zel::logger::logExceptions(QStringLiteral("YViewCursor::moveByStep"), [&] { current->moveByStep(step, axis); });
+    zel::logger::logExceptions(
+        QStringLiteral("YViewCursorManager::keyStep"), [&] { current->moveByStep(step, axis); });
 }
 
 void YViewCursorManager::endKeyStep()
@@ -803,7 +806,8 @@ void YViewCursorManager::endKeyStep()
 void YViewCursorManager::stepCurrentCursor(bool forward)
 {
     if (YViewCursor* current = mState->current)
-        zel::logger::logExceptions(QStringLiteral("YViewCursor::stepForward"), [&] { current->stepForward(forward); });
+        zel::logger::logExceptions(
+            QStringLiteral("YViewCursorManager::stepCurrentCursor"), [&] { current->stepForward(forward); });
 }
 
 void YViewCursorManager::toggleLastPointActive()
@@ -930,11 +934,13 @@ void YViewCursorManager::deleteCurrentCursor()
         break;
     case CT::TCGCursor:
         if (auto* tcg = dynamic_cast<YCurveCursorTcg*>(current))
-            zel::logger::logExceptions(QStringLiteral("YCurveCursorTcg::deleteCurrentPoint"), [tcg] { tcg->deleteCurrentPoint(); });
+            zel::logger::logExceptions(QStringLiteral("YViewCursorManager::deleteCurrentCursor"),
+                [tcg] { tcg->deleteCurrentPoint(); });
         break;
     case CT::DACCursor:
         if (auto* dac = dynamic_cast<YCurveCursorDac*>(current))
-            zel::logger::logExceptions(QStringLiteral("YCurveCursorDac::deleteSelectedPoint"), [dac] { dac->deleteSelectedPoint(); });
+            zel::logger::logExceptions(QStringLiteral("YViewCursorManager::deleteCurrentCursor"),
+                [dac] { dac->deleteSelectedPoint(); });
         break;
     case CT::DGSCursor:
     case CT::IFTGate: zel::logger::info(QStringLiteral("Deleting DGS or IFT cursors not allowed")); break;

@@ -96,17 +96,14 @@ public:
     QString addCrosshair(int layoutId = -1);
     QString addCartesianCursor(int layoutId);
     QString addCorrectedCursor(int layoutId);
-    QString addCCursor(int layoutId) { return addCorrectedCursor(layoutId); }
     QString addAngularCursor(int layoutId);
     QString addFreeHandCursor(int layoutId);
     QString addGateCursor(int layoutId);
     // Option 1 makes an annotation box.
     QString addBoxCursor(int layoutId, int option);
-    QString addSquareBox(int layoutId, bool annotation) { return addBoxCursor(layoutId, annotation ? 1 : 0); }
     QString addAngularBox(int layoutId);
     QString addHyperbolicCursor(int layoutId);
     QString addFrameExtractorCursor(int layoutId);
-    QString addFrameExtractor(int layoutId) { return addFrameExtractorCursor(layoutId); }
     QString addCartExtractorCursor(int layoutId);
     QString addTcgCursor();
     QString addDacCursor();
@@ -190,7 +187,6 @@ public:
     // view's data lock first) ---
     void DeleteCursor(YViewCursor* cursor);
     void deleteCursorByName(const QString& name);
-    void deleteCursorNamed(const QString& name) { deleteCursorByName(name); }
     void deleteCursorsOfType(int type);
     void deleteCurrentCursor();
     void deleteAllCursors();

@@ -8,7 +8,7 @@
 #include "views/process/viewlookups.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "enums/viewenums.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -72,7 +72,8 @@ void mergedRange(const ViewScanData& layout, bool pathCoverage, double& lo, doub
     zel::param::Transaction read(true);
     const QVector<zel::config::Scan::InterExitPoint> points = viewExitPoints(layout);
     if (points.isEmpty())
-        throw zel::Exception(QStringLiteral("No exit points: no index coverage"), 2);
+        throw zel::Exception(
+            QStringLiteral("No exit points: no index coverage"), zel::Exception::SeverityMinor);
     const auto& a = points.first();
     const auto& b = points.last();
     const double xs[] = {pathCoverage ? a.startPathPoint.x() : a.zoneStart.x(),

@@ -3,7 +3,7 @@
 #include "views/draw/ascanstages.h"
 #include "views/draw/curvebeamrecord.h"
 
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 
 #include <QVector>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datasource/slice/bucketstripe.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 
 #include <QList>
 #include <QVector>

@@ -63,11 +63,6 @@ void viewBoxRange(const ViewScanData& layout, BoxAxis axis, int second, double& 
     b = alongX ? area.x2 : area.z1;
 }
 
-double pointValue(const zel::session::CursorPos* point, const char* leaf)
-{
-    return pointValue((*const_cast<zel::session::CursorPos*>(point))[QLatin1String(leaf)]);
-}
-
 double pointValue(const zel::param::Param* leaf)
 {
     return leaf->variantValue().toDouble();

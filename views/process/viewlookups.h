@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 
 #include <QVector>
 
@@ -33,9 +33,8 @@ enum class BoxAxis { XScan, ZScan };
 // extent of the whole area the scan's beams sample, so that a view without
 // a box cursor shows all its data.
 Q_DECL_EXPORT void viewBoxRange(const ViewScanData& layout, BoxAxis axis, int second, double& a, double& b);
-// A coordinate leaf of a cursor point, recalculated when out of date.
-Q_DECL_EXPORT double pointValue(const zel::session::CursorPos* point, const char* leaf);
-// The same, the leaf reached by its accessor (`point->zScan()`).
+// A coordinate leaf of a cursor point reached by its accessor
+// (`point->zScan()`), recalculated when out of date.
 Q_DECL_EXPORT double pointValue(const zel::param::Param* leaf);
 Q_DECL_EXPORT double pointValue(const zel::session::CursorPos* point, BoxAxis axis);
 // The frame id a cursor point stands on: its index frame x frames per index

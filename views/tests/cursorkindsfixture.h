@@ -8,7 +8,7 @@
 
 #include "views/class/yascan.h"
 
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "ylib/interpolation.h"
 
 #include <atomic>

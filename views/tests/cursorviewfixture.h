@@ -16,7 +16,7 @@
 
 #include "config/configanalysis.h"
 #include "config/filemeasurementspool.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/leaf.h"
 #include "session/cursors/cursor.h"

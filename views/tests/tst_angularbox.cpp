@@ -7,7 +7,7 @@
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include <gtest/gtest.h>
 

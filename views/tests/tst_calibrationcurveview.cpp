@@ -6,8 +6,8 @@
 #include "views/class/ycalibrationcurveview.h"
 
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/sscan.h"
 #include "datasource/steps/extractorsettings.h"
 #include "session/session.h"

@@ -15,8 +15,8 @@
 #include "config/inspection/encoderstop.h"
 #include "config/inspection/materiallossvalue.h"
 #include "config/inspection/measvalue.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "datasource/slice/slice.h"
 
 #include <cmath>

@@ -10,7 +10,7 @@
 
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "paramsys/prefs.h"
 #include "paramsys/unit.h"
 

@@ -12,7 +12,7 @@
 #include "views/draw/cursors/ygatecursor.h"
 #include "views/draw/cursors/yiftgatecursor.h"
 
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 #include "ylib/interpolation.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "views/draw/cursors/yiftgatecursor.h"
 
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 
 #include <QSignalSpy>
 

@@ -10,7 +10,7 @@
 #include "views/draw/yviewcursormanager.h"
 #include "views/draw/cursors/yviewcursor.h"
 
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/storage.h"
 #include "session/cursors/cursor.h"

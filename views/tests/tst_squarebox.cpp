@@ -7,7 +7,7 @@
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "session/cursors/box.h"
 #include "session/cursors/cursorposleaves.h"
 

@@ -15,7 +15,7 @@
 #include "views/draw/depthstages.h"
 
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "session/views/options/options2d.h"
 
 #include <QApplication>

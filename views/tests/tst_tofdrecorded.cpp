@@ -16,7 +16,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/file.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/tofd.h"
 #include "paramsys/transaction.h"

@@ -6,7 +6,7 @@
 #include "views/draw/cursors/yccursor.h"
 
 #include "config/prefs.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 

@@ -28,7 +28,7 @@
 
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemono.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/tofd.h"
 #include "datasource/steps/extractorsettings.h"
 #include "layout/layoutrecords.h"

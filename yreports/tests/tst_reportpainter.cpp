@@ -4,7 +4,7 @@
 #include "recordingdevice.h"
 
 #include "config/prefs.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "ylib/logofolder.h"
 
 #include <QDir>

@@ -13,7 +13,7 @@
 #include "config/curves/calibrationstatus.h"
 #include "config/curves/dgscurve.h"
 #include "config/curves/dgscurvelist.h"
-#include "config/scans/scan_dgs.h"
+#include "config/scans/scandgsleaves.h"
 #include "session/recording/recorder.h"
 #include "views/draw/yviewcursormanager.h"
 

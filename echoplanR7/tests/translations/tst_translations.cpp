@@ -14,7 +14,7 @@
 #include "config/configproductid.h"
 #include "config/config.h"
 #include "config/file.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "commonUI/trees/paramtreeview.h"

@@ -7,7 +7,7 @@
 #include "config/geometry/probelist.h"
 #include "config/prefs.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 

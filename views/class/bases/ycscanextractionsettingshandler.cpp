@@ -4,8 +4,8 @@
 #include "views/process/viewlookups.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "datasource/slice/samplesearch.h"
 #include "datasource/steps/extractorsettings.h"
 #include "enums/catalogue.h"

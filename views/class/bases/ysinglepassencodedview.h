@@ -19,7 +19,6 @@ public:
     void clearBuffers() override;
     // Reallocates the table (cells x samples per cell, all 0).
     void clearDisplay() override;
-    void resetDataBuffer() { clearDisplay(); }
     const QVector<qint16>& encodedTable() const { return mTable; }
 
 private:

@@ -23,7 +23,6 @@ public:
     void setPalette(const QGradientStops& stops, bool halfRange, double maxValue);
     using QWidget::setPalette;
     QGradientStops stops() const { return mStops; }
-    bool isHalfRange() const { return mHalfRange; }
     double maxValue() const { return mMaxValue; }
 
     void drawBackground(QPainter* painter) override;

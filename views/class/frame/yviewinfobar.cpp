@@ -6,7 +6,7 @@
 #include "config/file.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "dorvutils/exception.h"

@@ -13,7 +13,7 @@
 #include "config/inspection/encoderstart.h"
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/encoderstop.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "datasource/steps/cumulatorsettings.h"
 #include "datasource/steps/readersettings.h"
 #include "enums/catalogue.h"

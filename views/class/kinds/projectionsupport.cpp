@@ -101,12 +101,13 @@ void watchBoxLeaves(YView& view, zel::param::Breaker* breaker)
         zel::session::Cursor* cursor = view.masterCursor();
         if (!cursor)
             return;
-        const std::pair<int, const char*> leaves[] = {
-            {0, "xScan"}, {0, "zScan"}, {3, "xScan"}, {3, "zScan"}, {0, "amplitude"}};
-        for (const auto& leaf : leaves) {
-            zel::session::CursorPos* point = cursorPoint(cursor, leaf.first);
-            breaker->addDependency((*point)[QString::fromLatin1(leaf.second)]);
-        }
+        zel::session::CursorPos* first = cursorPoint(cursor, 0);
+        breaker->addDependency(first->xScan());
+        breaker->addDependency(first->zScan());
+        zel::session::CursorPos* fourth = cursorPoint(cursor, 3);
+        breaker->addDependency(fourth->xScan());
+        breaker->addDependency(fourth->zScan());
+        breaker->addDependency(first->amplitude());
     } catch (const zel::param::ChildNotFoundException&) {
         // Fewer points: the dependencies added so far stay.
     }

@@ -7,7 +7,7 @@
 #include "views/process/limitsprocess.h"
 #include "views/process/pixelmaps.h"
 
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scanpa.h"
 #include "datasource/steps/extractorsettings.h"
 #include "paramsys/breaker.h"

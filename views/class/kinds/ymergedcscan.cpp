@@ -14,7 +14,7 @@
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/encoderstop.h"
 #include "config/inspection/encodersconfig.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "datasource/cumulators/positionbasedcumulator.h"
 #include "datasource/extractors/spacegatedzoneenvelopeextractor.h"
 #include "datasource/readers/utdatafilereader.h"

@@ -7,7 +7,7 @@
 #include "views/process/cursorposprocess.h"
 #include "views/process/limitsprocess.h"
 
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/extractors/spacegatedzoneenvelopeextractor.h"
 #include "datasource/steps/extractorsettings.h"

@@ -1,6 +1,6 @@
 #include "views/class/kinds/ysensitivitycurveview.h"
 
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scanpa.h"
 
 YSensitivityCurveView::YSensitivityCurveView(

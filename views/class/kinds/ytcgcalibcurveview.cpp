@@ -1,7 +1,7 @@
 #include "views/class/kinds/ytcgcalibcurveview.h"
 
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"
 

@@ -11,7 +11,7 @@
 
 #include "config/csv/viewdatacsvdoc.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "datasource/cumulators/staticcumulator.h"
 #include "datasource/extractors/depththresholdbeamextractor.h"
 #include "datasource/transformers/softgaintransformer.h"

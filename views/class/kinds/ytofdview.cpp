@@ -9,7 +9,7 @@
 #include "views/process/pixelmaps.h"
 #include "views/process/viewlookups.h"
 
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/tofd.h"
 #include "datasource/cumulators/funnelcumulator.h"
 #include "datasource/extractors/beamextractor.h"

@@ -7,8 +7,8 @@
 #include "views/process/pixelmaps.h"
 #include "views/draw/pixelmath.h"
 
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanpa.h"
 #include "datasource/steps/extractorsettings.h"
 #include "enums/catalogue.h"

@@ -40,7 +40,6 @@ public:
         QList<int>& starts, QList<int>& ends);
     // Each beam's search window inside the beam (-1, -1 without one).
     QList<int> windowStarts() const { return mWindowStarts; }
-    QList<int> windowEnds() const { return mWindowEnds; }
 
 public slots:
     // The target, limits, shown range and windows into the properties,

@@ -5,7 +5,7 @@
 
 #include "config/file.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/sscan.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"

@@ -30,7 +30,6 @@ public:
     // its pixels directly; off, every beam goes through the painter's
     // textured fill. Both give the same picture.
     void setDirectFill(bool direct) { mDirectFill = direct; }
-    bool directFill() const { return mDirectFill; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -15,7 +15,7 @@
 #include "config/inspection/encoderscontextmatrix.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "paramsys/breaker.h"

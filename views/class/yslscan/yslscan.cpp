@@ -17,7 +17,7 @@
 #include "config/config.h"
 #include "config/file.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/extractors/scanextractor.h"
 #include "datasource/transformers/softgaintransformer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "ylib/ymath.h"
 
 #include <QVector>

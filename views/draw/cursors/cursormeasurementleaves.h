@@ -31,7 +31,9 @@ template <class T> zel::param::LeafT<T>* shownLeaf(zel::param::Leaf* leaf)
         return typed;
     if (auto* typed = dynamic_cast<zel::param::LeafT<T>*>(leaf))
         return typed;
-    throw zel::Exception(QStringLiteral("measurement input %1 has another value type").arg(leaf->objectName()), 3);
+    throw zel::Exception(
+        QStringLiteral("measurement input %1 has another value type").arg(leaf->objectName()),
+        zel::Exception::SeverityError);
 }
 
 // A reference that leaves the pool with its target and is never editable.

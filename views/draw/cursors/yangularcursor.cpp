@@ -7,8 +7,8 @@
 #include "views/draw/viewscandata.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
 #include "dorvutils/catchall.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"

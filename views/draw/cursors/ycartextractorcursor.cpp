@@ -6,7 +6,7 @@
 
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 #include "dorvutils/catchall.h"
 #include "enums/viewenums.h"
 #include "paramsys/childnotfoundexception.h"

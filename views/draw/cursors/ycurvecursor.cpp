@@ -5,8 +5,8 @@
 #include "views/draw/ydraw2d.h"
 
 #include "config/scans/scan.h"
-#include "config/scans/scan_ift.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scaniftleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "datasource/slice/slicelist.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"

@@ -15,7 +15,7 @@
 #include "config/file.h"
 #include "config/filemeasurementspool.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/steptypes.h"
 #include "paramsys/transaction.h"

@@ -14,7 +14,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionbudget.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/wizardtcgparams.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"

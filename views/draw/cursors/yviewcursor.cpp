@@ -14,7 +14,7 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/breaker.h"
@@ -114,9 +114,10 @@ YViewCursor::YViewCursor(int layoutId, CursorHost* view, const zel::cursor::Axis
     , mSelectable(selectable)
 {
     if (!view)
-        throw zel::Exception(QStringLiteral("YViewCursor: no view"), 5);
+        throw zel::Exception(QStringLiteral("YViewCursor: no view"), zel::Exception::SeverityFatal);
     if (!SessionCursorFactory::isSessionClass(className))
-        throw zel::Exception(QStringLiteral("YViewCursor: unknown session class \"%1\"").arg(className), 5);
+        throw zel::Exception(QStringLiteral("YViewCursor: unknown session class \"%1\"").arg(className),
+            zel::Exception::SeverityFatal);
     mTargetHalfSize = int(AppSetupValues::instance().cursorSetup.targetPixelSize);
     {
         Transaction guard;
@@ -275,14 +276,16 @@ void YViewCursor::createSessionCursor(
     }
     list->endChildrenChange();
     if (!cursor)
-        throw zel::Exception(QStringLiteral("YViewCursor: unknown session class \"%1\"").arg(className), 5);
+        throw zel::Exception(QStringLiteral("YViewCursor: unknown session class \"%1\"").arg(className),
+            zel::Exception::SeverityFatal);
     // Known from the start: the first look-up by name would walk the list.
     adoptSessionCursor(cursor);
 }
 
 QString YViewCursor::shortNamePrefix(int cursorType)
 {
-    if (cursorType < 0 || cursorType >= int(sizeof(kPrefixes) / sizeof(kPrefixes[0])))
+    if (cursorType < zel::enums::CursorType::Master
+        || cursorType >= int(sizeof(kPrefixes) / sizeof(kPrefixes[0])))
         return QString();
     return QLatin1String(kPrefixes[cursorType]);
 }

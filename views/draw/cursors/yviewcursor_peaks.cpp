@@ -18,9 +18,9 @@
 #include "config/scans/lscan.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/steptypes.h"
 #include "dorvutils/catchall.h"
@@ -138,7 +138,8 @@ bool YViewCursor::searchPeak(
         return searchProjection(cursor, p, slice);
     if (extractorType == zel::datasource::SpaceGatedZoneEnvelopeExtractorType)
         return searchGated(cursor, p, slice);
-    if (extractorType < 0 || extractorType > 2)
+    if (extractorType < zel::datasource::ScanExtractorType
+        || extractorType > zel::datasource::DepthThresholdBeamExtractorType)
         return true;
 
     if (!p->isInScanArea()->value().value())
@@ -363,7 +364,7 @@ CursorPos* rawTarget(Cursor* cursor, bool isFlank)
         return cursor->hasMadePeak(true) ? cursor->rawPeak() : nullptr;
     auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
     if (!gate)
-        throw zel::Exception(QStringLiteral("the cursor has no flank"), 3);
+        throw zel::Exception(QStringLiteral("the cursor has no flank"), zel::Exception::SeverityError);
     return gate->rawFlank();
 }
 
@@ -381,7 +382,7 @@ quint64 YViewCursor::writtenStamp(bool isFlank)
     const zel::param::Param* raw = rawTarget(cursor, isFlank);
     const zel::param::Param* shown = cursor->peak();
     if (!shown)
-        throw zel::Exception(QStringLiteral("the cursor is being removed"), 3);
+        throw zel::Exception(QStringLiteral("the cursor is being removed"), zel::Exception::SeverityError);
     if (isFlank)
         shown = static_cast<zel::session::Gate*>(cursor)->flank(); // rawTarget refused other cursors
     // Asked for every slice a view draws: the subtrees' stamps are kept up
@@ -754,7 +755,7 @@ bool YViewCursor::publishHeld()
             zel::config::Config* config = mView->config();
             auto* gate = dynamic_cast<zel::session::Gate*>(sessionCursor());
             if (!gate)
-                throw zel::Exception(QStringLiteral("the cursor is no gate"), 3);
+                throw zel::Exception(QStringLiteral("the cursor is no gate"), zel::Exception::SeverityError);
             const PeakResult r = mFlankResult;
             // The peak published before this flank counted the previous one.
             writeIfChanged(gate->peakFound(), zel::BaseType<bool>(r.found || mPeakResult.found));

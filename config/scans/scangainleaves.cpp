@@ -1,13 +1,13 @@
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 
 #include "config/curves/daccurvelist.h"
 #include "config/curves/dgscurvelist.h"
 #include "config/curves/tcgcurvelist.h"
 #include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
-#include "config/scans/scan_dac.h"
-#include "config/scans/scan_dgs.h"
-#include "config/scans/scan_elements.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scandgsleaves.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/geometry/prefscontext.h"
 #include "config/scans/wizardtcgparams.h"
 

@@ -1,7 +1,7 @@
-#include "config/scans/scan_elements.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "config/geometry/probelist.h"
 

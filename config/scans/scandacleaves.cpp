@@ -1,6 +1,6 @@
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 
-#include "config/scans/scan_gain.h"
+#include "config/scans/scangainleaves.h"
 
 #include "paramsys/transaction.h"
 #include "paramsys/unit.h"

@@ -144,7 +144,6 @@ public:
     LastActiveElementId(Scan* scan, const QString& name, Side side);
     ~LastActiveElementId() override;
     Side side() const { return mSide; }
-    bool followsMaximum() const { return mFollowsMaximum; }
     using FirstActiveElementTx::setValue;
     bool setValue(const datatype::Index& v) override;
     datatype::Index max() const override;

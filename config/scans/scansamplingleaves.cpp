@@ -1,11 +1,11 @@
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scansamplingleaves.h"
 
 #include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/productreadings.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_ift.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scaniftleaves.h"
+#include "config/scans/scanpathsleaves.h"
 #include "device/utacqfreqs.h"
 #include "device/utsubcircuit.h"
 

@@ -1,13 +1,13 @@
-#include "config/scans/scan_dgs.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandgsleaves.h"
+#include "config/scans/scandacleaves.h"
 
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "paramsys/transaction.h"
 #include "paramsys/unit.h"

@@ -1,7 +1,7 @@
-#include "config/scans/scan_addt.h"
+#include "config/scans/scanaddtleaves.h"
 
 #include "config/geometry/configcontext.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leafref.h"

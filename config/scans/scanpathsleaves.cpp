@@ -1,4 +1,4 @@
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "config/geometry/configcontext.h"
 #include "config/geometry/devicesetupnotice.h"
@@ -6,8 +6,8 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_ift.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scaniftleaves.h"
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/paramdoc.h"

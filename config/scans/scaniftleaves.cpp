@@ -1,9 +1,9 @@
-#include "config/scans/scan_ift.h"
+#include "config/scans/scaniftleaves.h"
 
 #include "config/geometry/devicesetupnotice.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_paths.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scanpathsleaves.h"
 
 #include "paramsys/transaction.h"
 

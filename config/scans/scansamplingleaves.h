@@ -135,7 +135,6 @@ class Scan::BucketsPerBeam : public param::LeafOutput<BaseType<unsigned int>>
 {
 public:
     BucketsPerBeam(Scan* scan, const QString& name, bool useSubSampling);
-    bool usesSubSampling() const { return mUseSubSampling; }
     BaseType<unsigned int> max() const override;
     ZEL_PARAM_CLASS_IDENTITY
     ZEL_PARAM_VOCABULARY
