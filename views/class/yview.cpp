@@ -102,7 +102,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         // The view starts where the encoders are reset to, before its
         // master cursor reads the position.
         zel::config::EncodersConfig* encoders = config()->encoders();
-        entry->encoderPos()->setActualPositions(encoders->scanAxis()->resetPositionTo()->value().value(),
+        entry->encoderPos()->setActual(encoders->scanAxis()->resetPositionTo()->value().value(),
             encoders->indexAxis()->resetPositionTo()->value().value());
         // The view starts with the palette it draws, named as its mode's
         // preference; a preference that cannot be read leaves it unnamed
