@@ -633,6 +633,14 @@
         <translation>Speichern unter</translation>
     </message>
     <message>
+        <source>The file %1 cannot be written: %2.
+
+Save it under a name of your choice?</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.
+
+Unter einem Namen Ihrer Wahl speichern?</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
@@ -731,6 +739,10 @@ Wenn Sie fortfahren, prüfen Sie Ihre Parameter sorgfältig.</translation>
 Reason: %1</source>
         <translation>Fehler beim Laden der Datei: Die Konfiguration ist ungültig oder beschädigt.
 Grund: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.</source>
+        <translation>Die Datei %1 wird nur zum Lesen geöffnet: %2. Änderungen können mit „Speichern unter“ unter einem anderen Namen gespeichert werden.</translation>
     </message>
     <message>
         <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
@@ -2776,6 +2788,10 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
         <source>Image files (*.png *.bmp *.jpg)</source>
         <translation>Bilddateien (*.png *.bmp *.jpg)</translation>
     </message>
+    <message>
+        <source>Could not import file %1: %2</source>
+        <translation>Die Datei %1 konnte nicht importiert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportMsg</name>
@@ -3301,6 +3317,10 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
         <source>Could not write %1</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
@@ -3739,6 +3759,14 @@ Möchten Sie es ersetzen?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>Cannot write the report file %1.</source>
+        <translation>Die Berichtsdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report file %1: %2</source>
+        <translation>Die Berichtsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
         <source>%1 L-Scan</source>
         <translation>%1 L-Scan</translation>
     </message>
@@ -3993,6 +4021,14 @@ Möchten Sie es ersetzen?</translation>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
         <source>Save to CSV file</source>
         <translation>In CSV-Datei speichern</translation>
     </message>
@@ -4054,12 +4090,36 @@ Möchten Sie es ersetzen?</translation>
         <translation>Datenframes der %1-Datei</translation>
     </message>
     <message>
+        <source>Could not copy recording to %1: %2</source>
+        <translation>Die Aufnahme konnte nicht nach %1 kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy recording to %1. Disk might be write-protected or full.</source>
+        <translation>Die Aufnahme konnte nicht nach %1 kopiert werden. Der Datenträger ist möglicherweise schreibgeschützt oder voll.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite file %1: %2</source>
+        <translation>Die Datei %1 konnte nicht überschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not save file %1: %2</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
         <source>Saving %1...</source>
         <translation>%1 wird gespeichert...</translation>
     </message>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>Das Speichern von %1 wurde abgebrochen; die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2. Es wurde nichts gespeichert; speichern Sie sie mit „Speichern unter“ unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>it is open for reading only</source>
+        <translation>sie ist nur zum Lesen geöffnet</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>

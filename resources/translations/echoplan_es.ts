@@ -633,6 +633,14 @@
         <translation>Guardar como</translation>
     </message>
     <message>
+        <source>The file %1 cannot be written: %2.
+
+Save it under a name of your choice?</source>
+        <translation>El archivo %1 no se puede escribir: %2.
+
+¿Guardarlo con un nombre de su elección?</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
@@ -731,6 +739,10 @@ Si continúa, revise cuidadosamente sus parámetros.</translation>
 Reason: %1</source>
         <translation>Error al cargar el archivo: la configuración no es válida o está dañada.
 Motivo: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.</source>
+        <translation>El archivo %1 se abre solo para lectura: %2. Los cambios se pueden guardar con otro nombre mediante «Guardar como».</translation>
     </message>
     <message>
         <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
@@ -2776,6 +2788,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <source>Image files (*.png *.bmp *.jpg)</source>
         <translation>Archivos de imagen (*.png *.bmp *.jpg)</translation>
     </message>
+    <message>
+        <source>Could not import file %1: %2</source>
+        <translation>No se pudo importar el archivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportMsg</name>
@@ -3301,6 +3317,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
         <source>Could not write %1</source>
         <translation>No se pudo escribir %1</translation>
     </message>
@@ -3739,6 +3759,14 @@ Do you want to replace it?</source>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>Cannot write the report file %1.</source>
+        <translation>No se puede escribir el archivo de informe %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report file %1: %2</source>
+        <translation>No se puede escribir el archivo de informe %1: %2</translation>
+    </message>
+    <message>
         <source>%1 L-Scan</source>
         <translation>%1 L-Scan</translation>
     </message>
@@ -3993,6 +4021,14 @@ Do you want to replace it?</source>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
         <source>Save to CSV file</source>
         <translation>Guardar en archivo CSV</translation>
     </message>
@@ -4054,12 +4090,36 @@ Do you want to replace it?</source>
         <translation>tramas de datos del archivo %1</translation>
     </message>
     <message>
+        <source>Could not copy recording to %1: %2</source>
+        <translation>No se pudo copiar la grabación en %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy recording to %1. Disk might be write-protected or full.</source>
+        <translation>No se pudo copiar la grabación en %1. Es posible que el disco esté protegido contra escritura o lleno.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite file %1: %2</source>
+        <translation>No se pudo sobrescribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not save file %1: %2</source>
+        <translation>No se pudo guardar el archivo %1: %2</translation>
+    </message>
+    <message>
         <source>Saving %1...</source>
         <translation>Guardando %1...</translation>
     </message>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>Se canceló el guardado de %1; el archivo está como estaba.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>
+        <translation>El archivo %1 no se puede escribir: %2. No se guardó nada; guárdelo con otro nombre mediante «Guardar como».</translation>
+    </message>
+    <message>
+        <source>it is open for reading only</source>
+        <translation>está abierto solo para lectura</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>

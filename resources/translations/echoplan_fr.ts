@@ -633,6 +633,14 @@
         <translation>Enregistrer sous</translation>
     </message>
     <message>
+        <source>The file %1 cannot be written: %2.
+
+Save it under a name of your choice?</source>
+        <translation>Le fichier %1 ne peut pas être écrit : %2.
+
+L'enregistrer sous un nom de votre choix ?</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
@@ -731,6 +739,10 @@ Si vous continuez, vérifiez soigneusement vos paramètres.</translation>
 Reason: %1</source>
         <translation>Erreur de chargement du fichier : la configuration est invalide ou corrompue.
 Raison : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.</source>
+        <translation>Le fichier %1 s'ouvre en lecture seule : %2. Les modifications peuvent être enregistrées sous un autre nom avec « Enregistrer sous ».</translation>
     </message>
     <message>
         <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
@@ -2776,6 +2788,10 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
         <source>Image files (*.png *.bmp *.jpg)</source>
         <translation>Fichiers image (*.png *.bmp *.jpg)</translation>
     </message>
+    <message>
+        <source>Could not import file %1: %2</source>
+        <translation>Impossible d'importer le fichier %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportMsg</name>
@@ -3301,6 +3317,10 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
         <source>Could not write %1</source>
         <translation>Impossible d'écrire %1</translation>
     </message>
@@ -3739,6 +3759,14 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>Cannot write the report file %1.</source>
+        <translation>Impossible d'écrire le fichier de rapport %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report file %1: %2</source>
+        <translation>Impossible d'écrire le fichier de rapport %1 : %2</translation>
+    </message>
+    <message>
         <source>%1 L-Scan</source>
         <translation>%1 L-Scan</translation>
     </message>
@@ -3993,6 +4021,14 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
         <source>Save to CSV file</source>
         <translation>Enregistrer dans un fichier CSV</translation>
     </message>
@@ -4054,12 +4090,36 @@ Voulez-vous le remplacer ?</translation>
         <translation>trames de données du fichier %1</translation>
     </message>
     <message>
+        <source>Could not copy recording to %1: %2</source>
+        <translation>Impossible de copier l'enregistrement vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not copy recording to %1. Disk might be write-protected or full.</source>
+        <translation>Impossible de copier l'enregistrement vers %1. Le disque est peut-être protégé en écriture ou plein.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite file %1: %2</source>
+        <translation>Impossible d'écraser le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not save file %1: %2</source>
+        <translation>Impossible d'enregistrer le fichier %1 : %2</translation>
+    </message>
+    <message>
         <source>Saving %1...</source>
         <translation>Enregistrement de %1...</translation>
     </message>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>L'enregistrement de %1 a été annulé ; le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>
+        <translation>Le fichier %1 ne peut pas être écrit : %2. Rien n'a été enregistré ; enregistrez-le sous un autre nom avec « Enregistrer sous ».</translation>
+    </message>
+    <message>
+        <source>it is open for reading only</source>
+        <translation>il est ouvert en lecture seule</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>

@@ -633,6 +633,14 @@
         <translation>Mentés másként</translation>
     </message>
     <message>
+        <source>The file %1 cannot be written: %2.
+
+Save it under a name of your choice?</source>
+        <translation>A(z) %1 fájl nem írható: %2.
+
+Menti egy választott néven?</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
@@ -731,6 +739,10 @@ Ha folytatja, gondosan ellenőrizze a paramétereket.</translation>
 Reason: %1</source>
         <translation>Hiba a fájl betöltésekor, a konfiguráció érvénytelen vagy sérült.
 Ok: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.</source>
+        <translation>A(z) %1 fájl csak olvasásra nyílik meg: %2. A módosítások a „Mentés másként” paranccsal más néven menthetők.</translation>
     </message>
     <message>
         <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
@@ -2776,6 +2788,10 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
         <source>Image files (*.png *.bmp *.jpg)</source>
         <translation>Képfájlok (*.png *.bmp *.jpg)</translation>
     </message>
+    <message>
+        <source>Could not import file %1: %2</source>
+        <translation>A(z) %1 fájl nem importálható: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportMsg</name>
@@ -3301,6 +3317,10 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>A(z) %1 nem írható: %2</translation>
+    </message>
+    <message>
         <source>Could not write %1</source>
         <translation>A(z) %1 nem írható</translation>
     </message>
@@ -3739,6 +3759,14 @@ Le szeretné cserélni?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>Cannot write the report file %1.</source>
+        <translation>A(z) %1 jegyzőkönyvfájl nem írható.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report file %1: %2</source>
+        <translation>A(z) %1 jegyzőkönyvfájl nem írható: %2</translation>
+    </message>
+    <message>
         <source>%1 L-Scan</source>
         <translation>%1 L-Scan</translation>
     </message>
@@ -3993,6 +4021,14 @@ Le szeretné cserélni?</translation>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>A(z) %1 nem írható: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportálása</translation>
+    </message>
+    <message>
         <source>Save to CSV file</source>
         <translation>Mentés CSV-fájlba</translation>
     </message>
@@ -4054,12 +4090,36 @@ Le szeretné cserélni?</translation>
         <translation>%1 fájl adatkeretei</translation>
     </message>
     <message>
+        <source>Could not copy recording to %1: %2</source>
+        <translation>A felvétel nem másolható a(z) %1 fájlba: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy recording to %1. Disk might be write-protected or full.</source>
+        <translation>A felvétel nem másolható a(z) %1 fájlba. Lehet, hogy a lemez írásvédett vagy megtelt.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite file %1: %2</source>
+        <translation>A(z) %1 fájl nem írható felül: %2</translation>
+    </message>
+    <message>
+        <source>Could not save file %1: %2</source>
+        <translation>A(z) %1 fájl nem menthető: %2</translation>
+    </message>
+    <message>
         <source>Saving %1...</source>
         <translation>%1 mentése...</translation>
     </message>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>%1 mentése megszakadt; a fájl változatlan.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>
+        <translation>A(z) %1 fájl nem írható: %2. Nem történt mentés; mentse más néven a „Mentés másként” paranccsal.</translation>
+    </message>
+    <message>
+        <source>it is open for reading only</source>
+        <translation>csak olvasásra van megnyitva</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>

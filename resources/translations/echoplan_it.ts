@@ -633,6 +633,14 @@
         <translation>Salva con nome</translation>
     </message>
     <message>
+        <source>The file %1 cannot be written: %2.
+
+Save it under a name of your choice?</source>
+        <translation>Il file %1 non può essere scritto: %2.
+
+Salvarlo con un nome a scelta?</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
@@ -731,6 +739,10 @@ Se si procede, verificare con cura i parametri.</translation>
 Reason: %1</source>
         <translation>Errore durante il caricamento del file: la configurazione non è valida o è danneggiata.
 Motivo: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.</source>
+        <translation>Il file %1 si apre in sola lettura: %2. Le modifiche possono essere salvate con un altro nome tramite «Salva con nome».</translation>
     </message>
     <message>
         <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
@@ -2776,6 +2788,10 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
         <source>Image files (*.png *.bmp *.jpg)</source>
         <translation>File immagine (*.png *.bmp *.jpg)</translation>
     </message>
+    <message>
+        <source>Could not import file %1: %2</source>
+        <translation>Impossibile importare il file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportMsg</name>
@@ -3301,6 +3317,10 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
         <source>Could not write %1</source>
         <translation>Impossibile scrivere %1</translation>
     </message>
@@ -3739,6 +3759,14 @@ Sostituirlo?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>Cannot write the report file %1.</source>
+        <translation>Impossibile scrivere il file di rapporto %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report file %1: %2</source>
+        <translation>Impossibile scrivere il file di rapporto %1: %2</translation>
+    </message>
+    <message>
         <source>%1 L-Scan</source>
         <translation>%1 L-Scan</translation>
     </message>
@@ -3993,6 +4021,14 @@ Sostituirlo?</translation>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
         <source>Save to CSV file</source>
         <translation>Salva in file CSV</translation>
     </message>
@@ -4054,12 +4090,36 @@ Sostituirlo?</translation>
         <translation>frame di dati del file %1</translation>
     </message>
     <message>
+        <source>Could not copy recording to %1: %2</source>
+        <translation>Impossibile copiare la registrazione in %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy recording to %1. Disk might be write-protected or full.</source>
+        <translation>Impossibile copiare la registrazione in %1. Il disco potrebbe essere protetto da scrittura o pieno.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite file %1: %2</source>
+        <translation>Impossibile sovrascrivere il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not save file %1: %2</source>
+        <translation>Impossibile salvare il file %1: %2</translation>
+    </message>
+    <message>
         <source>Saving %1...</source>
         <translation>Salvataggio di %1...</translation>
     </message>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>Il salvataggio di %1 è stato annullato; il file è invariato.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>
+        <translation>Il file %1 non può essere scritto: %2. Non è stato salvato nulla; salvarlo con un altro nome tramite «Salva con nome».</translation>
+    </message>
+    <message>
+        <source>it is open for reading only</source>
+        <translation>è aperto in sola lettura</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>

@@ -633,6 +633,14 @@
         <translation>Salvar como</translation>
     </message>
     <message>
+        <source>The file %1 cannot be written: %2.
+
+Save it under a name of your choice?</source>
+        <translation>O arquivo %1 não pode ser gravado: %2.
+
+Salvá-lo com um nome de sua escolha?</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
@@ -731,6 +739,10 @@ Se continuar, revise os parâmetros com cuidado.</translation>
 Reason: %1</source>
         <translation>Erro ao carregar o arquivo: a configuração é inválida ou está corrompida.
 Motivo: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.</source>
+        <translation>O arquivo %1 abre somente para leitura: %2. As alterações podem ser salvas com outro nome usando "Salvar como".</translation>
     </message>
     <message>
         <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
@@ -2776,6 +2788,10 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
         <source>Image files (*.png *.bmp *.jpg)</source>
         <translation>Arquivos de imagem (*.png *.bmp *.jpg)</translation>
     </message>
+    <message>
+        <source>Could not import file %1: %2</source>
+        <translation>Não foi possível importar o arquivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportMsg</name>
@@ -3301,6 +3317,10 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
         <source>Could not write %1</source>
         <translation>Não foi possível gravar %1</translation>
     </message>
@@ -3739,6 +3759,14 @@ Deseja substituí-lo?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>Cannot write the report file %1.</source>
+        <translation>Não é possível gravar o arquivo de relatório %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report file %1: %2</source>
+        <translation>Não é possível gravar o arquivo de relatório %1: %2</translation>
+    </message>
+    <message>
         <source>%1 L-Scan</source>
         <translation>%1 L-Scan</translation>
     </message>
@@ -3993,6 +4021,14 @@ Deseja substituí-lo?</translation>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
         <source>Save to CSV file</source>
         <translation>Salvar em arquivo CSV</translation>
     </message>
@@ -4054,12 +4090,36 @@ Deseja substituí-lo?</translation>
         <translation>quadros de dados do arquivo %1</translation>
     </message>
     <message>
+        <source>Could not copy recording to %1: %2</source>
+        <translation>Não foi possível copiar a gravação para %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy recording to %1. Disk might be write-protected or full.</source>
+        <translation>Não foi possível copiar a gravação para %1. O disco pode estar protegido contra gravação ou cheio.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite file %1: %2</source>
+        <translation>Não foi possível sobrescrever o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not save file %1: %2</source>
+        <translation>Não foi possível salvar o arquivo %1: %2</translation>
+    </message>
+    <message>
         <source>Saving %1...</source>
         <translation>Salvando %1...</translation>
     </message>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>O salvamento de %1 foi cancelado; o arquivo está como estava.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>
+        <translation>O arquivo %1 não pode ser gravado: %2. Nada foi salvo; salve-o com outro nome usando "Salvar como".</translation>
+    </message>
+    <message>
+        <source>it is open for reading only</source>
+        <translation>está aberto somente para leitura</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>

@@ -633,6 +633,14 @@
         <translation>Сохранить как</translation>
     </message>
     <message>
+        <source>The file %1 cannot be written: %2.
+
+Save it under a name of your choice?</source>
+        <translation>Файл %1 невозможно записать: %2.
+
+Сохранить его под выбранным вами именем?</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
@@ -731,6 +739,10 @@ If you proceed, review your parameters carefully.</source>
 Reason: %1</source>
         <translation>Ошибка загрузки файла: конфигурация недействительна или повреждена.
 Причина: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.</source>
+        <translation>Файл %1 открыт только для чтения: %2. Изменения можно сохранить под другим именем командой «Сохранить как».</translation>
     </message>
     <message>
         <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
@@ -2776,6 +2788,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <source>Image files (*.png *.bmp *.jpg)</source>
         <translation>Файлы изображений (*.png *.bmp *.jpg)</translation>
     </message>
+    <message>
+        <source>Could not import file %1: %2</source>
+        <translation>Не удалось импортировать файл %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportMsg</name>
@@ -3301,6 +3317,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
         <source>Could not write %1</source>
         <translation>Не удалось записать %1</translation>
     </message>
@@ -3739,6 +3759,14 @@ Do you want to replace it?</source>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>Cannot write the report file %1.</source>
+        <translation>Невозможно записать файл отчёта %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report file %1: %2</source>
+        <translation>Невозможно записать файл отчёта %1: %2</translation>
+    </message>
+    <message>
         <source>%1 L-Scan</source>
         <translation>%1 L-Scan</translation>
     </message>
@@ -3993,6 +4021,14 @@ Do you want to replace it?</source>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Экспорт CSV</translation>
+    </message>
+    <message>
         <source>Save to CSV file</source>
         <translation>Сохранить в файл CSV</translation>
     </message>
@@ -4054,12 +4090,36 @@ Do you want to replace it?</source>
         <translation>кадры данных файла %1</translation>
     </message>
     <message>
+        <source>Could not copy recording to %1: %2</source>
+        <translation>Не удалось скопировать запись в %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy recording to %1. Disk might be write-protected or full.</source>
+        <translation>Не удалось скопировать запись в %1. Возможно, диск защищён от записи или заполнен.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite file %1: %2</source>
+        <translation>Не удалось перезаписать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not save file %1: %2</source>
+        <translation>Не удалось сохранить файл %1: %2</translation>
+    </message>
+    <message>
         <source>Saving %1...</source>
         <translation>Сохранение %1...</translation>
     </message>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>Сохранение %1 отменено; файл не изменён.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>
+        <translation>Файл %1 невозможно записать: %2. Ничего не сохранено; сохраните его под другим именем командой «Сохранить как».</translation>
+    </message>
+    <message>
+        <source>it is open for reading only</source>
+        <translation>он открыт только для чтения</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>

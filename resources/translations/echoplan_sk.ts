@@ -633,6 +633,14 @@
         <translation>Uložiť ako</translation>
     </message>
     <message>
+        <source>The file %1 cannot be written: %2.
+
+Save it under a name of your choice?</source>
+        <translation>Súbor %1 nemožno zapísať: %2.
+
+Uložiť ho pod názvom podľa vášho výberu?</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
@@ -731,6 +739,10 @@ Ak budete pokračovať, dôkladne skontrolujte parametre.</translation>
 Reason: %1</source>
         <translation>Chyba pri načítaní súboru, konfigurácia je neplatná alebo poškodená.
 Dôvod: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.</source>
+        <translation>Súbor %1 sa otvára iba na čítanie: %2. Zmeny možno uložiť pod iným názvom príkazom „Uložiť ako“.</translation>
     </message>
     <message>
         <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
@@ -2776,6 +2788,10 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
         <source>Image files (*.png *.bmp *.jpg)</source>
         <translation>Obrázkové súbory (*.png *.bmp *.jpg)</translation>
     </message>
+    <message>
+        <source>Could not import file %1: %2</source>
+        <translation>Súbor %1 nemožno importovať: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportMsg</name>
@@ -3301,6 +3317,10 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>Nemožno zapísať %1: %2</translation>
+    </message>
+    <message>
         <source>Could not write %1</source>
         <translation>Nemožno zapísať %1</translation>
     </message>
@@ -3739,6 +3759,14 @@ Chcete ho nahradiť?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>Cannot write the report file %1.</source>
+        <translation>Súbor protokolu %1 nemožno zapísať.</translation>
+    </message>
+    <message>
+        <source>Cannot write the report file %1: %2</source>
+        <translation>Súbor protokolu %1 nemožno zapísať: %2</translation>
+    </message>
+    <message>
         <source>%1 L-Scan</source>
         <translation>%1 L-Scan</translation>
     </message>
@@ -3993,6 +4021,14 @@ Chcete ho nahradiť?</translation>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>Nemožno zapísať %1: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportovať CSV</translation>
+    </message>
+    <message>
         <source>Save to CSV file</source>
         <translation>Uložiť do súboru CSV</translation>
     </message>
@@ -4054,12 +4090,36 @@ Chcete ho nahradiť?</translation>
         <translation>Dátové rámce súboru %1</translation>
     </message>
     <message>
+        <source>Could not copy recording to %1: %2</source>
+        <translation>Záznam nemožno skopírovať do %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy recording to %1. Disk might be write-protected or full.</source>
+        <translation>Záznam nemožno skopírovať do %1. Disk je možno chránený proti zápisu alebo plný.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite file %1: %2</source>
+        <translation>Súbor %1 nemožno prepísať: %2</translation>
+    </message>
+    <message>
+        <source>Could not save file %1: %2</source>
+        <translation>Súbor %1 nemožno uložiť: %2</translation>
+    </message>
+    <message>
         <source>Saving %1...</source>
         <translation>Ukladá sa %1...</translation>
     </message>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>Ukladanie %1 bolo zrušené; súbor zostal nezmenený.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>
+        <translation>Súbor %1 nemožno zapísať: %2. Nič sa neuložilo; uložte ho pod iným názvom príkazom „Uložiť ako“.</translation>
+    </message>
+    <message>
+        <source>it is open for reading only</source>
+        <translation>je otvorený iba na čítanie</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>

@@ -633,6 +633,14 @@
         <translation>另存为</translation>
     </message>
     <message>
+        <source>The file %1 cannot be written: %2.
+
+Save it under a name of your choice?</source>
+        <translation>无法写入文件 %1：%2。
+
+要以您选择的名称保存吗？</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
@@ -731,6 +739,10 @@ If you proceed, review your parameters carefully.</source>
 Reason: %1</source>
         <translation>加载文件出错，配置无效或已损坏。
 原因：%1</translation>
+    </message>
+    <message>
+        <source>The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.</source>
+        <translation>文件 %1 以只读方式打开：%2。可用“另存为”以其他名称保存更改。</translation>
     </message>
     <message>
         <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
@@ -2776,6 +2788,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <source>Image files (*.png *.bmp *.jpg)</source>
         <translation>图像文件 (*.png *.bmp *.jpg)</translation>
     </message>
+    <message>
+        <source>Could not import file %1: %2</source>
+        <translation>无法导入文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>ReportMsg</name>
@@ -3301,6 +3317,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
         <source>Could not write %1</source>
         <translation>无法写入 %1</translation>
     </message>
@@ -3739,6 +3759,14 @@ Do you want to replace it?</source>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>Cannot write the report file %1.</source>
+        <translation>无法写入报告文件 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot write the report file %1: %2</source>
+        <translation>无法写入报告文件 %1：%2</translation>
+    </message>
+    <message>
         <source>%1 L-Scan</source>
         <translation>%1 L-Scan</translation>
     </message>
@@ -3993,6 +4021,14 @@ Do you want to replace it?</source>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
+        <source>Could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
         <source>Save to CSV file</source>
         <translation>保存为 CSV 文件</translation>
     </message>
@@ -4054,12 +4090,36 @@ Do you want to replace it?</source>
         <translation>%1 文件数据帧</translation>
     </message>
     <message>
+        <source>Could not copy recording to %1: %2</source>
+        <translation>无法将记录复制到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Could not copy recording to %1. Disk might be write-protected or full.</source>
+        <translation>无法将记录复制到 %1。磁盘可能受写保护或已满。</translation>
+    </message>
+    <message>
+        <source>Could not overwrite file %1: %2</source>
+        <translation>无法覆盖文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Could not save file %1: %2</source>
+        <translation>无法保存文件 %1：%2</translation>
+    </message>
+    <message>
         <source>Saving %1...</source>
         <translation>正在保存 %1...</translation>
     </message>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>已取消保存 %1；文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>
+        <translation>无法写入文件 %1：%2。未保存任何内容；请用“另存为”以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>it is open for reading only</source>
+        <translation>该文件以只读方式打开</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>

@@ -2345,6 +2345,24 @@ T.update({
     "The recording could not start: %1": "Die Aufnahme konnte nicht gestartet werden: %1",
 })
 
+# A failed write named with its target and cause, and a file open for
+# reading only.
+T.update({
+    "Could not write %1: %2": "%1 konnte nicht geschrieben werden: %2",
+    "Export CSV": "CSV exportieren",
+    "Could not copy recording to %1: %2": "Die Aufnahme konnte nicht nach %1 kopiert werden: %2",
+    "Could not copy recording to %1. Disk might be write-protected or full.": "Die Aufnahme konnte nicht nach %1 kopiert werden. Der Datenträger ist möglicherweise schreibgeschützt oder voll.",
+    "Could not overwrite file %1: %2": "Die Datei %1 konnte nicht überschrieben werden: %2",
+    "Could not save file %1: %2": "Die Datei %1 konnte nicht gespeichert werden: %2",
+    "The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.": "Die Datei %1 kann nicht geschrieben werden: %2. Es wurde nichts gespeichert; speichern Sie sie mit „Speichern unter“ unter einem anderen Namen.",
+    "it is open for reading only": "sie ist nur zum Lesen geöffnet",
+    "Could not import file %1: %2": "Die Datei %1 konnte nicht importiert werden: %2",
+    "The file %1 cannot be written: %2.\n\nSave it under a name of your choice?": "Die Datei %1 kann nicht geschrieben werden: %2.\n\nUnter einem Namen Ihrer Wahl speichern?",
+    "The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.": "Die Datei %1 wird nur zum Lesen geöffnet: %2. Änderungen können mit „Speichern unter“ unter einem anderen Namen gespeichert werden.",
+    "Cannot write the report file %1.": "Die Berichtsdatei %1 kann nicht geschrieben werden.",
+    "Cannot write the report file %1: %2": "Die Berichtsdatei %1 kann nicht geschrieben werden: %2",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Wenig Speicherplatz',

@@ -2238,6 +2238,24 @@ T.update({
     "The recording could not start: %1": "No se pudo iniciar la grabación: %1",
 })
 
+# A failed write named with its target and cause, and a file open for
+# reading only.
+T.update({
+    "Could not write %1: %2": "No se pudo escribir %1: %2",
+    "Export CSV": "Exportar CSV",
+    "Could not copy recording to %1: %2": "No se pudo copiar la grabación en %1: %2",
+    "Could not copy recording to %1. Disk might be write-protected or full.": "No se pudo copiar la grabación en %1. Es posible que el disco esté protegido contra escritura o lleno.",
+    "Could not overwrite file %1: %2": "No se pudo sobrescribir el archivo %1: %2",
+    "Could not save file %1: %2": "No se pudo guardar el archivo %1: %2",
+    "The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.": "El archivo %1 no se puede escribir: %2. No se guardó nada; guárdelo con otro nombre mediante «Guardar como».",
+    "it is open for reading only": "está abierto solo para lectura",
+    "Could not import file %1: %2": "No se pudo importar el archivo %1: %2",
+    "The file %1 cannot be written: %2.\n\nSave it under a name of your choice?": "El archivo %1 no se puede escribir: %2.\n\n¿Guardarlo con un nombre de su elección?",
+    "The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.": "El archivo %1 se abre solo para lectura: %2. Los cambios se pueden guardar con otro nombre mediante «Guardar como».",
+    "Cannot write the report file %1.": "No se puede escribir el archivo de informe %1.",
+    "Cannot write the report file %1: %2": "No se puede escribir el archivo de informe %1: %2",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Poco espacio en disco',

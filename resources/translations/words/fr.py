@@ -2704,6 +2704,24 @@ T.update({
     "The recording could not start: %1": "L'enregistrement n'a pas pu démarrer : %1",
 })
 
+# A failed write named with its target and cause, and a file open for
+# reading only.
+T.update({
+    "Could not write %1: %2": "Impossible d'écrire %1 : %2",
+    "Export CSV": "Exporter en CSV",
+    "Could not copy recording to %1: %2": "Impossible de copier l'enregistrement vers %1 : %2",
+    "Could not copy recording to %1. Disk might be write-protected or full.": "Impossible de copier l'enregistrement vers %1. Le disque est peut-être protégé en écriture ou plein.",
+    "Could not overwrite file %1: %2": "Impossible d'écraser le fichier %1 : %2",
+    "Could not save file %1: %2": "Impossible d'enregistrer le fichier %1 : %2",
+    "The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.": "Le fichier %1 ne peut pas être écrit : %2. Rien n'a été enregistré ; enregistrez-le sous un autre nom avec « Enregistrer sous ».",
+    "it is open for reading only": "il est ouvert en lecture seule",
+    "Could not import file %1: %2": "Impossible d'importer le fichier %1 : %2",
+    "The file %1 cannot be written: %2.\n\nSave it under a name of your choice?": "Le fichier %1 ne peut pas être écrit : %2.\n\nL'enregistrer sous un nom de votre choix ?",
+    "The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.": "Le fichier %1 s'ouvre en lecture seule : %2. Les modifications peuvent être enregistrées sous un autre nom avec « Enregistrer sous ».",
+    "Cannot write the report file %1.": "Impossible d'écrire le fichier de rapport %1.",
+    "Cannot write the report file %1: %2": "Impossible d'écrire le fichier de rapport %1 : %2",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Espace disque faible',

@@ -3001,6 +3001,24 @@ T.update({
     "The recording could not start: %1": "A felvétel nem indítható el: %1",
 })
 
+# A failed write named with its target and cause, and a file open for
+# reading only.
+T.update({
+    "Could not write %1: %2": "A(z) %1 nem írható: %2",
+    "Export CSV": "CSV exportálása",
+    "Could not copy recording to %1: %2": "A felvétel nem másolható a(z) %1 fájlba: %2",
+    "Could not copy recording to %1. Disk might be write-protected or full.": "A felvétel nem másolható a(z) %1 fájlba. Lehet, hogy a lemez írásvédett vagy megtelt.",
+    "Could not overwrite file %1: %2": "A(z) %1 fájl nem írható felül: %2",
+    "Could not save file %1: %2": "A(z) %1 fájl nem menthető: %2",
+    "The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.": "A(z) %1 fájl nem írható: %2. Nem történt mentés; mentse más néven a „Mentés másként” paranccsal.",
+    "it is open for reading only": "csak olvasásra van megnyitva",
+    "Could not import file %1: %2": "A(z) %1 fájl nem importálható: %2",
+    "The file %1 cannot be written: %2.\n\nSave it under a name of your choice?": "A(z) %1 fájl nem írható: %2.\n\nMenti egy választott néven?",
+    "The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.": "A(z) %1 fájl csak olvasásra nyílik meg: %2. A módosítások a „Mentés másként” paranccsal más néven menthetők.",
+    "Cannot write the report file %1.": "A(z) %1 jegyzőkönyvfájl nem írható.",
+    "Cannot write the report file %1: %2": "A(z) %1 jegyzőkönyvfájl nem írható: %2",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Kevés a lemezterület',

@@ -2164,6 +2164,24 @@ T.update({
     "The recording could not start: %1": "Impossibile avviare la registrazione: %1",
 })
 
+# A failed write named with its target and cause, and a file open for
+# reading only.
+T.update({
+    "Could not write %1: %2": "Impossibile scrivere %1: %2",
+    "Export CSV": "Esporta CSV",
+    "Could not copy recording to %1: %2": "Impossibile copiare la registrazione in %1: %2",
+    "Could not copy recording to %1. Disk might be write-protected or full.": "Impossibile copiare la registrazione in %1. Il disco potrebbe essere protetto da scrittura o pieno.",
+    "Could not overwrite file %1: %2": "Impossibile sovrascrivere il file %1: %2",
+    "Could not save file %1: %2": "Impossibile salvare il file %1: %2",
+    "The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.": "Il file %1 non può essere scritto: %2. Non è stato salvato nulla; salvarlo con un altro nome tramite «Salva con nome».",
+    "it is open for reading only": "è aperto in sola lettura",
+    "Could not import file %1: %2": "Impossibile importare il file %1: %2",
+    "The file %1 cannot be written: %2.\n\nSave it under a name of your choice?": "Il file %1 non può essere scritto: %2.\n\nSalvarlo con un nome a scelta?",
+    "The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.": "Il file %1 si apre in sola lettura: %2. Le modifiche possono essere salvate con un altro nome tramite «Salva con nome».",
+    "Cannot write the report file %1.": "Impossibile scrivere il file di rapporto %1.",
+    "Cannot write the report file %1: %2": "Impossibile scrivere il file di rapporto %1: %2",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Spazio su disco scarso',

@@ -1300,6 +1300,24 @@ T.update({
     "The recording could not start: %1": "Não foi possível iniciar a gravação: %1",
 })
 
+# A failed write named with its target and cause, and a file open for
+# reading only.
+T.update({
+    "Could not write %1: %2": "Não foi possível gravar %1: %2",
+    "Export CSV": "Exportar CSV",
+    "Could not copy recording to %1: %2": "Não foi possível copiar a gravação para %1: %2",
+    "Could not copy recording to %1. Disk might be write-protected or full.": "Não foi possível copiar a gravação para %1. O disco pode estar protegido contra gravação ou cheio.",
+    "Could not overwrite file %1: %2": "Não foi possível sobrescrever o arquivo %1: %2",
+    "Could not save file %1: %2": "Não foi possível salvar o arquivo %1: %2",
+    "The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.": "O arquivo %1 não pode ser gravado: %2. Nada foi salvo; salve-o com outro nome usando \"Salvar como\".",
+    "it is open for reading only": "está aberto somente para leitura",
+    "Could not import file %1: %2": "Não foi possível importar o arquivo %1: %2",
+    "The file %1 cannot be written: %2.\n\nSave it under a name of your choice?": "O arquivo %1 não pode ser gravado: %2.\n\nSalvá-lo com um nome de sua escolha?",
+    "The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.": "O arquivo %1 abre somente para leitura: %2. As alterações podem ser salvas com outro nome usando \"Salvar como\".",
+    "Cannot write the report file %1.": "Não é possível gravar o arquivo de relatório %1.",
+    "Cannot write the report file %1: %2": "Não é possível gravar o arquivo de relatório %1: %2",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Pouco espaço em disco',

@@ -2443,6 +2443,24 @@ T.update({
     "The recording could not start: %1": "Не удалось начать запись: %1",
 })
 
+# A failed write named with its target and cause, and a file open for
+# reading only.
+T.update({
+    "Could not write %1: %2": "Не удалось записать %1: %2",
+    "Export CSV": "Экспорт CSV",
+    "Could not copy recording to %1: %2": "Не удалось скопировать запись в %1: %2",
+    "Could not copy recording to %1. Disk might be write-protected or full.": "Не удалось скопировать запись в %1. Возможно, диск защищён от записи или заполнен.",
+    "Could not overwrite file %1: %2": "Не удалось перезаписать файл %1: %2",
+    "Could not save file %1: %2": "Не удалось сохранить файл %1: %2",
+    "The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.": "Файл %1 невозможно записать: %2. Ничего не сохранено; сохраните его под другим именем командой «Сохранить как».",
+    "it is open for reading only": "он открыт только для чтения",
+    "Could not import file %1: %2": "Не удалось импортировать файл %1: %2",
+    "The file %1 cannot be written: %2.\n\nSave it under a name of your choice?": "Файл %1 невозможно записать: %2.\n\nСохранить его под выбранным вами именем?",
+    "The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.": "Файл %1 открыт только для чтения: %2. Изменения можно сохранить под другим именем командой «Сохранить как».",
+    "Cannot write the report file %1.": "Невозможно записать файл отчёта %1.",
+    "Cannot write the report file %1: %2": "Невозможно записать файл отчёта %1: %2",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Мало места на диске',

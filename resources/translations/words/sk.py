@@ -2953,6 +2953,24 @@ T.update({
     "The recording could not start: %1": "Záznam sa nepodarilo spustiť: %1",
 })
 
+# A failed write named with its target and cause, and a file open for
+# reading only.
+T.update({
+    "Could not write %1: %2": "Nemožno zapísať %1: %2",
+    "Export CSV": "Exportovať CSV",
+    "Could not copy recording to %1: %2": "Záznam nemožno skopírovať do %1: %2",
+    "Could not copy recording to %1. Disk might be write-protected or full.": "Záznam nemožno skopírovať do %1. Disk je možno chránený proti zápisu alebo plný.",
+    "Could not overwrite file %1: %2": "Súbor %1 nemožno prepísať: %2",
+    "Could not save file %1: %2": "Súbor %1 nemožno uložiť: %2",
+    "The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.": "Súbor %1 nemožno zapísať: %2. Nič sa neuložilo; uložte ho pod iným názvom príkazom „Uložiť ako“.",
+    "it is open for reading only": "je otvorený iba na čítanie",
+    "Could not import file %1: %2": "Súbor %1 nemožno importovať: %2",
+    "The file %1 cannot be written: %2.\n\nSave it under a name of your choice?": "Súbor %1 nemožno zapísať: %2.\n\nUložiť ho pod názvom podľa vášho výberu?",
+    "The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.": "Súbor %1 sa otvára iba na čítanie: %2. Zmeny možno uložiť pod iným názvom príkazom „Uložiť ako“.",
+    "Cannot write the report file %1.": "Súbor protokolu %1 nemožno zapísať.",
+    "Cannot write the report file %1: %2": "Súbor protokolu %1 nemožno zapísať: %2",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': 'Málo miesta na disku',

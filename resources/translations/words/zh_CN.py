@@ -2442,6 +2442,24 @@ T.update({
     "The recording could not start: %1": "无法开始录制：%1",
 })
 
+# A failed write named with its target and cause, and a file open for
+# reading only.
+T.update({
+    "Could not write %1: %2": "无法写入 %1：%2",
+    "Export CSV": "导出 CSV",
+    "Could not copy recording to %1: %2": "无法将记录复制到 %1：%2",
+    "Could not copy recording to %1. Disk might be write-protected or full.": "无法将记录复制到 %1。磁盘可能受写保护或已满。",
+    "Could not overwrite file %1: %2": "无法覆盖文件 %1：%2",
+    "Could not save file %1: %2": "无法保存文件 %1：%2",
+    "The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.": "无法写入文件 %1：%2。未保存任何内容；请用“另存为”以其他名称保存。",
+    "it is open for reading only": "该文件以只读方式打开",
+    "Could not import file %1: %2": "无法导入文件 %1：%2",
+    "The file %1 cannot be written: %2.\n\nSave it under a name of your choice?": "无法写入文件 %1：%2。\n\n要以您选择的名称保存吗？",
+    "The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.": "文件 %1 以只读方式打开：%2。可用“另存为”以其他名称保存更改。",
+    "Cannot write the report file %1.": "无法写入报告文件 %1。",
+    "Cannot write the report file %1: %2": "无法写入报告文件 %1：%2",
+})
+
 # The low-space flag of a storage device.
 T.update({
     'Low Disk Space': '磁盘空间不足',
