@@ -32,6 +32,7 @@
 #include <QDomNamedNodeMap>
 #include <QMap>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -155,6 +156,38 @@ const QVector<Kind>& kinds()
         // save and reopen.
     };
     return table;
+}
+
+// The kinds the table has no row for, with why: where they stand is kept
+// elsewhere, or no view makes one.
+const struct
+{
+    CT::E type;
+    const char* why;
+} notPlacedOnSheets[] = {
+    {CT::Master, "the role of a view's first cursor, which the rows place"},
+    {CT::CorrectedBox, "no view draws one: adding it is refused"},
+    // The A-scan shows them from its scan's curve selection; their points
+    // are the curve's, kept in the scan's configuration (tst_curves).
+    {CT::TCGCursor, "the TCG curve's points, in the scan's configuration"},
+    {CT::DACCursor, "the DAC curve's points, in the scan's configuration"},
+    {CT::DGSCursor, "the DGS curve's points, in the scan's configuration"},
+    // Placed by the scan's interface gate settings (tst_setupwalk).
+    {CT::IFTGate, "the interface gate's settings, in the scan's configuration"},
+};
+
+// Every cursor kind there is has a row, or is named above: a new kind is
+// walked through the roads, or says where else it is kept.
+TEST(CursorRoundTripKinds, EveryCursorKindHasARowOrSaysWhereItIsKept)
+{
+    for (int type = 0; type < CT::Value::count(); ++type) {
+        SCOPED_TRACE(CT::Value(CT::E(type)).toString().toStdString());
+        const bool hasRow = std::any_of(
+            kinds().cbegin(), kinds().cend(), [type](const Kind& kind) { return kind.cursorType == type; });
+        const bool named = std::any_of(std::begin(notPlacedOnSheets), std::end(notPlacedOnSheets),
+            [type](const auto& kept) { return kept.type == type; });
+        EXPECT_NE(hasRow, named) << (hasRow ? "has a row and is named as kept elsewhere" : "has no row");
+    }
 }
 
 QString ownCursor(YView* view, int type)
