@@ -14,6 +14,8 @@
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/file.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_dac.h"
 #include "enums/catalogue.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/tree/childsheet.h"
@@ -148,12 +150,29 @@ const QVector<Kind>& kinds()
             [](YView* v) { return ownCursor(v, CT::CartesianExtractor); }, {{0, 0.6, 0.5}}, {}, 1},
         {"crosshair on the second sheet's C-scan", "cscan", 0, CT::CrossHair,
             [](YView* v) { return ownCursor(v, CT::CrossHair); }, {{0, 0.3, 0.5}}, {}, 1},
+        // The DAC cursor the A-scan shows once its scan's DAC is on, given
+        // another colour.
+        {"DAC cursor on the A-scan", "ascan", 0, CT::DACCursor,
+            [](YView* v) {
+                {
+                    Transaction guard;
+                    zel::config::Scan* s = v->scan();
+                    s->dac().dacOrTcgSelection()->setValue(
+                        zel::enums::Scan::CurveType::Value(zel::enums::Scan::CurveType::DAC));
+                    s->dac().dacActive()->setValue(BaseType<bool>(true));
+                }
+                QCoreApplication::processEvents();
+                const QString own = ownCursor(v, CT::DACCursor);
+                return own.isEmpty() ? v->cursorManager().addDacCursor() : own;
+            },
+            {}, [](zel::session::Cursor* c) { c->color()->setValue(zel::enums::Color::Value(zel::enums::Color::Purple)); }},
         {"frame extractor on the B-scan", "bscan", 0, CT::FrameExtractor,
             [](YView* v) { return v->cursors().addFrameExtractorCursor(-1); }, {{0, 0.58, 0.5}}},
-        // The DAC, TCG and DGS curves with their points, and the calibration
+        // The DAC, TCG and DGS curves' points, and the calibration
         // statuses, are kept in the scan's configuration, not with the
         // sheets: tst_curves and the calibration road carry them through
-        // save and reopen.
+        // save and reopen. The cursor that shows the curve keeps what the
+        // inspector set on it.
     };
     return table;
 }
@@ -167,11 +186,11 @@ const struct
 } notPlacedOnSheets[] = {
     {CT::Master, "the role of a view's first cursor, which the rows place"},
     {CT::CorrectedBox, "no view draws one: adding it is refused"},
-    // The A-scan shows them from its scan's curve selection; their points
-    // are the curve's, kept in the scan's configuration (tst_curves).
-    {CT::TCGCursor, "the TCG curve's points, in the scan's configuration"},
-    {CT::DACCursor, "the DAC curve's points, in the scan's configuration"},
-    {CT::DGSCursor, "the DGS curve's points, in the scan's configuration"},
+    // A scan shows one sizing curve at a time: the DAC cursor's row walks
+    // the code these share. Their points are the curve's, kept in the
+    // scan's configuration (tst_curves).
+    {CT::TCGCursor, "made and brought back as the DAC cursor is"},
+    {CT::DGSCursor, "made and brought back as the DAC cursor is"},
     // Placed by the scan's interface gate settings (tst_setupwalk).
     {CT::IFTGate, "the interface gate's settings, in the scan's configuration"},
 };
