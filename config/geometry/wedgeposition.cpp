@@ -364,53 +364,90 @@ datatype::Length WedgePosition::ProbeCenterSpacing::max() const
         return 1000.0;
     return 2 * s.radius;
 }
+bool WedgePosition::ProbeCenterSpacing::placementFor(double spacing, Placement& out) const
+{
+    out = Placement();
+    // No position follows from a spacing that is not a number.
+    if (!std::isfinite(spacing))
+        return false;
+    WedgePosition* master = mPosition->masterPosition();
+    if (!master)
+        return true;
+    const Surface s = mPosition->surface();
+    const bool alongArc = s.pipe && !s.axialContact;
+    // A chord longer than the diameter has no arc.
+    if (alongArc && (!hasRadius(s) || spacing > 2 * s.radius))
+        return false;
+    const QPointF p = mPosition->slavePosition(spacing);
+    const double arc = alongArc ? 2 * s.radius * std::asin(spacing / (2 * s.radius)) : 0.0;
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(arc))
+        return false;
+    const double masterTurn = stored(master->rotationZ());
+    if (!s.pipe) {
+        out.index = p.x();
+        out.scan = p.y();
+    } else if (s.axialWeld) {
+        if (s.axialContact) {
+            out.index = p.x();
+        } else {
+            const double i0 = stored(master->indexOffset());
+            const double shift = fuzzyEqual(masterTurn, 90.0) ? arc : fuzzyEqual(masterTurn, 270.0) ? -arc : 0.0;
+            out.index = i0 + shift;
+        }
+        out.scan = p.y();
+    } else {
+        if (s.axialContact) {
+            out.scan = p.y();
+        } else {
+            const double s0 = stored(master->scanOffset());
+            const double shift = fuzzyEqual(masterTurn, 0.0) ? arc : fuzzyEqual(masterTurn, 180.0) ? -arc : 0.0;
+            out.scan = s0 + shift;
+        }
+        out.index = p.x();
+    }
+    return true;
+}
+
+namespace {
+
+// A spacing learned back from the placed points differs from the one that
+// placed them by the rounding of the geometry between: an offset that close
+// is where the spacing puts it.
+bool placedAt(double offset, double stored)
+{
+    return std::fabs(offset - stored) <= 1e-9 * std::max(1.0, std::fabs(offset));
+}
+
+} // namespace
+
+bool WedgePosition::ProbeCenterSpacing::standsAt(double spacing) const
+{
+    Placement at;
+    if (!placementFor(spacing, at))
+        return false;
+    return (!at.index || placedAt(*at.index, stored(mPosition->indexOffset())))
+        && (!at.scan || placedAt(*at.scan, stored(mPosition->scanOffset())))
+        && fuzzyEqual(stored(mPosition->rotationZ()), mPosition->slaveRotationZ());
+}
 bool WedgePosition::ProbeCenterSpacing::setValue(const datatype::Length& value)
 {
     Transaction guard(false);
     const double spacing = value.value();
-    const auto refuse = [this, spacing] {
+    Placement at;
+    if (!placementFor(spacing, at)) {
         logger::warn(QStringLiteral("%1: a spacing of %2 cannot be placed; the probe stays where it is")
                          .arg(path(), QString::number(spacing, 'g', 15)));
         return false;
-    };
-    // No position follows from a spacing that is not a number.
-    if (!std::isfinite(spacing))
-        return refuse();
-    if (WedgePosition* master = mPosition->masterPosition()) {
-        const Surface s = mPosition->surface();
-        const bool alongArc = s.pipe && !s.axialContact;
-        // A chord longer than the diameter has no arc: refuse before anything moves.
-        if (alongArc && (!hasRadius(s) || spacing > 2 * s.radius))
-            return refuse();
-        const QPointF p = mPosition->slavePosition(spacing);
-        const double arc = alongArc ? 2 * s.radius * std::asin(spacing / (2 * s.radius)) : 0.0;
-        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(arc))
-            return refuse();
+    }
+    if (mPosition->masterPosition()) {
         mBusy = true;
         const auto clear = qScopeGuard([this] { mBusy = false; });
-        const double masterTurn = stored(master->rotationZ());
-        if (!s.pipe) {
-            mPosition->indexOffset()->setValue(p.x());
-            mPosition->scanOffset()->setValue(p.y());
-        } else if (s.axialWeld) {
-            if (s.axialContact) {
-                mPosition->indexOffset()->setValue(p.x());
-            } else {
-                const double i0 = stored(master->indexOffset());
-                const double shift = fuzzyEqual(masterTurn, 90.0) ? arc : fuzzyEqual(masterTurn, 270.0) ? -arc : 0.0;
-                mPosition->indexOffset()->setValue(i0 + shift);
-            }
-            mPosition->scanOffset()->setValue(p.y());
-        } else {
-            if (s.axialContact) {
-                mPosition->scanOffset()->setValue(p.y());
-            } else {
-                const double s0 = stored(master->scanOffset());
-                const double shift = fuzzyEqual(masterTurn, 0.0) ? arc : fuzzyEqual(masterTurn, 180.0) ? -arc : 0.0;
-                mPosition->scanOffset()->setValue(s0 + shift);
-            }
-            mPosition->indexOffset()->setValue(p.x());
-        }
+        // An offset already where the spacing puts it stays as it is, so
+        // that placing again what an opened file holds moves nothing.
+        if (at.index && !placedAt(*at.index, stored(mPosition->indexOffset())))
+            mPosition->indexOffset()->setValue(*at.index);
+        if (at.scan && !placedAt(*at.scan, stored(mPosition->scanOffset())))
+            mPosition->scanOffset()->setValue(*at.scan);
         mPosition->rotationZ()->follow(mPosition->slaveRotationZ());
     }
     return LeafRTInput::setValue(value);
@@ -424,7 +461,10 @@ void WedgePosition::ProbeCenterSpacing::notifyDependencyAffected(const Param* de
         if (dependency == master->translate() || dependency == master->rotationZ() ||
             dependency == mPosition->slavePositionMode()) {
             setValue(value());
-        } else {
+        } else if (!standsAt(value().value())) {
+            // The follower stands elsewhere than its spacing puts it (an
+            // opened file learns the spacing from where the two probes
+            // stand): the spacing is where it stands, and it stays there.
             const Eigen::Vector3d origin = Eigen::Vector3d::Zero();
             const Eigen::Vector3d a = master->translate()->map(origin);
             const Eigen::Vector3d b = mPosition->translate()->map(origin);

@@ -6,6 +6,8 @@
 #include "paramsys/leafoutput.h"
 #include "paramsys/leafrtinput.h"
 
+#include <optional>
+
 // The leaves of a wedge position: the master selection and spacing, the
 // offsets and rotation the inspector sets, and the translations, tilts and
 // matrices computed from them.
@@ -62,6 +64,17 @@ public:
     datatype::Length step() const override { return 0.5; }
     ZEL_PARAM_CLASS_IDENTITY
 private:
+    // Where a spacing puts the follower: its index and scan offsets, each
+    // only where the spacing decides it; false where no place follows.
+    struct Placement
+    {
+        std::optional<double> index;
+        std::optional<double> scan;
+    };
+    bool placementFor(double spacing, Placement& out) const;
+    // Whether the follower stands where the spacing puts it.
+    bool standsAt(double spacing) const;
+
     WedgePosition* mPosition;
     bool mBusy = false;
 };

@@ -1414,7 +1414,9 @@ TEST_F(Curves, AcceptedStatusesAndTheirCurvesReloadIntact)
 }
 
 // What the inspector measures on a file's curves comes back when the file is
-// opened again: the points and the status they left, whatever the scan.
+// opened again: the points of every curve kind and the status they left,
+// whatever the scan; the reopened file saved and opened once more changes
+// none of them.
 TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
 {
     using Status = enums::CalibrationStatus;
@@ -1434,6 +1436,7 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
         const QString name = QString::fromLatin1(c.name).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"));
         File* file = addFile(name + QStringLiteral(".utcfg"));
         File* reopened = addFile(name + QStringLiteral("_again.utcfg"));
+        File* third = addFile(name + QStringLiteral("_third.utcfg"));
         auto scanOf = [&c](File* f) -> Scan* {
             QList<Scan*> scans;
             for (param::Param* p : f->config()->scans()->children())
@@ -1452,8 +1455,10 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
             Scan* s = scanOf(file);
             s->tcg().tcgCurveList()->notifyDependencyAffected(nullptr);
             s->dac().dacCurveList()->notifyDependencyAffected(nullptr);
+            s->dgs().dgsCurveList()->notifyDependencyAffected(nullptr);
             config::TCGCurveList* tcg = s->tcg().tcgCurveList();
             config::DACCurveList* dac = s->dac().dacCurveList();
+            config::DGSCurveList* dgs = s->dgs().dgsCurveList();
             const double stop = tcg->stopPath();
             const double start = tcg->startPath();
             edited(tcg, 0)->addPoint(start, 0, 0.0);
@@ -1461,6 +1466,8 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
                 edited(tcg, 0)->addPoint(start + f * (stop - start), tcg->sampleOfPath(start + f * (stop - start)), 6.5 * f);
             for (double f : { 0.25, 0.5, 0.8 })
                 edited(dac, 0)->addPoint(start + f * (stop - start), dac->sampleOfPath(start + f * (stop - start)), 90.0 * (1.0 - f));
+            for (double f : { 0.2, 0.45, 0.7, 0.9 })
+                edited(dgs, 0)->addPoint(start + f * (stop - start), dgs->sampleOfPath(start + f * (stop - start)), 70.0 * (1.0 - f));
             tcg->statusFollowsPoints();
             dac->statusFollowsPoints();
             if (c.accepted) {
@@ -1482,9 +1489,18 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
             Transaction guard;
             reopened->load(path(name + QStringLiteral(".utcfg")));
         }
+        {
+            Transaction guard;
+            reopened->saveAs(path(name + QStringLiteral("_again.utcfg")), true);
+        }
+        {
+            Transaction guard;
+            third->load(path(name + QStringLiteral("_again.utcfg")));
+        }
         Transaction guard(true);
         Scan* before = scanOf(file);
         Scan* after = scanOf(reopened);
+        Scan* again = scanOf(third);
         EXPECT_EQ(after->tcg().tcg()->calStatus()->value().toInt(), int(expected));
         EXPECT_EQ(after->dac().dacCalStatus()->value().toInt(), int(expected));
         const auto same = [](const QHash<int, Points>& stored, const QHash<int, Points>& back) {
@@ -1504,6 +1520,27 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
         EXPECT_EQ(before->dac().dacCurveList()->realCurvePoints().value(0).size(), 3);
         same(before->tcg().tcgCurveList()->realCurvePoints(), after->tcg().tcgCurveList()->realCurvePoints());
         same(before->dac().dacCurveList()->realCurvePoints(), after->dac().dacCurveList()->realCurvePoints());
+        EXPECT_EQ(before->dgs().dgsCurveList()->realCurvePoints().value(0).size(), 4);
+        same(before->dgs().dgsCurveList()->realCurvePoints(), after->dgs().dgsCurveList()->realCurvePoints());
+        // A second save keeps what the first reopening read, to the bit.
+        EXPECT_EQ(again->tcg().tcg()->calStatus()->value().toInt(), int(expected));
+        EXPECT_EQ(again->dac().dacCalStatus()->value().toInt(), int(expected));
+        const auto unchanged = [](const QHash<int, Points>& first, const QHash<int, Points>& second) {
+            ASSERT_EQ(second.keys(), first.keys());
+            for (int law : first.keys()) {
+                const Points& a = first.value(law);
+                const Points& b = second.value(law);
+                ASSERT_EQ(b.size(), a.size()) << "focal law " << law;
+                for (int i = 0; i < a.size(); ++i) {
+                    EXPECT_EQ(b.at(i).sample, a.at(i).sample) << i;
+                    EXPECT_EQ(b.at(i).path, a.at(i).path) << i;
+                    EXPECT_EQ(b.at(i).value, a.at(i).value) << i;
+                }
+            }
+        };
+        unchanged(after->tcg().tcgCurveList()->realCurvePoints(), again->tcg().tcgCurveList()->realCurvePoints());
+        unchanged(after->dac().dacCurveList()->realCurvePoints(), again->dac().dacCurveList()->realCurvePoints());
+        unchanged(after->dgs().dgsCurveList()->realCurvePoints(), again->dgs().dgsCurveList()->realCurvePoints());
     }
 }
 

@@ -11,6 +11,8 @@
 #include "config/geometry/probeconnector.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemono.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
@@ -35,12 +37,17 @@ struct Configuration
 {
     Kind kind;
     bool encoded;
+    // The single-element probes on angular wedges rather than on none: the
+    // TOFD pair's second probe is then placed from the first through the
+    // wedges' geometry.
+    bool angularWedges = false;
 };
 
 std::string textOf(const Configuration& c)
 {
     static const char* const kinds[] = { "Sectorial", "Linear", "MonoPE", "TOFD" };
-    return std::string(kinds[int(c.kind)]) + (c.encoded ? "Encoded" : "TimeBased");
+    return std::string(kinds[int(c.kind)]) + (c.angularWedges ? "OnAngularWedges" : "")
+        + (c.encoded ? "Encoded" : "TimeBased");
 }
 
 std::string nameOf(const ::testing::TestParamInfo<Configuration>& info)
@@ -289,6 +296,17 @@ protected:
             if (kind == Kind::Tofd)
                 addMonoProbe(file, enums::Probe::Connector::ChARx);
         }
+        if (GetParam().angularWedges) {
+            Transaction guard;
+            config::ProbeList* probes = file->config()->probes();
+            for (int i = 0; i < probes->count(); ++i) {
+                auto* probe = static_cast<config::Probe*>(probes->at(i));
+                if (probe->isMono())
+                    probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
+            }
+            QString reason;
+            EXPECT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+        }
         if (kind != Kind::Sectorial) {
             Transaction guard;
             const int type = kind == Kind::Linear ? enums::Scan::UserType::LinearPE
@@ -339,6 +357,9 @@ protected:
                 return;
             const QString place = placeOf(leaf, file->config());
             if (switchesMode(place))
+                return;
+            // The configuration chose the wedges: the walk keeps them.
+            if (GetParam().angularWedges && place.endsWith(QLatin1String("/wedgeType")))
                 return;
             (place.endsWith(QLatin1String("/lockSetup")) ? last : places) << place;
         });
@@ -457,7 +478,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, SetupWalk,
                          ::testing::Values(Configuration { Kind::Sectorial, false }, Configuration { Kind::Sectorial, true },
                                            Configuration { Kind::Linear, false }, Configuration { Kind::Linear, true },
                                            Configuration { Kind::Mono, false }, Configuration { Kind::Mono, true },
-                                           Configuration { Kind::Tofd, false }, Configuration { Kind::Tofd, true }),
+                                           Configuration { Kind::Tofd, false }, Configuration { Kind::Tofd, true },
+                                           Configuration { Kind::Tofd, false, true },
+                                           Configuration { Kind::Tofd, true, true }),
                          nameOf);
 
 } // namespace

@@ -758,6 +758,46 @@ TEST_F(Wedges, AProbeFollowsItsMaster)
     EXPECT_NEAR(pos->indexOffset()->value().value(), 60, 1e-9);
 }
 
+// A follower on a pipe stands where it stood however often the file is
+// saved and opened: the spacing an opened file learns from the two probes'
+// points places it where it already is.
+TEST_F(Wedges, AFollowerOnAPipeStaysThroughSavesAndReopenings)
+{
+    pipe(enums::Part::Geometry::OutsidePipe, enums::Weld::Direction::Axial);
+    Probe* master = addMono();
+    Probe* follower = addMono();
+    const QString masterName = master->objectName();
+    const QString followerName = follower->objectName();
+    for (Probe* p : {master, follower})
+        setKind(p, enums::Wedge::Type::Angular);
+    {
+        Transaction guard;
+        master->wedgePos()->rotationZ()->setValue(270);
+        master->wedgePos()->indexOffset()->setValue(0.5);
+        master->wedgePos()->scanOffset()->setValue(0.5);
+        follower->wedgePos()->masterProbeName()->setValue(masterName);
+        follower->wedgePos()->probeCenterSpacing()->setValue(0.5);
+        ASSERT_TRUE(Transaction::finish());
+    }
+    // To the digits the file stores.
+    const auto standing = [&] {
+        Transaction guard(true);
+        auto* p = static_cast<Probe*>(mFile->config()->probes()->findChild(followerName, 0));
+        return p ? QStringLiteral("%1 %2 %3 %4")
+                       .arg(p->wedgePos()->indexOffset()->value().value(), 0, 'g', 15)
+                       .arg(p->wedgePos()->scanOffset()->value().value(), 0, 'g', 15)
+                       .arg(p->wedgePos()->translateX()->value().value(), 0, 'g', 15)
+                       .arg(p->wedgePos()->translateY()->value().value(), 0, 'g', 15)
+                 : QStringLiteral("missing");
+    };
+    const QString placed = standing();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        saveAndReopen(QStringLiteral("follower%1.utcfg").arg(i));
+        EXPECT_EQ(standing().toStdString(), placed.toStdString());
+    }
+}
+
 TEST_F(Wedges, AChainOfFollowersSettles)
 {
     // An older document may chain followers, which the choices never offer:

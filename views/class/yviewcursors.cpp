@@ -1,6 +1,7 @@
 #include "views/class/yviewcursors.h"
 
 #include "views/class/yview.h"
+#include "views/draw/cursors/yviewcursor.h"
 
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
@@ -143,9 +144,23 @@ QString YViewCursors::addCursorFromLayout(int cursorType, const QDomNode& saved,
     // The inspector places frame extractors as any other cursor: they come
     // back with the sheets, and the views extracted from them find them.
     case CursorType::FrameExtractor: name = addFrameExtractorCursor(layoutId); break;
+    // A sizing curve's cursor stands where its curve does, and the view
+    // shows it while the curve is on: what the inspector set on it (its
+    // colour, its lock) comes back onto the one shown, made here if the
+    // view has not yet.
+    case CursorType::TCGCursor:
+    case CursorType::DACCursor:
+    case CursorType::DGSCursor:
+        if (YViewCursor* shown = mManager.cursorOfType(cursorType))
+            name = shown->name();
+        else
+            name = cursorType == CursorType::TCGCursor ? mManager.addTcgCursor()
+                : cursorType == CursorType::DACCursor  ? mManager.addDacCursor()
+                                                       : mManager.addDgsCursor();
+        break;
     default:
-        // The curve cursors, gates of the interface and anything unknown
-        // are not made from a layout.
+        // The gates of the interface and anything unknown are not made
+        // from a layout.
         return QString();
     }
     if (!saved.isNull() && !name.isEmpty()) {

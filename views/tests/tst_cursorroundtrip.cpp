@@ -14,6 +14,8 @@
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/file.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_dac.h"
 #include "enums/catalogue.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/tree/childsheet.h"
@@ -32,6 +34,7 @@
 #include <QDomNamedNodeMap>
 #include <QMap>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -151,14 +154,63 @@ const QVector<Kind>& kinds()
             [](YView* v) { return ownCursor(v, CT::CartesianExtractor); }, {{0, 0.6, 0.5}}, {}, 1},
         {"crosshair on the second sheet's C-scan", "cscan", 0, CT::CrossHair,
             [](YView* v) { return ownCursor(v, CT::CrossHair); }, {{0, 0.3, 0.5}}, {}, 1},
+        // The DAC cursor the A-scan shows once its scan's DAC is on, given
+        // another colour.
+        {"DAC cursor on the A-scan", "ascan", 0, CT::DACCursor,
+            [](YView* v) {
+                {
+                    Transaction guard;
+                    zel::config::Scan* s = v->scan();
+                    s->dac().dacOrTcgSelection()->setValue(
+                        zel::enums::Scan::CurveType::Value(zel::enums::Scan::CurveType::DAC));
+                    s->dac().dacActive()->setValue(BaseType<bool>(true));
+                }
+                QCoreApplication::processEvents();
+                const QString own = ownCursor(v, CT::DACCursor);
+                return own.isEmpty() ? v->cursorManager().addDacCursor() : own;
+            },
+            {}, [](zel::session::Cursor* c) { c->color()->setValue(zel::enums::Color::Value(zel::enums::Color::Purple)); }},
         {"frame extractor on the B-scan", "bscan", 0, CT::FrameExtractor,
             [](YView* v) { return v->cursors().addFrameExtractorCursor(-1); }, {{0, 0.58, 0.5}}},
-        // The DAC, TCG and DGS curves with their points, and the calibration
+        // The DAC, TCG and DGS curves' points, and the calibration
         // statuses, are kept in the scan's configuration, not with the
         // sheets: tst_curves and the calibration road carry them through
-        // save and reopen.
+        // save and reopen. The cursor that shows the curve keeps what the
+        // inspector set on it.
     };
     return table;
+}
+
+// The kinds the table has no row for, with why: where they stand is kept
+// elsewhere, or no view makes one.
+const struct
+{
+    CT::E type;
+    const char* why;
+} notPlacedOnSheets[] = {
+    {CT::Master, "the role of a view's first cursor, which the rows place"},
+    {CT::CorrectedBox, "no view draws one: adding it is refused"},
+    // A scan shows one sizing curve at a time: the DAC cursor's row walks
+    // the code these share. Their points are the curve's, kept in the
+    // scan's configuration (tst_curves).
+    {CT::TCGCursor, "made and brought back as the DAC cursor is"},
+    {CT::DGSCursor, "made and brought back as the DAC cursor is"},
+    // Placed by the scan's interface gate settings (tst_setupwalk).
+    {CT::IFTGate, "the interface gate's settings, in the scan's configuration"},
+};
+
+// Every cursor kind there is has a row, or is named above: a new kind is
+// walked through the roads, or says where else it is kept.
+TEST(CursorRoundTripKinds, EveryCursorKindHasARowOrSaysWhereItIsKept)
+{
+    for (int type = 0; type < CT::Value::count(); ++type) {
+        SCOPED_TRACE(CT::Value(CT::E(type)).toString().toStdString());
+        const bool hasRow = std::any_of(
+            kinds().cbegin(), kinds().cend(), [type](const Kind& kind) { return kind.cursorType == type; });
+        const bool named = std::any_of(std::begin(notPlacedOnSheets), std::end(notPlacedOnSheets),
+            [type](const auto& kept) { return kept.type == type; });
+        EXPECT_NE(hasRow, named) << (hasRow ? "has a row and is named as kept elsewhere" : "has no row");
+    }
 }
 
 QString ownCursor(YView* view, int type)
