@@ -3208,3 +3208,9 @@ BY_CONTEXT.update({
     ('YReportMaker', '%1 Merged C-Scan'): '%1 egyesített C-Scan',
     ('YReportMaker', '%1 Merged Top View'): '%1 egyesített felülnézet',
 })
+
+# The gate readings' tooltips while live.
+T.update({
+    'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'A fájl lejátszása vagy rögzítése közben ez az érték a kapu legerősebb visszhangja az utolsó negyed másodpercben, a görbe pedig minden képkockát mutat. Leállítva, szüneteltetve vagy rögzített adatokon a megjelenített visszhang.',
+    "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'A fájl lejátszása vagy rögzítése közben ez az érték a kapu legutóbbi éle az utolsó negyed másodpercben, a görbe pedig minden képkockát mutat. Leállítva, szüneteltetve vagy rögzített adatokon a megjelenített él.',
+})

@@ -2645,3 +2645,9 @@ BY_CONTEXT.update({
     ('YReportMaker', '%1 Merged C-Scan'): '%1 объединённый C-Scan',
     ('YReportMaker', '%1 Merged Top View'): '%1 объединённый вид сверху',
 })
+
+# The gate readings' tooltips while live.
+T.update({
+    'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'Во время воспроизведения или записи файла это показание — самый сильный эхосигнал в стробе за последнюю четверть секунды, а развёртка показывает каждый кадр. При остановке, паузе или на записанных данных это показанный эхосигнал.',
+    "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'Во время воспроизведения или записи файла это показание — последний фронт строба за последнюю четверть секунды, а развёртка показывает каждый кадр. При остановке, паузе или на записанных данных это показанный фронт.',
+})
