@@ -2426,9 +2426,9 @@ T.update({
     "Saving %1 was cancelled; the file is as it was.": "Das Speichern von %1 wurde abgebrochen; die Datei ist unverändert.",
     "Phased Array": "Gruppenstrahler",
     "Phased-Array": "Gruppenstrahler",
-    "Phased-Array 1D": "Gruppenstrahler 1D",
-    "Phased-Array 2D": "Gruppenstrahler 2D",
-    "P1 - Phased-Array 1D": "P1 - Gruppenstrahler 1D",
+    "Phased-Array 1D": "GS 1D",
+    "Phased-Array 2D": "GS 2D",
+    "P1 - Phased-Array 1D": "P1 - GS 1D",
 })
 
 BY_CONTEXT.update({

@@ -3082,9 +3082,9 @@ T.update({
     "Saving %1 was cancelled; the file is as it was.": "%1 mentése megszakadt; a fájl változatlan.",
     "Phased Array": "Fázisvezérelt",
     "Phased-Array": "Fázisvezérelt",
-    "Phased-Array 1D": "Fázisvezérelt 1D",
-    "Phased-Array 2D": "Fázisvezérelt 2D",
-    "P1 - Phased-Array 1D": "P1 - Fázisvezérelt 1D",
+    "Phased-Array 1D": "FV 1D",
+    "Phased-Array 2D": "FV 2D",
+    "P1 - Phased-Array 1D": "P1 - FV 1D",
 })
 
 BY_CONTEXT.update({
