@@ -153,10 +153,8 @@ ParamTreeView::ParamTreeView(QWidget* parent, const QString& name)
     connect(mProxy, &QAbstractItemModel::rowsRemoved, this, &ParamTreeView::scheduleFit);
     connect(mProxy, &QAbstractItemModel::modelReset, this, &ParamTreeView::scheduleFit);
     connect(mProxy, &QAbstractItemModel::layoutChanged, this, &ParamTreeView::scheduleFit);
-    connect(mProxy, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft) {
-        if (topLeft.column() == 0)
-            scheduleFit();
-    });
+    // A name, or a choice a value cell shows, may have changed its width.
+    connect(mProxy, &QAbstractItemModel::dataChanged, this, &ParamTreeView::scheduleFit);
     // The widths are set on resizing; a stretched last column would take
     // the scroll bar's room.
     header()->setStretchLastSection(false);
@@ -223,8 +221,9 @@ void ParamTreeView::scheduleFit()
         [this] {
             commonui::guardedCall("ParamTreeView::scheduleFit", [&] {
                 mFitPending = false;
-                // Values change often, names seldom: the widths are measured
-                // again only when a name or a row's level has changed.
+                // Values change often, names and choices seldom: the widths
+                // are measured again only when a name, a shown choice or a
+                // row's level has changed.
                 if (shownNames(QModelIndex(), 0) != mFittedNames)
                     fitColumns();
             });
@@ -241,6 +240,8 @@ QStringList ParamTreeView::shownNames(const QModelIndex& parent, int depth) cons
     for (int row = 0; row < m->rowCount(parent); ++row) {
         const QModelIndex index = m->index(row, 0, parent);
         names << QStringLiteral("%1 %2").arg(depth).arg(index.data(Qt::DisplayRole).toString());
+        if (m->columnCount() > 1)
+            names << zel::param::ParamItemDelegate::shownChoice(m->index(row, 1, parent));
         names << shownNames(index, depth + 1);
     }
     return names;

@@ -56,7 +56,7 @@ private:
     // The width the value column needs to show every choice its cells show
     // whole, wrapped between words on the lines of a row.
     int choiceWidth(const QModelIndex& parent) const;
-    // Every row's level and name, depth first.
+    // Every row's level, name and shown choice, depth first.
     QStringList shownNames(const QModelIndex& parent, int depth) const;
 
     bool mFitPending = false;
