@@ -120,6 +120,16 @@ QString ParamItemDelegate::notAvailableText()
                                        "text shown when item is unavailable in the choice list");
 }
 
+QString ParamItemDelegate::shownChoice(const QModelIndex& index)
+{
+    Transaction guard(true);
+    Leaf* leaf = leafOf(index);
+    if (!leaf || isMenuCategory(leaf) || leaf->variantType() == QMetaType::Bool || !leaf->isEnumerable())
+        return QString();
+    const QString name = leaf->choices(true).nameOf(leaf->variantValue());
+    return name.isNull() ? notAvailableText() : name;
+}
+
 QSize ParamItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     return QSize(QStyledItemDelegate::sizeHint(option, index).width(), mRowHeight);
@@ -170,8 +180,7 @@ void ParamItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
                 option->state |= on ? QStyle::State_On : QStyle::State_Off;
                 option->checkState = on ? Qt::Checked : Qt::Unchecked;
             } else if (leaf->isEnumerable()) {
-                const QString name = leaf->choices(true).nameOf(leaf->variantValue());
-                option->text = name.isNull() ? notAvailableText() : name;
+                option->text = shownChoice(index);
             } else {
                 option->text = leaf->contentsString();
             }

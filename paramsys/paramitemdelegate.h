@@ -49,6 +49,10 @@ public:
 
     // The text shown for a value that none of its choices has.
     static QString notAvailableText();
+    // The choice a value cell shows for an enumeration (not a switch or a
+    // category); a null text for any other cell. The panels give the value
+    // column the room these need.
+    static QString shownChoice(const QModelIndex& index);
     // A table of readings (the measurement table) shows a reading that has
     // no valid value as "--", as the views' headers do, not its last number.
     void setInvalidReadingsAsDashes(bool dashes) { mInvalidReadingsAsDashes = dashes; }

@@ -153,10 +153,8 @@ ParamTreeView::ParamTreeView(QWidget* parent, const QString& name)
     connect(mProxy, &QAbstractItemModel::rowsRemoved, this, &ParamTreeView::scheduleFit);
     connect(mProxy, &QAbstractItemModel::modelReset, this, &ParamTreeView::scheduleFit);
     connect(mProxy, &QAbstractItemModel::layoutChanged, this, &ParamTreeView::scheduleFit);
-    connect(mProxy, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft) {
-        if (topLeft.column() == 0)
-            scheduleFit();
-    });
+    // A name, or a choice a value cell shows, may have changed its width.
+    connect(mProxy, &QAbstractItemModel::dataChanged, this, &ParamTreeView::scheduleFit);
     // The widths are set on resizing; a stretched last column would take
     // the scroll bar's room.
     header()->setStretchLastSection(false);
@@ -194,11 +192,17 @@ void ParamTreeView::fitColumns()
         // Half each while the names fit; else the names take what they need
         // up to three fifths, and the longer ones wrap. A word takes up to
         // two thirds rather than break; only a longer one breaks.
-        const NameWidths needed = nameWidths(QModelIndex());
+        const NameWidths needed = nameWidths(QModelIndex(), width - width / 3);
         int name = width / 2;
         if (needed.line > name)
             name = qMin(needed.line, width - width * 2 / 5);
         name = qMax(name, qMin(needed.word, width - width / 3));
+        // The values take from the names the room their choices need, down
+        // to the names' longest part between spaces and hyphens that can
+        // show whole: a name wraps there rather than a choice being cut.
+        const int choices = choiceWidth(QModelIndex());
+        if (width - name < choices)
+            name = qMax(width - choices, needed.part);
         setColumnWidth(0, name);
         setColumnWidth(1, width - name);
     }
@@ -217,8 +221,9 @@ void ParamTreeView::scheduleFit()
         [this] {
             commonui::guardedCall("ParamTreeView::scheduleFit", [&] {
                 mFitPending = false;
-                // Values change often, names seldom: the widths are measured
-                // again only when a name or a row's level has changed.
+                // Values change often, names and choices seldom: the widths
+                // are measured again only when a name, a shown choice or a
+                // row's level has changed.
                 if (shownNames(QModelIndex(), 0) != mFittedNames)
                     fitColumns();
             });
@@ -235,12 +240,14 @@ QStringList ParamTreeView::shownNames(const QModelIndex& parent, int depth) cons
     for (int row = 0; row < m->rowCount(parent); ++row) {
         const QModelIndex index = m->index(row, 0, parent);
         names << QStringLiteral("%1 %2").arg(depth).arg(index.data(Qt::DisplayRole).toString());
+        if (m->columnCount() > 1)
+            names << zel::param::ParamItemDelegate::shownChoice(m->index(row, 1, parent));
         names << shownNames(index, depth + 1);
     }
     return names;
 }
 
-ParamTreeView::NameWidths ParamTreeView::nameWidths(const QModelIndex& parent) const
+ParamTreeView::NameWidths ParamTreeView::nameWidths(const QModelIndex& parent, int partLimit) const
 {
     NameWidths widths;
     const QAbstractItemModel* m = model();
@@ -250,6 +257,8 @@ ParamTreeView::NameWidths ParamTreeView::nameWidths(const QModelIndex& parent) c
     option.features &= ~QStyleOptionViewItem::WrapText;
     const QFontMetrics metrics(option.font);
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    // A line may break after a hyphen, which stays on the first line.
+    static const QRegularExpression parts(QStringLiteral("\\s+|(?<=-)"));
     for (int row = 0; row < m->rowCount(parent); ++row) {
         const QModelIndex index = m->index(row, 0, parent);
         const QString text = index.data(Qt::DisplayRole).toString();
@@ -260,14 +269,88 @@ ParamTreeView::NameWidths ParamTreeView::nameWidths(const QModelIndex& parent) c
         int word = 0;
         for (const QString& w : text.split(spaces, Qt::SkipEmptyParts))
             word = qMax(word, metrics.horizontalAdvance(w));
+        int part = 0;
+        for (const QString& p : text.split(parts, Qt::SkipEmptyParts)) {
+            const int needs = indent + beside + metrics.horizontalAdvance(p) + 1;
+            if (needs <= partLimit)
+                part = qMax(part, needs);
+        }
         widths.line = qMax(widths.line, indent + line);
         // One pixel for the rounding between the metrics and the layout.
         widths.word = qMax(widths.word, indent + beside + word + 1);
-        const NameWidths below = nameWidths(index);
+        widths.part = qMax(widths.part, part);
+        const NameWidths below = nameWidths(index, partLimit);
         widths.line = qMax(widths.line, below.line);
         widths.word = qMax(widths.word, below.word);
+        widths.part = qMax(widths.part, below.part);
     }
     return widths;
+}
+
+namespace {
+
+// The least width in which a text wraps between words onto so many lines.
+int wrappedWidth(const QString& text, const QFontMetrics& metrics, int lines)
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    QVector<int> words;
+    for (const QString& w : text.split(spaces, Qt::SkipEmptyParts))
+        words << metrics.horizontalAdvance(w);
+    const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+    auto fits = [&](int width) {
+        int line = 1;
+        int used = -1;
+        for (int word : words) {
+            if (used >= 0 && used + space + word <= width) {
+                used += space + word;
+            } else {
+                line += used >= 0 ? 1 : 0;
+                used = word;
+            }
+        }
+        return line <= lines;
+    };
+    int low = 0;
+    for (int word : words)
+        low = qMax(low, word);
+    int high = qMax(low, metrics.horizontalAdvance(text));
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (fits(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+} // namespace
+
+int ParamTreeView::choiceWidth(const QModelIndex& parent) const
+{
+    int widest = 0;
+    const QAbstractItemModel* m = model();
+    if (!m || m->columnCount() < 2)
+        return widest;
+    QAbstractItemDelegate* delegate = itemDelegateForColumn(1);
+    QStyleOptionViewItem option = viewOptions();
+    option.features &= ~QStyleOptionViewItem::WrapText;
+    const QFontMetrics metrics(option.font);
+    for (int row = 0; row < m->rowCount(parent); ++row) {
+        const QModelIndex name = m->index(row, 0, parent);
+        const QModelIndex value = m->index(row, 1, parent);
+        const QString text = zel::param::ParamItemDelegate::shownChoice(value);
+        if (!text.isEmpty() && delegate) {
+            // The cell's margins and marks beside the text.
+            const QSize hint = delegate->sizeHint(option, value);
+            const int beside = hint.width() - metrics.horizontalAdvance(text);
+            const int lines = qMax(1, hint.height() / metrics.lineSpacing());
+            // One pixel for the rounding between the metrics and the layout.
+            widest = qMax(widest, beside + wrappedWidth(text, metrics, lines) + 1);
+        }
+        widest = qMax(widest, choiceWidth(name));
+    }
+    return widest;
 }
 
 void ParamTreeView::editClicked(const QModelIndex& index)

@@ -42,15 +42,21 @@ private:
     void fitColumns();
     // A fit after the model's changes, once however many come.
     void scheduleFit();
-    // The widths the name column needs for its longest name on one line
-    // and for its longest word, indentation included.
+    // The widths the name column needs for its longest name on one line,
+    // for its longest word and for its longest part between spaces and
+    // hyphens of those not wider than `partLimit` (wider ones break
+    // anyway), indentation included.
     struct NameWidths
     {
         int line = 0;
         int word = 0;
+        int part = 0;
     };
-    NameWidths nameWidths(const QModelIndex& parent) const;
-    // Every row's level and name, depth first.
+    NameWidths nameWidths(const QModelIndex& parent, int partLimit) const;
+    // The width the value column needs to show every choice its cells show
+    // whole, wrapped between words on the lines of a row.
+    int choiceWidth(const QModelIndex& parent) const;
+    // Every row's level, name and shown choice, depth first.
     QStringList shownNames(const QModelIndex& parent, int depth) const;
 
     bool mFitPending = false;

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 
@@ -25,6 +27,26 @@ AnnotationTableView::AnnotationTableView(QWidget* parent)
 AnnotationTableView::~AnnotationTableView()
 {
     delete horizontalHeader();
+}
+
+void AnnotationTableView::fitColumns()
+{
+    // A hidden header's headings do not count in the widths: with the header
+    // hidden until the first paint, "Verrou" got the width of a check box.
+    horizontalHeader()->setVisible(model() && model()->rowCount(QModelIndex()) > 0);
+    resizeColumnsToContents();
+}
+
+void AnnotationTableView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    // The headings are read again in the new language; their widths follow
+    // once every translator has been installed.
+    if (event->type() == QEvent::LanguageChange)
+        QMetaObject::invokeMethod(
+            this,
+            [this] { zel::logger::logExceptions(QStringLiteral("AnnotationTableView::changeEvent"), [this] { fitColumns(); }); },
+            Qt::QueuedConnection);
 }
 
 void AnnotationTableView::paintEvent(QPaintEvent* event)

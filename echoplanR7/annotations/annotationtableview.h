@@ -12,7 +12,12 @@ public:
     explicit AnnotationTableView(QWidget* parent);
     ~AnnotationTableView() override;
 
+    // Sizes the columns to their cells and headings, the header shown when
+    // there are rows to head.
+    void fitColumns();
+
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 };

@@ -61,7 +61,7 @@ void AnnotationWidget::setAnnotationIds(QStringList list)
         if (auto* proxy = qobject_cast<zel::param::ModelSortFilter*>(mTableView->model()))
             proxy->setParams(list);
         mAnnotationIds = list;
-        mTableView->resizeColumnsToContents();
+        mTableView->fitColumns();
     });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commonUI/trees/paramtreeview.h"
+#include "paramsys/paramitemdelegate.h"
 
 #include <QAbstractItemModel>
 #include <QPaintDevice>
@@ -110,10 +111,12 @@ private:
     const QWidget* mWidget;
 };
 
-// The names of a tree, expanded, that it does not paint whole inside their
-// cells, each with what it painted: a cut name paints short or with an
-// ellipsis, a name past the panel's right edge paints out of sight.
-inline QStringList cutNames(ParamTreeView& tree)
+// The texts of a tree's column, expanded, that it does not paint whole
+// inside their cells, each with what it painted: a cut text paints short or
+// with an ellipsis, a text past the panel's right edge paints out of sight.
+// `textOf` gives the text a cell must show, or a null text for a cell not
+// checked.
+inline QStringList cutTexts(ParamTreeView& tree, int column, const std::function<QString(const QModelIndex&)>& textOf)
 {
     tree.expandAll();
     QWidget* viewport = tree.viewport();
@@ -133,9 +136,13 @@ inline QStringList cutNames(ParamTreeView& tree)
     const QAbstractItemModel* model = tree.model();
     std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
         for (int row = 0; row < model->rowCount(parent); ++row) {
-            const QModelIndex index = model->index(row, 0, parent);
+            const QModelIndex index = model->index(row, column, parent);
+            const QString name = textOf(index);
+            if (name.isNull()) {
+                walk(index.sibling(row, 0));
+                continue;
+            }
             paintedAround(index);
-            const QString name = index.data().toString();
             const QRect cell = tree.visualRect(index);
             const QRectF shown = QRectF(cell).intersected(QRectF(viewport->rect()));
             QString texts;
@@ -166,12 +173,25 @@ inline QStringList cutNames(ParamTreeView& tree)
                                .arg(name, before, after)
                                .arg(cell.width());
             }
-            walk(index);
+            walk(index.sibling(row, 0));
         }
     };
     walk(QModelIndex());
     tree.scrollToTop();
     return cut;
+}
+
+// The names of a tree that it does not paint whole.
+inline QStringList cutNames(ParamTreeView& tree)
+{
+    return cutTexts(tree, 0, [](const QModelIndex& index) { return index.data().toString(); });
+}
+
+// The choices that a tree's value cells show and do not paint whole: the
+// chosen name of every enumeration, as the cell shows it.
+inline QStringList cutChoices(ParamTreeView& tree)
+{
+    return cutTexts(tree, 1, [](const QModelIndex& index) { return zel::param::ParamItemDelegate::shownChoice(index); });
 }
 
 // The trees of a widget, itself included.

@@ -567,11 +567,11 @@
         <translation>Das Referenzecho liegt außerhalb des Bereichs (0.7 bis 100 Nahfeldlängen).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>Das Referenzecho liegt außerhalb des Bereichs der AVG-Kurve: sein Schallweg %1 ist kürzer als %2, 0.7 Nahfeldlängen. Ändern Sie „AVG Nahfeldlänge“ auf der Scan-Seite.</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>Das Referenzecho liegt außerhalb des Bereichs der AVG-Kurve: sein Schallweg %1 liegt jenseits von %2, 100 Nahfeldlängen. Ändern Sie „AVG Nahfeldlänge“ auf der Scan-Seite.</translation>
     </message>
     <message>
@@ -3989,6 +3989,14 @@ Möchten Sie es ersetzen?</translation>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>Empf</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.</source>
+        <translation>Während die Datei abgespielt oder aufgezeichnet wird, ist dieser Messwert das stärkste Echo in der Blende während der letzten Viertelsekunde, und die Kurve zeigt jedes Bild. Gestoppt, angehalten oder bei aufgezeichneten Daten ist es das angezeigte Echo.</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.</source>
+        <translation>Während die Datei abgespielt oder aufgezeichnet wird, ist dieser Messwert die letzte Flanke der Blende während der letzten Viertelsekunde, und die Kurve zeigt jedes Bild. Gestoppt, angehalten oder bei aufgezeichneten Daten ist es die angezeigte Flanke.</translation>
     </message>
     <message>
         <source> Min</source>

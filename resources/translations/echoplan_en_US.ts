@@ -567,12 +567,12 @@
         <translation>Reference echo is out of range (0.7 - 100 Nearfields).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
-        <translation>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
+        <translation>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change "DGS Near Field Length" on the Scan page.</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
-        <translation>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
+        <translation>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change "DGS Near Field Length" on the Scan page.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>
@@ -3989,6 +3989,14 @@ Do you want to replace it?</translation>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>Sen</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.</source>
+        <translation>While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.</source>
+        <translation>While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.</translation>
     </message>
     <message>
         <source> Min</source>

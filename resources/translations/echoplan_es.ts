@@ -567,11 +567,11 @@
         <translation>El eco de referencia está fuera de rango (0.7 a 100 campos cercanos).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>El eco de referencia está fuera del rango de la curva DGS: su recorrido %1 es menor que %2, 0.7 veces la longitud del campo cercano. Cambie «DGS Longitud del campo cercano» en la página Escaneo.</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>El eco de referencia está fuera del rango de la curva DGS: su recorrido %1 supera %2, 100 veces la longitud del campo cercano. Cambie «DGS Longitud del campo cercano» en la página Escaneo.</translation>
     </message>
     <message>
@@ -3989,6 +3989,14 @@ Do you want to replace it?</source>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>Sens</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.</source>
+        <translation>Mientras el archivo se reproduce o graba, esta lectura es el eco más fuerte en la puerta durante el último cuarto de segundo, y la traza muestra cada cuadro. Detenido, en pausa o con datos grabados, es el eco mostrado.</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.</source>
+        <translation>Mientras el archivo se reproduce o graba, esta lectura es el flanco más reciente de la puerta durante el último cuarto de segundo, y la traza muestra cada cuadro. Detenido, en pausa o con datos grabados, es el flanco mostrado.</translation>
     </message>
     <message>
         <source> Min</source>

@@ -567,11 +567,11 @@
         <translation>L'écho de référence est hors plage (0.7 à 100 champs proches).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>L'écho de référence est hors de la plage de la courbe DGS : son parcours %1 est en deçà de %2, 0.7 fois la longueur du champ proche. Modifiez « DGS Longueur du champ proche » à la page Scan.</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>L'écho de référence est hors de la plage de la courbe DGS : son parcours %1 est au-delà de %2, 100 fois la longueur du champ proche. Modifiez « DGS Longueur du champ proche » à la page Scan.</translation>
     </message>
     <message>
@@ -3989,6 +3989,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>Sens</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.</source>
+        <translation>Pendant la lecture ou l'enregistrement du fichier, cette mesure est l'écho le plus fort dans la porte au cours du dernier quart de seconde, et la trace montre chaque trame. À l'arrêt, en pause ou sur des données enregistrées, c'est l'écho affiché.</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.</source>
+        <translation>Pendant la lecture ou l'enregistrement du fichier, cette mesure est le dernier flanc de la porte au cours du dernier quart de seconde, et la trace montre chaque trame. À l'arrêt, en pause ou sur des données enregistrées, c'est le flanc affiché.</translation>
     </message>
     <message>
         <source> Min</source>

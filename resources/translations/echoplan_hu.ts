@@ -567,11 +567,11 @@
         <translation>A referenciavisszhang a tartományon kívül esik (0.7 - 100 közeltérhossz).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>A referenciavisszhang a DGS görbe tartományán kívül esik: útja (%1) rövidebb, mint %2, a közeltér hosszának 0.7-szerese. Módosítsa a „DGS Közeltér hossza” értéket a Pásztázás lapon.</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>A referenciavisszhang a DGS görbe tartományán kívül esik: útja (%1) túl van ezen: %2, a közeltér hosszának 100-szorosa. Módosítsa a „DGS Közeltér hossza” értéket a Pásztázás lapon.</translation>
     </message>
     <message>
@@ -3989,6 +3989,14 @@ Le szeretné cserélni?</translation>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>Érz</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.</source>
+        <translation>A fájl lejátszása vagy rögzítése közben ez az érték a kapu legerősebb visszhangja az utolsó negyed másodpercben, a görbe pedig minden képkockát mutat. Leállítva, szüneteltetve vagy rögzített adatokon a megjelenített visszhang.</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.</source>
+        <translation>A fájl lejátszása vagy rögzítése közben ez az érték a kapu legutóbbi éle az utolsó negyed másodpercben, a görbe pedig minden képkockát mutat. Leállítva, szüneteltetve vagy rögzített adatokon a megjelenített él.</translation>
     </message>
     <message>
         <source> Min</source>

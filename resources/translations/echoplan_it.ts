@@ -567,11 +567,11 @@
         <translation>L'eco di riferimento è fuori intervallo (da 0.7 a 100 campi vicini).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>L'eco di riferimento è fuori dall'intervallo della curva DGS: il suo percorso %1 è inferiore a %2, 0.7 volte la lunghezza del campo vicino. Modificare «DGS Lunghezza del campo vicino» nella pagina Scansione.</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>L'eco di riferimento è fuori dall'intervallo della curva DGS: il suo percorso %1 è oltre %2, 100 volte la lunghezza del campo vicino. Modificare «DGS Lunghezza del campo vicino» nella pagina Scansione.</translation>
     </message>
     <message>
@@ -3989,6 +3989,14 @@ Sostituirlo?</translation>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>Sens</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.</source>
+        <translation>Durante la riproduzione o la registrazione del file, questa lettura è l'eco più forte nel gate nell'ultimo quarto di secondo, e la traccia mostra ogni fotogramma. Fermo, in pausa o su dati registrati, è l'eco visualizzato.</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.</source>
+        <translation>Durante la riproduzione o la registrazione del file, questa lettura è l'ultimo fianco del gate nell'ultimo quarto di secondo, e la traccia mostra ogni fotogramma. Fermo, in pausa o su dati registrati, è il fianco visualizzato.</translation>
     </message>
     <message>
         <source> Min</source>

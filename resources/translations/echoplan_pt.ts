@@ -567,12 +567,12 @@
         <translation>O eco de referência está fora da faixa (0.7 a 100 campos próximos).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
-        <translation>O eco de referência está fora da faixa da curva DGS: seu percurso %1 é menor que %2, 0.7 vezes o comprimento do campo próximo. Altere &quot;DGS Comprimento do campo próximo&quot; na página Varredura.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
+        <translation>O eco de referência está fora da faixa da curva DGS: seu percurso %1 é menor que %2, 0.7 vezes o comprimento do campo próximo. Altere "DGS Comprimento do campo próximo" na página Varredura.</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
-        <translation>O eco de referência está fora da faixa da curva DGS: seu percurso %1 está além de %2, 100 vezes o comprimento do campo próximo. Altere &quot;DGS Comprimento do campo próximo&quot; na página Varredura.</translation>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
+        <translation>O eco de referência está fora da faixa da curva DGS: seu percurso %1 está além de %2, 100 vezes o comprimento do campo próximo. Altere "DGS Comprimento do campo próximo" na página Varredura.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>
@@ -3989,6 +3989,14 @@ Deseja substituí-lo?</translation>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>Sens</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.</source>
+        <translation>Enquanto o arquivo é reproduzido ou gravado, esta leitura é o eco mais forte no gate no último quarto de segundo, e o traço mostra cada quadro. Parado, em pausa ou em dados gravados, é o eco exibido.</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.</source>
+        <translation>Enquanto o arquivo é reproduzido ou gravado, esta leitura é o flanco mais recente do gate no último quarto de segundo, e o traço mostra cada quadro. Parado, em pausa ou em dados gravados, é o flanco exibido.</translation>
     </message>
     <message>
         <source> Min</source>

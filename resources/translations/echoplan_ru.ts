@@ -567,11 +567,11 @@
         <translation>Опорный эхосигнал вне диапазона (0.7 - 100 ближних зон).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>Опорный эхосигнал вне диапазона кривой DGS: его путь %1 меньше %2, 0.7 длины ближней зоны. Измените «DGS Длина ближней зоны» на странице «Сканирование».</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>Опорный эхосигнал вне диапазона кривой DGS: его путь %1 больше %2, 100 длин ближней зоны. Измените «DGS Длина ближней зоны» на странице «Сканирование».</translation>
     </message>
     <message>
@@ -3989,6 +3989,14 @@ Do you want to replace it?</source>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>Чувст</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.</source>
+        <translation>Во время воспроизведения или записи файла это показание — самый сильный эхосигнал в стробе за последнюю четверть секунды, а развёртка показывает каждый кадр. При остановке, паузе или на записанных данных это показанный эхосигнал.</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.</source>
+        <translation>Во время воспроизведения или записи файла это показание — последний фронт строба за последнюю четверть секунды, а развёртка показывает каждый кадр. При остановке, паузе или на записанных данных это показанный фронт.</translation>
     </message>
     <message>
         <source> Min</source>

@@ -567,11 +567,11 @@
         <translation>Referenčné echo je mimo rozsahu (0.7 - 100 dĺžok blízkeho poľa).</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>Referenčné echo je mimo rozsahu krivky DGS: jeho dráha %1 je kratšia ako %2, 0.7-násobok dĺžky blízkeho poľa. Zmeňte „DGS Dĺžka blízkeho poľa“ na stránke Skenovanie.</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>Referenčné echo je mimo rozsahu krivky DGS: jeho dráha %1 presahuje %2, 100-násobok dĺžky blízkeho poľa. Zmeňte „DGS Dĺžka blízkeho poľa“ na stránke Skenovanie.</translation>
     </message>
     <message>
@@ -3989,6 +3989,14 @@ Chcete ho nahradiť?</translation>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>Cit</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.</source>
+        <translation>Počas prehrávania alebo záznamu súboru je táto hodnota najsilnejšie echo v clone za poslednú štvrťsekundu a krivka zobrazuje každý snímok. Pri zastavení, pozastavení alebo na zaznamenaných dátach je to zobrazené echo.</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.</source>
+        <translation>Počas prehrávania alebo záznamu súboru je táto hodnota posledná hrana clony za poslednú štvrťsekundu a krivka zobrazuje každý snímok. Pri zastavení, pozastavení alebo na zaznamenaných dátach je to zobrazená hrana.</translation>
     </message>
     <message>
         <source> Min</source>

@@ -567,11 +567,11 @@
         <translation>参考回波超出范围（0.7 - 100 倍近场）。</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is short of %2, 0.7 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>参考回波超出 DGS 曲线的范围：其声程 %1 小于 %2，即近场长度的 0.7 倍。请在扫查页面更改“DGS 近场长度”。</translation>
     </message>
     <message>
-        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change &quot;DGS Near Field Length&quot; on the Scan page.</source>
+        <source>Reference echo is outside the range of the DGS Curve: its path %1 is past %2, 100 times the near-field length. Change "DGS Near Field Length" on the Scan page.</source>
         <translation>参考回波超出 DGS 曲线的范围：其声程 %1 超过 %2，即近场长度的 100 倍。请在扫查页面更改“DGS 近场长度”。</translation>
     </message>
     <message>
@@ -3989,6 +3989,14 @@ Do you want to replace it?</source>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>灵敏</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.</source>
+        <translation>文件播放或记录时，此读数为最近四分之一秒内闸门中最强的回波，波形显示每一帧。停止、暂停或查看已记录数据时，它是所显示的回波。</translation>
+    </message>
+    <message>
+        <source>While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.</source>
+        <translation>文件播放或记录时，此读数为最近四分之一秒内闸门最新的前沿，波形显示每一帧。停止、暂停或查看已记录数据时，它是所显示的前沿。</translation>
     </message>
     <message>
         <source> Min</source>

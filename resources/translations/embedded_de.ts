@@ -1333,7 +1333,7 @@
     </message>
     <message>
         <source>P1 - Phased-Array 1D</source>
-        <translation>P1 - Gruppenstrahler 1D</translation>
+        <translation>P1 - GS 1D</translation>
     </message>
     <message>
         <source>PA</source>
@@ -1421,11 +1421,11 @@
     </message>
     <message>
         <source>Phased-Array 1D</source>
-        <translation>Gruppenstrahler 1D</translation>
+        <translation>GS 1D</translation>
     </message>
     <message>
         <source>Phased-Array 2D</source>
-        <translation>Gruppenstrahler 2D</translation>
+        <translation>GS 2D</translation>
     </message>
     <message>
         <source>Pink</source>

@@ -1,5 +1,6 @@
 #include "annotationfixture.h"
 #include "../catalogues.h"
+#include "../panelnames.h"
 
 #include "echoplanR7/annotations/annotationmodel.h"
 #include "echoplanR7/annotations/annotationtableview.h"
@@ -392,6 +393,47 @@ TEST_F(AnnotationTableTest, EveryOfferedLanguageNamesTheTypeTheHeadingsAndTheCur
             const QString expected = catalogueText(code, s.context, s.source);
             EXPECT_FALSE(expected.isEmpty()) << "the catalogue translates " << s.source;
             EXPECT_EQ(s.text, expected);
+        }
+    }
+    setLanguage(0);
+}
+
+// Every heading of the table shows whole in every offered language, with the
+// row selected (its headings then paint bold): a heading is as wide as its
+// text, not as its English text nor as a check box.
+TEST_F(AnnotationTableTest, EveryHeadingShowsWholeInEveryLanguage)
+{
+    addAnnotation(QStringLiteral("Box1"));
+    mDock->setAnnotationIds({ pathOf(QStringLiteral("Box1")) });
+    mDock->setFloating(true);
+    mDock->resize(2200, 220);
+    mDock->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mDock));
+    mDock->tableView()->selectRow(0);
+    QHeaderView* header = mDock->tableView()->horizontalHeader();
+    for (int language = 0; language < 10; ++language) {
+        const QString code = zel::param::Prefs::Language::localeCode(language);
+        if (!zel::param::Prefs::Language::isOffered(language))
+            continue;
+        SCOPED_TRACE(code.toStdString());
+        setLanguage(language);
+        ASSERT_TRUE(waitUntil([&] { return header->isVisible() && header->height() > 0; }));
+        QCoreApplication::processEvents();
+        // Every section in sight.
+        mDock->resize(header->length() + 100, 220);
+        ASSERT_TRUE(waitUntil([&] { return header->viewport()->width() >= header->length(); }));
+        panelnames::TextRecorder recorder(header->viewport());
+        header->viewport()->render(&recorder);
+        for (int section = 0; section < header->count(); ++section) {
+            const QString text = model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int left = header->sectionViewportPosition(section);
+            // The sections paint in the lower half, the groups' band above.
+            const QRect cell(left, header->height() / 2, header->sectionSize(section), header->height() - header->height() / 2);
+            QString painted;
+            for (const auto& item : recorder.texts)
+                if (cell.contains(item.rect.center().toPoint()))
+                    painted += item.text;
+            EXPECT_EQ(painted.toStdString(), text.toStdString()) << header->sectionSize(section) << " px";
         }
     }
     setLanguage(0);

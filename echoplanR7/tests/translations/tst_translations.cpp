@@ -451,8 +451,8 @@ TEST_F(TranslationsTest, CataloguesReadAsAnInspectorExpects)
         { 8, "List_Member", "Probe", "Palpador" },
         { 8, "List_Member", "Wedge", "Zapata" },
         // The probe kind, once left in English.
-        { 3, "List_Member", "Phased-Array 1D", "Gruppenstrahler 1D" },
-        { 4, "List_Member", "Phased-Array 1D", "Fázisvezérelt 1D" },
+        { 3, "List_Member", "Phased-Array 1D", "GS 1D" },
+        { 4, "List_Member", "Phased-Array 1D", "FV 1D" },
         { 7, "List_Member", "Phased-Array 1D", "Fázované pole 1D" },
         { 8, "List_Member", "Phased-Array 1D", "Arreglo de fases 1D" },
         // Qt's standard buttons, asked for where Qt 5 asks; Slovak's
@@ -586,8 +586,9 @@ class PanelNames : public TranslationsTest, public ::testing::WithParamInterface
 };
 
 // Every name of the instrument panel's pages, of a new file of each product,
-// shows whole at the width the window gives the panel at first (its own
-// preferred width), and so do the preferences: names that tell two rows
+// and every choice its value cells show, shows whole at the width the window
+// gives the panel at first (its own preferred width), and so do the
+// preferences: names that tell two rows
 // apart ("... Wedge 1", "... Wedge 2") are never cut where they differ. The
 // panels open in English and the language changes under them: their names
 // are read again and measured again. (The view container tests open a
@@ -607,6 +608,10 @@ TEST_P(PanelNames, ShowWholeAtThePanelsDefaultWidth)
         EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << " " << tree->objectName().toStdString() << ", "
                                    << tree->width() << " px wide:\n"
                                    << cut.join(QLatin1Char('\n')).toStdString();
+        const QStringList cutValues = panelnames::cutChoices(*tree);
+        EXPECT_TRUE(cutValues.isEmpty()) << where.toStdString() << " " << tree->objectName().toStdString()
+                                         << ", values " << tree->columnWidth(1) << " px wide:\n"
+                                         << cutValues.join(QLatin1Char('\n')).toStdString();
         return tree->model()->rowCount() > 0;
     };
 

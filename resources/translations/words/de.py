@@ -2444,9 +2444,9 @@ T.update({
     "Saving %1 was cancelled; the file is as it was.": "Das Speichern von %1 wurde abgebrochen; die Datei ist unverändert.",
     "Phased Array": "Gruppenstrahler",
     "Phased-Array": "Gruppenstrahler",
-    "Phased-Array 1D": "Gruppenstrahler 1D",
-    "Phased-Array 2D": "Gruppenstrahler 2D",
-    "P1 - Phased-Array 1D": "P1 - Gruppenstrahler 1D",
+    "Phased-Array 1D": "GS 1D",
+    "Phased-Array 2D": "GS 2D",
+    "P1 - Phased-Array 1D": "P1 - GS 1D",
 })
 
 BY_CONTEXT.update({
@@ -2569,4 +2569,10 @@ BY_CONTEXT.update({
     ('YReportMaker', '%1 TOFD'): '%1 TOFD',
     ('YReportMaker', '%1 Merged C-Scan'): '%1 zusammengeführter C-Scan',
     ('YReportMaker', '%1 Merged Top View'): '%1 zusammengeführte Draufsicht',
+})
+
+# The gate readings' tooltips while live.
+T.update({
+    'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'Während die Datei abgespielt oder aufgezeichnet wird, ist dieser Messwert das stärkste Echo in der Blende während der letzten Viertelsekunde, und die Kurve zeigt jedes Bild. Gestoppt, angehalten oder bei aufgezeichneten Daten ist es das angezeigte Echo.',
+    "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'Während die Datei abgespielt oder aufgezeichnet wird, ist dieser Messwert die letzte Flanke der Blende während der letzten Viertelsekunde, und die Kurve zeigt jedes Bild. Gestoppt, angehalten oder bei aufgezeichneten Daten ist es die angezeigte Flanke.',
 })

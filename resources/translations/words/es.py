@@ -2463,3 +2463,9 @@ BY_CONTEXT.update({
     ('YReportMaker', '%1 Merged C-Scan'): '%1 C-Scan fusionado',
     ('YReportMaker', '%1 Merged Top View'): '%1 vista superior fusionada',
 })
+
+# The gate readings' tooltips while live.
+T.update({
+    'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'Mientras el archivo se reproduce o graba, esta lectura es el eco más fuerte en la puerta durante el último cuarto de segundo, y la traza muestra cada cuadro. Detenido, en pausa o con datos grabados, es el eco mostrado.',
+    "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'Mientras el archivo se reproduce o graba, esta lectura es el flanco más reciente de la puerta durante el último cuarto de segundo, y la traza muestra cada cuadro. Detenido, en pausa o con datos grabados, es el flanco mostrado.',
+})

@@ -2924,3 +2924,9 @@ BY_CONTEXT.update({
     ('YReportMaker', '%1 Merged C-Scan'): '%1 C-Scan fusionné',
     ('YReportMaker', '%1 Merged Top View'): '%1 vue de dessus fusionnée',
 })
+
+# The gate readings' tooltips while live.
+T.update({
+    'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': "Pendant la lecture ou l'enregistrement du fichier, cette mesure est l'écho le plus fort dans la porte au cours du dernier quart de seconde, et la trace montre chaque trame. À l'arrêt, en pause ou sur des données enregistrées, c'est l'écho affiché.",
+    "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": "Pendant la lecture ou l'enregistrement du fichier, cette mesure est le dernier flanc de la porte au cours du dernier quart de seconde, et la trace montre chaque trame. À l'arrêt, en pause ou sur des données enregistrées, c'est le flanc affiché.",
+})

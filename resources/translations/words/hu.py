@@ -3100,9 +3100,9 @@ T.update({
     "Saving %1 was cancelled; the file is as it was.": "%1 mentése megszakadt; a fájl változatlan.",
     "Phased Array": "Fázisvezérelt",
     "Phased-Array": "Fázisvezérelt",
-    "Phased-Array 1D": "Fázisvezérelt 1D",
-    "Phased-Array 2D": "Fázisvezérelt 2D",
-    "P1 - Phased-Array 1D": "P1 - Fázisvezérelt 1D",
+    "Phased-Array 1D": "FV 1D",
+    "Phased-Array 2D": "FV 2D",
+    "P1 - Phased-Array 1D": "P1 - FV 1D",
 })
 
 BY_CONTEXT.update({
@@ -3225,4 +3225,10 @@ BY_CONTEXT.update({
     ('YReportMaker', '%1 TOFD'): '%1 TOFD',
     ('YReportMaker', '%1 Merged C-Scan'): '%1 egyesített C-Scan',
     ('YReportMaker', '%1 Merged Top View'): '%1 egyesített felülnézet',
+})
+
+# The gate readings' tooltips while live.
+T.update({
+    'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'A fájl lejátszása vagy rögzítése közben ez az érték a kapu legerősebb visszhangja az utolsó negyed másodpercben, a görbe pedig minden képkockát mutat. Leállítva, szüneteltetve vagy rögzített adatokon a megjelenített visszhang.',
+    "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'A fájl lejátszása vagy rögzítése közben ez az érték a kapu legutóbbi éle az utolsó negyed másodpercben, a görbe pedig minden képkockát mutat. Leállítva, szüneteltetve vagy rögzített adatokon a megjelenített él.',
 })

@@ -2384,3 +2384,9 @@ BY_CONTEXT.update({
     ('YReportMaker', '%1 Merged C-Scan'): '%1 C-Scan unito',
     ('YReportMaker', '%1 Merged Top View'): "%1 vista dall'alto unita",
 })
+
+# The gate readings' tooltips while live.
+T.update({
+    'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': "Durante la riproduzione o la registrazione del file, questa lettura è l'eco più forte nel gate nell'ultimo quarto di secondo, e la traccia mostra ogni fotogramma. Fermo, in pausa o su dati registrati, è l'eco visualizzato.",
+    "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": "Durante la riproduzione o la registrazione del file, questa lettura è l'ultimo fianco del gate nell'ultimo quarto di secondo, e la traccia mostra ogni fotogramma. Fermo, in pausa o su dati registrati, è il fianco visualizzato.",
+})

@@ -1520,3 +1520,9 @@ BY_CONTEXT.update({
     ('YReportMaker', '%1 Merged C-Scan'): '%1 C-Scan mesclado',
     ('YReportMaker', '%1 Merged Top View'): '%1 vista superior mesclada',
 })
+
+# The gate readings' tooltips while live.
+T.update({
+    'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'Enquanto o arquivo é reproduzido ou gravado, esta leitura é o eco mais forte no gate no último quarto de segundo, e o traço mostra cada quadro. Parado, em pausa ou em dados gravados, é o eco exibido.',
+    "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'Enquanto o arquivo é reproduzido ou gravado, esta leitura é o flanco mais recente do gate no último quarto de segundo, e o traço mostra cada quadro. Parado, em pausa ou em dados gravados, é o flanco exibido.',
+})

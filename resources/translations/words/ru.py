@@ -1068,7 +1068,7 @@ T.update({
     "P1": "P1",
     "P1 - Mono Circular Ch. A TX/RX": "P1 - одноэл. круглый кан. A изл./прм.",
     "P1 - Mono Square Ch. A TX/RX": "P1 - одноэл. квадратный кан. A изл./прм.",
-    "P1 - Phased-Array 1D": "P1 - фазированная решётка 1D",
+    "P1 - Phased-Array 1D": "P1 - ФР 1D",
     "PA": "ФР",
     "PA Probe": "ПЭП с ФР",
     "PA, Full Rectified": "ФР, полное выпрямление",
@@ -1092,8 +1092,8 @@ T.update({
     "Percent": "Проценты",
     "Phased Array": "Фазированная решётка",
     "Phased-Array": "Фазированная решётка",
-    "Phased-Array 1D": "Фазированная решётка 1D",
-    "Phased-Array 2D": "Фазированная решётка 2D",
+    "Phased-Array 1D": "ФР 1D",
+    "Phased-Array 2D": "ФР 2D",
     "Pink": "Розовый",
     "Plan View": "Вид в плане",
     "Planar": "Плоский",
@@ -2662,4 +2662,10 @@ BY_CONTEXT.update({
     ('YReportMaker', '%1 TOFD'): '%1 TOFD',
     ('YReportMaker', '%1 Merged C-Scan'): '%1 объединённый C-Scan',
     ('YReportMaker', '%1 Merged Top View'): '%1 объединённый вид сверху',
+})
+
+# The gate readings' tooltips while live.
+T.update({
+    'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'Во время воспроизведения или записи файла это показание — самый сильный эхосигнал в стробе за последнюю четверть секунды, а развёртка показывает каждый кадр. При остановке, паузе или на записанных данных это показанный эхосигнал.',
+    "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'Во время воспроизведения или записи файла это показание — последний фронт строба за последнюю четверть секунды, а развёртка показывает каждый кадр. При остановке, паузе или на записанных данных это показанный фронт.',
 })

@@ -3178,3 +3178,9 @@ BY_CONTEXT.update({
     ('YReportMaker', '%1 Merged C-Scan'): '%1 zlúčený C-Scan',
     ('YReportMaker', '%1 Merged Top View'): '%1 zlúčený horný pohľad',
 })
+
+# The gate readings' tooltips while live.
+T.update({
+    'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'Počas prehrávania alebo záznamu súboru je táto hodnota najsilnejšie echo v clone za poslednú štvrťsekundu a krivka zobrazuje každý snímok. Pri zastavení, pozastavení alebo na zaznamenaných dátach je to zobrazené echo.',
+    "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'Počas prehrávania alebo záznamu súboru je táto hodnota posledná hrana clony za poslednú štvrťsekundu a krivka zobrazuje každý snímok. Pri zastavení, pozastavení alebo na zaznamenaných dátach je to zobrazená hrana.',
+})

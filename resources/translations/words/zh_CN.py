@@ -2662,3 +2662,9 @@ BY_CONTEXT.update({
     ('YReportMaker', '%1 Merged C-Scan'): '%1 合并 C-Scan',
     ('YReportMaker', '%1 Merged Top View'): '%1 合并顶视图',
 })
+
+# The gate readings' tooltips while live.
+T.update({
+    'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': '文件播放或记录时，此读数为最近四分之一秒内闸门中最强的回波，波形显示每一帧。停止、暂停或查看已记录数据时，它是所显示的回波。',
+    "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": '文件播放或记录时，此读数为最近四分之一秒内闸门最新的前沿，波形显示每一帧。停止、暂停或查看已记录数据时，它是所显示的前沿。',
+})
