@@ -15,7 +15,7 @@
 
 #include "config/file.h"
 #include "config/scans/scan.h"
-#include "config/scans/scan_dac.h"
+#include "config/scans/scandacleaves.h"
 #include "enums/catalogue.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/tree/childsheet.h"
