@@ -4,6 +4,7 @@
 
 #include "dorvutils/checkedinifile.h"
 #include "paramsys/classidentity.h"
+#include "paramsys/validchoices.h"
 #include "ylib/demangledname.h"
 #include "ylib/logger.h"
 
@@ -33,10 +34,10 @@ bool Config::ProductId::isEnumerable() const
     return true;
 }
 
-param::Leaf::ChoiceList Config::ProductId::choices(bool) const
+param::Leaf::ChoiceList Config::ProductId::choices(bool validOnly) const
 {
     static const ChoiceList choices = productList();
-    return choices;
+    return param::validChoices(this, choices, validOnly);
 }
 
 bool Config::ProductId::isValidValue(const BaseType<QString>&) const

@@ -4,6 +4,7 @@
 #include "device/list.h"
 #include "paramsys/factory.h"
 #include "paramsys/transaction.h"
+#include "paramsys/validchoices.h"
 #include "ylib/colorpalette.h"
 
 #include <QCoreApplication>
@@ -221,9 +222,9 @@ Prefs::DefaultPalette::DefaultPalette(param::Param* parent, const QString& name)
     : Base(parent, name, Text(QStringLiteral("Rainbow")))
 {
 }
-param::Leaf::ChoiceList Prefs::DefaultPalette::choices(bool) const
+param::Leaf::ChoiceList Prefs::DefaultPalette::choices(bool validOnly) const
 {
-    return paletteChoices();
+    return param::validChoices(this, paletteChoices(), validOnly);
 }
 Prefs::Text Prefs::DefaultPalette::defaultValue() const
 {
@@ -234,9 +235,9 @@ Prefs::DefaultDepthPalette::DefaultDepthPalette(param::Param* parent, const QStr
     : Base(parent, name, Text(QStringLiteral("Grayscale")))
 {
 }
-param::Leaf::ChoiceList Prefs::DefaultDepthPalette::choices(bool) const
+param::Leaf::ChoiceList Prefs::DefaultDepthPalette::choices(bool validOnly) const
 {
-    return paletteChoices();
+    return param::validChoices(this, paletteChoices(), validOnly);
 }
 Prefs::Text Prefs::DefaultDepthPalette::defaultValue() const
 {

@@ -5,6 +5,7 @@
 #include "config/geometry/legacyxml.h"
 #include "config/geometry/weld.h"
 
+#include "paramsys/validchoices.h"
 #include "raycast/cylinder.h"
 #include "raycast/plane.h"
 #include "raycast/y3draycaster.h"
@@ -287,10 +288,10 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Part, param::Param)
 
 Part::Material::Material(Param* parent, const QString& name) : LeafInput(parent, name, Text(QStringLiteral("Steel"))) {}
 Part::Text Part::Material::defaultValue() const { return Text(QStringLiteral("Steel")); }
-Leaf::ChoiceList Part::Material::choices(bool) const
+Leaf::ChoiceList Part::Material::choices(bool validOnly) const
 {
     static const ChoiceList list = namesAsChoices(materialNames());
-    return list;
+    return param::validChoices(this, list, validOnly);
 }
 Param::WidgetProps Part::Material::widgetProperties() const { return kShortMenu; }
 ZEL_PARAM_VOCABULARY_DEFINE(Part::Material, param::LeafInput<Part::Text>, "Material", "Material", "",
@@ -319,10 +320,10 @@ ZEL_PARAM_VOCABULARY_DEFINE(Part::LocationRef, param::LeafInput<Part::Text>, "Lo
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Part::LocationRef, param::LeafInput<Part::Text>)
 
 Part::CalBlockType::CalBlockType(Param* parent, const QString& name) : LeafInput(parent, name) {}
-Leaf::ChoiceList Part::CalBlockType::choices(bool) const
+Leaf::ChoiceList Part::CalBlockType::choices(bool validOnly) const
 {
     static const ChoiceList list = namesAsChoices(calibrationBlockNames());
-    return list;
+    return param::validChoices(this, list, validOnly);
 }
 Param::WidgetProps Part::CalBlockType::widgetProperties() const { return kShortMenu; }
 ZEL_PARAM_VOCABULARY_DEFINE(Part::CalBlockType, param::LeafInput<Part::Text>, "CalBlockType", "Cal. Block Type",

@@ -1,7 +1,8 @@
 #include "config/geometry/probeconnector.h"
 
-#include "paramsys/classidentity.h"
 #include "config/geometry/probelist.h"
+#include "paramsys/classidentity.h"
+#include "paramsys/validchoices.h"
 
 #include <QCoreApplication>
 
@@ -85,40 +86,57 @@ bool Probe::Connector::isValidValue(const Value& v) const
     return LeafInput::isValidValue(v);
 }
 
+bool Probe::Connector::isTakenByAnother(int v) const
+{
+    Transaction guard(true);
+    const param::Param* list = mProbe->parentParam();
+    if (v == 0 || !list)
+        return false;
+    for (const param::Param* child : list->children()) {
+        const auto* other = dynamic_cast<const Probe*>(child);
+        if (!other || other == mProbe)
+            continue;
+        const Connector* c = other->connector();
+        if (c->value().toInt() == v || pairedChannel(c) == v)
+            return true;
+    }
+    return false;
+}
+
 int Probe::Connector::checkValue(QString& reason) const
 {
     Transaction guard(true);
-    const int v = value().toInt();
-    const param::Param* list = mProbe->parentParam();
-    if (v != 0 && list) {
-        for (const param::Param* child : list->children()) {
-            const auto* other = dynamic_cast<const Probe*>(child);
-            if (!other || other == mProbe)
-                continue;
-            const Connector* c = other->connector();
-            if (c->value().toInt() == v || pairedChannel(c) == v) {
-                if (!reason.isNull())
-                    reason = QCoreApplication::translate("Parameter::Connector",
-                                                         "Only one probe is allowed per mono-element connector.");
-                return 0;
-            }
-        }
+    if (isTakenByAnother(value().toInt())) {
+        if (!reason.isNull())
+            reason = QCoreApplication::translate("Parameter::Connector",
+                                                 "Only one probe is allowed per mono-element connector.");
+        return 0;
     }
     return LeafInput::checkValue(reason);
 }
 
 param::Leaf::ChoiceList Probe::Connector::choices(bool validOnly) const
 {
-    if (!mProbe->isMonoDualCrystal()->value().value())
-        return LeafInput::choices(validOnly);
-    // The enumeration's own values, so that they compare like the leaf's.
-    const ChoiceList all = LeafInput::choices(false);
-    ChoiceList dual;
-    if (all.size() > Ch::ChBTxRx) {
-        dual.append(param::Leaf::Choice(QCoreApplication::translate("List_Member", "Ch. A"), all.at(Ch::ChATxRx).value));
-        dual.append(param::Leaf::Choice(QCoreApplication::translate("List_Member", "Ch. B"), all.at(Ch::ChBTxRx).value));
+    Transaction guard(true);
+    ChoiceList list;
+    if (!mProbe->isMonoDualCrystal()->value().value()) {
+        list = LeafInput::choices(validOnly);
+    } else {
+        // The enumeration's own values, so that they compare like the leaf's.
+        const ChoiceList all = LeafInput::choices(false);
+        if (all.size() > Ch::ChBTxRx) {
+            list.append(param::Leaf::Choice(QCoreApplication::translate("List_Member", "Ch. A"), all.at(Ch::ChATxRx).value));
+            list.append(param::Leaf::Choice(QCoreApplication::translate("List_Member", "Ch. B"), all.at(Ch::ChBTxRx).value));
+        }
+        list = param::validChoices(this, list, validOnly);
     }
-    return dual;
+    // A channel another probe holds is refused (checkValue): not offered.
+    if (validOnly) {
+        for (int i = list.size() - 1; i >= 0; --i)
+            if (isTakenByAnother(LeafInput::Value::fromVariant(list.at(i).value).toInt()))
+                list.removeAt(i);
+    }
+    return list;
 }
 
 bool Probe::Connector::setValue(const Value& v)

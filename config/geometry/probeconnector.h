@@ -33,6 +33,10 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
+    // Whether channel v is another probe's of the list, as its own channel
+    // or its paired one; the phased-array connector (0) never is.
+    bool isTakenByAnother(int v) const;
+
     Probe* mProbe;
     // Guarded: the probe may leave its list, or the list be half destroyed,
     // before this leaf goes.

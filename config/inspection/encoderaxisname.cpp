@@ -2,6 +2,7 @@
 
 #include "config/inspection/encoder.h"
 #include "enums/catalogue.h"
+#include "paramsys/validchoices.h"
 #include "ylib/demangledname.h"
 
 namespace zel::config {
@@ -13,7 +14,7 @@ EncodersConfig::Encoder::AxisName::AxisName(param::Param* parent, const QString&
 
 EncodersConfig::Encoder::AxisName::~AxisName() = default;
 
-param::Leaf::ChoiceList EncodersConfig::Encoder::AxisName::choices(bool) const
+param::Leaf::ChoiceList EncodersConfig::Encoder::AxisName::choices(bool validOnly) const
 {
     static const ChoiceList list = [] {
         ChoiceList out;
@@ -21,7 +22,7 @@ param::Leaf::ChoiceList EncodersConfig::Encoder::AxisName::choices(bool) const
             out << Choice(text, text);
         return out;
     }();
-    return list;
+    return param::validChoices(this, list, validOnly);
 }
 
 param::Param::WidgetProps EncodersConfig::Encoder::AxisName::widgetProperties() const

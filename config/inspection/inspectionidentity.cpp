@@ -4,6 +4,7 @@
 #include "config/inspection/inspectioncontext.h"
 
 #include "enums/configenums.h"
+#include "paramsys/validchoices.h"
 
 #include <QCoreApplication>
 
@@ -58,7 +59,7 @@ ZEL_INSPECTION_LEAF_DEFINE(ShortMenu, FlagInput, false, kTextFlags, "Short Menu"
                            "If set, shows most frequently used menu parameters.")
 #undef ZEL_INSPECTION_LEAF_DEFINE
 
-param::Leaf::ChoiceList Inspection::OperatorQualification::choices(bool) const
+param::Leaf::ChoiceList Inspection::OperatorQualification::choices(bool validOnly) const
 {
     static const ChoiceList list = [] {
         ChoiceList built;
@@ -66,7 +67,7 @@ param::Leaf::ChoiceList Inspection::OperatorQualification::choices(bool) const
             built.append(Choice(text, QVariant(text)));
         return built;
     }();
-    return list;
+    return param::validChoices(this, list, validOnly);
 }
 
 Inspection::ProbeQty::ProbeQty(param::Param* parent, const QString& name, param::ParamList* probes)

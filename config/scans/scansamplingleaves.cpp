@@ -11,6 +11,7 @@
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/paramdoc.h"
+#include "paramsys/validchoices.h"
 #include <QCoreApplication>
 #include <QDomElement>
 
@@ -551,7 +552,7 @@ bool Scan::SignalReprocessingQty::isEnumerable() const
     return !keepsMax(parent<Scan>());
 }
 
-param::Leaf::ChoiceList Scan::SignalReprocessingQty::choices(bool) const
+param::Leaf::ChoiceList Scan::SignalReprocessingQty::choices(bool validOnly) const
 {
     // Built once, from the averaging's texts.
     static const ChoiceList averaged = [] {
@@ -562,7 +563,7 @@ param::Leaf::ChoiceList Scan::SignalReprocessingQty::choices(bool) const
         return list;
     }();
     static const ChoiceList single{ Choice(QStringLiteral("disabled"), QVariant(1u)) };
-    return keepsMax(parent<Scan>()) ? single : averaged;
+    return param::validChoices(this, keepsMax(parent<Scan>()) ? single : averaged, validOnly);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::SignalReprocessingQty, LeafInput)

@@ -272,6 +272,17 @@ TEST_F(Probes, ChannelsAreSharedOutAndConflictsShowOnBoth)
     EXPECT_EQ(crystal->connector()->value().toInt(), 1);
     EXPECT_EQ(next->connector()->value().toInt(), 3);
     EXPECT_EQ(crystal->connector()->choices(false).size(), 2);
+    // A channel another probe holds is refused, so not offered: the crystal
+    // on A (and its receive channel) leaves the next probe B's two channels;
+    // the crystal keeps A, and B is the next probe's.
+    const auto offered = [](const Probe* p) {
+        QList<int> values;
+        for (const param::Leaf::Choice& choice : p->connector()->choices(true))
+            values << param::LeafValue<enums::Probe::Connector::Value>::fromVariant(choice.value).toInt();
+        return values;
+    };
+    EXPECT_EQ(offered(next), (QList<int>{enums::Probe::Connector::ChBTxRx, enums::Probe::Connector::ChBRx}));
+    EXPECT_EQ(offered(crystal), QList<int>{enums::Probe::Connector::ChATxRx});
     EXPECT_EQ(crystal->uiNameShort(), QStringLiteral("P2 - Dual Crystal Ch. A"));
     EXPECT_EQ(crystal->elementSizeDim1()->uiNameShort(), QStringLiteral("Elmt Diameter"));
     crystal->elementSizeDim1()->setValue(10.0);

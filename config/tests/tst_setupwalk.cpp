@@ -474,6 +474,55 @@ TEST_P(SetupWalk, everyEditableLeafComesBackThroughSaveAndReopen)
     }
 }
 
+// A choice offered as valid is a choice the leaf takes: every valid choice
+// of every editable leaf, set in turn, passes the leaf's own check (a leaf
+// that lists what it then refuses as "an invalid value" offers a dead end).
+// What other leaves make of it is theirs to say; the leaf is put back after.
+// A leaf its file already refuses is passed over.
+TEST_P(SetupWalk, everyChoiceOfferedIsAChoiceTaken)
+{
+    const auto& products = config::Config::ProductId::productList();
+    ASSERT_FALSE(products.isEmpty());
+    for (const auto& product : products) {
+        const QString id = product.value.toString();
+        SCOPED_TRACE(id.toStdString());
+        File* file = newFileOf(id);
+        QStringList refused;
+        for (const QString& place : placesOf(file)) {
+            Transaction guard;
+            auto* leaf = qobject_cast<Leaf*>(paramAt(file->config(), place));
+            // A leaf its file already refuses (a TOFD probe of this walk's
+            // files has no wedge) tells nothing of its choices.
+            QString already(QLatin1String(""));
+            if (!leaf || !isEditable(leaf) || !leaf->isEnumerable() || leaf->checkValue(already) == 0) {
+                Transaction::commitOrRollBackQuietly();
+                continue;
+            }
+            const QVariant original = leaf->variantValue();
+            for (const Leaf::Choice& choice : leaf->choices(true)) {
+                QString reason(QLatin1String(""));
+                try {
+                    if (!leaf->setVariantValue(choice.value) && leaf->variantValue() != choice.value)
+                        reason = QStringLiteral("not stored");
+                    else if (leaf->checkValue(reason) != 0)
+                        reason.clear();
+                    else if (reason.isEmpty())
+                        reason = QStringLiteral("invalid");
+                } catch (const Exception& e) {
+                    reason = e.message();
+                }
+                if (!reason.isEmpty())
+                    refused << place + QStringLiteral(" offers \"") + choice.name + QStringLiteral("\": ") + reason;
+            }
+            leaf->setVariantValue(original);
+            Transaction::commitOrRollBackQuietly();
+        }
+        EXPECT_TRUE(refused.isEmpty()) << refused.join(QLatin1Char('\n')).toStdString();
+        Transaction guard;
+        files()->removeChild(file);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, SetupWalk,
                          ::testing::Values(Configuration { Kind::Sectorial, false }, Configuration { Kind::Sectorial, true },
                                            Configuration { Kind::Linear, false }, Configuration { Kind::Linear, true },

@@ -246,14 +246,10 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
                 { VT::SLScan, VT::LScan, VT::Side, VT::End, VT::ScrollingEnd, VT::EncodedEnd, VT::TOFD,
                     VT::EncodedTOFD, VT::ScrollingTOFD, VT::MergedEnd, VT::MergedSide, VT::MergedEndEncoded,
                     VT::WedgeDelayCurve })) {
-            const int beams = mView->scanData().beamCount();
-            const double a0 = mView->scanData().startAngleRad();
-            const double a1 = mView->scanData().stopAngleRad();
-            double angle = a0;
-            if (beams > 1) {
-                const double law = firstPointOf(masterOf(mView))->focalLaw()->variantValue().toDouble();
-                angle = a0 + (a1 - a0) * law / (beams - 1);
-            }
+            double law = 0.0;
+            if (mView->scanData().beamCount() > 1)
+                law = firstPointOf(masterOf(mView))->focalLaw()->variantValue().toDouble();
+            const double angle = mView->scanData().lawAngleRad(law);
             start = float(start * std::cos(angle));
             stop = float(stop * std::cos(angle));
         }

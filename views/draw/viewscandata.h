@@ -31,6 +31,15 @@ public:
         mStartAngleRad = start;
         mStopAngleRad = stop;
     }
+    // The angle (radians) of a focal law, fractional or not: the beams
+    // spread evenly from the first angle to the last; one beam has the first.
+    // Every depth a view reads of a path along a beam takes it from here.
+    double lawAngleRad(double law) const
+    {
+        if (mBeamCount <= 1)
+            return mStartAngleRad;
+        return mStartAngleRad + (double(mStopAngleRad) - mStartAngleRad) * law / (mBeamCount - 1);
+    }
 
     // The path window the samples span.
     float startPath() const { return mStartPath; }

@@ -142,11 +142,7 @@ void FindXYForEncodedScrolling(
 {
     static std::atomic<bool> logged {false};
     const ViewProperties& p = propertiesOf(state);
-    double angle = layout.startAngleRad();
-    if (layout.scanType() == zel::enums::Scan::Type::Sectorial && layout.beamCount() > 1)
-        angle = pos.focalLaw / (layout.beamCount() - 1) * (layout.stopAngleRad() - layout.startAngleRad())
-            + layout.startAngleRad();
-    const double c = std::cos(angle);
+    const double c = std::cos(layout.lawAngleRad(pos.focalLaw));
     const double range = double(layout.stopPath()) - layout.startPath();
     if (c == 0.0 || range == 0.0 || layout.samplesPerBeam() == 0) {
         if (!logged.exchange(true))

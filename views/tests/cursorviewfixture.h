@@ -82,6 +82,8 @@ public:
         scanRecord().setFrames(first, s.totalFrameCount(), s.frameCount(), s.lineCount());
     }
     void setPartThickness(double thickness) { scanRecord().setPartThickness(thickness); }
+    // Every beam at one angle (degrees), as a linear or single-element scan.
+    void setBeamAngle(float degrees) { scanRecord().setAngles(degrees, degrees); }
     // The size the labels see; the drawer keeps its own.
     void setLabelSize(int width, int height)
     {

@@ -7,6 +7,9 @@
 #include "views/draw/ascanstages.h"
 
 #include "config/geometry/part.h"
+#include "config/scans/sampleaxis.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "ylib/appsetupvalues.h"
 #include "ylib/yxmlappsetup.h"
 #include "session/views/options/options2d.h"
@@ -124,6 +127,30 @@ TEST_F(AScanPictures, TheBrightSampleLandsWhereTheConversionSaysInEveryOrientati
             << point.x << "," << point.y << " " << std::hex << image.pixel(point.x, point.y);
         destroy(view);
     }
+}
+
+// The ruler reads the samples at the paths the cursors read them at: the
+// scan's sample axis, not its range over its sample count (which holds a
+// sample more, rounded up to a multiple of 4, and so is short of the axis).
+TEST_F(AScanPictures, TheRulerReadsTheSamplesOnTheScansAxis)
+{
+    auto* view = makeView<AScanOnFile>(mFile, 300, 200);
+    EXPECT_TRUE(rendersAfter(view, [&] { view->refreshData(); }));
+    settle(view);
+    config::SampleAxis axis;
+    double quotient = 0.0;
+    {
+        Transaction guard(true);
+        config::Scan* scan = view->scan();
+        axis = config::SampleAxis::of(scan);
+        quotient = scan->paths().rangePath()->value().value() / scan->sampling().bucketsPerBeam()->value().value();
+    }
+    ASSERT_GT(std::abs(quotient - axis.spacing()), 1e-6 * axis.spacing()) << "a set-up where the two differ";
+    float first = 0.0f, last = 0.0f;
+    view->horizontalRange(first, last);
+    EXPECT_NEAR(first, axis.pathOf(view->renderData().firstSample()), 1e-4);
+    EXPECT_NEAR(last, axis.pathOf(view->renderData().lastSample()), 1e-4);
+    destroy(view);
 }
 
 TEST_F(AScanPictures, SkipLinesAndTheGreyReference)

@@ -319,6 +319,63 @@ TEST_F(CartesianCursorTest, ThicknessReadsThePathsOfTheSamples)
     }
 }
 
+// A thickness is a depth, as its label says and as the part's thickness it
+// is compared with is: on a 45° beam the echo at sample 1840 from 10 mm
+// lies at 10.0005 + 1840 x 0.0295 = 64.2805 mm of path, 64.2805 x cos 45° =
+// 45.4532 mm deep; 1000 samples between two gates span 29.5 mm of path,
+// 20.8597 mm of depth. The view's peak stands at the same depth.
+TEST_F(CartesianCursorTest, AnAngledBeamsThicknessIsItsDepth)
+{
+    sample(enums::ClockFrequency::Freq100MHz, enums::Scan::SubSampling::Ratio1_1, 10.0, 60.0);
+    FakeView* view = makeView(4);
+    view->setStepTypes(2, 2);
+    view->setBeamAngle(45.0f);
+    const QString name = view->cursorManager().addCartesianCursor(-1);
+    YViewCursor* c = view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name));
+    ASSERT_TRUE(c);
+    place(view, c, 40.0, 30.0);
+    TestCursor* probe = add(view, new TestCursor(view));
+    ASSERT_TRUE(probe);
+    const QString s = [&] {
+        Transaction guard(true);
+        return c->sessionCursor()->shortName()->value().value();
+    }();
+    view->setPartThickness(50.0);
+    const qint32 count = qint32(buckets());
+    const auto feedWide = [&] {
+        datasource::Slice wide(quint32(count), 0, 0);
+        wide.setDepthStats(thicknessSlice(1000, 1840, 1400.5, 1840, count, false).slices.first().depthStats());
+        datasource::SliceList list;
+        list.slices.append(wide);
+        view->feed(list);
+    };
+    const struct
+    {
+        bool referenced;
+        double min, max, avg, cur;
+    } cases[] = {
+        {false, 27.9310714, 45.4531774, 36.2853613, 45.4531774},
+        {true, 20.8596500, 38.3817561, 29.2139399, 38.3817561},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.referenced ? "between two gates" : "from the start");
+        view->setThicknessReferenced(k.referenced);
+        feedWide();
+        EXPECT_NEAR(leafValue(s + QStringLiteral("Min")), k.min, 1e-5);
+        EXPECT_NEAR(leafValue(s + QStringLiteral("Max")), k.max, 1e-5);
+        EXPECT_NEAR(leafValue(s + QStringLiteral("Avg")), k.avg, 1e-5);
+        EXPECT_NEAR(leafValue(s + QStringLiteral("Cur")), k.cur, 1e-5);
+        if (!k.referenced)
+            EXPECT_NEAR(leafValue(s + QStringLiteral("ML")), (50.0 - k.cur) / 50.0 * 100.0, 1e-4);
+        // The raw peak's place is that of a point at that depth.
+        Transaction guard;
+        session::CursorPos* at = pointOf(probe);
+        session::CursorPos* p = pointOf(c);
+        at->calculateFromPhysPos(p->xScan()->value().value(), p->yScan()->value().value(), k.cur);
+        EXPECT_NEAR(c->sessionCursor()->rawPeak()->zScan()->value().value(), at->zScan()->value().value(), 1e-5);
+    }
+}
+
 TEST_F(CartesianCursorTest, ZonesAndPlacement)
 {
     FakeView* view = makeView();

@@ -13,6 +13,7 @@
 #include "config/referenceascanlist.h"
 #include "enums/viewenums.h"
 #include "paramsys/transaction.h"
+#include "paramsys/validchoices.h"
 #include "ylib/logger.h"
 
 #include <QCoreApplication>
@@ -219,7 +220,7 @@ bool ViewOptions2dData::Grids::isUiEnabled() const
 
 // --- choices of the text options ---
 
-param::Leaf::ChoiceList ViewOptions2dData::ReferenceAScan::choices(bool) const
+param::Leaf::ChoiceList ViewOptions2dData::ReferenceAScan::choices(bool validOnly) const
 {
     Transaction guard(true);
     ChoiceList list;
@@ -231,7 +232,7 @@ param::Leaf::ChoiceList ViewOptions2dData::ReferenceAScan::choices(bool) const
     } catch (const Exception& e) {
         logger::error(path() + QStringLiteral(" cannot list the reference A-scans: ") + e.message());
     }
-    return list;
+    return param::validChoices(this, list, validOnly);
 }
 
 param::Leaf::ChoiceList ViewOptions2dData::Palette::choices(bool validOnly) const
@@ -241,7 +242,7 @@ param::Leaf::ChoiceList ViewOptions2dData::Palette::choices(bool validOnly) cons
     return prefs ? prefs->defaultPalette.choices(validOnly) : ChoiceList();
 }
 
-param::Leaf::ChoiceList ViewOptions2dData::ThicknessBScanLine::choices(bool) const
+param::Leaf::ChoiceList ViewOptions2dData::ThicknessBScanLine::choices(bool validOnly) const
 {
     static const ChoiceList list = [] {
         ChoiceList l;
@@ -250,7 +251,7 @@ param::Leaf::ChoiceList ViewOptions2dData::ThicknessBScanLine::choices(bool) con
             l << Choice(name, name);
         return l;
     }();
-    return list;
+    return param::validChoices(this, list, validOnly);
 }
 
 bool ViewOptions2dData::ThicknessBScanLine::isUiEnabled() const

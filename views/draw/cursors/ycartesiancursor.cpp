@@ -187,7 +187,8 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
 
     const zel::config::SampleAxis axis = zel::config::SampleAxis::of(cursor->scan());
     const bool gateReferenced = mView->scanData().isThicknessReferenced();
-    const auto thicknessOf = [&](double word) { return ::thicknessOf(axis, gateReferenced, word); };
+    const double angle = mView->scanData().lawAngleRad((*cursor->points())[0]->focalLaw()->value().value());
+    const auto thicknessOf = [&](double word) { return ::thicknessOf(axis, gateReferenced, word, angle); };
     const zel::datasource::DepthStats t = slices.slices.at(index).depthStats();
     // A window of no samples or a negative word gives no thickness; the
     // value shown before stays.

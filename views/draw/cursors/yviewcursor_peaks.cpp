@@ -167,7 +167,7 @@ bool YViewCursor::searchPeak(
             return false;
         // The thickness the cursor's values read of the same window.
         z = thicknessOf(zel::config::SampleAxis::of(cursor->scan()), mView->scanData().isThicknessReferenced(),
-            stats.windowLength);
+            stats.windowLength, mView->scanData().lawAngleRad(p->focalLaw()->value().value()));
     }
     setPeakPositional(false, true, nullptr, p->xScan()->value().value(), p->yScan()->value().value(), z,
         p->indexFrame()->value().value(), p->scanFrame()->value().value(), amplitudeOf(s), 0.0);
