@@ -8,8 +8,8 @@
 
 #include "config/geometry/part.h"
 #include "config/scans/sampleaxis.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "ylib/appsetupvalues.h"
 #include "ylib/yxmlappsetup.h"
 #include "session/views/options/options2d.h"
