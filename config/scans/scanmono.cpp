@@ -165,6 +165,34 @@ bool ScanMono::checkMonoElementProbe(const Probe::ItemSelection* selection, QStr
     return false;
 }
 
+namespace {
+
+bool isTransmitReceiveChannel(int connector)
+{
+    return connector == Connector::ChATxRx || connector == Connector::ChBTxRx;
+}
+
+int receiveChannelOf(int transmit)
+{
+    return transmit == Connector::ChATxRx ? Connector::ChARx : Connector::ChBRx;
+}
+
+} // namespace
+
+bool ScanMono::transmitsAlone(const QString& probeName) const
+{
+    const Param* list = parentParam();
+    // Every other scan counts, whatever its type.
+    for (const Param* sibling : list ? list->children() : QList<Param*>()) {
+        const auto* other = dynamic_cast<const Scan*>(sibling);
+        if (!other || other == this || other->isDying())
+            continue;
+        if (other->elements().probeNameTx()->value().value() == probeName)
+            return false;
+    }
+    return true;
+}
+
 bool ScanMono::checkProbeTx(QString& reason) const
 {
     if (!checkMonoElementProbe(elements().probeNameTx(), reason))
@@ -179,21 +207,12 @@ bool ScanMono::checkProbeTx(QString& reason) const
                 "Parameter::ScanMono", "No probe selected or no appropriate probe available.");
         return false;
     }
-    const int connector = tx->connector()->value().toInt();
-    if (connector == Connector::ChATxRx || connector == Connector::ChBTxRx) {
-        const QString name = elements().probeNameTx()->value().value();
-        const Param* list = parentParam();
-        // Every other scan counts, whatever its type.
-        for (const Param* sibling : list ? list->children() : QList<Param*>()) {
-            const auto* other = dynamic_cast<const Scan*>(sibling);
-            if (!other || other == this || other->isDying())
-                continue;
-            if (other->elements().probeNameTx()->value().value() == name) {
-                if (!reason.isNull())
-                    reason = QCoreApplication::translate(
-                        "Parameter::ScanMono", "Cannot perform 2 mono-element scan on the same mono-channel");
-                return false;
-            }
+    if (isTransmitReceiveChannel(tx->connector()->value().toInt())) {
+        if (!transmitsAlone(elements().probeNameTx()->value().value())) {
+            if (!reason.isNull())
+                reason = QCoreApplication::translate(
+                    "Parameter::ScanMono", "Cannot perform 2 mono-element scan on the same mono-channel");
+            return false;
         }
         return true;
     }
@@ -202,6 +221,29 @@ bool ScanMono::checkProbeTx(QString& reason) const
             "Parameter::ScanMono", "TX probe must either be connected to \"%1\" or \"%2\".")
                      .arg(connectorText(Connector::ChATxRx), connectorText(Connector::ChBTxRx));
     return false;
+}
+
+bool ScanMono::takesProbeTx(const Probe* candidate) const
+{
+    Transaction read(true);
+    return candidate->isMono() && isTransmitReceiveChannel(candidate->connector()->value().toInt())
+        && transmitsAlone(candidate->objectName());
+}
+
+bool ScanMono::takesProbeRx(const Probe* candidate) const
+{
+    Transaction read(true);
+    if (!candidate->isMono())
+        return false;
+    try {
+        const Probe* tx = probeTx();
+        if (!elements().pitchCatch()->value().value())
+            return candidate == tx;
+        return candidate->connector()->value().toInt() == receiveChannelOf(tx->connector()->value().toInt());
+    } catch (const param::ChildNotFoundException&) {
+        // With no transmit probe every receiver is as good as another.
+        return true;
+    }
 }
 
 bool ScanMono::checkProbeRx(QString& reason) const
@@ -213,7 +255,7 @@ bool ScanMono::checkProbeRx(QString& reason) const
         return true;
     try {
         const int transmit = probeTx()->connector()->value().toInt();
-        const int expected = transmit == Connector::ChATxRx ? Connector::ChARx : Connector::ChBRx;
+        const int expected = receiveChannelOf(transmit);
         if (probeRx()->connector()->value().toInt() == expected)
             return true;
         if (!reason.isNull())
