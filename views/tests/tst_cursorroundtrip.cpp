@@ -14,6 +14,8 @@
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/file.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
 #include "enums/catalogue.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/tree/childsheet.h"
@@ -120,6 +122,11 @@ const QVector<Kind>& kinds()
                 c->color()->setValue(zel::enums::Color::Value(zel::enums::Color::Green));
                 c->locked()->setValue(BaseType<bool>(true));
             }},
+        // A gate typed wider than the range: cut at the range end, as a
+        // velocity calibration cuts one, it stops within the range.
+        {"gate G4 cut at the range end on the A-scan", "ascan", 0, CT::Gate,
+            [](YView* v) { return v->cursors().addGateCursor(-1); }, {{0, 0.7, 0.4}, {1, 0.8, 0.4}},
+            [](zel::session::Cursor* c) { c->cursorWidth()->setValue(zel::datatype::TravelLength(1e6)); }},
         {"gate on the S-scan", "sscan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
             {{0, 0.2, 0.12}, {1, 0.2, 0.4}}},
         {"hyperbolic cursor H1", "tofd", 1, CT::Hyperbolic, [](YView* v) { return v->cursors().addHyperbolicCursor(-1); },
@@ -569,6 +576,23 @@ TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
         settleAll();
         EXPECT_FALSE(standingOf(cursor) == added) << "placing moved nothing";
     }
+    // No gate stops past the range end, once cut or after a reopen.
+    const auto expectNoGatePastTheRangeEnd = [this](const char* when) {
+        SCOPED_TRACE(when);
+        for (const Kind& kind : kinds()) {
+            if (kind.cursorType != CT::Gate)
+                continue;
+            SCOPED_TRACE(kind.what);
+            YView* view = viewFor(kind);
+            ASSERT_NE(view, nullptr);
+            zel::session::Cursor* gate = cursorOf(view, kind.cursorType, ordinalOf(kind));
+            ASSERT_NE(gate, nullptr);
+            Transaction guard(true);
+            const auto* end = static_cast<zel::session::CursorPos*>(gate->points()->children().at(1));
+            EXPECT_LE(end->metalPath()->value().value(), gate->scan()->paths().stopPath()->value().value());
+        }
+    };
+    expectNoGatePastTheRangeEnd("placed");
     const QMap<QString, Standing> placed = standings();
     const Shown shown = shownByEveryView();
     // The A-scan shows the frame the C-scan's extractor was put on.
@@ -587,6 +611,7 @@ TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
         EXPECT_EQ(back.value(what), placed.value(what));
     }
     EXPECT_EQ(describe(shownByEveryView()), describe(shown));
+    expectNoGatePastTheRangeEnd("brought back");
 
     // The one-point cursors drawn as a cross or a target stand on the pixel
     // of their point again, where the inspector can take them.

@@ -15,6 +15,7 @@
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
 #include "config/paut.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_ift.h"
@@ -866,9 +867,22 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
     const std::vector<Place> after = places();
     ASSERT_EQ(result.changes.size(), 3) << result.changes.join(QLatin1Char('\n')).toStdString();
     QString stop;
+    QString cutStop;
     {
         Transaction guard(true);
-        stop = mFile->config()->scans()->at(0)->paths().stopPath()->uiLeaf()->contentsString();
+        const config::Scan* s = mFile->config()->scans()->at(0);
+        stop = s->paths().stopPath()->uiLeaf()->contentsString();
+        // The cut gate stops within the range, on a sample, and its width
+        // is what lies between its start and that stop, as Properties
+        // shows them.
+        session::Gate* last = gateOf(gates[2]);
+        const double stopPath = s->paths().stopPath()->value().value();
+        const double end = last->endPoint()->metalPath()->value().value();
+        EXPECT_LE(end, stopPath);
+        EXPECT_GT(end, stopPath - config::SampleAxis::of(s).spacing());
+        EXPECT_DOUBLE_EQ(
+            last->cursorWidth()->value().value(), end - last->startPoint()->metalPath()->value().value());
+        cutStop = last->endPoint()->metalPath()->uiLeaf()->contentsString();
     }
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -877,7 +891,8 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
                                   .arg(before[size_t(i)].name, before[size_t(i)].start, before[size_t(i)].width,
                                       after[size_t(i)].start, after[size_t(i)].width);
         const QString cut
-            = QStringLiteral(" Its end passed the end of the range (%1) and was cut there.").arg(stop);
+            = QStringLiteral(" Its end passed the end of the range (%1) and was cut at %2.")
+                  .arg(stop, cutStop);
         EXPECT_EQ(result.changes.at(i), i == 2 ? moved + cut : moved);
     }
 }
