@@ -13,7 +13,10 @@
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include "config/config.h"
 #include "config/file.h"
+#include "config/geometry/part.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
 #include "enums/catalogue.h"
@@ -107,6 +110,27 @@ struct Kind
 // Cartesian extractor and a crosshair from its start.
 QString ownCursor(YView* view, int type);
 
+// Raises the scan's velocity in small steps until the range end lies
+// between two samples, nearer the one after it.
+void fasterUntilTheRangeEndIsNearerTheSampleAfterIt(zel::config::Scan* scan)
+{
+    zel::config::Part* part = zel::config::Config::configOf(scan)->part();
+    zel::config::Part::WaveVelocity* velocity
+        = scan->paths().waveMode()->value() == zel::enums::WaveMode::SWVelocity
+        ? static_cast<zel::config::Part::WaveVelocity*>(part->shearWaveVelocity())
+        : static_cast<zel::config::Part::WaveVelocity*>(part->longWaveVelocity());
+    const double first = velocity->value().value();
+    for (int step = 1; step <= 100; ++step) {
+        velocity->setValue(zel::datatype::Velocity(first * (1.0 + 0.001 * step)));
+        const double at
+            = zel::config::SampleAxis::of(scan).sampleAt(scan->paths().stopPath()->value().value());
+        const double past = at - std::floor(at);
+        if (past > 0.6 && past < 0.9)
+            return;
+    }
+    ADD_FAILURE() << "no velocity put the range end nearer the sample after it";
+}
+
 const QVector<Kind>& kinds()
 {
     static const QVector<Kind> table = {
@@ -116,17 +140,22 @@ const QVector<Kind>& kinds()
             [](YView* v) { return v->cursors().addGateCursor(-1); }, {{0, 0.2, 0.5}, {1, 0.4, 0.5}}, {}, 1},
         {"gate G2 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
             {{0, 0.08, 0.6}, {1, 0.31, 0.6}}},
-        {"gate G3 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
+        // A gate typed wider than the range, after a velocity a little
+        // faster (as a calibration leaves it) spread the samples so that
+        // the one nearest the range end lies past it: cut at the range end,
+        // it stops within the range.
+        {"gate G3 cut at the range end on the A-scan", "ascan", 0, CT::Gate,
+            [](YView* v) { return v->cursors().addGateCursor(-1); }, {{0, 0.7, 0.4}, {1, 0.8, 0.4}},
+            [](zel::session::Cursor* c) {
+                fasterUntilTheRangeEndIsNearerTheSampleAfterIt(c->scan());
+                c->cursorWidth()->setValue(zel::datatype::TravelLength(1e6));
+            }},
+        {"gate G4 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
             {{0, 0.62, 0.7}, {1, 0.83, 0.7}},
             [](zel::session::Cursor* c) {
                 c->color()->setValue(zel::enums::Color::Value(zel::enums::Color::Green));
                 c->locked()->setValue(BaseType<bool>(true));
             }},
-        // A gate typed wider than the range: cut at the range end, as a
-        // velocity calibration cuts one, it stops within the range.
-        {"gate G4 cut at the range end on the A-scan", "ascan", 0, CT::Gate,
-            [](YView* v) { return v->cursors().addGateCursor(-1); }, {{0, 0.7, 0.4}, {1, 0.8, 0.4}},
-            [](zel::session::Cursor* c) { c->cursorWidth()->setValue(zel::datatype::TravelLength(1e6)); }},
         {"gate on the S-scan", "sscan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
             {{0, 0.2, 0.12}, {1, 0.2, 0.4}}},
         {"hyperbolic cursor H1", "tofd", 1, CT::Hyperbolic, [](YView* v) { return v->cursors().addHyperbolicCursor(-1); },
