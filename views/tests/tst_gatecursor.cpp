@@ -180,13 +180,19 @@ TEST_F(GateCursorTest, SearchesFollowsAndReportsTheReferenceAmplitude)
     EXPECT_TRUE(rawFound(g));
     EXPECT_EQ(sampleOf(g, 0), 0);
     EXPECT_EQ(sampleOf(g, 1), 40);
-    // Near the end: start + width = buckets - 1.
+    // Near the end: start + width = buckets - 1, and the end no further
+    // than the range end, which the device's last sample may pass.
     setGate(g, 30, 70, 25.0);
     view->feed(sliceWith(buckets, 100, 0));
     setFollow(g, true);
     view->feed(sliceWith(buckets, buckets - 3, percent(60.0)));
     EXPECT_EQ(sampleOf(g, 0), buckets - 1 - 40);
-    EXPECT_EQ(sampleOf(g, 1), buckets - 1);
+    {
+        Transaction guard(true);
+        const config::Scan* s = mFile->config()->scans()->at(0);
+        EXPECT_EQ(sampleOf(g, 1),
+            config::SampleAxis::of(s).lastSampleWithin(buckets - 1, s->paths().stopPath()->value().value()));
+    }
 
     // No echo anywhere: not found, and the gate stays (no peak at sample 0).
     setGate(g, 30, 70, 25.0);
