@@ -822,12 +822,14 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
     FakeAScan* view = makeAScan(0.0, 100.0);
     const int buckets = view->buckets();
     ASSERT_GT(buckets, 220);
-    YGateCursor* gates[3] = { addGate(view), addGate(view), addGate(view) };
+    YGateCursor* gates[4] = { addGate(view), addGate(view), addGate(view), addGate(view) };
     for (YGateCursor* g : gates)
         ASSERT_TRUE(g);
     setGate(gates[0], 30, 70, 25.0);
     setGate(gates[1], 120, 160, 25.0);
-    setGate(gates[2], buckets - 30, buckets - 10, 25.0);
+    // Across the range end once the velocity is set, and wholly past it.
+    setGate(gates[2], buckets * 9 / 10, buckets - 10, 25.0);
+    setGate(gates[3], buckets - 8, buckets - 2, 25.0);
     // The two reference echoes, in the first two gates.
     datasource::Slice slice(quint32(buckets), 0, 0);
     slice.setSample(50, percent(80.0));
@@ -871,7 +873,7 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
     const VelocityCalibration::Result result = VelocityCalibration::run(view);
     ASSERT_TRUE(result.ok) << result.message.toStdString();
     const std::vector<Place> after = places();
-    ASSERT_EQ(result.changes.size(), 3) << result.changes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(result.changes.size(), 4) << result.changes.join(QLatin1Char('\n')).toStdString();
     QString stop;
     QString cutStop;
     {
@@ -889,8 +891,13 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
         EXPECT_DOUBLE_EQ(
             last->cursorWidth()->value().value(), end - last->startPoint()->metalPath()->value().value());
         cutStop = last->endPoint()->metalPath()->uiLeaf()->contentsString();
+        EXPECT_GT(last->cursorWidth()->value().value(), 0.0);
+        // The gate wholly past it is brought back to that stop, both ends.
+        session::Gate* past = gateOf(gates[3]);
+        EXPECT_DOUBLE_EQ(past->startPoint()->metalPath()->value().value(), end);
+        EXPECT_DOUBLE_EQ(past->endPoint()->metalPath()->value().value(), end);
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NE(after[size_t(i)].start, before[size_t(i)].start);
         const QString moved = QStringLiteral("%1 moved with the velocity from start %2, width %3 to start %4, width %5.")
@@ -899,6 +906,6 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
         const QString cut
             = QStringLiteral(" Its end passed the end of the range (%1) and was cut at %2.")
                   .arg(stop, cutStop);
-        EXPECT_EQ(result.changes.at(i), i == 2 ? moved + cut : moved);
+        EXPECT_EQ(result.changes.at(i), i >= 2 ? moved + cut : moved);
     }
 }

@@ -101,6 +101,10 @@ QList<zel::session::Gate*> VelocityCalibration::cutAtRangeEnd(CursorHost* view)
         zel::session::CursorPos* end = place.gate->endPoint();
         if (end->metalPath()->value().value() <= stop)
             continue;
+        // A gate wholly past the end keeps no width: both ends go there.
+        zel::session::CursorPos* start = place.gate->startPoint();
+        if (start->metalPath()->value().value() > stop)
+            start->metalPath()->setValue(zel::datatype::TravelLength(stop));
         end->metalPath()->setValue(zel::datatype::TravelLength(stop));
         cut << place.gate;
     }
