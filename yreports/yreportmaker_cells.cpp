@@ -133,6 +133,16 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     case VT::MergedTopEncoded:
         pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 Merged Top View");
         break;
+    // The calibration sheet's curve views, named as their views are titled.
+    case VT::SensitivityCurve:
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 Sensitivity Curve");
+        break;
+    case VT::TCGCalibrationCurve:
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 TCG Calibration Curve");
+        break;
+    case VT::WedgeDelayCurve:
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "%1 Wedge Delay Curve");
+        break;
     default:
         break;
     }

@@ -154,6 +154,15 @@ YReportMaker::ReportTable YReportMaker::measurementsTable()
                 setCells({none, z(), none, encoder()});
             } else if (view == VT::ScrollingTOFD || view == VT::EncodedTOFD || view == VT::TOFD) {
                 setCells({mp(), z(), x(), none});
+            } else if (view == VT::SensitivityCurve || view == VT::TCGCalibrationCurve ||
+                       view == VT::WedgeDelayCurve) {
+                // What the curve view shows of the point: its beam across,
+                // the amplitude or the path down.
+                const cursor::Axis across(enums::Axis::FocalLaw);
+                const cursor::Axis down(view == VT::WedgeDelayCurve ? enums::Axis::MetalPath
+                                                                     : enums::Axis::Amplitude);
+                setCells({labelled(p ? across.userLeafOf(*p) : nullptr),
+                          labelled(p ? down.userLeafOf(*p) : nullptr), none, none});
             }
 
             if ((view == VT::SLScan || view == VT::LScan) && pair && isPairFamily(type) &&

@@ -40,6 +40,15 @@ public:
     double pathOf(double sample) const { return mStart + sample * mSpacing; }
     // The fractional sample index of a path; 0 without a spacing.
     double sampleAt(double path) const { return mSpacing != 0.0 ? (path - mStart) / mSpacing : 0.0; }
+    // `sample`, or the last sample before it whose path is not past `path`
+    // (0 at the least): where a gate that ends at the range end stops, as
+    // the device's samples need not end exactly on it.
+    int lastSampleWithin(int sample, double path) const
+    {
+        while (sample > 0 && pathOf(sample) > path)
+            --sample;
+        return sample;
+    }
     // How far along a window from startPath over rangePath (mm) a sample
     // lies, 0 at its start and 1 at its end: where on a beam's segment the
     // sample is; 0 without a range.

@@ -809,9 +809,14 @@ bool CursorPos::MetalPath::setValue(const TravelLength& v)
         int sample = 0;
         if (!(m <= start || BaseType<double>(m) == BaseType<double>(start))) {
             // The nearest sample where the digitiser put it, kept inside
-            // the beam.
-            const double q = std::floor(config::SampleAxis::of(s).sampleAt(m) + 0.5);
+            // the beam, and a gate's inside the range as well: its stop
+            // never reads past the range end, typed, set or loaded.
+            const config::SampleAxis axis = config::SampleAxis::of(s);
+            const double q = std::floor(axis.sampleAt(m) + 0.5);
             sample = q < double(n) ? std::max(int(q), 0) : n;
+            Cursor* cursor = mPosition->cursorOrNull();
+            if (cursor && Cursor::isGateKind(cursor->kind()))
+                sample = axis.lastSampleWithin(sample, s->paths().stopPath()->value().value());
         }
         mPosition->calculateFromUTPos(sample, mPosition->mState.focalLaw);
     } catch (const Exception&) {

@@ -280,9 +280,11 @@ TEST_F(Gates, TheGateWidthFollowsThePointsAndMovesTheEnd)
         EXPECT_NEAR(gate->cursorWidth()->max().value(), 30.0 - first, 1e-9);
         gate->cursorWidth()->setValue(datatype::TravelLength(40.0));
     }
-    EXPECT_NEAR(path(end), 30.0, half);
-    // An end on a sample past the stop path leaves the width at its maximum.
-    EXPECT_NEAR(width(gate), std::min(path(end), 30.0) - first, 1e-9);
+    // The end on the last sample within the stop path, never past it, and
+    // the width what lies between the points.
+    EXPECT_LE(path(end), 30.0);
+    EXPECT_GT(path(end), 30.0 - 2.0 * half);
+    EXPECT_NEAR(width(gate), path(end) - first, 1e-9);
     EXPECT_EQ(path(start), first);
 
     // One point: the width is whatever is set.
@@ -358,7 +360,8 @@ TEST_F(Gates, AWidthCutByANewVelocityIsValidInTheReopenedFile)
             Transaction guard;
             param::ParamDoc(saved, 0).restore(gate);
         }
-        check(gate);
+        // Restored, the end stops within the range, on its last sample.
+        EXPECT_FALSE(check(gate)) << "the restored end passed the stop path";
     }
 }
 

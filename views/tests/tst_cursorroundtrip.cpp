@@ -13,9 +13,13 @@
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include "config/config.h"
 #include "config/file.h"
+#include "config/geometry/part.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scandacleaves.h"
+#include "config/scans/scanpathsleaves.h"
 #include "enums/catalogue.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/tree/childsheet.h"
@@ -108,6 +112,27 @@ struct Kind
 // Cartesian extractor and a crosshair from its start.
 QString ownCursor(YView* view, int type);
 
+// Raises the scan's velocity in small steps until the range end lies
+// between two samples, nearer the one after it.
+void fasterUntilTheRangeEndIsNearerTheSampleAfterIt(zel::config::Scan* scan)
+{
+    zel::config::Part* part = zel::config::Config::configOf(scan)->part();
+    zel::config::Part::WaveVelocity* velocity
+        = scan->paths().waveMode()->value() == zel::enums::WaveMode::SWVelocity
+        ? static_cast<zel::config::Part::WaveVelocity*>(part->shearWaveVelocity())
+        : static_cast<zel::config::Part::WaveVelocity*>(part->longWaveVelocity());
+    const double first = velocity->value().value();
+    for (int step = 1; step <= 100; ++step) {
+        velocity->setValue(zel::datatype::Velocity(first * (1.0 + 0.001 * step)));
+        const double at
+            = zel::config::SampleAxis::of(scan).sampleAt(scan->paths().stopPath()->value().value());
+        const double past = at - std::floor(at);
+        if (past > 0.6 && past < 0.9)
+            return;
+    }
+    ADD_FAILURE() << "no velocity put the range end nearer the sample after it";
+}
+
 const QVector<Kind>& kinds()
 {
     static const QVector<Kind> table = {
@@ -117,7 +142,17 @@ const QVector<Kind>& kinds()
             [](YView* v) { return v->cursors().addGateCursor(-1); }, {{0, 0.2, 0.5}, {1, 0.4, 0.5}}, {}, 1},
         {"gate G2 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
             {{0, 0.08, 0.6}, {1, 0.31, 0.6}}},
-        {"gate G3 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
+        // A gate typed wider than the range, after a velocity a little
+        // faster (as a calibration leaves it) spread the samples so that
+        // the one nearest the range end lies past it: cut at the range end,
+        // it stops within the range.
+        {"gate G3 cut at the range end on the A-scan", "ascan", 0, CT::Gate,
+            [](YView* v) { return v->cursors().addGateCursor(-1); }, {{0, 0.7, 0.4}, {1, 0.8, 0.4}},
+            [](zel::session::Cursor* c) {
+                fasterUntilTheRangeEndIsNearerTheSampleAfterIt(c->scan());
+                c->cursorWidth()->setValue(zel::datatype::TravelLength(1e6));
+            }},
+        {"gate G4 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
             {{0, 0.62, 0.7}, {1, 0.83, 0.7}},
             [](zel::session::Cursor* c) {
                 c->color()->setValue(zel::enums::Color::Value(zel::enums::Color::Green));
@@ -621,6 +656,23 @@ TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
         settleAll();
         EXPECT_FALSE(standingOf(cursor) == added) << "placing moved nothing";
     }
+    // No gate stops past the range end, once cut or after a reopen.
+    const auto expectNoGatePastTheRangeEnd = [this](const char* when) {
+        SCOPED_TRACE(when);
+        for (const Kind& kind : kinds()) {
+            if (kind.cursorType != CT::Gate)
+                continue;
+            SCOPED_TRACE(kind.what);
+            YView* view = viewFor(kind);
+            ASSERT_NE(view, nullptr);
+            zel::session::Cursor* gate = cursorOf(view, kind.cursorType, ordinalOf(kind));
+            ASSERT_NE(gate, nullptr);
+            Transaction guard(true);
+            const auto* end = static_cast<zel::session::CursorPos*>(gate->points()->children().at(1));
+            EXPECT_LE(end->metalPath()->value().value(), gate->scan()->paths().stopPath()->value().value());
+        }
+    };
+    expectNoGatePastTheRangeEnd("placed");
     const QMap<QString, Standing> placed = standings();
     const Shown shown = shownByEveryView();
     // The A-scan shows the frame the C-scan's extractor was put on.
@@ -639,6 +691,7 @@ TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
         EXPECT_EQ(back.value(what), placed.value(what));
     }
     EXPECT_EQ(describe(shownByEveryView()), describe(shown));
+    expectNoGatePastTheRangeEnd("brought back");
 
     // The one-point cursors drawn as a cross or a target stand on the pixel
     // of their point again, where the inspector can take them.

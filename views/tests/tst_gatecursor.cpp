@@ -15,6 +15,7 @@
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
 #include "config/paut.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scandgsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scaniftleaves.h"
@@ -179,13 +180,19 @@ TEST_F(GateCursorTest, SearchesFollowsAndReportsTheReferenceAmplitude)
     EXPECT_TRUE(rawFound(g));
     EXPECT_EQ(sampleOf(g, 0), 0);
     EXPECT_EQ(sampleOf(g, 1), 40);
-    // Near the end: start + width = buckets - 1.
+    // Near the end: start + width = buckets - 1, and the end no further
+    // than the range end, which the device's last sample may pass.
     setGate(g, 30, 70, 25.0);
     view->feed(sliceWith(buckets, 100, 0));
     setFollow(g, true);
     view->feed(sliceWith(buckets, buckets - 3, percent(60.0)));
     EXPECT_EQ(sampleOf(g, 0), buckets - 1 - 40);
-    EXPECT_EQ(sampleOf(g, 1), buckets - 1);
+    {
+        Transaction guard(true);
+        const config::Scan* s = mFile->config()->scans()->at(0);
+        EXPECT_EQ(sampleOf(g, 1),
+            config::SampleAxis::of(s).lastSampleWithin(buckets - 1, s->paths().stopPath()->value().value()));
+    }
 
     // No echo anywhere: not found, and the gate stays (no peak at sample 0).
     setGate(g, 30, 70, 25.0);
@@ -815,12 +822,14 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
     FakeAScan* view = makeAScan(0.0, 100.0);
     const int buckets = view->buckets();
     ASSERT_GT(buckets, 220);
-    YGateCursor* gates[3] = { addGate(view), addGate(view), addGate(view) };
+    YGateCursor* gates[4] = { addGate(view), addGate(view), addGate(view), addGate(view) };
     for (YGateCursor* g : gates)
         ASSERT_TRUE(g);
     setGate(gates[0], 30, 70, 25.0);
     setGate(gates[1], 120, 160, 25.0);
-    setGate(gates[2], buckets - 30, buckets - 10, 25.0);
+    // Across the range end once the velocity is set, and wholly past it.
+    setGate(gates[2], buckets * 9 / 10, buckets - 10, 25.0);
+    setGate(gates[3], buckets - 8, buckets - 2, 25.0);
     // The two reference echoes, in the first two gates.
     datasource::Slice slice(quint32(buckets), 0, 0);
     slice.setSample(50, percent(80.0));
@@ -864,20 +873,39 @@ TEST_F(GateCursorTest, AVelocityCalibrationSaysWhichGatesItMovedAndCut)
     const VelocityCalibration::Result result = VelocityCalibration::run(view);
     ASSERT_TRUE(result.ok) << result.message.toStdString();
     const std::vector<Place> after = places();
-    ASSERT_EQ(result.changes.size(), 3) << result.changes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(result.changes.size(), 4) << result.changes.join(QLatin1Char('\n')).toStdString();
     QString stop;
+    QString cutStop;
     {
         Transaction guard(true);
-        stop = mFile->config()->scans()->at(0)->paths().stopPath()->uiLeaf()->contentsString();
+        const config::Scan* s = mFile->config()->scans()->at(0);
+        stop = s->paths().stopPath()->uiLeaf()->contentsString();
+        // The cut gate stops within the range, on a sample, and its width
+        // is what lies between its start and that stop, as Properties
+        // shows them.
+        session::Gate* last = gateOf(gates[2]);
+        const double stopPath = s->paths().stopPath()->value().value();
+        const double end = last->endPoint()->metalPath()->value().value();
+        EXPECT_LE(end, stopPath);
+        EXPECT_GT(end, stopPath - config::SampleAxis::of(s).spacing());
+        EXPECT_DOUBLE_EQ(
+            last->cursorWidth()->value().value(), end - last->startPoint()->metalPath()->value().value());
+        cutStop = last->endPoint()->metalPath()->uiLeaf()->contentsString();
+        EXPECT_GT(last->cursorWidth()->value().value(), 0.0);
+        // The gate wholly past it is brought back to that stop, both ends.
+        session::Gate* past = gateOf(gates[3]);
+        EXPECT_DOUBLE_EQ(past->startPoint()->metalPath()->value().value(), end);
+        EXPECT_DOUBLE_EQ(past->endPoint()->metalPath()->value().value(), end);
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NE(after[size_t(i)].start, before[size_t(i)].start);
         const QString moved = QStringLiteral("%1 moved with the velocity from start %2, width %3 to start %4, width %5.")
                                   .arg(before[size_t(i)].name, before[size_t(i)].start, before[size_t(i)].width,
                                       after[size_t(i)].start, after[size_t(i)].width);
         const QString cut
-            = QStringLiteral(" Its end passed the end of the range (%1) and was cut there.").arg(stop);
-        EXPECT_EQ(result.changes.at(i), i == 2 ? moved + cut : moved);
+            = QStringLiteral(" Its end passed the end of the range (%1) and was cut at %2.")
+                  .arg(stop, cutStop);
+        EXPECT_EQ(result.changes.at(i), i >= 2 ? moved + cut : moved);
     }
 }

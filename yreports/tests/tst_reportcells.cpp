@@ -103,6 +103,10 @@ TEST_F(ReportCellsTest, CaptionsNameTheViewAndItsScan)
         {"mergedend1", VT::E(38), false, 1, "1: "},
         {"scrollingtop", VT::E(21), false, 0, "S1 Top View"},
         {"encodedtop", VT::E(28), false, 0, "S1 Top View"},
+        // The calibration sheet's curve views, as their views are titled.
+        {"sensitivity", VT::E(43), false, 3, "3: S1 Sensitivity Curve"},
+        {"tcgcurve", VT::E(44), false, 0, "S1 TCG Calibration Curve"},
+        {"wedgedelay", VT::E(45), false, 4, "4: S1 Wedge Delay Curve"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -375,6 +379,14 @@ TEST_F(ReportCellsTest, MeasurementsTableCellsFollowTheViewType)
         {VT::E(31), [](session::CursorPos* p) {
              return QStringList{labelled(p->metalPath()), labelled(p->zUser()), labelled(p->xUser()), kFiller};
          }},
+        // The curve views: the beam the point is on, and the amplitude or
+        // the path the curve shows there.
+        {VT::E(43), [](session::CursorPos* p) {
+             return QStringList{labelled(p->angle()), labelled(p->amplitude()), kFiller, kFiller};
+         }},
+        {VT::E(45), [](session::CursorPos* p) {
+             return QStringList{labelled(p->angle()), labelled(p->metalPath()), kFiller, kFiller};
+         }},
     };
     QList<ReportViewEntry> views;
     std::vector<QStringList> expected;
@@ -402,8 +414,9 @@ TEST_F(ReportCellsTest, MeasurementsTableCellsFollowTheViewType)
     EXPECT_EQ(titles(table), QStringList({"Scan / Cursor", "Value1", "Value2", "Value3", "Value4"}));
     EXPECT_EQ(table.first().mid(1),
               QStringList({"S1 S-Scan/C0", "S1 A-Scan/C1", "S1 A-Scan/G1", "S1 A-Scan/D1", "S1 D-Scan/C2",
-                           "S1 D-Scan/F1", "S1 D-Scan/C3", "S1 C-Scan/C4", "S1 End View/C5", "S1 TOFD/C6"}));
-    const int rowOf[] = {1, 2, 5, 7, 8, 9, 10};
+                           "S1 D-Scan/F1", "S1 D-Scan/C3", "S1 C-Scan/C4", "S1 End View/C5", "S1 TOFD/C6",
+                           "S1 Sensitivity Curve/C7", "S1 Wedge Delay Curve/C8"}));
+    const int rowOf[] = {1, 2, 5, 7, 8, 9, 10, 11, 12};
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(int(cases[i].type));
         EXPECT_EQ(row(table, rowOf[i]).mid(1), expected[i]);

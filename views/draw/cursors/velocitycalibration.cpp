@@ -91,7 +91,28 @@ QList<VelocityCalibration::GatePlace> VelocityCalibration::gatePlaces(CursorHost
     return places;
 }
 
-QStringList VelocityCalibration::gateChanges(CursorHost* view, const QList<GatePlace>& before)
+QList<zel::session::Gate*> VelocityCalibration::cutAtRangeEnd(CursorHost* view)
+{
+    QList<zel::session::Gate*> cut;
+    const QList<GatePlace> places = gatePlaces(view);
+    Transaction guard;
+    const double stop = view->scan()->paths().stopPath()->value().value();
+    for (const GatePlace& place : places) {
+        zel::session::CursorPos* end = place.gate->endPoint();
+        if (end->metalPath()->value().value() <= stop)
+            continue;
+        // A gate wholly past the end keeps no width: both ends go there.
+        zel::session::CursorPos* start = place.gate->startPoint();
+        if (start->metalPath()->value().value() > stop)
+            start->metalPath()->setValue(zel::datatype::TravelLength(stop));
+        end->metalPath()->setValue(zel::datatype::TravelLength(stop));
+        cut << place.gate;
+    }
+    return cut;
+}
+
+QStringList VelocityCalibration::gateChanges(
+    CursorHost* view, const QList<GatePlace>& before, const QList<zel::session::Gate*>& cut)
 {
     QStringList changes;
     const QList<GatePlace> after = gatePlaces(view);
@@ -102,12 +123,11 @@ QStringList VelocityCalibration::gateChanges(CursorHost* view, const QList<GateP
                 continue;
             QString sentence = tr("%1 moved with the velocity from start %2, width %3 to start %4, width %5.")
                                    .arg(now.name, was.start, was.width, now.start, now.width);
-            const zel::config::Scan* scan = view->scan();
-            const double stop = scan->paths().stopPath()->value().value();
-            if (now.gate->endPoint()->metalPath()->value().value() > stop)
+            if (cut.contains(now.gate))
                 sentence += QLatin1Char(' ')
-                    + tr("Its end passed the end of the range (%1) and was cut there.")
-                          .arg(scan->paths().stopPath()->uiLeaf()->contentsString());
+                    + tr("Its end passed the end of the range (%1) and was cut at %2.")
+                          .arg(view->scan()->paths().stopPath()->uiLeaf()->contentsString(),
+                              now.gate->endPoint()->metalPath()->uiLeaf()->contentsString());
             changes << sentence;
         }
     }
@@ -186,12 +206,21 @@ VelocityCalibration::Result VelocityCalibration::run(CursorHost* view)
             result.message = tr("Unable to calibrate the velocity: the configuration refused %1 mm/µs.")
                                  .arg(result.velocity, 0, 'f', 4);
         }
-        // The gates keep their samples: their paths follow the velocity.
-        if (result.ok)
-            result.changes = gateChanges(view, before);
     } catch (const zel::Exception& e) {
         result.ok = false;
         result.message = tr("Unable to calibrate the velocity: %1").arg(e.message());
+    }
+    if (!result.ok)
+        return result;
+    // The gates keep their samples: their paths follow the velocity, and an
+    // end that passes the end of the range is cut there.
+    try {
+        const QList<zel::session::Gate*> cut = cutAtRangeEnd(view);
+        result.changes = gateChanges(view, before, cut);
+    } catch (const zel::Exception& e) {
+        // The velocity stands: only the gates' account is missing.
+        result.changes << tr("The gates could not be checked against the end of the range: %1")
+                              .arg(e.message());
     }
     return result;
 }

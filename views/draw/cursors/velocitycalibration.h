@@ -56,6 +56,11 @@ private:
     };
     static zel::session::Gate* gateOf(CursorHost* view, int index);
     static QList<GatePlace> gatePlaces(CursorHost* view);
-    // A sentence for each gate whose place `before` no longer shows.
-    static QStringList gateChanges(CursorHost* view, const QList<GatePlace>& before);
+    // Cuts each gate of the view's scan whose end lies past the end of the
+    // range there (on the last sample within it); the gates it cut.
+    static QList<zel::session::Gate*> cutAtRangeEnd(CursorHost* view);
+    // A sentence for each gate whose place `before` no longer shows, and
+    // where those in `cut` were cut.
+    static QStringList gateChanges(
+        CursorHost* view, const QList<GatePlace>& before, const QList<zel::session::Gate*>& cut);
 };
