@@ -249,8 +249,9 @@ TEST_F(ThicknessBScans, TheExtractorMeasuresBetweenTheGatesAndColoursTheCurves)
 
 // A gate whose end is typed past the last sample reads the echo on the beam,
 // as the A-scan's gate does: 1,360 samples, a gate from 680 to 2 mm past the
-// last sample, an echo at 1,210. The C-scan and the thickness B-scan cut the
-// gate to sample 1,359 and find 1,210, not sample 0.
+// last sample, an echo at 1,210. The gate's end is cut to the last sample
+// within the range, and the C-scan and the thickness B-scan find 1,210, not
+// sample 0.
 TEST_F(ThicknessBScans, AGateEndingPastTheBeamReadsTheEchoOnIt)
 {
     constexpr quint32 kLong = 1360;
@@ -269,7 +270,8 @@ TEST_F(ThicknessBScans, AGateEndingPastTheBeamReadsTheEchoOnIt)
             ASSERT_EQ(view->scan()->sampling().bucketsPerBeam()->value().value(), kLong);
             const config::SampleAxis axis = config::SampleAxis::of(view->scan());
             gate->endPoint()->metalPath()->setValue(datatype::TravelLength(axis.pathOf(kLong - 1) + 2.0));
-            ASSERT_GT(gate->endPoint()->sample()->value().value(), int(kLong) - 1);
+            ASSERT_LE(gate->endPoint()->sample()->value().value(), int(kLong) - 1);
+            ASSERT_GT(gate->endPoint()->sample()->value().value(), int(kEcho));
         }
         const bool thickness = dynamic_cast<YThicknessBScan*>(view) != nullptr;
         // Every beam of every frame: the C-scan's gated position, the
@@ -305,16 +307,18 @@ TEST_F(ThicknessBScans, AGateEndingPastTheBeamReadsTheEchoOnIt)
             }
             settle(view);
             zel::datasource::ExtractorSettings settings;
+            quint32 gateEnd = 0;
             {
                 session::DatafeedMutexLocker lock(view);
                 Transaction guard(true);
                 view->extractorSettings(guard, settings);
+                gateEnd = quint32(gate->endPoint()->sample()->value().value());
             }
             // The C-scan in amplitude mode takes the peak whatever the trigger.
             EXPECT_EQ(settings.secondGate.mode, thickness ? quint32(trigger) : 0u);
             EXPECT_EQ(settings.secondGate.absolute, absolute);
             EXPECT_EQ(settings.secondGate.first, 680u);
-            EXPECT_EQ(settings.secondGate.last, kLong - 1);
+            EXPECT_EQ(settings.secondGate.last, gateEnd);
             EXPECT_TRUE(waitUntil(readsTheEcho, 10000));
         }
     }
