@@ -7,7 +7,7 @@
 #   scripts/check-headers.sh [BUILD_DIR] [--all | HEADER...]
 # BUILD_DIR defaults to build/dev. With --all: every library header (tests,
 # fuzz targets and the tool folders left out). Without headers: the tracked
-# and untracked headers changed since ECHOPLAN_HEADER_BASE (default: the
+# and untracked library headers changed since ECHOPLAN_HEADER_BASE (default: the
 # merge-base of HEAD with main, or origin/main; on main itself, the base
 # recorded in .ci/checked-base). ECHOPLAN_HEADER_JOBS sets the parallel
 # compiles (default: nproc). A header no unit of the build gives flags to
@@ -21,11 +21,18 @@ build="${1:-build/dev}"
 db="$build/compile_commands.json"
 [ -f "$db" ] || { echo "check-headers: no $db: configure the build first" >&2; exit 1; }
 
+# The library headers of a list: tests, fuzz targets and the tool folders
+# (which a build may not configure, as CI's leaves out the benchmarks) are
+# left out.
+library_headers() {
+    local tools
+    tools="$(cmake_list CMakeLists.txt ECHOPLAN_TOOL_FOLDERS | paste -sd'|' -)"
+    grep -Ev "(^|/)(tests|fuzz)/" | { if [ -n "$tools" ]; then grep -Ev "^($tools)/"; else cat; fi; }
+}
+
 if [ "${1:-}" = --all ]; then
     source "$root/scripts/common.sh"
-    tools="$(cmake_list CMakeLists.txt ECHOPLAN_TOOL_FOLDERS | paste -sd'|' -)"
-    mapfile -t headers < <(git ls-files -- '*.h' | grep -Ev "(^|/)(tests|fuzz)/" |
-                           { if [ -n "$tools" ]; then grep -Ev "^($tools)/"; else cat; fi; })
+    mapfile -t headers < <(git ls-files -- '*.h' | library_headers)
 elif [ $# -gt 0 ]; then
     headers=("$@")
 else
@@ -36,7 +43,7 @@ else
         exit 0
     fi
     mapfile -t headers < <({ git diff --name-only --diff-filter=d "$base" -- '*.h'
-                             git ls-files --others --exclude-standard -- '*.h'; } | sort -u)
+                             git ls-files --others --exclude-standard -- '*.h'; } | sort -u | library_headers)
 fi
 if [ ${#headers[@]} -eq 0 ]; then
     echo "check-headers: no header changed"
