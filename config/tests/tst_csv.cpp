@@ -483,10 +483,12 @@ TEST_F(Csv, AFailedExportNamesItsCauseAndKeepsTheEarlierFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.disk == Full)
+        if (c.disk == Full) {
             ASSERT_TRUE(disk.fill());
-        if (c.disk == ReadOnly)
+        }
+        if (c.disk == ReadOnly) {
             ASSERT_TRUE(disk.makeReadOnly());
+        }
         const QString name = c.over ? earlierName
             : c.bytes > 0           ? QString(c.bytes - 4, QLatin1Char('c')) + QStringLiteral(".csv")
                                     : QStringLiteral("new.csv");
