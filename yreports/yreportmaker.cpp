@@ -264,7 +264,10 @@ bool YReportMaker::writeReport(const QString& fileName)
     }
 
     // The PNG copy of the sheet picture, put in place the same way; its
-    // failure is logged and does not fail the report.
+    // failure is logged and does not fail the report. A report made with
+    // no sheet has no picture to copy.
+    if (mSheetPicture.isNull())
+        return true;
     const QString png = fileName + QStringLiteral(".png");
     QByteArray pngBytes;
     QBuffer pngBuffer(&pngBytes);

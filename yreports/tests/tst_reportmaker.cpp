@@ -208,6 +208,21 @@ TEST_F(ReportMakerTest, ShortReportShowsTheFirstPage)
     EXPECT_GT(paused - stopped, 20);
 }
 
+// A report made with no sheet open has no picture: no copy is written and
+// nothing is logged as failed.
+TEST_F(ReportMakerTest, AReportWithoutASheetWritesNoPictureCopy)
+{
+    YReportMaker maker(fileId(), QString());
+    maker.setContents({}, nullptr, YReportMaker::InspectionSection);
+    testing::internal::CaptureStderr();
+    const bool ok = maker.makeReport(target());
+    const std::string logged = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ok) << maker.errorMessage().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(target()));
+    EXPECT_FALSE(QFileInfo::exists(target() + QStringLiteral(".png")));
+    EXPECT_EQ(logged.find("sheet picture"), std::string::npos) << logged;
+}
+
 TEST_F(ReportMakerTest, ARecordedFileShowsItsDataVersionAndRecordingTime)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("3.1.4"));
