@@ -142,68 +142,14 @@ void BaseTreeView::selectFirst()
     scrollTo(first);
 }
 
-bool BaseTreeView::selectNext()
-{
-    setCurrentIndex(moveCursor(QAbstractItemView::MoveDown, Qt::NoModifier));
-    return true;
-}
-
-bool BaseTreeView::selectPrevious()
-{
-    setCurrentIndex(moveCursor(QAbstractItemView::MoveUp, Qt::NoModifier));
-    return true;
-}
-
-bool BaseTreeView::editCurrent()
-{
-    const bool items = hasItems();
-    // A cell that opens no editor is not asked for one.
-    if (items)
-        editIfEditable(currentIndex());
-    return items;
-}
-
 void BaseTreeView::editIfEditable(const QModelIndex& index)
 {
     if (model() && model()->flags(index).testFlag(Qt::ItemIsEditable))
         QAbstractItemView::edit(index, QAbstractItemView::AllEditTriggers, nullptr);
 }
 
-QModelIndex BaseTreeView::firstInvalid(const QModelIndex& parent) const
-{
-    const QAbstractItemModel* m = model();
-    for (int row = 0; row < m->rowCount(parent); ++row) {
-        const QModelIndex index = m->index(row, 0, parent);
-        if (!index.data(Model::ValidRole).toBool() && index.data(Model::ValidRole).isValid())
-            return index;
-        const QModelIndex below = firstInvalid(index);
-        if (below.isValid())
-            return below;
-    }
-    return QModelIndex();
-}
-
-bool BaseTreeView::isAllValid() const
-{
-    return !model() || !firstInvalid(QModelIndex()).isValid();
-}
-
-QString BaseTreeView::firstInvalidReason() const
-{
-    if (!model())
-        return QString();
-    return firstInvalid(QModelIndex()).data(Model::InvalidReasonRole).toString();
-}
-
-void BaseTreeView::setPendingName(const QString& name)
-{
-    mPendingName = name;
-}
-
 QString BaseTreeView::currentName() const
 {
-    if (!mPendingName.isEmpty())
-        return mPendingName;
     const QModelIndex current = currentIndex();
     const QString text = current.isValid() ? current.sibling(current.row(), 1).data().toString() : QString();
     return text.isEmpty() ? mCurrentName : text;
@@ -239,10 +185,6 @@ bool BaseTreeView::selectName(const QString& name)
 void BaseTreeView::focusInEvent(QFocusEvent* event)
 {
     commonui::guardedCall("BaseTreeView::focusInEvent", [&] {
-        if (!mPendingName.isEmpty()) {
-            selectName(mPendingName);
-            mPendingName = QString();
-        }
         if (!currentIndex().isValid() && model()) {
             const QModelIndex first = model()->index(0, 0);
             if (first.isValid())

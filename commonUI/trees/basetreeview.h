@@ -47,14 +47,8 @@ public:
 
     bool hasItems() const;
     void selectFirst();
-    bool selectNext();
-    bool selectPrevious();
-    bool editCurrent();
-    bool isAllValid() const;
-    QString firstInvalidReason() const;
 
     // Rows are named by their value-column text.
-    void setPendingName(const QString& name);
     QString currentName() const;
     bool selectName(const QString& name);
 
@@ -85,7 +79,6 @@ protected:
     zel::config::ConfigModel* mModel = nullptr;
     zel::param::ModelSortFilter* mProxy = nullptr;
     QString mFileId;
-    QString mPendingName;
     QString mCurrentName;
 
 private:
@@ -94,7 +87,6 @@ private:
     void restoreExpanded(const QModelIndex& parent, int first, int last);
     void storeExpanded(const QModelIndex& index, bool expanded);
     QModelIndex findName(const QModelIndex& parent, const QString& name) const;
-    QModelIndex firstInvalid(const QModelIndex& parent) const;
 
     // Restoring emits expanded() and collapsed(): those must not write the
     // leaves back (a read-only transaction is open, and the state is the
