@@ -385,8 +385,6 @@ void ModelSortFilter::srcColumnRemoved()
     endRemoveColumns();
 }
 
-void ModelSortFilter::srcChangeNotSupported() {}
-
 void ModelSortFilter::modelDestroyed()
 {
     // The source is half destroyed: touch nothing of it.

@@ -75,7 +75,6 @@ public slots:
     void srcColumnInserted();
     void srcColumnAboutToBeRemoved(QModelIndex srcIndex, int start, int end);
     void srcColumnRemoved();
-    void srcChangeNotSupported();
     void modelDestroyed();
 
 private slots:
