@@ -116,11 +116,6 @@ void BaseTreeView::setParams(const QStringList& panelList)
     selectFirst();
 }
 
-void BaseTreeView::addParams(const QStringList& paths)
-{
-    mProxy->addParams(paths);
-}
-
 void BaseTreeView::setFilterEnabled(bool filtered)
 {
     setModel(filtered ? static_cast<QAbstractItemModel*>(mProxy) : static_cast<QAbstractItemModel*>(mModel));
@@ -146,40 +141,6 @@ void BaseTreeView::editIfEditable(const QModelIndex& index)
 {
     if (model() && model()->flags(index).testFlag(Qt::ItemIsEditable))
         QAbstractItemView::edit(index, QAbstractItemView::AllEditTriggers, nullptr);
-}
-
-QString BaseTreeView::currentName() const
-{
-    const QModelIndex current = currentIndex();
-    const QString text = current.isValid() ? current.sibling(current.row(), 1).data().toString() : QString();
-    return text.isEmpty() ? mCurrentName : text;
-}
-
-QModelIndex BaseTreeView::findName(const QModelIndex& parent, const QString& name) const
-{
-    const QAbstractItemModel* m = model();
-    for (int row = 0; row < m->rowCount(parent); ++row) {
-        const QModelIndex key = m->index(row, 1, parent);
-        if (key.data().toString() == name)
-            return key;
-        const QModelIndex below = findName(m->index(row, 0, parent), name);
-        if (below.isValid())
-            return below;
-    }
-    return QModelIndex();
-}
-
-bool BaseTreeView::selectName(const QString& name)
-{
-    if (!model())
-        return false;
-    const QModelIndex found = findName(QModelIndex(), name);
-    if (!found.isValid())
-        return false;
-    const QModelIndex row = found.sibling(found.row(), 0);
-    setCurrentIndex(row);
-    scrollTo(row, QAbstractItemView::EnsureVisible);
-    return true;
 }
 
 void BaseTreeView::focusInEvent(QFocusEvent* event)
@@ -217,8 +178,6 @@ void BaseTreeView::currentChanged(const QModelIndex& current, const QModelIndex&
 {
     commonui::guardedCall("BaseTreeView::currentChanged", [&] {
         requestHelp(current);
-        if (current.isValid())
-            mCurrentName = current.sibling(current.row(), 1).data().toString();
     });
     QTreeView::currentChanged(current, previous);
 }
