@@ -223,11 +223,6 @@ void File::writeHeaderToPath(const QString& path) const
     container.close(true);
 }
 
-bool File::hasCurrentConfigFileVersion() const
-{
-    return d->storage.value(QStringLiteral("configFileVersion"), 1).toULongLong() > 7;
-}
-
 void File::removeRecordedDevice()
 {
     param::Transaction guard(false);

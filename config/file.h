@@ -104,7 +104,6 @@ public:
     // "config", "layout", "sessionLayout") into an open writable container.
     void writeHeader(Storage* storage) const;
     void writeHeaderToPath(const QString& path) const;
-    bool hasCurrentConfigFileVersion() const;
 
     // Replaces what this object holds with the file at `path`.
     void load(const QString& path, bool readOnly = false);

@@ -176,7 +176,6 @@ public:
     void updateRecentFileActions();
     void updateRecentSessionActions();
 
-    QString currentViewId() const { return mCurrentViewId; }
     const QList<BridgeParamAndAction*>& cursorPropertyBridges() const { return mCursorBridges; }
 
     // The user's layout files changed: every window reloads its layout

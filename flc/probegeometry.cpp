@@ -261,16 +261,6 @@ Point3d ProbeGeometry::pairCurvatureCenter(const ProbeGeometry& other) const
     return curvatureCenter(xMid, yMid);
 }
 
-Point3d ProbeGeometry::pointOnCircleXZ(const Point3d& c, double r, double a, double y)
-{
-    return Point3d(c.x() + r * std::cos(a), y, c.z() + r * std::sin(a));
-}
-
-Point3d ProbeGeometry::pointOnCircleYZ(const Point3d& c, double r, double a, double x)
-{
-    return Point3d(x, c.y() + r * std::cos(a), c.z() + r * std::sin(a));
-}
-
 void ProbeGeometry::translate(const Point3d& t)
 {
     forEachPoint(mOutput, [&](Point3d& p) { p = plus(p, t); });

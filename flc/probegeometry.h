@@ -27,14 +27,6 @@ public:
     // The centre of curvature of this probe's wedge paired with other's.
     zel::datatype::Point3d pairCurvatureCenter(const ProbeGeometry& other) const;
 
-    // The point at angle a on the circle of radius r about c in the x-z
-    // plane, with the given y; and on the circle about c in the y-z plane,
-    // with the given x.
-    static zel::datatype::Point3d pointOnCircleXZ(
-        const zel::datatype::Point3d& c, double r, double a, double y);
-    static zel::datatype::Point3d pointOnCircleYZ(
-        const zel::datatype::Point3d& c, double r, double a, double x);
-
 private:
     void buildElements();
     void applySeat();

@@ -837,11 +837,6 @@ int InspectionBoxVTK::divergenceCoefficient() const
     return d->divergence;
 }
 
-bool InspectionBoxVTK::isGeometryView() const
-{
-    return d->geometryView;
-}
-
 bool InspectionBoxVTK::dimensionsShown() const
 {
     return d->dimensionsShown;
@@ -850,11 +845,6 @@ bool InspectionBoxVTK::dimensionsShown() const
 int InspectionBoxVTK::viewOrientation() const
 {
     return d->orientation;
-}
-
-bool InspectionBoxVTK::isProbeOptionsRequested() const
-{
-    return d->probeOptionsRequested;
 }
 
 int InspectionBoxVTK::partRebuilds() const

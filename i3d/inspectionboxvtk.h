@@ -102,10 +102,8 @@ public:
     bool gatesShown() const;
     int skipCount() const;
     int divergenceCoefficient() const;
-    bool isGeometryView() const;
     bool dimensionsShown() const;
     int viewOrientation() const;
-    bool isProbeOptionsRequested() const;
     int partRebuilds() const;
     int probeRebuilds() const;
 

@@ -48,12 +48,6 @@ public:
     }
     void unregisterWatcher(Param* watcher);
 
-    // The registry operations on this selection's entries.
-    void enableWatchers(bool enable);
-    void forgetInRegistry();
-    void registryRemoveWatcher(Param* watcher);
-    void registryAddWatcher(Param* watcher, const QList<QStringList>& paths);
-
     // --- overrides ---
     bool isShown() const override;
     void notifyDependencyAffected(const Param* dependency) override;

@@ -349,11 +349,6 @@ void Model::insertColumns(const QList<Column*>& columns, int at)
     endInsertColumns();
 }
 
-void Model::insertColumn(Column* column, int at)
-{
-    insertColumns(QList<Column*>{column}, at);
-}
-
 void Model::clearColumns()
 {
     if (mColumns.isEmpty())

@@ -42,8 +42,6 @@ public:
     ~ModelSortFilter() override;
 
     void setSourceModel(QAbstractItemModel* source) override;
-    // Appends top-level entries (no ">" handling).
-    void addParams(const QStringList& paths);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& index) const override;
@@ -75,7 +73,6 @@ public slots:
     void srcColumnInserted();
     void srcColumnAboutToBeRemoved(QModelIndex srcIndex, int start, int end);
     void srcColumnRemoved();
-    void srcChangeNotSupported();
     void modelDestroyed();
 
 private slots:

@@ -22,11 +22,6 @@ void OutputBase::addInput(Param* input)
     mInputWatcher.addDependency(input);
 }
 
-void OutputBase::removeInput(Param* input)
-{
-    mInputWatcher.removeDependency(input);
-}
-
 bool OutputBase::areInputsValid() const
 {
     Transaction guard(true);

@@ -111,7 +111,6 @@ ParamItemDelegate::ParamItemDelegate(QObject* parent, int rowHeight)
 ParamItemDelegate::~ParamItemDelegate()
 {
     endLiveEdit();
-    delete mEditorPalette;
 }
 
 QString ParamItemDelegate::notAvailableText()
@@ -148,12 +147,6 @@ QComboBox* ParamItemDelegate::createComboBox(QWidget* parent) const
 QDoubleSpinBox* ParamItemDelegate::createDoubleSpinBox(QWidget* parent) const
 {
     return new ParamSpinBox(parent);
-}
-
-void ParamItemDelegate::setEditorPalette(QPalette editorPalette)
-{
-    delete mEditorPalette;
-    mEditorPalette = new QPalette(editorPalette);
 }
 
 void ParamItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
@@ -237,11 +230,8 @@ QWidget* ParamItemDelegate::createEditor(QWidget* parent, const QStyleOptionView
     }
     if (standard && index.data(Qt::EditRole).isValid())
         editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (editor) {
-        if (mEditorPalette)
-            editor->setPalette(*mEditorPalette);
+    if (editor)
         mEditIndex = index;
-    }
     return editor;
 }
 

@@ -63,7 +63,6 @@ signals:
     void editRefused(const QModelIndex& index, const QString& reason);
 
 public slots:
-    void setEditorPalette(QPalette editorPalette);
     void scheduleLiveUpdate();
     void liveUpdate();
     virtual void notifyEditorClosing(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
@@ -95,7 +94,6 @@ private:
     mutable QVariant mValueBeforeEdit;
     mutable QPointer<Param> mHeldUndoBranch;
     mutable bool mTyping = false;
-    QPalette* mEditorPalette = nullptr;
     QIcon mInvalidIcon;
     int mRowHeight;
     bool mInvalidReadingsAsDashes = false;

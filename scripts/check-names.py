@@ -18,6 +18,11 @@ A code is compared through its enum (`ExtractorType`), never with a bare
 number, and a switch on it takes its cases by enum: CODES below lists the
 expressions that hold a code, by name, and the enum that names their values.
 
+A guarded call (`logExceptions("Class::function", ...)`, `guardedCall`)
+names the function it runs in, so that a logged failure says where it was
+caught: a label that names another function (the one it calls, a sibling, a
+function the code has left) fails.
+
 Names that users or documents choose (a layout or report document names its
 leaves by path) are data: scripts/check-names.allow lists them, one
 "<file>:<name> <reason>" a line, and an entry that no longer matches fails.
@@ -104,6 +109,29 @@ def strip_comments(text):
 
 def line_of(text, pos):
     return text.count("\n", 0, pos) + 1
+
+
+# A function definition starts at the beginning of a line (the house format):
+# its qualified name before the opening bracket of its parameters.
+DEFINITION = re.compile(r"^(?![\s#])(?:template\s*<[^>]*>\s*)?(?:[\w:<>,*&~ ]+?[\s*&])?"
+                        r"((?:\w+(?:<[^<>]*>)?::)+~?\w+|\w+)\s*\(", re.M)
+GUARDED = re.compile(r"\b(?:logExceptions|guardedCall)\s*\(\s*(?:QStringLiteral\s*\(|QLatin1String\s*\()?\s*"
+                     r"\"((?:\w+::)+~?\w+)\"")
+
+
+def misnamed_guards(text):
+    """The labels of guarded calls that name another function than the one
+    they are in: (position, label, function)."""
+    defs = [(m.start(), re.sub(r"<[^<>]*>", "", m.group(1))) for m in DEFINITION.finditer(text)
+            if m.group(1) not in ("if", "for", "while", "switch", "return")]
+    found = []
+    for m in GUARDED.finditer(text):
+        inside = [name for start, name in defs if start < m.start()]
+        if not inside:
+            continue
+        if inside[-1].split("::")[-2:] != m.group(1).split("::")[-2:]:
+            found.append((m.start(), m.group(1), inside[-1]))
+    return found
 
 
 def main():
@@ -431,17 +459,26 @@ def main():
                 faults.append(f"{s}:{line_of(text, m.start())}: an exception's severity given as the "
                               f"number {text[commas[0] + 1:i - 1].strip()}: use {SEVERITIES}")
 
+    # Every guarded call names the function it runs in.
+    guarded = 0
+    for s, text in texts.items():
+        guarded += len(GUARDED.findall(text))
+        for pos, label, function in misnamed_guards(text):
+            faults.append(f"{s}:{line_of(text, pos)}: the guarded call labelled \"{label}\" runs in "
+                          f"{function}: name that function")
+
     for key, used in allowed.items():
         if not used:
             faults.append(f"{allow_path}: {key} is allowed but no look-up uses it any more: strike it")
     if faults:
         print("\n".join(sorted(set(faults))))
-        print("check-names: parameters by quoted name or codes by bare number above config; "
-              "reach them through their accessors and enums", file=sys.stderr)
+        print("check-names: parameters by quoted name or codes by bare number above config, or a "
+              "guarded call labelled with another function; reach them through their accessors and "
+              "enums, and label a call with its own function", file=sys.stderr)
         return 1
     print(f"check-names: {sum(1 for s in texts if any(s.startswith(f + '/') for f in upper))} sources "
-          f"above config reach parameters by accessor and codes by enum, and {len(texts)} library "
-          f"sources give severities by enum")
+          f"above config reach parameters by accessor and codes by enum, {len(texts)} library "
+          f"sources give severities by enum and {guarded} guarded calls name the function they run in")
     return 0
 
 

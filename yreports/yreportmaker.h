@@ -227,7 +227,6 @@ public:
     bool drawGroupedTable(const QList<ReportColumn>& columns, int width, int& height, int x, int& y, bool centred,
                           bool titleRow, bool groupRow);
 
-    const QStringList& scanNames() const { return mScanNames; }
     const QStringList& probeNames() const { return mProbeNames; }
     bool hasPhasedArray() const { return mHasPhasedArray; }
     bool hasConventional() const { return mHasConventional; }

@@ -39,24 +39,12 @@ public:
     // current row and its scroll position: an edit or a collapse that asks
     // for the same menu again must not send the user back to the top.
     void setParams(const QStringList& panelList);
-    // Adds each path as one more top-level row.
-    void addParams(const QStringList& paths);
     // Shows the path filter (true) or the whole source model (false).
     void setFilterEnabled(bool filtered);
     void setFiltered(bool filtered) { setFilterEnabled(filtered); }
 
     bool hasItems() const;
     void selectFirst();
-    bool selectNext();
-    bool selectPrevious();
-    bool editCurrent();
-    bool isAllValid() const;
-    QString firstInvalidReason() const;
-
-    // Rows are named by their value-column text.
-    void setPendingName(const QString& name);
-    QString currentName() const;
-    bool selectName(const QString& name);
 
     zel::config::ConfigModel* sourceModel() const { return mModel; }
     zel::param::ModelSortFilter* proxyModel() const { return mProxy; }
@@ -85,16 +73,12 @@ protected:
     zel::config::ConfigModel* mModel = nullptr;
     zel::param::ModelSortFilter* mProxy = nullptr;
     QString mFileId;
-    QString mPendingName;
-    QString mCurrentName;
 
 private:
     // Expands or collapses the heading rows first..last under parent from
     // their category leaves.
     void restoreExpanded(const QModelIndex& parent, int first, int last);
     void storeExpanded(const QModelIndex& index, bool expanded);
-    QModelIndex findName(const QModelIndex& parent, const QString& name) const;
-    QModelIndex firstInvalid(const QModelIndex& parent) const;
 
     // Restoring emits expanded() and collapsed(): those must not write the
     // leaves back (a read-only transaction is open, and the state is the

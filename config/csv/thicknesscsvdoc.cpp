@@ -49,11 +49,6 @@ void ThicknessCSVDoc::setBeamWindowReader(BeamWindowReader reader)
     sBeamWindowReader = reader;
 }
 
-ThicknessCSVDoc::BeamWindowReader ThicknessCSVDoc::beamWindowReader()
-{
-    return sBeamWindowReader;
-}
-
 ThicknessCSVDoc::ThicknessCSVDoc(
     QWidget* parent, const datasource::SliceList& slices, const double& first, const double& second)
     : CSVDoc(parent)

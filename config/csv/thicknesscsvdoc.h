@@ -31,7 +31,6 @@ public:
     // start; a test puts a stand-in in its place.
     using BeamWindowReader = bool (*)(const param::Param& interExitPointList, QVector<BeamWindow>& windows);
     static void setBeamWindowReader(BeamWindowReader reader);
-    static BeamWindowReader beamWindowReader();
 
     // The two numbers of the calling view are kept and not used.
     ThicknessCSVDoc(

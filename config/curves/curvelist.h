@@ -119,7 +119,6 @@ public:
     quint32 focalLawQty() const { return mSettings->focalLawQty; }
     quint32 sampleQty() const { return mSettings->sampleQty; }
     bool isSplit() const { return mSettings->split; }
-    bool isInterpolated() const { return mSettings->interpolation; }
     // Sample of a path and path of a sample under the list's settings; a
     // range that converts nothing gives sample 0.
     int sampleOfPath(double path) const;
@@ -133,7 +132,6 @@ public:
     void refreshInterpolatedPoint(int focalLaw, int pointIndex);
     void clearCurves();
     void deleteAllCurves();
-    void setRealCurvePoints(const QHash<int, Points>& points);
     void setCurveObj(int focalLaw, Entry* entry);
     void setInterpolation(bool on);
     void setSplit(bool on);

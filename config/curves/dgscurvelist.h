@@ -25,8 +25,6 @@ public:
     void notifyDependencyAffected(const Param* dependency) override;
     bool isLinear() const override { return false; }
 
-    double registrationLevel() const { return mRegistrationLevel; }
-
     ZEL_PARAM_CLASS_IDENTITY
 
 private:

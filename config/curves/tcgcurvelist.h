@@ -28,9 +28,6 @@ public:
     // device or a usable limit.
     double maximumSlope() const;
 
-    bool isConstantMode() const { return mConstantMode; }
-    double lastSlope() const { return mLastSlope; }
-
     ZEL_PARAM_CLASS_IDENTITY
 
 private:

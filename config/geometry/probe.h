@@ -108,7 +108,6 @@ public:
     // The calculator's description of this probe; false, leaving `record`
     // untouched, while a geometry leaf is invalid.
     virtual bool fillFlcProbe(flc::ProbeInput& record) const;
-    bool isXmlVersion(unsigned version) const { return version == xmlVersion(); }
     // The placement chain of the probe's frame: its seat on the wedge, the
     // wedge, the wedge position and the encoders.
     param::TransformStack transform(const param::Transform* reference) const override;

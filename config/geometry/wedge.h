@@ -111,7 +111,6 @@ public:
     // written so far kept, when a source leaf is invalid.
     virtual bool fillFlcRecord(flc::WedgeInput& record) const;
     bool fillFlcWedge(flc::WedgeInput& record) const { return fillFlcRecord(record); }
-    bool isXmlVersion(unsigned version) const { return version == xmlVersion(); }
 
     // The three values that Snell's law ties: the part velocity of the
     // current wave mode, and the stored wedge velocity.

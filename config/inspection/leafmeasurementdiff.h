@@ -45,8 +45,6 @@ public:
     // 0 once an input is gone, whatever was computed before.
     T value() const override;
 
-    param::Leaf* firstInput() const { return mFirst.data(); }
-
     static const QString& staticClassName();
     static const QString& staticClassTag();
 

@@ -158,7 +158,6 @@ class Scan::DACToleranceItem::Tol : public param::LeafInput<datatype::RelativePe
 {
 public:
     Tol(DACToleranceItem* item, const QString& name, int index);
-    int itemIndex() const { return mIndex; }
     // The preset level of the sub-curve at an index: -6, -3 and -12 dB.
     static double presetForIndex(int index);
 

@@ -181,7 +181,6 @@ class Scan::DGSToleranceItem::Tol : public param::LeafInput<datatype::RelativePe
 {
 public:
     Tol(DGSToleranceItem* item, const QString& name, int index);
-    int itemIndex() const { return mIndex; }
 
     void notifyDependencyAffected(const Param* dependency) override;
     bool isApplicable(const Param* child = nullptr) const override;

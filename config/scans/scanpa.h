@@ -367,7 +367,6 @@ public:
     QList<int> referenceSampleIndices(double reference) const;
     QList<int> referenceSampleIndices(double reference, const Points& points) const;
     double maxReferenceDeviation(const Points& points) const;
-    bool isWithinTolerance(const Points& points) const;
     double maxAmplitudeDeviation(const Points& points) const;
     double maxAmplitudeDeviation(const Points& points, unsigned first, unsigned count) const;
     bool isAmplitudeWithinTolerance(const Points& points) const;

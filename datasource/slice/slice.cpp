@@ -163,14 +163,6 @@ void Slice::truncate(quint32 count)
     }
 }
 
-void Slice::setPositions(qint32 scanPosition, qint32 indexPosition)
-{
-    if (SliceData* b = body()) {
-        b->scanPosition = scanPosition;
-        b->indexPosition = indexPosition;
-    }
-}
-
 void Slice::setPeakIndex(quint32 i, qint32 value)
 {
     if (SliceData* b = body())
@@ -215,12 +207,6 @@ void Slice::setPeakIndices(const QVector<qint32>& values)
 {
     if (SliceData* b = body())
         b->peakIndices = values;
-}
-
-void Slice::setPeakPositions(const QVector<QPair<qint32, qint32>>& values)
-{
-    if (SliceData* b = body())
-        b->peakPositions = values;
 }
 
 void Slice::setFirstGateIndices(const QVector<qint32>& values)

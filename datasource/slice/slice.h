@@ -86,7 +86,6 @@ public:
     void ownSamples();
     // Shows only the first count samples; the buffer stays alive.
     void truncate(quint32 count);
-    void setPositions(qint32 scanPosition, qint32 indexPosition);
 
     // Element setters: a vector still empty is first sized to sampleQty
     // zeros; an element outside the vector is ignored.
@@ -101,7 +100,6 @@ public:
     void setSecondGateIndex(quint32 i, qint32 value);
 
     void setPeakIndices(const QVector<qint32>& values);
-    void setPeakPositions(const QVector<QPair<qint32, qint32>>& values);
     void setFirstGateIndices(const QVector<qint32>& values);
     void setSecondGateIndices(const QVector<qint32>& values);
     void setAuxIndices(const QVector<qint32>& values);

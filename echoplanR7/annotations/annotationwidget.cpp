@@ -163,9 +163,3 @@ void AnnotationWidget::exportAnnotCSV()
 {
     exportAnnotCSV(QString());
 }
-
-void AnnotationWidget::showPrefs()
-{
-    if (EchoplanMainWindow* window = EchoplanMainWindow::mainWindowOf(this))
-        window->slotShowAnnotationPreferenceDialog();
-}

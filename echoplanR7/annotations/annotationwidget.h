@@ -28,7 +28,6 @@ public slots:
     void deleteCursor();
     void exportAnnotCSV(QString filename);
     void exportAnnotCSV();
-    void showPrefs();
 
 private:
     // The 2D view that shows the owner view of the window file's annotation

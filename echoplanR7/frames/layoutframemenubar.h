@@ -21,7 +21,6 @@ public:
     bool isHighlighted() const { return mHighlighted; }
     void enableCloseButton();
 
-    QPushButton* maximizeButton() const { return mMaximizeButton; }
     QPushButton* closeButton() const { return mCloseButton; }
 
 signals:

@@ -64,7 +64,6 @@ signals:
     void updateSliderColorRequest(int index);
 
 public slots:
-    void setSliderColor(int index, QColor col);
     void needtoUpdateRamp();
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

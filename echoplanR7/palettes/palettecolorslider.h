@@ -23,8 +23,6 @@ public:
     const PopupValue& label() const { return mLabel; }
 
 public slots:
-    void showValue();
-    void hideValue();
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -73,9 +73,7 @@ public:
     ScanVTK* scan(int i) const;
     int scanCount() const;
     ScanWindowVTK* scanWindow(int i) const;
-    FocusPointVTK* scanFocusPoint(int i) const;
     FocalLawsVTK* scanFocalLaws(int i) const;
-    NearFieldWindowVTK* scanNearFieldWindow(int i) const;
     GateVTK* scanGate(int i) const;
     bool isScanShown(int i) const;
     bool isScanTransmitter(int i) const;
@@ -107,7 +105,6 @@ public:
     void setCurrentLaw(int law);
     void setDivergenceCoefficient(const int& index);
     QList<int> scanIndexes(const QString& scanName) const;
-    int firstShownScanIndex() const;
 
     // The encoder yaw the path and the reference sphere carry.
     double lastYaw() const;

@@ -144,8 +144,6 @@ public slots:
     void slotRecalculateVB();
     void slotRecalculateFocalLaws();
     void slotRecalculateDivergenceBeamLvl0();
-    void slotRecalculateDivergenceBeamLvl1();
-    void slotRecalculateDivergenceBeamLvl2();
 
 private:
     void connectToScan(const QString& scanName, const QString& probeName, const QString& fileName);

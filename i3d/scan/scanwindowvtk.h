@@ -30,7 +30,6 @@ public:
     virtual void conventionalRays(QVector<ReboundRay>& rays);
     virtual void twoProbeRays(QVector<ReboundRay>& rays);
 
-    vtkPoints* surfacePoints() const { return mSurfacePoints; }
     vtkCellArray* surfacePolygons() const { return mSurfacePolygons; }
 
 protected:

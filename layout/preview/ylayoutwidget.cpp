@@ -67,11 +67,6 @@ void YLayoutWidget::setLayoutDoc(const YLayoutDoc& doc, const zel::config::Confi
     update();
 }
 
-YLayoutDoc YLayoutWidget::layoutDoc() const
-{
-    return mLayoutDoc;
-}
-
 void YLayoutWidget::setShowLabels(bool show)
 {
     mShowLabels = show;

@@ -42,8 +42,6 @@ public:
     // Shows another file, or none for null.
     void setFile(zel::config::File* file);
     zel::config::File* file() const;
-    // Replaces the page by one picture.
-    void showPicture(const QString& imagePath);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -35,7 +35,6 @@ public:
     virtual ChildSheet* createChildSheet(QWidget* parent, int uuid, LayoutItem* content);
     virtual LayoutItem* createEmptyItem();
     virtual void connectContent();
-    virtual void disconnectContent();
 
     bool isLeaf() const { return mIsLeaf; }
     int uuid() const { return mUuid; }

@@ -148,7 +148,6 @@ public:
     // Stops journalling; with removeFile the journal is deleted (after the
     // final flush has succeeded, it is no longer needed).
     void endJournal(bool removeFile);
-    bool hasJournal() const;
     // Frame records on disk, and those not yet handed to a checkpoint.
     quint64 journalledRecords() const;
     int pendingJournalRecords() const;

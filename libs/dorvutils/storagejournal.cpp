@@ -270,12 +270,6 @@ void Storage::endJournal(bool removeFile)
     mJournal.reset();
 }
 
-bool Storage::hasJournal() const
-{
-    std::lock_guard<std::recursive_mutex> lock(mMutex);
-    return bool(mJournal);
-}
-
 quint64 Storage::journalledRecords() const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);

@@ -3,7 +3,8 @@
 # above it, a look-up of a parameter by its quoted name through each kind of
 # helper, by a name built from a literal or held in a variable or table, and
 # a code compared with, ordered against or switched on a bare number, and an
-# exception's severity given as a number, and checks that
+# exception's severity given as a number, and a guarded call labelled with
+# another function than the one it runs in, and checks that
 # scripts/check-names.py refuses each; the clean tree, the same look-ups
 # below config, a name that no parameter has, a name from elsewhere, a new
 # child named on creation and a code through its enum pass; an allowed name passes, and an
@@ -139,6 +140,17 @@ expect pass "a code shifted" 'bits = extractorType << 2;'
 expect fail "a severity given as a number" 'throw zel::Exception(QStringLiteral("bad"), 4);'
 expect fail "a severity given as a number below config" 'throw Exception(QStringLiteral("bad"), 3);' config/scans/scan.cpp
 expect pass "a severity given by its enum" 'throw zel::Exception(QStringLiteral("bad"), zel::Exception::SeverityMissing);'
+
+expect fail "a guarded call labelled with another function" \
+    $'}\nvoid View::write()\n{\n    zel::logger::logExceptions(QStringLiteral("View::read"), [] {});'
+expect fail "the same label on the next line" \
+    $'}\nvoid View::write()\n{\n    logExceptions(\n        QStringLiteral("View::read"), [] {});'
+expect fail "a guarded call of commonUI labelled with another function" \
+    $'}\nvoid View::write()\n{\n    commonui::guardedCall("View::read", [] {});'
+expect fail "a label of another class" \
+    $'}\nvoid View::write()\n{\n    zel::logger::logExceptions(QStringLiteral("Model::write"), [] {});'
+expect pass "a guarded call labelled with its own function, in a lambda of it" \
+    $'}\nvoid View::write()\n{\n    run([] { zel::logger::logExceptions(QStringLiteral("zel::View::write"), [] {}); });'
 
 expect pass "an allowed name" '(*s)["index"];' views/class/view.cpp \
     'views/class/view.cpp:index a layout document names the leaf'

@@ -213,10 +213,11 @@ QMenu* PaletteRuler::createContextMenu(QWidget* parent)
         const QByteArray signature = QByteArray(slot) + "()";
         action->setEnabled(window && window->metaObject()->indexOfSlot(signature.constData()) >= 0);
         connect(action, &QAction::triggered, this, [window, slot] {
-            zel::logger::logExceptions(QStringLiteral("PaletteRuler::") + QLatin1String(slot), [&] {
-                if (window)
-                    QMetaObject::invokeMethod(window.data(), slot, Qt::DirectConnection);
-            });
+            zel::logger::logExceptions(
+                QStringLiteral("PaletteRuler::createContextMenu: ") + QLatin1String(slot), [&] {
+                    if (window)
+                        QMetaObject::invokeMethod(window.data(), slot, Qt::DirectConnection);
+                });
         });
     };
     addWindowEntry(":/icons/22x22/Display/display_paletteEditor.png", tr("&Palette Editor"), "slotShowPalettesDialog");

@@ -124,7 +124,8 @@ void YEncodedBeamView::beforeRenderSlices(const zel::datasource::SliceList&)
 void YEncodedBeamView::refreshCursorsQueued()
 {
     mCursorRefreshPending.store(false);
-    zel::logger::logExceptions(QStringLiteral("%1::refreshCursors").arg(QLatin1String(metaObject()->className())),
+    zel::logger::logExceptions(
+        QStringLiteral("%1::refreshCursorsQueued").arg(QLatin1String(metaObject()->className())),
         [&] { cursorManager().refreshCursors(); });
     mCursorRefreshes.fetch_add(1);
 }
