@@ -522,9 +522,7 @@ TEST_F(TranslatedScreensTest, PanelNamesOfARecordingShowWholeInEveryLanguage)
         auto* dock = new YInstrumentToolbar(fileId, window, QStringLiteral("YInstrumentToolbar"));
         window->addDockWidget(Qt::LeftDockWidgetArea, dock);
         window->propertiesDock()->slotViewChanged(fileId, viewId);
-        window->resize(1280, 900);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(panelnames::showAtSize(window, QSize(1280, 900)));
         auto check = [&](ParamTreeView* tree, const QString& where) {
             tree->expandAll();
             for (int i = 0; i < 3; ++i)
@@ -626,7 +624,7 @@ TEST_F(TranslatedScreensTest, GrabsForALook)
         };
         auto* windows = EchoplanMainWindowContainer::instance();
         EchoplanMainWindow* window = windows->createMainWindow(QString());
-        window->resize(1280, 900);
+        ASSERT_TRUE(panelnames::showAtSize(window, QSize(1280, 900)));
         save(window, "main");
         window->setSaveQuestionAsked(true);
         windows->closeMainWindow(window, true);
