@@ -7,14 +7,18 @@
 #include "paramsys/paramitemdelegate.h"
 
 #include <QAbstractItemModel>
+#include <QMainWindow>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTextItem>
 #include <QTransform>
+#include <QTreeView>
 #include <QWidget>
 
 #include <climits>
@@ -192,6 +196,23 @@ inline QStringList cutNames(ParamTreeView& tree)
 inline QStringList cutChoices(ParamTreeView& tree)
 {
     return cutTexts(tree, 1, [](const QModelIndex& index) { return zel::param::ParamItemDelegate::shownChoice(index); });
+}
+
+// Shows a main window at `size`, as the docks' default widths are measured.
+// A window that opened maximized is made normal first: on the offscreen
+// screen (800 x 600) maximized is narrower than any screen the program is
+// used on, and the docks would share 800 pixels rather than take their
+// widths. A branch opening slides its rows in and paints none below it
+// until it ends: the trees open at once, so that a check reads what a panel
+// shows when still.
+inline bool showAtSize(QMainWindow* window, const QSize& size)
+{
+    window->showNormal();
+    window->resize(size);
+    for (QTreeView* tree : window->findChildren<QTreeView*>())
+        tree->setAnimated(false);
+    window->show();
+    return QTest::qWaitForWindowExposed(window) && window->size() == size;
 }
 
 // The trees of a widget, itself included.

@@ -501,9 +501,9 @@ TEST_F(TranslatedScreensTest, ThePropertiesTabsShowWholeInGerman)
 }
 
 // The names of a recorded file's instrument panel and of an S-scan's
-// Properties dock show whole at the widths a window gives the docks at
-// first, in every offered language.
-TEST_F(TranslatedScreensTest, PanelNamesOfARecordingShowWholeInEveryLanguage)
+// Properties dock, and the choices their value cells show, show whole at
+// the widths a window gives the docks at first, in every offered language.
+TEST_F(TranslatedScreensTest, PanelTextsOfARecordingShowWholeInEveryLanguage)
 {
     std::unique_ptr<LayoutContainerViewData2D> sscan(container(0));
     ASSERT_TRUE(sscan->view());
@@ -522,9 +522,7 @@ TEST_F(TranslatedScreensTest, PanelNamesOfARecordingShowWholeInEveryLanguage)
         auto* dock = new YInstrumentToolbar(fileId, window, QStringLiteral("YInstrumentToolbar"));
         window->addDockWidget(Qt::LeftDockWidgetArea, dock);
         window->propertiesDock()->slotViewChanged(fileId, viewId);
-        window->resize(1280, 900);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(panelnames::showAtSize(window, QSize(1280, 900)));
         auto check = [&](ParamTreeView* tree, const QString& where) {
             tree->expandAll();
             for (int i = 0; i < 3; ++i)
@@ -532,6 +530,10 @@ TEST_F(TranslatedScreensTest, PanelNamesOfARecordingShowWholeInEveryLanguage)
             const QStringList cut = panelnames::cutNames(*tree);
             EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << ", " << tree->width() << " px wide:\n"
                                        << cut.join(QLatin1Char('\n')).toStdString();
+            const QStringList cutValues = panelnames::cutChoices(*tree);
+            EXPECT_TRUE(cutValues.isEmpty())
+                << where.toStdString() << ", values " << tree->columnWidth(1) << " px wide:\n"
+                << cutValues.join(QLatin1Char('\n')).toStdString();
             if (tree->model()->rowCount() > 0)
                 reached << where;
         };
@@ -626,7 +628,7 @@ TEST_F(TranslatedScreensTest, GrabsForALook)
         };
         auto* windows = EchoplanMainWindowContainer::instance();
         EchoplanMainWindow* window = windows->createMainWindow(QString());
-        window->resize(1280, 900);
+        ASSERT_TRUE(panelnames::showAtSize(window, QSize(1280, 900)));
         save(window, "main");
         window->setSaveQuestionAsked(true);
         windows->closeMainWindow(window, true);

@@ -627,9 +627,7 @@ TEST_P(PanelNames, ShowWholeAtThePanelsDefaultWidth)
         }
         EchoplanMainWindow* window = newWindow();
         window->attachFile(id);
-        window->resize(1280, 900);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(panelnames::showAtSize(window, QSize(1280, 900)));
         auto* panel = qobject_cast<QToolBox*>(window->instrumentDock()->widget());
         ASSERT_NE(panel, nullptr);
         settle();
