@@ -126,8 +126,6 @@ public:
     void setScrollingMode(int value);
     void setEncodedScrollingMode(int value);
     void setDepthPathMode(int value);
-    zel::cursor::Axis horizontalPositionAxis() const;
-    zel::cursor::Axis verticalPositionAxis() const;
     int axisUnit(const zel::cursor::Axis& axis) const;
     void notify(unsigned code);
     QString title() const;
@@ -276,8 +274,6 @@ public:
     {
         return mData.orientation() == zel::enums::viewoptions::Orientation::VerticalBottom;
     }
-    virtual bool verticalShowsFrames() const;
-    virtual bool horizontalShowsFrames() const;
     virtual int horizontalUnit() const { return axisUnit(horizontalAxis()); }
     virtual int verticalUnit() const { return axisUnit(verticalAxis()); }
     zel::cursor::Axis horizontalAxis() const override;
