@@ -132,8 +132,8 @@ public:
     void clearBuffers() override {}
     void allocateExtendedProperties() override
     {
-        delete mData.kindProperties();
-        mData.setKindProperties(new AScanViewProperties);
+        delete renderData().kindProperties();
+        renderRecord().setKindProperties(new AScanViewProperties);
     }
 
 private:

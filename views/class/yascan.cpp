@@ -56,9 +56,9 @@ YAScan::YAScan(const QString& fileName, const QString& scanName, const QString& 
     qRegisterMetaType<QVector<short>>();
     qRegisterMetaType<QVector<short>*>();
     allocateExtendedProperties();
-    mSizing.setKind(YViewSizing::Kind::SampleByBeam);
+    sizing().setKind(YViewSizing::Kind::SampleByBeam);
     // A free-hand cursor on the A-scan is a gate.
-    mCursors.setFreeHandMakesGate(true);
+    cursors().setFreeHandMakesGate(true);
 }
 
 YAScan::~YAScan()
@@ -76,8 +76,8 @@ QList<zel::datasource::StepCreator*> YAScan::steps()
 
 void YAScan::allocateExtendedProperties()
 {
-    delete mData.kindProperties();
-    mData.setKindProperties(new AScanViewProperties);
+    delete renderData().kindProperties();
+    renderRecord().setKindProperties(new AScanViewProperties);
 }
 
 QList<ViewPositionAxis> YAScan::positionAxes() const
@@ -88,27 +88,27 @@ QList<ViewPositionAxis> YAScan::positionAxes() const
 
 void YAScan::computeLimits()
 {
-    CalculateRatioAScan(scanData(), mData);
+    CalculateRatioAScan(scanData(), renderRecord());
 }
 
 void YAScan::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     // Every 16-bit value has its row; every sample of a slice its column.
-    mData.setAxisPixelMap(QVector<int>(65536, 0));
-    mData.setPixelSampleMap(QVector<int>(qMax(0, scanData().samplesPerBeam()), 0));
-    BuildPixelMapForAScan(scanData(), mData);
+    renderRecord().setAxisPixelMap(QVector<int>(65536, 0));
+    renderRecord().setPixelSampleMap(QVector<int>(qMax(0, scanData().samplesPerBeam()), 0));
+    BuildPixelMapForAScan(scanData(), renderRecord());
 }
 
 void YAScan::horizontalRange(float& first, float& second, bool absolute)
 {
     try {
         if (isHorizontalOrientation())
-            ConvertPixelRangeForAScan(scanData(), mData, first, second, absolute);
+            ConvertPixelRangeForAScan(scanData(), renderRecord(), first, second, absolute);
         else if (isVerticalOrientation())
-            FindVLimitsForAScan(scanData(), mData, first, second);
+            FindVLimitsForAScan(scanData(), renderRecord(), first, second);
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(mViewName, e.message()));
+        zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(viewName(), e.message()));
     }
 }
 
@@ -116,11 +116,11 @@ void YAScan::verticalRange(float& first, float& second, bool absolute)
 {
     try {
         if (isHorizontalOrientation())
-            FindVLimitsForAScan(scanData(), mData, first, second);
+            FindVLimitsForAScan(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            ConvertPixelRangeForAScan(scanData(), mData, first, second, absolute);
+            ConvertPixelRangeForAScan(scanData(), renderRecord(), first, second, absolute);
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(mViewName, e.message()));
+        zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(viewName(), e.message()));
     }
 }
 
@@ -128,17 +128,17 @@ void YAScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y, bool
 {
     if (!pos)
         return;
-    FindXYForAScan(cursorPosValues(*pos), scanData(), mData, x, y, absolute);
+    FindXYForAScan(cursorPosValues(*pos), scanData(), renderRecord(), x, y, absolute);
     mirrorPoint(x, y);
 }
 
 void YAScan::dataPointToPixel(ViewDataPoint& point, bool absolute)
 {
-    const auto* p = mData.properties<AScanViewProperties>();
+    const auto* p = renderData().properties<AScanViewProperties>();
     // The process always adds the shift: take it out first.
     if (absolute && p)
         point.sample -= p->interfaceSample;
-    FindXYFromDataPointForAScan(scanData(), mData, point);
+    FindXYFromDataPointForAScan(scanData(), renderRecord(), point);
     if (absolute && p)
         point.sample += p->interfaceSample;
     mirrorPoint(point.x, point.y);
@@ -174,14 +174,14 @@ void YAScan::appendDrawStages(QList<RenderStage>& stages)
 void YAScan::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
-        mData.setCurveStage(&drawAScan);
+        renderRecord().setCurveStage(&drawAScan);
     stages.append(&drawEnvelopeCurves);
 }
 
 void YAScan::appendReferenceDrawStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() == 1)
-        mData.setReferenceStage(&drawAScan);
+        renderRecord().setReferenceStage(&drawAScan);
     stages.append(&drawReferenceAScan);
 }
 
@@ -189,14 +189,14 @@ void YAScan::envelopeStages()
 {
     DatafeedMutexLocker lock(this);
     const int n = qMax(0, scanData().samplesPerBeam());
-    mData.setEnvelope(QVector<qint16>(n, 0),
-        scanData().rectification() == 0 ? QVector<qint16>(n, 255) : mData.envelopeMin());
+    renderRecord().setEnvelope(QVector<qint16>(n, 0),
+        scanData().rectification() == 0 ? QVector<qint16>(n, 255) : renderData().envelopeMin());
 }
 
 void YAScan::referenceStages()
 {
     DatafeedMutexLocker lock(this);
-    mData.setReference(QVector<qint16>(qMax(0, scanData().samplesPerBeam()), 0));
+    renderRecord().setReference(QVector<qint16>(qMax(0, scanData().samplesPerBeam()), 0));
 }
 
 QVector<int> YAScan::skipLinePixels(double first, double last, int extent, bool mirrored, double legLength, int skips)
@@ -224,9 +224,9 @@ QVector<int> YAScan::skipLinePixels(double first, double last, int extent, bool 
 void YAScan::drawPartOverlay(QPainter* painter)
 {
     try {
-        if (!painter || !mData.drawer() || !mData.drawer()->image)
+        if (!painter || !renderData().drawer() || !renderData().drawer()->image)
             return;
-        const int orientation = mData.orientation();
+        const int orientation = renderData().orientation();
         if (!zel::enums::viewoptions::isKnownOrientation(orientation))
             return;
         double thickness = 0.0, angle = 0.0;
@@ -239,7 +239,7 @@ void YAScan::drawPartOverlay(QPainter* painter)
                 angle = pos->angle()->value().value();
         }
         const double leg = thickness / std::cos(float(angle * 0.017453292519943295));
-        const QImage& image = *mData.drawer()->image;
+        const QImage& image = *renderData().drawer()->image;
         float first = 0.0f, last = 0.0f;
         const bool horizontal = zel::enums::viewoptions::isHorizontal(orientation);
         if (horizontal)
@@ -260,7 +260,7 @@ void YAScan::drawPartOverlay(QPainter* painter)
         painter->restore();
     } catch (...) {
         zel::reportCaught([&](const QString& message) {
-            zel::logger::error(QStringLiteral("%1: no skip lines: %2").arg(mViewName, message));
+            zel::logger::error(QStringLiteral("%1: no skip lines: %2").arg(viewName(), message));
         });
     }
 }
@@ -301,7 +301,7 @@ void YAScan::readInterfaceSettings()
             read.threshold = qint16(qRound(s->ift().iftGateThreshold()->variantValue().toDouble() * 32752 * 0.005));
         }
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("%1: no interface gate: %2").arg(mViewName, e.message()));
+        zel::logger::error(QStringLiteral("%1: no interface gate: %2").arg(viewName(), e.message()));
     }
     DatafeedMutexLocker lock(this);
     mInterface = read;
@@ -309,11 +309,11 @@ void YAScan::readInterfaceSettings()
 
 void YAScan::beforeRenderSlices(const zel::datasource::SliceList& list)
 {
-    auto* p = mData.properties<AScanViewProperties>();
+    auto* p = renderData().properties<AScanViewProperties>();
     if (!p)
         return;
     const int n = scanData().samplesPerBeam();
-    const int remembered = mData.lastSample();
+    const int remembered = renderData().lastSample();
     int last = remembered;
     const zel::datasource::Slice* slice = list.slices.isEmpty() ? nullptr : &list.slices.first();
     const qint16* samples = slice ? slice->samples() : nullptr;
@@ -332,7 +332,7 @@ void YAScan::beforeRenderSlices(const zel::datasource::SliceList& list)
         p->interfaceSample = 0;
     }
     if (last != remembered) {
-        mData.setSampleRange(mData.firstSample(), last);
+        renderRecord().setSampleRange(renderData().firstSample(), last);
         computeLimits();
         clearBuffers();
     }
@@ -352,7 +352,7 @@ void YAScan::postInterfaceMoved()
             } catch (...) {
                 zel::reportCaught([&](const QString& message) {
                     zel::logger::error(
-                        QStringLiteral("%1: cursors not re-placed: %2").arg(mViewName, message));
+                        QStringLiteral("%1: cursors not re-placed: %2").arg(viewName(), message));
                 });
             }
         },
@@ -388,7 +388,7 @@ void YAScan::updateParamSysCritical()
     try {
         DatafeedMutexLocker lock(this);
         YView::updateParamSysCritical();
-        mResizePending.store(true);
+        setResizePending();
         notify(0);
     } catch (...) {
         zel::reportCaught([&](const QString& message) {
@@ -417,7 +417,7 @@ void YAScan::updateParamSysMeasure()
     if (!addInterface) {
         {
             DatafeedMutexLocker lock(this);
-            if (auto* p = mData.properties<AScanViewProperties>())
+            if (auto* p = renderData().properties<AScanViewProperties>())
                 p->interfaceSample = 0;
         }
         notify(0);
@@ -506,7 +506,7 @@ void YAScan::getRefAScanData(QVector<signed short>* data)
         if (storage.isOpen() && frameId >= 0)
             stored = storage.frame(quint64(frameId));
     } catch (const zel::Exception& e) {
-        zel::logger::debug(QStringLiteral("%1: frame %2 not read: %3").arg(mViewName).arg(frameId).arg(e.message()));
+        zel::logger::debug(QStringLiteral("%1: frame %2 not read: %3").arg(viewName()).arg(frameId).arg(e.message()));
     }
     bool appended = false;
     if (!stored.isNull()) {
@@ -519,23 +519,23 @@ void YAScan::getRefAScanData(QVector<signed short>* data)
     }
     if (!appended)
         zel::logger::warn(QStringLiteral("%1: no reference A-scan in frame %2 (scan %3, focal law %4)")
-                                 .arg(mViewName).arg(frameId).arg(scanIndex).arg(focalLaw));
+                                 .arg(viewName()).arg(frameId).arg(scanIndex).arg(focalLaw));
 }
 
 void YAScan::loadRefAScan(QVector<signed short> samples)
 {
-    if (mData.referenceShown())
+    if (renderData().referenceShown())
         referenceStages();
     DatafeedMutexLocker lock(this);
-    mData.setReference(samples);
+    renderRecord().setReference(samples);
     pushSettings();
 }
 
 void YAScan::saveEnvelopeToRefAScan(QVector<signed short>& data, bool maximum)
 {
     DatafeedMutexLocker lock(this);
-    const QVector<qint16>& source = maximum ? mData.envelopeMax() : mData.envelopeMin();
-    if (mData.envelopeMax().isEmpty() || source.isEmpty())
+    const QVector<qint16>& source = maximum ? renderData().envelopeMax() : renderData().envelopeMin();
+    if (renderData().envelopeMax().isEmpty() || source.isEmpty())
         return;
     data = source;
 }
@@ -566,7 +566,7 @@ bool YAScan::writeCSV(const QString& fileName, int mode, QVector<short>* data)
                 focalLaw = int(pos->focalLaw()->value().value());
             }
         }
-        zel::session::DataCSVDoc doc(mWidget, scanIndex, frameId, frameId + 1, focalLaw, focalLaw + 1, mode == 1);
+        zel::session::DataCSVDoc doc(widget(), scanIndex, frameId, frameId + 1, focalLaw, focalLaw + 1, mode == 1);
         doc.setScanName(scanName);
         // The frame is always the source; the caller's vector gets the
         // samples written.

@@ -75,16 +75,16 @@ YCalibrationCurveView::~YCalibrationCurveView()
 void YCalibrationCurveView::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
-    mData.setAxisPixelMap(QVector<int>(32753, 0));
-    mData.setPixelSampleMap(QVector<int>(qMax(0, scanData().beamCount()), 0));
+    renderRecord().setAxisPixelMap(QVector<int>(32753, 0));
+    renderRecord().setPixelSampleMap(QVector<int>(qMax(0, scanData().beamCount()), 0));
     if (mGeometry.pixelMap)
-        mGeometry.pixelMap(scanData(), mData);
+        mGeometry.pixelMap(scanData(), renderRecord());
 }
 
 void YCalibrationCurveView::computeLimits()
 {
     if (mGeometry.ratio && (isHorizontalOrientation() || isVerticalOrientation()))
-        mGeometry.ratio(scanData(), mData);
+        mGeometry.ratio(scanData(), renderRecord());
 }
 
 void YCalibrationCurveView::curveRange(bool beamsAlong, float& first, float& second)
@@ -93,9 +93,9 @@ void YCalibrationCurveView::curveRange(bool beamsAlong, float& first, float& sec
         return;
     guardedRange(first, second, [&] {
         if (beamsAlong)
-            FindHLimitsForCalibCurve(scanData(), mData, first, second);
+            FindHLimitsForCalibCurve(scanData(), renderRecord(), first, second);
         else
-            mGeometry.valueLimits(scanData(), mData, first, second);
+            mGeometry.valueLimits(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -154,7 +154,7 @@ void YCalibrationCurveView::cursorPosToPixel(zel::session::CursorPos* pos, int& 
         beam = (horizontal ? horizontalAxis() : verticalAxis()).value(*pos);
         value = (horizontal ? verticalAxis() : horizontalAxis()).value(*pos);
     }
-    const QVector<int> beams = mData.pixelSampleMap();
+    const QVector<int> beams = renderData().pixelSampleMap();
     int across = 0;
     if (beams.isEmpty() || !(beam >= 0.0) || !valuePixel(value, across))
         return;
@@ -183,7 +183,7 @@ void YCalibrationCurveView::verticalRange(float& first, float& second)
 void YCalibrationCurveView::resetData()
 {
     DatafeedMutexLocker lock(this);
-    mData.setBeamPeaks(QVector<qint16>(qMax(0, scanData().beamCount()), 0), QVector<quint32>());
+    renderRecord().setBeamPeaks(QVector<qint16>(qMax(0, scanData().beamCount()), 0), QVector<quint32>());
 }
 
 void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& settings, int referenceType,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/class/viewkindhost.h"
 #include "views/class/yviewcursors.h"
 #include "views/class/yviewfeed.h"
 #include "views/class/yviewgeometry.h"
@@ -76,9 +77,9 @@ class View2dData;
 // the parameter tree, drives its view thread with settings built from them,
 // keeps the drawing buffer that the thread renders into and paints it on its
 // widget. A view kind supplies its steps, its sizing, its limits
-// and its render stages. Everything but the thread's rendering runs on the
-// GUI thread.
-class Q_DECL_EXPORT YView : public CursorHost, public zel::session::ViewHandle
+// and its render stages, and reaches the core's state through ViewKindHost
+// alone. Everything but the thread's rendering runs on the GUI thread.
+class Q_DECL_EXPORT YView : public CursorHost, public zel::session::ViewHandle, public ViewKindHost
 {
     Q_OBJECT
 
@@ -125,8 +126,6 @@ public:
     void setScrollingMode(int value);
     void setEncodedScrollingMode(int value);
     void setDepthPathMode(int value);
-    zel::cursor::Axis horizontalPositionAxis() const;
-    zel::cursor::Axis verticalPositionAxis() const;
     int axisUnit(const zel::cursor::Axis& axis) const;
     void notify(unsigned code);
     QString title() const;
@@ -140,7 +139,7 @@ public:
     bool isFrozen() const { return mRenderer.isFrozen(); }
     // Called by the widget around its resize.
     void setWidgetResizing(bool on) { mWidgetResizing.store(on); }
-    QWidget* widget() const { return mWidget; }
+    QWidget* widget() const final { return mWidget; }
     ViewThread* viewThread() const { return mViewThread; }
     int viewType() const override { return mViewType; }
     const QString& viewName() const override { return mViewName; }
@@ -160,17 +159,17 @@ public:
     int pendingHeight() const { return mPendingHeight; }
     int paintCount() const { return mPaintCount; }
     // The cursors: their manager, the master cursor and the creators.
-    YViewCursors& cursors() { return mCursors; }
+    YViewCursors& cursors() final { return mCursors; }
     const YViewCursors& cursors() const { return mCursors; }
     YViewCursorManager& cursorManager() override { return mCursors.manager(); }
     // The data axes as made and how the orientations lay them out.
-    const YViewGeometry& viewGeometry() const { return mViewGeometry; }
+    const YViewGeometry& viewGeometry() const final { return mViewGeometry; }
     // The data feed's shared state: the slice size expected, the skipping
     // of single slices, the mismatches logged.
     YViewFeed& feed() { return mFeed; }
     const YViewFeed& feed() const { return mFeed; }
     // How the view kind sizes its slices and colour buffer.
-    YViewSizing& sizing() { return mSizing; }
+    YViewSizing& sizing() final { return mSizing; }
     const YViewSizing& sizing() const { return mSizing; }
     // Through the initialising guard: nothing while the frame initialises.
     void pushSettings();
@@ -275,8 +274,6 @@ public:
     {
         return mData.orientation() == zel::enums::viewoptions::Orientation::VerticalBottom;
     }
-    virtual bool verticalShowsFrames() const;
-    virtual bool horizontalShowsFrames() const;
     virtual int horizontalUnit() const { return axisUnit(horizontalAxis()); }
     virtual int verticalUnit() const { return axisUnit(verticalAxis()); }
     zel::cursor::Axis horizontalAxis() const override;
@@ -371,6 +368,32 @@ protected:
     // The view's background from the interface palette preference.
     static QRgb viewBackground();
 
+    // ViewKindHost: what the kinds reach of the core.
+    ViewRenderData& renderRecord() final { return mData; }
+    ViewScanData& scanRecord() final { return mScan; }
+    YViewWatch& watch() final { return mWatch; }
+    YViewInput& input() final { return mInput; }
+    bool isInitialising() const final { return mInitialising.load(); }
+    void setZoomRectAllowed(bool allowed) final { mZoomRectAllowed = allowed; }
+    void setResizePending() final { mResizePending.store(true); }
+    void countPaint() final { ++mPaintCount; }
+    void setViewThreadPriority(QThread::Priority priority) final;
+
+private:
+    // The test kinds set what a kind never changes: the step types, the
+    // encoded flag, the data axes; and read the refresh timer.
+    friend class YViewTestAccess;
+
+    // Paused live views draw a change again from the frame on show, and
+    // stopped ones from the run's last frame.
+    void replayShownFrame();
+    // On recorded data asks the view thread for `request` (one of its
+    // slots); a paused or stopped live view draws its frame again.
+    void refreshRecordedBy(const char* request);
+    // Removes what the constructor added to the session; logs what fails.
+    void removeFromSession(const QString& cursorName);
+    void clearLockedBuffer();
+
     std::atomic<bool> mInitialising { false };
     bool mZoomRectAllowed = false;
     std::function<void(unsigned code)> mNotifier;
@@ -404,23 +427,7 @@ protected:
     int mPaintCount = 0;
     YViewRenderer mRenderer;
     bool mRangeErrorLogged = false;
-
-    // The scan record for a kind that gives its frames a shape of its own;
-    // it is written through its named operations only.
-    ViewScanData& scanRecord() { return mScan; }
-
-private:
     ViewScanData mScan;
-
-    // Paused live views draw a change again from the frame on show, and
-    // stopped ones from the run's last frame.
-    void replayShownFrame();
-    // On recorded data asks the view thread for `request` (one of its
-    // slots); a paused or stopped live view draws its frame again.
-    void refreshRecordedBy(const char* request);
-    // Removes what the constructor added to the session; logs what fails.
-    void removeFromSession(const QString& cursorName);
-    void clearLockedBuffer();
 };
 
 template <class F> void YView::guardedRange(float& first, float& second, F process)

@@ -360,6 +360,12 @@ void YView::restartDataFeed()
         mViewThread->start();
 }
 
+void YView::setViewThreadPriority(QThread::Priority priority)
+{
+    if (mViewThread)
+        mViewThread->setPriority(priority);
+}
+
 void YView::readerSettings(Transaction&, zel::datasource::ReaderSettings& settings)
 {
     Transaction guard(true);

@@ -33,9 +33,9 @@ public:
             mBuckets = int(s->sampling().bucketsPerBeam()->value().value());
         }
         session::DatafeedMutexLocker lock(this);
-        mData.setPictureSize(Width, Height);
-        mData.setDrawer(new Y2dDrawer(mGc.get(), Width, Height));
-        mData.drawer()->image->fill(Qt::white);
+        renderRecord().setPictureSize(Width, Height);
+        renderRecord().setDrawer(new Y2dDrawer(mGc.get(), Width, Height));
+        renderData().drawer()->image->fill(Qt::white);
         scanRecord().setBeamCount(1);
         scanRecord().setSamplesPerBeam(mBuckets);
     }
@@ -43,10 +43,10 @@ public:
 
     void setShift(int samples) { properties()->interfaceSample = samples; }
     void setRectification(int value) { scanRecord().setSignal(value, scanData().dataResolution()); }
-    void setOrientationValue(int orientation) { mData.setOrientation(orientation); }
+    void setOrientationValue(int orientation) { renderRecord().setOrientation(orientation); }
     AScanViewProperties* properties() const
     {
-        return static_cast<AScanViewProperties*>(mData.kindProperties());
+        return static_cast<AScanViewProperties*>(renderData().kindProperties());
     }
     double shiftMm() const { return properties()->interfaceSample * mRange / qMax(1, mBuckets); }
     int buckets() const { return mBuckets; }

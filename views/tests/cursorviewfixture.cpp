@@ -13,9 +13,9 @@ FakeView::FakeView(const QString& fileId, const QString& scanName, int type, int
 {
     allocateExtendedProperties();
     session::DatafeedMutexLocker lock(this);
-    mData.setPictureSize(Width, Height);
-    mData.setDrawer(new Y2dDrawer(mGc.get(), Width, Height));
-    mData.drawer()->image->fill(Qt::white);
+    renderRecord().setPictureSize(Width, Height);
+    renderRecord().setDrawer(new Y2dDrawer(mGc.get(), Width, Height));
+    renderData().drawer()->image->fill(Qt::white);
     scanRecord().setBeamCount(61);
     scanRecord().setSamplesPerBeam(100);
 }
@@ -28,8 +28,8 @@ FakeView::~FakeView()
 void FakeView::dropDrawer()
 {
     session::DatafeedMutexLocker lock(this);
-    delete mData.drawer();
-    mData.setDrawer(nullptr);
+    delete renderData().drawer();
+    renderRecord().setDrawer(nullptr);
 }
 
 void FakeView::feed(const datasource::SliceList& list)
@@ -84,8 +84,8 @@ void FakeView::clearBuffers() {}
 
 void FakeView::allocateExtendedProperties()
 {
-    delete mData.kindProperties();
-    mData.setKindProperties(new AScanViewProperties);
+    delete renderData().kindProperties();
+    renderRecord().setKindProperties(new AScanViewProperties);
 }
 
 TestCursor::TestCursor(YView* view, CT::E type, int points, const QString& className, bool annotation)

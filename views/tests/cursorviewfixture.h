@@ -13,6 +13,7 @@
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/ydraw2d.h"
 #include "views/tests/testncview.h"
+#include "views/tests/yviewtestaccess.h"
 
 #include "config/configanalysis.h"
 #include "config/filemeasurementspool.h"
@@ -71,7 +72,7 @@ public:
         mV0 = v0;
         mV1 = v1;
     }
-    void setOrientationValue(int orientation) { mData.setOrientation(orientation); }
+    void setOrientationValue(int orientation) { renderRecord().setOrientation(orientation); }
     // The frame's shape, the first frame shown and the part's thickness, as
     // the tree would give them.
     void setBeamCount(int beams) { scanRecord().setBeamCount(beams); }
@@ -87,14 +88,13 @@ public:
     // The size the labels see; the drawer keeps its own.
     void setLabelSize(int width, int height)
     {
-        mData.setPictureSize(width, height);
+        renderRecord().setPictureSize(width, height);
     }
     void setSampleOffset(int offset) { properties()->sampleOffset = offset; }
     void setColumnFraction(double d) { mColumnValue = d; }
-    void setStepTypes(int extractor, int cumulator) { mRenderer.setStepTypes(extractor, cumulator); }
-    void setViewType(int type) { mViewType = type; }
+    void setStepTypes(int extractor, int cumulator) { YViewTestAccess::setStepTypes(*this, extractor, cumulator); }
     void dropDrawer();
-    AScanViewProperties* properties() const { return static_cast<AScanViewProperties*>(mData.kindProperties()); }
+    AScanViewProperties* properties() const { return static_cast<AScanViewProperties*>(renderData().kindProperties()); }
 
     // What the view thread does after a render: the manager's peak search on
     // the feed's own thread, under the data lock.

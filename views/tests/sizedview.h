@@ -17,6 +17,6 @@ public:
     using V::V;
     void setPictureSize(int width, int height) override
     {
-        this->mData.setPictureSize(width, height);
+        this->renderRecord().setPictureSize(width, height);
     }
 };

@@ -1,4 +1,5 @@
 #include "views/tests/testncview.h"
+#include "views/tests/yviewtestaccess.h"
 
 #include "views/draw/colorstages.h"
 #include "views/draw/viewproperties.h"
@@ -15,14 +16,12 @@
 #include "dorvutils/storage.h"
 #include "paramsys/transaction.h"
 
-#include <QTimer>
-
 TestNcView::TestNcView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName, int type)
     : YNCView(type, fileId, scanRefId, false, true,
         zel::cursor::Axis(zel::enums::Axis::MetalPath), zel::cursor::Axis(zel::enums::Axis::FocalLaw),
         masterCursorName, steps())
 {
-    mSizing.setKind(YViewSizing::Kind::BeamBySample);
+    sizing().setKind(YViewSizing::Kind::BeamBySample);
 }
 
 TestNcView::~TestNcView()
@@ -33,7 +32,7 @@ TestNcView::~TestNcView()
 
 bool TestNcView::refreshTimerActive() const
 {
-    return mRenderer.refreshTimer()->isActive();
+    return YViewTestAccess::refreshTimerActive(*this);
 }
 
 QList<zel::datasource::StepCreator*> TestNcView::steps()
@@ -46,9 +45,9 @@ QList<zel::datasource::StepCreator*> TestNcView::steps()
 
 void TestNcView::computeLimits()
 {
-    CalculateRatioNCSScan(scanData(), mData);
-    mData.setPixelSampleMap(QVector<int>(mData.width() * mData.height(), 0));
-    BuildPixelMapForNCSScan(scanData(), mData);
+    CalculateRatioNCSScan(scanData(), renderRecord());
+    renderRecord().setPixelSampleMap(QVector<int>(renderData().width() * renderData().height(), 0));
+    BuildPixelMapForNCSScan(scanData(), renderRecord());
 }
 
 // The sound path runs across, the beams down (orientation 0).
@@ -56,9 +55,9 @@ void TestNcView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindHLimitsForCalibCurve(scanData(), mData, first, second);
+            FindHLimitsForCalibCurve(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -66,9 +65,9 @@ void TestNcView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindHLimitsForCalibCurve(scanData(), mData, first, second);
+            FindHLimitsForCalibCurve(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -76,13 +75,13 @@ void TestNcView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)
         return;
-    FindXYForNCSScan(cursorPosValues(*pos), scanData(), mData, x, y);
+    FindXYForNCSScan(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
     mirrorPoint(x, y);
 }
 
 void TestNcView::dataPointToPixel(ViewDataPoint& point)
 {
-    FindXYFromDataPoint(scanData(), mData, point);
+    FindXYFromDataPoint(scanData(), renderRecord(), point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -96,9 +95,9 @@ void TestNcView::clearBuffers()
 {
     zel::session::DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
-    BuildPixelMapForNCSScan(scanData(), mData);
-    if (mData.drawer())
-        y2dClearBuffer(mData.drawer());
+    BuildPixelMapForNCSScan(scanData(), renderRecord());
+    if (renderData().drawer())
+        y2dClearBuffer(renderData().drawer());
 }
 
 void TestNcView::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)

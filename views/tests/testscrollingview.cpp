@@ -26,7 +26,7 @@ TestScrollingView::TestScrollingView(
         zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::MetalPath),
         masterCursorName, beamSteps())
 {
-    mSizing.setKind(YViewSizing::Kind::SampleByBeam);
+    sizing().setKind(YViewSizing::Kind::SampleByBeam);
 }
 
 TestScrollingView::~TestScrollingView()
@@ -38,9 +38,9 @@ void TestScrollingView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -48,9 +48,9 @@ void TestScrollingView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -58,7 +58,7 @@ void TestScrollingView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, i
 {
     if (!pos)
         return;
-    FindXYForScrollingBScan(cursorPosValues(*pos), scanData(), mData, x, y);
+    FindXYForScrollingBScan(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
     mirrorPoint(x, y);
 }
 
@@ -66,7 +66,7 @@ void TestScrollingView::clearBuffers()
 {
     zel::session::DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrolling(scanData(), mData);
+    BuildPixelMapForScrolling(scanData(), renderRecord());
 }
 
 void TestScrollingView::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)

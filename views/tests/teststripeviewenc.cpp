@@ -17,29 +17,29 @@ TestStripeViewEnc::~TestStripeViewEnc()
 
 void TestStripeViewEnc::computeLimits()
 {
-    CalculateRatioEncoded(scanData(), mData);
+    CalculateRatioEncoded(scanData(), renderRecord());
 }
 
 void TestStripeViewEnc::horizontalRange(float& first, float& second)
 {
-    guardedRange(first, second, [&] { FindLimitsForScanAxis(scanData(), mData, first, second); });
+    guardedRange(first, second, [&] { FindLimitsForScanAxis(scanData(), renderRecord(), first, second); });
 }
 
 void TestStripeViewEnc::verticalRange(float& first, float& second)
 {
-    guardedRange(first, second, [&] { FindVLimitsForTopView(scanData(), mData, first, second); });
+    guardedRange(first, second, [&] { FindVLimitsForTopView(scanData(), renderRecord(), first, second); });
 }
 
 void TestStripeViewEnc::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)
         return;
-    FindXYForTopView(cursorPosValues(*pos), scanData(), mData, x, y);
+    FindXYForTopView(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
     mirrorPoint(x, y);
 }
 
 void TestStripeViewEnc::dataPointToPixel(ViewDataPoint& point)
 {
-    FindXYFromDataPointForTopView(scanData(), mData, point);
+    FindXYFromDataPointForTopView(scanData(), renderRecord(), point);
     mirrorPoint(point.x, point.y);
 }

@@ -30,8 +30,8 @@ public:
     }
     ~FakeCalibrationView() override
     {
-        delete mData.kindProperties();
-        mData.setKindProperties(nullptr);
+        delete renderData().kindProperties();
+        renderRecord().setKindProperties(nullptr);
     }
 
     void subscribeToParamSys() override { YView::subscribeToParamSys(); }
@@ -47,12 +47,12 @@ public:
     void dataPointToPixel(ViewDataPoint&) override {}
     void allocateExtendedProperties() override
     {
-        delete mData.kindProperties();
-        mData.setKindProperties(new AScanViewProperties);
+        delete renderData().kindProperties();
+        renderRecord().setKindProperties(new AScanViewProperties);
     }
     void setColumns(int n) { scanRecord().setBeamCount(n); }
     // What an earlier pass left of the envelope and its peaks.
-    void leaveEnvelope() { mData.setBeamPeaks(QVector<qint16>(3, 7), QVector<quint32>(5, 9)); }
+    void leaveEnvelope() { renderRecord().setBeamPeaks(QVector<qint16>(3, 7), QVector<quint32>(5, 9)); }
 };
 
 struct Beam

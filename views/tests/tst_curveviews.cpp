@@ -31,7 +31,7 @@ public:
     using YWedgeDelayCurveView::YWedgeDelayCurveView;
     void leavePeaks(const QVector<qint16>& envelope, const QVector<quint32>& peaks)
     {
-        mData.setBeamPeaks(envelope, peaks);
+        renderRecord().setBeamPeaks(envelope, peaks);
     }
 };
 

@@ -39,7 +39,7 @@ public:
     ~TestScrollingStripe() override { disconnectDataFeed(); }
     void horizontalRange(float& first, float& second) override
     {
-        guardedRange(first, second, [&] { FindLimitsForScrollingView(scanData(), mData, first, second); });
+        guardedRange(first, second, [&] { FindLimitsForScrollingView(scanData(), renderRecord(), first, second); });
     }
     void verticalRange(float& first, float& second) override { first = 0.0f, second = 1.0f; }
     void cursorPosToPixel(session::CursorPos*, int& x, int& y) override { x = y = 0; }

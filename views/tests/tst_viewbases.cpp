@@ -38,7 +38,7 @@ public:
                       .arg(event->position().y());
         TestNcView::wheel(widget, event);
     }
-    int mouseState() const { return mInput.mouseState(); }
+    int mouseState() { return input().mouseState(); }
     QStringList wheels;
 };
 

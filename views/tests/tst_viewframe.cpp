@@ -3,6 +3,7 @@
 // palette ruler, and that no failure ends the program.
 #include "stagefixture.h"
 #include "viewfixture.h"
+#include "yviewtestaccess.h"
 
 #include "testsupport/capturedstderr.h"
 
@@ -990,7 +991,7 @@ public:
     DepthAxisView(const QString& file, const QString& scan, const QString& cursor, int type)
         : TestNcView(file, scan, cursor, type)
     {
-        mViewGeometry.setHorizontalDataAxis(cursor::Axis(enums::Axis::Z));
+        YViewTestAccess::setHorizontalDataAxis(*this, cursor::Axis(enums::Axis::Z));
     }
     // The feed first: its thread calls this class's overrides, and the
     // frame deletes the view before the base would stop it.
@@ -1125,7 +1126,7 @@ public:
     PlanAxisView(const QString& file, const QString& scan, const QString& cursor, int type, int axis)
         : TestNcView(file, scan, cursor, type)
     {
-        mViewGeometry.setHorizontalDataAxis(cursor::Axis(axis));
+        YViewTestAccess::setHorizontalDataAxis(*this, cursor::Axis(axis));
     }
     // The feed first: its thread calls this class's overrides, and the
     // frame deletes the view before the base would stop it.

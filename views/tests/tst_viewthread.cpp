@@ -2,6 +2,7 @@
 // the size check, and a view that goes while its thread works.
 #include "limitedemulator.h"
 #include "viewfixture.h"
+#include "yviewtestaccess.h"
 
 #include "datasource/slice/slice.h"
 #include "views/draw/ydraw2d.h"
@@ -316,7 +317,7 @@ class FilterView : public TestNcView
 {
 public:
     using TestNcView::TestNcView;
-    void setEncoded(bool encoded) { mEncoded = encoded; }
+    void setEncoded(bool encoded) { YViewTestAccess::setEncoded(*this, encoded); }
 };
 
 // Hands out the device a test chooses for the frames it makes.

@@ -899,10 +899,10 @@ public:
     // stages leave it; after a clear, the buffer the next slice colours.
     void fillColorBuffer(int size, QRgb colour)
     {
-        resizeColorBuffer(mData, size, colour);
-        writableColorBuffer(mData);
+        resizeColorBuffer(renderRecord(), size, colour);
+        writableColorBuffer(renderRecord());
     }
-    void makeColorBufferWritable() { writableColorBuffer(mData); }
+    void makeColorBufferWritable() { writableColorBuffer(renderRecord()); }
     bool withScanAxis = false;
     int clears = 0;
 };

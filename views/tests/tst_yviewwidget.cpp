@@ -16,7 +16,7 @@ public:
     KeyView(const QString& fileId, const QString& scanRefId)
         : TestNcView(fileId, scanRefId)
     {
-        mZoomRectAllowed = true;
+        setZoomRectAllowed(true);
     }
     void zoomKey(bool in) override { calls << QStringLiteral("zoom %1 %2").arg(in).arg(zoomRectMode()); }
     void stepKey(int steps, int direction) override { calls << QStringLiteral("step %1 %2").arg(steps).arg(direction); }

@@ -16,7 +16,7 @@ YEncodedView::YEncodedView(int type, const QString& fileId, const QString& scanR
     const QString& masterCursorName, const QList<zel::datasource::StepCreator*>& steps)
     : YNCView(type, fileId, scanRefId, encoded, cursorAxesFlag, horizontal, vertical, masterCursorName, steps)
 {
-    mZoomRectAllowed = false;
+    setZoomRectAllowed(false);
 }
 
 YEncodedView::~YEncodedView()
@@ -28,10 +28,10 @@ void YEncodedView::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
-    const int across = isVerticalOrientation() ? mData.width() : mData.height();
-    mData.setPixelSampleMap(QVector<int>(qMax(0, across), 0));
+    const int across = isVerticalOrientation() ? renderData().width() : renderData().height();
+    renderRecord().setPixelSampleMap(QVector<int>(qMax(0, across), 0));
     // Every slice is still to be drawn.
-    mData.setMissingLines(QVector<quint8>(qMax(0, scanData().scanAxis().count), 1));
+    renderRecord().setMissingLines(QVector<quint8>(qMax(0, scanData().scanAxis().count), 1));
 }
 
 void YEncodedView::appendColorStages(QList<RenderStage>& stages)
@@ -67,5 +67,5 @@ void YEncodedView::updateParamSysState()
 
 QRgb YEncodedView::emptyAreaColor() const
 {
-    return hasColorTable(mData) ? mData.colorTable().at(kNoDataColorIndex) : viewBackground();
+    return hasColorTable(renderData()) ? renderData().colorTable().at(kNoDataColorIndex) : viewBackground();
 }

@@ -1,6 +1,5 @@
 #include "views/class/bases/yncview.h"
 
-#include "views/class/viewthread.h"
 #include "views/draw/colorstages.h"
 #include "views/draw/gridstages.h"
 #include "views/draw/viewproperties.h"
@@ -38,7 +37,7 @@ YNCView::YNCView(int type, const QString& fileId, const QString& scanRefId, bool
     const QList<zel::datasource::StepCreator*>& steps)
     : YView(type, fileId, scanRefId, encoded, cursorAxesFlag, horizontal, vertical, masterCursorName, steps)
 {
-    mZoomRectAllowed = true;
+    setZoomRectAllowed(true);
     YNCView::allocateExtendedProperties();
 }
 
@@ -46,7 +45,7 @@ YNCView::~YNCView()
 {
     // The thread goes before the record it renders with.
     disconnectDataFeed();
-    mData.setKindProperties(nullptr);
+    renderRecord().setKindProperties(nullptr);
     delete mViewProperties;
     mViewProperties = nullptr;
 }
@@ -56,7 +55,7 @@ void YNCView::allocateExtendedProperties()
     // A fresh record has the initial values: 1024 samples per line, scale
     // factors 1, no dirty window, no encoded buffer and no map process.
     auto* properties = new ViewProperties;
-    mData.setKindProperties(properties);
+    renderRecord().setKindProperties(properties);
     delete mViewProperties;
     mViewProperties = properties;
 }
@@ -65,9 +64,9 @@ void YNCView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScanAxis(scanData(), mData, first, second);
+            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -75,9 +74,9 @@ void YNCView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScanAxis(scanData(), mData, first, second);
+            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -85,7 +84,7 @@ void YNCView::clearBuffers()
 {
     // The view thread reads the map while it renders.
     DatafeedMutexLocker lock(this);
-    mData.setPixelSampleMap(QVector<int>(qMax(0, mData.width()) * qMax(0, mData.height()), 0));
+    renderRecord().setPixelSampleMap(QVector<int>(qMax(0, renderData().width()) * qMax(0, renderData().height()), 0));
 }
 
 namespace {
@@ -128,10 +127,10 @@ int YNCView::frameAtPixel(int x, int y) const
         first = int(viewEntry()->options()->frameStart()->value().value());
     }
     int offset;
-    if (isHorizontalOrientation() && mData.width() > 0)
-        offset = int(double(range) / mData.width() * x + 0.5);
-    else if (isVerticalOrientation() && mData.height() > 0)
-        offset = int(double(range) / mData.height() * y + 0.5);
+    if (isHorizontalOrientation() && renderData().width() > 0)
+        offset = int(double(range) / renderData().width() * x + 0.5);
+    else if (isVerticalOrientation() && renderData().height() > 0)
+        offset = int(double(range) / renderData().height() * y + 0.5);
     else
         return -1;
     return qBound(first, first + offset, first + range);
@@ -214,8 +213,8 @@ void YNCView::panGesture(QGesture* gesture)
 {
     auto* pan = static_cast<QPanGesture*>(gesture);
     QPoint p = pan->hotSpot().toPoint();
-    if (mWidget)
-        p = mWidget->mapFromGlobal(p);
+    if (QWidget* shown = widget())
+        p = shown->mapFromGlobal(p);
     const QPoint d = pan->delta().toPoint();
     const int a = frameAtPixel(p.x(), p.y());
     const int b = frameAtPixel(p.x() + d.x(), p.y() + d.y());
@@ -244,13 +243,13 @@ bool YNCView::isAnalysedFile() const
 void YNCView::mousePress(QWidget* widget, QMouseEvent* event)
 {
     YView::mousePress(widget, event);
-    if (mInput.mouseState() != YViewInput::OnPicture || !isAnalysedFile())
+    if (input().mouseState() != YViewInput::OnPicture || !isAnalysedFile())
         return;
     // Only the frame axis matters for a drag.
     if (isHorizontalOrientation())
-        mInput.setPressPoint(mInput.pressX(), 0);
+        input().setPressPoint(input().pressX(), 0);
     else
-        mInput.setPressPoint(0, mInput.pressY());
+        input().setPressPoint(0, input().pressY());
     if (event->button() == Qt::LeftButton && event->modifiers() == Qt::ControlModifier) {
         if (widget)
             widget->setCursor(Qt::ClosedHandCursor);
@@ -263,10 +262,10 @@ void YNCView::mouseMove(QWidget* widget, QMouseEvent* event)
     if (isStopped())
         return;
     YView::mouseMove(widget, event);
-    if (mInput.mouseState() == YViewInput::OnPicture && mPanning && isAnalysedFile()) {
-        const int from = frameAtPixel(mInput.pressX(), mInput.pressY());
+    if (input().mouseState() == YViewInput::OnPicture && mPanning && isAnalysedFile()) {
+        const int from = frameAtPixel(input().pressX(), input().pressY());
         scrollFrames(from - frameAtPixel(event->pos().x(), event->pos().y()));
-        mInput.setPressPoint(event->pos().x(), event->pos().y());
+        input().setPressPoint(event->pos().x(), event->pos().y());
     }
 }
 
@@ -282,8 +281,7 @@ void YNCView::restartDataFeed()
 {
     DatafeedMutexLocker lock(this);
     YView::restartDataFeed();
-    if (mViewThread)
-        mViewThread->setPriority(QThread::HighPriority);
+    setViewThreadPriority(QThread::HighPriority);
 }
 
 void YNCView::appendColorStages(QList<RenderStage>& stages)
@@ -308,7 +306,7 @@ void YNCView::updateParamSysRuntime()
     zel::logger::logExceptions(QStringLiteral("YNCView::updateParamSysRuntime"), [this] {
         const int slices = scanData().frameCount();
         YView::updateParamSysRuntime();
-        if (slices != scanData().frameCount() && !mInitialising.load())
+        if (slices != scanData().frameCount() && !isInitialising())
             QMetaObject::invokeMethod(this, "updateViewThreadSettings", Qt::QueuedConnection);
     });
 }
@@ -323,6 +321,6 @@ void YNCView::subscribeToParamSys()
                  inspection->annotationMinDepth(), inspection->annotationMaxDepth(), inspection->annotationMaxAmpl(),
                  inspection->annotationMinAmpl(), inspection->annotationAmplAbsolute(), inspection->annotationdbAtt(),
                  inspection->annotationDbInverted(), inspection->annotationDefectAmplDef()})
-            mWatch.critical()->addDependency(leaf);
+            watch().critical()->addDependency(leaf);
     });
 }

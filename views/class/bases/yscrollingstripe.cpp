@@ -19,7 +19,7 @@ YScrollingStripe::YScrollingStripe(int type, const QString& fileId, const QStrin
         vertical, masterCursorName, steps)
 {
     // One slice is one row of stripe values.
-    mSizing.setKind(YViewSizing::Kind::ScrollingStripes);
+    sizing().setKind(YViewSizing::Kind::ScrollingStripes);
 }
 
 YScrollingStripe::~YScrollingStripe()
@@ -31,7 +31,7 @@ void YScrollingStripe::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrollingStripe(scanData(), mData);
+    BuildPixelMapForScrollingStripe(scanData(), renderRecord());
 }
 
 void YScrollingStripe::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
@@ -55,13 +55,13 @@ void YScrollingStripe::updateParamSysMeasure()
             Transaction guard(true);
             zel::session::Cursor* cursor = masterCursor();
             if (cursor) {
-                mData.setThreshold(pointAmplitudeLevel(cursorPoint(cursor, 0)));
+                renderRecord().setThreshold(pointAmplitudeLevel(cursorPoint(cursor, 0)));
             }
         } catch (const zel::param::ChildNotFoundException&) {
             // Without a point the previous gate level stays.
         }
         computeLimits();
         clearBuffers();
-        mResizePending.store(true);
+        setResizePending();
     });
 }

@@ -23,7 +23,7 @@ YScrollingView::~YScrollingView()
 {
     // The thread goes before the record it renders with.
     disconnectDataFeed();
-    mData.setKindProperties(nullptr);
+    renderRecord().setKindProperties(nullptr);
     delete mViewProperties;
     mViewProperties = nullptr;
 }
@@ -33,7 +33,7 @@ void YScrollingView::allocateExtendedProperties()
     // The write position, scroll block and line widths come from the
     // ratios (computeLimits).
     auto* properties = new ViewProperties;
-    mData.setKindProperties(properties);
+    renderRecord().setKindProperties(properties);
     delete mViewProperties;
     mViewProperties = properties;
 }
@@ -41,13 +41,13 @@ void YScrollingView::allocateExtendedProperties()
 void YScrollingView::computeLimits()
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioScrolling(scanData(), mData);
+        CalculateRatioScrolling(scanData(), renderRecord());
 }
 
 void YScrollingView::dataPointToPixel(ViewDataPoint& point)
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForScrolling(scanData(), mData, point);
+        FindXYFromDataPointForScrolling(scanData(), renderRecord(), point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -55,9 +55,9 @@ void YScrollingView::clearBuffers()
 {
     // The view thread reads the map while it renders.
     DatafeedMutexLocker lock(this);
-    mSizing.apply();
-    const int across = isVerticalOrientation() ? mData.width() : mData.height();
-    mData.setPixelSampleMap(QVector<int>(qMax(0, across), 0));
+    sizing().apply();
+    const int across = isVerticalOrientation() ? renderData().width() : renderData().height();
+    renderRecord().setPixelSampleMap(QVector<int>(qMax(0, across), 0));
 }
 
 void YScrollingView::appendColorStages(QList<RenderStage>& stages)

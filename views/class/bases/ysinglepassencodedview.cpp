@@ -27,7 +27,7 @@ void YSinglePassEncodedView::clearBuffers()
     DatafeedMutexLocker lock(this);
     // One first pixel line per scan position: the draw stages place each
     // position's band by it, and drop a slice whose position has none.
-    mData.setAxisPixelMap(QVector<int>(qMax(0, scanData().scanAxis().count), 0));
+    renderRecord().setAxisPixelMap(QVector<int>(qMax(0, scanData().scanAxis().count), 0));
     YEncodedView::clearBuffers();
 }
 

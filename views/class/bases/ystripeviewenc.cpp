@@ -23,7 +23,7 @@ YStripeViewEnc::YStripeViewEnc(int type, const QString& fileId, const QString& s
     : YSinglePassEncodedView(type, fileId, scanRefId, false, false, zel::cursor::Axis(zel::enums::Axis::ScanEncoder),
         vertical, masterCursorName, steps)
 {
-    mSizing.setKind(YViewSizing::Kind::Stripes);
+    sizing().setKind(YViewSizing::Kind::Stripes);
 }
 
 YStripeViewEnc::~YStripeViewEnc()
@@ -35,7 +35,7 @@ void YStripeViewEnc::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YSinglePassEncodedView::clearBuffers();
-    BuildPixelMapForStripe(scanData(), mData);
+    BuildPixelMapForStripe(scanData(), renderRecord());
 }
 
 void YStripeViewEnc::appendPlacementStages(QList<RenderStage>& stages)
@@ -63,7 +63,7 @@ void YStripeViewEnc::subscribeToParamSys()
         try {
             zel::session::Cursor* cursor = masterCursor();
             if (cursor)
-                mWatch.critical()->addDependency(cursorPoint(cursor, 0)->amplitude());
+                watch().critical()->addDependency(cursorPoint(cursor, 0)->amplitude());
         } catch (const zel::param::ChildNotFoundException&) {
             // No master cursor point yet: no gate level to follow.
         }
@@ -82,20 +82,20 @@ void YStripeViewEnc::updateParamSysMeasure()
     zel::logger::logExceptions(QStringLiteral("YStripeViewEnc::updateParamSysMeasure"), [this] {
         DatafeedMutexLocker lock(this);
         YView::updateParamSysMeasure();
-        mSizing.apply();
-        mData.setSampleRange(0, mData.stripeCount() - 1);
+        sizing().apply();
+        renderRecord().setSampleRange(0, renderData().stripeCount() - 1);
         const double step = scanData().scanAxis().step;
-        mData.setBeamRange(
+        renderRecord().setBeamRange(
             0, step > 0.0 ? int((scanData().scanAxis().end - scanData().scanAxis().start) / step) : 0);
         try {
             Transaction guard(true);
             zel::session::Cursor* cursor = masterCursor();
             if (cursor) {
-                mData.setThreshold(pointAmplitudeLevel(cursorPoint(cursor, 0)));
+                renderRecord().setThreshold(pointAmplitudeLevel(cursorPoint(cursor, 0)));
             }
         } catch (const zel::param::ChildNotFoundException&) {
             // Without a point the previous gate level stays.
         }
-        mResizePending.store(true);
+        setResizePending();
     });
 }

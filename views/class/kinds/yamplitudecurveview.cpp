@@ -25,7 +25,7 @@ YAmplitudeCurveView::YAmplitudeCurveView(
         zel::cursor::Axis(zel::enums::Axis::Amplitude), masterCursorName)
 {
     allocateExtendedProperties();
-    mSizing.setKind(YViewSizing::Kind::Curve);
+    sizing().setKind(YViewSizing::Kind::Curve);
     setCurveGeometry({&CalculateRatioCalibCurve, &FindVLimitsForCalibCurve, &BuildPixelMapForCalibCurve});
 }
 
@@ -47,7 +47,7 @@ bool YAmplitudeCurveView::isMirroredVertically() const
 
 bool YAmplitudeCurveView::valuePixel(double percent, int& pixel) const
 {
-    const QVector<int> rows = mData.axisPixelMap();
+    const QVector<int> rows = renderData().axisPixelMap();
     const double index = std::round(percent * 32752.0 * 0.005);
     if (rows.isEmpty() || !(index >= 0.0))
         return false;
@@ -75,8 +75,8 @@ int YAmplitudeCurveView::verticalUnit() const
 
 void YAmplitudeCurveView::allocateExtendedProperties()
 {
-    delete mData.kindProperties();
-    mData.setKindProperties(new CalibCurveProperties);
+    delete renderData().kindProperties();
+    renderRecord().setKindProperties(new CalibCurveProperties);
 }
 
 void YAmplitudeCurveView::appendPreDrawStages(QList<RenderStage>& stages)
@@ -98,14 +98,14 @@ void YAmplitudeCurveView::appendEnvelopeDrawStages(QList<RenderStage>& stages)
     // The envelope curve is drawn with the current frame's stage, which
     // only the horizontal orientations set.
     if (isHorizontalOrientation() && scanData().dataResolution() == 1)
-        mData.setCurveStage(&drawAmplitudeCurve);
+        renderRecord().setCurveStage(&drawAmplitudeCurve);
     stages.append(&drawEnvelopeCurves);
 }
 
 void YAmplitudeCurveView::fillBeamRecord(CurveBeamRecord& record, int beam)
 {
     record.amplitude
-        = beam >= 0 && beam < mData.envelopeMax().size() ? quint16(mData.envelopeMax().at(beam)) : 0;
+        = beam >= 0 && beam < renderData().envelopeMax().size() ? quint16(renderData().envelopeMax().at(beam)) : 0;
     record.sample = 0;
 }
 
@@ -118,16 +118,16 @@ void YAmplitudeCurveView::subscribeToParamSys()
         return;
     const QList<zel::param::Param*> leaves = followedLeaves(*pa);
     for (zel::param::Param* leaf : leaves)
-        mWatch.measure()->addDependency(leaf);
+        watch().measure()->addDependency(leaf);
     for (zel::param::Param* leaf : leaves)
-        mWatch.masterCursor()->addDependency(leaf);
+        watch().masterCursor()->addDependency(leaf);
 }
 
 void YAmplitudeCurveView::updateParamSysMeasure()
 {
     DatafeedMutexLocker lock(this);
     YView::updateParamSysMeasure();
-    auto* properties = mData.properties<CalibCurveProperties>();
+    auto* properties = renderData().properties<CalibCurveProperties>();
     if (!properties)
         return;
     try {
@@ -142,7 +142,7 @@ void YAmplitudeCurveView::updateParamSysMeasure()
         properties->mToleranceIndex = int(std::lround(tolerance(*pa) * 32752.0 * 0.005));
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Failed in %1::updateParamSysMeasure  : %2")
-                               .arg(QLatin1String(mViewType == zel::enums::View2dType::TCGCalibrationCurve
+                               .arg(QLatin1String(viewType() == zel::enums::View2dType::TCGCalibrationCurve
                                                           ? "YTcgCalibCurveView"
                                                           : "YSensitivityCurveView"),
                                    e.message()));
@@ -154,8 +154,8 @@ void YAmplitudeCurveView::updateParamSysCritical()
     DatafeedMutexLocker lock(this);
     YView::updateParamSysCritical();
     if (positiveAmplitudes()) {
-        mData.setAmplitudeRange(0, 16376);
+        renderRecord().setAmplitudeRange(0, 16376);
     }
-    mResizePending.store(true);
+    setResizePending();
     notify(0);
 }

@@ -29,7 +29,7 @@ YCScan::YCScan(const QString& fileId, const QString& scanRefId, const QString& m
         zel::cursor::Axis(zel::enums::Axis::X), masterCursorName, steps(), kCScanProcesses)
     , mCScanSettings(this)
 {
-    mSizing.setKind(YViewSizing::Kind::FrameByBeam);
+    sizing().setKind(YViewSizing::Kind::FrameByBeam);
 }
 
 YCScan::~YCScan()
@@ -64,7 +64,7 @@ void YCScan::extractorSettings(zel::param::Transaction& t, zel::datasource::Extr
     YProjectionView::extractorSettings(t, settings);
     mCScanSettings.fillExtractorSettings(settings);
     calculateNbBucketStripes();
-    mSizing.apply();
+    sizing().apply();
 }
 
 void YCScan::subscribeToParamSys()

@@ -52,7 +52,7 @@ void YCScanEnc::extractorSettings(zel::param::Transaction& t, zel::datasource::E
     YView::extractorSettings(t, settings);
     mCScanSettings.fillExtractorSettings(settings);
     calculateNbBucketStripes();
-    mSizing.apply();
+    sizing().apply();
 }
 
 void YCScanEnc::subscribeToParamSys()

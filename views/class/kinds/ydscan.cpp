@@ -20,7 +20,7 @@ YDScan::YDScan(const QString& fileId, const QString& scanRefId, const QString& m
         zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::MetalPath),
         masterCursorName, steps())
 {
-    mSizing.setKind(YViewSizing::Kind::FrameBySample);
+    sizing().setKind(YViewSizing::Kind::FrameBySample);
 }
 
 YDScan::~YDScan()
@@ -44,16 +44,16 @@ QList<ViewPositionAxis> YDScan::positionAxes() const
 void YDScan::computeLimits()
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioLinesSamples(scanData(), mData);
+        CalculateRatioLinesSamples(scanData(), renderRecord());
 }
 
 void YDScan::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScanAxis(scanData(), mData, first, second);
+            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -61,9 +61,9 @@ void YDScan::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScanAxis(scanData(), mData, first, second);
+            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -72,7 +72,7 @@ void YDScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
     if (!pos)
         return;
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYForDScan(cursorPosValues(*pos), scanData(), mData, x, y);
+        FindXYForDScan(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
     mirrorPoint(x, y);
 }
 
@@ -80,7 +80,7 @@ void YDScan::dataPointToPixel(ViewDataPoint& point)
 {
     // Frames run along the line axis, as the cursors' pixels have them.
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForEncoded(scanData(), mData, point);
+        FindXYFromDataPointForEncoded(scanData(), renderRecord(), point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -89,19 +89,19 @@ void YDScan::clearBuffers()
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
-        BuildPixelMapForBScan(scanData(), mData);
-    if (mData.drawer())
-        y2dClearBuffer(mData.drawer());
+        BuildPixelMapForBScan(scanData(), renderRecord());
+    if (renderData().drawer())
+        y2dClearBuffer(renderData().drawer());
 }
 
 zel::cursor::Axis YDScan::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YNCView::horizontalAxis(), mData.depthMode());
+    return projectionsupport::depthPathAxis(YNCView::horizontalAxis(), renderData().depthMode());
 }
 
 zel::cursor::Axis YDScan::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YNCView::verticalAxis(), mData.depthMode());
+    return projectionsupport::depthPathAxis(YNCView::verticalAxis(), renderData().depthMode());
 }
 
 void YDScan::appendColorStages(QList<RenderStage>& stages)

@@ -41,7 +41,7 @@ void YDScanEncScrolling::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
     if (isHorizontalOrientation() || isVerticalOrientation()) {
         zel::logger::logExceptions(QStringLiteral("YDScanEncScrolling::cursorPosToPixel"), [&] {
             zel::param::Transaction guard(true);
-            FindXYForEncodedScrolling(cursorPosValues(*pos), scanData(), mData, x, y);
+            FindXYForEncodedScrolling(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
         });
     }
     mirrorPoint(x, y);
@@ -49,12 +49,12 @@ void YDScanEncScrolling::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
 
 zel::cursor::Axis YDScanEncScrolling::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YEncodedBeamView::horizontalAxis(), mData.depthMode());
+    return projectionsupport::depthPathAxis(YEncodedBeamView::horizontalAxis(), renderData().depthMode());
 }
 
 zel::cursor::Axis YDScanEncScrolling::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YEncodedBeamView::verticalAxis(), mData.depthMode());
+    return projectionsupport::depthPathAxis(YEncodedBeamView::verticalAxis(), renderData().depthMode());
 }
 
 void YDScanEncScrolling::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -20,7 +20,7 @@ YEncodedBeamView::YEncodedBeamView(int type, const QString& fileId, const QStrin
         vertical, masterCursorName, steps)
     , mOtherLimits(otherLimits)
 {
-    mSizing.setKind(YViewSizing::Kind::EncodedFrames);
+    sizing().setKind(YViewSizing::Kind::EncodedFrames);
     // The base's constructor made YNCView's record: this one starts at three
     // pixels per frame.
     allocateExtendedProperties();
@@ -48,9 +48,9 @@ void YEncodedBeamView::allocateExtendedProperties()
 void YEncodedBeamView::computeLimits()
 {
     if (isEncodedScroll())
-        CalculateRatioScrolling(scanData(), mData);
+        CalculateRatioScrolling(scanData(), renderRecord());
     else
-        CalculateRatioEncoded(scanData(), mData);
+        CalculateRatioEncoded(scanData(), renderRecord());
 }
 
 void YEncodedBeamView::displayRange(bool horizontal, float& first, float& second)
@@ -58,11 +58,11 @@ void YEncodedBeamView::displayRange(bool horizontal, float& first, float& second
     if (!isHorizontalOrientation() && !isVerticalOrientation())
         return;
     if (horizontal != isHorizontalOrientation()) {
-        mOtherLimits(scanData(), mData, first, second);
+        mOtherLimits(scanData(), renderRecord(), first, second);
     } else if (isEncodedScroll()) {
-        FindLimitsForEncodedScrolling(scanData(), mData, first, second);
+        FindLimitsForEncodedScrolling(scanData(), renderRecord(), first, second);
     } else if (scanData().encoderAxisCount() != 0) {
-        FindLimitsForScanAxis(scanData(), mData, first, second);
+        FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
     }
     // Time-based data keeps its scan-axis limits.
 }
@@ -80,7 +80,7 @@ void YEncodedBeamView::verticalRange(float& first, float& second)
 void YEncodedBeamView::dataPointToPixel(ViewDataPoint& point)
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForEncoded(scanData(), mData, point);
+        FindXYFromDataPointForEncoded(scanData(), renderRecord(), point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -88,8 +88,8 @@ void YEncodedBeamView::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YSinglePassEncodedView::clearBuffers();
-    BuildPixelMapForStripe(scanData(), mData);
-    mSizing.apply();
+    BuildPixelMapForStripe(scanData(), renderRecord());
+    sizing().apply();
 }
 
 void YEncodedBeamView::appendPlacementStages(QList<RenderStage>& stages)

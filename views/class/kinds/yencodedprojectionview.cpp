@@ -29,29 +29,29 @@ QList<zel::datasource::StepCreator*> YEncodedProjectionView::boxSteps()
 
 void YEncodedProjectionView::computeLimits()
 {
-    projectionsupport::computeScales(*this, mData, mProcesses);
+    projectionsupport::computeScales(*this, renderRecord(), mProcesses);
 }
 
 void YEncodedProjectionView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second,
-        [&] { projectionsupport::displayRange(*this, mData, mProcesses, true, true, first, second); });
+        [&] { projectionsupport::displayRange(*this, renderRecord(), mProcesses, true, true, first, second); });
 }
 
 void YEncodedProjectionView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second,
-        [&] { projectionsupport::displayRange(*this, mData, mProcesses, false, true, first, second); });
+        [&] { projectionsupport::displayRange(*this, renderRecord(), mProcesses, false, true, first, second); });
 }
 
 void YEncodedProjectionView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
-    projectionsupport::cursorToPixel(*this, mData, mProcesses, pos, x, y);
+    projectionsupport::cursorToPixel(*this, renderRecord(), mProcesses, pos, x, y);
 }
 
 void YEncodedProjectionView::dataPointToPixel(ViewDataPoint& point)
 {
-    projectionsupport::markerToPixel(*this, mData, mProcesses, point);
+    projectionsupport::markerToPixel(*this, renderRecord(), mProcesses, point);
 }
 
 void YEncodedProjectionView::appendColorStages(QList<RenderStage>& stages)
@@ -68,6 +68,6 @@ void YEncodedProjectionView::subscribeToParamSys()
         QStringLiteral("%1::subscribeToParamSys").arg(QLatin1String(metaObject()->className())), [this] {
             zel::param::Transaction guard;
             // A moved or resized box recomputes the stripes and starts over.
-            projectionsupport::watchBoxLeaves(*this, mWatch.measure());
+            projectionsupport::watchBoxLeaves(*this, watch().measure());
         });
 }

@@ -21,7 +21,7 @@ YEndView::YEndView(const QString& fileId, const QString& scanRefId, const QStrin
     : YProjectionView(zel::enums::View2dType::End, fileId, scanRefId, false,
         zel::cursor::Axis(zel::enums::Axis::Z), masterCursorName, steps(), kEndProcesses)
 {
-    mSizing.setKind(YViewSizing::Kind::StripeFrames);
+    sizing().setKind(YViewSizing::Kind::StripeFrames);
 }
 
 YEndView::~YEndView()

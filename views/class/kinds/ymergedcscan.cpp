@@ -71,8 +71,8 @@ YMergedCScan::YMergedCScan(const QString& fileId, const QString& scanRefId, cons
         zel::cursor::Axis(zel::enums::Axis::X), masterCursorName, steps(), kMergedCScanProcesses)
     , mCScanSettings(this)
 {
-    mZoomRectAllowed = false;
-    mSizing.setKind(YViewSizing::Kind::FrameByBeam);
+    setZoomRectAllowed(false);
+    sizing().setKind(YViewSizing::Kind::FrameByBeam);
 }
 
 YMergedCScan::~YMergedCScan()
@@ -121,7 +121,7 @@ void YMergedCScan::extractorSettings(zel::param::Transaction& t, zel::datasource
             index->start()->variantValue().toDouble(), index->stop()->variantValue().toDouble() + extent - c.width());
     }
     calculateNbBucketStripes();
-    mSizing.apply();
+    sizing().apply();
 }
 
 void YMergedCScan::cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings& settings)
@@ -131,7 +131,7 @@ void YMergedCScan::cumulatorSettings(zel::param::Transaction&, zel::datasource::
 
 void YMergedCScan::beforeRenderSlices(const zel::datasource::SliceList& list)
 {
-    mergedsupport::fitToGrid(*this, mData, list, &CalculateRatioCScan, false);
+    mergedsupport::fitToGrid(*this, renderRecord(), list, &CalculateRatioCScan, false);
 }
 
 void YMergedCScan::exportExtractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
@@ -158,7 +158,7 @@ void YMergedCScan::subscribeToParamSys()
         zel::param::Transaction guard;
         YProjectionView::subscribeToParamSys();
         mCScanSettings.subscribeToParamSys();
-        mergedsupport::watchIndexFrame(*this, mWatch.measure());
+        mergedsupport::watchIndexFrame(*this, watch().measure());
     });
 }
 

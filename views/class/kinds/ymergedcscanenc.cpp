@@ -29,7 +29,7 @@ YMergedCScanEnc::YMergedCScanEnc(const QString& fileId, const QString& scanRefId
         zel::cursor::Axis(zel::enums::Axis::X), masterCursorName, steps(), kMergedCScanEncProcesses)
     , mCScanSettings(this)
 {
-    mZoomRectAllowed = false;
+    setZoomRectAllowed(false);
 }
 
 YMergedCScanEnc::~YMergedCScanEnc()
@@ -54,7 +54,7 @@ void YMergedCScanEnc::extractorSettings(zel::param::Transaction& t, zel::datasou
     zel::config::Scan* s = scan();
     settings.resampleCount = s->isMono() ? 1u : qMax(1u, s->elements().beamQty()->value().value());
     calculateNbBucketStripes();
-    mSizing.apply();
+    sizing().apply();
 }
 
 void YMergedCScanEnc::appendDrawStages(QList<RenderStage>& stages)

@@ -26,8 +26,8 @@ YMergedTopView::YMergedTopView(const QString& fileId, const QString& scanRefId, 
     : YProjectionView(zel::enums::View2dType::MergedTop, fileId, scanRefId, false,
         zel::cursor::Axis(zel::enums::Axis::X), masterCursorName, steps(), kMergedTopProcesses)
 {
-    mZoomRectAllowed = false;
-    mSizing.setKind(YViewSizing::Kind::StripeFrames);
+    setZoomRectAllowed(false);
+    sizing().setKind(YViewSizing::Kind::StripeFrames);
 }
 
 YMergedTopView::~YMergedTopView()
@@ -60,7 +60,7 @@ void YMergedTopView::cumulatorSettings(zel::param::Transaction&, zel::datasource
 
 void YMergedTopView::beforeRenderSlices(const zel::datasource::SliceList& list)
 {
-    mergedsupport::fitToGrid(*this, mData, list, &CalculateRatioLinesSamples, true);
+    mergedsupport::fitToGrid(*this, renderRecord(), list, &CalculateRatioLinesSamples, true);
 }
 
 void YMergedTopView::subscribeToParamSys()
@@ -68,7 +68,7 @@ void YMergedTopView::subscribeToParamSys()
     zel::logger::logExceptions(QStringLiteral("YMergedTopView::subscribeToParamSys"), [this] {
         zel::param::Transaction guard;
         YProjectionView::subscribeToParamSys();
-        mergedsupport::watchIndexFrame(*this, mWatch.measure());
+        mergedsupport::watchIndexFrame(*this, watch().measure());
     });
 }
 

@@ -28,7 +28,7 @@ YNCSScan::YNCSScan(const QString& fileId, const QString& scanRefId, const QStrin
         zel::cursor::Axis(zel::enums::Axis::MetalPath), zel::cursor::Axis(zel::enums::Axis::FocalLaw),
         masterCursorName, steps())
 {
-    mSizing.setKind(YViewSizing::Kind::BeamBySample);
+    sizing().setKind(YViewSizing::Kind::BeamBySample);
 }
 
 YNCSScan::~YNCSScan()
@@ -90,16 +90,16 @@ void YNCSScan::readerSettings(zel::param::Transaction& t, zel::datasource::Reade
 
 void YNCSScan::computeLimits()
 {
-    CalculateRatioNCSScan(scanData(), mData);
+    CalculateRatioNCSScan(scanData(), renderRecord());
 }
 
 void YNCSScan::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScanAxis(scanData(), mData, first, second);
+            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -107,9 +107,9 @@ void YNCSScan::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScanAxis(scanData(), mData, first, second);
+            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -117,13 +117,13 @@ void YNCSScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)
         return;
-    FindXYForNCSScan(cursorPosValues(*pos), scanData(), mData, x, y);
+    FindXYForNCSScan(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
     mirrorPoint(x, y);
 }
 
 void YNCSScan::dataPointToPixel(ViewDataPoint& point)
 {
-    FindXYFromDataPoint(scanData(), mData, point);
+    FindXYFromDataPoint(scanData(), renderRecord(), point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -133,7 +133,7 @@ void YNCSScan::clearBuffers()
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
-        BuildPixelMapForNCSScan(scanData(), mData);
-    if (mData.drawer())
-        y2dClearBuffer(mData.drawer());
+        BuildPixelMapForNCSScan(scanData(), renderRecord());
+    if (renderData().drawer())
+        y2dClearBuffer(renderData().drawer());
 }

@@ -36,29 +36,29 @@ QList<zel::datasource::StepCreator*> YProjectionView::boxSteps()
 
 void YProjectionView::computeLimits()
 {
-    projectionsupport::computeScales(*this, mData, mProcesses);
+    projectionsupport::computeScales(*this, renderRecord(), mProcesses);
 }
 
 void YProjectionView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second,
-        [&] { projectionsupport::displayRange(*this, mData, mProcesses, true, false, first, second); });
+        [&] { projectionsupport::displayRange(*this, renderRecord(), mProcesses, true, false, first, second); });
 }
 
 void YProjectionView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second,
-        [&] { projectionsupport::displayRange(*this, mData, mProcesses, false, false, first, second); });
+        [&] { projectionsupport::displayRange(*this, renderRecord(), mProcesses, false, false, first, second); });
 }
 
 void YProjectionView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
-    projectionsupport::cursorToPixel(*this, mData, mProcesses, pos, x, y);
+    projectionsupport::cursorToPixel(*this, renderRecord(), mProcesses, pos, x, y);
 }
 
 void YProjectionView::dataPointToPixel(ViewDataPoint& point)
 {
-    projectionsupport::markerToPixel(*this, mData, mProcesses, point);
+    projectionsupport::markerToPixel(*this, renderRecord(), mProcesses, point);
 }
 
 void YProjectionView::clearBuffers()
@@ -67,9 +67,9 @@ void YProjectionView::clearBuffers()
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
-        BuildPixelMapForCScan(scanData(), mData);
-    if (mData.drawer())
-        y2dClearBuffer(mData.drawer());
+        BuildPixelMapForCScan(scanData(), renderRecord());
+    if (renderData().drawer())
+        y2dClearBuffer(renderData().drawer());
 }
 
 void YProjectionView::appendColorStages(QList<RenderStage>& stages)
@@ -104,7 +104,7 @@ void YProjectionView::subscribeToParamSys()
     zel::param::Transaction guard;
     YNCView::subscribeToParamSys();
     if (mProcesses.followsBox)
-        projectionsupport::watchBoxLeaves(*this, mWatch.critical());
+        projectionsupport::watchBoxLeaves(*this, watch().critical());
 }
 
 void YProjectionView::updateParamSysCritical()
@@ -118,7 +118,7 @@ void YProjectionView::updateParamSysCritical()
             DatafeedMutexLocker lock(this);
             YView::updateParamSysCritical();
             projectionsupport::refitStripes(*this);
-            mResizePending.store(true);
+            setResizePending();
         });
 }
 

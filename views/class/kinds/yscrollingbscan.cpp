@@ -16,7 +16,7 @@ YScrollingBScan::YScrollingBScan(const QString& fileId, const QString& scanRefId
         zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::MetalPath),
         masterCursorName, steps())
 {
-    mSizing.setKind(YViewSizing::Kind::SampleByBeam);
+    sizing().setKind(YViewSizing::Kind::SampleByBeam);
 }
 
 YScrollingBScan::~YScrollingBScan()
@@ -41,9 +41,9 @@ void YScrollingBScan::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            FindLimitsForSoundPathWindow(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -51,9 +51,9 @@ void YScrollingBScan::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            FindLimitsForSoundPathWindow(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -69,7 +69,7 @@ void YScrollingBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
     if (!pos)
         return;
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYForScrollingBScan(cursorPosValues(*pos), scanData(), mData, x, y);
+        FindXYForScrollingBScan(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
     mirrorPoint(x, y);
 }
 
@@ -77,17 +77,17 @@ void YScrollingBScan::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrolling(scanData(), mData);
+    BuildPixelMapForScrolling(scanData(), renderRecord());
 }
 
 zel::cursor::Axis YScrollingBScan::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), mData.depthMode());
+    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), renderData().depthMode());
 }
 
 zel::cursor::Axis YScrollingBScan::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.depthMode());
+    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), renderData().depthMode());
 }
 
 void YScrollingBScan::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

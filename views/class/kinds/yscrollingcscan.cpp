@@ -39,9 +39,9 @@ void YScrollingCScan::horizontalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindVLimitsForCScan(scanData(), mData, first, second);
+            FindVLimitsForCScan(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -50,9 +50,9 @@ void YScrollingCScan::verticalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindVLimitsForCScan(scanData(), mData, first, second);
+            FindVLimitsForCScan(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -70,7 +70,7 @@ void YScrollingCScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
     if (isHorizontalOrientation() || isVerticalOrientation()) {
         zel::logger::logExceptions(QStringLiteral("YScrollingCScan::cursorPosToPixel"), [&] {
             zel::param::Transaction guard(true);
-            FindXYForScrollingCScan(cursorPosValues(*pos), scanData(), mData, x, y);
+            FindXYForScrollingCScan(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
         });
     }
     mirrorPoint(x, y);
@@ -80,7 +80,7 @@ void YScrollingCScan::appendColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() != 1)
         return;
-    stages.append(mData.depthMode() ? &colorData16BitsForDepthCScan : &colorData16Bits);
+    stages.append(renderData().depthMode() ? &colorData16BitsForDepthCScan : &colorData16Bits);
 }
 
 void YScrollingCScan::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
@@ -88,7 +88,7 @@ void YScrollingCScan::extractorSettings(zel::param::Transaction& t, zel::datasou
     YScrollingStripe::extractorSettings(t, settings);
     mCScanSettings.fillExtractorSettings(settings);
     calculateNbBucketStripes();
-    mSizing.apply();
+    sizing().apply();
 }
 
 void YScrollingCScan::subscribeToParamSys()
@@ -106,7 +106,7 @@ void YScrollingCScan::updateParamSysMeasure()
         YView::updateParamSysMeasure();
         computeLimits();
         clearBuffers();
-        mResizePending.store(true);
+        setResizePending();
     });
 }
 

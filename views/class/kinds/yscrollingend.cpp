@@ -38,9 +38,9 @@ void YScrollingEnd::horizontalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindVLimitsForEndView(scanData(), mData, first, second);
+            FindVLimitsForEndView(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -49,9 +49,9 @@ void YScrollingEnd::verticalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindVLimitsForEndView(scanData(), mData, first, second);
+            FindVLimitsForEndView(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -69,7 +69,7 @@ void YScrollingEnd::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& 
     if (isHorizontalOrientation() || isVerticalOrientation()) {
         zel::logger::logExceptions(QStringLiteral("YScrollingEnd::cursorPosToPixel"), [&] {
             zel::param::Transaction guard(true);
-            FindXYForScrollingEnd(cursorPosValues(*pos), scanData(), mData, x, y);
+            FindXYForScrollingEnd(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
         });
     }
     mirrorPoint(x, y);
@@ -79,7 +79,7 @@ void YScrollingEnd::appendColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() != 1)
         return;
-    stages.append(mData.depthMode() ? &colorData16BitsForDepthEnd : &colorData16Bits);
+    stages.append(renderData().depthMode() ? &colorData16BitsForDepthEnd : &colorData16Bits);
 }
 
 void YScrollingEnd::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
@@ -92,7 +92,7 @@ void YScrollingEnd::subscribeToParamSys()
 {
     zel::param::Transaction guard;
     YScrollingStripe::subscribeToParamSys();
-    projectionsupport::watchBoxLeaves(*this, mWatch.measure());
+    projectionsupport::watchBoxLeaves(*this, watch().measure());
 }
 
 void YScrollingEnd::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)

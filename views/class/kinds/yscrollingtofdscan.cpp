@@ -19,7 +19,7 @@ YScrollingTOFDScan::YScrollingTOFDScan(const QString& fileId, const QString& sca
         zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::Z), masterCursorName,
         steps())
 {
-    mSizing.setKind(YViewSizing::Kind::SampleByBeam);
+    sizing().setKind(YViewSizing::Kind::SampleByBeam);
 }
 
 YScrollingTOFDScan::~YScrollingTOFDScan()
@@ -39,9 +39,9 @@ void YScrollingTOFDScan::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindVLimitsForTOFD(scanData(), mData, first, second);
+            FindVLimitsForTOFD(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -49,9 +49,9 @@ void YScrollingTOFDScan::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindVLimitsForTOFD(scanData(), mData, first, second);
+            FindVLimitsForTOFD(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -75,9 +75,9 @@ void YScrollingTOFDScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
         const double u = relation->inverse(pointValue(pos->zScan()));
         if (isHorizontalOrientation()) {
             x = frame;
-            y = int(u * mData.height());
+            y = int(u * renderData().height());
         } else if (isVerticalOrientation()) {
-            x = int(u * mData.width());
+            x = int(u * renderData().width());
             y = frame;
         }
     });
@@ -88,7 +88,7 @@ void YScrollingTOFDScan::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrolling(scanData(), mData);
+    BuildPixelMapForScrolling(scanData(), renderRecord());
 }
 
 void YScrollingTOFDScan::subscribeToParamSys()
@@ -96,7 +96,7 @@ void YScrollingTOFDScan::subscribeToParamSys()
     YScrollingView::subscribeToParamSys();
     zel::logger::logExceptions(QStringLiteral("YScrollingTOFDScan::subscribeToParamSys"), [this] {
         zel::param::Transaction guard;
-        TofdRelation::watch(*this, mWatch.measure());
+        TofdRelation::watch(*this, watch().measure());
     });
 }
 

@@ -38,9 +38,9 @@ void YScrollingTop::horizontalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindVLimitsForTopView(scanData(), mData, first, second);
+            FindVLimitsForTopView(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -49,9 +49,9 @@ void YScrollingTop::verticalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         zel::param::Transaction guard(true);
         if (isHorizontalOrientation())
-            FindVLimitsForTopView(scanData(), mData, first, second);
+            FindVLimitsForTopView(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -69,7 +69,7 @@ void YScrollingTop::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& 
     if (isHorizontalOrientation() || isVerticalOrientation()) {
         zel::logger::logExceptions(QStringLiteral("YScrollingTop::cursorPosToPixel"), [&] {
             zel::param::Transaction guard(true);
-            FindXYForScrollingTop(cursorPosValues(*pos), scanData(), mData, x, y);
+            FindXYForScrollingTop(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
         });
     }
     mirrorPoint(x, y);
@@ -79,7 +79,7 @@ void YScrollingTop::appendColorStages(QList<RenderStage>& stages)
 {
     if (scanData().dataResolution() != 1)
         return;
-    stages.append(mData.depthMode() ? &colorData16BitsForDepthTop : &colorData16Bits);
+    stages.append(renderData().depthMode() ? &colorData16BitsForDepthTop : &colorData16Bits);
 }
 
 void YScrollingTop::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
@@ -93,7 +93,7 @@ void YScrollingTop::subscribeToParamSys()
 {
     zel::param::Transaction guard;
     YScrollingStripe::subscribeToParamSys();
-    projectionsupport::watchBoxLeaves(*this, mWatch.measure());
+    projectionsupport::watchBoxLeaves(*this, watch().measure());
 }
 
 void YScrollingTop::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)

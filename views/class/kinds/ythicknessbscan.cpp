@@ -30,7 +30,7 @@ YThicknessBScan::YThicknessBScan(const QString& fileId, const QString& scanRefId
         masterCursorName, steps())
     , mSettings(this)
 {
-    mSizing.setKind(YViewSizing::Kind::FrameBySample);
+    sizing().setKind(YViewSizing::Kind::FrameBySample);
     mSettings.setUp();
 }
 
@@ -56,16 +56,16 @@ QList<ViewPositionAxis> YThicknessBScan::positionAxes() const
 void YThicknessBScan::computeLimits()
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioLinesSamples(scanData(), mData);
+        CalculateRatioLinesSamples(scanData(), renderRecord());
 }
 
 void YThicknessBScan::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation()) {
-            FindLimitsForScanAxis(scanData(), mData, first, second);
+            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
             YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         }
     });
@@ -75,10 +75,10 @@ void YThicknessBScan::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation()) {
-            FindLimitsForSoundPath(scanData(), mData, first, second);
+            FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
             YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForScanAxis(scanData(), mData, first, second);
+            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
         }
     });
 }
@@ -89,7 +89,7 @@ void YThicknessBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
         return;
     if (isHorizontalOrientation() || isVerticalOrientation()) {
         const CursorPosValues values = cursorPosValues(*pos, scanData().isThicknessReferenced());
-        FindXYForDScan(values, scanData(), mData, x, y);
+        FindXYForDScan(values, scanData(), renderRecord(), x, y);
         if (scanData().isThicknessReferenced() && values.rangePath != 0.0) {
             // The cursor moves by the sound path of its column's reference
             // detection. A range of 0 has no fraction: no shift.
@@ -101,9 +101,9 @@ void YThicknessBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
             }
             const double d = valueAt(int(values.scanFrame)) + startPath / values.rangePath;
             if (isHorizontalOrientation())
-                y = int(std::trunc(y - d * mData.height()));
+                y = int(std::trunc(y - d * renderData().height()));
             else
-                x = int(std::trunc(x - d * mData.width()));
+                x = int(std::trunc(x - d * renderData().width()));
         }
     }
     mirrorPoint(x, y);
@@ -113,7 +113,7 @@ void YThicknessBScan::dataPointToPixel(ViewDataPoint& point)
 {
     // Frames along the scan axis, as the picture runs them.
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForEncoded(scanData(), mData, point);
+        FindXYFromDataPointForEncoded(scanData(), renderRecord(), point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -122,9 +122,9 @@ void YThicknessBScan::clearBuffers()
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
-        BuildPixelMapForBScan(scanData(), mData);
-    if (mData.drawer())
-        y2dClearBuffer(mData.drawer());
+        BuildPixelMapForBScan(scanData(), renderRecord());
+    if (renderData().drawer())
+        y2dClearBuffer(renderData().drawer());
 }
 
 double YThicknessBScan::valueAt(int column) const
@@ -148,18 +148,18 @@ zel::cursor::Axis YThicknessBScan::shownAxis(const zel::cursor::Axis& axis) cons
 zel::cursor::Axis YThicknessBScan::horizontalAxis() const
 {
     if (isHorizontalOrientation())
-        return shownAxis(mViewGeometry.horizontalDataAxis());
+        return shownAxis(viewGeometry().horizontalDataAxis());
     if (isVerticalOrientation())
-        return shownAxis(mViewGeometry.verticalDataAxis());
+        return shownAxis(viewGeometry().verticalDataAxis());
     return zel::cursor::Axis(zel::enums::Axis::X);
 }
 
 zel::cursor::Axis YThicknessBScan::verticalAxis() const
 {
     if (isHorizontalOrientation())
-        return shownAxis(mViewGeometry.verticalDataAxis());
+        return shownAxis(viewGeometry().verticalDataAxis());
     if (isVerticalOrientation())
-        return shownAxis(mViewGeometry.horizontalDataAxis());
+        return shownAxis(viewGeometry().horizontalDataAxis());
     return zel::cursor::Axis(zel::enums::Axis::X);
 }
 

@@ -25,7 +25,7 @@ YThicknessBScanEnc::YThicknessBScanEnc(const QString& fileId, const QString& sca
         masterCursorName, steps())
     , mSettings(this)
 {
-    mSizing.setKind(YViewSizing::Kind::EncodedFrames);
+    sizing().setKind(YViewSizing::Kind::EncodedFrames);
     mSettings.setUp();
 }
 
@@ -51,7 +51,7 @@ QList<ViewPositionAxis> YThicknessBScanEnc::positionAxes() const
 void YThicknessBScanEnc::computeLimits()
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioEncoded(scanData(), mData);
+        CalculateRatioEncoded(scanData(), renderRecord());
 }
 
 void YThicknessBScanEnc::horizontalRange(float& first, float& second)
@@ -60,9 +60,9 @@ void YThicknessBScanEnc::horizontalRange(float& first, float& second)
         const bool encoded = scanData().encoderAxisCount() == 1 || scanData().encoderAxisCount() == 2;
         if (isHorizontalOrientation()) {
             if (encoded)
-                FindLimitsForScanAxis(scanData(), mData, first, second);
+                FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            FindLimitsForSoundPathWindow(scanData(), renderRecord(), first, second);
             YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         }
     });
@@ -73,11 +73,11 @@ void YThicknessBScanEnc::verticalRange(float& first, float& second)
     guardedRange(first, second, [&] {
         const bool encoded = scanData().encoderAxisCount() == 1 || scanData().encoderAxisCount() == 2;
         if (isHorizontalOrientation()) {
-            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            FindLimitsForSoundPathWindow(scanData(), renderRecord(), first, second);
             YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         } else if (isVerticalOrientation()) {
             if (encoded)
-                FindLimitsForScanAxis(scanData(), mData, first, second);
+                FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
         }
     });
 }
@@ -87,14 +87,14 @@ void YThicknessBScanEnc::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
     if (!pos)
         return;
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYForEncodedScrolling(cursorPosValues(*pos), scanData(), mData, x, y);
+        FindXYForEncodedScrolling(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
     mirrorPoint(x, y);
 }
 
 void YThicknessBScanEnc::dataPointToPixel(ViewDataPoint& point)
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForEncoded(scanData(), mData, point);
+        FindXYFromDataPointForEncoded(scanData(), renderRecord(), point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -102,17 +102,17 @@ void YThicknessBScanEnc::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YSinglePassEncodedView::clearBuffers();
-    BuildPixelMapForStripe(scanData(), mData);
+    BuildPixelMapForStripe(scanData(), renderRecord());
 }
 
 zel::cursor::Axis YThicknessBScanEnc::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YSinglePassEncodedView::horizontalAxis(), mData.depthMode());
+    return projectionsupport::depthPathAxis(YSinglePassEncodedView::horizontalAxis(), renderData().depthMode());
 }
 
 zel::cursor::Axis YThicknessBScanEnc::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YSinglePassEncodedView::verticalAxis(), mData.depthMode());
+    return projectionsupport::depthPathAxis(YSinglePassEncodedView::verticalAxis(), renderData().depthMode());
 }
 
 void YThicknessBScanEnc::appendPlacementStages(QList<RenderStage>& stages)
@@ -125,7 +125,7 @@ void YThicknessBScanEnc::appendColorStages(QList<RenderStage>& stages)
     // Without the B-scan nothing new is coloured.
     if (!mSettings.showBScan() || scanData().dataResolution() != 1)
         return;
-    if (mData.depthMode())
+    if (renderData().depthMode())
         stages.append(&colorData16BitsForDepthCScan);
     else
         stages.append(&colorData16BitsForEncoded);

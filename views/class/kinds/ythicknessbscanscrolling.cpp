@@ -23,7 +23,7 @@ YThicknessBScanScrolling::YThicknessBScanScrolling(
         masterCursorName, steps())
     , mSettings(this)
 {
-    mSizing.setKind(YViewSizing::Kind::SampleByBeam);
+    sizing().setKind(YViewSizing::Kind::SampleByBeam);
     mSettings.setUp();
 }
 
@@ -50,9 +50,9 @@ void YThicknessBScanScrolling::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation()) {
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            FindLimitsForSoundPathWindow(scanData(), renderRecord(), first, second);
             YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         }
     });
@@ -62,10 +62,10 @@ void YThicknessBScanScrolling::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation()) {
-            FindLimitsForSoundPathWindow(scanData(), mData, first, second);
+            FindLimitsForSoundPathWindow(scanData(), renderRecord(), first, second);
             YThicknessBScanSettings::referToReference(scanData().isThicknessReferenced(), first, second);
         } else if (isVerticalOrientation()) {
-            FindLimitsForScrollingView(scanData(), mData, first, second);
+            FindLimitsForScrollingView(scanData(), renderRecord(), first, second);
         }
     });
 }
@@ -75,7 +75,7 @@ void YThicknessBScanScrolling::cursorPosToPixel(zel::session::CursorPos* pos, in
     if (!pos)
         return;
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYForScrollingBScan(cursorPosValues(*pos), scanData(), mData, x, y);
+        FindXYForScrollingBScan(cursorPosValues(*pos), scanData(), renderRecord(), x, y);
     mirrorPoint(x, y);
 }
 
@@ -83,17 +83,17 @@ void YThicknessBScanScrolling::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
     YScrollingView::clearBuffers();
-    BuildPixelMapForScrolling(scanData(), mData);
+    BuildPixelMapForScrolling(scanData(), renderRecord());
 }
 
 zel::cursor::Axis YThicknessBScanScrolling::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), mData.depthMode());
+    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), renderData().depthMode());
 }
 
 zel::cursor::Axis YThicknessBScanScrolling::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.depthMode());
+    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), renderData().depthMode());
 }
 
 void YThicknessBScanScrolling::appendColorStages(QList<RenderStage>& stages)

@@ -30,7 +30,7 @@ YTOFDView::YTOFDView(const QString& fileId, const QString& scanRefId, const QStr
         zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::Z), masterCursorName,
         steps())
 {
-    mSizing.setKind(YViewSizing::Kind::FrameBySample);
+    sizing().setKind(YViewSizing::Kind::FrameBySample);
 }
 
 YTOFDView::~YTOFDView()
@@ -55,16 +55,16 @@ QList<ViewPositionAxis> YTOFDView::positionAxes() const
 void YTOFDView::computeLimits()
 {
     if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioLinesSamples(scanData(), mData);
+        CalculateRatioLinesSamples(scanData(), renderRecord());
 }
 
 void YTOFDView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScanAxis(scanData(), mData, first, second);
+            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindVLimitsForTOFD(scanData(), mData, first, second);
+            FindVLimitsForTOFD(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -72,9 +72,9 @@ void YTOFDView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindVLimitsForTOFD(scanData(), mData, first, second);
+            FindVLimitsForTOFD(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScanAxis(scanData(), mData, first, second);
+            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
     });
 }
 
@@ -98,7 +98,7 @@ void YTOFDView::dataPointToPixel(ViewDataPoint& point)
 {
     // Frames along the scan axis, as the picture runs them.
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPointForEncoded(scanData(), mData, point);
+        FindXYFromDataPointForEncoded(scanData(), renderRecord(), point);
     mirrorPoint(point.x, point.y);
 }
 
@@ -108,7 +108,7 @@ void YTOFDView::clearBuffers()
     DatafeedMutexLocker lock(this);
     YNCView::clearBuffers();
     if (isHorizontalOrientation() || isVerticalOrientation())
-        BuildPixelMapForBScan(scanData(), mData);
+        BuildPixelMapForBScan(scanData(), renderRecord());
 }
 
 void YTOFDView::appendColorStages(QList<RenderStage>& stages)
@@ -157,7 +157,7 @@ void YTOFDView::extractorSettings(zel::param::Transaction& t, zel::datasource::E
     // The base gives the beam and sample counts the extractor needs; the
     // TOFD settings come on top.
     YView::extractorSettings(t, settings);
-    mData.clearOverlays();
+    renderRecord().clearOverlays();
     zel::param::Transaction guard(true);
     const zel::config::TOFD* tofd = TofdRelation::tofdScan(*this);
     if (!tofd) {
@@ -240,13 +240,13 @@ void YTOFDView::subscribeToParamSys()
             reportNotTofd();
             return;
         }
-        mWatch.critical()->addDependency(tofd->lateralWavePosition());
-        mWatch.critical()->addDependency(tofd->activateStraightening());
-        mWatch.critical()->addDependency(tofd->lateralWaveIFTTolerance());
-        mWatch.critical()->addDependency(tofd->lateralWaveIFTPeakPolarity());
-        mWatch.critical()->addDependency(tofd->showStraighteningIndicators());
+        watch().critical()->addDependency(tofd->lateralWavePosition());
+        watch().critical()->addDependency(tofd->activateStraightening());
+        watch().critical()->addDependency(tofd->lateralWaveIFTTolerance());
+        watch().critical()->addDependency(tofd->lateralWaveIFTPeakPolarity());
+        watch().critical()->addDependency(tofd->showStraighteningIndicators());
         // The cursors' depth relation follows the part too.
-        TofdRelation::watch(*this, mWatch.measure());
+        TofdRelation::watch(*this, watch().measure());
     });
 }
 
@@ -264,8 +264,8 @@ void YTOFDView::updateParamSysMeasure()
 
 void YTOFDView::addOverlayBand(double a, double b, const QColor& color)
 {
-    const double w = mData.width();
-    const double v = mData.height();
+    const double w = renderData().width();
+    const double v = renderData().height();
     QPolygonF band;
     if (isHorizontalOrientation())
         band << QPointF(0, v * a) << QPointF(w, v * a) << QPointF(w, v * b) << QPointF(0, v * b) << QPointF(0, v * a);
@@ -273,7 +273,7 @@ void YTOFDView::addOverlayBand(double a, double b, const QColor& color)
         band << QPointF(w * a, 0) << QPointF(w * a, v) << QPointF(w * b, v) << QPointF(w * b, 0) << QPointF(w * a, 0);
     else
         return;
-    mData.addOverlay(band, color);
+    renderRecord().addOverlay(band, color);
 }
 
 void YTOFDView::reportNotTofd()

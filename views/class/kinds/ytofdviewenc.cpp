@@ -69,7 +69,7 @@ void YTOFDViewEnc::subscribeToParamSys()
     YEncodedBeamView::subscribeToParamSys();
     zel::logger::logExceptions(QStringLiteral("YTOFDViewEnc::subscribeToParamSys"), [this] {
         zel::param::Transaction guard;
-        TofdRelation::watch(*this, mWatch.measure());
+        TofdRelation::watch(*this, watch().measure());
     });
 }
 

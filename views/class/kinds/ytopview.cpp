@@ -22,7 +22,7 @@ YTopView::YTopView(const QString& fileId, const QString& scanRefId, const QStrin
     : YProjectionView(zel::enums::View2dType::Top, fileId, scanRefId, false,
         zel::cursor::Axis(zel::enums::Axis::X), masterCursorName, steps(), kTopProcesses)
 {
-    mSizing.setKind(YViewSizing::Kind::StripeFrames);
+    sizing().setKind(YViewSizing::Kind::StripeFrames);
 }
 
 YTopView::~YTopView()
@@ -42,8 +42,8 @@ QList<ViewPositionAxis> YTopView::positionAxes() const
 
 std::unique_ptr<zel::config::CSVDoc> YTopView::makeCSVDoc(const zel::datasource::SliceList& slices)
 {
-    if (mData.depthMode())
+    if (renderData().depthMode())
         return std::make_unique<zel::config::ThicknessCSVDoc>(
-            widget(), slices, mData.colorAxisStart(), mData.colorAxisSpan());
+            widget(), slices, renderData().colorAxisStart(), renderData().colorAxisSpan());
     return std::make_unique<zel::config::ViewDataCSVDoc>(widget(), slices, 0);
 }

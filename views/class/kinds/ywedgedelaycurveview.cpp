@@ -26,7 +26,7 @@ YWedgeDelayCurveView::YWedgeDelayCurveView(
         masterCursorName)
 {
     allocateExtendedProperties();
-    mSizing.setKind(YViewSizing::Kind::Curve);
+    sizing().setKind(YViewSizing::Kind::Curve);
     setCurveGeometry({&CalculateRatioWedgeDelayCurve, &FindVLimitsForWedgeDelayCurve, &BuildPixelMapForWedgeDelayCurve});
 }
 
@@ -71,23 +71,23 @@ zel::cursor::Axis YWedgeDelayCurveView::valueAxis() const
         Transaction read(true);
         auto* pa = dynamic_cast<zel::config::ScanPA*>(scan());
         if (!pa)
-            return mViewGeometry.verticalDataAxis();
+            return viewGeometry().verticalDataAxis();
         if (pa->wedgeDelayReferenceType()->value().toInt() == 1)
-            return mViewGeometry.verticalDataAxis();
+            return viewGeometry().verticalDataAxis();
         return zel::cursor::Axis(zel::enums::Axis::Z);
     } catch (const zel::Exception&) {
         // No scan: the constructor's axis.
-        return mViewGeometry.verticalDataAxis();
+        return viewGeometry().verticalDataAxis();
     }
 }
 
 zel::cursor::Axis YWedgeDelayCurveView::horizontalAxis() const
 {
     if (isHorizontalOrientation())
-        return mViewGeometry.horizontalDataAxis();
+        return viewGeometry().horizontalDataAxis();
     if (isVerticalOrientation())
         return valueAxis();
-    return mViewGeometry.horizontalDataAxis();
+    return viewGeometry().horizontalDataAxis();
 }
 
 zel::cursor::Axis YWedgeDelayCurveView::verticalAxis() const
@@ -95,19 +95,19 @@ zel::cursor::Axis YWedgeDelayCurveView::verticalAxis() const
     if (isHorizontalOrientation())
         return valueAxis();
     if (isVerticalOrientation())
-        return mViewGeometry.horizontalDataAxis();
-    return mViewGeometry.verticalDataAxis();
+        return viewGeometry().horizontalDataAxis();
+    return viewGeometry().verticalDataAxis();
 }
 
 bool YWedgeDelayCurveView::valuePixel(double value, int& pixel) const
 {
-    const auto* curve = mData.properties<WedgeDelayCurveProperties>();
+    const auto* curve = renderData().properties<WedgeDelayCurveProperties>();
     if (!curve)
         return false;
     const bool first = curve->mRangeUnit == 1;
     const double start = first ? curve->mRangeStart1 : curve->mRangeStart2;
     const double span = (first ? curve->mRangeEnd1 : curve->mRangeEnd2) - start;
-    const int height = mData.height();
+    const int height = renderData().height();
     if (!(span > 0.0) || height <= 0)
         return false;
     const double fraction = qBound(0.0, (value - start) / span, 1.0);
@@ -120,8 +120,8 @@ bool YWedgeDelayCurveView::valuePixel(double value, int& pixel) const
 
 void YWedgeDelayCurveView::allocateExtendedProperties()
 {
-    delete mData.kindProperties();
-    mData.setKindProperties(new WedgeDelayCurveProperties);
+    delete renderData().kindProperties();
+    renderRecord().setKindProperties(new WedgeDelayCurveProperties);
     // No lock here: the constructor runs before any render, and may run
     // inside its caller's transaction.
     zel::logger::logExceptions(
@@ -132,12 +132,12 @@ void YWedgeDelayCurveView::resetData()
 {
     DatafeedMutexLocker lock(this);
     const int beams = qMax(0, scanData().beamCount());
-    mData.setBeamPeaks(QVector<qint16>(beams, 0), QVector<quint32>(beams, 0));
+    renderRecord().setBeamPeaks(QVector<qint16>(beams, 0), QVector<quint32>(beams, 0));
 }
 
 void YWedgeDelayCurveView::appendEnvelopeStages(QList<RenderStage>& stages)
 {
-    if (!mData.envelopeShown())
+    if (!renderData().envelopeShown())
         return;
     stages.append(&accumulateBeamPeaks);
     envelopeStages();
@@ -173,7 +173,7 @@ void YWedgeDelayCurveView::fillZone(zel::config::ScanPA& scan, zel::datasource::
         mWindowEnds);
     // The builders run under the data-feed lock: the stages see the new
     // windows with the new stripes.
-    if (auto* properties = mData.properties<WedgeDelayCurveProperties>()) {
+    if (auto* properties = renderData().properties<WedgeDelayCurveProperties>()) {
         properties->mWindowStarts = mWindowStarts;
         properties->mWindowEnds = mWindowEnds;
     }
@@ -198,10 +198,10 @@ void YWedgeDelayCurveView::stripeWindows(const QList<zel::datasource::BucketStri
 
 void YWedgeDelayCurveView::fillBeamRecord(CurveBeamRecord& record, int beam)
 {
-    if (beam >= 0 && beam < mData.envelopeMax().size()) {
-        record.amplitude = quint16(mData.envelopeMax().at(beam));
+    if (beam >= 0 && beam < renderData().envelopeMax().size()) {
+        record.amplitude = quint16(renderData().envelopeMax().at(beam));
         const qint64 position
-            = beam < mData.peakPositions().size() ? qint64(mData.peakPositions().at(beam)) : 0;
+            = beam < renderData().peakPositions().size() ? qint64(renderData().peakPositions().at(beam)) : 0;
         record.sample = qint32(position - qint64(beam) * scanData().samplesPerBeam());
     } else {
         record.amplitude = 0;
@@ -219,14 +219,14 @@ void YWedgeDelayCurveView::subscribeToParamSys()
     const zel::config::ScanPA::Zone& zone = pa->wedgeDelayZone();
     const QList<zel::param::Param*> leaves {pa->wedgeDelayReference(), pa->wedgeDelayTolerance(), zone.start, zone.range};
     for (zel::param::Param* leaf : leaves)
-        mWatch.measure()->addDependency(leaf);
+        watch().measure()->addDependency(leaf);
     for (zel::param::Param* leaf : leaves)
-        mWatch.masterCursor()->addDependency(leaf);
+        watch().masterCursor()->addDependency(leaf);
 }
 
 void YWedgeDelayCurveView::fillLocalProperties()
 {
-    auto* properties = mData.properties<WedgeDelayCurveProperties>();
+    auto* properties = renderData().properties<WedgeDelayCurveProperties>();
     if (properties) {
         properties->mWindowStarts = mWindowStarts;
         properties->mWindowEnds = mWindowEnds;
@@ -253,7 +253,7 @@ void YWedgeDelayCurveView::fillLocalProperties()
             properties->mRangeUnit = unsigned(type);
         }
     }
-    mResizePending.store(true);
+    setResizePending();
 }
 
 void YWedgeDelayCurveView::updateLocalProperties()

@@ -90,10 +90,10 @@ YSLScan::YSLScan(const QString& fileName, const QString& scanName, const QString
     : YView(zel::enums::View2dType::SLScan, fileName, scanName, true, false, zel::cursor::Axis(zel::enums::Axis::X),
         zel::cursor::Axis(zel::enums::Axis::Z), masterCursorName, steps())
 {
-    mZoomRectAllowed = true;
+    setZoomRectAllowed(true);
     allocateExtendedProperties();
-    mSizing.setKind(YViewSizing::Kind::BeamBySample);
-    mCursors.setTakesAngularBoxes(true);
+    sizing().setKind(YViewSizing::Kind::BeamBySample);
+    cursors().setTakesAngularBoxes(true);
 
     mScene = new QGraphicsScene;
     mSceneView = new SectorialScanView(this, mScene);
@@ -107,11 +107,11 @@ YSLScan::YSLScan(const QString& fileName, const QString& scanName, const QString
     mScene->addItem(mScanItem);
     mSceneView->setSceneRoot(mScanItem);
     mWeldItem = new WeldItem(mScanItem);
-    mWeldItem->setParameterNames(mFileId, mScanRefId, mViewName);
+    mWeldItem->setParameterNames(fileId(), scanRefId(), viewName());
     mHorizontalBar = new ScrollBar(mSceneView->horizontalScrollBar());
     mVerticalBar = new ScrollBar(mSceneView->verticalScrollBar());
     mRulerItem = new CircularRulerItem(mScanItem);
-    mRulerItem->setParameterNames(mFileId, mScanRefId, mViewName);
+    mRulerItem->setParameterNames(fileId(), scanRefId(), viewName());
     // Queued: a ruler shown by a refresh of the scene rectangle refreshes it
     // once more, after the first has ended.
     connect(mRulerItem, &QGraphicsObject::visibleChanged, this, [this] { refreshBoundingRect(false); },
@@ -144,10 +144,10 @@ QList<zel::datasource::StepCreator*> YSLScan::steps()
 
 void YSLScan::allocateExtendedProperties()
 {
-    delete mData.kindProperties();
+    delete renderData().kindProperties();
     auto* properties = new SLScanViewProperties;
     properties->owner = this;
-    mData.setKindProperties(properties);
+    renderRecord().setKindProperties(properties);
 }
 
 QList<ViewPositionAxis> YSLScan::positionAxes() const
@@ -156,7 +156,7 @@ QList<ViewPositionAxis> YSLScan::positionAxes() const
     for (int kind : {int(zel::enums::Axis::ScanEncoder), int(zel::enums::Axis::IndexEncoder)}) {
         ViewPositionAxis a;
         a.axisKind = kind;
-        a.fileId = mFileId;
+        a.fileId = fileId();
         a.cursorName = masterCursorName();
         out.append(a);
     }
@@ -263,12 +263,12 @@ void YSLScan::subscribeToParamSys()
 {
     YView::subscribeToParamSys();
     Transaction guard;
-    mWatch.critical()->addDependency(scan()->focalLaws().focalLawPolygons());
+    watch().critical()->addDependency(scan()->focalLaws().focalLawPolygons());
 }
 
 void YSLScan::resize(int width, int height, QPaintDevice*)
 {
-    const bool changed = mForceRefresh || width != mPendingWidth || height != mPendingHeight;
+    const bool changed = mForceRefresh || width != pendingWidth() || height != pendingHeight();
     mForceRefresh = false;
     refreshBoundingRect(changed);
     YView::resize(width, height, mSceneView ? mSceneView->viewport() : nullptr);
@@ -294,7 +294,7 @@ void YSLScan::setWidget(QWidget* widget)
 
 void YSLScan::drawZoomRectangle(QPainter* painter)
 {
-    if (!mData.zoomRectMode())
+    if (!renderData().zoomRectMode())
         return;
     drawVerticalZoomArrows(painter);
     drawHorizontalZoomArrows(painter);
@@ -303,7 +303,7 @@ void YSLScan::drawZoomRectangle(QPainter* painter)
 void YSLScan::mouseMove(QWidget* widget, QMouseEvent* event)
 {
     YView::mouseMove(widget, event);
-    if (event->buttons() != Qt::LeftButton || mInput.pressX() < 0)
+    if (event->buttons() != Qt::LeftButton || input().pressX() < 0)
         return;
     const int x = event->pos().x();
     const int y = event->pos().y();
@@ -338,8 +338,8 @@ void YSLScan::wheel(QWidget* widget, QWheelEvent* event)
         mSceneView->zoomBy(notches > 0 ? kZoomIn : kZoomOut);
     if (!mSceneView->isZoomed())
         return;
-    const double w = mData.width();
-    const double v = mData.height();
+    const double w = renderData().width();
+    const double v = renderData().height();
     if (w <= 0 || v <= 0)
         return;
     const QPointF at = event->position();
@@ -368,13 +368,13 @@ void YSLScan::zoomStepHorizontal(double delta)
 void YSLScan::envelopeStages()
 {
     DatafeedMutexLocker lock(this);
-    mData.setEnvelope(
+    renderRecord().setEnvelope(
         QVector<qint16>(scanData().beamCount() * scanData().samplesPerBeam(), 0), QVector<qint16>());
 }
 
 void YSLScan::appendColorStages(QList<RenderStage>& stages)
 {
-    if (mData.envelopeShown())
+    if (renderData().envelopeShown())
         return;
     stages.append(&colorData16Bits);
     stages.append(&YSLScan::imageStage);
@@ -384,7 +384,7 @@ void YSLScan::appendEnvelopeDrawStages(QList<RenderStage>& stages)
 {
     // The envelope replaces the samples: coloured, then copied, after the
     // data stages have accumulated it.
-    mData.setCurveStage(&colorData16Bits);
+    renderRecord().setCurveStage(&colorData16Bits);
     stages.append(&YSLScan::envelopeColorStage);
     stages.append(&YSLScan::imageStage);
 }
@@ -482,7 +482,7 @@ void YSLScan::cumulatorSettings(Transaction& t, zel::datasource::CumulatorSettin
 {
     YView::cumulatorSettings(t, settings);
     try {
-        if (mData.scrollingMode() == 0 && scanData().encoderAxisCount() == 0)
+        if (renderData().scrollingMode() == 0 && scanData().encoderAxisCount() == 0)
             return;
         Transaction guard(true);
         zel::session::Cursor* master = masterCursor();
@@ -536,7 +536,7 @@ void YSLScan::askForWidgetUpdate()
 
 void YSLScan::widgetResized()
 {
-    mResizePending.store(true);
+    setResizePending();
 }
 
 void YSLScan::paintForeground(QPainter* painter)
@@ -547,26 +547,26 @@ void YSLScan::paintForeground(QPainter* painter)
         return;
     DatafeedMutexLocker lock(this);
     refreshSize();
-    for (int i = 0; i < mData.zonePolygons().size(); ++i) {
+    for (int i = 0; i < renderData().zonePolygons().size(); ++i) {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter->setPen(Qt::NoPen);
         painter->setBrush(
-            QBrush(i < mData.zoneColors().size() ? mData.zoneColors()[i] : QColor(Qt::transparent)));
-        painter->drawPolygon(mData.zonePolygons()[i], Qt::OddEvenFill);
+            QBrush(i < renderData().zoneColors().size() ? renderData().zoneColors()[i] : QColor(Qt::transparent)));
+        painter->drawPolygon(renderData().zonePolygons()[i], Qt::OddEvenFill);
     }
-    if (mData.grid() && mData.grid()->any())
-        drawGridLines(mData.grid(), nullptr, &mData, painter);
+    if (renderData().grid() && renderData().grid()->any())
+        drawGridLines(renderData().grid(), nullptr, &renderRecord(), painter);
     cursorManager().drawCursors(painter);
-    if (mData.partOverlay())
+    if (renderData().partOverlay())
         drawPartOverlay(painter);
-    if (mData.zoomRectMode())
+    if (renderData().zoomRectMode())
         drawZoomRectangle(painter);
     if (!mStateRestored && mSceneView && mSceneView->isLargeEnough()) {
         mStateRestored = true;
         mForceRefresh = true;
         restoreState();
     }
-    ++mPaintCount;
+    countPaint();
 }
 
 void YSLScan::refreshBoundingRect(bool viewSizeHasChanged)
@@ -680,7 +680,7 @@ bool YSLScan::exportToCSV(QString fileName)
             frame = int(masterFrame());
         }
         zel::session::DataCSVDoc doc(widget(), index, frame, frame + 1, 0, beams, false);
-        doc.setScanName(mScanRefId);
+        doc.setScanName(scanRefId());
         const bool written = fileName.isEmpty()
             ? doc.save(zel::enums::View2dType::Value(zel::enums::View2dType::E(viewType())).toString())
             : doc.writeFile(fileName);

@@ -1,0 +1,3 @@
+#include "views/class/viewkindhost.h"
+
+ViewKindHost::~ViewKindHost() = default;
