@@ -109,12 +109,6 @@ bool ViewThread::connectDisplay(QWidget* widget)
     return ok;
 }
 
-void ViewThread::disconnectDisplay()
-{
-    if (disconnect(this, nullptr, nullptr, nullptr))
-        mDisplayConnected.store(false);
-}
-
 void ViewThread::stop()
 {
     mCancel.store(true);

@@ -44,7 +44,6 @@ public:
     // Shows what each render changed in the widget (displayArea() to its
     // update of that part); remembers the result.
     bool connectDisplay(QWidget* widget);
-    void disconnectDisplay();
     // Ends a pass in progress before its next frame, removes the thread's
     // connections, ends its loop and waits for it.
     void stop();

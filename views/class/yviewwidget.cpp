@@ -50,11 +50,6 @@ YViewWidget::YViewWidget(QWidget* parent)
 
 YViewWidget::~YViewWidget() = default;
 
-bool YViewWidget::isDestroying() const
-{
-    return mView && mView->widgetIsDestroying();
-}
-
 void YViewWidget::setVisible(bool visible)
 {
     QWidget::setVisible(visible);

@@ -21,8 +21,6 @@ public:
 
     YView* view() const { return mView; }
     void setView(YView* view) { mView = view; }
-    // The view's own mark, set when its data feed is disconnected.
-    bool isDestroying() const;
     void setVisible(bool visible) override;
 
 protected:

@@ -182,11 +182,6 @@ double Ruler::endValue() const
     return mInterpolant.value(1.0);
 }
 
-double Ruler::valueSpan() const
-{
-    return std::fabs(endValue() - startValue());
-}
-
 QColor Ruler::labelColor(double value) const
 {
     return value < 0.0 ? mNegativeLabelColor : mPositiveLabelColor;
@@ -270,13 +265,6 @@ void Ruler::hideIndicator(Indicator indicator)
     update();
 }
 
-void Ruler::hideAllIndicators()
-{
-    for (IndicatorState& state : mIndicators)
-        state.visible = false;
-    update();
-}
-
 void Ruler::setIndicatorColor(Indicator indicator, const QColor& color)
 {
     if (!isValidIndicator(indicator) || mIndicators[indicator].color == color)
@@ -326,11 +314,6 @@ void Ruler::setIndicatorStartValue(Indicator indicator, double value)
     setIndicatorStart(indicator, mInterpolant.inverse(value));
 }
 
-void Ruler::setIndicatorEndValue(Indicator indicator, double value)
-{
-    setIndicatorEnd(indicator, mInterpolant.inverse(value));
-}
-
 double Ruler::indicatorStart(Indicator indicator) const
 {
     const int length = rulerLength();
@@ -365,11 +348,6 @@ bool Ruler::isIndicatorVisible(Indicator indicator) const
 QColor Ruler::indicatorColor(Indicator indicator) const
 {
     return isValidIndicator(indicator) ? mIndicators[indicator].color : QColor();
-}
-
-Ruler::IndicatorShape Ruler::indicatorShape(Indicator indicator) const
-{
-    return isValidIndicator(indicator) ? mIndicators[indicator].shape : Bar;
 }
 
 Ruler::IndicatorState Ruler::indicatorState(Indicator indicator) const

@@ -42,16 +42,6 @@ QString YParam::unitString()
     return mUnit;
 }
 
-QString YParam::extraText()
-{
-    return QString();
-}
-
-QString YParam::invalidReason() const
-{
-    return QString();
-}
-
 int YParam::widgetProperties()
 {
     return mWidgetProperties;
@@ -110,11 +100,6 @@ zel::param::Leaf::ChoiceList YParam::choices() const
 QObject* YParam::receiver()
 {
     return mReceiver;
-}
-
-void YParam::setReceiver(QObject* receiver)
-{
-    mReceiver = receiver;
 }
 
 QString YParam::leafName()
