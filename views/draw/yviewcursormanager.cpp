@@ -281,6 +281,16 @@ YViewCursor* YViewCursorManager::cursorAt(int index) const
     return index >= 0 && index < mNbCursors.load() ? mCursors[index] : nullptr;
 }
 
+QList<YViewCursor*> YViewCursorManager::cursors() const
+{
+    const int n = mNbCursors.load();
+    QList<YViewCursor*> all;
+    all.reserve(n);
+    for (int i = 0; i < n; ++i)
+        all << mCursors[i];
+    return all;
+}
+
 int YViewCursorManager::indexOfCursor(const QString& name) const
 {
     const int n = mNbCursors.load();

@@ -6,6 +6,7 @@
 #include "datasource/slice/slicelist.h"
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -58,6 +59,9 @@ public:
         const zel::cursor::Axis& vertical);
     ~YViewCursorManager() override;
 
+    // The view the cursors are drawn on.
+    CursorHost* view() const { return mView; }
+
     // Takes a constructed cursor: it is linked, coloured, given its
     // measurements and labels, appended and, when selectable, made current.
     // The manager owns it from here, also when it refuses it (a null cursor
@@ -71,6 +75,8 @@ public:
 
     // --- queries ---
     YViewCursor* cursorAt(int index) const;
+    // Every cursor, in the array's order.
+    QList<YViewCursor*> cursors() const;
     int indexOfCursor(const QString& name) const;
     YViewCursor* currentCursor() const { return mState->current; }
     YViewCursor* grabbedCursor() const { return mState->grabbed; }

@@ -3,7 +3,6 @@
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
 #include "config/file.h"
@@ -469,10 +468,7 @@ QMap<QString, QPointF> YBox::hyperbolicCursorsInside(const Box2d& user)
     if (!user.isValid())
         return inside;
     const QRectF area(user.x, user.y, user.width, user.height);
-    YViewCursorManager& manager = mView->cursorManager();
-    const int n = manager.cursorCount();
-    for (int i = 0; i < n; ++i) {
-        YViewCursor* cursor = manager.cursorAt(i);
+    for (YViewCursor* cursor : mView->viewCursors()) {
         if (!cursor || cursor->cursorType() != zel::enums::CursorType::Hyperbolic)
             continue;
         zel::session::Cursor* session = cursor->sessionCursor();
