@@ -1,5 +1,12 @@
 #pragma once
 
+// No cursor source includes this header: what a cursor needs of the other
+// cursors of its view it asks its CursorHost (the cursor sources are built
+// with this mark, see views/CMakeLists.txt).
+#ifdef ECHOPLAN_CURSOR_SOURCE
+#error "A cursor reaches the other cursors of its view through its CursorHost, not through their manager"
+#endif
+
 #include "session/cursors/axis.h"
 #include "views/draw/cursors/yviewcursor.h"
 
