@@ -110,8 +110,8 @@ public:
     bool widgetHasFocus() const override;
     int scrollingMode() const { return mData.scrollingMode(); }
     bool isEncodedScroll() const { return mData.encodedScrollingMode() == 0; }
-    int firstStepType() const override { return mRenderer.firstStepType(); }
-    int lastStepType() const override { return mRenderer.lastStepType(); }
+    zel::datasource::ExtractorType firstStepType() const override { return mRenderer.firstStepType(); }
+    zel::datasource::CumulatorType lastStepType() const override { return mRenderer.lastStepType(); }
     // A copy taken under the data-feed lock.
     zel::datasource::SliceList lastSliceList();
     void requestClear();

@@ -460,8 +460,8 @@ void YViewCursorManager::setAxisPair(const zel::cursor::AxisPair& pair)
     }
 }
 
-void YViewCursorManager::calculatePeaks(
-    const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType)
+void YViewCursorManager::calculatePeaks(const zel::datasource::SliceList& list,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType)
 {
     // On an A-scan line every cursor searches a few thousand samples at
     // most, and on the other views that extract one value per point (the
@@ -581,8 +581,8 @@ void YViewCursorManager::noteCursorKinds()
     }
 }
 
-void YViewCursorManager::searchPeaks(
-    const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType)
+void YViewCursorManager::searchPeaks(const zel::datasource::SliceList& list,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType)
 {
     const int n = mNbCursors.load();
     for (int i = 0; i < n; ++i) {

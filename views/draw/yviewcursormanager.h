@@ -11,6 +11,7 @@
 #include "views/draw/cursors/yviewcursor.h"
 
 #include "datasource/slice/slicelist.h"
+#include "datasource/steps/steptypes.h"
 
 #include <QImage>
 #include <QList>
@@ -140,7 +141,8 @@ public:
     void refreshCursors();
     // The cursors' peaks from the slices just rendered (view thread, under
     // the view's data lock).
-    void calculatePeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
+    void calculatePeaks(const zel::datasource::SliceList& list, zel::datasource::ExtractorType extractorType,
+        zel::datasource::CumulatorType cumulatorType);
     // Whether a search of every cursor over shown slices began after the
     // change of the given stamp (see Param::nextChangeStamp): it read that
     // change, and asking for another would find what it wrote (any thread).
@@ -216,7 +218,8 @@ private:
     // Under the data lock.
     void noteCursorKinds();
     // Each cursor's peak search, in the array's order.
-    void searchPeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
+    void searchPeaks(const zel::datasource::SliceList& list, zel::datasource::ExtractorType extractorType,
+        zel::datasource::CumulatorType cumulatorType);
     // The drawn class of a kind; null for a kind this build has no class for.
     YViewCursor* createCursor(int type, int layoutId, int option);
     QString addOfType(int type, int layoutId, int option = 0);

@@ -91,7 +91,10 @@ public:
     }
     void setSampleOffset(int offset) { properties()->sampleOffset = offset; }
     void setColumnFraction(double d) { mColumnValue = d; }
-    void setStepTypes(int extractor, int cumulator) { mRenderer.setStepTypes(extractor, cumulator); }
+    void setStepTypes(datasource::ExtractorType extractor, datasource::CumulatorType cumulator)
+    {
+        mRenderer.setStepTypes(extractor, cumulator);
+    }
     void setViewType(int type) { mViewType = type; }
     void dropDrawer();
     AScanViewProperties* properties() const { return static_cast<AScanViewProperties*>(mData.kindProperties()); }

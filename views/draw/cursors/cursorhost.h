@@ -2,6 +2,7 @@
 
 #include "views/draw/viewpositionaxis.h"
 
+#include "datasource/steps/steptypes.h"
 #include "session/cursors/axis.h"
 #include "session/datafeedmutexlocker.h"
 
@@ -98,8 +99,8 @@ public:
     virtual void dataPointToPixel(ViewDataPoint& point) = 0;
     virtual QList<ViewPositionAxis> positionAxes() const = 0;
     // The step types at both ends of the view's data pipeline.
-    virtual int firstStepType() const = 0;
-    virtual int lastStepType() const = 0;
+    virtual zel::datasource::ExtractorType firstStepType() const = 0;
+    virtual zel::datasource::CumulatorType lastStepType() const = 0;
 
     virtual bool widgetHasFocus() const = 0;
     // A repaint of the widget, and the data fed again.

@@ -278,7 +278,8 @@ void YGateCursor::draw(QPainter* painter)
     painter->restore();
 }
 
-void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const int& extractorType, const int&)
+void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType)
 {
     if (extractorType != zel::datasource::BeamExtractorType || slices.slices.isEmpty())
         return;
