@@ -394,28 +394,26 @@ void YViewCursor::nbPointsChanged()
 
 void YViewCursor::updateFromParamSys()
 {
-    takeIn(true);
+    zel::logger::logExceptions(kSlot + QStringLiteral("updateFromParamSys"), [this] { takeIn(true); });
 }
 
 void YViewCursor::updateFromMovedPoints()
 {
-    takeIn(false);
+    zel::logger::logExceptions(kSlot + QStringLiteral("updateFromMovedPoints"), [this] { takeIn(false); });
 }
 
 void YViewCursor::takeIn(bool searchAlways)
 {
-    zel::logger::logExceptions(kSlot + QStringLiteral("updateFromParamSys"), [&] {
-        Transaction guard;
-        mPointsPosBreaker->setValue(zel::BaseType<bool>(false));
-        setPosFromData();
-        if (changesPicture())
-            mView->refreshData();
-        else if (!searchAlways && mView->cursorsSearchedSince(pointsStamp()))
-            mView->askForWidgetUpdate();
-        else
-            mView->refreshCursorResults();
-        ++mUpdates;
-    });
+    Transaction guard;
+    mPointsPosBreaker->setValue(zel::BaseType<bool>(false));
+    setPosFromData();
+    if (changesPicture())
+        mView->refreshData();
+    else if (!searchAlways && mView->cursorsSearchedSince(pointsStamp()))
+        mView->askForWidgetUpdate();
+    else
+        mView->refreshCursorResults();
+    ++mUpdates;
 }
 
 quint64 YViewCursor::pointsStamp() const

@@ -357,8 +357,9 @@ protected:
     bool mSelectable;
 
 private:
-    // updateFromParamSys; unless `searchAlways`, no search is asked for when
-    // the view searched after the points' last change.
+    // The work of updateFromParamSys and updateFromMovedPoints, which log
+    // what it throws; unless `searchAlways`, no search is asked for when the
+    // view searched after the points' last change.
     void takeIn(bool searchAlways);
     // The newest stamp of the points, of "isExtractor" and of the cursor's
     // joining its view (inside the caller's transaction).
