@@ -226,7 +226,7 @@ Setup* gSetup = nullptr;
 // An echo that walks along the curve and grows and shrinks, over a little noise.
 datasource::SliceList frameAt(int i)
 {
-    datasource::Slice slice(kSamples, 0, 0);
+    datasource::Slice slice(kSamples, datasource::ScanExtractorType, datasource::TimeBasedCumulatorType);
     qint16* samples = slice.data();
     quint32 noise = 12345u + quint32(i);
     for (unsigned s = 0; s < kSamples; ++s) {
@@ -248,7 +248,8 @@ void Cursors(benchmark::State& bench)
     int i = 0;
     for (auto _ : bench) {
         session::DatafeedMutexLocker lock(gSetup->view.get());
-        manager.calculatePeaks(gSetup->frames.at(i), 1, 2);
+        manager.calculatePeaks(
+            gSetup->frames.at(i), datasource::BeamExtractorType, datasource::SingleCumulatorType);
         i = (i + 1) % kFrames;
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -260,7 +261,8 @@ void DacCursor(benchmark::State& bench)
     int i = 0;
     for (auto _ : bench) {
         session::DatafeedMutexLocker lock(gSetup->dacView.get());
-        manager.calculatePeaks(gSetup->frames.at(i), 1, 2);
+        manager.calculatePeaks(
+            gSetup->frames.at(i), datasource::BeamExtractorType, datasource::SingleCumulatorType);
         i = (i + 1) % kFrames;
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -275,7 +277,8 @@ void FrameAndTick(benchmark::State& bench)
     for (auto _ : bench) {
         {
             session::DatafeedMutexLocker lock(gSetup->view.get());
-            manager.calculatePeaks(gSetup->frames.at(i), 1, 2);
+            manager.calculatePeaks(
+                gSetup->frames.at(i), datasource::BeamExtractorType, datasource::SingleCumulatorType);
         }
         manager.publishResults();
         i = (i + 1) % kFrames;
@@ -383,13 +386,14 @@ void largestOf(const datasource::SliceList& list)
     benchmark::DoNotOptimize(at);
 }
 
-void runBox(benchmark::State& bench, YView* view, const BoxFrames& frames, int extractorType)
+void runBox(
+    benchmark::State& bench, YView* view, const BoxFrames& frames, datasource::ExtractorType extractorType)
 {
     YViewCursorManager& manager = view->cursorManager();
     int i = 0;
     for (auto _ : bench) {
         session::DatafeedMutexLocker lock(view);
-        manager.calculatePeaks(frames.frames.at(i), extractorType, 0);
+        manager.calculatePeaks(frames.frames.at(i), extractorType, datasource::TimeBasedCumulatorType);
         i = (i + 1) % kFrames;
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -405,9 +409,15 @@ void runReference(benchmark::State& bench, const BoxFrames& frames)
     bench.SetItemsProcessed(bench.iterations());
 }
 
-void CScanBox(benchmark::State& bench) { runBox(bench, gSetup->cscan.get(), gSetup->cscanFrames, 0); }
+void CScanBox(benchmark::State& bench)
+{
+    runBox(bench, gSetup->cscan.get(), gSetup->cscanFrames, datasource::ScanExtractorType);
+}
 void CScanReference(benchmark::State& bench) { runReference(bench, gSetup->cscanFrames); }
-void SScanBox(benchmark::State& bench) { runBox(bench, gSetup->sscan.get(), gSetup->sscanFrames, 0); }
+void SScanBox(benchmark::State& bench)
+{
+    runBox(bench, gSetup->sscan.get(), gSetup->sscanFrames, datasource::ScanExtractorType);
+}
 void SScanReference(benchmark::State& bench) { runReference(bench, gSetup->sscanFrames); }
 
 // The box's maximum, to check that the case measures something.
@@ -450,7 +460,8 @@ bool setUpCScan(Setup& setup, const QString& scanName)
     setup.cscanFrames.build(1000, 1000);
     {
         session::DatafeedMutexLocker lock(setup.cscan.get());
-        m.calculatePeaks(setup.cscanFrames.frames.at(0), 0, 0);
+        m.calculatePeaks(setup.cscanFrames.frames.at(0), datasource::ScanExtractorType,
+            datasource::TimeBasedCumulatorType);
     }
     return boxMaximum(setup.cscan.get()) > 50.0;
 }
@@ -506,7 +517,8 @@ bool setUpSScan(Setup& setup, const QString& folder)
     setup.sscanFrames.buildSingle(samples);
     {
         session::DatafeedMutexLocker lock(setup.sscan.get());
-        m.calculatePeaks(setup.sscanFrames.frames.at(0), 0, 0);
+        m.calculatePeaks(setup.sscanFrames.frames.at(0), datasource::ScanExtractorType,
+            datasource::TimeBasedCumulatorType);
     }
     return boxMaximum(setup.sscan.get()) > 50.0;
 }
@@ -676,7 +688,8 @@ bool setUp(Setup& setup, const QString& folder)
     YViewCursor* dac = setup.view->cursorManager().cursorOfType(enums::CursorType::DACCursor);
     {
         session::DatafeedMutexLocker lock(setup.view.get());
-        setup.view->cursorManager().calculatePeaks(setup.frames.at(3), 1, 2);
+        setup.view->cursorManager().calculatePeaks(
+            setup.frames.at(3), datasource::BeamExtractorType, datasource::SingleCumulatorType);
     }
     if (!gatesFoundTheirPeaks(setup, setup.frames.at(3)))
         return false;
@@ -739,7 +752,8 @@ int main(int argc, char** argv)
     // The gates still find what the plain loop finds after the runs.
     {
         session::DatafeedMutexLocker lock(setup.view.get());
-        setup.view->cursorManager().calculatePeaks(setup.frames.at(5), 1, 2);
+        setup.view->cursorManager().calculatePeaks(
+            setup.frames.at(5), datasource::BeamExtractorType, datasource::SingleCumulatorType);
     }
     if (!gatesFoundTheirPeaks(setup, setup.frames.at(5)))
         return 1;

@@ -34,9 +34,9 @@
 #include "views/class/yviewframe.h"
 #include "views/class/yviewwidget.h"
 #include "views/draw/cursors/angularcalibration.h"
-#include "views/draw/cursors/sizingcurvecommands.h"
 #include "views/draw/cursors/velocitycalibration.h"
 #include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/sizingcurvecommands.h"
 #include "ylib/dialogprovider.h"
 #include "ylib/layoutid.h"
 #include "ylib/logexceptions.h"
@@ -444,7 +444,7 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction* act)
             grabKeyboard();
         } else if (is("cursor_dac") || is("cursor_dgs") || is("cursor_tcg")) {
             const int type = is("cursor_dac") ? CT::DACCursor : is("cursor_dgs") ? CT::DGSCursor : CT::TCGCursor;
-            const SizingCurveCommands::Result r = SizingCurveCommands::showCurve(v, type);
+            const SizingCurveCommands::Result r = SizingCurveCommands::showCurve(manager, type);
             if (!r.message.isEmpty())
                 MessageBox::postMessage(QMessageBox::Warning, r.message, tr("Unable to add the curve"));
             else
@@ -551,7 +551,8 @@ void LayoutContainerViewData2D::slotCalibrationTagClicked(const QString& kind)
                     tr("Sizing Curves"));
                 return;
             }
-            const SizingCurveCommands::Result r = SizingCurveCommands::showCurve(v, curveCursor);
+            const SizingCurveCommands::Result r
+                = SizingCurveCommands::showCurve(v->cursorManager(), curveCursor);
             if (!r.message.isEmpty())
                 MessageBox::postMessage(QMessageBox::Warning, r.message, tr("Unable to add the curve"));
             else

@@ -137,7 +137,8 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         mViewThread->setObjectName(mViewName);
         const auto* first = dynamic_cast<const zel::datasource::ExtractorStepCreator*>(steps.first());
         const auto* last = dynamic_cast<const zel::datasource::CumulatorStepCreator*>(steps.last());
-        mRenderer.setStepTypes(first ? first->type() : 0, last ? last->type() : 0);
+        mRenderer.setStepTypes(first ? first->type() : zel::datasource::ScanExtractorType,
+            last ? last->type() : zel::datasource::TimeBasedCumulatorType);
         if (!mScan.isAnalysis())
             connect(mViewThread, &QThread::started, mViewThread, &ViewThread::connectNewFrameLive, Qt::QueuedConnection);
     } catch (const zel::Exception& e) {

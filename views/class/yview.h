@@ -111,8 +111,8 @@ public:
     bool widgetHasFocus() const override;
     int scrollingMode() const { return mData.scrollingMode(); }
     bool isEncodedScroll() const { return mData.encodedScrollingMode() == 0; }
-    int firstStepType() const override { return mRenderer.firstStepType(); }
-    int lastStepType() const override { return mRenderer.lastStepType(); }
+    zel::datasource::ExtractorType firstStepType() const override { return mRenderer.firstStepType(); }
+    zel::datasource::CumulatorType lastStepType() const override { return mRenderer.lastStepType(); }
     // A copy taken under the data-feed lock.
     zel::datasource::SliceList lastSliceList();
     void requestClear();
@@ -161,7 +161,20 @@ public:
     // The cursors: their manager, the master cursor and the creators.
     YViewCursors& cursors() final { return mCursors; }
     const YViewCursors& cursors() const { return mCursors; }
-    YViewCursorManager& cursorManager() override { return mCursors.manager(); }
+    YViewCursorManager& cursorManager() { return mCursors.manager(); }
+    const zel::cursor::AxisPair& cursorAxes() const override { return mCursors.manager().axisPair(); }
+    QList<YViewCursor*> viewCursors() const override { return mCursors.manager().cursors(); }
+    YViewCursor* cursorOfType(int type) const override { return mCursors.manager().cursorOfType(type); }
+    CurveAmplitudeReference* curveAmplitudeReference() const override
+    {
+        return mCursors.manager().curveAmplitudeReference();
+    }
+    double keyStepFactor() const override { return mCursors.manager().stepFactor(); }
+    bool cursorsSearchedSince(quint64 stamp) const override
+    {
+        return mCursors.manager().searchedSince(stamp);
+    }
+    void writeCursorRawResults() override { mCursors.manager().writeRawResults(); }
     // The data axes as made and how the orientations lay them out.
     const YViewGeometry& viewGeometry() const final { return mViewGeometry; }
     // The data feed's shared state: the slice size expected, the skipping

@@ -10,7 +10,7 @@ YViewRenderer::YViewRenderer()
 
 YViewRenderer::~YViewRenderer() = default;
 
-void YViewRenderer::setStepTypes(int first, int last)
+void YViewRenderer::setStepTypes(zel::datasource::ExtractorType first, zel::datasource::CumulatorType last)
 {
     mFirstStepType = first;
     mLastStepType = last;

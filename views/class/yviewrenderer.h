@@ -3,6 +3,7 @@
 #include "views/draw/renderstage.h"
 
 #include "datasource/slice/slicelist.h"
+#include "datasource/steps/steptypes.h"
 
 #include <QList>
 
@@ -36,9 +37,9 @@ public:
     // Runs the stages over a slice list: each stage receives the whole list.
     void run(const ViewScanData& scan, ViewRenderData& data, const zel::datasource::SliceList& list) const;
 
-    int firstStepType() const { return mFirstStepType; }
-    int lastStepType() const { return mLastStepType; }
-    void setStepTypes(int first, int last);
+    zel::datasource::ExtractorType firstStepType() const { return mFirstStepType; }
+    zel::datasource::CumulatorType lastStepType() const { return mLastStepType; }
+    void setStepTypes(zel::datasource::ExtractorType first, zel::datasource::CumulatorType last);
     const zel::datasource::SliceList& lastSlices() const { return mLastSlices; }
     void setLastSlices(const zel::datasource::SliceList& list) { mLastSlices = list; }
     // 0: none, else the calibration zone drawn (sensitivity, TCG, wedge
@@ -53,8 +54,8 @@ public:
 
 private:
     QList<RenderStage> mStages;
-    int mFirstStepType = 0;
-    int mLastStepType = 0;
+    zel::datasource::ExtractorType mFirstStepType = zel::datasource::ScanExtractorType;
+    zel::datasource::CumulatorType mLastStepType = zel::datasource::TimeBasedCumulatorType;
     zel::datasource::SliceList mLastSlices;
     int mCalibrationZoneMode = 0;
     std::atomic<bool> mFrozen { true };

@@ -281,6 +281,16 @@ YViewCursor* YViewCursorManager::cursorAt(int index) const
     return index >= 0 && index < mNbCursors.load() ? mCursors[index] : nullptr;
 }
 
+QList<YViewCursor*> YViewCursorManager::cursors() const
+{
+    const int n = mNbCursors.load();
+    QList<YViewCursor*> all;
+    all.reserve(n);
+    for (int i = 0; i < n; ++i)
+        all << mCursors[i];
+    return all;
+}
+
 int YViewCursorManager::indexOfCursor(const QString& name) const
 {
     const int n = mNbCursors.load();
@@ -450,8 +460,8 @@ void YViewCursorManager::setAxisPair(const zel::cursor::AxisPair& pair)
     }
 }
 
-void YViewCursorManager::calculatePeaks(
-    const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType)
+void YViewCursorManager::calculatePeaks(const zel::datasource::SliceList& list,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType)
 {
     // On an A-scan line every cursor searches a few thousand samples at
     // most, and on the other views that extract one value per point (the
@@ -571,8 +581,8 @@ void YViewCursorManager::noteCursorKinds()
     }
 }
 
-void YViewCursorManager::searchPeaks(
-    const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType)
+void YViewCursorManager::searchPeaks(const zel::datasource::SliceList& list,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType)
 {
     const int n = mNbCursors.load();
     for (int i = 0; i < n; ++i) {

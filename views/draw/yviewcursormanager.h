@@ -1,11 +1,20 @@
 #pragma once
 
+// No cursor source includes this header: what a cursor needs of the other
+// cursors of its view it asks its CursorHost (the cursor sources are built
+// with this mark, see views/CMakeLists.txt).
+#ifdef ECHOPLAN_CURSOR_SOURCE
+#error "A cursor reaches the other cursors of its view through its CursorHost, not through their manager"
+#endif
+
 #include "session/cursors/axis.h"
 #include "views/draw/cursors/yviewcursor.h"
 
 #include "datasource/slice/slicelist.h"
+#include "datasource/steps/steptypes.h"
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -58,6 +67,9 @@ public:
         const zel::cursor::Axis& vertical);
     ~YViewCursorManager() override;
 
+    // The view the cursors are drawn on.
+    CursorHost* view() const { return mView; }
+
     // Takes a constructed cursor: it is linked, coloured, given its
     // measurements and labels, appended and, when selectable, made current.
     // The manager owns it from here, also when it refuses it (a null cursor
@@ -71,6 +83,8 @@ public:
 
     // --- queries ---
     YViewCursor* cursorAt(int index) const;
+    // Every cursor, in the array's order.
+    QList<YViewCursor*> cursors() const;
     int indexOfCursor(const QString& name) const;
     YViewCursor* currentCursor() const { return mState->current; }
     YViewCursor* grabbedCursor() const { return mState->grabbed; }
@@ -127,7 +141,8 @@ public:
     void refreshCursors();
     // The cursors' peaks from the slices just rendered (view thread, under
     // the view's data lock).
-    void calculatePeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
+    void calculatePeaks(const zel::datasource::SliceList& list, zel::datasource::ExtractorType extractorType,
+        zel::datasource::CumulatorType cumulatorType);
     // Whether a search of every cursor over shown slices began after the
     // change of the given stamp (see Param::nextChangeStamp): it read that
     // change, and asking for another would find what it wrote (any thread).
@@ -203,7 +218,8 @@ private:
     // Under the data lock.
     void noteCursorKinds();
     // Each cursor's peak search, in the array's order.
-    void searchPeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
+    void searchPeaks(const zel::datasource::SliceList& list, zel::datasource::ExtractorType extractorType,
+        zel::datasource::CumulatorType cumulatorType);
     // The drawn class of a kind; null for a kind this build has no class for.
     YViewCursor* createCursor(int type, int layoutId, int option);
     QString addOfType(int type, int layoutId, int option = 0);

@@ -50,7 +50,9 @@ public:
     }
     double shiftMm() const { return properties()->interfaceSample * mRange / qMax(1, mBuckets); }
     int buckets() const { return mBuckets; }
-    void feed(const datasource::SliceList& list, int extractor = 1, int cumulator = 2)
+    void feed(const datasource::SliceList& list,
+        datasource::ExtractorType extractor = datasource::BeamExtractorType,
+        datasource::CumulatorType cumulator = datasource::SingleCumulatorType)
     {
         std::thread worker([this, list, extractor, cumulator] {
             session::DatafeedMutexLocker lock(this);

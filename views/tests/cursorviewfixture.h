@@ -92,7 +92,10 @@ public:
     }
     void setSampleOffset(int offset) { properties()->sampleOffset = offset; }
     void setColumnFraction(double d) { mColumnValue = d; }
-    void setStepTypes(int extractor, int cumulator) { YViewTestAccess::setStepTypes(*this, extractor, cumulator); }
+    void setStepTypes(datasource::ExtractorType extractor, datasource::CumulatorType cumulator)
+    {
+        YViewTestAccess::setStepTypes(*this, extractor, cumulator);
+    }
     void dropDrawer();
     AScanViewProperties* properties() const { return static_cast<AScanViewProperties*>(renderData().kindProperties()); }
 

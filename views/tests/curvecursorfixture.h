@@ -183,7 +183,7 @@ protected:
             mFile->objectName(), scanName(scan), VT::AScan, AK::MetalPath, AK::Amplitude));
         auto* view = static_cast<AScanFakeView*>(mViews.back().get());
         view->setSamplesPerBeam(SampleQty);
-        view->setStepTypes(1, 2);
+        view->setStepTypes(datasource::BeamExtractorType, datasource::SingleCumulatorType);
         Transaction guard(true);
         config::Scan* s = mFile->config()->scans()->at(unsigned(scan));
         const double start = s->paths().startPath()->value().value();

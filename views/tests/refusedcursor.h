@@ -27,7 +27,8 @@ public:
         , mTarget(target)
     {
     }
-    void calculatePeaks(const datasource::SliceList&, const int&, const int&) override
+    void calculatePeaks(
+        const datasource::SliceList&, datasource::ExtractorType, datasource::CumulatorType) override
     {
         Transaction guard;
         mTarget->markAffected();

@@ -199,7 +199,8 @@ struct Column
 {
     SliceList list;
     BoxStatsInputs in;
-    explicit Column(std::initializer_list<double> values, int extractorType = 1)
+    explicit Column(std::initializer_list<double> values,
+        zel::datasource::ExtractorType extractorType = zel::datasource::BeamExtractorType)
     {
         Slice s(quint32(values.size()), 0, 0);
         int j = 0;

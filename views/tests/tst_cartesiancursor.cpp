@@ -153,7 +153,7 @@ TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
     // periods): sample w lies at (100 + w) x 0.0295 mm.
     sample(enums::ClockFrequency::Freq100MHz, enums::Scan::SubSampling::Ratio1_1, 2.95, 40.0);
     FakeView* view = makeView(4);
-    view->setStepTypes(2, 2);
+    view->setStepTypes(datasource::DepthThresholdBeamExtractorType, datasource::SingleCumulatorType);
     const QString name = view->cursorManager().addCartesianCursor(-1);
     YViewCursor* c = view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name));
     ASSERT_TRUE(c);
@@ -263,7 +263,7 @@ TEST_F(CartesianCursorTest, ThicknessReadsThePathsOfTheSamples)
         sample(k.clock, k.ratio, k.start, k.range);
         ASSERT_EQ(buckets(), k.buckets);
         FakeView* view = makeView(4);
-        view->setStepTypes(2, 2);
+        view->setStepTypes(datasource::DepthThresholdBeamExtractorType, datasource::SingleCumulatorType);
         const QString name = view->cursorManager().addCartesianCursor(-1);
         YViewCursor* c = view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name));
         ASSERT_TRUE(c);
@@ -328,7 +328,7 @@ TEST_F(CartesianCursorTest, AnAngledBeamsThicknessIsItsDepth)
 {
     sample(enums::ClockFrequency::Freq100MHz, enums::Scan::SubSampling::Ratio1_1, 10.0, 60.0);
     FakeView* view = makeView(4);
-    view->setStepTypes(2, 2);
+    view->setStepTypes(datasource::DepthThresholdBeamExtractorType, datasource::SingleCumulatorType);
     view->setBeamAngle(45.0f);
     const QString name = view->cursorManager().addCartesianCursor(-1);
     YViewCursor* c = view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name));

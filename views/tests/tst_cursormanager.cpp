@@ -424,7 +424,8 @@ TEST_F(CursorManagerTest, AHiddenCrosshairSearchesNothingAndMakesNoPeak)
     zel::session::Cursor* cursor = crosshair->sessionCursor();
     const auto search = [&] {
         session::DatafeedMutexLocker lock(view);
-        manager.calculatePeaks(sliceWith(SampleQty, 400, percent(70.0)), 1, 2);
+        manager.calculatePeaks(sliceWith(SampleQty, 400, percent(70.0)), datasource::BeamExtractorType,
+            datasource::SingleCumulatorType);
     };
     // Placed by the pointer, then hidden.
     QWidget widget;
@@ -649,7 +650,7 @@ TEST_F(CursorManagerTest, CursorsComeAndGoWhileTheFeedComputesPeaks)
     std::thread feed([&] {
         while (!stop.load()) {
             session::DatafeedMutexLocker lock(view);
-            manager.calculatePeaks(list, 1, 2);
+            manager.calculatePeaks(list, datasource::BeamExtractorType, datasource::SingleCumulatorType);
             rounds.fetch_add(1);
         }
     });
@@ -686,7 +687,8 @@ TEST_F(CursorManagerTest, OneFramesPeaksReachTheTreeAsOneChange)
     std::vector<std::unique_ptr<PeakWatcher>> watchers = watchersOf(gateOf(dac)->rawPeak());
     {
         session::DatafeedMutexLocker lock(view);
-        manager.calculatePeaks(sliceWith(SampleQty, 400, percent(70.0)), 1, 2);
+        manager.calculatePeaks(sliceWith(SampleQty, 400, percent(70.0)), datasource::BeamExtractorType,
+            datasource::SingleCumulatorType);
     }
     for (const int echo : {500, 700, 600}) {
         SCOPED_TRACE(echo);
@@ -698,7 +700,7 @@ TEST_F(CursorManagerTest, OneFramesPeaksReachTheTreeAsOneChange)
         }
         {
             session::DatafeedMutexLocker lock(view);
-            manager.calculatePeaks(list, 1, 2);
+            manager.calculatePeaks(list, datasource::BeamExtractorType, datasource::SingleCumulatorType);
         }
         EXPECT_TRUE(rawFound(dac));
         EXPECT_EQ(rawSample(dac), echo);
@@ -756,7 +758,8 @@ TEST_F(CursorManagerTest, OneFramesChangeKeepsTheValuesSignalsAndUndo)
         const int worldBefore = worldChanges.count();
         {
             session::DatafeedMutexLocker lock(view);
-            manager.calculatePeaks(sliceWith(SampleQty, echo, percent(70.0)), 1, 2);
+            manager.calculatePeaks(sliceWith(SampleQty, echo, percent(70.0)), datasource::BeamExtractorType,
+                datasource::SingleCumulatorType);
         }
         dac->updatePeakFlankPos();
         EXPECT_EQ(rawSample(dac), echo);
@@ -785,7 +788,8 @@ TEST_F(CursorManagerTest, LiveFramesReachTheTreeAtThePublication)
     ASSERT_TRUE(dac);
     const auto frame = [&](int echo) {
         session::DatafeedMutexLocker lock(view);
-        manager.calculatePeaks(sliceWith(SampleQty, echo, percent(70.0)), 1, 2);
+        manager.calculatePeaks(sliceWith(SampleQty, echo, percent(70.0)), datasource::BeamExtractorType,
+            datasource::SingleCumulatorType);
     };
     // The values of a raw peak written by a frame of its own, stopped.
     QMap<int, QStringList> written;
@@ -932,7 +936,7 @@ TEST_F(CursorManagerTest, EachCursorPublishesItsOwnStrongestPeakOfThePeriodInOne
         datasource::SliceList list;
         list.slices.append(slice);
         session::DatafeedMutexLocker lock(view);
-        manager.calculatePeaks(list, 1, 2);
+        manager.calculatePeaks(list, datasource::BeamExtractorType, datasource::SingleCumulatorType);
     };
     ASSERT_TRUE(setUserState(mFile, enums::UserState::Play));
     manager.publishResults();
@@ -1025,7 +1029,8 @@ TEST_F(CursorManagerTest, ATickInsideATransactionLeavesThePublicationToTheNext)
     const int before = peakSample();
     {
         session::DatafeedMutexLocker lock(view);
-        manager.calculatePeaks(echo(300, 40.0), 1, 2);
+        manager.calculatePeaks(
+            echo(300, 40.0), datasource::BeamExtractorType, datasource::SingleCumulatorType);
     }
     // The view thread's frame during the transaction is the period's
     // strongest: the next publication shows it.
@@ -1058,7 +1063,8 @@ TEST_F(CursorManagerTest, ATickInsideATransactionLeavesThePublicationToTheNext)
             }
             changed.notify_all();
             // The frame's hold takes the transaction, still the GUI thread's.
-            manager.calculatePeaks(echo(viewThreadEcho, 80.0), 1, 2);
+            manager.calculatePeaks(
+                echo(viewThreadEcho, 80.0), datasource::BeamExtractorType, datasource::SingleCumulatorType);
         });
         {
             std::unique_lock<std::mutex> lock(mutex);

@@ -31,7 +31,7 @@ protected:
     // sample 50 of law 10.
     TestCursor* ascanCursor(FakeView* view)
     {
-        view->setStepTypes(1, 2);
+        view->setStepTypes(datasource::BeamExtractorType, datasource::SingleCumulatorType);
         auto* c = add(view, new TestCursor(view));
         placeUltrasonic(c, 50, 10);
         return c;
@@ -108,7 +108,7 @@ TEST_F(CursorPeakTest, TheSampleUnderThePointMakesThePeak)
 TEST_F(CursorPeakTest, OnlyPositionedOnePointCursorsStoreAPeak)
 {
     FakeView* view = makeView();
-    view->setStepTypes(1, 2);
+    view->setStepTypes(datasource::BeamExtractorType, datasource::SingleCumulatorType);
     auto* unplaced = add(view, new TestCursor(view));
     auto* twoPoints = add(view, new TestCursor(view, CT::Freehand, 2));
     ASSERT_TRUE(unplaced && twoPoints);
@@ -122,7 +122,7 @@ TEST_F(CursorPeakTest, OnlyPositionedOnePointCursorsStoreAPeak)
 
     // A position-based slice list without the point's frame: not found.
     TestCursor* c = ascanCursor(view);
-    view->setStepTypes(1, 1);
+    view->setStepTypes(datasource::BeamExtractorType, datasource::PositionBasedCumulatorType);
     view->setFirstFrame(5);
     view->feed(sliceWith(100, 50, percent(50)));
     const Raw r = raw(c);
@@ -133,7 +133,7 @@ TEST_F(CursorPeakTest, OnlyPositionedOnePointCursorsStoreAPeak)
 TEST_F(CursorPeakTest, TopViewsReadTheColumnBetweenTheMasterPoints)
 {
     FakeView* view = makeView(VT::Top, AK::X, AK::ScanEncoder);
-    view->setStepTypes(3, 2);
+    view->setStepTypes(datasource::SpaceEnvelopeZoneExtractorType, datasource::SingleCumulatorType);
     session::Cursor* master = view->masterCursor();
     {
         Transaction guard;
@@ -352,10 +352,11 @@ TEST_F(CursorPeakTest, TheSamePeakFoundAgainStillRepairsWhatItWrote)
 // once a frame, and the cursors before and after it keep their peaks.
 TEST_F(CursorPeakTest, ARefusedWriteAmongAFramesCursorsCostsOnlyThatWrite)
 {
-    for (int extractor : {0, 1, 2}) {
+    using namespace datasource;
+    for (ExtractorType extractor : {ScanExtractorType, BeamExtractorType, DepthThresholdBeamExtractorType}) {
         SCOPED_TRACE(testing::Message() << "extractor " << extractor);
         FakeView* view = makeView();
-        view->setStepTypes(extractor, 2);
+        view->setStepTypes(extractor, datasource::SingleCumulatorType);
         std::unique_ptr<RefusedParam> refused;
         {
             Transaction guard;
@@ -395,17 +396,19 @@ TEST_F(CursorPeakTest, ARefusedWriteAmongAFramesCursorsCostsOnlyThatWrite)
 
 TEST_F(CursorPeakTest, DamagedSlicesGiveNoPeak)
 {
+    using namespace datasource;
     struct Case
     {
         const char* what;
         int viewType;
-        int extractor;
+        ExtractorType extractor;
         std::function<void(datasource::Slice&)> damage;
         const char* logged;
     };
     const Case cases[] = {
-        {"slice shorter than the sample", VT::NonCorrectedSScan, 1, [](datasource::Slice& s) { s.truncate(10); }, ""},
-        {"thickness window of no samples", VT::ThicknessBScan, 2,
+        {"slice shorter than the sample", VT::NonCorrectedSScan, BeamExtractorType,
+            [](datasource::Slice& s) { s.truncate(10); }, ""},
+        {"thickness window of no samples", VT::ThicknessBScan, DepthThresholdBeamExtractorType,
             [](datasource::Slice& s) {
                 datasource::DepthStats stats;
                 stats.windowLength = 12;
@@ -413,17 +416,18 @@ TEST_F(CursorPeakTest, DamagedSlicesGiveNoPeak)
                 s.setDepthStats(stats);
             },
             ""},
-        {"gate positions missing", VT::CScan, 4, [](datasource::Slice&) {},
+        {"gate positions missing", VT::CScan, SpaceGatedZoneEnvelopeExtractorType, [](datasource::Slice&) {},
             "Slice does not contain reference or data gate positions"},
-        {"gate positions shorter than the column", VT::CScan, 4,
+        {"gate positions shorter than the column", VT::CScan, SpaceGatedZoneEnvelopeExtractorType,
             [](datasource::Slice& s) {
                 s.setFirstGateIndices({1});
                 s.setSecondGateIndices({2});
             },
             ""},
-        {"merged C-scan without gate positions", VT::MergedCScan, 4, [](datasource::Slice&) {},
-            "Slice does not contain reference or data gate positions"},
-        {"top view without third-axis positions", VT::Top, 3, [](datasource::Slice&) {}, ""},
+        {"merged C-scan without gate positions", VT::MergedCScan, SpaceGatedZoneEnvelopeExtractorType,
+            [](datasource::Slice&) {}, "Slice does not contain reference or data gate positions"},
+        {"top view without third-axis positions", VT::Top, SpaceEnvelopeZoneExtractorType,
+            [](datasource::Slice&) {}, ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -436,7 +440,7 @@ TEST_F(CursorPeakTest, DamagedSlicesGiveNoPeak)
             (*master->points())[2]->xScan()->setValue(datatype::Position(1000.0));
             Transaction::finish();
         }
-        view->setStepTypes(k.extractor, 2);
+        view->setStepTypes(k.extractor, datasource::SingleCumulatorType);
         auto* c = add(view, new TestCursor(view));
         ASSERT_TRUE(c);
         placeUltrasonic(c, 50, 40);

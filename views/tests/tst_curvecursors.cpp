@@ -194,7 +194,7 @@ TEST_F(CurveCursorTest, InterfaceOffsetIsTheEchoOrTheGateEnd)
         editScan(view, [&](config::Scan* s) { s->ift().iftActive()->setValue(BaseType<bool>(c.active)); });
         datasource::SliceList list = sliceWith(SampleQty, c.echo == -2 ? start + 1 : c.echo,
             c.echo == -2 ? percent(30.0) : percent(50.0));
-        cursor.calculatePeaks(list, 1, 2);
+        cursor.calculatePeaks(list, datasource::BeamExtractorType, datasource::SingleCumulatorType);
         EXPECT_EQ(cursor.iftOffset(), c.expected);
     }
 }
@@ -237,28 +237,31 @@ TEST_F(CurveCursorTest, SubCurveColoursFollowTheirValues)
 
 TEST_F(CurveCursorTest, SearchFindsTheFlankOfTheBestRunAboveTheLowestCurve)
 {
+    const auto beam = datasource::BeamExtractorType;
+    const auto single = datasource::SingleCumulatorType;
+    const auto positions = datasource::PositionBasedCumulatorType;
     struct Case
     {
         const char* name;
         QList<std::tuple<int, int, double>> spans;
-        int extractor;
-        int cumulator;
+        datasource::ExtractorType extractor;
+        datasource::CumulatorType cumulator;
         bool found;
         int peak;
         int flank;
     };
     const Case cases[] = {
         // The lowest curve is the 25 % row: 20 % of the screen.
-        {"two runs", {{200, 210, 30.0}, {500, 520, 30.0}, {510, 510, 60.0}}, 1, 2, true, 510, 500},
-        {"first run best", {{200, 210, 70.0}, {500, 520, 30.0}}, 1, 2, true, 200, 200},
-        {"above the 25 % row only", {{300, 305, 22.0}}, 1, 2, true, 300, 300},
-        {"never reaches the lowest curve", {{300, 305, 15.0}}, 1, 2, false, 0, 0},
+        {"two runs", {{200, 210, 30.0}, {500, 520, 30.0}, {510, 510, 60.0}}, beam, single, true, 510, 500},
+        {"first run best", {{200, 210, 70.0}, {500, 520, 30.0}}, beam, single, true, 200, 200},
+        {"above the 25 % row only", {{300, 305, 22.0}}, beam, single, true, 300, 300},
+        {"never reaches the lowest curve", {{300, 305, 15.0}}, beam, single, false, 0, 0},
         // 20 % is code 3275 on the screen, the level the search rounds to.
-        {"on the lowest curve", {{302, 306, 20.0}}, 1, 2, true, 302, 302},
-        {"one code below it", {{302, 306, 19.99}}, 1, 2, false, 0, 0},
-        {"one sample on it", {{999, 999, 20.0}}, 1, 2, true, 999, 999},
-        {"outside the curve", {{50, 90, 90.0}, {1100, 1200, 90.0}}, 1, 2, false, 0, 0},
-        {"several lines", {{300, 305, 90.0}}, 1, 1, false, 0, 0},
+        {"on the lowest curve", {{302, 306, 20.0}}, beam, single, true, 302, 302},
+        {"one code below it", {{302, 306, 19.99}}, beam, single, false, 0, 0},
+        {"one sample on it", {{999, 999, 20.0}}, beam, single, true, 999, 999},
+        {"outside the curve", {{50, 90, 90.0}, {1100, 1200, 90.0}}, beam, single, false, 0, 0},
+        {"several lines", {{300, 305, 90.0}}, beam, positions, false, 0, 0},
     };
     FakeView* view = makeAScan();
     YCurveCursorDac* dac = flatDac(view);
@@ -313,7 +316,7 @@ TEST_F(CurveCursorTest, SearchPastASplitComparesWithTheRaisedCurve)
         {"a run past the split above the raised curve", {{split + 50, split + 60, 8 * lowest}}, split + 50,
             split + 60, split + 50},
     };
-    view->setStepTypes(1, 2);
+    view->setStepTypes(datasource::BeamExtractorType, datasource::SingleCumulatorType);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
@@ -423,7 +426,7 @@ TEST_F(CurveCursorTest, SearchFollowsThePointsTheGainAndTheSampling)
         {"the gain near its top, without split sections", [&] { editScan(view, gainNearTop); }, Sections},
         {"the sampling", [&] { editScan(view, shorterRange); }, Sampling},
     };
-    view->setStepTypes(1, 2);
+    view->setStepTypes(datasource::BeamExtractorType, datasource::SingleCumulatorType);
     Found previous;
     QList<int> sections;
     int sampleQty = 0;

@@ -409,7 +409,7 @@ TEST_F(SizingCursorTest, TheDacCurveDrawnAndItsReadingAgreeWithOrWithoutCorrecti
     setDacCurve(view, 0, {{100, 40.0}, {1000, 40.0}});
     const int k = 500;
     const double full = view->scanData().amplitudeLevels() * 0.01;
-    view->setStepTypes(1, 2);
+    view->setStepTypes(datasource::BeamExtractorType, datasource::SingleCumulatorType);
     for (const bool corrected : {false, true}) {
         editScan(view, [&](config::Scan* s) { s->dac().dacRefCorrect()->setValue(BaseType<bool>(corrected)); });
         for (const double change : {6.0, -6.0}) {
@@ -488,7 +488,7 @@ TEST_F(SizingCursorTest, TheDgsCurveDrawnAndItsReadingAgreeAtEveryGain)
     }
     const double over = 9.3;
     const double full = view->scanData().amplitudeLevels() * 0.01;
-    view->setStepTypes(1, 2);
+    view->setStepTypes(datasource::BeamExtractorType, datasource::SingleCumulatorType);
     for (const double down : {8.4, 14.4, 18.4}) {
         SCOPED_TRACE(down);
         editScan(view, [&](config::Scan* s) { s->gain().gain()->setValue(datatype::Gain(reference - down)); });

@@ -501,6 +501,7 @@ TEST_F(ViewCursorTest, EntryPointsLogWhatTheyCatch)
     }
     const std::string log = logOf([&] {
         EXPECT_NO_THROW(c->updateFromParamSys());
+        EXPECT_NO_THROW(c->updateFromMovedPoints());
         EXPECT_NO_THROW(c->nbPointsChanged());
         EXPECT_NO_THROW(c->rebuildPosWidgets());
         EXPECT_NO_THROW(c->rebuildMeasurementList());
@@ -512,6 +513,7 @@ TEST_F(ViewCursorTest, EntryPointsLogWhatTheyCatch)
         EXPECT_NO_THROW(view->feed(list));
     });
     EXPECT_NE(log.find("Failed in YViewCursor::updateFromParamSys"), std::string::npos);
+    EXPECT_NE(log.find("Failed in YViewCursor::updateFromMovedPoints"), std::string::npos);
     EXPECT_NE(log.find("unhandled error in void YViewCursor::moveByStep"), std::string::npos);
     EXPECT_NE(log.find("unhandled error in void YViewCursor::mouseMoveTo"), std::string::npos);
     EXPECT_NE(log.find("Can't create measures for cursor: "), std::string::npos);

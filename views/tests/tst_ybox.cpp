@@ -78,7 +78,7 @@ TEST_F(BoxTest, AnnotationAndPlainBoxesLimitTheirOwnAxes)
         auto* box = add(view, new TestBox(view, c.annotation));
         ASSERT_TRUE(box);
         DefectStats d {12.0, 1.0, 2.0, 3.0, 4.0};
-        box->updateSessionBox({}, 1, statsWithMax(16376), d, false, 256);
+        box->updateSessionBox({}, datasource::BeamExtractorType, statsWithMax(16376), d, false, 256);
         Transaction guard(true);
         session::Box* b = boxOf(box);
         ASSERT_TRUE(b);
@@ -99,7 +99,8 @@ TEST_F(BoxTest, WhatTheSessionBoxReceives)
     {
         // Equal limits write none; no reference amplitude gives no dB figure.
         setReference(0.0);
-        box->updateSessionBox({}, 1, statsWithMax(16376), {5.0, 1.0, 1.0, 3.0, 4.0}, false, 256);
+        box->updateSessionBox(
+            {}, datasource::BeamExtractorType, statsWithMax(16376), { 5.0, 1.0, 1.0, 3.0, 4.0 }, false, 256);
         Transaction guard(true);
         session::Box* b = boxOf(box);
         EXPECT_TRUE(b->dbDropScan1()->isNotAvailable());
@@ -112,7 +113,7 @@ TEST_F(BoxTest, WhatTheSessionBoxReceives)
     setReference(100.0);
     for (const auto& c : {std::pair<double, double> {16376, 0.0}, {50, -50.3048}}) {
         SCOPED_TRACE(c.first);
-        box->updateSessionBox({}, 1, statsWithMax(c.first), {}, false, 256);
+        box->updateSessionBox({}, datasource::BeamExtractorType, statsWithMax(c.first), {}, false, 256);
         Transaction guard(true);
         ASSERT_FALSE(boxOf(box)->maxRefDbValue()->isNotAvailable());
         EXPECT_NEAR(boxOf(box)->maxRefDbValue()->value().value(), c.second, 1e-4);
@@ -120,7 +121,8 @@ TEST_F(BoxTest, WhatTheSessionBoxReceives)
     {
         // Depth mode: the zone, not the amplitudes.
         setDepthMode(view, true);
-        box->updateSessionBox({}, 1, statsWithMax(16376), {7.0, 1.0, 2.0, 3.0, 4.0}, false, 256);
+        box->updateSessionBox(
+            {}, datasource::BeamExtractorType, statsWithMax(16376), { 7.0, 1.0, 2.0, 3.0, 4.0 }, false, 256);
         Transaction guard(true);
         session::Box* b = boxOf(box);
         EXPECT_TRUE(b->maxValue()->isNotAvailable());
@@ -130,7 +132,8 @@ TEST_F(BoxTest, WhatTheSessionBoxReceives)
     }
     {
         // No sample: only the clearing.
-        box->updateSessionBox({}, 1, BoxStats(), {7.0, 1.0, 2.0, 3.0, 4.0}, false, 256);
+        box->updateSessionBox(
+            {}, datasource::BeamExtractorType, BoxStats(), { 7.0, 1.0, 2.0, 3.0, 4.0 }, false, 256);
         Transaction guard(true);
         EXPECT_TRUE(boxOf(box)->dbDropArea()->isNotAvailable());
     }
@@ -199,7 +202,7 @@ TEST_F(BoxTest, PeaksAreReportedByExtractorType)
     enum Target { MaxDepthValue, MaxPeak, MinPeak };
     struct Case
     {
-        int type;
+        ExtractorType type;
         bool depthMode;
         bool gatedSlice;
         unsigned buckets;

@@ -10,7 +10,10 @@
 class YViewTestAccess
 {
 public:
-    static void setStepTypes(YView& view, int first, int last) { view.mRenderer.setStepTypes(first, last); }
+    static void setStepTypes(YView& view, zel::datasource::ExtractorType first, zel::datasource::CumulatorType last)
+    {
+        view.mRenderer.setStepTypes(first, last);
+    }
     static void setEncoded(YView& view, bool encoded) { view.mEncoded = encoded; }
     static void setHorizontalDataAxis(YView& view, const zel::cursor::Axis& axis)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/scans/scanelementsleaves.h"
+#include "datasource/steps/steptypes.h"
 #include "ylib/ymath.h"
 
 #include <QVector>
@@ -77,7 +78,7 @@ struct BoxStatsInputs
     double boxArea = 0.0;
     bool referenceUnset = true;
     bool depthMode = false;
-    int extractorType = 0;
+    zel::datasource::ExtractorType extractorType = zel::datasource::ScanExtractorType;
     // The view's data extent (x, y, width, height) and the box in view
     // (rect1) and user (rect2) coordinates.
     zel::math::Box2d extent;

@@ -26,8 +26,8 @@ Crosshair::~Crosshair() = default;
 
 void Crosshair::Minimize() {}
 
-void Crosshair::calculatePeaks(
-    const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType)
+void Crosshair::calculatePeaks(const zel::datasource::SliceList& slices,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType)
 {
     if (isVisible())
         YViewCursor::calculatePeaks(slices, extractorType, cumulatorType);

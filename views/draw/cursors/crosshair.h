@@ -24,8 +24,8 @@ public:
     // A hidden crosshair shows no reading: it searches only while shown (the
     // move that shows it moves it, and the view searches again then), and
     // makes its peaks at its first search rather than as it joins.
-    void calculatePeaks(
-        const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType) override;
+    void calculatePeaks(const zel::datasource::SliceList& slices,
+        zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType) override;
     void readyPeakSearch() override;
     // It publishes nothing: the pool stays unmarked.
     void deferMeasurementList() override;

@@ -2,6 +2,7 @@
 
 #include "views/draw/viewpositionaxis.h"
 
+#include "datasource/steps/steptypes.h"
 #include "session/cursors/axis.h"
 #include "session/datafeedmutexlocker.h"
 
@@ -9,10 +10,11 @@
 #include <QObject>
 #include <QString>
 
-class YViewCursorManager;
+class CurveAmplitudeReference;
 struct ViewDataPoint;
 class ViewRenderData;
 class ViewScanData;
+class YViewCursor;
 
 namespace zel {
 namespace interpolation {
@@ -32,7 +34,9 @@ class View2dData;
 } // namespace zel
 
 // What the cursors and their manager ask of the view they are drawn on; the
-// view implements it, so that the cursors never include the view classes.
+// view implements it, so that the cursors never include the view classes,
+// and a cursor asks it for the few things it needs of the other cursors, so
+// that no cursor reaches the manager that owns it.
 // It is a QObject because the cursors are the view's children and connect
 // parameters to its slots by name, and it holds the view's data-feed record
 // because the manager locks the view's data around its cursor array.
@@ -61,7 +65,24 @@ public:
     // lock.
     virtual const ViewRenderData& renderData() const = 0;
     virtual const ViewScanData& scanData() const = 0;
-    virtual YViewCursorManager& cursorManager() = 0;
+
+    // The other cursors drawn on the view: the axes the view hands to its
+    // cursors; every cursor of the view in its array's order (the one asking
+    // included); the last of a cursor type, or null.
+    virtual const zel::cursor::AxisPair& cursorAxes() const = 0;
+    virtual QList<YViewCursor*> viewCursors() const = 0;
+    virtual YViewCursor* cursorOfType(int type) const = 0;
+    // The DAC or DGS cursor that gates measure their peaks against; null
+    // when the view has none. View thread, under the data lock.
+    virtual CurveAmplitudeReference* curveAmplitudeReference() const = 0;
+    // The factor of the arrow-key step sequence under way (1 at its start).
+    virtual double keyStepFactor() const = 0;
+    // Whether a search of every cursor over shown slices began after the
+    // change of the given stamp (see Param::nextChangeStamp); any thread.
+    virtual bool cursorsSearchedSince(quint64 stamp) const = 0;
+    // Every cursor's newest raw results into the tree, for a reader of the
+    // raw leaves.
+    virtual void writeCursorRawResults() = 0;
 
     // How the data lies on the widget.
     virtual bool isHorizontalOrientation() const = 0;
@@ -78,8 +99,8 @@ public:
     virtual void dataPointToPixel(ViewDataPoint& point) = 0;
     virtual QList<ViewPositionAxis> positionAxes() const = 0;
     // The step types at both ends of the view's data pipeline.
-    virtual int firstStepType() const = 0;
-    virtual int lastStepType() const = 0;
+    virtual zel::datasource::ExtractorType firstStepType() const = 0;
+    virtual zel::datasource::CumulatorType lastStepType() const = 0;
 
     virtual bool widgetHasFocus() const = 0;
     // A repaint of the widget, and the data fed again.

@@ -1,7 +1,6 @@
 #include "views/draw/cursors/velocitycalibration.h"
 
 #include "views/draw/cursors/cursorhost.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
 #include "config/geometry/part.h"
@@ -143,7 +142,7 @@ VelocityCalibration::Result VelocityCalibration::run(CursorHost* view)
     }
     QList<GatePlace> before;
     try {
-        view->cursorManager().writeRawResults();
+        view->writeCursorRawResults();
         before = gatePlaces(view);
         Transaction guard;
         zel::config::Scan* scan = view->scan();

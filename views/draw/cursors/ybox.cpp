@@ -3,7 +3,6 @@
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
 #include "config/file.h"
@@ -186,7 +185,8 @@ void YBox::boxRectangles(Box2d& view, Box2d& user)
     }
 }
 
-bool YBox::readInputs(BoxStatsInputs& in, const int& extractorType, unsigned& bucketsPerBeam)
+bool YBox::readInputs(
+    BoxStatsInputs& in, zel::datasource::ExtractorType extractorType, unsigned& bucketsPerBeam)
 {
     zel::session::Cursor* box = sessionCursor();
     if (!valueOf(box->wasPositioned()).toBool())
@@ -227,7 +227,8 @@ bool YBox::readInputs(BoxStatsInputs& in, const int& extractorType, unsigned& bu
     return true;
 }
 
-void YBox::calculatePeaks(const zel::datasource::SliceList& slices, const int& extractorType, const int&)
+void YBox::calculatePeaks(const zel::datasource::SliceList& slices,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType)
 {
     if (slices.slices.isEmpty())
         return;
@@ -273,8 +274,9 @@ void YBox::calculatePeaks(const zel::datasource::SliceList& slices, const int& e
     updateSessionBox(slices, extractorType, stats, defect, merged, bucketsPerBeam);
 }
 
-void YBox::updateSessionBox(const zel::datasource::SliceList& slices, const int& extractorType,
-    const BoxStats& stats, const DefectStats& defect, bool merged, unsigned bucketsPerBeam)
+void YBox::updateSessionBox(const zel::datasource::SliceList& slices,
+    zel::datasource::ExtractorType extractorType, const BoxStats& stats, const DefectStats& defect,
+    bool merged, unsigned bucketsPerBeam)
 {
     try {
         Transaction guard;
@@ -411,8 +413,8 @@ bool YBox::gatedPeakWithReference(const zel::datasource::SliceList& slices, int 
     return true;
 }
 
-void YBox::reportPeaks(zel::session::Box* box, const zel::datasource::SliceList& slices, int extractorType,
-    const BoxStats& stats, bool merged, unsigned bucketsPerBeam)
+void YBox::reportPeaks(zel::session::Box* box, const zel::datasource::SliceList& slices,
+    zel::datasource::ExtractorType extractorType, const BoxStats& stats, bool merged, unsigned bucketsPerBeam)
 {
     using namespace zel::datasource;
     const bool depthMode = mView->renderData().depthMode();
@@ -469,10 +471,7 @@ QMap<QString, QPointF> YBox::hyperbolicCursorsInside(const Box2d& user)
     if (!user.isValid())
         return inside;
     const QRectF area(user.x, user.y, user.width, user.height);
-    YViewCursorManager& manager = mView->cursorManager();
-    const int n = manager.cursorCount();
-    for (int i = 0; i < n; ++i) {
-        YViewCursor* cursor = manager.cursorAt(i);
+    for (YViewCursor* cursor : mView->viewCursors()) {
         if (!cursor || cursor->cursorType() != zel::enums::CursorType::Hyperbolic)
             continue;
         zel::session::Cursor* session = cursor->sessionCursor();

@@ -26,15 +26,16 @@ public:
 
     void setPosFromData() override = 0;
     // View thread, under the view's data lock. The cumulator type plays no part.
-    void calculatePeaks(
-        const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType) override;
+    void calculatePeaks(const zel::datasource::SliceList& slices,
+        zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType) override;
     void Maximize(int, int) override {}
     void Minimize() override = 0;
 
     // Clears the session box's statistics, then writes those measured.
     // Never throws: a failure is logged.
-    void updateSessionBox(const zel::datasource::SliceList& slices, const int& extractorType, const BoxStats& stats,
-        const DefectStats& defect, bool merged, unsigned bucketsPerBeam);
+    void updateSessionBox(const zel::datasource::SliceList& slices,
+        zel::datasource::ExtractorType extractorType, const BoxStats& stats, const DefectStats& defect,
+        bool merged, unsigned bucketsPerBeam);
 
     // The view's data range along the slices and the samples; empty for a
     // view kind without one.
@@ -72,14 +73,16 @@ public slots:
 
 protected:
     // The peak positions by extractor type into the session box's peaks.
-    void reportPeaks(zel::session::Box* box, const zel::datasource::SliceList& slices, int extractorType,
-        const BoxStats& stats, bool merged, unsigned bucketsPerBeam);
+    void reportPeaks(zel::session::Box* box, const zel::datasource::SliceList& slices,
+        zel::datasource::ExtractorType extractorType, const BoxStats& stats, bool merged,
+        unsigned bucketsPerBeam);
     // The slice's source index of a sample and the frame, shared by the reports.
     bool placeReport(const zel::datasource::SliceList& slices, int slice, int sample, double value, bool merged,
         PeakResult& report);
     // Gathers what the passes read; false when the session box is not
     // positioned. Call inside a transaction.
-    bool readInputs(BoxStatsInputs& in, const int& extractorType, unsigned& bucketsPerBeam);
+    bool readInputs(
+        BoxStatsInputs& in, zel::datasource::ExtractorType extractorType, unsigned& bucketsPerBeam);
 
     QVector<zel::config::Scan::InterExitPoint> mBeams;
 };

@@ -140,8 +140,8 @@ void YCartesianCursor::rebuildMeasurementList()
     }
 }
 
-void YCartesianCursor::calculatePeaks(
-    const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType)
+void YCartesianCursor::calculatePeaks(const zel::datasource::SliceList& slices,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType)
 {
     YViewCursor::calculatePeaks(slices, extractorType, cumulatorType);
     if (slices.slices.isEmpty() || !hasThicknessValues(mView->viewType()))
@@ -153,7 +153,8 @@ void YCartesianCursor::calculatePeaks(
     }
 }
 
-void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, int cumulatorType)
+void YCartesianCursor::writeThickness(
+    const zel::datasource::SliceList& slices, zel::datasource::CumulatorType cumulatorType)
 {
     Transaction guard;
     Cursor* cursor = sessionCursor();

@@ -23,8 +23,8 @@ public:
     void updateGeometry() override;
     void setPosFromData() override;
     // The base search, then the thickness values of a thickness B-scan.
-    void calculatePeaks(
-        const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType) override;
+    void calculatePeaks(const zel::datasource::SliceList& slices,
+        zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType) override;
     void Minimize() override;
     void rebuildMeasurementList() override;
 
@@ -39,5 +39,6 @@ protected:
     bool mDefaultPlaced = false;
 
 private:
-    void writeThickness(const zel::datasource::SliceList& slices, int cumulatorType);
+    void writeThickness(
+        const zel::datasource::SliceList& slices, zel::datasource::CumulatorType cumulatorType);
 };

@@ -192,7 +192,8 @@ void YCurveCursor::drawCurve(
     painter->restore();
 }
 
-void YCurveCursor::calculatePeaks(const zel::datasource::SliceList& slices, const int&, const int&)
+void YCurveCursor::calculatePeaks(
+    const zel::datasource::SliceList& slices, zel::datasource::ExtractorType, zel::datasource::CumulatorType)
 {
     mIftOffset.store(0);
     mIftCulled.store(false);

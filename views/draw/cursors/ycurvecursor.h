@@ -35,8 +35,8 @@ public:
     // The curve is drawn into the picture.
     bool changesPicture() const override { return true; }
     // The interface echo's sample in the first slice (view thread).
-    void calculatePeaks(
-        const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType) override;
+    void calculatePeaks(const zel::datasource::SliceList& slices,
+        zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType) override;
     // True steps to the next point; false (a new current cursor) does nothing.
     void setLastPointActive(bool active) override;
     void moveByStep(int direction, int axis) override;

@@ -1,8 +1,7 @@
 #include "views/draw/cursors/ycurvecursordac.h"
 
-#include "views/draw/cursors/cursorhost.h"
-#include "views/draw/yviewcursormanager.h"
 #include "views/draw/ascanstages.h"
+#include "views/draw/cursors/cursorhost.h"
 
 #include "config/curves/daccurve.h"
 #include "config/curves/daccurvelist.h"
@@ -88,7 +87,7 @@ void YCurveCursorDac::paramChanged()
 
 bool YCurveCursorDac::addPointFromGate()
 {
-    mView->cursorManager().writeRawResults();
+    mView->writeCursorRawResults();
     Transaction guard;
     zel::session::Gate* gate = referenceGate();
     if (!gate) {

@@ -1,7 +1,6 @@
 #include "views/draw/cursors/ycurvecursordgs.h"
 
 #include "views/draw/cursors/cursorhost.h"
-#include "views/draw/yviewcursormanager.h"
 #include "views/draw/cursors/cursormeasurementleaves.h"
 
 #include "config/curves/calibrationstatus.h"
@@ -175,7 +174,7 @@ void YCurveCursorDGS::timerTrySettingPointTo90()
 
 void YCurveCursorDGS::attempt()
 {
-    mView->cursorManager().writeRawResults();
+    mView->writeCursorRawResults();
     Transaction guard;
     zel::session::Gate* gate = referenceGate();
     if (!gate) {

@@ -286,8 +286,8 @@ template <class T> void YCurveCursorSizing<T>::storeNoPeak()
 }
 
 template <class T>
-void YCurveCursorSizing<T>::calculatePeaks(
-    const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType)
+void YCurveCursorSizing<T>::calculatePeaks(const zel::datasource::SliceList& slices,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType)
 {
     YCurveCursor::calculatePeaks(slices, extractorType, cumulatorType);
     // Only the A-scan's pipeline gives one line of samples along the curve.

@@ -37,8 +37,8 @@ public:
     void draw(QPainter* painter) override;
     void setPosFromData() override;
     // The IFT shift, then on an A-scan line the search against the lowest curve.
-    void calculatePeaks(
-        const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType) override;
+    void calculatePeaks(const zel::datasource::SliceList& slices,
+        zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType) override;
     // Refused: the points of a sizing curve are not moved by steps.
     void moveByStep(int direction, int axis) override;
     void rebuildMeasurementList() override;

@@ -5,7 +5,6 @@
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
 #include "views/draw/ydraw2d.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
 #include "config/configanalysis.h"
@@ -308,7 +307,7 @@ void YCurveCursorTcg::draw(QPainter* painter)
 
 void YCurveCursorTcg::moveByStep(int direction, int axis)
 {
-    const double factor = mView->cursorManager().stepFactor();
+    const double factor = mView->keyStepFactor();
     const int path = int(std::trunc(direction * factor));
     if (mView->isHorizontalOrientation()) {
         if (axis == 1)
@@ -443,7 +442,7 @@ QString YCurveCursorTcg::startPointAcquisition(zel::session::Cursor* gate)
     auto tr = [](const char* text) { return QCoreApplication::translate("YCurveCursorTcg", text); };
     if (!gate)
         return tr("Unable to add TCG point, no reference gate found.");
-    mView->cursorManager().writeRawResults();
+    mView->writeCursorRawResults();
     Transaction guard;
     // Without an echo there is no gain that brings it to the reference.
     const QString noPeak = tr("Unable to add TCG point, no peak was detected in the reference gate %1.")
@@ -500,7 +499,7 @@ void YCurveCursorTcg::addAcquisitionStep(int sample, double gain, int step)
 void YCurveCursorTcg::timerTryAddPoint()
 {
     zel::logger::logExceptions(QStringLiteral("YCurveCursorTcg::timerTryAddPoint"), [this] {
-        mView->cursorManager().writeRawResults();
+        mView->writeCursorRawResults();
         Transaction guard;
         // A closed file ends the acquisition with the look-up's error line.
         tcgList();

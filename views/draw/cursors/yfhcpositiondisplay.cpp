@@ -3,7 +3,6 @@
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/viewrenderdata.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/scans/sampleaxis.h"
 #include "enums/catalogue.h"
@@ -112,7 +111,7 @@ QString YFHCPositionDisplay::text()
                 text = QStringLiteral("%1 ^ %2").arg(text,
                     fromFrame ? shownAmplitude(gate->peak(), drawn.amplitude) : shownAmplitude(gate->peak()));
             } else {
-                const zel::cursor::AxisPair& axes = mCursor->view()->cursorManager().axisPair();
+                const zel::cursor::AxisPair& axes = mCursor->view()->cursorAxes();
                 const zel::cursor::Axis& axis
                     = axes.horizontal.kind() == zel::enums::Axis::Amplitude ? axes.vertical : axes.horizontal;
                 zel::param::Leaf* leaf = axis.userLeafOf(*gate->flank());

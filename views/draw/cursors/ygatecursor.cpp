@@ -1,17 +1,16 @@
 #include "views/draw/cursors/ygatecursor.h"
 
+#include "views/draw/ascanviewproperties.h"
 #include "views/draw/cursors/ascanhost.h"
 #include "views/draw/cursors/cursorhost.h"
+#include "views/draw/cursors/cursormeasurementleaves.h"
 #include "views/draw/cursors/cursorzones.h"
-#include "views/draw/ascanviewproperties.h"
 #include "views/draw/cursors/curveamplitudereference.h"
 #include "views/draw/cursors/referencelevel.h"
-#include "views/draw/cursors/cursormeasurementleaves.h"
 #include "views/draw/cursors/yfhcpositiondisplay.h"
 #include "views/draw/viewdatapoint.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
 #include "config/paut.h"
@@ -279,7 +278,8 @@ void YGateCursor::draw(QPainter* painter)
     painter->restore();
 }
 
-void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const int& extractorType, const int&)
+void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType)
 {
     if (extractorType != zel::datasource::BeamExtractorType || slices.slices.isEmpty())
         return;
@@ -356,7 +356,7 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
         const double amplitude = inSlice ? sampleToPercent(slice.at(quint32(p + offset))) : 0.0;
         double reference
             = inSlice ? referencelevel::percentOf(slice.at(quint32(p + offset)), refAmplitude, gainOffset) : 0.0;
-        if (CurveAmplitudeReference* curve = mView->cursorManager().curveAmplitudeReference())
+        if (CurveAmplitudeReference* curve = mView->curveAmplitudeReference())
             reference = curve->amplitudeInCurvePercent(slice, p, offset);
         setPeakIndexed(false, found, nullptr, p, focalLaw, indexFrame, scanFrame, amplitude, reference);
 

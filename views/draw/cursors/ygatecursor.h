@@ -31,8 +31,8 @@ public:
     void updateGeometry() override;
     void setPosFromData() override;
     // Extractor type 1 only (the A-scan's beam).
-    void calculatePeaks(
-        const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType) override;
+    void calculatePeaks(const zel::datasource::SliceList& slices,
+        zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType) override;
     void stepForward(bool forward) override;
     void Maximize(int x, int y) override;
     void Minimize() override;

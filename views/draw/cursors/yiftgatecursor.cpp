@@ -2,7 +2,6 @@
 
 #include "views/draw/cursors/ascanhost.h"
 #include "views/draw/cursors/cursorhost.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
@@ -215,7 +214,7 @@ void YIFTGateCursor::pixelPosition(const CursorPos* pos, int& x, int& y)
 double YIFTGateCursor::shiftCorrection(int direction)
 {
     AScanHost* view = ascan();
-    const zel::cursor::AxisPair& axes = mView->cursorManager().axisPair();
+    const zel::cursor::AxisPair& axes = mView->cursorAxes();
     const zel::cursor::Axis& axis = direction == 1 ? axes.horizontal : axes.vertical;
     if (!view || axis.kind() != zel::enums::Axis::MetalPath)
         return 0.0;

@@ -5,7 +5,6 @@
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/ycursornamedisplay.h"
 #include "views/draw/viewrenderdata.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
@@ -190,9 +189,7 @@ QPointF YSquareBox::freeAnnotationOffset(double hLo, double hSpan, double vLo, d
     // The first corners of the other annotations of this view, as fractions
     // of the view's ranges.
     QList<QPointF> taken;
-    const YViewCursorManager& manager = view()->cursorManager();
-    for (int i = 0; i < manager.cursorCount(); ++i) {
-        const YViewCursor* other = manager.cursorAt(i);
+    for (const YViewCursor* other : view()->viewCursors()) {
         if (!other || other == this || !other->isAnnotation())
             continue;
         try {

@@ -9,7 +9,6 @@
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
 #include "views/draw/ydraw2d.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/file.h"
 #include "config/filelist.h"
@@ -395,28 +394,26 @@ void YViewCursor::nbPointsChanged()
 
 void YViewCursor::updateFromParamSys()
 {
-    takeIn(true);
+    zel::logger::logExceptions(kSlot + QStringLiteral("updateFromParamSys"), [this] { takeIn(true); });
 }
 
 void YViewCursor::updateFromMovedPoints()
 {
-    takeIn(false);
+    zel::logger::logExceptions(kSlot + QStringLiteral("updateFromMovedPoints"), [this] { takeIn(false); });
 }
 
 void YViewCursor::takeIn(bool searchAlways)
 {
-    zel::logger::logExceptions(kSlot + QStringLiteral("updateFromParamSys"), [&] {
-        Transaction guard;
-        mPointsPosBreaker->setValue(zel::BaseType<bool>(false));
-        setPosFromData();
-        if (changesPicture())
-            mView->refreshData();
-        else if (!searchAlways && mView->cursorManager().searchedSince(pointsStamp()))
-            mView->askForWidgetUpdate();
-        else
-            mView->refreshCursorResults();
-        ++mUpdates;
-    });
+    Transaction guard;
+    mPointsPosBreaker->setValue(zel::BaseType<bool>(false));
+    setPosFromData();
+    if (changesPicture())
+        mView->refreshData();
+    else if (!searchAlways && mView->cursorsSearchedSince(pointsStamp()))
+        mView->askForWidgetUpdate();
+    else
+        mView->refreshCursorResults();
+    ++mUpdates;
 }
 
 quint64 YViewCursor::pointsStamp() const
@@ -728,7 +725,7 @@ void YViewCursor::mapMouse(int x, int y, double& nh, double& nv)
         return;
     Cursor* cursor = sessionCursor();
     const double shift = (*cursor->points())[0]->indexEncoder()->value().value();
-    const zel::cursor::AxisPair& axes = mView->cursorManager().axisPair();
+    const zel::cursor::AxisPair& axes = mView->cursorAxes();
     if (axes.horizontal.kind() == zel::enums::Axis::X)
         nh -= shift;
     else if (axes.vertical.kind() == zel::enums::Axis::X)
@@ -765,7 +762,7 @@ void YViewCursor::moveByStep(int direction, int axis)
             if (last < first)
                 direction = -direction;
         }
-        const zel::cursor::AxisPair& managerAxes = mView->cursorManager().axisPair();
+        const zel::cursor::AxisPair& managerAxes = mView->cursorAxes();
         const zel::cursor::AxisPair& own = cursor->axes();
         double step = direction;
         if (axis == 1) {
@@ -852,7 +849,7 @@ void YViewCursor::mouseMoveTo(const int& grabMode, int x, int y, int pointIndex)
         const int bh = bufferHeight();
         x = qBound(0, x, bw);
         y = qBound(0, y, bh);
-        const zel::cursor::AxisPair& axes = mView->cursorManager().axisPair();
+        const zel::cursor::AxisPair& axes = mView->cursorAxes();
         CursorPos* first = (*cursor->points())[0];
         CursorPos* lastPoint = cursor->points()->last();
         const double fh = axes.horizontal.value(*first);

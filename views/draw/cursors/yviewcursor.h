@@ -2,6 +2,7 @@
 
 #include "views/draw/cursors/peakresult.h"
 
+#include "datasource/steps/steptypes.h"
 #include "enums/catalogue.h"
 #include "session/cursors/axis.h"
 
@@ -103,8 +104,8 @@ public:
     virtual void updateGeometry();
     virtual void setPosFromData();
     // View thread, under the view's data lock.
-    virtual void calculatePeaks(
-        const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType);
+    virtual void calculatePeaks(const zel::datasource::SliceList& slices,
+        zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType);
     // The next search writes its result even when it is the one last written:
     // the view restarted its feed, so what the result derives from may differ.
     void forgetWrittenPeaks() { mWrittenGeneration.fetch_add(1); }
@@ -356,8 +357,9 @@ protected:
     bool mSelectable;
 
 private:
-    // updateFromParamSys; unless `searchAlways`, no search is asked for when
-    // the view searched after the points' last change.
+    // The work of updateFromParamSys and updateFromMovedPoints, which log
+    // what it throws; unless `searchAlways`, no search is asked for when the
+    // view searched after the points' last change.
     void takeIn(bool searchAlways);
     // The newest stamp of the points, of "isExtractor" and of the cursor's
     // joining its view (inside the caller's transaction).
@@ -396,7 +398,8 @@ private:
     void rememberWritten(bool isFlank, const PeakResult& result);
     // The search of calculatePeaks; a not-found result is stored by the caller
     // when it answers false.
-    bool searchPeak(const zel::datasource::SliceList& slices, int extractorType, int cumulatorType, bool& stored);
+    bool searchPeak(const zel::datasource::SliceList& slices, zel::datasource::ExtractorType extractorType,
+        zel::datasource::CumulatorType cumulatorType, bool& stored);
     bool searchProjection(zel::session::Cursor* cursor, zel::session::CursorPos* p,
         const zel::datasource::Slice& slice);
     bool searchGated(zel::session::Cursor* cursor, zel::session::CursorPos* p, const zel::datasource::Slice& slice);

@@ -85,8 +85,8 @@ enum class Outcome { Nothing, NotFound, Found };
 
 // --- the search ---
 
-void YViewCursor::calculatePeaks(
-    const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType)
+void YViewCursor::calculatePeaks(const zel::datasource::SliceList& slices,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType)
 {
     if (mNbPoints != 1 || slices.slices.isEmpty())
         return;
@@ -112,8 +112,8 @@ void YViewCursor::storeNotFound()
 
 // True when the search ended with nothing to do or stored its own result;
 // false asks the caller for a not-found result.
-bool YViewCursor::searchPeak(
-    const zel::datasource::SliceList& slices, int extractorType, int cumulatorType, bool& stored)
+bool YViewCursor::searchPeak(const zel::datasource::SliceList& slices,
+    zel::datasource::ExtractorType extractorType, zel::datasource::CumulatorType cumulatorType, bool& stored)
 {
     Transaction guard;
     Cursor* cursor = sessionCursor();

@@ -3,6 +3,7 @@
 #include <QString>
 
 class CursorHost;
+class YViewCursorManager;
 
 // The user commands that build a sizing curve on an A-scan: choosing the
 // scan's curve (DAC, DGS or TCG) together with its curve cursor, and
@@ -18,9 +19,10 @@ public:
         QString notice;     // what a command that worked tells the user, if anything
     };
 
-    // Makes `cursorType` (12 TCG, 13 DAC, 14 DGS) the scan's sizing curve,
-    // turns it on and gives the view its curve cursor (at most one per kind).
-    static Result showCurve(CursorHost* view, int cursorType);
+    // Makes `cursorType` (12 TCG, 13 DAC, 14 DGS) the sizing curve of the
+    // scan of the manager's view, turns it on and gives that view its curve
+    // cursor (at most one per kind).
+    static Result showCurve(YViewCursorManager& manager, int cursorType);
 
     // Records the reference gate's echo into the scan's chosen curve through
     // the view's cursor of that curve. The DAC and DGS cursors post their own

@@ -1,4 +1,4 @@
-#include "views/draw/cursors/sizingcurvecommands.h"
+#include "views/draw/sizingcurvecommands.h"
 
 #include "views/draw/cursors/cursorhost.h"
 #include "views/draw/cursors/ycurvecursordac.h"
@@ -77,9 +77,10 @@ int pointCount(zel::config::Scan* scan, int curve)
 
 } // namespace
 
-SizingCurveCommands::Result SizingCurveCommands::showCurve(CursorHost* view, int cursorType)
+SizingCurveCommands::Result SizingCurveCommands::showCurve(YViewCursorManager& manager, int cursorType)
 {
     Result result;
+    CursorHost* view = manager.view();
     const int curve = curveOfCursor(cursorType);
     if (!view || curve < 0) {
         result.message = tr("No sizing curve of this kind.");
@@ -110,7 +111,6 @@ SizingCurveCommands::Result SizingCurveCommands::showCurve(CursorHost* view, int
         result.message = e.message();
         return result;
     }
-    YViewCursorManager& manager = view->cursorManager();
     if (YViewCursor* existing = manager.cursorOfType(cursorType)) {
         result.cursorName = existing->name();
         return result;
@@ -138,7 +138,7 @@ SizingCurveCommands::Result SizingCurveCommands::addPointFromGate(CursorHost* vi
         result.message = e.message();
         return result;
     }
-    YViewCursor* cursor = curve == Curve::Disabled ? nullptr : view->cursorManager().cursorOfType(cursorOfCurve(curve));
+    YViewCursor* cursor = curve == Curve::Disabled ? nullptr : view->cursorOfType(cursorOfCurve(curve));
     if (!cursor) {
         result.message = tr("Add a DAC, DGS or TCG curve to the A-scan first (Add Cursor).");
         return result;
