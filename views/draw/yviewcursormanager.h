@@ -89,7 +89,6 @@ public:
     YViewCursor* currentCursor() const { return mState->current; }
     YViewCursor* grabbedCursor() const { return mState->grabbed; }
     QString currentCursorName() const;
-    int currentCursorIndex() const;
     bool hasCursorOfType(int type) const;
     // The last cursor of that type, or null.
     YViewCursor* cursorOfType(int type) const;
@@ -193,7 +192,6 @@ public:
     void resetKeyStep() { endKeyStep(); }
     double stepFactor() const { return mStepFactor.load(); }
     void stepCurrentCursor(bool forward);
-    void toggleLastPointActive();
     // Releases a grab and ends a key-step sequence.
     void cancel();
     void zoom(bool in);

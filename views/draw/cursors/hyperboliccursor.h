@@ -25,7 +25,6 @@ public:
     // The arc's pixel rows (horizontal orientations) or columns (vertical
     // ones) for the samples -n ... n, as the last drawing computed them.
     const std::vector<int>& samples() const { return mSamples; }
-    int halfWidth() const { return mHalfWidth; }
     // The arc's segments for the current apex and depth.
     QVector<QLine> arcSegments();
 

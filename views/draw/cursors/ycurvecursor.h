@@ -48,13 +48,9 @@ public:
 
     void setShown(bool shown);
     bool isShown() const { return mShown.load(); }
-    bool isDashed() const { return mDashed.load(); }
-    bool needsRefresh() const { return mNeedsRefresh.load(); }
     int selectedPoint() const { return mSelectedPoint.load(); }
     void setSelectedPoint(int index) { mSelectedPoint.store(index); }
     int iftOffset() const { return mIftOffset.load(); }
-    bool iftCulled() const { return mIftCulled.load(); }
-    const QVector<QPoint>& pointVertices() const { return mPointVertices; }
     const QVector<QPoint>& pointMarkers() const { return mPointMarkers; }
 
     void selectNextPoint();

@@ -25,7 +25,6 @@ public:
     bool addPointFromGate();
     // Removes the selected drawn point from the curve of the master focal law.
     void deleteSelectedPoint();
-    bool isViewInCalibration() const { return mViewInCalibration.load(); }
 
 public slots:
     void paramChanged();

@@ -50,18 +50,12 @@ public:
     double amplitudeInCurvePercent(const zel::datasource::Slice& samples, int index, int offset) override;
 
     void makeCurrentCurveMeasured();
-    void clearCurve();
 
     quint8 subCurveQuantity() const { return mSubCurveQty.load(); }
-    void setSubCurveQuantity(quint8 quantity) { mSubCurveQty.store(quantity); }
-    bool referenceCorrection() const { return mRefCorrection.load(); }
-    void setReferenceCorrection(bool on) { mRefCorrection.store(on); }
     // Whether the curve is drawn and searched at the gain of now instead of
     // the gain of its reference: with the reference correction on.
     virtual bool followsGain() const { return mRefCorrection.load(); }
     const QVector<QPoint>& curvePolyline() const { return mCurvePolyline; }
-    const QVector<QPoint>& subCurvePolyline(int i) const { return mSubPolylines[std::size_t(qBound(0, i, 2))]; }
-    const QVector<QPoint>& subCurveVertices(int i) const { return mSubVertices[std::size_t(qBound(0, i, 2))]; }
     QRgb subCurveColor(int i) const { return mSubColors[std::size_t(qBound(0, i, 2))]; }
     // The curve point a marker stands for: off-view points have no marker,
     // so the two indices differ once a point leaves the view. -1 for none.

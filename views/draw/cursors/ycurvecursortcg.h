@@ -41,8 +41,6 @@ public:
     void moveCurrentPointPath(int samples);
     void makeCurrentCurveMeasured();
     void rebuildReferenceLines();
-    void addPointAfterLast();
-    void clearCurve();
     // Starts the automatic acquisition on the peak of a session gate; the
     // reason it cannot, for the user, empty when it started.
     QString startPointAcquisition(zel::session::Cursor* gate);
@@ -51,14 +49,11 @@ public:
     double growthThreshold() const { return mGrowthThreshold; }
     bool isHidden() const { return mHidden.load(); }
     const QList<QLine>& referenceLines() const { return mReferenceLines; }
-    QPoint leftEdgePoint() const { return mLeftEdge; }
-    QPoint rightEdgePoint() const { return mRightEdge; }
     // The amplitude code at which a gain is drawn on the current scale.
     int gainCode(double gain) const;
     int acquisitionStep() const { return mAcqStep; }
     double stepGain(int i) const { return mStepGains[std::size_t(qBound(0, i, 3))]; }
     bool isAcquisitionPending() const { return mAcqTimer.isActive(); }
-    int acquisitionInterval() const { return mAcqTimer.interval(); }
     // The text shown beside the selected point for a gain: "+3.5 dB".
     static QString gainText(double gain);
     // The wait for the next acquisition step: two frames, at least 100 ms

@@ -36,7 +36,6 @@ public:
     void moveVertically(zel::session::Cursor* cursor, zel::session::CursorPos* pos, double delta) override;
 
     bool positionedFromScan() const { return mPositionedFromScan; }
-    bool userMoved() const { return mUserMoved; }
 
 public slots:
     // Scan settings to gate.

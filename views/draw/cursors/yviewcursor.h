@@ -140,7 +140,6 @@ public:
     QRgb color() const { return mColor; }
     bool blinkOn() const { return mBlinkOn; }
     bool isBlinkTimerActive() const;
-    int targetHalfSize() const { return mTargetHalfSize; }
     QPoint pixelPos() const { return QPoint(mPixelPos[0], mPixelPos[1]); }
     QLine pixelLine() const { return QLine(mPixelLine[0], mPixelLine[1], mPixelLine[2], mPixelLine[3]); }
     YSinglePositionDisplay* positionDisplay(int slot) const { return slot >= 0 && slot < 3 ? mPosDisplays[slot] : nullptr; }
@@ -155,7 +154,6 @@ public:
     // The held peak while one is pending, else the session cursor's.
     bool peakFound() const;
     bool peakPending() const { return mPeakPending.load(); }
-    bool flankPending() const { return mFlankPending.load(); }
     // Names the session cursor and its labels: number 0 takes the next
     // number of the kind in the list.
     void setNames(const zel::enums::CursorType::E& type, int number);
