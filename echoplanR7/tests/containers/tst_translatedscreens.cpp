@@ -427,6 +427,10 @@ TEST_F(TranslatedScreensTest, TheLastEnglishWordsSpeakEveryOfferedLanguage)
             const QString voltage = catalogueText(code, "Inspection::VoltagePA", "Voltage Phased Ar.");
             EXPECT_FALSE(voltage.contains(QRegularExpression(QStringLiteral("\\bPA\\b")))) << voltage.toStdString();
         }
+        // A scan's gain in the measurement lists says gain as the panel does.
+        const QString gainName = catalogueText(code, "Parameter::Gain", "%1 Gain");
+        EXPECT_TRUE(gainName.contains(QLatin1String("%1"))) << gainName.toStdString();
+        EXPECT_TRUE(gainName.contains(catalogueText(code, "Parameter::Gain", "Gain"))) << gainName.toStdString();
         // No entry of the catalogues leaves the field's English words inside
         // its own, nor a blank before a comma its source lacks.
         for (const auto& [source, text] : catalogueEntries(code)) {
