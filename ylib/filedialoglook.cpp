@@ -37,7 +37,9 @@ public:
         if (!files || shown.toString().isEmpty())
             return shown;
         if (index.column() == SizeColumn) {
-            QString text = mLocale.formattedDataSize(files->size(source), 1);
+            // In the units the program writes its own sizes in ("MB",
+            // "Mo", "МБ"), not the binary ones ("MiB") no other screen shows.
+            QString text = mLocale.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
             if (mLocale.decimalPoint() != QLatin1Char('.'))
                 text.replace(mLocale.decimalPoint(), QLatin1Char('.'));
             return text;

@@ -17,6 +17,7 @@
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 
 #include <cfloat>
@@ -103,7 +104,8 @@ void Scan::Gain::notifyDependencyAffected(const Param* dependency)
         if (!ref)
             return;
         Transaction guard(false);
-        const QString text = scan->uiNameShort() + QStringLiteral(" Gain");
+        // The name the measurement lists show, in the interface language.
+        const QString text = QCoreApplication::translate("Parameter::Gain", "%1 Gain").arg(scan->uiNameShort());
         if (ref->uiName() != text)
             ref->setUiName(text);
     } catch (const param::ChildNotFoundException&) {

@@ -43,7 +43,9 @@
 #include "session/session.h"
 #include "ylib/logger.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
+#include <QTranslator>
 
 #include <cfloat>
 #include <cmath>
@@ -343,6 +345,30 @@ TEST_F(ScanGain, TheGainIsPublishedUnderTheScansShortNameUntilTheScanGoes)
     EXPECT_EQ(poolNames(), QStringList{ QStringLiteral("second_Gain") });
     Transaction guard(true);
     EXPECT_TRUE(poolRef(QStringLiteral("second_Gain"))->uiNameShort().startsWith(QStringLiteral("S1")));
+}
+
+// Answers the gain reference's name as a German catalogue does.
+class GainNameTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (QByteArray(context) == "Parameter::Gain" && QByteArray(source) == "%1 Gain")
+            return QStringLiteral("%1 Verst\u00e4rkung");
+        return QString();
+    }
+};
+
+TEST_F(ScanGain, TheGainReferenceIsNamedInTheInterfaceLanguage)
+{
+    GainNameTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    Scan* second = addScan(QStringLiteral("second"), "config::SScan");
+    QCoreApplication::removeTranslator(&translator);
+    Transaction guard(true);
+    auto* ref = poolRef(QStringLiteral("second_Gain"));
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->uiNameShort(), second->uiNameShort() + QStringLiteral(" Verst\u00e4rkung"));
 }
 
 TEST_F(ScanGain, AReplacedScanLeavesExactlyOneReferenceOnItsNewGain)

@@ -1595,7 +1595,7 @@ Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Spannung PA</translation>
+        <translation>Spannung GS</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>

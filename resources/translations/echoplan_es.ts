@@ -1595,7 +1595,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Tensión PA</translation>
+        <translation>Tensión AF</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>

@@ -1595,7 +1595,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Feszültség phased ar.</translation>
+        <translation>Feszültség FV</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>

@@ -1595,7 +1595,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Tensione PA</translation>
+        <translation>Tensione SF</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>

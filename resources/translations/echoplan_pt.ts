@@ -1595,7 +1595,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Tensão PA</translation>
+        <translation>Tensão AF</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>

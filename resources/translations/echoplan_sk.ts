@@ -1595,7 +1595,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Napätie phased ar.</translation>
+        <translation>Napätie FP</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>

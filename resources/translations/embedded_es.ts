@@ -4277,6 +4277,10 @@
 <context>
     <name>Parameter::Gain</name>
     <message>
+        <source>%1 Gain</source>
+        <translation>%1 Ganancia</translation>
+    </message>
+    <message>
         <source>Changes the level of amplification on each channel, for this scan.</source>
         <translation>Cambia el nivel de amplificación de cada canal en este barrido.</translation>
     </message>

@@ -4277,6 +4277,10 @@
 <context>
     <name>Parameter::Gain</name>
     <message>
+        <source>%1 Gain</source>
+        <translation>%1 Gain</translation>
+    </message>
+    <message>
         <source>Changes the level of amplification on each channel, for this scan.</source>
         <translation>Modifie le niveau d'amplification de chaque voie pour ce scan.</translation>
     </message>

@@ -4277,6 +4277,10 @@
 <context>
     <name>Parameter::Gain</name>
     <message>
+        <source>%1 Gain</source>
+        <translation>%1 Guadagno</translation>
+    </message>
+    <message>
         <source>Changes the level of amplification on each channel, for this scan.</source>
         <translation>Modifica il livello di amplificazione di ogni canale per questa scansione.</translation>
     </message>

@@ -4277,6 +4277,10 @@
 <context>
     <name>Parameter::Gain</name>
     <message>
+        <source>%1 Gain</source>
+        <translation>%1 增益</translation>
+    </message>
+    <message>
         <source>Changes the level of amplification on each channel, for this scan.</source>
         <translation>更改此扫查每个通道的放大量。</translation>
     </message>

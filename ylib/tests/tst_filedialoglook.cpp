@@ -30,7 +30,7 @@ TEST(FileDialogLook, SizesAndDatesSpeakTheLanguageAndEveryColumnHasRoom)
         const QDateTime moment(QDate(2026, 12, 31), QTime(22, 15));
         ASSERT_TRUE(file.setFileTime(moment, QFileDevice::FileModificationTime));
     }
-    for (const char* code : { "fr", "de", "ru", "zh_CN", "pt" }) {
+    for (const char* code : { "fr", "it", "de", "ru", "zh_CN", "pt" }) {
         SCOPED_TRACE(code);
         const QLocale locale{ QLatin1String(code) };
         QFileDialog dialog(nullptr, QStringLiteral("Open"), dir.path(), QStringLiteral("*.utdata"));
@@ -50,10 +50,11 @@ TEST(FileDialogLook, SizesAndDatesSpeakTheLanguageAndEveryColumnHasRoom)
             return row.isValid();
         }, 5000));
         const QString size = row.sibling(row.row(), 1).data().toString();
-        QString expectedSize = locale.formattedDataSize(1536 * 1024, 1);
+        QString expectedSize = locale.formattedDataSize(1536 * 1024, 1, QLocale::DataSizeTraditionalFormat);
         expectedSize.replace(locale.decimalPoint(), QLatin1Char('.'));
         EXPECT_EQ(size, expectedSize);
         EXPECT_TRUE(size.contains(QLatin1String("1.5"))) << size.toStdString();
+        EXPECT_FALSE(size.contains(QLatin1String("iB"))) << size.toStdString();
         const QString date = row.sibling(row.row(), 3).data().toString();
         EXPECT_EQ(date, locale.toString(QFileInfo(path).lastModified(), QLocale::ShortFormat));
         EXPECT_FALSE(date.contains(QLatin1String("Dec"))) << date.toStdString();

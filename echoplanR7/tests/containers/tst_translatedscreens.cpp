@@ -408,8 +408,8 @@ TEST_F(TranslatedScreensTest, TheLastEnglishWordsSpeakEveryOfferedLanguage)
     };
     setLanguage(0);
     const QString englishFilter = filterText();
-    const QRegularExpression phasedArray(QStringLiteral("phased[- ]?array"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    // "Phased array" written out or cut short ("phased ar.").
+    const QRegularExpression phasedArray(QStringLiteral("phased[- ]?ar"), QRegularExpression::CaseInsensitiveOption);
 
     for (const QString& code : offeredCodes()) {
         SCOPED_TRACE(code.toStdString());
@@ -420,6 +420,17 @@ TEST_F(TranslatedScreensTest, TheLastEnglishWordsSpeakEveryOfferedLanguage)
                 EXPECT_TRUE(isSymbol(code, source)) << context << " " << source.toStdString();
             }
         }
+        // The report's short voltage name abbreviates the technique as the
+        // layouts of the language do, not with the English "PA".
+        const QString abbreviation = catalogueText(code, "YLayoutFilter", "%1 PA").remove(QLatin1String("%1")).trimmed();
+        if (abbreviation != QLatin1String("PA")) {
+            const QString voltage = catalogueText(code, "Inspection::VoltagePA", "Voltage Phased Ar.");
+            EXPECT_FALSE(voltage.contains(QRegularExpression(QStringLiteral("\\bPA\\b")))) << voltage.toStdString();
+        }
+        // A scan's gain in the measurement lists says gain as the panel does.
+        const QString gainName = catalogueText(code, "Parameter::Gain", "%1 Gain");
+        EXPECT_TRUE(gainName.contains(QLatin1String("%1"))) << gainName.toStdString();
+        EXPECT_TRUE(gainName.contains(catalogueText(code, "Parameter::Gain", "Gain"))) << gainName.toStdString();
         // No entry of the catalogues leaves the field's English words inside
         // its own, nor a blank before a comma its source lacks.
         for (const auto& [source, text] : catalogueEntries(code)) {
