@@ -154,12 +154,12 @@ void File::save()
     param::Transaction guard(false);
     const QFileInfo own = value();
     if (own.fileName().isEmpty())
-        throw Exception(QStringLiteral("Could not save file: file has no name"), Exception::SeverityFatal);
+        throw Exception(tr("Could not save file: file has no name"), Exception::SeverityFatal);
     // A flush would go to the open file wherever it is now, or nowhere.
     if (isMovedOrDeleted())
-        throw Exception(QStringLiteral("The file %1 was deleted or renamed after it was opened; nothing was saved. "
-                                       "Save it with Save As.")
-                            .arg(own.filePath()), Exception::SeverityMissing);
+        throw Exception(tr("The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with "
+                           "Save As.")
+                            .arg(QDir::toNativeSeparators(own.filePath())), Exception::SeverityMissing);
     const QString readOnly = readOnlyCause();
     if (!readOnly.isEmpty())
         throw Exception(tr("The file %1 cannot be written: %2. Nothing was saved; save it under another name with "

@@ -12,6 +12,10 @@ with the source text as its translation. Help page paths and texts without a
 letter are left out: they are shown as they are.
 
 Run from the source root: python3 scripts/update-translations.py
+With --check nothing is written: the run fails when a catalogue is not in
+step with the sources (a text translated in the code that it lacks, or one
+it still holds that the code no longer has) or when a language other than
+English leaves a text unfinished, and names each.
 """
 import os
 import re
@@ -187,7 +191,7 @@ def text_of(translation):
     return escape(translation.text or "")
 
 
-def write_catalogue(path, code, contexts, known):
+def write_catalogue(path, code, contexts, known, check=None):
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>", '<TS version="2.1" language="%s">' % code]
     for name, messages in contexts:
         lines += ["<context>", "    <name>%s</name>" % escape(name)]
@@ -217,11 +221,22 @@ def write_catalogue(path, code, contexts, known):
             lines.append("    </message>")
         lines.append("</context>")
     lines.append("</TS>")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    text = "\n".join(lines) + "\n"
+    if check is None:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return
+    with open(path, encoding="utf-8") as f:
+        if f.read() != text:
+            check.append("%s is not in step with the sources (run scripts/update-translations.sh)" % path)
+    for context in ET.fromstring(text).findall("context"):
+        for message in context.findall("message"):
+            if message.find("translation").get("type") == "unfinished":
+                check.append("%s: unfinished: %s: %r" % (path, context.findtext("name"), message.findtext("source")))
 
 
 def main():
+    check = [] if "--check" in sys.argv[1:] else None
     with tempfile.TemporaryDirectory() as tmp:
         files = sources()
         tables = os.path.join(tmp, "tables.cpp")
@@ -258,7 +273,10 @@ def main():
     for code in CODES:
         for prefix, is_embedded in (("embedded", True), ("echoplan", False)):
             path = os.path.join(OUT, "%s_%s.ts" % (prefix, code))
-            write_catalogue(path, code, shares[is_embedded], read_catalogue(path))
+            write_catalogue(path, code, shares[is_embedded], read_catalogue(path), check)
+    if check:
+        print("\n".join(check), file=sys.stderr)
+        return 1
     return 0
 
 

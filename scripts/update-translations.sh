@@ -6,6 +6,8 @@
 # (scripts/update-translations.py). Translations already written are kept.
 # Then: python3 scripts/fill-translations.py <code> writes a language's texts,
 # python3 scripts/translation-status.py prints every locale's finished share.
+# python3 scripts/update-translations.py --check (a test runs it) fails while
+# a catalogue is behind the sources or a language leaves a text unfinished.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$ECHOPLAN_ROOT"

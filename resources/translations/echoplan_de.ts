@@ -597,6 +597,10 @@
         <translation>Neue Datei</translation>
     </message>
     <message>
+        <source>Acquisition</source>
+        <translation>Erfassung</translation>
+    </message>
+    <message>
         <source>Defect zone</source>
         <translation>Fehlerzone</translation>
     </message>
@@ -607,10 +611,6 @@
     <message>
         <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
         <translation>Eine aus einer Datei geöffnete Konfiguration behält den Erfassungszustand, in dem sie geöffnet wurde, solange sie geöffnet ist.</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>Erfassung</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
@@ -641,16 +641,16 @@ Save it under a name of your choice?</source>
 Unter einem Namen Ihrer Wahl speichern?</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
         <translation>Die Datei %1 wurde nach dem Öffnen gelöscht oder umbenannt.
 
 Unter einem Namen Ihrer Wahl speichern?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save cancelled</source>
@@ -745,12 +745,12 @@ Grund: %1</translation>
         <translation>Die Datei %1 wird nur zum Lesen geöffnet: %2. Änderungen können mit „Speichern unter“ unter einem anderen Namen gespeichert werden.</translation>
     </message>
     <message>
-        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
-        <translation>Die Datei %1 bricht bei %2 Bytes ab, innerhalb ihres Index: ihre %3 Bilder, alle vollständig, werden gezeigt, und sie wird nur zum Lesen geöffnet.</translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Die Datei %1 bricht bei %2 Bytes ab, innerhalb ihres Index: ihre %3 Bilder, alle vollständig, werden gezeigt, und sie wird nur zum Lesen geöffnet.</translation>
     </message>
     <message>
         <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
@@ -875,8 +875,8 @@ Möchten Sie es ersetzen?</translation>
         <translation>Sitzung laden...</translation>
     </message>
     <message>
-        <source>Error loading session: %1</source>
-        <translation>Fehler beim Laden der Sitzung: %1</translation>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Fehler beim Laden der Sitzung: %1 ist keine Sitzungsdatei oder wurde abgeschnitten.</translation>
     </message>
     <message>
         <source>Error loading session</source>
@@ -901,6 +901,10 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1</source>
+        <translation>Fehler beim Laden der Sitzung: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -1595,7 +1599,7 @@ Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Spannung GS</translation>
+        <translation>Spannung PA</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
@@ -3329,12 +3333,12 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
         <translation>Fehler beim Erstellen der Berichtsdatei.</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>In Arbeit... Bitte warten...</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>In Arbeit... Bitte warten...</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -3392,8 +3396,8 @@ Möchten Sie es ersetzen?</translation>
         <translation>%1 wurde mit der Schallgeschwindigkeit von Start %2, Breite %3 auf Start %4, Breite %5 verschoben.</translation>
     </message>
     <message>
-        <source>Its end passed the end of the range (%1) and was cut there.</source>
-        <translation>Sein Ende lag hinter dem Ende des Bereichs (%1) und wurde dort abgeschnitten.</translation>
+        <source>Its end passed the end of the range (%1) and was cut at %2.</source>
+        <translation>Sein Ende lag hinter dem Ende des Bereichs (%1) und wurde bei %2 abgeschnitten.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
@@ -3418,6 +3422,10 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
         <translation>Schallgeschwindigkeit kann nicht justiert werden: Die Konfiguration hat %1 mm/µs abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The gates could not be checked against the end of the range: %1</source>
+        <translation>Die Blenden konnten nicht gegen das Ende des Bereichs geprüft werden: %1</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3819,18 @@ Möchten Sie es ersetzen?</translation>
         <translation>%1 zusammengeführte Draufsicht</translation>
     </message>
     <message>
+        <source>%1 Sensitivity Curve</source>
+        <translation>%1 Empfindlichkeitskurve</translation>
+    </message>
+    <message>
+        <source>%1 TCG Calibration Curve</source>
+        <translation>%1 TCG-Justierkurve</translation>
+    </message>
+    <message>
+        <source>%1 Wedge Delay Curve</source>
+        <translation>%1 Keilvorlaufkurve</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Vorlaufkeil %1</translation>
     </message>
@@ -4120,6 +4140,14 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>Das Speichern von %1 wurde abgebrochen; die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Could not save file: file has no name</source>
+        <translation>Die Datei konnte nicht gespeichert werden: Die Datei hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.</source>
+        <translation>Die Datei %1 wurde nach dem Öffnen gelöscht oder umbenannt; es wurde nichts gespeichert. Speichern Sie sie mit „Speichern unter“.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>

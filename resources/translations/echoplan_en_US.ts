@@ -597,6 +597,10 @@
         <translation>New File</translation>
     </message>
     <message>
+        <source>Acquisition</source>
+        <translation>Acquisition</translation>
+    </message>
+    <message>
         <source>Defect zone</source>
         <translation>Defect zone</translation>
     </message>
@@ -607,10 +611,6 @@
     <message>
         <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
         <translation>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>Acquisition</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
@@ -641,16 +641,16 @@ Save it under a name of your choice?</source>
 Save it under a name of your choice?</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
         <translation>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
     </message>
     <message>
         <source>Save cancelled</source>
@@ -745,12 +745,12 @@ Reason: %1</translation>
         <translation>The file %1 opens for reading only: %2. Changes can be saved under another name with Save As.</translation>
     </message>
     <message>
-        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
-        <translation>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Open file</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</translation>
     </message>
     <message>
         <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
@@ -875,8 +875,8 @@ Do you want to replace it?</translation>
         <translation>Load session...</translation>
     </message>
     <message>
-        <source>Error loading session: %1</source>
-        <translation>Error loading session: %1</translation>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Error loading session: %1 is not a session file, or it was cut short.</translation>
     </message>
     <message>
         <source>Error loading session</source>
@@ -901,6 +901,10 @@ Do you want to replace it?</translation>
     <message>
         <source>File not found</source>
         <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1</source>
+        <translation>Error loading session: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -3329,12 +3333,12 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Error creating report file.</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>In Progress... Please wait...</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Report</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>In Progress... Please wait...</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -3392,8 +3396,8 @@ Do you want to replace it?</translation>
         <translation>%1 moved with the velocity from start %2, width %3 to start %4, width %5.</translation>
     </message>
     <message>
-        <source>Its end passed the end of the range (%1) and was cut there.</source>
-        <translation>Its end passed the end of the range (%1) and was cut there.</translation>
+        <source>Its end passed the end of the range (%1) and was cut at %2.</source>
+        <translation>Its end passed the end of the range (%1) and was cut at %2.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
@@ -3418,6 +3422,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
         <translation>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</translation>
+    </message>
+    <message>
+        <source>The gates could not be checked against the end of the range: %1</source>
+        <translation>The gates could not be checked against the end of the range: %1</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3819,18 @@ Do you want to replace it?</translation>
         <translation>%1 Merged Top View</translation>
     </message>
     <message>
+        <source>%1 Sensitivity Curve</source>
+        <translation>%1 Sensitivity Curve</translation>
+    </message>
+    <message>
+        <source>%1 TCG Calibration Curve</source>
+        <translation>%1 TCG Calibration Curve</translation>
+    </message>
+    <message>
+        <source>%1 Wedge Delay Curve</source>
+        <translation>%1 Wedge Delay Curve</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Wedge %1</translation>
     </message>
@@ -4120,6 +4140,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>Saving %1 was cancelled; the file is as it was.</translation>
+    </message>
+    <message>
+        <source>Could not save file: file has no name</source>
+        <translation>Could not save file: file has no name</translation>
+    </message>
+    <message>
+        <source>The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.</source>
+        <translation>The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>

@@ -597,6 +597,10 @@
         <translation>Archivo nuevo</translation>
     </message>
     <message>
+        <source>Acquisition</source>
+        <translation>Adquisición</translation>
+    </message>
+    <message>
         <source>Defect zone</source>
         <translation>Zona de defecto</translation>
     </message>
@@ -607,10 +611,6 @@
     <message>
         <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
         <translation>Una configuración abierta desde un archivo conserva el estado de adquisición con el que se abrió mientras esté abierta.</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>Adquisición</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
@@ -641,16 +641,16 @@ Save it under a name of your choice?</source>
 ¿Guardarlo con un nombre de su elección?</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
         <translation>El archivo %1 se eliminó o se renombró después de abrirlo.
 
 ¿Guardarlo con un nombre de su elección?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save cancelled</source>
@@ -745,12 +745,12 @@ Motivo: %1</translation>
         <translation>El archivo %1 se abre solo para lectura: %2. Los cambios se pueden guardar con otro nombre mediante «Guardar como».</translation>
     </message>
     <message>
-        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
-        <translation>El archivo %1 se corta en %2 bytes, dentro de su índice: se muestran sus %3 tramas, todas completas, y se abre solo para lectura.</translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>El archivo %1 se corta en %2 bytes, dentro de su índice: se muestran sus %3 tramas, todas completas, y se abre solo para lectura.</translation>
     </message>
     <message>
         <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
@@ -875,8 +875,8 @@ Do you want to replace it?</source>
         <translation>Cargar sesión...</translation>
     </message>
     <message>
-        <source>Error loading session: %1</source>
-        <translation>Error al cargar la sesión: %1</translation>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Error al cargar la sesión: %1 no es un archivo de sesión o está truncado.</translation>
     </message>
     <message>
         <source>Error loading session</source>
@@ -901,6 +901,10 @@ Do you want to replace it?</source>
     <message>
         <source>File not found</source>
         <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1</source>
+        <translation>Error al cargar la sesión: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -1595,7 +1599,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Tensión AF</translation>
+        <translation>Tensión PA</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
@@ -3329,12 +3333,12 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Error al crear el archivo de informe.</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>En curso... Espere...</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Informe</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>En curso... Espere...</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -3392,8 +3396,8 @@ Do you want to replace it?</source>
         <translation>%1 se desplazó con la velocidad de inicio %2, ancho %3 a inicio %4, ancho %5.</translation>
     </message>
     <message>
-        <source>Its end passed the end of the range (%1) and was cut there.</source>
-        <translation>Su final sobrepasó el final del rango (%1) y se recortó allí.</translation>
+        <source>Its end passed the end of the range (%1) and was cut at %2.</source>
+        <translation>Su final superaba el final del rango (%1) y se cortó en %2.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
@@ -3418,6 +3422,10 @@ Do you want to replace it?</source>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
         <translation>No se puede calibrar la velocidad: la configuración rechazó %1 mm/µs.</translation>
+    </message>
+    <message>
+        <source>The gates could not be checked against the end of the range: %1</source>
+        <translation>No se pudieron comprobar las puertas frente al final del rango: %1</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3819,18 @@ Do you want to replace it?</source>
         <translation>%1 vista superior fusionada</translation>
     </message>
     <message>
+        <source>%1 Sensitivity Curve</source>
+        <translation>%1 Curva de sensibilidad</translation>
+    </message>
+    <message>
+        <source>%1 TCG Calibration Curve</source>
+        <translation>%1 Curva de calibración TCG</translation>
+    </message>
+    <message>
+        <source>%1 Wedge Delay Curve</source>
+        <translation>%1 Curva de retardo de zapata</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Zapata %1</translation>
     </message>
@@ -4120,6 +4140,14 @@ Do you want to replace it?</source>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>Se canceló el guardado de %1; el archivo está como estaba.</translation>
+    </message>
+    <message>
+        <source>Could not save file: file has no name</source>
+        <translation>No se pudo guardar el archivo: el archivo no tiene nombre</translation>
+    </message>
+    <message>
+        <source>The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.</source>
+        <translation>El archivo %1 se eliminó o se cambió de nombre después de abrirlo; no se guardó nada. Guárdelo mediante «Guardar como».</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>

@@ -597,6 +597,10 @@
         <translation>Nouveau fichier</translation>
     </message>
     <message>
+        <source>Acquisition</source>
+        <translation>Acquisition</translation>
+    </message>
+    <message>
         <source>Defect zone</source>
         <translation>Zone de défaut</translation>
     </message>
@@ -607,10 +611,6 @@
     <message>
         <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
         <translation>Une configuration ouverte depuis un fichier garde l'état d'acquisition dans lequel elle a été ouverte tant qu'elle est ouverte.</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>Acquisition</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
@@ -641,16 +641,16 @@ Save it under a name of your choice?</source>
 L'enregistrer sous un nom de votre choix ?</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
         <translation>Le fichier %1 a été supprimé ou renommé après son ouverture.
 
 L'enregistrer sous un nom de votre choix ?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save cancelled</source>
@@ -745,12 +745,12 @@ Raison : %1</translation>
         <translation>Le fichier %1 s'ouvre en lecture seule : %2. Les modifications peuvent être enregistrées sous un autre nom avec « Enregistrer sous ».</translation>
     </message>
     <message>
-        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
-        <translation>Le fichier %1 s'arrête à %2 octets, dans son index : ses %3 trames, toutes entières, sont affichées, et il s'ouvre en lecture seule.</translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Le fichier %1 s'arrête à %2 octets, dans son index : ses %3 trames, toutes entières, sont affichées, et il s'ouvre en lecture seule.</translation>
     </message>
     <message>
         <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
@@ -875,8 +875,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Charger une session...</translation>
     </message>
     <message>
-        <source>Error loading session: %1</source>
-        <translation>Erreur de chargement de la session : %1</translation>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Erreur de chargement de la session : %1 n'est pas un fichier de session, ou il est tronqué.</translation>
     </message>
     <message>
         <source>Error loading session</source>
@@ -901,6 +901,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1</source>
+        <translation>Erreur de chargement de la session : %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -3329,12 +3333,12 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
         <translation>Erreur de création du fichier de rapport.</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>En cours... Veuillez patienter...</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>En cours... Veuillez patienter...</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -3392,8 +3396,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>%1 s'est déplacée avec la vitesse de début %2, largeur %3 à début %4, largeur %5.</translation>
     </message>
     <message>
-        <source>Its end passed the end of the range (%1) and was cut there.</source>
-        <translation>Sa fin dépassait la fin de la plage (%1) et y a été coupée.</translation>
+        <source>Its end passed the end of the range (%1) and was cut at %2.</source>
+        <translation>Sa fin dépassait la fin de la plage (%1) et a été coupée à %2.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
@@ -3418,6 +3422,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
         <translation>Impossible d'étalonner la vitesse : la configuration a refusé %1 mm/µs.</translation>
+    </message>
+    <message>
+        <source>The gates could not be checked against the end of the range: %1</source>
+        <translation>Les portes n'ont pas pu être vérifiées par rapport à la fin de la plage : %1</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3819,18 @@ Voulez-vous le remplacer ?</translation>
         <translation>%1 vue de dessus fusionnée</translation>
     </message>
     <message>
+        <source>%1 Sensitivity Curve</source>
+        <translation>%1 Courbe de sensibilité</translation>
+    </message>
+    <message>
+        <source>%1 TCG Calibration Curve</source>
+        <translation>%1 Courbe d'étalonnage TCG</translation>
+    </message>
+    <message>
+        <source>%1 Wedge Delay Curve</source>
+        <translation>%1 Courbe de retard sabot</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Sabot %1</translation>
     </message>
@@ -4120,6 +4140,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>L'enregistrement de %1 a été annulé ; le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source>Could not save file: file has no name</source>
+        <translation>Impossible d'enregistrer le fichier : le fichier n'a pas de nom</translation>
+    </message>
+    <message>
+        <source>The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.</source>
+        <translation>Le fichier %1 a été supprimé ou renommé après son ouverture ; rien n'a été enregistré. Enregistrez-le avec « Enregistrer sous ».</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>

@@ -597,6 +597,10 @@
         <translation>Új fájl</translation>
     </message>
     <message>
+        <source>Acquisition</source>
+        <translation>Adatgyűjtés</translation>
+    </message>
+    <message>
         <source>Defect zone</source>
         <translation>Hibazóna</translation>
     </message>
@@ -607,10 +611,6 @@
     <message>
         <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
         <translation>A fájlból megnyitott konfiguráció megtartja azt a mérési állapotot, amelyben megnyitották, amíg nyitva van.</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>Adatgyűjtés</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
@@ -641,16 +641,16 @@ Save it under a name of your choice?</source>
 Menti egy választott néven?</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
         <translation>A(z) %1 fájlt megnyitása után törölték vagy átnevezték.
 
 Menti egy választott néven?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Mentés</translation>
     </message>
     <message>
         <source>Save cancelled</source>
@@ -745,12 +745,12 @@ Ok: %1</translation>
         <translation>A(z) %1 fájl csak olvasásra nyílik meg: %2. A módosítások a „Mentés másként” paranccsal más néven menthetők.</translation>
     </message>
     <message>
-        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
-        <translation>A(z) %1 fájl %2 bájtnál megszakad, az indexén belül: a(z) %3 képkockája, mind teljes, megjelenik, és a fájl csak olvasásra nyílik meg.</translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>A(z) %1 fájl %2 bájtnál megszakad, az indexén belül: a(z) %3 képkockája, mind teljes, megjelenik, és a fájl csak olvasásra nyílik meg.</translation>
     </message>
     <message>
         <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
@@ -875,8 +875,8 @@ Le szeretné cserélni?</translation>
         <translation>Munkamenet betöltése...</translation>
     </message>
     <message>
-        <source>Error loading session: %1</source>
-        <translation>Hiba a munkamenet betöltésekor: %1</translation>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Hiba a munkamenet betöltésekor: %1 nem munkamenetfájl, vagy csonka.</translation>
     </message>
     <message>
         <source>Error loading session</source>
@@ -901,6 +901,10 @@ Le szeretné cserélni?</translation>
     <message>
         <source>File not found</source>
         <translation>A fájl nem található</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1</source>
+        <translation>Hiba a munkamenet betöltésekor: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -1595,7 +1599,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Feszültség FV</translation>
+        <translation>Feszültség phased ar.</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
@@ -3329,12 +3333,12 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
         <translation>Hiba a jegyzőkönyvfájl létrehozásakor.</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>Folyamatban... Kérem, várjon...</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Jegyzőkönyv</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>Folyamatban... Kérem, várjon...</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -3392,8 +3396,8 @@ Le szeretné cserélni?</translation>
         <translation>%1 a sebességgel elmozdult: kezdet %2, szélesség %3 helyett kezdet %4, szélesség %5.</translation>
     </message>
     <message>
-        <source>Its end passed the end of the range (%1) and was cut there.</source>
-        <translation>A vége túlnyúlt a tartomány végén (%1), és ott le lett vágva.</translation>
+        <source>Its end passed the end of the range (%1) and was cut at %2.</source>
+        <translation>A vége túlnyúlt a tartomány végén (%1), és %2 értéknél le lett vágva.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
@@ -3418,6 +3422,10 @@ Le szeretné cserélni?</translation>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
         <translation>A hangsebesség nem kalibrálható: a konfiguráció elutasította a(z) %1 mm/µs értéket.</translation>
+    </message>
+    <message>
+        <source>The gates could not be checked against the end of the range: %1</source>
+        <translation>A kapuk nem ellenőrizhetők a tartomány végéhez képest: %1</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3819,18 @@ Le szeretné cserélni?</translation>
         <translation>%1 egyesített felülnézet</translation>
     </message>
     <message>
+        <source>%1 Sensitivity Curve</source>
+        <translation>%1 Érzékenységi görbe</translation>
+    </message>
+    <message>
+        <source>%1 TCG Calibration Curve</source>
+        <translation>%1 TCG kalibrációs görbe</translation>
+    </message>
+    <message>
+        <source>%1 Wedge Delay Curve</source>
+        <translation>%1 Ékkésleltetési görbe</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>%1. ék</translation>
     </message>
@@ -4120,6 +4140,14 @@ Le szeretné cserélni?</translation>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>%1 mentése megszakadt; a fájl változatlan.</translation>
+    </message>
+    <message>
+        <source>Could not save file: file has no name</source>
+        <translation>A fájl nem menthető: a fájlnak nincs neve</translation>
+    </message>
+    <message>
+        <source>The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.</source>
+        <translation>A(z) %1 fájlt megnyitása után törölték vagy átnevezték; semmi sem lett mentve. Mentse a „Mentés másként” paranccsal.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>

@@ -597,6 +597,10 @@
         <translation>Nuovo file</translation>
     </message>
     <message>
+        <source>Acquisition</source>
+        <translation>Acquisizione</translation>
+    </message>
+    <message>
         <source>Defect zone</source>
         <translation>Zona difetto</translation>
     </message>
@@ -607,10 +611,6 @@
     <message>
         <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
         <translation>Una configurazione aperta da un file mantiene lo stato di acquisizione in cui è stata aperta finché è aperta.</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>Acquisizione</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
@@ -641,16 +641,16 @@ Save it under a name of your choice?</source>
 Salvarlo con un nome a scelta?</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
         <translation>Il file %1 è stato eliminato o rinominato dopo l'apertura.
 
 Salvarlo con un nome a scelta?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
     </message>
     <message>
         <source>Save cancelled</source>
@@ -745,12 +745,12 @@ Motivo: %1</translation>
         <translation>Il file %1 si apre in sola lettura: %2. Le modifiche possono essere salvate con un altro nome tramite «Salva con nome».</translation>
     </message>
     <message>
-        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
-        <translation>Il file %1 si interrompe a %2 byte, nel suo indice: i suoi %3 frame, tutti interi, sono mostrati, e si apre in sola lettura.</translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Il file %1 si interrompe a %2 byte, nel suo indice: i suoi %3 frame, tutti interi, sono mostrati, e si apre in sola lettura.</translation>
     </message>
     <message>
         <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
@@ -875,8 +875,8 @@ Sostituirlo?</translation>
         <translation>Carica sessione...</translation>
     </message>
     <message>
-        <source>Error loading session: %1</source>
-        <translation>Errore durante il caricamento della sessione: %1</translation>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Errore durante il caricamento della sessione: %1 non è un file di sessione, oppure è troncato.</translation>
     </message>
     <message>
         <source>Error loading session</source>
@@ -901,6 +901,10 @@ Sostituirlo?</translation>
     <message>
         <source>File not found</source>
         <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1</source>
+        <translation>Errore durante il caricamento della sessione: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -1595,7 +1599,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Tensione SF</translation>
+        <translation>Tensione PA</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
@@ -3329,12 +3333,12 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
         <translation>Errore durante la creazione del file di rapporto.</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>In corso... Attendere...</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Rapporto</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>In corso... Attendere...</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -3392,8 +3396,8 @@ Sostituirlo?</translation>
         <translation>%1 si è spostato con la velocità da inizio %2, larghezza %3 a inizio %4, larghezza %5.</translation>
     </message>
     <message>
-        <source>Its end passed the end of the range (%1) and was cut there.</source>
-        <translation>La sua fine superava la fine dell'intervallo (%1) ed è stata tagliata lì.</translation>
+        <source>Its end passed the end of the range (%1) and was cut at %2.</source>
+        <translation>La sua fine superava la fine dell'intervallo (%1) ed è stata tagliata a %2.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
@@ -3418,6 +3422,10 @@ Sostituirlo?</translation>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
         <translation>Impossibile calibrare la velocità: la configurazione ha rifiutato %1 mm/µs.</translation>
+    </message>
+    <message>
+        <source>The gates could not be checked against the end of the range: %1</source>
+        <translation>Non è stato possibile verificare i gate rispetto alla fine dell'intervallo: %1</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3819,18 @@ Sostituirlo?</translation>
         <translation>%1 vista dall'alto unita</translation>
     </message>
     <message>
+        <source>%1 Sensitivity Curve</source>
+        <translation>%1 Curva di sensibilità</translation>
+    </message>
+    <message>
+        <source>%1 TCG Calibration Curve</source>
+        <translation>%1 Curva di calibrazione TCG</translation>
+    </message>
+    <message>
+        <source>%1 Wedge Delay Curve</source>
+        <translation>%1 Curva ritardo zoccolo</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Zoccolo %1</translation>
     </message>
@@ -4120,6 +4140,14 @@ Sostituirlo?</translation>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>Il salvataggio di %1 è stato annullato; il file è invariato.</translation>
+    </message>
+    <message>
+        <source>Could not save file: file has no name</source>
+        <translation>Impossibile salvare il file: il file non ha nome</translation>
+    </message>
+    <message>
+        <source>The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.</source>
+        <translation>Il file %1 è stato eliminato o rinominato dopo l'apertura; non è stato salvato nulla. Salvarlo tramite «Salva con nome».</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>

@@ -597,6 +597,10 @@
         <translation>Novo arquivo</translation>
     </message>
     <message>
+        <source>Acquisition</source>
+        <translation>Aquisição</translation>
+    </message>
+    <message>
         <source>Defect zone</source>
         <translation>Zona de defeito</translation>
     </message>
@@ -607,10 +611,6 @@
     <message>
         <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
         <translation>Uma configuração aberta a partir de um arquivo mantém o estado de aquisição em que foi aberta enquanto estiver aberta.</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>Aquisição</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
@@ -641,16 +641,16 @@ Save it under a name of your choice?</source>
 Salvá-lo com um nome de sua escolha?</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
         <translation>O arquivo %1 foi excluído ou renomeado depois de aberto.
 
 Salvá-lo com um nome de sua escolha?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save cancelled</source>
@@ -745,12 +745,12 @@ Motivo: %1</translation>
         <translation>O arquivo %1 abre somente para leitura: %2. As alterações podem ser salvas com outro nome usando "Salvar como".</translation>
     </message>
     <message>
-        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
-        <translation>O ficheiro %1 termina em %2 bytes, dentro do seu índice: os seus %3 quadros, todos completos, são mostrados, e abre apenas para leitura.</translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>O ficheiro %1 termina em %2 bytes, dentro do seu índice: os seus %3 quadros, todos completos, são mostrados, e abre apenas para leitura.</translation>
     </message>
     <message>
         <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
@@ -875,8 +875,8 @@ Deseja substituí-lo?</translation>
         <translation>Carregar sessão...</translation>
     </message>
     <message>
-        <source>Error loading session: %1</source>
-        <translation>Erro ao carregar a sessão: %1</translation>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Erro ao carregar a sessão: %1 não é um arquivo de sessão, ou está truncado.</translation>
     </message>
     <message>
         <source>Error loading session</source>
@@ -901,6 +901,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>File not found</source>
         <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1</source>
+        <translation>Erro ao carregar a sessão: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -1595,7 +1599,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Tensão AF</translation>
+        <translation>Tensão PA</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
@@ -3329,12 +3333,12 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
         <translation>Erro ao criar o arquivo de relatório.</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>Em andamento... Aguarde...</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>Em andamento... Aguarde...</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -3392,8 +3396,8 @@ Deseja substituí-lo?</translation>
         <translation>%1 deslocou-se com a velocidade de início %2, largura %3 para início %4, largura %5.</translation>
     </message>
     <message>
-        <source>Its end passed the end of the range (%1) and was cut there.</source>
-        <translation>O seu fim ultrapassou o fim do intervalo (%1) e foi cortado aí.</translation>
+        <source>Its end passed the end of the range (%1) and was cut at %2.</source>
+        <translation>O seu fim passava do fim da faixa (%1) e foi cortado em %2.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
@@ -3418,6 +3422,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
         <translation>Não é possível calibrar a velocidade: a configuração recusou %1 mm/µs.</translation>
+    </message>
+    <message>
+        <source>The gates could not be checked against the end of the range: %1</source>
+        <translation>Não foi possível verificar as portas em relação ao fim da faixa: %1</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3819,18 @@ Deseja substituí-lo?</translation>
         <translation>%1 vista superior mesclada</translation>
     </message>
     <message>
+        <source>%1 Sensitivity Curve</source>
+        <translation>%1 Curva de sensibilidade</translation>
+    </message>
+    <message>
+        <source>%1 TCG Calibration Curve</source>
+        <translation>%1 Curva de calibração TCG</translation>
+    </message>
+    <message>
+        <source>%1 Wedge Delay Curve</source>
+        <translation>%1 Curva de atraso da sapata</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Sapata %1</translation>
     </message>
@@ -4120,6 +4140,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>O salvamento de %1 foi cancelado; o arquivo está como estava.</translation>
+    </message>
+    <message>
+        <source>Could not save file: file has no name</source>
+        <translation>Não foi possível salvar o arquivo: o arquivo não tem nome</translation>
+    </message>
+    <message>
+        <source>The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.</source>
+        <translation>O arquivo %1 foi excluído ou renomeado depois de aberto; nada foi salvo. Salve-o usando "Salvar como".</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>

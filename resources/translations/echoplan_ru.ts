@@ -597,6 +597,10 @@
         <translation>Новый файл</translation>
     </message>
     <message>
+        <source>Acquisition</source>
+        <translation>Сбор данных</translation>
+    </message>
+    <message>
         <source>Defect zone</source>
         <translation>Зона дефекта</translation>
     </message>
@@ -607,10 +611,6 @@
     <message>
         <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
         <translation>Конфигурация, открытая из файла, сохраняет состояние сбора данных, в котором она была открыта, пока она открыта.</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>Сбор данных</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
@@ -641,16 +641,16 @@ Save it under a name of your choice?</source>
 Сохранить его под выбранным вами именем?</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
         <translation>Файл %1 был удалён или переименован после открытия.
 
 Сохранить его под выбранным вами именем?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save cancelled</source>
@@ -745,12 +745,12 @@ Reason: %1</source>
         <translation>Файл %1 открыт только для чтения: %2. Изменения можно сохранить под другим именем командой «Сохранить как».</translation>
     </message>
     <message>
-        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
-        <translation>Файл %1 обрывается на %2 байтах, внутри своего индекса: показаны его %3 кадров, все целые, и он открыт только для чтения.</translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Файл %1 обрывается на %2 байтах, внутри своего индекса: показаны его %3 кадров, все целые, и он открыт только для чтения.</translation>
     </message>
     <message>
         <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
@@ -875,8 +875,8 @@ Do you want to replace it?</source>
         <translation>Загрузить сеанс...</translation>
     </message>
     <message>
-        <source>Error loading session: %1</source>
-        <translation>Ошибка загрузки сеанса: %1</translation>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Ошибка загрузки сеанса: %1 не является файлом сеанса или обрезан.</translation>
     </message>
     <message>
         <source>Error loading session</source>
@@ -901,6 +901,10 @@ Do you want to replace it?</source>
     <message>
         <source>File not found</source>
         <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1</source>
+        <translation>Ошибка загрузки сеанса: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -3329,12 +3333,12 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Ошибка создания файла отчёта.</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>Выполняется... Подождите...</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>Выполняется... Подождите...</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -3392,8 +3396,8 @@ Do you want to replace it?</source>
         <translation>%1 сместился вместе со скоростью: начало %2, ширина %3 стали началом %4, шириной %5.</translation>
     </message>
     <message>
-        <source>Its end passed the end of the range (%1) and was cut there.</source>
-        <translation>Его конец вышел за конец диапазона (%1) и был там обрезан.</translation>
+        <source>Its end passed the end of the range (%1) and was cut at %2.</source>
+        <translation>Его конец выходил за конец диапазона (%1) и был обрезан на %2.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
@@ -3418,6 +3422,10 @@ Do you want to replace it?</source>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
         <translation>Не удалось откалибровать скорость: конфигурация отклонила %1 мм/мкс.</translation>
+    </message>
+    <message>
+        <source>The gates could not be checked against the end of the range: %1</source>
+        <translation>Не удалось проверить стробы относительно конца диапазона: %1</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3819,18 @@ Do you want to replace it?</source>
         <translation>%1 объединённый вид сверху</translation>
     </message>
     <message>
+        <source>%1 Sensitivity Curve</source>
+        <translation>%1 Кривая чувствительности</translation>
+    </message>
+    <message>
+        <source>%1 TCG Calibration Curve</source>
+        <translation>%1 Калибровочная кривая TCG</translation>
+    </message>
+    <message>
+        <source>%1 Wedge Delay Curve</source>
+        <translation>%1 Кривая задержки в призме</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Призма %1</translation>
     </message>
@@ -4120,6 +4140,14 @@ Do you want to replace it?</source>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>Сохранение %1 отменено; файл не изменён.</translation>
+    </message>
+    <message>
+        <source>Could not save file: file has no name</source>
+        <translation>Не удалось сохранить файл: у файла нет имени</translation>
+    </message>
+    <message>
+        <source>The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.</source>
+        <translation>Файл %1 был удалён или переименован после открытия; ничего не сохранено. Сохраните его командой «Сохранить как».</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>

@@ -597,6 +597,10 @@
         <translation>Nový súbor</translation>
     </message>
     <message>
+        <source>Acquisition</source>
+        <translation>Zber dát</translation>
+    </message>
+    <message>
         <source>Defect zone</source>
         <translation>Zóna chýb</translation>
     </message>
@@ -607,10 +611,6 @@
     <message>
         <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
         <translation>Konfigurácia otvorená zo súboru si zachováva stav zberu dát, v ktorom bola otvorená, kým je otvorená.</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>Zber dát</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
@@ -641,16 +641,16 @@ Save it under a name of your choice?</source>
 Uložiť ho pod názvom podľa vášho výberu?</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
         <translation>Súbor %1 bol po otvorení odstránený alebo premenovaný.
 
 Uložiť ho pod názvom podľa vášho výberu?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Save cancelled</source>
@@ -745,12 +745,12 @@ Dôvod: %1</translation>
         <translation>Súbor %1 sa otvára iba na čítanie: %2. Zmeny možno uložiť pod iným názvom príkazom „Uložiť ako“.</translation>
     </message>
     <message>
-        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
-        <translation>Súbor %1 sa končí na %2 bajtoch, vnútri svojho indexu: jeho %3 snímok, všetky celé, je zobrazených a otvára sa iba na čítanie.</translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>Súbor %1 sa končí na %2 bajtoch, vnútri svojho indexu: jeho %3 snímok, všetky celé, je zobrazených a otvára sa iba na čítanie.</translation>
     </message>
     <message>
         <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
@@ -875,8 +875,8 @@ Chcete ho nahradiť?</translation>
         <translation>Načítať reláciu...</translation>
     </message>
     <message>
-        <source>Error loading session: %1</source>
-        <translation>Chyba pri načítaní relácie: %1</translation>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Chyba pri načítaní relácie: %1 nie je súbor relácie alebo je skrátený.</translation>
     </message>
     <message>
         <source>Error loading session</source>
@@ -901,6 +901,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>File not found</source>
         <translation>Súbor sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1</source>
+        <translation>Chyba pri načítaní relácie: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -1595,7 +1599,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Napätie FP</translation>
+        <translation>Napätie phased ar.</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
@@ -3329,12 +3333,12 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
         <translation>Chyba pri vytváraní súboru protokolu.</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>Prebieha... Čakajte, prosím...</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>Prebieha... Čakajte, prosím...</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -3392,8 +3396,8 @@ Chcete ho nahradiť?</translation>
         <translation>%1 sa posunula s rýchlosťou zo začiatku %2, šírky %3 na začiatok %4, šírku %5.</translation>
     </message>
     <message>
-        <source>Its end passed the end of the range (%1) and was cut there.</source>
-        <translation>Jej koniec presiahol koniec rozsahu (%1) a bol tam orezaný.</translation>
+        <source>Its end passed the end of the range (%1) and was cut at %2.</source>
+        <translation>Jeho koniec presahoval koniec rozsahu (%1) a bol orezaný na %2.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
@@ -3418,6 +3422,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
         <translation>Rýchlosť nemožno kalibrovať: konfigurácia odmietla %1 mm/µs.</translation>
+    </message>
+    <message>
+        <source>The gates could not be checked against the end of the range: %1</source>
+        <translation>Brány sa nepodarilo overiť voči koncu rozsahu: %1</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3819,18 @@ Chcete ho nahradiť?</translation>
         <translation>%1 zlúčený horný pohľad</translation>
     </message>
     <message>
+        <source>%1 Sensitivity Curve</source>
+        <translation>%1 Krivka citlivosti</translation>
+    </message>
+    <message>
+        <source>%1 TCG Calibration Curve</source>
+        <translation>%1 Kalibračná krivka TCG</translation>
+    </message>
+    <message>
+        <source>%1 Wedge Delay Curve</source>
+        <translation>%1 Krivka oneskorenia klinu</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Klin %1</translation>
     </message>
@@ -4120,6 +4140,14 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>Ukladanie %1 bolo zrušené; súbor zostal nezmenený.</translation>
+    </message>
+    <message>
+        <source>Could not save file: file has no name</source>
+        <translation>Súbor sa nepodarilo uložiť: súbor nemá názov</translation>
+    </message>
+    <message>
+        <source>The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.</source>
+        <translation>Súbor %1 bol po otvorení odstránený alebo premenovaný; nič sa neuložilo. Uložte ho príkazom „Uložiť ako“.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>

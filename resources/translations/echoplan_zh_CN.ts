@@ -597,6 +597,10 @@
         <translation>新建文件</translation>
     </message>
     <message>
+        <source>Acquisition</source>
+        <translation>采集</translation>
+    </message>
+    <message>
         <source>Defect zone</source>
         <translation>缺陷区</translation>
     </message>
@@ -607,10 +611,6 @@
     <message>
         <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
         <translation>从文件打开的配置在打开期间保持其打开时的采集状态。</translation>
-    </message>
-    <message>
-        <source>Acquisition</source>
-        <translation>采集</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
@@ -641,16 +641,16 @@ Save it under a name of your choice?</source>
 要以您选择的名称保存吗？</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
         <translation>文件 %1 在打开后已被删除或重命名。
 
 要以您选择的名称保存吗？</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
     </message>
     <message>
         <source>Save cancelled</source>
@@ -745,12 +745,12 @@ Reason: %1</source>
         <translation>文件 %1 以只读方式打开：%2。可用“另存为”以其他名称保存更改。</translation>
     </message>
     <message>
-        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
-        <translation>文件 %1 在 %2 字节处中断，位于其索引内：已显示其全部完整的 %3 帧，且该文件仅以只读方式打开。</translation>
-    </message>
-    <message>
         <source>Open file</source>
         <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>The file %1 is cut short at %2 bytes, inside its index: its %3 frames, all whole, are shown, and it opens for reading only.</source>
+        <translation>文件 %1 在 %2 字节处中断，位于其索引内：已显示其全部完整的 %3 帧，且该文件仅以只读方式打开。</translation>
     </message>
     <message>
         <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
@@ -875,8 +875,8 @@ Do you want to replace it?</source>
         <translation>加载会话...</translation>
     </message>
     <message>
-        <source>Error loading session: %1</source>
-        <translation>加载会话出错：%1</translation>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>加载会话出错：%1 不是会话文件，或已被截断。</translation>
     </message>
     <message>
         <source>Error loading session</source>
@@ -901,6 +901,10 @@ Do you want to replace it?</source>
     <message>
         <source>File not found</source>
         <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1</source>
+        <translation>加载会话出错：%1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -3329,12 +3333,12 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>创建报告文件出错。</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>正在处理... 请稍候...</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>报告</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>正在处理... 请稍候...</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -3392,8 +3396,8 @@ Do you want to replace it?</source>
         <translation>%1 随声速移动：起点 %2、宽度 %3 变为起点 %4、宽度 %5。</translation>
     </message>
     <message>
-        <source>Its end passed the end of the range (%1) and was cut there.</source>
-        <translation>其终点超出了范围终点 (%1)，已在该处截断。</translation>
+        <source>Its end passed the end of the range (%1) and was cut at %2.</source>
+        <translation>其终点超出了范围终点（%1），已截至 %2。</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
@@ -3418,6 +3422,10 @@ Do you want to replace it?</source>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
         <translation>无法校准声速：配置拒绝了 %1 mm/µs。</translation>
+    </message>
+    <message>
+        <source>The gates could not be checked against the end of the range: %1</source>
+        <translation>无法对照范围终点检查闸门：%1</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3819,18 @@ Do you want to replace it?</source>
         <translation>%1 合并顶视图</translation>
     </message>
     <message>
+        <source>%1 Sensitivity Curve</source>
+        <translation>%1灵敏度曲线</translation>
+    </message>
+    <message>
+        <source>%1 TCG Calibration Curve</source>
+        <translation>%1TCG 校准曲线</translation>
+    </message>
+    <message>
+        <source>%1 Wedge Delay Curve</source>
+        <translation>%1楔块延时曲线</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>楔块 %1</translation>
     </message>
@@ -4120,6 +4140,14 @@ Do you want to replace it?</source>
     <message>
         <source>Saving %1 was cancelled; the file is as it was.</source>
         <translation>已取消保存 %1；文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Could not save file: file has no name</source>
+        <translation>无法保存文件：文件没有名称</translation>
+    </message>
+    <message>
+        <source>The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.</source>
+        <translation>文件 %1 在打开后已被删除或重命名；未保存任何内容。请使用“另存为”保存。</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2. Nothing was saved; save it under another name with Save As.</source>

@@ -2576,3 +2576,20 @@ T.update({
     'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'Während die Datei abgespielt oder aufgezeichnet wird, ist dieser Messwert das stärkste Echo in der Blende während der letzten Viertelsekunde, und die Kurve zeigt jedes Bild. Gestoppt, angehalten oder bei aufgezeichneten Daten ist es das angezeigte Echo.',
     "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'Während die Datei abgespielt oder aufgezeichnet wird, ist dieser Messwert die letzte Flanke der Blende während der letzten Viertelsekunde, und die Kurve zeigt jedes Bild. Gestoppt, angehalten oder bei aufgezeichneten Daten ist es die angezeigte Flanke.',
 })
+
+# A file gone from where it was opened, and one without a name, at save.
+T.update({
+    "The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.": "Die Datei %1 wurde nach dem Öffnen gelöscht oder umbenannt; es wurde nichts gespeichert. Speichern Sie sie mit „Speichern unter“.",
+    "Could not save file: file has no name": "Die Datei konnte nicht gespeichert werden: Die Datei hat keinen Namen",
+})
+
+# A session file that is none, a gate cut at the range end in a velocity
+# calibration, and the curve views named in a report.
+T.update({
+    "Error loading session: %1 is not a session file, or it was cut short.": "Fehler beim Laden der Sitzung: %1 ist keine Sitzungsdatei oder wurde abgeschnitten.",
+    "Its end passed the end of the range (%1) and was cut at %2.": "Sein Ende lag hinter dem Ende des Bereichs (%1) und wurde bei %2 abgeschnitten.",
+    "The gates could not be checked against the end of the range: %1": "Die Blenden konnten nicht gegen das Ende des Bereichs geprüft werden: %1",
+    "%1 Sensitivity Curve": "%1 Empfindlichkeitskurve",
+    "%1 TCG Calibration Curve": "%1 TCG-Justierkurve",
+    "%1 Wedge Delay Curve": "%1 Keilvorlaufkurve",
+})

@@ -2469,3 +2469,20 @@ T.update({
     'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'Mientras el archivo se reproduce o graba, esta lectura es el eco más fuerte en la puerta durante el último cuarto de segundo, y la traza muestra cada cuadro. Detenido, en pausa o con datos grabados, es el eco mostrado.',
     "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'Mientras el archivo se reproduce o graba, esta lectura es el flanco más reciente de la puerta durante el último cuarto de segundo, y la traza muestra cada cuadro. Detenido, en pausa o con datos grabados, es el flanco mostrado.',
 })
+
+# A file gone from where it was opened, and one without a name, at save.
+T.update({
+    "The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.": "El archivo %1 se eliminó o se cambió de nombre después de abrirlo; no se guardó nada. Guárdelo mediante «Guardar como».",
+    "Could not save file: file has no name": "No se pudo guardar el archivo: el archivo no tiene nombre",
+})
+
+# A session file that is none, a gate cut at the range end in a velocity
+# calibration, and the curve views named in a report.
+T.update({
+    "Error loading session: %1 is not a session file, or it was cut short.": "Error al cargar la sesión: %1 no es un archivo de sesión o está truncado.",
+    "Its end passed the end of the range (%1) and was cut at %2.": "Su final superaba el final del rango (%1) y se cortó en %2.",
+    "The gates could not be checked against the end of the range: %1": "No se pudieron comprobar las puertas frente al final del rango: %1",
+    "%1 Sensitivity Curve": "%1 Curva de sensibilidad",
+    "%1 TCG Calibration Curve": "%1 Curva de calibración TCG",
+    "%1 Wedge Delay Curve": "%1 Curva de retardo de zapata",
+})

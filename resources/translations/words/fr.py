@@ -2930,3 +2930,20 @@ T.update({
     'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': "Pendant la lecture ou l'enregistrement du fichier, cette mesure est l'écho le plus fort dans la porte au cours du dernier quart de seconde, et la trace montre chaque trame. À l'arrêt, en pause ou sur des données enregistrées, c'est l'écho affiché.",
     "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": "Pendant la lecture ou l'enregistrement du fichier, cette mesure est le dernier flanc de la porte au cours du dernier quart de seconde, et la trace montre chaque trame. À l'arrêt, en pause ou sur des données enregistrées, c'est le flanc affiché.",
 })
+
+# A file gone from where it was opened, and one without a name, at save.
+T.update({
+    "The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.": "Le fichier %1 a été supprimé ou renommé après son ouverture ; rien n'a été enregistré. Enregistrez-le avec « Enregistrer sous ».",
+    "Could not save file: file has no name": "Impossible d'enregistrer le fichier : le fichier n'a pas de nom",
+})
+
+# A session file that is none, a gate cut at the range end in a velocity
+# calibration, and the curve views named in a report.
+T.update({
+    "Error loading session: %1 is not a session file, or it was cut short.": "Erreur de chargement de la session : %1 n'est pas un fichier de session, ou il est tronqué.",
+    "Its end passed the end of the range (%1) and was cut at %2.": "Sa fin dépassait la fin de la plage (%1) et a été coupée à %2.",
+    "The gates could not be checked against the end of the range: %1": "Les portes n'ont pas pu être vérifiées par rapport à la fin de la plage : %1",
+    "%1 Sensitivity Curve": "%1 Courbe de sensibilité",
+    "%1 TCG Calibration Curve": "%1 Courbe d'étalonnage TCG",
+    "%1 Wedge Delay Curve": "%1 Courbe de retard sabot",
+})

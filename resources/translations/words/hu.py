@@ -3232,3 +3232,20 @@ T.update({
     'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'A fájl lejátszása vagy rögzítése közben ez az érték a kapu legerősebb visszhangja az utolsó negyed másodpercben, a görbe pedig minden képkockát mutat. Leállítva, szüneteltetve vagy rögzített adatokon a megjelenített visszhang.',
     "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'A fájl lejátszása vagy rögzítése közben ez az érték a kapu legutóbbi éle az utolsó negyed másodpercben, a görbe pedig minden képkockát mutat. Leállítva, szüneteltetve vagy rögzített adatokon a megjelenített él.',
 })
+
+# A file gone from where it was opened, and one without a name, at save.
+T.update({
+    "The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.": "A(z) %1 fájlt megnyitása után törölték vagy átnevezték; semmi sem lett mentve. Mentse a „Mentés másként” paranccsal.",
+    "Could not save file: file has no name": "A fájl nem menthető: a fájlnak nincs neve",
+})
+
+# A session file that is none, a gate cut at the range end in a velocity
+# calibration, and the curve views named in a report.
+T.update({
+    "Error loading session: %1 is not a session file, or it was cut short.": "Hiba a munkamenet betöltésekor: %1 nem munkamenetfájl, vagy csonka.",
+    "Its end passed the end of the range (%1) and was cut at %2.": "A vége túlnyúlt a tartomány végén (%1), és %2 értéknél le lett vágva.",
+    "The gates could not be checked against the end of the range: %1": "A kapuk nem ellenőrizhetők a tartomány végéhez képest: %1",
+    "%1 Sensitivity Curve": "%1 Érzékenységi görbe",
+    "%1 TCG Calibration Curve": "%1 TCG kalibrációs görbe",
+    "%1 Wedge Delay Curve": "%1 Ékkésleltetési görbe",
+})

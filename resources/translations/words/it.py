@@ -2390,3 +2390,20 @@ T.update({
     'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': "Durante la riproduzione o la registrazione del file, questa lettura è l'eco più forte nel gate nell'ultimo quarto di secondo, e la traccia mostra ogni fotogramma. Fermo, in pausa o su dati registrati, è l'eco visualizzato.",
     "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": "Durante la riproduzione o la registrazione del file, questa lettura è l'ultimo fianco del gate nell'ultimo quarto di secondo, e la traccia mostra ogni fotogramma. Fermo, in pausa o su dati registrati, è il fianco visualizzato.",
 })
+
+# A file gone from where it was opened, and one without a name, at save.
+T.update({
+    "The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.": "Il file %1 è stato eliminato o rinominato dopo l'apertura; non è stato salvato nulla. Salvarlo tramite «Salva con nome».",
+    "Could not save file: file has no name": "Impossibile salvare il file: il file non ha nome",
+})
+
+# A session file that is none, a gate cut at the range end in a velocity
+# calibration, and the curve views named in a report.
+T.update({
+    "Error loading session: %1 is not a session file, or it was cut short.": "Errore durante il caricamento della sessione: %1 non è un file di sessione, oppure è troncato.",
+    "Its end passed the end of the range (%1) and was cut at %2.": "La sua fine superava la fine dell'intervallo (%1) ed è stata tagliata a %2.",
+    "The gates could not be checked against the end of the range: %1": "Non è stato possibile verificare i gate rispetto alla fine dell'intervallo: %1",
+    "%1 Sensitivity Curve": "%1 Curva di sensibilità",
+    "%1 TCG Calibration Curve": "%1 Curva di calibrazione TCG",
+    "%1 Wedge Delay Curve": "%1 Curva ritardo zoccolo",
+})

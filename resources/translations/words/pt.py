@@ -1526,3 +1526,20 @@ T.update({
     'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'Enquanto o arquivo é reproduzido ou gravado, esta leitura é o eco mais forte no gate no último quarto de segundo, e o traço mostra cada quadro. Parado, em pausa ou em dados gravados, é o eco exibido.',
     "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'Enquanto o arquivo é reproduzido ou gravado, esta leitura é o flanco mais recente do gate no último quarto de segundo, e o traço mostra cada quadro. Parado, em pausa ou em dados gravados, é o flanco exibido.',
 })
+
+# A file gone from where it was opened, and one without a name, at save.
+T.update({
+    "The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.": "O arquivo %1 foi excluído ou renomeado depois de aberto; nada foi salvo. Salve-o usando \"Salvar como\".",
+    "Could not save file: file has no name": "Não foi possível salvar o arquivo: o arquivo não tem nome",
+})
+
+# A session file that is none, a gate cut at the range end in a velocity
+# calibration, and the curve views named in a report.
+T.update({
+    "Error loading session: %1 is not a session file, or it was cut short.": "Erro ao carregar a sessão: %1 não é um arquivo de sessão, ou está truncado.",
+    "Its end passed the end of the range (%1) and was cut at %2.": "O seu fim passava do fim da faixa (%1) e foi cortado em %2.",
+    "The gates could not be checked against the end of the range: %1": "Não foi possível verificar as portas em relação ao fim da faixa: %1",
+    "%1 Sensitivity Curve": "%1 Curva de sensibilidade",
+    "%1 TCG Calibration Curve": "%1 Curva de calibração TCG",
+    "%1 Wedge Delay Curve": "%1 Curva de atraso da sapata",
+})

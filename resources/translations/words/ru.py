@@ -2669,3 +2669,20 @@ T.update({
     'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'Во время воспроизведения или записи файла это показание — самый сильный эхосигнал в стробе за последнюю четверть секунды, а развёртка показывает каждый кадр. При остановке, паузе или на записанных данных это показанный эхосигнал.',
     "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'Во время воспроизведения или записи файла это показание — последний фронт строба за последнюю четверть секунды, а развёртка показывает каждый кадр. При остановке, паузе или на записанных данных это показанный фронт.',
 })
+
+# A file gone from where it was opened, and one without a name, at save.
+T.update({
+    "The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.": "Файл %1 был удалён или переименован после открытия; ничего не сохранено. Сохраните его командой «Сохранить как».",
+    "Could not save file: file has no name": "Не удалось сохранить файл: у файла нет имени",
+})
+
+# A session file that is none, a gate cut at the range end in a velocity
+# calibration, and the curve views named in a report.
+T.update({
+    "Error loading session: %1 is not a session file, or it was cut short.": "Ошибка загрузки сеанса: %1 не является файлом сеанса или обрезан.",
+    "Its end passed the end of the range (%1) and was cut at %2.": "Его конец выходил за конец диапазона (%1) и был обрезан на %2.",
+    "The gates could not be checked against the end of the range: %1": "Не удалось проверить стробы относительно конца диапазона: %1",
+    "%1 Sensitivity Curve": "%1 Кривая чувствительности",
+    "%1 TCG Calibration Curve": "%1 Калибровочная кривая TCG",
+    "%1 Wedge Delay Curve": "%1 Кривая задержки в призме",
+})

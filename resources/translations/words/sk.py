@@ -3184,3 +3184,20 @@ T.update({
     'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': 'Počas prehrávania alebo záznamu súboru je táto hodnota najsilnejšie echo v clone za poslednú štvrťsekundu a krivka zobrazuje každý snímok. Pri zastavení, pozastavení alebo na zaznamenaných dátach je to zobrazené echo.',
     "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": 'Počas prehrávania alebo záznamu súboru je táto hodnota posledná hrana clony za poslednú štvrťsekundu a krivka zobrazuje každý snímok. Pri zastavení, pozastavení alebo na zaznamenaných dátach je to zobrazená hrana.',
 })
+
+# A file gone from where it was opened, and one without a name, at save.
+T.update({
+    "The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.": "Súbor %1 bol po otvorení odstránený alebo premenovaný; nič sa neuložilo. Uložte ho príkazom „Uložiť ako“.",
+    "Could not save file: file has no name": "Súbor sa nepodarilo uložiť: súbor nemá názov",
+})
+
+# A session file that is none, a gate cut at the range end in a velocity
+# calibration, and the curve views named in a report.
+T.update({
+    "Error loading session: %1 is not a session file, or it was cut short.": "Chyba pri načítaní relácie: %1 nie je súbor relácie alebo je skrátený.",
+    "Its end passed the end of the range (%1) and was cut at %2.": "Jeho koniec presahoval koniec rozsahu (%1) a bol orezaný na %2.",
+    "The gates could not be checked against the end of the range: %1": "Brány sa nepodarilo overiť voči koncu rozsahu: %1",
+    "%1 Sensitivity Curve": "%1 Krivka citlivosti",
+    "%1 TCG Calibration Curve": "%1 Kalibračná krivka TCG",
+    "%1 Wedge Delay Curve": "%1 Krivka oneskorenia klinu",
+})

@@ -2668,3 +2668,20 @@ T.update({
     'While the file plays or records, this reading is the strongest echo in the gate over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the echo on show.': '文件播放或记录时，此读数为最近四分之一秒内闸门中最强的回波，波形显示每一帧。停止、暂停或查看已记录数据时，它是所显示的回波。',
     "While the file plays or records, this reading is the gate's latest flank over the last quarter-second, and the trace shows every frame. Stopped, paused or on recorded data, it is the flank on show.": '文件播放或记录时，此读数为最近四分之一秒内闸门最新的前沿，波形显示每一帧。停止、暂停或查看已记录数据时，它是所显示的前沿。',
 })
+
+# A file gone from where it was opened, and one without a name, at save.
+T.update({
+    "The file %1 was deleted or renamed after it was opened; nothing was saved. Save it with Save As.": "文件 %1 在打开后已被删除或重命名；未保存任何内容。请使用“另存为”保存。",
+    "Could not save file: file has no name": "无法保存文件：文件没有名称",
+})
+
+# A session file that is none, a gate cut at the range end in a velocity
+# calibration, and the curve views named in a report.
+T.update({
+    "Error loading session: %1 is not a session file, or it was cut short.": "加载会话出错：%1 不是会话文件，或已被截断。",
+    "Its end passed the end of the range (%1) and was cut at %2.": "其终点超出了范围终点（%1），已截至 %2。",
+    "The gates could not be checked against the end of the range: %1": "无法对照范围终点检查闸门：%1",
+    "%1 Sensitivity Curve": "%1灵敏度曲线",
+    "%1 TCG Calibration Curve": "%1TCG 校准曲线",
+    "%1 Wedge Delay Curve": "%1楔块延时曲线",
+})
