@@ -6,6 +6,9 @@ text, BY_CONTEXT by (context, source text)). A message none of them names
 keeps what the catalogue holds. Prints the source texts still unfinished.
 
 Run from the source root: python3 scripts/fill-translations.py fr
+With --check nothing is written: the run fails when a fill would change a
+catalogue, i.e. when a translation was edited in the catalogue and not in the
+words table (the next fill would undo it).
 """
 import os
 import runpy
@@ -46,7 +49,7 @@ def fill(path, texts, by_context, missing):
     return tree
 
 
-def write(tree, path, code):
+def write(tree, path, code, check=None):
     # The layout of scripts/update-translations.py, so that the two agree.
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>", '<TS version="2.1" language="%s">' % code]
     for context in tree.getroot().findall("context"):
@@ -68,22 +71,36 @@ def write(tree, path, code):
             lines.append("    </message>")
         lines.append("</context>")
     lines.append("</TS>")
+    text = "\n".join(lines) + "\n"
+    if check is not None:
+        with open(path, encoding="utf-8") as f:
+            if f.read() != text:
+                check.append(path)
+        return
     with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+        f.write(text)
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: fill-translations.py <locale code>", file=sys.stderr)
+    args = [a for a in sys.argv[1:] if a != "--check"]
+    if len(args) != 1:
+        print("usage: fill-translations.py [--check] <locale code>", file=sys.stderr)
         return 2
-    code = sys.argv[1]
+    code = args[0]
+    check = [] if "--check" in sys.argv[1:] else None
     texts, by_context = words(code)
     missing = []
     for kind in ("embedded", "echoplan"):
         path = os.path.join(OUT, "%s_%s.ts" % (kind, code))
-        write(fill(path, texts, by_context, missing), path, code)
-    for name, source in missing:
-        print("%s\t%r" % (name, source))
+        write(fill(path, texts, by_context, missing), path, code, check)
+    if check:
+        for path in check:
+            print("%s differs from words/%s.py: a translation edited in the catalogue alone is undone by the "
+                  "next fill" % (path, code), file=sys.stderr)
+        return 1
+    if check is None:
+        for name, source in missing:
+            print("%s\t%r" % (name, source))
     return 0
 
 

@@ -129,12 +129,23 @@ def unquoted(literals):
     return "".join(p.encode().decode("unicode_escape").encode("latin-1").decode("utf-8") for p in parts)
 
 
-def helper_rows(path):
-    """(context, text) of the calls of a file's translating helpers."""
+def shared_helpers(files):
+    """The helpers that headers define, for every source that calls them."""
+    found = []
+    for path in files:
+        if path.endswith(".h"):
+            with open(path, encoding="utf-8") as f:
+                found += [(name, context) for name, _, context in HELPER.findall(f.read())]
+    return found
+
+
+def helper_rows(path, shared=()):
+    """(context, text) of the calls of a file's translating helpers and of
+    the shared ones."""
     with open(path, encoding="utf-8") as f:
         code = f.read()
     rows = []
-    for name, _, context in HELPER.findall(code):
+    for name, context in [(n, c) for n, _, c in HELPER.findall(code)] + list(shared):
         for literals in re.findall(r"(?<![\w.>:])%s\s*\(\s*%s\s*[,)]" % (re.escape(name), LITERALS), code):
             rows.append((context, unquoted(literals)))
     return rows
@@ -239,11 +250,12 @@ def main():
     check = [] if "--check" in sys.argv[1:] else None
     with tempfile.TemporaryDirectory() as tmp:
         files = sources()
+        shared = shared_helpers(files)
         tables = os.path.join(tmp, "tables.cpp")
         with open(tables, "w", encoding="utf-8") as f:
             for path in files:
                 if path.endswith(".cpp"):
-                    for context, text in table_rows(path) + helper_rows(path):
+                    for context, text in table_rows(path) + helper_rows(path, shared):
                         f.write("QT_TRANSLATE_NOOP(%s, %s)\n" % (c_literal(context), c_literal(text)))
         listing = os.path.join(tmp, "files.lst")
         with open(listing, "w") as f:

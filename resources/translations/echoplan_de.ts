@@ -545,6 +545,33 @@
     </message>
 </context>
 <context>
+    <name>CursorReading</name>
+    <message>
+        <source>Mat Loss</source>
+        <translation>Mat.-Verlust</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Dist</source>
+        <translation>Abst.</translation>
+    </message>
+</context>
+<context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>
@@ -1599,7 +1626,7 @@ Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Spannung PA</translation>
+        <translation>Spannung GS</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>

@@ -545,6 +545,33 @@
     </message>
 </context>
 <context>
+    <name>CursorReading</name>
+    <message>
+        <source>Mat Loss</source>
+        <translation>Pérdida mat.</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Dist</source>
+        <translation>Dist.</translation>
+    </message>
+</context>
+<context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>
@@ -1599,7 +1626,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Tensión PA</translation>
+        <translation>Tensión AF</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>

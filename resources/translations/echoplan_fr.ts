@@ -545,6 +545,33 @@
     </message>
 </context>
 <context>
+    <name>CursorReading</name>
+    <message>
+        <source>Mat Loss</source>
+        <translation>Perte mat.</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Dist</source>
+        <translation>Dist.</translation>
+    </message>
+</context>
+<context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>

@@ -545,6 +545,33 @@
     </message>
 </context>
 <context>
+    <name>CursorReading</name>
+    <message>
+        <source>Mat Loss</source>
+        <translation>Anyagveszt.</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Hossz</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Küszöb</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Kezdet</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Vég</translation>
+    </message>
+    <message>
+        <source>Dist</source>
+        <translation>Táv.</translation>
+    </message>
+</context>
+<context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>
@@ -1599,7 +1626,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Feszültség phased ar.</translation>
+        <translation>Feszültség FV</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>

@@ -545,6 +545,33 @@
     </message>
 </context>
 <context>
+    <name>CursorReading</name>
+    <message>
+        <source>Mat Loss</source>
+        <translation>Perdita mat.</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Dist</source>
+        <translation>Dist.</translation>
+    </message>
+</context>
+<context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>
@@ -1599,7 +1626,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Tensione PA</translation>
+        <translation>Tensione SF</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>

@@ -545,6 +545,33 @@
     </message>
 </context>
 <context>
+    <name>CursorReading</name>
+    <message>
+        <source>Mat Loss</source>
+        <translation>Потеря мат.</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>Dist</source>
+        <translation>Расст.</translation>
+    </message>
+</context>
+<context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>

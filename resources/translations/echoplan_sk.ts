@@ -545,6 +545,33 @@
     </message>
 </context>
 <context>
+    <name>CursorReading</name>
+    <message>
+        <source>Mat Loss</source>
+        <translation>Strata mat.</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dĺžka</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Prah</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začiatok</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Dist</source>
+        <translation>Vzd.</translation>
+    </message>
+</context>
+<context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>
@@ -1599,7 +1626,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation>Napätie phased ar.</translation>
+        <translation>Napätie FP</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>

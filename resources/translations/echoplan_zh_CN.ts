@@ -545,6 +545,33 @@
     </message>
 </context>
 <context>
+    <name>CursorReading</name>
+    <message>
+        <source>Mat Loss</source>
+        <translation>材料损失</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>Dist</source>
+        <translation>距离</translation>
+    </message>
+</context>
+<context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>

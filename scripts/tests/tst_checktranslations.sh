@@ -2,11 +2,14 @@
 # In a small tree: catalogues written from one translated text and finished
 # in every language pass scripts/update-translations.py --check; a text the
 # code translates that the catalogues lack, one they hold that the code no
-# longer has, and a translation left unfinished each fail. Then the real tree
-# passes: every text it translates is finished in every language.
+# longer has, and a translation left unfinished each fail; a translation
+# edited in a catalogue and not in its words table fails the fill check. Then
+# the real tree passes both: every text it translates is finished in every
+# language, as its words tables say.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 script="$here/../update-translations.py"
+fill="$here/../fill-translations.py"
 root="$(cd "$here/../.." && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -30,6 +33,8 @@ fresh() {
     (cd "$tmp/tree" && python3 "$script" >/dev/null 2>&1)
     sed -i 's|<translation type="unfinished"></translation>|<translation>Un texte planté</translation>|' \
         "$tmp"/tree/resources/translations/*.ts
+    mkdir -p "$tmp/tree/resources/translations/words"
+    printf 'T = {"A planted text": "Un texte planté"}\nBY_CONTEXT = {}\n' > "$tmp/tree/resources/translations/words/fr.py"
 }
 
 # expect pass|fail <what>
@@ -59,6 +64,32 @@ fresh
 sed -i 's|<translation>Un texte planté</translation>|<translation type="unfinished"></translation>|' \
     "$tmp/tree/resources/translations/echoplan_fr.ts"
 expect fail "a translation left unfinished"
+
+# expect_fill pass|fail <what>
+expect_fill() {
+    local want="$1" what="$2" got
+    if (cd "$tmp/tree" && python3 "$fill" --check fr >"$tmp/out" 2>&1); then got=pass; else got=fail; fi
+    if [ "$got" = "$want" ]; then
+        echo "ok: $what ($want)"
+    else
+        echo "FAIL: $what: expected $want"; cat "$tmp/out"; failures=$((failures + 1))
+    fi
+}
+
+fresh
+expect_fill pass "catalogue as its words table says"
+
+fresh
+sed -i 's|<translation>Un texte planté</translation>|<translation>Un texte retouché</translation>|' \
+    "$tmp/tree/resources/translations/echoplan_fr.ts"
+expect_fill fail "a translation edited in the catalogue alone"
+
+for table in "$root"/resources/translations/words/*.py; do
+    code="$(basename "$table" .py)"
+    if ! (cd "$root" && python3 "$fill" --check "$code" >"$tmp/out" 2>&1); then
+        echo "FAIL: the tree's $code catalogues"; cat "$tmp/out"; failures=$((failures + 1))
+    fi
+done
 
 if (cd "$root" && python3 "$script" --check >"$tmp/out" 2>&1); then
     echo "ok: the tree passes"

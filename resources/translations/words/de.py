@@ -1809,7 +1809,7 @@ T.update({
     "Adjusts the voltage of square-wave pulsing for mono element scans.": "Stellt die Spannung des Rechteckpulses für Einzelschwinger-Scans ein.",
     "Voltage Mono": "Spannung Einzel",
     "Adjusts the voltage of square-wave pulsing for phased-array scans.": "Stellt die Spannung des Rechteckpulses für Gruppenstrahler-Scans ein.",
-    "Voltage Phased Ar.": "Spannung PA",
+    "Voltage Phased Ar.": "Spannung GS",
     "Voltage Phased Array": "Spannung Gruppenstrahler",
     "Beam Inter": "Strahlschn.",
     "Beam Intersection": "Strahlschnittpunkt",
@@ -2592,4 +2592,14 @@ T.update({
     "%1 Sensitivity Curve": "%1 Empfindlichkeitskurve",
     "%1 TCG Calibration Curve": "%1 TCG-Justierkurve",
     "%1 Wedge Delay Curve": "%1 Keilvorlaufkurve",
+})
+
+# The words of the cursors' reading names, between their marks and symbols.
+BY_CONTEXT.update({
+    ("CursorReading", "Start"): "Anfang",
+    ("CursorReading", "Stop"): "Ende",
+    ("CursorReading", "Threshold"): "Schwelle",
+    ("CursorReading", "Length"): "Länge",
+    ("CursorReading", "Dist"): "Abst.",
+    ("CursorReading", "Mat Loss"): "Mat.-Verlust",
 })

@@ -1709,7 +1709,7 @@ T.update({
     "Adjusts the voltage of square-wave pulsing for mono element scans.": "Ajusta la tensión del pulso cuadrado de los barridos monoelemento.",
     "Voltage Mono": "Tensión mono",
     "Adjusts the voltage of square-wave pulsing for phased-array scans.": "Ajusta la tensión del pulso cuadrado de los barridos de arreglo de fases.",
-    "Voltage Phased Ar.": "Tensión PA",
+    "Voltage Phased Ar.": "Tensión AF",
     "Voltage Phased Array": "Tensión de arreglo de fases",
     "Beam Inter": "Inters. haces",
     "Beam Intersection": "Intersección de haces",
@@ -2485,4 +2485,14 @@ T.update({
     "%1 Sensitivity Curve": "%1 Curva de sensibilidad",
     "%1 TCG Calibration Curve": "%1 Curva de calibración TCG",
     "%1 Wedge Delay Curve": "%1 Curva de retardo de zapata",
+})
+
+# The words of the cursors' reading names, between their marks and symbols.
+BY_CONTEXT.update({
+    ("CursorReading", "Start"): "Inicio",
+    ("CursorReading", "Stop"): "Fin",
+    ("CursorReading", "Threshold"): "Umbral",
+    ("CursorReading", "Length"): "Longitud",
+    ("CursorReading", "Dist"): "Dist.",
+    ("CursorReading", "Mat Loss"): "Pérdida mat.",
 })

@@ -2947,3 +2947,13 @@ T.update({
     "%1 TCG Calibration Curve": "%1 Courbe d'étalonnage TCG",
     "%1 Wedge Delay Curve": "%1 Courbe de retard sabot",
 })
+
+# The words of the cursors' reading names, between their marks and symbols.
+BY_CONTEXT.update({
+    ("CursorReading", "Start"): "Début",
+    ("CursorReading", "Stop"): "Fin",
+    ("CursorReading", "Threshold"): "Seuil",
+    ("CursorReading", "Length"): "Longueur",
+    ("CursorReading", "Dist"): "Dist.",
+    ("CursorReading", "Mat Loss"): "Perte mat.",
+})

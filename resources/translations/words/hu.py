@@ -2042,7 +2042,7 @@ T.update({
     'Voltage Mono': 'Feszültség mono',
     'Adjusts the voltage of square-wave pulsing for phased-array scans.':
         'Fázisvezérelt letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.',
-    'Voltage Phased Ar.': 'Feszültség phased ar.',
+    'Voltage Phased Ar.': 'Feszültség FV',
     'Voltage Phased Array': 'Fázisvezérelt feszültség',
     'Units:mm': 'Mértékegység:mm',
     'Units:in': 'Mértékegység:in',
@@ -3248,4 +3248,14 @@ T.update({
     "%1 Sensitivity Curve": "%1 Érzékenységi görbe",
     "%1 TCG Calibration Curve": "%1 TCG kalibrációs görbe",
     "%1 Wedge Delay Curve": "%1 Ékkésleltetési görbe",
+})
+
+# The words of the cursors' reading names, between their marks and symbols.
+BY_CONTEXT.update({
+    ("CursorReading", "Start"): "Kezdet",
+    ("CursorReading", "Stop"): "Vég",
+    ("CursorReading", "Threshold"): "Küszöb",
+    ("CursorReading", "Length"): "Hossz",
+    ("CursorReading", "Dist"): "Táv.",
+    ("CursorReading", "Mat Loss"): "Anyagveszt.",
 })

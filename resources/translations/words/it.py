@@ -1638,7 +1638,7 @@ T.update({
     "Adjusts the voltage of square-wave pulsing for mono element scans.": "Regola la tensione dell'impulso quadro delle scansioni monoelemento.",
     "Voltage Mono": "Tensione mono",
     "Adjusts the voltage of square-wave pulsing for phased-array scans.": "Regola la tensione dell'impulso quadro delle scansioni a schiera fasata.",
-    "Voltage Phased Ar.": "Tensione PA",
+    "Voltage Phased Ar.": "Tensione SF",
     "Voltage Phased Array": "Tensione a schiera fasata",
     "Beam Inter": "Inters. fasci",
     "Beam Intersection": "Intersezione dei fasci",
@@ -2406,4 +2406,14 @@ T.update({
     "%1 Sensitivity Curve": "%1 Curva di sensibilità",
     "%1 TCG Calibration Curve": "%1 Curva di calibrazione TCG",
     "%1 Wedge Delay Curve": "%1 Curva ritardo zoccolo",
+})
+
+# The words of the cursors' reading names, between their marks and symbols.
+BY_CONTEXT.update({
+    ("CursorReading", "Start"): "Inizio",
+    ("CursorReading", "Stop"): "Fine",
+    ("CursorReading", "Threshold"): "Soglia",
+    ("CursorReading", "Length"): "Lunghezza",
+    ("CursorReading", "Dist"): "Dist.",
+    ("CursorReading", "Mat Loss"): "Perdita mat.",
 })

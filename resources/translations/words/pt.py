@@ -840,7 +840,7 @@ T.update({
 
 T.update({
     "Adjusts the voltage of square-wave pulsing for mono element scans.": "Ajusta a tensão do pulso quadrado das varreduras monoelemento.", "Voltage Mono": "Tensão mono",
-    "Adjusts the voltage of square-wave pulsing for phased-array scans.": "Ajusta a tensão do pulso quadrado das varreduras de arranjo de fases.", "Voltage Phased Ar.": "Tensão PA",
+    "Adjusts the voltage of square-wave pulsing for phased-array scans.": "Ajusta a tensão do pulso quadrado das varreduras de arranjo de fases.", "Voltage Phased Ar.": "Tensão AF",
     "Voltage Phased Array": "Tensão de arranjo de fases", "Beam Inter": "Interseç. feixes", "Beam Intersection": "Interseção dos feixes",
     "Beam intersection depth.": "Profundidade de interseção dos feixes.", "Beam Inter Pct": "Interseç. feixes %", "Beam Intersection Percentage": "Porcentagem de interseção dos feixes",
     "Beam intersection depth percentage.": "Profundidade de interseção dos feixes em porcentagem.", "Box Range Depth": "Faixa prof. caixa", "Box Range Path": "Faixa percurso caixa",
@@ -1542,4 +1542,14 @@ T.update({
     "%1 Sensitivity Curve": "%1 Curva de sensibilidade",
     "%1 TCG Calibration Curve": "%1 Curva de calibração TCG",
     "%1 Wedge Delay Curve": "%1 Curva de atraso da sapata",
+})
+
+# The words of the cursors' reading names, between their marks and symbols.
+BY_CONTEXT.update({
+    ("CursorReading", "Start"): "Início",
+    ("CursorReading", "Stop"): "Fim",
+    ("CursorReading", "Threshold"): "Limiar",
+    ("CursorReading", "Length"): "Comprimento",
+    ("CursorReading", "Dist"): "Dist.",
+    ("CursorReading", "Mat Loss"): "Perda mat.",
 })

@@ -2686,3 +2686,13 @@ T.update({
     "%1 TCG Calibration Curve": "%1 Калибровочная кривая TCG",
     "%1 Wedge Delay Curve": "%1 Кривая задержки в призме",
 })
+
+# The words of the cursors' reading names, between their marks and symbols.
+BY_CONTEXT.update({
+    ("CursorReading", "Start"): "Начало",
+    ("CursorReading", "Stop"): "Конец",
+    ("CursorReading", "Threshold"): "Порог",
+    ("CursorReading", "Length"): "Длина",
+    ("CursorReading", "Dist"): "Расст.",
+    ("CursorReading", "Mat Loss"): "Потеря мат.",
+})

@@ -2023,7 +2023,7 @@ T.update({
     'Voltage Mono': 'Napätie mono',
     'Adjusts the voltage of square-wave pulsing for phased-array scans.':
         'Nastaví napätie obdĺžnikových impulzov pre skenovania s fázovaným poľom.',
-    'Voltage Phased Ar.': 'Napätie phased ar.',
+    'Voltage Phased Ar.': 'Napätie FP',
     'Voltage Phased Array': 'Napätie s fázovaným poľom',
     'Units:mm': 'Jednotky:mm',
     'Units:in': 'Jednotky:in',
@@ -3200,4 +3200,14 @@ T.update({
     "%1 Sensitivity Curve": "%1 Krivka citlivosti",
     "%1 TCG Calibration Curve": "%1 Kalibračná krivka TCG",
     "%1 Wedge Delay Curve": "%1 Krivka oneskorenia klinu",
+})
+
+# The words of the cursors' reading names, between their marks and symbols.
+BY_CONTEXT.update({
+    ("CursorReading", "Start"): "Začiatok",
+    ("CursorReading", "Stop"): "Koniec",
+    ("CursorReading", "Threshold"): "Prah",
+    ("CursorReading", "Length"): "Dĺžka",
+    ("CursorReading", "Dist"): "Vzd.",
+    ("CursorReading", "Mat Loss"): "Strata mat.",
 })

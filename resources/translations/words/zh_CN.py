@@ -2685,3 +2685,13 @@ T.update({
     "%1 TCG Calibration Curve": "%1TCG 校准曲线",
     "%1 Wedge Delay Curve": "%1楔块延时曲线",
 })
+
+# The words of the cursors' reading names, between their marks and symbols.
+BY_CONTEXT.update({
+    ("CursorReading", "Start"): "起点",
+    ("CursorReading", "Stop"): "终点",
+    ("CursorReading", "Threshold"): "阈值",
+    ("CursorReading", "Length"): "长度",
+    ("CursorReading", "Dist"): "距离",
+    ("CursorReading", "Mat Loss"): "材料损失",
+})
