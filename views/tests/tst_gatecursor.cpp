@@ -26,7 +26,10 @@
 #include "datasource/slice/slice.h"
 #include "paramsys/validationfailureemitter.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace cursortest;
 
@@ -713,6 +716,36 @@ TEST_F(GateCursorTest, DrawsTicksTheMirroredBarOnRfDataAndTheDiamond)
         EXPECT_EQ(rgbAt(image, mine.x() + 1, mine.y() - 1), yellow);
         EXPECT_NE(rgbAt(image, other.x() + 1, other.y() - 1), yellow);
     }
+}
+
+// Every word of a gate's reading names goes through the interface
+// language: a translator that brackets what it translates leaves no bare
+// English word among the names.
+TEST_F(GateCursorTest, ItsReadingNamesSpeakTheInterfaceLanguage)
+{
+    struct Brackets : QTranslator
+    {
+        QString translate(const char* context, const char* text, const char*, int) const override
+        {
+            return qstrcmp(context, "CursorReading") == 0 ? QStringLiteral("<%1>").arg(QLatin1String(text)) : QString();
+        }
+    } brackets;
+    QCoreApplication::installTranslator(&brackets);
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    g->rebuildMeasurementList();
+    QCoreApplication::removeTranslator(&brackets);
+    const QRegularExpression bareWord(QStringLiteral("(^|[^<])\\b(Start|Stop|Threshold|Length|Dist)\\b"));
+    int bracketed = 0;
+    for (const QString& name : namesStartingWith(QStringLiteral("G1"))) {
+        const QString shown = poolDisplay(name);
+        EXPECT_FALSE(bareWord.match(shown).hasMatch()) << shown.toStdString();
+        bracketed += shown.contains(QLatin1Char('<')) ? 1 : 0;
+    }
+    EXPECT_EQ(poolDisplay(QStringLiteral("G1startMP")), QStringLiteral("G1 ") + QChar(0x21D8) + QStringLiteral(" <Start>"));
+    EXPECT_EQ(poolDisplay(QStringLiteral("G1gateThreshold")), QStringLiteral("G1 <Threshold>"));
+    EXPECT_GE(bracketed, 10);
 }
 
 TEST_F(GateCursorTest, PublishesItsMeasurementsByName)

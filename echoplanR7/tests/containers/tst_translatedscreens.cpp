@@ -377,6 +377,8 @@ TEST_F(TranslatedScreensTest, TheLastEnglishWordsSpeakEveryOfferedLanguage)
           << std::make_pair("Menu_Category", QStringLiteral("GPIO/Trundler"))
           << std::make_pair("YLayoutFilter", QStringLiteral("%1 PA"))
           << std::make_pair("ReportMsg", QStringLiteral("Gain, Ref"));
+    for (const char* word : { "Start", "Stop", "Threshold", "Length", "Dist", "Mat Loss" })
+        texts << std::make_pair("CursorReading", QString::fromLatin1(word));
     const QStringList pulseEcho { "fr", "it", "pt", "es", "hu", "sk" };
     const QStringList pitchCatch { "hu", "sk" };
     auto isSymbol = [&](const QString& code, const QString& source) {

@@ -7,6 +7,7 @@
 #include "paramsys/paramlist.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QString>
 
 // The leaves the cursors publish into their file's "measurementsPool": a
@@ -20,6 +21,10 @@ inline QString depthMark() { return QString(QChar(0x21D3)); }
 inline QString trueDepthMark() { return QString(QChar(0x21D3)) + QLatin1Char(' ') + QChar(0x22BB); }
 inline QString pathMark() { return QString(QChar(0x21D8)); }
 inline QString surfaceMark() { return QString(QChar(0x21D2)); }
+
+// A word of the reading names ("Start", "Length", ...) in the interface
+// language; the marks, symbols and cursor names around it stay as they are.
+inline QString readingWord(const char* text) { return QCoreApplication::translate("CursorReading", text); }
 
 // The leaf the interface shows for a leaf: its companion, else itself.
 template <class T> zel::param::LeafT<T>* shownLeaf(zel::param::Leaf* leaf)

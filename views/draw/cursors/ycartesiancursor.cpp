@@ -2,6 +2,7 @@
 
 #include "views/draw/cursors/axislines.h"
 #include "views/draw/cursors/cursorhost.h"
+#include "views/draw/cursors/cursormeasurementleaves.h"
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/thicknessreading.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
@@ -25,6 +26,7 @@
 
 #include <QPainter>
 
+using cursormeasurements::readingWord;
 using zel::param::Transaction;
 using zel::session::Cursor;
 using zel::session::CursorPos;
@@ -122,7 +124,7 @@ void YCartesianCursor::rebuildMeasurementList()
                 mMeasurements.append(leaf);
             }
             auto* loss = new zel::config::MaterialLossValue(pool, s + QStringLiteral("ML"));
-            loss->setUiNameShortKey(s + QStringLiteral(" Mat Loss"));
+            loss->setUiNameShortKey(s + QLatin1Char(' ') + readingWord("Mat Loss"));
             loss->setNoData(true);
             mMeasurements.append(loss);
             open = false;

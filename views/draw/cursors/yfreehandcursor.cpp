@@ -18,6 +18,7 @@
 
 #include <QPainter>
 
+using cursormeasurements::readingWord;
 using zel::param::Transaction;
 using zel::session::Cursor;
 using zel::session::CursorPos;
@@ -158,7 +159,7 @@ void YFreeHandCursor::rebuildMeasurementList()
         pool->beginChildrenChange();
         open = true;
         mMeasurements.append(cursormeasurements::addReference<zel::datatype::Length>(
-            pool, s + QStringLiteral("length"), s + QStringLiteral(" Length"), cursor->abs3dLength()));
+            pool, s + QStringLiteral("length"), s + QLatin1Char(' ') + readingWord("Length"), cursor->abs3dLength()));
         open = false;
         pool->endChildrenChange();
         pool->sortChildrenByName();

@@ -510,13 +510,13 @@ void YGateCursor::addOwnMeasurements()
         reference(zel::BaseType<QString>(), "flankDepthCorr", flankMark + trueDepthMark(), flank->trueDepthString());
         reference(TravelLength(), "flankMP", flankMark + pathMark(), flank->metalPath());
         reference(Position(), "flankSurface", flankMark + surfaceMark(), flank->xUser());
-        reference(zel::datatype::Amplitude(), "gateThreshold", QStringLiteral(" Threshold"), p0->amplitude());
+        reference(zel::datatype::Amplitude(), "gateThreshold", QLatin1Char(' ') + readingWord("Threshold"), p0->amplitude());
         const struct
         {
             CursorPos* point;
             const char* prefix;
             QString word;
-        } ends[] = {{p0, "start", QStringLiteral(" Start")}, {p1, "stop", QStringLiteral(" Stop")}};
+        } ends[] = {{p0, "start", QLatin1Char(' ') + readingWord("Start")}, {p1, "stop", QLatin1Char(' ') + readingWord("Stop")}};
         for (const auto& end : ends) {
             const QString prefix = QLatin1String(end.prefix);
             const auto name = [&](const char* stem) { return (prefix + QLatin1String(stem)).toLatin1(); };
@@ -529,7 +529,7 @@ void YGateCursor::addOwnMeasurements()
             reference(Position(), name("Surface").constData(), QLatin1Char(' ') + surfaceMark() + end.word,
                 end.point->xUser());
         }
-        reference(TravelLength(), "length", QLatin1Char(' ') + pathMark() + QStringLiteral(" Length"),
+        reference(TravelLength(), "length", QLatin1Char(' ') + pathMark() + QLatin1Char(' ') + readingWord("Length"),
             gate->cursorWidth());
         reference(zel::datatype::Gain(), "awsA", QStringLiteral(" ^ AWS-A"), peak->a());
         reference(zel::datatype::Gain(), "awsB", QStringLiteral(" ^ AWS-B"), peak->b());

@@ -41,6 +41,7 @@ using PointLeaf = Leaf* (*)(CursorPos*);
 
 using cursormeasurements::addDifference;
 using cursormeasurements::addReference;
+using cursormeasurements::readingWord;
 
 bool isScrollingViewType(int type)
 {
@@ -282,33 +283,34 @@ void YViewCursor::addMeasurementDiff(int axis, CursorPos* mine, CursorPos* other
             Kind kind;
             PointLeaf leaf;
         };
+        const QString dist = QLatin1Char(' ') + readingWord("Dist");
         QList<Row> rows;
         switch (axis) {
         case zel::enums::Axis::X:
-            rows = { { "distSurface", QStringLiteral(" Dist ") + kSurface, Pos, POINT_LEAF(xUser) } };
+            rows = { { "distSurface", dist + QLatin1Char(' ') + kSurface, Pos, POINT_LEAF(xUser) } };
             break;
         case zel::enums::Axis::Y:
-            rows = { { "distY", QStringLiteral(" Dist Y"), Pos, POINT_LEAF(yUser) } };
+            rows = { { "distY", dist + QStringLiteral(" Y"), Pos, POINT_LEAF(yUser) } };
             break;
         case zel::enums::Axis::Z:
-            rows = { { "distDepthNonCorr", QStringLiteral(" Dist ") + kDepth, Pos, POINT_LEAF(zUser) },
-                { "distDepthCorr", QStringLiteral(" Dist ") + kTrueDepth, Pos, POINT_LEAF(trueDepthValue) } };
+            rows = { { "distDepthNonCorr", dist + QLatin1Char(' ') + kDepth, Pos, POINT_LEAF(zUser) },
+                { "distDepthCorr", dist + QLatin1Char(' ') + kTrueDepth, Pos, POINT_LEAF(trueDepthValue) } };
             break;
         case zel::enums::Axis::FocalLaw:
-            rows = { { "distFL", QStringLiteral(" Dist FL"), Index, POINT_LEAF(focalLaw) } };
+            rows = { { "distFL", dist + QStringLiteral(" FL"), Index, POINT_LEAF(focalLaw) } };
             break;
         case zel::enums::Axis::MetalPath:
-            rows = { { "distMP", QStringLiteral(" Dist ") + kPath, Path, POINT_LEAF(metalPath) } };
+            rows = { { "distMP", dist + QLatin1Char(' ') + kPath, Path, POINT_LEAF(metalPath) } };
             break;
         case zel::enums::Axis::Amplitude:
-            rows = { { "distAmp", QStringLiteral(" Dist %"), Amp, POINT_LEAF(amplitude) } };
+            rows = { { "distAmp", dist + QStringLiteral(" %"), Amp, POINT_LEAF(amplitude) } };
             break;
         case zel::enums::Axis::ScanEncoder:
         case zel::enums::Axis::Frame:
-            rows = { { "distScan", QStringLiteral(" Dist Scan"), Pos, POINT_LEAF(scanEncoderUser) } };
+            rows = { { "distScan", dist + QStringLiteral(" Scan"), Pos, POINT_LEAF(scanEncoderUser) } };
             break;
         case zel::enums::Axis::IndexEncoder:
-            rows = { { "distIndex", QStringLiteral(" Dist Index"), Pos, POINT_LEAF(indexEncoderUser) } };
+            rows = { { "distIndex", dist + QStringLiteral(" Index"), Pos, POINT_LEAF(indexEncoderUser) } };
             break;
         default:
             zel::logger::fatal(QStringLiteral("addMeasurementDiff: no distance measurement along axis %1").arg(axis));
