@@ -42,22 +42,47 @@ inline bool livesWithTheProcess(const QByteArray& name)
     return false;
 }
 
-// The names of the threads other than the calling one and those above.
+// The name of this process's thread `tid`; empty once it is gone.
+inline QByteArray threadName(const QString& tid)
+{
+    QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+    return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+}
+
+// The ids of the threads other than the calling one and those above.
 inline QStringList otherThreads()
 {
-    QStringList names;
+    QStringList tids;
     const QString self = QString::number(::gettid());
     for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (tid == self)
             continue;
-        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
-        const QByteArray name = comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+        const QByteArray name = threadName(tid);
         // A thread gone between the listing and the read is gone.
-        if (!QFile::exists(comm.fileName()) || livesWithTheProcess(name))
+        if (!QFile::exists(QStringLiteral("/proc/self/task/%1").arg(tid)) || livesWithTheProcess(name))
             continue;
-        names << QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(name), tid);
+        tids << tid;
     }
-    return names;
+    return tids;
+}
+
+// A thread left at exit, for the report: its name, id, scheduler state and
+// the kernel function it waits in, which tell a worker asleep for good from
+// one still on its way out.
+inline QString describedThread(const QString& tid)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+    // The state follows the name in parentheses, which may itself hold one.
+    const int afterName = line.lastIndexOf(')');
+    const QByteArray state = afterName > 0 ? line.mid(afterName + 2, 1) : QByteArray("?");
+    QFile wchan(QStringLiteral("/proc/self/task/%1/wchan").arg(tid));
+    const QByteArray waitsIn = wchan.open(QIODevice::ReadOnly) ? wchan.readAll().trimmed() : QByteArray();
+    QString described = QStringLiteral("%1 (%2, %3").arg(QString::fromLocal8Bit(threadName(tid)), tid,
+        QString::fromLatin1(state));
+    if (!waitsIn.isEmpty() && waitsIn != "0")
+        described += QStringLiteral(" in ") + QString::fromLatin1(waitsIn);
+    return described + QLatin1Char(')');
 }
 
 // Every thread with its name and scheduler state, for the record printed
@@ -109,7 +134,10 @@ inline void waitForOtherThreadsToEnd()
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     for (QStringList left = otherThreads(); !left.isEmpty(); left = otherThreads()) {
         if (std::chrono::steady_clock::now() > deadline) {
-            std::fprintf(stderr, "threads still running at exit: %s\n", qPrintable(left.join(QStringLiteral(", "))));
+            QStringList described;
+            for (const QString& tid : qAsConst(left))
+                described << describedThread(tid);
+            std::fprintf(stderr, "threads still running at exit: %s\n", qPrintable(described.join(QStringLiteral(", "))));
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

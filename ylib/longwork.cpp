@@ -1,5 +1,6 @@
 #include "ylib/longwork.h"
 
+#include "dorvutils/threadname.h"
 #include "ylib/messagebox.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ bool LongWork::run(const QString& label, bool cancellable, const Work& work, boo
     bool result = false;
     std::exception_ptr failure;
     std::thread worker([&] {
+        sync::thread::SetName(QStringLiteral("long work"));
         // Nothing leaves the thread: what the work throws is thrown again
         // on the calling thread.
         try {

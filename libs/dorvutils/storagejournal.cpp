@@ -4,6 +4,7 @@
 #include "dorvutils/storage.h"
 #include "dorvutils/storagejournal_p.h"
 #include "dorvutils/storedvariant.h"
+#include "dorvutils/threadname.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -183,7 +184,10 @@ void Storage::beginJournal(const QHash<QString, QVariant>& headerValues)
         fail(fileError("Could not write file: %1").arg(journal->file.errorString()));
     Journal* raw = journal.get();
     journal->sinceCheckpoint.start();
-    journal->syncer = std::thread([raw] { raw->run(); });
+    journal->syncer = std::thread([raw] {
+        sync::thread::SetName(QStringLiteral("storage sync"));
+        raw->run();
+    });
     mJournal = std::move(journal);
 }
 

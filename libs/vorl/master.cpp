@@ -2,6 +2,7 @@
 
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
+#include "dorvutils/threadname.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -473,6 +474,7 @@ void Master::logScanThreadFailure(const QString& text)
 
 void* Master::ScanThread()
 {
+    sync::thread::SetName(QStringLiteral("vorl scan"));
     const QString signature = QString::fromLatin1(ThreadSignature);
     const int priority = int(0.4 * sched_get_priority_max(SCHED_RR) + 0.5);
     sync::thread::SetRealTimeWithPriority(priority);

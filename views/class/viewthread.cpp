@@ -13,6 +13,7 @@
 #include "datasource/steps/stepcreator.h"
 #include "datasource/steps/steplist.h"
 #include "dorvutils/exception.h"
+#include "dorvutils/threadname.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
@@ -30,8 +31,6 @@
 #include <QScopeGuard>
 #include <QStringList>
 #include <QWidget>
-
-#include <pthread.h>
 
 #include <memory>
 
@@ -130,8 +129,7 @@ bool ViewThread::event(QEvent* event)
 
 void ViewThread::run()
 {
-    // Linux cuts thread names at 15 bytes.
-    pthread_setname_np(pthread_self(), objectName().left(15).toLocal8Bit().constData());
+    zel::sync::thread::SetName(objectName());
     zel::logger::logExceptions(QStringLiteral("ViewThread::run"), [this] {
         mStepList = new zel::datasource::StepList;
         if (!mAnalysis) {
