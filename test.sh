@@ -31,7 +31,12 @@ else
     scripts/check-headers.sh "build/$preset"
 fi
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_odr_violation=0}"
+# The sanitizer's own record of dynamic TLS blocks, kept by its
+# __tls_get_addr interceptor, now and then holds a bogus range at exit that
+# its leak check's tracer then faults on, in every retry ("Tracer caught
+# signal 11" after the test passed). Without the record those blocks are no
+# roots of their own, so the check can only report more, never less.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_odr_violation=0:intercept_tls_get_addr=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ECHOPLAN_ROOT/.ci/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
