@@ -37,10 +37,12 @@ fresh() {
     printf 'T = {"A planted text": "Un texte planté"}\nBY_CONTEXT = {}\n' > "$tmp/tree/resources/translations/words/fr.py"
 }
 
-# expect pass|fail <what>
+# expect pass|fail <what> [check command]: the catalogue check by default
 expect() {
     local want="$1" what="$2" got
-    if (cd "$tmp/tree" && python3 "$script" --check >"$tmp/out" 2>&1); then got=pass; else got=fail; fi
+    shift 2
+    [ "$#" -gt 0 ] || set -- "$script" --check
+    if (cd "$tmp/tree" && python3 "$@" >"$tmp/out" 2>&1); then got=pass; else got=fail; fi
     [ -n "${VERBOSE:-}" ] && cat "$tmp/out"
     if [ "$got" = "$want" ]; then
         echo "ok: $what ($want)"
@@ -65,24 +67,13 @@ sed -i 's|<translation>Un texte planté</translation>|<translation type="unfinis
     "$tmp/tree/resources/translations/echoplan_fr.ts"
 expect fail "a translation left unfinished"
 
-# expect_fill pass|fail <what>
-expect_fill() {
-    local want="$1" what="$2" got
-    if (cd "$tmp/tree" && python3 "$fill" --check fr >"$tmp/out" 2>&1); then got=pass; else got=fail; fi
-    if [ "$got" = "$want" ]; then
-        echo "ok: $what ($want)"
-    else
-        echo "FAIL: $what: expected $want"; cat "$tmp/out"; failures=$((failures + 1))
-    fi
-}
-
 fresh
-expect_fill pass "catalogue as its words table says"
+expect pass "catalogue as its words table says" "$fill" --check fr
 
 fresh
 sed -i 's|<translation>Un texte planté</translation>|<translation>Un texte retouché</translation>|' \
     "$tmp/tree/resources/translations/echoplan_fr.ts"
-expect_fill fail "a translation edited in the catalogue alone"
+expect fail "a translation edited in the catalogue alone" "$fill" --check fr
 
 for table in "$root"/resources/translations/words/*.py; do
     code="$(basename "$table" .py)"
