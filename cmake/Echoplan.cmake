@@ -216,8 +216,10 @@ endfunction()
 # Fails the configure when a source under the library's folder is in none of
 # its SOURCES: a file that the folder's globs do not reach (a sub-folder the
 # list forgets, a folder inside a sub-folder that is globbed flat) would be
-# neither built nor checked. Tests, fuzz targets, folders with a build file of
-# their own and programs (a generator's main) belong to other targets.
+# neither built nor checked. Tests, fuzz targets and folders with a build file
+# of their own belong to other targets; a program's main (a generator) is
+# known by the program that compiles it, checked once every build file has
+# been read, not by a line "int main(" (a library source may hold one).
 function(echoplan_check_sources_built name)
   string(REGEX MATCH "(^|/)(tests|fuzz)(/|$)" in_tests "${CMAKE_CURRENT_SOURCE_DIR}")
   if(in_tests)
@@ -244,17 +246,61 @@ function(echoplan_check_sources_built name)
       endif()
       get_filename_component(d "${d}" DIRECTORY)
     endwhile()
-    file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/${s}" mains REGEX "^int main\\(")
-    if(NOT own AND NOT mains)
-      list(APPEND missing "${s}")
+    if(NOT own)
+      set_property(GLOBAL APPEND PROPERTY ECHOPLAN_UNLISTED_SOURCES
+        "${name}|${CMAKE_CURRENT_SOURCE_DIR}|${CMAKE_CURRENT_SOURCE_DIR}/${s}")
     endif()
   endforeach()
-  if(missing)
-    string(REPLACE ";" ", " missing "${missing}")
-    message(FATAL_ERROR "${name}: no target compiles ${missing} in ${CMAKE_CURRENT_SOURCE_DIR}: "
-      "the globs of its CMakeLists.txt do not reach them")
+endfunction()
+
+# The targets of a directory and of every directory below it.
+function(echoplan_targets_below dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(d IN LISTS subdirs)
+    echoplan_targets_below("${d}" below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Run once the whole tree is read: a source that some library left out fails
+# unless a program compiles it.
+function(echoplan_check_unlisted_sources)
+  get_property(unlisted GLOBAL PROPERTY ECHOPLAN_UNLISTED_SOURCES)
+  if(NOT unlisted)
+    return()
+  endif()
+  echoplan_targets_below("${CMAKE_SOURCE_DIR}" targets)
+  set(compiled)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
+    get_target_property(dir ${t} SOURCE_DIR)
+    get_target_property(srcs ${t} SOURCES)
+    foreach(s IN LISTS srcs)
+      get_filename_component(s "${s}" ABSOLUTE BASE_DIR "${dir}")
+      list(APPEND compiled "${s}")
+    endforeach()
+  endforeach()
+  set(faults)
+  foreach(entry IN LISTS unlisted)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 name)
+    list(GET parts 1 folder)
+    list(GET parts 2 path)
+    if(NOT path IN_LIST compiled)
+      list(APPEND faults "${name}: no target compiles ${path} in ${folder}: the globs of its CMakeLists.txt do not reach it")
+    endif()
+  endforeach()
+  if(faults)
+    string(REPLACE ";" "\n" faults "${faults}")
+    message(FATAL_ERROR "${faults}")
   endif()
 endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL echoplan_check_unlisted_sources)
 
 # echoplan_library(<name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...] [PCH <layer>])
 # One folder, one shared library. Shared, not static: classes that register

@@ -21,18 +21,16 @@ build="${1:-build/dev}"
 db="$build/compile_commands.json"
 [ -f "$db" ] || { echo "check-headers: no $db: configure the build first" >&2; exit 1; }
 
-# The library headers of a list: tests, fuzz targets and the tool folders
-# (which a build may not configure, as CI's leaves out the benchmarks) are
-# left out.
+# The library headers of a list: those of the one list of library sources
+# that every check reads (scripts/sources.py: .h and .hpp, tests, fuzz
+# targets, tool folders and build trees left out).
 library_headers() {
-    local tools
-    tools="$(cmake_list CMakeLists.txt ECHOPLAN_TOOL_FOLDERS | paste -sd'|' -)"
-    grep -Ev "(^|/)(tests|fuzz)/" | { if [ -n "$tools" ]; then grep -Ev "^($tools)/"; else cat; fi; }
+    grep -Fxf <(python3 "$root/scripts/sources.py" --headers) || true
 }
 
 if [ "${1:-}" = --all ]; then
     source "$root/scripts/common.sh"
-    mapfile -t headers < <(git ls-files -- '*.h' | library_headers)
+    mapfile -t headers < <(python3 "$root/scripts/sources.py" --headers)
 elif [ $# -gt 0 ]; then
     headers=("$@")
 else
@@ -42,8 +40,8 @@ else
         echo "check-headers: no merge-base with main and no recorded base: nothing checked"
         exit 0
     fi
-    mapfile -t headers < <({ git diff --name-only --diff-filter=d "$base" -- '*.h'
-                             git ls-files --others --exclude-standard -- '*.h'; } | sort -u | library_headers)
+    mapfile -t headers < <({ git diff --name-only --diff-filter=d "$base" -- '*.h' '*.hpp'
+                             git ls-files --others --exclude-standard -- '*.h' '*.hpp'; } | sort -u | library_headers)
 fi
 if [ ${#headers[@]} -eq 0 ]; then
     echo "check-headers: no header changed"

@@ -26,12 +26,6 @@ for f in $folders; do
     [ -n "$layers" ] && inner_order+="${inner_order:+$'\n'}$f:$layers"
 done
 
-# Build trees are left out: the presets' build/ at the top and any folder a
-# build was configured in (it holds a CMakeCache.txt). A source folder whose
-# name merely starts with "build" (config/buildinfo, views/builders) is read.
-not_build=(\( -name .git -o -path ./build -o \( -type d -exec test -e '{}/CMakeCache.txt' \; \) \) -prune -o)
-sources_named=(\( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.c' \))
-
 is_test_dir() { case "/$1/" in */tests/*|*/fuzz/*) return 0;; esac; return 1; }
 
 # Every folder with sources is in a list: a library folder not listed would
@@ -55,29 +49,17 @@ while IFS= read -r d; do
     case ",$layers," in *",$sub,"*) ;; *)
         unlisted+=("$d: a sub-folder of $owner in none of its layers ($layers, $owner/CMakeLists.txt)");;
     esac
-done < <(find . "${not_build[@]}" "${sources_named[@]}" -type f -print |
-         sed 's|/[^/]*$||' | sort -u)
+done < <(python3 "$root/scripts/sources.py" --folders)
 if [ ${#unlisted[@]} -gt 0 ]; then
     printf 'check-layers: %s\n' "${unlisted[@]}" >&2
     exit 1
 fi
 
-sources=()
-for f in $folders; do
-    [ -d "$f" ] || continue
-    while IFS= read -r -d '' s; do sources+=("$s"); done < <(
-        find "$f" \( -name tests -o -name fuzz \) -prune -o "${not_build[@]}" \
-            "${sources_named[@]}" -type f -print0)
-done
-
-# A program's main source (a build-time generator) is a tool, not a library.
-declare -A tool=()
-while IFS= read -r s; do tool[$s]=1; done < <(grep -l '^int main(' "${sources[@]}" || true)
-kept=()
-for s in "${sources[@]}"; do
-    [ -n "${tool[$s]:-}" ] || kept+=("$s")
-done
-sources=("${kept[@]}")
+# The library sources are the one list every check reads (scripts/sources.py):
+# a program's main is left out because a build file names it as a program,
+# not because of what its lines say.
+mapfile -t sources < <(python3 "$root/scripts/sources.py")
+[ ${#sources[@]} -gt 0 ] || { echo "check-layers: no library sources (scripts/sources.py)" >&2; exit 2; }
 
 # A pair tolerated for a while (lower>higher, space-separated) must still
 # have an include going that way, so that the list cannot outlive its

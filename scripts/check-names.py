@@ -33,6 +33,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sources import cmake_list, library_sources  # noqa: E402  the one list of sources
+
 ROOT = os.getcwd()
 
 # The expressions that hold a code, by the last name in them and the folder
@@ -74,26 +77,6 @@ BASES = {"Param", "Leaf", "ParamList"}
 # A function of these names makes a parameter under a new name; it looks
 # none up.
 CREATES = re.compile(r"(?:add|create|make|new|insert|append|replace)(?:[A-Z_]|$)")
-
-
-def cmake_list(path, name):
-    try:
-        text = open(path, encoding="utf-8").read()
-    except OSError:
-        return []
-    m = re.search(r"set\(\s*" + name + r"\b([^)]*)\)", text)
-    if not m:
-        return []
-    body = re.sub(r"#[^\n]*", "", m.group(1))
-    return body.split()
-
-
-def sources(folder):
-    for top, dirs, files in os.walk(folder):
-        dirs[:] = sorted(d for d in dirs if d not in ("tests", "fuzz") and not d.startswith("build"))
-        for f in sorted(files):
-            if f.endswith((".h", ".cpp")):
-                yield os.path.join(top, f)
 
 
 TOKENS = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|'(?:\\.|[^'\\\n])*'", re.S)
@@ -142,10 +125,8 @@ def main():
     upper = folders[folders.index("config") + 1:]
 
     texts = {}
-    for f in folders:
-        if os.path.isdir(f):
-            for s in sources(f):
-                texts[s] = strip_comments(open(s, encoding="utf-8", errors="replace").read())
+    for s in library_sources():
+        texts[s] = strip_comments(open(s, encoding="utf-8", errors="replace").read())
 
     # The parameter classes: the bases and every class deriving from one.
     derives = re.compile(r"\bclass\s+(?:\w+\s+)?(\w+)(?:\s*::\s*(\w+))?\s*(?:final\s*)?:\s*([^{;]*)\{")

@@ -31,6 +31,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sources import library_sources  # noqa: E402  the one list of sources
+
 ROOT = os.getcwd()
 ALLOW = os.environ.get("CHECK_READINGS_ALLOW", os.path.join(ROOT, "scripts", "check-readings.allow"))
 
@@ -49,18 +52,6 @@ RULES = [
     ("a truncated value scaled to percent",
      lambda code: re.search(r"trunc\w*\s*\([^;]*\)\s*\*\s*200(?:\.0)?\s*/\s*32752", code)),
 ]
-
-
-def library_sources():
-    skip = {"build", ".git", "bench", "scripts", "resources"}
-    for top in sorted(os.listdir(ROOT)):
-        if top in skip or top.startswith((".", "build")) or not os.path.isdir(os.path.join(ROOT, top)):
-            continue
-        for folder, dirs, files in os.walk(os.path.join(ROOT, top)):
-            dirs[:] = sorted(d for d in dirs if d not in ("tests", "fuzz") and not d.startswith("build"))
-            for name in sorted(files):
-                if name.endswith((".cpp", ".h")):
-                    yield os.path.relpath(os.path.join(folder, name), ROOT)
 
 
 def read_allow():

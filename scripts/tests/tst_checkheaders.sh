@@ -19,7 +19,8 @@ git_() { git -C "$tmp/tree" -c user.name=t -c user.email=t@t -c init.defaultBran
 make_tree() {
     rm -rf "$tmp/tree"
     mkdir -p "$tmp/tree/scripts" "$tmp/tree/low/sub" "$tmp/tree/build" "$tmp/tree/upper/part"
-    cp "$script" "$here/../common.sh" "$tmp/tree/scripts/"
+    cp "$script" "$here/../common.sh" "$here/../sources.py" "$tmp/tree/scripts/"
+    printf 'set(ECHOPLAN_FOLDERS\n  low\n  upper\n)\n' > "$tmp/tree/CMakeLists.txt"
     printf '#pragma once\ninline std::string legacy() { return {}; }\n' > "$tmp/tree/low/legacy.h"
     printf '#include "low/legacy.h"\n' > "$tmp/tree/low/unit.cpp"
     # upper/ is a folder of sub-folders: its only unit is in upper/part/.
@@ -59,6 +60,12 @@ expect pass "new self-contained header in a folder without a unit"
 printf '#pragma once\ninline std::string name() { return "a"; }\n' > "$tmp/tree/low/sub/bad.h"
 expect fail "new header that forgets <string>"
 rm "$tmp/tree/low/sub/bad.h"
+printf '#pragma once\ninline std::string name() { return "a"; }\n' > "$tmp/tree/low/sub/bad.hpp"
+expect fail "new .hpp header that forgets <string>"
+rm "$tmp/tree/low/sub/bad.hpp"
+mkdir -p "$tmp/tree/low/builders" && printf '#pragma once\ninline std::string name() { return "a"; }\n' > "$tmp/tree/low/builders/bad.h"
+expect fail "new header in a folder named build... that forgets <string>"
+rm -r "$tmp/tree/low/builders"
 git_ add -A && git_ commit -m good
 printf '#pragma once\n#include <vector>\ninline std::vector<int> values() { return {}; }\n' >> "$tmp/tree/low/legacy.h"
 expect fail "changed old header still missing <string>"

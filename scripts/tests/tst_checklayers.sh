@@ -18,7 +18,7 @@ make_tree() {
     mkdir -p "$tmp/tree/scripts" "$tmp/tree/low/sub" "$tmp/tree/high/class" "$tmp/tree/libs/util"
     mkdir -p "$tmp/tree/config/geometry" "$tmp/tree/config/curves" "$tmp/tree/config/scans" \
         "$tmp/tree/views/process" "$tmp/tree/views/class"
-    cp "$script" "$here/../common.sh" "$tmp/tree/scripts/"
+    cp "$script" "$here/../common.sh" "$here/../sources.py" "$tmp/tree/scripts/"
     printf 'set(ECHOPLAN_FOLDERS\n  libs/util\n  low\n  high\n  config\n  views\n)\nset(ECHOPLAN_TOOL_FOLDERS bench)\n' > "$tmp/tree/CMakeLists.txt"
     printf 'set(CONFIG_LAYERS geometry curves # the sizing curves\n  scans . csv)\n' > "$tmp/tree/config/CMakeLists.txt"
     printf 'set(VIEWS_LAYERS draw process class)\n' > "$tmp/tree/views/CMakeLists.txt"
@@ -40,6 +40,10 @@ expect() {  # expect <pass|fail> <what> <include line> [file that gets it] [empt
     [ -n "${4:-}" ] && mkdir -p "$(dirname "$tmp/tree/$4")"
     [ -n "${5:-}" ] && mkdir -p "$(dirname "$tmp/tree/$5")" && touch "$tmp/tree/$5"
     [ -n "$3" ] && echo "$3" >> "$tmp/tree/${4:-low/sub/file.h}"
+    # A build file planted beside, "path" and text.
+    if [ -n "${plant_file:-}" ]; then
+        mkdir -p "$(dirname "$tmp/tree/$plant_file")" && printf '%s\n' "$plant_text" > "$tmp/tree/$plant_file"
+    fi
     if (cd "$tmp/tree" && CHECK_LAYERS_TOLERATED="$tolerated" bash scripts/check-layers.sh >"$tmp/out" 2>&1); then
         got=pass
     else
@@ -83,7 +87,15 @@ expect fail "a library folder in no list" '#pragma once' libs/other/other.h
 expect fail "a top folder in no list" '#pragma once' stray/stray.h
 expect pass "a tool folder includes anything" '#include "views/class/view.h"' bench/bench_view.cpp
 expect pass "tests include anything" '#include "views/class/view.h"' config/tests/tst_file.cpp
+# A program is one a build file names; a line "int main(" makes none.
+plant_file=low/CMakeLists.txt plant_text='add_executable(gen EXCLUDE_FROM_ALL gen/gen.cpp)'
 expect pass "a generator includes anything" $'int main() { return 0; }\n#include "high/class/view.h"' low/gen/gen.cpp
+plant_file=low/CMakeLists.txt plant_text='add_executable(gen ${PROJECT_SOURCE_DIR}/low/gen/gen.cpp)'
+expect pass "a generator named from the top includes anything" $'int main() { return 0; }\n#include "high/class/view.h"' low/gen/gen.cpp
+plant_file=low/tests/CMakeLists.txt plant_text='add_executable(tst ${PROJECT_SOURCE_DIR}/low/sub/lib.cpp)'
+expect fail "a library source a test program also compiles is read" '#include "high/class/view.h"' low/sub/lib.cpp
+plant_file="" plant_text=""
+expect fail "a library source with a line int main( is read" $'int main() { return 0; }\n#include "high/class/view.h"' low/sub/lib.cpp
 
 # Only build trees are left out; every library header spelling is read, at
 # any depth.
@@ -94,6 +106,7 @@ expect pass "the presets' build tree is left out" '#include "views/class/view.h"
 expect pass "a configured build tree is left out" '#include "views/class/view.h"' \
     out/views/draw/gen.h out/CMakeCache.txt
 expect fail "a .hpp header includes upward" '#include "views/class/view.h"' views/draw/stage.hpp
+expect fail "a .c source includes upward" '#include "views/class/view.h"' views/draw/stage.c
 expect fail "a folder inside a config sub-folder includes upward" '#include "config/curves/dac.h"' \
     config/geometry/extra/probe2.h
 

@@ -74,7 +74,7 @@ EOF
     printf 'void Model::show(int mode)\n{\n    mShown = mode;\n}\n' > "$tmp/tree/model3d/model.cpp"
     # A test reaches what it likes by name.
     printf 'TEST(View, reads) { (*scan)["iftGateStart"]; }\n' > "$tmp/tree/views/tests/tst_view.cpp"
-    cp "$script" "$tmp/tree/scripts/"
+    cp "$script" "$here/../sources.py" "$tmp/tree/scripts/"
     : > "$tmp/tree/scripts/check-names.allow"
 }
 
@@ -82,6 +82,7 @@ failures=0
 expect() {  # expect <pass|fail> <what> <line> [file that gets it] [allow-list line]
     make_tree
     local file="${4:-views/class/view.cpp}"
+    mkdir -p "$(dirname "$tmp/tree/$file")"
     [ -n "$3" ] && printf 'void planted(Scan* s, int extractorType, int mode)\n{\n    %s\n}\n' "$3" >> "$tmp/tree/$file"
     [ -n "${5:-}" ] && echo "$5" >> "$tmp/tree/scripts/check-names.allow"
     if (cd "$tmp/tree" && python3 scripts/check-names.py >"$tmp/out" 2>&1); then got=pass; else got=fail; fi
@@ -140,6 +141,11 @@ expect pass "a code shifted" 'bits = extractorType << 2;'
 expect fail "a severity given as a number" 'throw zel::Exception(QStringLiteral("bad"), 4);'
 expect fail "a severity given as a number below config" 'throw Exception(QStringLiteral("bad"), 3);' config/scans/scan.cpp
 expect pass "a severity given by its enum" 'throw zel::Exception(QStringLiteral("bad"), zel::Exception::SeverityMissing);'
+
+# The one list of library sources: only build trees are left out.
+expect fail "a look-up in a .hpp header" '(*s)["index"];' views/class/view.hpp
+expect fail "a look-up in a folder named build..." '(*s)["index"];' views/builders/maker.cpp
+expect pass "a look-up in the presets' build tree" '(*s)["index"];' build/dev/views/gen.cpp
 
 expect fail "a guarded call labelled with another function" \
     $'}\nvoid View::write()\n{\n    zel::logger::logExceptions(QStringLiteral("View::read"), [] {});'

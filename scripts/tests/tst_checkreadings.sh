@@ -20,6 +20,8 @@ expect() {
     mkdir -p "$tmp/tree/$(dirname "$file")" "$tmp/tree/scripts"
     printf 'void f()\n{\n    %s\n}\n' "$line" > "$tmp/tree/$file"
     printf '%s\n' "$allow" > "$tmp/tree/scripts/check-readings.allow"
+    # The library folders, as the tree's one list of sources reads them.
+    printf 'set(ECHOPLAN_FOLDERS\n  views\n  config\n)\n' > "$tmp/tree/CMakeLists.txt"
     local got
     if (cd "$tmp/tree" && python3 "$script" >"$tmp/out" 2>&1); then got=pass; else got=fail; fi
     if [ "$got" = "$want" ]; then
@@ -47,6 +49,9 @@ expect pass "a level from the quotient" 'const double r = referencelevel::percen
 expect pass "a beam of a position" 'const quint32 beam = buckets == 0 ? 0 : p / buckets;'
 expect pass "a comment that tells the old way" '// not range / bucketsPerBeam: the count is rounded up'
 expect pass "a test that plants it" 'double depth = double(i) / double(buckets) * range;' views/tests/tst_reading.cpp
+expect fail "a .hpp header" 'double depth = double(i) / double(buckets) * range;' views/draw/reading.hpp
+expect fail "a folder named build..." 'double depth = double(i) / double(buckets) * range;' views/builders/reading.cpp
+expect pass "the presets' build tree" 'double depth = double(i) / double(buckets) * range;' build/dev/views/reading.cpp
 
 expect pass "an allowed line" 'return SampleAxis(startPath, n > 0 ? rangePath / sampleQty : 0.0);' \
     config/scans/sampleaxis.cpp 'config/scans/sampleaxis.cpp:rangePath / sampleQty  the one fallback'
