@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int severity = 4;
+constexpr zel::Exception::Severity severity = zel::Exception::SeverityMissing;
 
 [[noreturn]] void fail(const QString& message)
 {

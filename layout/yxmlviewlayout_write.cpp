@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int severity = 4;
+constexpr zel::Exception::Severity severity = zel::Exception::SeverityMissing;
 
-[[noreturn]] void fail(const QString& message, int level = severity)
+[[noreturn]] void fail(const QString& message, zel::Exception::Severity level = severity)
 {
     throw zel::Exception(message, level);
 }
@@ -224,7 +224,7 @@ void YXmlViewLayout::writeNode(QDomElement& parent, const YLayoutDoc& doc, const
                     configId = i;
             }
             if (configId == -1)
-                fail(QStringLiteral("Cannot find the configid used by the view in the list of configs."), 5);
+                fail(QStringLiteral("Cannot find the configid used by the view in the list of configs."), zel::Exception::SeverityFatal);
         }
         element.setAttribute(QStringLiteral("configid"), configId);
     }

@@ -68,10 +68,6 @@ PARAMSYS_LOOKUPS = {"findChild", "nearest", "nearestOrThrow", "cachedChildOrNull
 # shift, an arrow and a template bracket are none).
 COMPARE = r"(?:[!=]=|<=|>=|(?<![<\-])<(?![<=])|(?<![>\-])>(?![>=]))"
 
-# A severity given to zel::Exception as a bare number: the last of its two
-# arguments.
-SEVERITIES = "zel::Exception::Severity (SeverityLookup ... SeverityFatal)"
-
 BASES = {"Param", "Leaf", "ParamList"}
 
 # A function of these names makes a parameter under a new name; it looks
@@ -424,22 +420,6 @@ def main():
                 faults.append(f"{s}:{line_of(text, start + case.start())}: a switch on {name} "
                               f"takes a bare number: use {enum_of[name]}")
 
-    # Every library source names an exception's severity through its enum.
-    for s, text in texts.items():
-        for m in re.finditer(r"(?<![\w~])Exception\s*\(", text):
-            if re.search(r"\bclass\s+(?:\w+\s+)?$", text[max(0, m.start() - 40):m.start()]):
-                continue
-            depth, i, commas = 1, m.end(), []
-            while i < len(text) and depth:
-                c = text[i]
-                depth += {"(": 1, "[": 1, "{": 1, ")": -1, "]": -1, "}": -1}.get(c, 0)
-                if depth == 1 and c == ",":
-                    commas.append(i)
-                i += 1
-            if len(commas) == 1 and re.fullmatch(r"\s*-?\d+\s*", text[commas[0] + 1:i - 1]):
-                faults.append(f"{s}:{line_of(text, m.start())}: an exception's severity given as the "
-                              f"number {text[commas[0] + 1:i - 1].strip()}: use {SEVERITIES}")
-
     # Every guarded call names the function it runs in.
     guarded = 0
     for s, text in texts.items():
@@ -458,8 +438,8 @@ def main():
               "enums, and label a call with its own function", file=sys.stderr)
         return 1
     print(f"check-names: {sum(1 for s in texts if any(s.startswith(f + '/') for f in upper))} sources "
-          f"above config reach parameters by accessor and codes by enum, {len(texts)} library "
-          f"sources give severities by enum and {guarded} guarded calls name the function they run in")
+          f"above config reach parameters by accessor and codes by enum, and {guarded} guarded calls "
+          f"in {len(texts)} library sources name the function they run in")
     return 0
 
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int severity = 4;
+constexpr zel::Exception::Severity severity = zel::Exception::SeverityMissing;
 const QString setupGroup = QStringLiteral("1");
 
 const char* const keyNames[YXmlAppSetup::KeyCount] = {

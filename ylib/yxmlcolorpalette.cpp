@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int severity = 4;
+constexpr zel::Exception::Severity severity = zel::Exception::SeverityMissing;
 
 QString tr(const char* text)
 {

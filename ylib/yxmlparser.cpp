@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int severity = 4;
+constexpr zel::Exception::Severity severity = zel::Exception::SeverityMissing;
 
 [[noreturn]] void throwParseError(int line, int column, const QString& message)
 {

@@ -1108,7 +1108,7 @@ public:
     void notifyDependencyAffected(const Param* dependency) override
     {
         if (++calls == 1)
-            throw Exception(QStringLiteral("refused once"), 3);
+            throw Exception(QStringLiteral("refused once"), zel::Exception::SeverityError);
         Param::notifyDependencyAffected(dependency);
     }
     int calls = 0;

@@ -146,7 +146,7 @@ TEST_F(OpenFilesTest, FailuresAfterTheLoadLeaveNoHalfOpenFile)
     };
     const Case cases[] = {
         {"a later step throws",
-         [](const QString&) { throw zel::Exception(QStringLiteral("sheets broke"), 3); },
+         [](const QString&) { throw zel::Exception(QStringLiteral("sheets broke"), zel::Exception::SeverityError); },
          QStringLiteral("Error loading file: sheets broke")},
         // A data file whose switch to Play is refused at its commit.
         {"play is refused",

@@ -51,7 +51,7 @@ public:
     void applyTransformation() override
     {
         if (throwInRepaint)
-            throw Exception(QStringLiteral("repaint broke"), 3);
+            throw Exception(QStringLiteral("repaint broke"), zel::Exception::SeverityError);
         Box3d::applyTransformation();
     }
     // The handler as Qt calls it, past the gesture filter of the application.

@@ -231,7 +231,7 @@ TEST_F(Render, AFailingPaintLogsOnceAndKeepsTheScene)
             SceneTestBox::paint();
             if (isPartRefreshRequested()) {
                 ++attempts;
-                throw Exception(QStringLiteral("part broke"), 3);
+                throw Exception(QStringLiteral("part broke"), zel::Exception::SeverityError);
             }
         }
         int attempts = 0;

@@ -34,7 +34,7 @@ public:
     {
         ++rebuilds;
         if (failWith == 1)
-            throw Exception(QStringLiteral("broken part"), 3);
+            throw Exception(QStringLiteral("broken part"), zel::Exception::SeverityError);
         if (failWith == 2)
             throw std::runtime_error("out of memory");
         return true;
@@ -42,7 +42,7 @@ public:
     bool lightRefresh() override
     {
         if (failWith == 1)
-            throw Exception(QStringLiteral("broken weld"), 3);
+            throw Exception(QStringLiteral("broken weld"), zel::Exception::SeverityError);
         if (failWith == 2)
             throw std::runtime_error("bad alloc");
         return true;

@@ -26,12 +26,9 @@ public:
 
     static const QString NOT_SPECIFIED;
 
+    // The severity by its name only: a number (a literal, a constant, a
+    // braced list) does not convert, so the compiler refuses it.
     Exception(const QString& message, Severity severity);
-    // Callers often pass the level as a plain number.
-    Exception(const QString& message, int severity)
-        : Exception(message, static_cast<Severity>(severity))
-    {
-    }
     Exception(const Exception&) = default;
     Exception& operator=(const Exception&) = default;
     ~Exception() override;

@@ -61,7 +61,7 @@ public:
     int checkValue(QString& reason) const override
     {
         if (throwOnCheck)
-            throw zel::Exception(QStringLiteral("check exploded"), 3);
+            throw zel::Exception(QStringLiteral("check exploded"), zel::Exception::SeverityError);
         if (mValue < minimum) {
             if (!reason.isNull())
                 reason += QStringLiteral("%1 below minimum").arg(objectName());

@@ -277,7 +277,7 @@ TEST_F(TransactionTest, ExceptionLeavingNestedScopesStillCommitsTheValidChanges)
         Transaction l2;
         Transaction l3;
         b->setValue(12);
-        throw zel::Exception(QStringLiteral("loader failed"), 3);
+        throw zel::Exception(QStringLiteral("loader failed"), zel::Exception::SeverityError);
     } catch (const zel::Exception&) {
         // The throw is the point of the test.
     }

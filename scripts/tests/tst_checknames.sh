@@ -2,8 +2,8 @@
 # Plants, in a small tree of a parameter library, config and two folders
 # above it, a look-up of a parameter by its quoted name through each kind of
 # helper, by a name built from a literal or held in a variable or table, and
-# a code compared with, ordered against or switched on a bare number, and an
-# exception's severity given as a number, and a guarded call labelled with
+# a code compared with, ordered against or switched on a bare number, and a
+# guarded call labelled with
 # another function than the one it runs in, and checks that
 # scripts/check-names.py refuses each; the clean tree, the same look-ups
 # below config, a name that no parameter has, a name from elsewhere, a new
@@ -137,10 +137,6 @@ expect fail "a code at most a bare number" 'if (mode <= 6) return;' model3d/mode
 expect fail "a bare number below a code" 'if (0 < extractorType) return;'
 expect pass "a code bounded by its enum" 'if (extractorType > zel::datasource::BeamExtractorType) return;'
 expect pass "a code shifted" 'bits = extractorType << 2;'
-
-expect fail "a severity given as a number" 'throw zel::Exception(QStringLiteral("bad"), 4);'
-expect fail "a severity given as a number below config" 'throw Exception(QStringLiteral("bad"), 3);' config/scans/scan.cpp
-expect pass "a severity given by its enum" 'throw zel::Exception(QStringLiteral("bad"), zel::Exception::SeverityMissing);'
 
 # The one list of library sources: only build trees are left out.
 expect fail "a look-up in a .hpp header" '(*s)["index"];' views/class/view.hpp

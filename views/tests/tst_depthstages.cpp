@@ -26,7 +26,7 @@ bool fakeReader(const ViewScanData&, ExitCoordinate, DepthScan& scan, std::vecto
 {
     ++sFake.reads;
     if (sFake.throws)
-        throw zel::Exception(QStringLiteral("exit points out of date"), 2);
+        throw zel::Exception(QStringLiteral("exit points out of date"), zel::Exception::SeverityMinor);
     scan = sFake.scan;
     coordinates = sFake.coordinates;
     return sFake.found;

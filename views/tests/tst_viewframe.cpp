@@ -417,7 +417,7 @@ TEST_F(ViewFrameTest, AViewThatCannotBeBuiltLeavesAFrameWithANumberOnly)
     config::File* file = dataFile(QStringLiteral("fails"), 2);
     YViewCreators::Registration failing(
         QStringLiteral("YAScan"), [](const QString&, const QString&, const QString&) -> YView* {
-            throw zel::Exception(QStringLiteral("no such view today"), 5);
+            throw zel::Exception(QStringLiteral("no such view today"), zel::Exception::SeverityFatal);
         });
     const std::string log = stderrOf([&] { load(record(file, 1)); });
     EXPECT_NE(log.find("no such view today"), std::string::npos);

@@ -772,7 +772,7 @@ public:
     void cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings&) override
     {
         if (throwing)
-            throw zel::Exception(QStringLiteral("settings failed"), 3);
+            throw zel::Exception(QStringLiteral("settings failed"), zel::Exception::SeverityError);
     }
     std::atomic<bool> throwing { false };
 };

@@ -1089,7 +1089,7 @@ TEST_F(YViewCore, AFailedRangeIsZeroToOneWhateverItThrowsAndIsLoggedOnce)
     RangeView view(file->objectName(), scanOf(file));
     struct Case { const char* what; std::function<void()> process; };
     const Case cases[] = {
-        {"a zel::Exception", [] { throw zel::Exception(QStringLiteral("first failure"), 3); }},
+        {"a zel::Exception", [] { throw zel::Exception(QStringLiteral("first failure"), zel::Exception::SeverityError); }},
         {"a std::exception", [] { throw std::runtime_error("second failure"); }},
         {"anything else", [] { throw 42; }},
     };

@@ -117,7 +117,7 @@ TEST(LongWork, ShortWorkShowsNothingAndAFailureReachesTheCaller)
     EXPECT_FALSE(sawDialog);
     try {
         LongWork::run(QStringLiteral("Failing"), false,
-            [](const LongWork::Progress&) -> bool { throw zel::Exception(QStringLiteral("disk gone"), 4); });
+            [](const LongWork::Progress&) -> bool { throw zel::Exception(QStringLiteral("disk gone"), zel::Exception::SeverityMissing); });
         ADD_FAILURE() << "no exception";
     } catch (const zel::Exception& e) {
         EXPECT_EQ(e.message(), QStringLiteral("disk gone"));

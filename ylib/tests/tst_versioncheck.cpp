@@ -29,7 +29,7 @@ TEST(VersionException, CarriesTheMismatchMessage)
         EXPECT_EQ(int(e.severity()), 4);
     }
     // Placeholders inside the subject are not replaced again.
-    const zel::VersionException odd(QStringLiteral("a%2b"), 1, 2);
+    const zel::VersionException odd(QStringLiteral("a%2b"), 1, zel::Exception::SeverityMinor);
     EXPECT_EQ(odd.message(), QStringLiteral("Version mismatch for a%2b (loading: v1, current: v2)"));
     EXPECT_EQ(int(odd.severity()), 3);
 }
@@ -44,7 +44,7 @@ TEST(VersionException, SeverityAndFileName)
     const zel::VersionException copy = given;
     EXPECT_EQ(copy.fileName(), QStringLiteral("/data/a.utdata"));
 
-    const zel::VersionException fatal(QStringLiteral("x"), 2, 1, 5);
+    const zel::VersionException fatal(QStringLiteral("x"), 2, 1, zel::Exception::SeverityFatal);
     EXPECT_EQ(fatal.message(),
         QStringLiteral("Version mismatch for x (loading: v2, current: v1)\nBacktrace:\n")
             + zel::getBackTrace(10).join(QLatin1Char('\n')));

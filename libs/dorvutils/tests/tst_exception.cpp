@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -29,19 +31,26 @@ TEST(Exception, KeepsMessageAndSeverityBelowFive)
     EXPECT_EQ(e.message(), QStringLiteral("Disk \u00b5 full"));
     EXPECT_EQ(QByteArray(e.what()), QStringLiteral("Disk \u00b5 full").toLocal8Bit());
     EXPECT_EQ(e.severity(), zel::Exception::SeverityMissing);
-    EXPECT_EQ(zel::Exception(QStringLiteral("x"), 4).severity(), 4);
+    EXPECT_EQ(zel::Exception(QStringLiteral("x"), zel::Exception::SeverityMissing).severity(), 4);
 }
+
+// A severity is given by its name: a number, held in a constant or braced,
+// does not compile, so no check of the sources has to count commas.
+static_assert(std::is_constructible_v<zel::Exception, QString, zel::Exception::Severity>);
+static_assert(!std::is_constructible_v<zel::Exception, QString, int>);
+static_assert(!std::is_constructible_v<zel::Exception, QString, const int&>);
+static_assert(!std::is_convertible_v<int, zel::Exception::Severity>);
 
 TEST(Exception, SeverityFiveAppendsBacktrace)
 {
-    const zel::Exception e(QStringLiteral("x"), 5);
+    const zel::Exception e(QStringLiteral("x"), zel::Exception::SeverityFatal);
     EXPECT_EQ(e.message(), QStringLiteral("x\nBacktrace:\n") + QLatin1String(kFallback));
     EXPECT_STREQ(e.what(), (QByteArray("x\nBacktrace:\n") + kFallback).constData());
 }
 
 TEST(Exception, EmptyMessageGivesEmptyWhat)
 {
-    const zel::Exception e(QString(), 3);
+    const zel::Exception e(QString(), zel::Exception::SeverityError);
     ASSERT_NE(e.what(), nullptr);
     EXPECT_STREQ(e.what(), "");
 }
@@ -59,7 +68,7 @@ TEST(Exception, WhatFollowsOverriddenMessage)
 
 TEST(Exception, CopiesAreIndependent)
 {
-    const zel::Exception a(QStringLiteral("a"), 2);
+    const zel::Exception a(QStringLiteral("a"), zel::Exception::SeverityMinor);
     zel::Exception b = a;
     EXPECT_STREQ(b.what(), "a");
     EXPECT_EQ(b.severity(), 2);

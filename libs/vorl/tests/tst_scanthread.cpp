@@ -262,7 +262,7 @@ protected:
     bool acquireFrame() override
     {
         if (mKind == 0)
-            throw zel::Exception(QStringLiteral("no samples today"), 3);
+            throw zel::Exception(QStringLiteral("no samples today"), zel::Exception::SeverityError);
         throw 7;
     }
     void completeFrame(int) override {}
