@@ -31,14 +31,14 @@ else
     scripts/check-headers.sh "build/$preset"
 fi
 
-# The sanitizer's own record of dynamic TLS blocks, kept by its
-# __tls_get_addr interceptor, now and then holds a bogus range at exit that
-# its leak check's tracer then faults on, in every retry ("Tracer caught
-# signal 11" after the test passed). Without the record those blocks are no
-# roots of their own, so the check can only report more, never less.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_odr_violation=0:intercept_tls_get_addr=0}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ECHOPLAN_ROOT/.ci/lsan.supp:print_suppressions=0}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# The sanitizers' options (ASAN_OPTIONS, LSAN_OPTIONS, UBSAN_OPTIONS) are the
+# ci test preset's environment, so that `ctest --preset ci` is this run; one
+# set in the caller's environment is appended and wins. Among them
+# intercept_tls_get_addr=0: the sanitizer's own record of dynamic TLS blocks,
+# kept by its __tls_get_addr interceptor, now and then holds a bogus range at
+# exit that its leak check's tracer then faults on, in every retry ("Tracer
+# caught signal 11" after the test passed). Without the record those blocks
+# are no roots of their own, so the check can only report more, never less.
 
 # Pictures for people to look at (label "screens") are not part of the suite.
 run=(ctest --preset "$preset" -j "$(echoplan_jobs)" --timeout 600 -LE screens)
