@@ -355,6 +355,8 @@ void YView::initialize()
         View2dType::EncodedBScan, View2dType::EncodedDScan, View2dType::EncodedTop, View2dType::EncodedEnd,
         View2dType::MergedTopEncoded, View2dType::MergedEndEncoded};
     mFeed.setSkipsSingleSlices(std::find(std::begin(skipping), std::end(skipping), mViewType) != std::end(skipping));
+    mFrameRateTimer.start();
+    mPaintCount = 0;
 }
 
 void YView::setWidget(QWidget* widget)

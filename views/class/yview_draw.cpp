@@ -61,8 +61,19 @@ void YView::appendEnvelopeStages(QList<RenderStage>& stages)
 {
     if ((mData.envelopeShown() || mData.calibrationZoneShown()) && mScan.dataResolution() == 1)
         stages.append(&accumulateEnvelope);
+    callEnvelopeStages();
+}
+
+void YView::callEnvelopeStages()
+{
     if (mData.envelopeShown())
         envelopeStages();
+}
+
+void YView::callReferenceStages()
+{
+    if (mData.referenceShown())
+        referenceStages();
 }
 
 const QList<RenderStage>& YView::renderContextStages()
@@ -257,6 +268,19 @@ void YView::unfreeze()
     const int state = mUserState.load();
     if (state != zel::enums::UserState::Play && state != zel::enums::UserState::Record)
         pushSettings();
+}
+
+double YView::frameRate()
+{
+    if (!mFrameRateTimer.isValid()) {
+        mFrameRateTimer.start();
+        mPaintCount = 0;
+        return 0.0;
+    }
+    const double seconds = mFrameRateTimer.restart() * 0.001;
+    const double rate = seconds > 0.0 ? mPaintCount / seconds : 0.0;
+    mPaintCount = 0;
+    return rate;
 }
 
 void YView::setCalibrationZoneMode(int mode)

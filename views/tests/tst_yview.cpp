@@ -4,6 +4,7 @@
 #include "limitedemulator.h"
 #include "sizedview.h"
 #include "viewfixture.h"
+#include "yviewtestaccess.h"
 
 #include "config/geometry/part.h"
 #include "config/geometry/probelist.h"
@@ -26,12 +27,14 @@
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
 
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -142,12 +145,155 @@ TEST_F(YViewCore, AViewKindChoosesWhatItsCursorCreatorsMake)
         cursors.setTakesAngularBoxes(c.angularBoxes);
         cursors.setFreeHandMakesGate(c.freeHandGate);
         const YViewCursorManager& manager = cursors.manager();
-        const QString freeHand = cursors.addFreeHandCursor(-1);
+        // Through the view's own creators, which a kind may override.
+        YView& base = view;
+        const QString freeHand = base.addFreeHandCursor(-1);
         ASSERT_FALSE(freeHand.isEmpty());
         EXPECT_EQ(int(manager.cursorAt(manager.indexOfCursor(freeHand))->cursorType()), c.freeHandType);
-        EXPECT_EQ(cursors.addAngularBox(-1).isEmpty(), !c.angularBoxes);
-        EXPECT_TRUE(cursors.addCorrectedBox(-1).isEmpty());
+        EXPECT_EQ(base.addAngularBox(-1).isEmpty(), !c.angularBoxes);
+        EXPECT_TRUE(base.addCorrectedBox(-1).isEmpty());
+        const QString angular = base.addAngularCursor(-1);
+        ASSERT_FALSE(angular.isEmpty());
+        EXPECT_EQ(int(manager.cursorAt(manager.indexOfCursor(angular))->cursorType()), int(CT::Angular));
     }
+}
+
+// A kind that offers the zoom rectangle, shows its horizontal data axis as
+// it is (a scan-encoder axis stays one) and counts its envelope and
+// reference hooks.
+class HookedView : public SizedView<TestNcView>
+{
+public:
+    HookedView(const QString& fileId, const QString& scanRefId) : SizedView(fileId, scanRefId)
+    {
+        setZoomRectAllowed(true);
+    }
+    cursor::Axis horizontalAxis() const override
+    {
+        return rawHorizontal ? cursor::Axis(enums::Axis::ScanEncoder) : TestNcView::horizontalAxis();
+    }
+    void envelopeStages() override { ++envelopeCalls; }
+    void referenceStages() override { ++referenceCalls; }
+    void setEncoderAxes(int count) { scanRecord().setEncoding(count, 1); }
+    bool rawHorizontal = false;
+    int envelopeCalls = 0;
+    int referenceCalls = 0;
+};
+
+TEST_F(YViewCore, FrameAxesDepthPositionAxesAndTheGuardedHooks)
+{
+    config::File* file = dataFile(QStringLiteral("hooks"), 1);
+    HookedView view(file->objectName(), scanOf(file));
+    view.setPictureSize(100, 50);
+
+    // A scan-encoder data axis is shown as frames by the base axes, so it
+    // never "shows frames" there; a kind's own scan-encoder axis does while
+    // no encoder axis is recorded.
+    YViewTestAccess::setHorizontalDataAxis(view, cursor::Axis(enums::Axis::ScanEncoder));
+    view.setOrientation(0, true);
+    EXPECT_EQ(view.YView::horizontalAxis().kind(), enums::Axis::Frame);
+    EXPECT_FALSE(view.YView::horizontalShowsFrames());
+    view.rawHorizontal = true;
+    EXPECT_TRUE(view.horizontalShowsFrames());
+    EXPECT_FALSE(view.verticalShowsFrames());
+    view.setEncoderAxes(1);
+    EXPECT_FALSE(view.horizontalShowsFrames());
+    view.setEncoderAxes(0);
+    view.rawHorizontal = false;
+    YViewTestAccess::setHorizontalDataAxis(view, cursor::Axis(enums::Axis::MetalPath));
+
+    // Path Mode: the read-outs use the displayed axes; Depth Mode turns
+    // metal path into depth on whichever side the orientation puts it.
+    struct Case { int depthPath; int orientation; int horizontal; int vertical; };
+    const Case cases[] = {
+        {0, 0, enums::Axis::MetalPath, enums::Axis::FocalLaw},
+        {0, 2, enums::Axis::FocalLaw, enums::Axis::MetalPath},
+        {1, 0, enums::Axis::Z, enums::Axis::FocalLaw},
+        {1, 1, enums::Axis::Z, enums::Axis::FocalLaw},
+        {1, 2, enums::Axis::FocalLaw, enums::Axis::Z},
+        {1, 3, enums::Axis::FocalLaw, enums::Axis::Z},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.depthPath << " " << c.orientation);
+        view.setOrientation(c.orientation, true);
+        view.setDepthPath(c.depthPath);
+        EXPECT_EQ(view.horizontalPositionAxis().kind(), c.horizontal);
+        EXPECT_EQ(view.verticalPositionAxis().kind(), c.vertical);
+        // The displayed axes stay the data axes either way.
+        const bool across = c.orientation < 2;
+        EXPECT_EQ(view.horizontalAxis().kind(), across ? enums::Axis::MetalPath : enums::Axis::FocalLaw);
+    }
+    view.setDepthPath(0);
+
+    // Each hook runs only while its display is on (the view is not set up:
+    // the display switches push no settings).
+    view.setInitialising(true);
+    view.callEnvelopeStages();
+    view.callReferenceStages();
+    EXPECT_EQ(view.envelopeCalls, 0);
+    EXPECT_EQ(view.referenceCalls, 0);
+    view.setEnvelopeDisplay(true);
+    view.setReferenceDisplay(true);
+    const int envelopeBefore = view.envelopeCalls;
+    const int referenceBefore = view.referenceCalls;
+    view.callEnvelopeStages();
+    view.callReferenceStages();
+    EXPECT_EQ(view.envelopeCalls, envelopeBefore + 1);
+    EXPECT_EQ(view.referenceCalls, referenceBefore + 1);
+    view.setInitialising(false);
+
+    // The zoom rectangle toggles; clearing the calibration zone leaves no
+    // zone shown and no polygon.
+    EXPECT_FALSE(view.zoomRectMode());
+    view.toggleZoomRectMode();
+    EXPECT_TRUE(view.zoomRectMode());
+    view.toggleZoomRectMode();
+    EXPECT_FALSE(view.zoomRectMode());
+    view.setCalibrationZoneMode(2);
+    EXPECT_TRUE(view.renderData().calibrationZoneShown());
+    view.clearCalibrationZone();
+    EXPECT_FALSE(view.renderData().calibrationZoneShown());
+    EXPECT_TRUE(view.renderData().zonePolygons().isEmpty() || view.renderData().zonePolygons().first().isEmpty());
+}
+
+// The frame rate is the paints counted since the last reading over the
+// interval the view measured: a fixed number of paints between two
+// readings, bracketed by a clock of the test's own.
+TEST_F(YViewCore, TheFrameRateIsThePaintsCountedOverTheTimeMeasuredSinceTheLastReading)
+{
+    config::File* file = dataFile(QStringLiteral("rate"), 1);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    QImage image(256, 128, QImage::Format_ARGB32);
+    const auto paintTimes = [&](int count) {
+        QPainter painter(&image);
+        for (int i = 0; i < count; ++i)
+            view->paint(&painter);
+    };
+    // No event is processed from here on: the widget paints nothing more.
+    paintTimes(3);
+    QElapsedTimer outer;
+    outer.start();
+    view->frameRate();
+    const qint64 startedBy = outer.nsecsElapsed();
+    const int paints = 7;
+    paintTimes(paints);
+    // At least a few milliseconds, so that the view's millisecond clock
+    // measures a non-zero interval however fast the machine is.
+    QThread::msleep(20);
+    const qint64 readFrom = outer.nsecsElapsed();
+    const double rate = view->frameRate();
+    const qint64 readBy = outer.nsecsElapsed();
+    // The view's interval lies between the two brackets, in whole
+    // milliseconds.
+    const double longestSeconds = double(readBy / 1000000) * 0.001;
+    const double shortestSeconds = double((readFrom - startedBy) / 1000000) * 0.001;
+    ASSERT_GT(shortestSeconds, 0.0);
+    EXPECT_GE(rate, paints / longestSeconds);
+    EXPECT_LE(rate, paints / shortestSeconds);
+    // The count started again: no paint since gives 0.
+    QThread::msleep(2);
+    EXPECT_EQ(view->frameRate(), 0.0);
 }
 
 TEST_F(YViewCore, AViewThatCannotEnterTheSessionThrowsAndLeavesNothing)
