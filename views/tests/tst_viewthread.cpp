@@ -49,6 +49,40 @@ TEST_F(ViewThreadTest, ABurstOfAnalysisRequestsGivesOneMorePass)
     EXPECT_EQ(thread->passCount(), before + 1);
 }
 
+TEST_F(ViewThreadTest, TheDisplayConnectionGoesAndTheDestroyingMarkStopsRendering)
+{
+    config::File* file = dataFile(QStringLiteral("marks"), 4);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    ASSERT_TRUE(settle(view));
+    ViewThread* thread = view->viewThread();
+    YViewWidget* widget = widgetOf(view);
+    EXPECT_TRUE(thread->isDisplayConnected());
+    EXPECT_FALSE(widget->isDestroying());
+    EXPECT_FALSE(YViewWidget().isDestroying());
+
+    // Every connection the thread sends goes, the display's included.
+    int heard = 0;
+    QObject listener;
+    QObject::connect(thread, &ViewThread::displayFrame, &listener, [&heard] { ++heard; });
+    thread->disconnectDisplay();
+    EXPECT_FALSE(thread->isDisplayConnected());
+    emit thread->displayFrame();
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(thread->connectDisplay(widget));
+    EXPECT_TRUE(thread->isDisplayConnected());
+
+    // The widget's mark is the view's: once set, a pass asked for renders
+    // nothing.
+    widget->setDestroying();
+    EXPECT_TRUE(widget->isDestroying());
+    EXPECT_TRUE(view->widgetIsDestroying());
+    const int renders = thread->renderCount();
+    QMetaObject::invokeMethod(thread, "requestPipelineAnalysisExec", Qt::QueuedConnection);
+    ASSERT_TRUE(settle(view));
+    EXPECT_EQ(thread->renderCount(), renders);
+}
+
 TEST_F(ViewThreadTest, ACumulatedRedrawWithoutSlicesRunsAFullPass)
 {
     config::File* file = dataFile(QStringLiteral("cumulated"), 3);
