@@ -102,17 +102,20 @@ public:
     bool isReversed() const { return mReversed; }
     double startValue() const;
     double endValue() const;
+    double valueSpan() const;
     QColor labelColor(double value) const;
 
     // Indicators; an index outside 0 to 4 is ignored (queries give defaults).
     void showIndicator(Indicator indicator);
     void hideIndicator(Indicator indicator);
+    void hideAllIndicators();
     void setIndicatorColor(Indicator indicator, const QColor& color);
     void setIndicatorShape(Indicator indicator, IndicatorShape shape);
     void setIndicatorMovable(Indicator indicator, bool movable);
     void setIndicatorStart(Indicator indicator, double fraction);
     void setIndicatorEnd(Indicator indicator, double fraction);
     void setIndicatorStartValue(Indicator indicator, double value);
+    void setIndicatorEndValue(Indicator indicator, double value);
     // The stored pixel divided by the length: the on-screen fraction.
     double indicatorStart(Indicator indicator) const;
     double indicatorEnd(Indicator indicator) const;
@@ -120,6 +123,7 @@ public:
     double indicatorEndValue(Indicator indicator) const;
     bool isIndicatorVisible(Indicator indicator) const;
     QColor indicatorColor(Indicator indicator) const;
+    IndicatorShape indicatorShape(Indicator indicator) const;
     IndicatorState indicatorState(Indicator indicator) const;
 
     // The big-tick step near a value so that one step covers about `spacing`
