@@ -144,8 +144,9 @@ public:
     void notify(unsigned code);
     QString title() const;
     void rebuildRenderStages();
-    // The stage list, rebuilt first when it is empty (data-feed lock held).
-    const QList<RenderStage>& renderContextStages();
+    // The render context's stage list, rebuilt first when it is empty
+    // (data-feed lock held).
+    const QList<RenderStage>& renderContext();
     void storeSliceList(const zel::datasource::SliceList& list);
     void slicesRendered(const zel::datasource::SliceList& list);
     void refreshData() override;

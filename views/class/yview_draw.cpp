@@ -76,7 +76,7 @@ void YView::callReferenceStages()
         referenceStages();
 }
 
-const QList<RenderStage>& YView::renderContextStages()
+const QList<RenderStage>& YView::renderContext()
 {
     if (mRenderer.stages().isEmpty())
         rebuildRenderStages();
@@ -333,13 +333,13 @@ void YView::clearDrawingBuffer()
 void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo* info)
 {
     mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
-    renderContextStages();
+    renderContext();
     mRenderer.run(mScan, mData, samples, count, info);
 }
 
 void YView::runRenderStages(const zel::datasource::SliceList& list)
 {
     mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
-    renderContextStages();
+    renderContext();
     mRenderer.run(mScan, mData, list);
 }

@@ -106,7 +106,7 @@ TEST_F(SLScanView, IsTheFactorysClassForTypesZeroAndNineWithItsAxesAndStages)
         session::DatafeedMutexLocker lock(view.get());
         view->setEnvelopeDisplay(envelope);
         view->rebuildRenderStages();
-        const QList<RenderStage>& stages = view->renderContextStages();
+        const QList<RenderStage>& stages = view->renderContext();
         EXPECT_EQ(stages.contains(&colorData16Bits), !envelope) << envelope;
         EXPECT_EQ(stages.contains(&YSLScan::envelopeColorStage), envelope) << envelope;
         EXPECT_EQ(stages.last(), &YSLScan::imageStage);
