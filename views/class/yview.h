@@ -199,6 +199,20 @@ public:
     // How the view kind sizes its slices and colour buffer.
     YViewSizing& sizing() final { return mSizing; }
     const YViewSizing& sizing() const { return mSizing; }
+    // The data-size handlers, one per sizing: each sizes the expected slice
+    // and the colour buffer its way, whichever sizing the kind chose (the
+    // one the parameter handlers run). Under the data-feed lock, or before
+    // the thread renders.
+    void DataSizeChangedCurve() { mSizing.apply(YViewSizing::Kind::Curve); }
+    void DataSizeChangedFrameByBeam() { mSizing.apply(YViewSizing::Kind::FrameByBeam); }
+    void DataSizeChangedLineBySample() { mSizing.apply(YViewSizing::Kind::LineBySample); }
+    void DataSizeChangedFrameBySample() { mSizing.apply(YViewSizing::Kind::FrameBySample); }
+    void DataSizeChangedBeamBySample() { mSizing.apply(YViewSizing::Kind::BeamBySample); }
+    void DataSizeChangedSampleByBeam() { mSizing.apply(YViewSizing::Kind::SampleByBeam); }
+    void DataSizeChangedStripes() { mSizing.apply(YViewSizing::Kind::Stripes); }
+    void DataSizeChangedScrollingStripes() { mSizing.apply(YViewSizing::Kind::ScrollingStripes); }
+    void DataSizeChangedStripeFrames() { mSizing.apply(YViewSizing::Kind::StripeFrames); }
+    void DataSizeChangedEncodedFrames() { mSizing.apply(YViewSizing::Kind::EncodedFrames); }
     // Through the initialising guard: nothing while the frame initialises.
     void pushSettings();
 

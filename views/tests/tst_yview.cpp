@@ -564,10 +564,19 @@ TEST_F(YViewCore, ResizesOfOnePixelAreIgnoredAndTheThreadStartsAtTheFirstRealSiz
     EXPECT_TRUE(waitUntil([&] { return view->viewThread()->isRunning(); }));
 }
 
+// A kind whose records a test fills.
+class RecordsView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    ViewScanData& scan() { return scanRecord(); }
+    ViewRenderData& render() { return renderRecord(); }
+};
+
 TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
 {
     config::File* file = dataFile(QStringLiteral("handlers"), 1);
-    TestNcView view(file->objectName(), scanOf(file));
+    RecordsView view(file->objectName(), scanOf(file));
     // A sizing of its own records, the view clearing the display.
     YViewFeed feed;
     ViewScanData scan;
@@ -580,18 +589,25 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
     // The sizes each sizing gives, and whether a new count of samples per
     // beam or of beams calls for it again.
     using Kind = YViewSizing::Kind;
-    struct Case { const char* name; Kind kind; int bytes; int count; bool samples; bool beams; };
+    // The view's named handlers size its own records the same way.
+    view.scan().setBeamCount(3);
+    view.scan().setFrames(0, 11, 11, 7);
+    view.scan().setSignal(0, 1);
+    using Handler = void (YView::*)();
+    struct Case { const char* name; Kind kind; Handler handler; int bytes; int count; bool samples; bool beams; };
     const Case cases[] = {
-        {"Curve", Kind::Curve, 3 * 2, -1, false, false},
-        {"FrameByBeam", Kind::FrameByBeam, 11 * 3 * 2, 11 * 3, false, true},
-        {"LineBySample", Kind::LineBySample, 7 * 5 * 2, 7 * 5, true, false},
-        {"FrameBySample", Kind::FrameBySample, 11 * 5 * 2, 11 * 5, true, false},
-        {"BeamBySample", Kind::BeamBySample, 3 * 5 * 2, 3 * 5, true, true},
-        {"SampleByBeam", Kind::SampleByBeam, 5 * 2, 5 * 3, true, false},
-        {"Stripes", Kind::Stripes, 1 * 2, 11 * 1, false, false},
-        {"ScrollingStripes", Kind::ScrollingStripes, 1 * 2, 3 * 1, false, false},
-        {"StripeFrames", Kind::StripeFrames, 1 * 11 * 2, 11 * 1, false, false},
-        {"EncodedFrames", Kind::EncodedFrames, 5 * 2, 11 * 5, false, false},
+        {"Curve", Kind::Curve, &YView::DataSizeChangedCurve, 3 * 2, -1, false, false},
+        {"FrameByBeam", Kind::FrameByBeam, &YView::DataSizeChangedFrameByBeam, 11 * 3 * 2, 11 * 3, false, true},
+        {"LineBySample", Kind::LineBySample, &YView::DataSizeChangedLineBySample, 7 * 5 * 2, 7 * 5, true, false},
+        {"FrameBySample", Kind::FrameBySample, &YView::DataSizeChangedFrameBySample, 11 * 5 * 2, 11 * 5, true,
+            false},
+        {"BeamBySample", Kind::BeamBySample, &YView::DataSizeChangedBeamBySample, 3 * 5 * 2, 3 * 5, true, true},
+        {"SampleByBeam", Kind::SampleByBeam, &YView::DataSizeChangedSampleByBeam, 5 * 2, 5 * 3, true, false},
+        {"Stripes", Kind::Stripes, &YView::DataSizeChangedStripes, 1 * 2, 11 * 1, false, false},
+        {"ScrollingStripes", Kind::ScrollingStripes, &YView::DataSizeChangedScrollingStripes, 1 * 2, 3 * 1, false,
+            false},
+        {"StripeFrames", Kind::StripeFrames, &YView::DataSizeChangedStripeFrames, 1 * 11 * 2, 11 * 1, false, false},
+        {"EncodedFrames", Kind::EncodedFrames, &YView::DataSizeChangedEncodedFrames, 5 * 2, 11 * 5, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -603,6 +619,11 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
         EXPECT_EQ(data.colorBufferSize(), c.count == -1 ? 99 : c.count);
         EXPECT_EQ(sizing.followsSamples(), c.samples);
         EXPECT_EQ(sizing.followsBeams(), c.beams);
+        view.scan().setSamplesPerBeam(5);
+        resizeColorBuffer(view.render(), -1 == c.count ? 99 : 0, 0);
+        (view.*c.handler)();
+        EXPECT_EQ(view.feed().sliceBytes(), c.bytes);
+        EXPECT_EQ(view.renderData().colorBufferSize(), c.count == -1 ? 99 : c.count);
     }
     // Beyond a vector's capacity: logged, and nothing is allocated.
     scan.setBeamCount(1 << 20);
