@@ -537,7 +537,7 @@ void YViewFrame::ensurePaletteRuler() const
     ruler->setIndicatorColor(Ruler::Indicator4, QColor(Qt::cyan));
     ruler->setIndicatorStart(Ruler::Indicator4, 0.5);
     ruler->setIndicatorEnd(Ruler::Indicator4, 1.0);
-    ruler->setIndicatorShape(Ruler::Indicator4, Ruler::Range);
+    ruler->setIndicatorStyle(Ruler::Indicator4, Ruler::Range);
     ruler->setIndicatorMovable(Ruler::Indicator4, true);
     connect(ruler, &Ruler::signalIndicatorMoved, self, &YViewFrame::slotPaletteThresholdChanged);
     mLayout->addWidget(ruler, 3, 1);

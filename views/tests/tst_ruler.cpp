@@ -248,8 +248,8 @@ TEST_F(RulerTest, IndicatorsPlacedByValueKeepTheirShapeAndAllHideAtOnce)
     ruler.setInterpolant(linear(40.0, -60.0));
     EXPECT_DOUBLE_EQ(ruler.valueSpan(), 100.0);
 
-    ruler.setIndicatorShape(Ruler::Indicator2, Ruler::Range);
-    ruler.setIndicatorStartValue(Ruler::Indicator2, 30.0);
+    ruler.setIndicatorStyle(Ruler::Indicator2, 2);
+    ruler.setIndicatorValue(Ruler::Indicator2, 30.0);
     ruler.setIndicatorEndValue(Ruler::Indicator2, -10.0);
     EXPECT_DOUBLE_EQ(ruler.indicatorStart(Ruler::Indicator2), 0.1);
     EXPECT_DOUBLE_EQ(ruler.indicatorEnd(Ruler::Indicator2), 0.5);

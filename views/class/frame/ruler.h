@@ -116,6 +116,10 @@ public:
     void setIndicatorEnd(Indicator indicator, double fraction);
     void setIndicatorStartValue(Indicator indicator, double value);
     void setIndicatorEndValue(Indicator indicator, double value);
+    // The names the view frame uses: a value placed as the start, and the
+    // shape by its number (0 bar, 1 dot, 2 range with two handles).
+    void setIndicatorValue(Indicator indicator, double value) { setIndicatorStartValue(indicator, value); }
+    void setIndicatorStyle(Indicator indicator, int style) { setIndicatorShape(indicator, IndicatorShape(style)); }
     // The stored pixel divided by the length: the on-screen fraction.
     double indicatorStart(Indicator indicator) const;
     double indicatorEnd(Indicator indicator) const;
