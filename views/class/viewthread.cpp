@@ -118,6 +118,13 @@ bool ViewThread::connectDisplay(QWidget* widget)
     return ok;
 }
 
+bool ViewThread::connectDisplay(QObject* receiver, const char* slot)
+{
+    const bool ok = receiver && slot && bool(connect(this, SIGNAL(displayFrame()), receiver, slot));
+    mDisplayConnected.store(ok);
+    return ok;
+}
+
 void ViewThread::disconnectDisplay()
 {
     if (disconnect(this, nullptr, nullptr, nullptr))

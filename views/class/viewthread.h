@@ -45,6 +45,9 @@ public:
     // Shows what each render changed in the widget (displayFrame() to its
     // update of that part); remembers the result.
     bool connectDisplay(QWidget* widget);
+    // displayFrame() to any receiver's slot (SLOT() form), automatic
+    // connection; remembers and answers whether it was made.
+    bool connectDisplay(QObject* receiver, const char* slot);
     // Removes every connection the thread sends; the display is then no
     // longer connected.
     void disconnectDisplay();

@@ -210,6 +210,7 @@ TEST(PublishedInterface, TheNamedMembersCompileWithTheirSignatures)
 
         // The view thread.
         PUBLISHED(ViewThread, bool, connectDisplay, (QWidget*)),
+        PUBLISHED(ViewThread, bool, connectDisplay, (QObject*, const char*)),
         PUBLISHED(ViewThread, void, disconnectDisplay, ()),
         PUBLISHED(ViewThread, void, connectNewFrameLive, ()),
         PUBLISHED(ViewThread, void, executePipelineLive, (zel::session::Frame)),

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -69,6 +70,17 @@ TEST_F(ViewThreadTest, TheDisplayConnectionGoesAndTheDestroyingMarkStopsRenderin
     EXPECT_FALSE(thread->isDisplayConnected());
     emit thread->displayFrame();
     EXPECT_EQ(heard, 0);
+    // Any receiver's slot: made and remembered, or refused for a slot the
+    // receiver lacks.
+    QTimer started;
+    EXPECT_TRUE(thread->connectDisplay(&started, SLOT(start())));
+    EXPECT_TRUE(thread->isDisplayConnected());
+    emit thread->displayFrame();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(started.isActive());
+    EXPECT_FALSE(thread->connectDisplay(&started, SLOT(noSuchSlot())));
+    EXPECT_FALSE(thread->isDisplayConnected());
+    thread->disconnectDisplay();
     EXPECT_TRUE(thread->connectDisplay(widget));
     EXPECT_TRUE(thread->isDisplayConnected());
 
