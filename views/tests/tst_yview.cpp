@@ -284,10 +284,10 @@ TEST_F(YViewCore, TheFrameRateIsThePaintsCountedOverTheTimeMeasuredSinceTheLastR
     const qint64 readFrom = outer.nsecsElapsed();
     const double rate = view->frameRate();
     const qint64 readBy = outer.nsecsElapsed();
-    // The view's interval lies between the two brackets, in whole
-    // milliseconds.
-    const double longestSeconds = double(readBy / 1000000) * 0.001;
-    const double shortestSeconds = double((readFrom - startedBy) / 1000000) * 0.001;
+    // The view's interval lies between the two brackets; it counts whole
+    // milliseconds, each end read to within one.
+    const double longestSeconds = double(readBy / 1000000 + 1) * 0.001;
+    const double shortestSeconds = double((readFrom - startedBy) / 1000000 - 1) * 0.001;
     ASSERT_GT(shortestSeconds, 0.0);
     EXPECT_GE(rate, paints / longestSeconds);
     EXPECT_LE(rate, paints / shortestSeconds);
