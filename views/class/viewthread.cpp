@@ -100,12 +100,35 @@ ViewThread::~ViewThread()
 
 bool ViewThread::connectDisplay(QWidget* widget)
 {
-    // Queued: the widget is the GUI thread's. Repaints of parts add up into
-    // the paint event's region.
-    const bool ok = bool(connect(this, &ViewThread::displayArea, widget,
-        [widget](const QRect& area) { widget->update(area); }, Qt::QueuedConnection));
+    // Queued: the widget is the GUI thread's. What the renders changed adds
+    // up until the widget takes it; its paint event's region holds it all.
+    const std::shared_ptr<ShownArea> shown = mShownArea;
+    const bool ok = bool(connect(this, &ViewThread::displayFrame, widget,
+        [widget, shown] {
+            QRegion area;
+            {
+                const std::lock_guard<std::mutex> lock(shown->lock);
+                area.swap(shown->area);
+            }
+            if (!area.isEmpty())
+                widget->update(area);
+        },
+        Qt::QueuedConnection));
     mDisplayConnected.store(ok);
     return ok;
+}
+
+bool ViewThread::connectDisplay(QObject* receiver, const char* slot)
+{
+    const bool ok = receiver && slot && bool(connect(this, SIGNAL(displayFrame()), receiver, slot));
+    mDisplayConnected.store(ok);
+    return ok;
+}
+
+void ViewThread::disconnectDisplay()
+{
+    if (disconnect(this, nullptr, nullptr, nullptr))
+        mDisplayConnected.store(false);
 }
 
 void ViewThread::stop()
@@ -446,8 +469,10 @@ void ViewThread::postRefreshSize()
 void ViewThread::showRendered()
 {
     const QRect area = mView->takeChangedArea();
-    if (!area.isEmpty())
-        emit displayArea(area);
+    if (!area.isEmpty()) {
+        const std::lock_guard<std::mutex> lock(mShownArea->lock);
+        mShownArea->area += area;
+    }
     emit displayFrame();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QRegion>
 #include <QThread>
 
 #include <QMetaObject>
@@ -41,9 +42,16 @@ public:
     ViewThread(const QList<zel::datasource::StepCreator*>& creators, YView* view);
     ~ViewThread() override;
 
-    // Shows what each render changed in the widget (displayArea() to its
+    // Shows what each render changed in the widget (displayFrame() to its
     // update of that part); remembers the result.
     bool connectDisplay(QWidget* widget);
+    // displayFrame() to any receiver's slot (SLOT() form), automatic
+    // connection; remembers and answers whether it was made.
+    bool connectDisplay(QObject* receiver, const char* slot);
+    // Removes every connection the thread sends; the display is then no
+    // longer connected.
+    void disconnectDisplay();
+    bool isDisplayConnected() const { return mDisplayConnected.load(); }
     // Ends a pass in progress before its next frame, removes the thread's
     // connections, ends its loop and waits for it.
     void stop();
@@ -71,10 +79,9 @@ public:
     }
 
 signals:
-    // After every render, changed or not.
+    // After every render, changed or not; the connected display repaints
+    // what the renders changed since its last repaint.
     void displayFrame();
-    // After a render that changed `area` of the widget.
-    void displayArea(const QRect& area);
 
 public slots:
     void executePipelineAnalysis();
@@ -82,21 +89,22 @@ public slots:
     void executePipelineLive(zel::session::Frame frame);
     void requestCumulatedSlicesExec();
     void requestPipelineAnalysisExec();
-    // The cursors search the slices last drawn again, without drawing; a
-    // view that drew none yet draws its cumulated slices, which searches.
-    void requestCursorSearch();
-    void executeCursorSearch();
     void setSettingsAnalysis(zel::datasource::ReaderSettings rSettings, zel::datasource::ExtractorSettings eSettings,
         zel::datasource::TransformerSettings tSettings, zel::datasource::CumulatorSettings cSettings);
     void setSettingsLive(zel::datasource::ExtractorSettings eSettings, zel::datasource::TransformerSettings tSettings,
         zel::datasource::CumulatorSettings cSettings);
+    void renderSlice(const zel::datasource::Slice& slice);
+    void renderSliceList(const zel::datasource::SliceList& list);
+    void connectNewFrameLive();
+    // Declared after the published ones, which peers reach by index.
+    // The cursors search the slices last drawn again, without drawing; a
+    // view that drew none yet draws its cumulated slices, which searches.
+    void requestCursorSearch();
+    void executeCursorSearch();
     // Stopped, a view that shows one frame at a time draws the last frame
     // of the run again, with the settings given since (the beam its cursor
     // stands on now), as a paused view draws the current one.
     void replayLastFrame();
-    void renderSlice(const zel::datasource::Slice& slice);
-    void renderSliceList(const zel::datasource::SliceList& list);
-    void connectNewFrameLive();
 
 protected:
     bool event(QEvent* event) override;
@@ -127,6 +135,14 @@ private:
 
     YView* mView;
     std::atomic<bool> mDisplayConnected { false };
+    // What the renders changed since the display last repainted, shared
+    // with the display's connection, which a queued call may run after the
+    // thread is gone.
+    struct ShownArea {
+        std::mutex lock;
+        QRegion area;
+    };
+    const std::shared_ptr<ShownArea> mShownArea = std::make_shared<ShownArea>();
     zel::datasource::StepList* mStepList = nullptr;
     // The live chain's last step when it is a cumulator: it keeps the
     // frame it is lent instead of a copy of its samples.

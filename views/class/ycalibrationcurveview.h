@@ -62,6 +62,17 @@ public:
     // Stores the beam's amplitude and sample position in the record.
     virtual void fillBeamRecord(CurveBeamRecord& record, int beam) = 0;
 
+    // The names the calibration views' callers use for the same operations
+    // (forwarders only): `zoneLimitKind` is the zone's limit kind, 1 clamps.
+    void fillZoneStripes(zel::datasource::ExtractorSettings& settings, int referenceType, double zoneStart,
+        double zoneRange, unsigned firstBeam, unsigned lastBeam, int zoneLimitKind)
+    {
+        setZoneStripes(settings, referenceType, zoneStart, zoneRange, firstBeam, lastBeam, zoneLimitKind == 1);
+    }
+    QList<CurveBeamRecord> calibrationCurvePoints() { return beamRecords(); }
+    void fillCurvePoint(CurveBeamRecord& record, int beam) { fillBeamRecord(record, beam); }
+    void resetEnvelope() { resetData(); }
+
 protected:
     // The routines that place one kind of curve: the pixels per unit, the
     // limits of the values (beams run along the other axis) and the pixel

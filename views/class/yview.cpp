@@ -151,9 +151,26 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
     }
 }
 
+namespace {
+
+// The teardown's log line: the exception's own message for ours, a fixed
+// text for any other, each followed by what was being deleted.
+template <class F> void logTeardownFailure(F&& action, const char* what) noexcept
+{
+    try {
+        action();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(e.message() + QLatin1String(what));
+    } catch (...) {
+        zel::logger::error(QStringLiteral("UNKNOWN EXCEPTION") + QLatin1String(what));
+    }
+}
+
+} // namespace
+
 void YView::removeFromSession(const QString& cursorName)
 {
-    zel::catchAll(
+    logTeardownFailure(
         [&] {
             Transaction guard;
             zel::session::Session* sess = session();
@@ -162,7 +179,7 @@ void YView::removeFromSession(const QString& cursorName)
             if (!mViewName.isEmpty() && sess->views()->hasChild(mViewName))
                 sess->views()->removeChild((*sess->views())[mViewName]);
         },
-        [](const QString& message) { zel::logger::error(message + QStringLiteral(" (while deleting View in paramsys)")); });
+        " (while deleting View in paramsys)");
 }
 
 YView::~YView()
@@ -184,7 +201,7 @@ YView::~YView()
     mWatch.destroy();
     cursorManager().deleteAllCursors();
     // No exception leaves a destructor.
-    zel::catchAll(
+    logTeardownFailure(
         [&] {
             if (mCursors.ownsMasterCursor() && !cursorName.isEmpty()) {
                 Transaction guard;
@@ -193,15 +210,15 @@ YView::~YView()
                     sess->cursors()->removeChild((*sess->cursors())[cursorName]);
             }
         },
-        [](const QString& message) { zel::logger::error(message + QStringLiteral(" (while deleting master cursor)")); });
-    zel::catchAll(
+        " (while deleting master cursor)");
+    logTeardownFailure(
         [this] {
             Transaction guard;
             zel::session::Session* sess = session();
             if (sess->views()->hasChild(mViewName))
                 sess->views()->removeChild((*sess->views())[mViewName]);
         },
-        [](const QString& message) { zel::logger::error(message + QStringLiteral(" (while deleting View in paramsys)")); });
+        " (while deleting View in paramsys)");
     delete mViewThread;
     mViewThread = nullptr;
     delete mData.kindProperties();
@@ -355,6 +372,8 @@ void YView::initialize()
         View2dType::EncodedBScan, View2dType::EncodedDScan, View2dType::EncodedTop, View2dType::EncodedEnd,
         View2dType::MergedTopEncoded, View2dType::MergedEndEncoded};
     mFeed.setSkipsSingleSlices(std::find(std::begin(skipping), std::end(skipping), mViewType) != std::end(skipping));
+    mFrameRateTimer.start();
+    mPaintCount = 0;
 }
 
 void YView::setWidget(QWidget* widget)

@@ -106,8 +106,13 @@ public:
         return zel::enums::viewoptions::isVertical(mData.orientation());
     }
     void mirrorPoint(int& x, int& y) const override;
+    // Paints counted since the last call per second measured since then
+    // (the timer restarts, the count starts again at 0); 0 before the
+    // first interval of a millisecond or more.
+    double frameRate();
     bool widgetIsDestroying() const { return mDestroying.load(); }
     bool zoomRectMode() const { return mData.zoomRectMode(); }
+    void toggleZoomRectMode() { setZoomRectMode(!zoomRectMode()); }
     bool widgetHasFocus() const override;
     int scrollingMode() const { return mData.scrollingMode(); }
     bool isEncodedScroll() const { return mData.encodedScrollingMode() == 0; }
@@ -115,23 +120,33 @@ public:
     zel::datasource::CumulatorType lastStepType() const override { return mRenderer.lastStepType(); }
     // A copy taken under the data-feed lock.
     zel::datasource::SliceList lastSliceList();
+    // The envelope and reference hooks, each only while its display is on.
+    void callEnvelopeStages();
+    void callReferenceStages();
     void requestClear();
     void setTicks(bool horizontal, const QList<int>& ticks);
     void setEnvelopeDisplay(bool on);
     void setReferenceDisplay(bool on);
     void setCalibrationZoneMode(int mode);
+    void clearCalibrationZone() { setCalibrationZoneMode(0); }
     void setEncoderPositions(double index, double scan, double third);
     void setOrientation(int orientation, bool force);
     void setDepthPath(int value);
     void setScrollingMode(int value);
     void setEncodedScrollingMode(int value);
     void setDepthPathMode(int value);
+    // The axes of the position read-outs: the displayed ones, or in "Depth
+    // Mode" the data axis the orientation puts there with metal path as
+    // depth.
+    zel::cursor::Axis horizontalPositionAxis() const;
+    zel::cursor::Axis verticalPositionAxis() const;
     int axisUnit(const zel::cursor::Axis& axis) const;
     void notify(unsigned code);
     QString title() const;
     void rebuildRenderStages();
-    // The stage list, rebuilt first when it is empty (data-feed lock held).
-    const QList<RenderStage>& renderContextStages();
+    // The render context's stage list, rebuilt first when it is empty
+    // (data-feed lock held).
+    const QList<RenderStage>& renderContext();
     void storeSliceList(const zel::datasource::SliceList& list);
     void slicesRendered(const zel::datasource::SliceList& list);
     void refreshData() override;
@@ -184,6 +199,20 @@ public:
     // How the view kind sizes its slices and colour buffer.
     YViewSizing& sizing() final { return mSizing; }
     const YViewSizing& sizing() const { return mSizing; }
+    // The data-size handlers, one per sizing: each sizes the expected slice
+    // and the colour buffer its way, whichever sizing the kind chose (the
+    // one the parameter handlers run). Under the data-feed lock, or before
+    // the thread renders.
+    void DataSizeChangedCurve() { mSizing.apply(YViewSizing::Kind::Curve); }
+    void DataSizeChangedFrameByBeam() { mSizing.apply(YViewSizing::Kind::FrameByBeam); }
+    void DataSizeChangedLineBySample() { mSizing.apply(YViewSizing::Kind::LineBySample); }
+    void DataSizeChangedFrameBySample() { mSizing.apply(YViewSizing::Kind::FrameBySample); }
+    void DataSizeChangedBeamBySample() { mSizing.apply(YViewSizing::Kind::BeamBySample); }
+    void DataSizeChangedSampleByBeam() { mSizing.apply(YViewSizing::Kind::SampleByBeam); }
+    void DataSizeChangedStripes() { mSizing.apply(YViewSizing::Kind::Stripes); }
+    void DataSizeChangedScrollingStripes() { mSizing.apply(YViewSizing::Kind::ScrollingStripes); }
+    void DataSizeChangedStripeFrames() { mSizing.apply(YViewSizing::Kind::StripeFrames); }
+    void DataSizeChangedEncodedFrames() { mSizing.apply(YViewSizing::Kind::EncodedFrames); }
     // Through the initialising guard: nothing while the frame initialises.
     void pushSettings();
 
@@ -248,6 +277,12 @@ public:
     // view's scan on a Z axis of the TOFD kinds 23, 27 and 31.
     void axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, int axis) override;
     virtual void refreshSize();
+    // The cursor creators a view kind may change; empty names when refused.
+    virtual QString addAngularBox(int layoutId) { return mCursors.addAngularBox(layoutId); }
+    virtual QString addAngularCursor(int layoutId) { return mCursors.addAngularCursor(layoutId); }
+    virtual QString addCorrectedBox(int layoutId) { return mCursors.addCorrectedBox(layoutId); }
+    virtual QString addFreeHandCursor(int layoutId) { return mCursors.addFreeHandCursor(layoutId); }
+    virtual QString addHyperbolicCursor(int layoutId) { return mCursors.addHyperbolicCursor(layoutId); }
     // What the view thread has the GUI thread do: refreshSize() and the
     // encoder positions (the third kept), queued by name so that a call
     // carries nothing made on the view thread (ThreadSanitizer does not see
@@ -287,6 +322,11 @@ public:
     {
         return mData.orientation() == zel::enums::viewoptions::Orientation::VerticalBottom;
     }
+    // Whether a displayed axis counts frames: a scan-encoder axis of a view
+    // that is not encoded (the base axes show those as Frame axes; kinds
+    // with axes of their own may not).
+    virtual bool verticalShowsFrames() const;
+    virtual bool horizontalShowsFrames() const;
     virtual int horizontalUnit() const { return axisUnit(horizontalAxis()); }
     virtual int verticalUnit() const { return axisUnit(verticalAxis()); }
     zel::cursor::Axis horizontalAxis() const override;
@@ -308,6 +348,11 @@ public:
     virtual void zoomStepVertical(double) {}
     virtual void zoomStepHorizontal(double) {}
     virtual void setZoomRectMode(bool on);
+    virtual void linkCursors(YView* other, const QString& cursorA, const QString& cursorB)
+    {
+        mCursors.linkCursors(other, cursorA, cursorB);
+    }
+    virtual QString unlinkCursor(const QString& cursor) { return mCursors.unlinkCursor(cursor); }
     virtual void allocateExtendedProperties() = 0;
     virtual void restartDataFeed();
     virtual void envelopeStages() {}
@@ -317,14 +362,17 @@ public:
     // buffer cleared before colouring, the colouring, the curve views'
     // cleared buffer, the reference (when shown), the drawing of the data,
     // the envelope curves (when shown), and the grid and overlays on top.
+    // Declared in the builders' numbered order, which peers that call by
+    // place rely on: the reference builder is the eighth, run before the
+    // sixth.
     virtual void appendPlacementStages(QList<RenderStage>&) {}
     virtual void appendEnvelopeStages(QList<RenderStage>& stages);
     virtual void appendPreColorStages(QList<RenderStage>&) {}
     virtual void appendColorStages(QList<RenderStage>&) {}
     virtual void appendPreDrawStages(QList<RenderStage>&) {}
-    virtual void appendReferenceDrawStages(QList<RenderStage>&) {}
     virtual void appendDrawStages(QList<RenderStage>&) {}
     virtual void appendEnvelopeDrawStages(QList<RenderStage>&) {}
+    virtual void appendReferenceDrawStages(QList<RenderStage>&) {}
     virtual void appendOverlayStages(QList<RenderStage>&) {}
     virtual void orientationChanged(int) {}
     virtual void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings);
@@ -396,6 +444,8 @@ private:
     // The test kinds set what a kind never changes: the step types, the
     // encoded flag, the data axes; and read the refresh timer.
     friend class YViewTestAccess;
+    // The widget marks the view as being destroyed (the mark is the view's).
+    friend class YViewWidget;
 
     // Paused live views draw a change again from the frame on show, and
     // stopped ones from the run's last frame.
@@ -437,6 +487,7 @@ private:
     // may outlive the view.
     const std::shared_ptr<std::atomic<bool>> mUpdateAsked = std::make_shared<std::atomic<bool>>(false);
     ViewThread* mViewThread = nullptr;
+    QElapsedTimer mFrameRateTimer;
     int mPaintCount = 0;
     YViewRenderer mRenderer;
     bool mRangeErrorLogged = false;

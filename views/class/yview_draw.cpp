@@ -61,11 +61,22 @@ void YView::appendEnvelopeStages(QList<RenderStage>& stages)
 {
     if ((mData.envelopeShown() || mData.calibrationZoneShown()) && mScan.dataResolution() == 1)
         stages.append(&accumulateEnvelope);
+    callEnvelopeStages();
+}
+
+void YView::callEnvelopeStages()
+{
     if (mData.envelopeShown())
         envelopeStages();
 }
 
-const QList<RenderStage>& YView::renderContextStages()
+void YView::callReferenceStages()
+{
+    if (mData.referenceShown())
+        referenceStages();
+}
+
+const QList<RenderStage>& YView::renderContext()
 {
     if (mRenderer.stages().isEmpty())
         rebuildRenderStages();
@@ -259,6 +270,19 @@ void YView::unfreeze()
         pushSettings();
 }
 
+double YView::frameRate()
+{
+    if (!mFrameRateTimer.isValid()) {
+        mFrameRateTimer.start();
+        mPaintCount = 0;
+        return 0.0;
+    }
+    const double seconds = mFrameRateTimer.restart() * 0.001;
+    const double rate = seconds > 0.0 ? mPaintCount / seconds : 0.0;
+    mPaintCount = 0;
+    return rate;
+}
+
 void YView::setCalibrationZoneMode(int mode)
 {
     {
@@ -309,13 +333,13 @@ void YView::clearDrawingBuffer()
 void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo* info)
 {
     mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
-    renderContextStages();
+    renderContext();
     mRenderer.run(mScan, mData, samples, count, info);
 }
 
 void YView::runRenderStages(const zel::datasource::SliceList& list)
 {
     mData.setPaused(mUserState.load() == zel::enums::UserState::Pause);
-    renderContextStages();
+    renderContext();
     mRenderer.run(mScan, mData, list);
 }

@@ -54,6 +54,30 @@ zel::cursor::Axis YView::verticalAxis() const
     return mViewGeometry.verticalAxis(mData.orientation(), mScan.encoderAxisCount());
 }
 
+bool YView::horizontalShowsFrames() const
+{
+    return horizontalAxis().kind() == zel::enums::Axis::ScanEncoder && mScan.encoderAxisCount() == 0;
+}
+
+bool YView::verticalShowsFrames() const
+{
+    return verticalAxis().kind() == zel::enums::Axis::ScanEncoder && mScan.encoderAxisCount() == 0;
+}
+
+zel::cursor::Axis YView::horizontalPositionAxis() const
+{
+    if (mData.depthPath() != DepthPath::DepthMode)
+        return horizontalAxis();
+    return mViewGeometry.depthPositionAxis(true, mData.orientation(), mScan.encoderAxisCount());
+}
+
+zel::cursor::Axis YView::verticalPositionAxis() const
+{
+    if (mData.depthPath() != DepthPath::DepthMode)
+        return verticalAxis();
+    return mViewGeometry.depthPositionAxis(false, mData.orientation(), mScan.encoderAxisCount());
+}
+
 int YView::axisUnit(const zel::cursor::Axis& axis) const
 {
     return YViewGeometry::axisUnit(axis, mScan);

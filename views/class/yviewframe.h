@@ -156,7 +156,6 @@ signals:
 public slots:
     void AdjustRulers();
     void UpdateViewTagsBar();
-    void RebuildViewTagsBar();
     void SlotRulerOptionChanged();
     void SlotEnvelopeOptionChanged();
     void SlotReferenceOptionChanged();
@@ -166,10 +165,12 @@ public slots:
     void SlotPaletteValueChanged();
     void SlotRefAmplitudeChanged();
     void slotScanParamChanged();
-    void slotCurveTypeChanged();
     void slotPaletteThresholdChanged(Ruler::Indicator indicator);
     void slotRulerTicksChanged();
     void refreshRulerIndicator();
+    // After the published slots, which peers reach by index.
+    void RebuildViewTagsBar();
+    void slotCurveTypeChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -537,7 +537,7 @@ void YViewFrame::ensurePaletteRuler() const
     ruler->setIndicatorColor(Ruler::Indicator4, QColor(Qt::cyan));
     ruler->setIndicatorStart(Ruler::Indicator4, 0.5);
     ruler->setIndicatorEnd(Ruler::Indicator4, 1.0);
-    ruler->setIndicatorShape(Ruler::Indicator4, Ruler::Range);
+    ruler->setIndicatorStyle(Ruler::Indicator4, Ruler::Range);
     ruler->setIndicatorMovable(Ruler::Indicator4, true);
     connect(ruler, &Ruler::signalIndicatorMoved, self, &YViewFrame::slotPaletteThresholdChanged);
     mLayout->addWidget(ruler, 3, 1);
@@ -589,7 +589,7 @@ void YViewFrame::createTags(bool ownMaster)
         auto indicator = [this](const QString& label, Param* status, const QString& kind) {
             auto* tag = new YViewTag(mInfoBar, label, fl::leaf<Status>(status));
             tag->setCursor(Qt::PointingHandCursor);
-            connect(tag, &YViewTag::clicked, this, [this, kind] { emit calibrationTagClicked(kind); });
+            tag->setClickHandler([this, kind] { emit calibrationTagClicked(kind); });
             mInfoBar->addIndicatorTag(tag);
         };
         indicator(tr("Vel", "Velocity Calibration Indicator"), scan->paths().velocityWizard()->velocityCalibrationStatus(),
@@ -606,7 +606,7 @@ void YViewFrame::createTags(bool ownMaster)
             YViewTag::StatusLeaf* status = curveStatus(scan, label, mCurveKind);
             mCurveIndicator = new YViewTag(mInfoBar, label, status);
             mCurveIndicator->setCursor(Qt::PointingHandCursor);
-            connect(mCurveIndicator, &YViewTag::clicked, this, [this] { emit calibrationTagClicked(mCurveKind); });
+            mCurveIndicator->setClickHandler([this] { emit calibrationTagClicked(mCurveKind); });
             mInfoBar->addIndicatorTag(mCurveIndicator);
             scan->dac().dacOrTcgSelection()->connectAffectedTo(this, SLOT(slotCurveTypeChanged()));
         }

@@ -336,13 +336,13 @@ void YViewFrame::refreshRulerIndicator()
                     value /= 25.4;
             }
             ruler->setIndicatorColor(Ruler::Indicator0, color);
-            ruler->setIndicatorShape(Ruler::Indicator0, shape);
+            ruler->setIndicatorStyle(Ruler::Indicator0, shape);
             ruler->showIndicator(Ruler::Indicator0);
             if (ruler->unit() == zel::param::Unit(7))
                 value /= 1000.0;
             else if (ruler->unit() == zel::param::Unit(12))
                 value /= 12.0;
-            ruler->setIndicatorStartValue(Ruler::Indicator0, value);
+            ruler->setIndicatorValue(Ruler::Indicator0, value);
         } catch (const zel::Exception& e) {
             zel::logger::warn(QStringLiteral("Exception received in YViewFrame::refreshRulerIndicator : ") + e.message());
         }

@@ -35,12 +35,12 @@ bool YViewSizing::followsBeams() const
     return mKind == Kind::BeamBySample || mKind == Kind::FrameByBeam;
 }
 
-void YViewSizing::apply()
+void YViewSizing::apply(Kind kind)
 {
     const qint64 beams = mScan.beamCount();
     const qint64 samples = mScan.samplesPerBeam();
     const qint64 frames = mScan.frameCount();
-    switch (mKind) {
+    switch (kind) {
     case Kind::None: break;
     case Kind::Curve: expectSliceValues(beams, "curve sizing"); break;
     case Kind::FrameByBeam:

@@ -43,7 +43,9 @@ public:
     Kind kind() const { return mKind; }
     void setKind(Kind kind) { mKind = kind; }
     // Sizes the slice and the buffer for the kind; nothing without one.
-    void apply();
+    void apply() { apply(mKind); }
+    // The same for a given kind, whichever the view chose.
+    void apply(Kind kind);
     // Whether a new count of samples per beam, or of beams, changes the size
     // (the stripe and frame sizings follow other changes).
     bool followsSamples() const;

@@ -50,6 +50,17 @@ YViewWidget::YViewWidget(QWidget* parent)
 
 YViewWidget::~YViewWidget() = default;
 
+bool YViewWidget::isDestroying() const
+{
+    return mView && mView->widgetIsDestroying();
+}
+
+void YViewWidget::setDestroying()
+{
+    if (mView)
+        mView->mDestroying.store(true);
+}
+
 void YViewWidget::setVisible(bool visible)
 {
     QWidget::setVisible(visible);

@@ -21,6 +21,10 @@ public:
 
     YView* view() const { return mView; }
     void setView(YView* view) { mView = view; }
+    // The view's own mark, set when its data feed is disconnected or by
+    // setDestroying(); false without a view. Rendering stops once it is set.
+    bool isDestroying() const;
+    void setDestroying();
     void setVisible(bool visible) override;
 
 protected:

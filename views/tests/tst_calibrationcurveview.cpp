@@ -153,6 +153,12 @@ TEST_F(CalibrationCurveViewTest, DepthZoneGivesOneStripePerBeam)
                 EXPECT_FALSE(expected.isEmpty());
             }
         }
+        // The calibration views' call: the zone-limit kind 1 clamps, 0 not.
+        datasource::ExtractorSettings byKind;
+        view->fillZoneStripes(byKind, 0, d0, d1 - d0, c.first, c.last, c.clamp ? 1 : 0);
+        ASSERT_EQ(byKind.stripes.size(), settings.stripes.size());
+        for (int j = 0; j < byKind.stripes.size(); ++j)
+            EXPECT_EQ(byKind.stripes[j].indices, settings.stripes[j].indices) << "beam " << j;
     }
 }
 
@@ -268,8 +274,21 @@ TEST_F(CalibrationCurveViewTest, BeamRecordsFollowTheBeams)
         EXPECT_NEAR(r.last.x, b[i].x1 - (b[i].x1 - b[i].x0) / (2 * k), 1e-9);
         EXPECT_NEAR(r.last.z, b[i].z1 - (b[i].z1 - b[i].z0) / (2 * k), 1e-9);
     }
+    // The curve points are these records, each completed by the view.
+    const QList<CurveBeamRecord> points = view->calibrationCurvePoints();
+    ASSERT_EQ(points.size(), records.size());
+    for (int i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].amplitude, records[i].amplitude) << i;
+        EXPECT_EQ(points[i].sample, records[i].sample) << i;
+        EXPECT_DOUBLE_EQ(points[i].angle, records[i].angle) << i;
+    }
+    CurveBeamRecord one {};
+    view->fillCurvePoint(one, 7);
+    EXPECT_EQ(one.amplitude, 7);
+    EXPECT_EQ(one.sample, 14);
     // A conventional scan has no beam records.
     EXPECT_TRUE(makeCalibrationView(1)->beamRecords().isEmpty());
+    EXPECT_TRUE(makeCalibrationView(1)->calibrationCurvePoints().isEmpty());
 }
 
 TEST_F(CalibrationCurveViewTest, BuffersAreSizedByColumnsAndEnvelopeIsOn)

@@ -73,7 +73,7 @@ protected:
     {
         view.setOrientation(orientation, false);
         view.rebuildRenderStages();
-        return view.renderContextStages();
+        return view.renderContext();
     }
 };
 

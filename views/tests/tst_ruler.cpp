@@ -241,6 +241,35 @@ TEST_F(RulerTest, ALeftDragOfARangeBodyMovesBothEndsARightPressNothing)
     EXPECT_DOUBLE_EQ(ruler.indicatorEndValue(Ruler::Indicator1), 70.0);
 }
 
+TEST_F(RulerTest, IndicatorsPlacedByValueKeepTheirShapeAndAllHideAtOnce)
+{
+    Ruler ruler(nullptr, Ruler::Left, cursor::Axis(enums::Axis::Z));
+    ruler.resize(30, 201);
+    ruler.setInterpolant(linear(40.0, -60.0));
+    EXPECT_DOUBLE_EQ(ruler.valueSpan(), 100.0);
+
+    ruler.setIndicatorStyle(Ruler::Indicator2, 2);
+    ruler.setIndicatorValue(Ruler::Indicator2, 30.0);
+    ruler.setIndicatorEndValue(Ruler::Indicator2, -10.0);
+    EXPECT_DOUBLE_EQ(ruler.indicatorStart(Ruler::Indicator2), 0.1);
+    EXPECT_DOUBLE_EQ(ruler.indicatorEnd(Ruler::Indicator2), 0.5);
+    EXPECT_DOUBLE_EQ(ruler.indicatorEndValue(Ruler::Indicator2), -10.0);
+    EXPECT_EQ(ruler.indicatorShape(Ruler::Indicator2), Ruler::Range);
+    EXPECT_EQ(ruler.indicatorShape(Ruler::Indicator3), Ruler::Bar);
+    // An index outside the five is ignored and answers the default shape.
+    ruler.setIndicatorEndValue(Ruler::Indicator(7), 0.0);
+    EXPECT_EQ(ruler.indicatorShape(Ruler::Indicator(7)), Ruler::Bar);
+
+    for (Ruler::Indicator i : {Ruler::Indicator0, Ruler::Indicator2, Ruler::Indicator4})
+        ruler.showIndicator(i);
+    ruler.hideAllIndicators();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(ruler.isIndicatorVisible(Ruler::Indicator(i))) << i;
+    // Hidden, each keeps where and what it was.
+    EXPECT_DOUBLE_EQ(ruler.indicatorEnd(Ruler::Indicator2), 0.5);
+    EXPECT_EQ(ruler.indicatorShape(Ruler::Indicator2), Ruler::Range);
+}
+
 // A ruler is as thick as two lines of its own font, whichever font the
 // rulers built before it had.
 TEST_F(RulerTest, ARulerIsAsThickAsTwoLinesOfItsOwnFont)

@@ -134,7 +134,7 @@ TEST_F(ScrollingBases, EachOrientationAndScrollingModeDrawsWithItsStage)
         view->setOrientation(c.orientation, false);
         view->setScrollingMode(c.mode);
         view->rebuildRenderStages();
-        const QList<RenderStage>& stages = view->renderContextStages();
+        const QList<RenderStage>& stages = view->renderContext();
         int drawn = 0;
         for (RenderStage stage : stages)
             drawn += scrolling.contains(stage) ? 1 : 0;

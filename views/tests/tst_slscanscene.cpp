@@ -683,7 +683,15 @@ TEST(CenteredText, AnOverlappingLabelHidesUntilItIsApartAgain)
         QPainter painter(&canvas);
         scene.render(&painter, QRectF(canvas.rect()), scene.sceneRect());
     };
+    // Nothing painted yet: no device rectangle; the chain is as made.
+    EXPECT_TRUE(first->deviceRect().isEmpty());
+    EXPECT_EQ(first->previousItem(), nullptr);
+    EXPECT_EQ(third->previousItem(), second);
     paint();
+    // Each label's rectangle as the last paint found it, in device pixels:
+    // 2 pixels apart as placed in the scene (mapped 1:1 onto the canvas).
+    EXPECT_FALSE(first->deviceRect().isEmpty());
+    EXPECT_DOUBLE_EQ(second->deviceRect().left() - first->deviceRect().left(), 2.0);
     EXPECT_TRUE(first->isShown());
     EXPECT_FALSE(second->isShown());
     // Tested against the last shown label, the first.

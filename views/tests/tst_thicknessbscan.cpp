@@ -118,7 +118,7 @@ protected:
     static bool hasStage(YView* view, RenderStage stage)
     {
         view->rebuildRenderStages();
-        return view->renderContextStages().contains(stage);
+        return view->renderContext().contains(stage);
     }
     static int countPixels(const QImage& image, QRgb color)
     {

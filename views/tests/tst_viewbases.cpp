@@ -22,6 +22,8 @@
 #include <QPinchGesture>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace viewtest {
 namespace {
 
@@ -454,6 +456,11 @@ TEST_F(ViewBases, TheEncodedStripeKindRefusesZoomRectanglesAndFollowsTheGateLeve
     // The table holds one row per scan-axis cell.
     view->clearDisplay();
     EXPECT_EQ(view->encodedTable().size(), view->scanData().scanAxis().count * view->scanData().samplesPerBeam());
+    // The stripe and thickness views' name for it reallocates it all 0.
+    view->resetDataBuffer();
+    const QVector<qint16>& table = view->encodedTable();
+    EXPECT_EQ(table.size(), view->scanData().scanAxis().count * view->scanData().samplesPerBeam());
+    EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](qint16 v) { return v == 0; }));
 }
 
 } // namespace

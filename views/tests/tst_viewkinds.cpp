@@ -186,7 +186,7 @@ TEST_F(ViewKinds, EachKindHasItsTypeStagesAndFollowedAxes)
             session::DatafeedMutexLocker lock(view.get());
             view->setDepthPathMode(depth ? enums::viewoptions::DepthAmplitude::DepthMode : enums::viewoptions::DepthAmplitude::AmplitudeMode);
             view->rebuildRenderStages();
-            EXPECT_TRUE(view->renderContextStages().contains(depth ? c.depth : c.amplitude)) << depth;
+            EXPECT_TRUE(view->renderContext().contains(depth ? c.depth : c.amplitude)) << depth;
         }
     }
     // The scrolling D-scan is a scrolling B-scan of the B-scan's type.

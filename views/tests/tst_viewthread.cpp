@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +48,51 @@ TEST_F(ViewThreadTest, ABurstOfAnalysisRequestsGivesOneMorePass)
     held.release();
     ASSERT_TRUE(settle(view));
     EXPECT_EQ(thread->passCount(), before + 1);
+}
+
+TEST_F(ViewThreadTest, TheDisplayConnectionGoesAndTheDestroyingMarkStopsRendering)
+{
+    config::File* file = dataFile(QStringLiteral("marks"), 4);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    ASSERT_TRUE(settle(view));
+    ViewThread* thread = view->viewThread();
+    YViewWidget* widget = widgetOf(view);
+    EXPECT_TRUE(thread->isDisplayConnected());
+    EXPECT_FALSE(widget->isDestroying());
+    EXPECT_FALSE(YViewWidget().isDestroying());
+
+    // Every connection the thread sends goes, the display's included.
+    int heard = 0;
+    QObject listener;
+    QObject::connect(thread, &ViewThread::displayFrame, &listener, [&heard] { ++heard; });
+    thread->disconnectDisplay();
+    EXPECT_FALSE(thread->isDisplayConnected());
+    emit thread->displayFrame();
+    EXPECT_EQ(heard, 0);
+    // Any receiver's slot: made and remembered, or refused for a slot the
+    // receiver lacks.
+    QTimer started;
+    EXPECT_TRUE(thread->connectDisplay(&started, SLOT(start())));
+    EXPECT_TRUE(thread->isDisplayConnected());
+    emit thread->displayFrame();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(started.isActive());
+    EXPECT_FALSE(thread->connectDisplay(&started, SLOT(noSuchSlot())));
+    EXPECT_FALSE(thread->isDisplayConnected());
+    thread->disconnectDisplay();
+    EXPECT_TRUE(thread->connectDisplay(widget));
+    EXPECT_TRUE(thread->isDisplayConnected());
+
+    // The widget's mark is the view's: once set, a pass asked for renders
+    // nothing.
+    widget->setDestroying();
+    EXPECT_TRUE(widget->isDestroying());
+    EXPECT_TRUE(view->widgetIsDestroying());
+    const int renders = thread->renderCount();
+    QMetaObject::invokeMethod(thread, "requestPipelineAnalysisExec", Qt::QueuedConnection);
+    ASSERT_TRUE(settle(view));
+    EXPECT_EQ(thread->renderCount(), renders);
 }
 
 TEST_F(ViewThreadTest, ACumulatedRedrawWithoutSlicesRunsAFullPass)

@@ -8,6 +8,9 @@
 #include "config/inspection/userstate.h"
 #include "paramsys/leaft.h"
 
+#include <QCoreApplication>
+#include <QObject>
+
 #include <functional>
 
 namespace frametest {
@@ -33,6 +36,30 @@ public:
     using LeafT::LeafT;
     StatusValue max() const override { return StatusValue(Status::Failure); }
     StatusValue absoluteMax() const override { return StatusValue(Status::Accepted); }
+};
+
+// A length leaf that refuses every value with a reason of its own.
+class RefusingLength : public param::LeafT<datatype::Length>
+{
+public:
+    using LeafT::LeafT;
+    bool isValid(QString& reason) const override
+    {
+        reason += QStringLiteral("too thick");
+        return false;
+    }
+};
+
+// What a tag gives setReceiver: it counts the leaf's changes.
+class ChangeCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    int changes = 0;
+
+public slots:
+    void changeValueSlot() { ++changes; }
 };
 
 QVariant status(Status::E value)
@@ -163,5 +190,49 @@ TEST_F(YParamTest, AnswersOfTheBaseTheAdaptersAndTheirFallbacks)
     }
 }
 
+TEST_F(YParamTest, TheReasonExtraTextAndReceiverOfTheBaseAndTheAdapters)
+{
+    PlainParam plain;
+    EXPECT_TRUE(plain.extraText().isNull());
+    EXPECT_TRUE(plain.invalidReason().isNull());
+    ChangeCounter counter;
+    plain.setReceiver(&counter);
+    EXPECT_EQ(plain.receiver(), &counter);
+
+    auto* refused = make<RefusingLength>("refused", datatype::Length(1.0));
+    YParamLeaf<datatype::Length> refusing(refused);
+    EXPECT_EQ(refusing.invalidReason(), QStringLiteral("too thick"));
+    EXPECT_TRUE(refusing.extraText().isNull());
+    auto* valid = make<param::LeafT<datatype::Length>>("valid", datatype::Length(1.0));
+    YParamLeaf<datatype::Length> accepted(valid);
+    EXPECT_TRUE(accepted.invalidReason().isEmpty());
+    EXPECT_FALSE(accepted.invalidReason().isNull());
+    YParamLeaf<datatype::Length> none(nullptr);
+    EXPECT_TRUE(none.invalidReason().isNull());
+
+    // The receiver's slot follows the leaf's committed changes, queued.
+    accepted.setReceiver(&counter);
+    EXPECT_EQ(accepted.receiver(), &counter);
+    {
+        Transaction guard;
+        valid->setValue(datatype::Length(2.0));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.changes, 1);
+    // A second call makes no second connection.
+    accepted.setReceiver(&counter);
+    {
+        Transaction guard;
+        valid->setValue(datatype::Length(3.0));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.changes, 2);
+    // Without a leaf the receiver is only stored.
+    none.setReceiver(&counter);
+    EXPECT_EQ(none.receiver(), &counter);
+}
+
 } // namespace
 } // namespace frametest
+
+#include "tst_yparam.moc"

@@ -10,6 +10,7 @@
 #include "views/class/yslscan/linearscanitembrusher.h"
 #include "views/class/yslscan/registerslscanviewkind.h"
 #include "views/class/yslscan/scanitem.h"
+#include "views/class/yslscan/scrollbar.h"
 #include "views/class/yslscan/sectorialscanview.h"
 #include "views/class/yslscan/welditem.h"
 #include "views/class/yslscan/yslscan.h"
@@ -105,7 +106,7 @@ TEST_F(SLScanView, IsTheFactorysClassForTypesZeroAndNineWithItsAxesAndStages)
         session::DatafeedMutexLocker lock(view.get());
         view->setEnvelopeDisplay(envelope);
         view->rebuildRenderStages();
-        const QList<RenderStage>& stages = view->renderContextStages();
+        const QList<RenderStage>& stages = view->renderContext();
         EXPECT_EQ(stages.contains(&colorData16Bits), !envelope) << envelope;
         EXPECT_EQ(stages.contains(&YSLScan::envelopeColorStage), envelope) << envelope;
         EXPECT_EQ(stages.last(), &YSLScan::imageStage);
@@ -287,6 +288,12 @@ TEST_F(SLScanView, StoresItsZoomAndScrollAndReopensAtTheSameRelativeZoom)
     }
     EXPECT_NEAR(zoom, view->sceneView()->relativeScale(), 1e-12);
     EXPECT_EQ(side, 200.0);
+    // The stored scrolls are the adapters' positions over the scene view's
+    // own bars.
+    ASSERT_NE(view->horizontalBar(), nullptr);
+    ASSERT_NE(view->verticalBar(), nullptr);
+    EXPECT_EQ(values[2].toDouble(), view->horizontalBar()->position());
+    EXPECT_EQ(values[3].toDouble(), view->verticalBar()->position());
     // A second view with these options, opened in a widget of the same size.
     auto* reopened = makeView<YSLScan>(file, 300, 200, false);
     {

@@ -4,6 +4,7 @@
 #include "limitedemulator.h"
 #include "sizedview.h"
 #include "viewfixture.h"
+#include "yviewtestaccess.h"
 
 #include "config/geometry/part.h"
 #include "config/geometry/probelist.h"
@@ -26,12 +27,14 @@
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
 
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -142,12 +145,155 @@ TEST_F(YViewCore, AViewKindChoosesWhatItsCursorCreatorsMake)
         cursors.setTakesAngularBoxes(c.angularBoxes);
         cursors.setFreeHandMakesGate(c.freeHandGate);
         const YViewCursorManager& manager = cursors.manager();
-        const QString freeHand = cursors.addFreeHandCursor(-1);
+        // Through the view's own creators, which a kind may override.
+        YView& base = view;
+        const QString freeHand = base.addFreeHandCursor(-1);
         ASSERT_FALSE(freeHand.isEmpty());
         EXPECT_EQ(int(manager.cursorAt(manager.indexOfCursor(freeHand))->cursorType()), c.freeHandType);
-        EXPECT_EQ(cursors.addAngularBox(-1).isEmpty(), !c.angularBoxes);
-        EXPECT_TRUE(cursors.addCorrectedBox(-1).isEmpty());
+        EXPECT_EQ(base.addAngularBox(-1).isEmpty(), !c.angularBoxes);
+        EXPECT_TRUE(base.addCorrectedBox(-1).isEmpty());
+        const QString angular = base.addAngularCursor(-1);
+        ASSERT_FALSE(angular.isEmpty());
+        EXPECT_EQ(int(manager.cursorAt(manager.indexOfCursor(angular))->cursorType()), int(CT::Angular));
     }
+}
+
+// A kind that offers the zoom rectangle, shows its horizontal data axis as
+// it is (a scan-encoder axis stays one) and counts its envelope and
+// reference hooks.
+class HookedView : public SizedView<TestNcView>
+{
+public:
+    HookedView(const QString& fileId, const QString& scanRefId) : SizedView(fileId, scanRefId)
+    {
+        setZoomRectAllowed(true);
+    }
+    cursor::Axis horizontalAxis() const override
+    {
+        return rawHorizontal ? cursor::Axis(enums::Axis::ScanEncoder) : TestNcView::horizontalAxis();
+    }
+    void envelopeStages() override { ++envelopeCalls; }
+    void referenceStages() override { ++referenceCalls; }
+    void setEncoderAxes(int count) { scanRecord().setEncoding(count, 1); }
+    bool rawHorizontal = false;
+    int envelopeCalls = 0;
+    int referenceCalls = 0;
+};
+
+TEST_F(YViewCore, FrameAxesDepthPositionAxesAndTheGuardedHooks)
+{
+    config::File* file = dataFile(QStringLiteral("hooks"), 1);
+    HookedView view(file->objectName(), scanOf(file));
+    view.setPictureSize(100, 50);
+
+    // A scan-encoder data axis is shown as frames by the base axes, so it
+    // never "shows frames" there; a kind's own scan-encoder axis does while
+    // no encoder axis is recorded.
+    YViewTestAccess::setHorizontalDataAxis(view, cursor::Axis(enums::Axis::ScanEncoder));
+    view.setOrientation(0, true);
+    EXPECT_EQ(view.YView::horizontalAxis().kind(), enums::Axis::Frame);
+    EXPECT_FALSE(view.YView::horizontalShowsFrames());
+    view.rawHorizontal = true;
+    EXPECT_TRUE(view.horizontalShowsFrames());
+    EXPECT_FALSE(view.verticalShowsFrames());
+    view.setEncoderAxes(1);
+    EXPECT_FALSE(view.horizontalShowsFrames());
+    view.setEncoderAxes(0);
+    view.rawHorizontal = false;
+    YViewTestAccess::setHorizontalDataAxis(view, cursor::Axis(enums::Axis::MetalPath));
+
+    // Path Mode: the read-outs use the displayed axes; Depth Mode turns
+    // metal path into depth on whichever side the orientation puts it.
+    struct Case { int depthPath; int orientation; int horizontal; int vertical; };
+    const Case cases[] = {
+        {0, 0, enums::Axis::MetalPath, enums::Axis::FocalLaw},
+        {0, 2, enums::Axis::FocalLaw, enums::Axis::MetalPath},
+        {1, 0, enums::Axis::Z, enums::Axis::FocalLaw},
+        {1, 1, enums::Axis::Z, enums::Axis::FocalLaw},
+        {1, 2, enums::Axis::FocalLaw, enums::Axis::Z},
+        {1, 3, enums::Axis::FocalLaw, enums::Axis::Z},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.depthPath << " " << c.orientation);
+        view.setOrientation(c.orientation, true);
+        view.setDepthPath(c.depthPath);
+        EXPECT_EQ(view.horizontalPositionAxis().kind(), c.horizontal);
+        EXPECT_EQ(view.verticalPositionAxis().kind(), c.vertical);
+        // The displayed axes stay the data axes either way.
+        const bool across = c.orientation < 2;
+        EXPECT_EQ(view.horizontalAxis().kind(), across ? enums::Axis::MetalPath : enums::Axis::FocalLaw);
+    }
+    view.setDepthPath(0);
+
+    // Each hook runs only while its display is on (the view is not set up:
+    // the display switches push no settings).
+    view.setInitialising(true);
+    view.callEnvelopeStages();
+    view.callReferenceStages();
+    EXPECT_EQ(view.envelopeCalls, 0);
+    EXPECT_EQ(view.referenceCalls, 0);
+    view.setEnvelopeDisplay(true);
+    view.setReferenceDisplay(true);
+    const int envelopeBefore = view.envelopeCalls;
+    const int referenceBefore = view.referenceCalls;
+    view.callEnvelopeStages();
+    view.callReferenceStages();
+    EXPECT_EQ(view.envelopeCalls, envelopeBefore + 1);
+    EXPECT_EQ(view.referenceCalls, referenceBefore + 1);
+    view.setInitialising(false);
+
+    // The zoom rectangle toggles; clearing the calibration zone leaves no
+    // zone shown and no polygon.
+    EXPECT_FALSE(view.zoomRectMode());
+    view.toggleZoomRectMode();
+    EXPECT_TRUE(view.zoomRectMode());
+    view.toggleZoomRectMode();
+    EXPECT_FALSE(view.zoomRectMode());
+    view.setCalibrationZoneMode(2);
+    EXPECT_TRUE(view.renderData().calibrationZoneShown());
+    view.clearCalibrationZone();
+    EXPECT_FALSE(view.renderData().calibrationZoneShown());
+    EXPECT_TRUE(view.renderData().zonePolygons().isEmpty() || view.renderData().zonePolygons().first().isEmpty());
+}
+
+// The frame rate is the paints counted since the last reading over the
+// interval the view measured: a fixed number of paints between two
+// readings, bracketed by a clock of the test's own.
+TEST_F(YViewCore, TheFrameRateIsThePaintsCountedOverTheTimeMeasuredSinceTheLastReading)
+{
+    config::File* file = dataFile(QStringLiteral("rate"), 1);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    QImage image(256, 128, QImage::Format_ARGB32);
+    const auto paintTimes = [&](int count) {
+        QPainter painter(&image);
+        for (int i = 0; i < count; ++i)
+            view->paint(&painter);
+    };
+    // No event is processed from here on: the widget paints nothing more.
+    paintTimes(3);
+    QElapsedTimer outer;
+    outer.start();
+    view->frameRate();
+    const qint64 startedBy = outer.nsecsElapsed();
+    const int paints = 7;
+    paintTimes(paints);
+    // At least a few milliseconds, so that the view's millisecond clock
+    // measures a non-zero interval however fast the machine is.
+    QThread::msleep(20);
+    const qint64 readFrom = outer.nsecsElapsed();
+    const double rate = view->frameRate();
+    const qint64 readBy = outer.nsecsElapsed();
+    // The view's interval lies between the two brackets; it counts whole
+    // milliseconds, each end read to within one.
+    const double longestSeconds = double(readBy / 1000000 + 1) * 0.001;
+    const double shortestSeconds = double((readFrom - startedBy) / 1000000 - 1) * 0.001;
+    ASSERT_GT(shortestSeconds, 0.0);
+    EXPECT_GE(rate, paints / longestSeconds);
+    EXPECT_LE(rate, paints / shortestSeconds);
+    // The count started again: no paint since gives 0.
+    QThread::msleep(2);
+    EXPECT_EQ(view->frameRate(), 0.0);
 }
 
 TEST_F(YViewCore, AViewThatCannotEnterTheSessionThrowsAndLeavesNothing)
@@ -418,10 +564,19 @@ TEST_F(YViewCore, ResizesOfOnePixelAreIgnoredAndTheThreadStartsAtTheFirstRealSiz
     EXPECT_TRUE(waitUntil([&] { return view->viewThread()->isRunning(); }));
 }
 
+// A kind whose records a test fills.
+class RecordsView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    ViewScanData& scan() { return scanRecord(); }
+    ViewRenderData& render() { return renderRecord(); }
+};
+
 TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
 {
     config::File* file = dataFile(QStringLiteral("handlers"), 1);
-    TestNcView view(file->objectName(), scanOf(file));
+    RecordsView view(file->objectName(), scanOf(file));
     // A sizing of its own records, the view clearing the display.
     YViewFeed feed;
     ViewScanData scan;
@@ -434,18 +589,25 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
     // The sizes each sizing gives, and whether a new count of samples per
     // beam or of beams calls for it again.
     using Kind = YViewSizing::Kind;
-    struct Case { const char* name; Kind kind; int bytes; int count; bool samples; bool beams; };
+    // The view's named handlers size its own records the same way.
+    view.scan().setBeamCount(3);
+    view.scan().setFrames(0, 11, 11, 7);
+    view.scan().setSignal(0, 1);
+    using Handler = void (YView::*)();
+    struct Case { const char* name; Kind kind; Handler handler; int bytes; int count; bool samples; bool beams; };
     const Case cases[] = {
-        {"Curve", Kind::Curve, 3 * 2, -1, false, false},
-        {"FrameByBeam", Kind::FrameByBeam, 11 * 3 * 2, 11 * 3, false, true},
-        {"LineBySample", Kind::LineBySample, 7 * 5 * 2, 7 * 5, true, false},
-        {"FrameBySample", Kind::FrameBySample, 11 * 5 * 2, 11 * 5, true, false},
-        {"BeamBySample", Kind::BeamBySample, 3 * 5 * 2, 3 * 5, true, true},
-        {"SampleByBeam", Kind::SampleByBeam, 5 * 2, 5 * 3, true, false},
-        {"Stripes", Kind::Stripes, 1 * 2, 11 * 1, false, false},
-        {"ScrollingStripes", Kind::ScrollingStripes, 1 * 2, 3 * 1, false, false},
-        {"StripeFrames", Kind::StripeFrames, 1 * 11 * 2, 11 * 1, false, false},
-        {"EncodedFrames", Kind::EncodedFrames, 5 * 2, 11 * 5, false, false},
+        {"Curve", Kind::Curve, &YView::DataSizeChangedCurve, 3 * 2, -1, false, false},
+        {"FrameByBeam", Kind::FrameByBeam, &YView::DataSizeChangedFrameByBeam, 11 * 3 * 2, 11 * 3, false, true},
+        {"LineBySample", Kind::LineBySample, &YView::DataSizeChangedLineBySample, 7 * 5 * 2, 7 * 5, true, false},
+        {"FrameBySample", Kind::FrameBySample, &YView::DataSizeChangedFrameBySample, 11 * 5 * 2, 11 * 5, true,
+            false},
+        {"BeamBySample", Kind::BeamBySample, &YView::DataSizeChangedBeamBySample, 3 * 5 * 2, 3 * 5, true, true},
+        {"SampleByBeam", Kind::SampleByBeam, &YView::DataSizeChangedSampleByBeam, 5 * 2, 5 * 3, true, false},
+        {"Stripes", Kind::Stripes, &YView::DataSizeChangedStripes, 1 * 2, 11 * 1, false, false},
+        {"ScrollingStripes", Kind::ScrollingStripes, &YView::DataSizeChangedScrollingStripes, 1 * 2, 3 * 1, false,
+            false},
+        {"StripeFrames", Kind::StripeFrames, &YView::DataSizeChangedStripeFrames, 1 * 11 * 2, 11 * 1, false, false},
+        {"EncodedFrames", Kind::EncodedFrames, &YView::DataSizeChangedEncodedFrames, 5 * 2, 11 * 5, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -457,6 +619,11 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
         EXPECT_EQ(data.colorBufferSize(), c.count == -1 ? 99 : c.count);
         EXPECT_EQ(sizing.followsSamples(), c.samples);
         EXPECT_EQ(sizing.followsBeams(), c.beams);
+        view.scan().setSamplesPerBeam(5);
+        resizeColorBuffer(view.render(), -1 == c.count ? 99 : 0, 0);
+        (view.*c.handler)();
+        EXPECT_EQ(view.feed().sliceBytes(), c.bytes);
+        EXPECT_EQ(view.renderData().colorBufferSize(), c.count == -1 ? 99 : c.count);
     }
     // Beyond a vector's capacity: logged, and nothing is allocated.
     scan.setBeamCount(1 << 20);

@@ -19,6 +19,8 @@ public:
     void clearBuffers() override;
     // Reallocates the table (cells x samples per cell, all 0).
     void clearDisplay() override;
+    // The name the encoded stripe and thickness views use for clearDisplay.
+    void resetDataBuffer() { clearDisplay(); }
     const QVector<qint16>& encodedTable() const { return mTable; }
 
 private:

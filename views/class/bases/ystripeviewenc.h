@@ -19,8 +19,9 @@ public:
     void orientationChanged(int orientation) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
 
-public slots:
     void subscribeToParamSys() override;
+
+public slots:
     void updateParamSysCritical() override;
     void updateParamSysMeasure() override;
 };

@@ -182,6 +182,11 @@ double Ruler::endValue() const
     return mInterpolant.value(1.0);
 }
 
+double Ruler::valueSpan() const
+{
+    return std::fabs(endValue() - startValue());
+}
+
 QColor Ruler::labelColor(double value) const
 {
     return value < 0.0 ? mNegativeLabelColor : mPositiveLabelColor;
@@ -265,6 +270,13 @@ void Ruler::hideIndicator(Indicator indicator)
     update();
 }
 
+void Ruler::hideAllIndicators()
+{
+    for (IndicatorState& state : mIndicators)
+        state.visible = false;
+    update();
+}
+
 void Ruler::setIndicatorColor(Indicator indicator, const QColor& color)
 {
     if (!isValidIndicator(indicator) || mIndicators[indicator].color == color)
@@ -314,6 +326,11 @@ void Ruler::setIndicatorStartValue(Indicator indicator, double value)
     setIndicatorStart(indicator, mInterpolant.inverse(value));
 }
 
+void Ruler::setIndicatorEndValue(Indicator indicator, double value)
+{
+    setIndicatorEnd(indicator, mInterpolant.inverse(value));
+}
+
 double Ruler::indicatorStart(Indicator indicator) const
 {
     const int length = rulerLength();
@@ -348,6 +365,11 @@ bool Ruler::isIndicatorVisible(Indicator indicator) const
 QColor Ruler::indicatorColor(Indicator indicator) const
 {
     return isValidIndicator(indicator) ? mIndicators[indicator].color : QColor();
+}
+
+Ruler::IndicatorShape Ruler::indicatorShape(Indicator indicator) const
+{
+    return isValidIndicator(indicator) ? mIndicators[indicator].shape : Bar;
 }
 
 Ruler::IndicatorState Ruler::indicatorState(Indicator indicator) const

@@ -102,17 +102,24 @@ public:
     bool isReversed() const { return mReversed; }
     double startValue() const;
     double endValue() const;
+    double valueSpan() const;
     QColor labelColor(double value) const;
 
     // Indicators; an index outside 0 to 4 is ignored (queries give defaults).
     void showIndicator(Indicator indicator);
     void hideIndicator(Indicator indicator);
+    void hideAllIndicators();
     void setIndicatorColor(Indicator indicator, const QColor& color);
     void setIndicatorShape(Indicator indicator, IndicatorShape shape);
     void setIndicatorMovable(Indicator indicator, bool movable);
     void setIndicatorStart(Indicator indicator, double fraction);
     void setIndicatorEnd(Indicator indicator, double fraction);
     void setIndicatorStartValue(Indicator indicator, double value);
+    void setIndicatorEndValue(Indicator indicator, double value);
+    // The names the view frame uses: a value placed as the start, and the
+    // shape by its number (0 bar, 1 dot, 2 range with two handles).
+    void setIndicatorValue(Indicator indicator, double value) { setIndicatorStartValue(indicator, value); }
+    void setIndicatorStyle(Indicator indicator, int style) { setIndicatorShape(indicator, IndicatorShape(style)); }
     // The stored pixel divided by the length: the on-screen fraction.
     double indicatorStart(Indicator indicator) const;
     double indicatorEnd(Indicator indicator) const;
@@ -120,6 +127,7 @@ public:
     double indicatorEndValue(Indicator indicator) const;
     bool isIndicatorVisible(Indicator indicator) const;
     QColor indicatorColor(Indicator indicator) const;
+    IndicatorShape indicatorShape(Indicator indicator) const;
     IndicatorState indicatorState(Indicator indicator) const;
 
     // The big-tick step near a value so that one step covers about `spacing`

@@ -42,6 +42,16 @@ QString YParam::unitString()
     return mUnit;
 }
 
+QString YParam::extraText()
+{
+    return QString();
+}
+
+QString YParam::invalidReason() const
+{
+    return QString();
+}
+
 int YParam::widgetProperties()
 {
     return mWidgetProperties;
@@ -100,6 +110,11 @@ zel::param::Leaf::ChoiceList YParam::choices() const
 QObject* YParam::receiver()
 {
     return mReceiver;
+}
+
+void YParam::setReceiver(QObject* receiver)
+{
+    mReceiver = receiver;
 }
 
 QString YParam::leafName()

@@ -27,6 +27,8 @@ public:
     virtual QVariant min() const;
     virtual QVariant max() const;
     virtual QString unitString();
+    virtual QString extraText();
+    virtual QString invalidReason() const;
     virtual int widgetProperties();
     virtual bool isUiEnabled();
     virtual bool isEnumerable();
@@ -43,6 +45,8 @@ public:
     virtual bool isEqual(const QVariant& a, const QVariant& b);
     virtual zel::param::Leaf::ChoiceList choices() const;
     virtual QObject* receiver();
+    // The receiver's slot "changeValueSlot()" follows the leaf's changes.
+    virtual void setReceiver(QObject* receiver);
     virtual QString leafName();
     virtual QVariant fromString(const QString& text) const;
     virtual QString toString(const QVariant& value) const;

@@ -119,6 +119,16 @@ template <class T> QString YParamLeaf<T>::unitString()
     return mUnit;
 }
 
+template <class T> QString YParamLeaf<T>::invalidReason() const
+{
+    Transaction guard(true);
+    if (!mLeaf)
+        return QString();
+    QString reason(QStringLiteral(""));
+    mLeaf->isValid(reason);
+    return reason;
+}
+
 template <class T> int YParamLeaf<T>::widgetProperties()
 {
     Transaction guard;
@@ -204,6 +214,14 @@ template <class T> zel::param::Leaf::ChoiceList YParamLeaf<T>::choices() const
 {
     Transaction guard;
     return mLeaf ? mLeaf->choices(true) : zel::param::Leaf::ChoiceList();
+}
+
+template <class T> void YParamLeaf<T>::setReceiver(QObject* receiver)
+{
+    Transaction guard;
+    mReceiver = receiver;
+    if (mLeaf && receiver)
+        mLeaf->connectAffectedTo(receiver, SLOT(changeValueSlot()));
 }
 
 template <class T> QString YParamLeaf<T>::leafName()

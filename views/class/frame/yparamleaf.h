@@ -34,6 +34,7 @@ public:
     QVariant min() const override;
     QVariant max() const override;
     QString unitString() override;
+    QString invalidReason() const override;
     int widgetProperties() override;
     bool isUiEnabled() override;
     bool isEnumerable() override;
@@ -49,6 +50,7 @@ public:
     // Exact: doubles without tolerance; takes no transaction.
     bool isEqual(const QVariant& a, const QVariant& b) override;
     zel::param::Leaf::ChoiceList choices() const override;
+    void setReceiver(QObject* receiver) override;
     QString leafName() override;
     // A choice's translated name gives its value; any other text is returned
     // as a text variant (numbers are converted by setValue).

@@ -216,6 +216,6 @@ void YViewTag::paintTag()
 void YViewTag::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        emit clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()) && mClickHandler)
+        zel::logger::logExceptions(QStringLiteral("YViewTag::mouseReleaseEvent"), mClickHandler);
 }

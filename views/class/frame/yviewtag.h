@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QFont;
@@ -56,14 +57,13 @@ public:
     static const QFontMetrics& indicatorMetrics();
     static const QFontMetrics& valueMetrics();
     static int tagHeight();
+    // Called for a left-button click released over the tag. A callback, not
+    // a signal: the tag's meta-object holds its two slots alone.
+    void setClickHandler(std::function<void()> handler) { mClickHandler = std::move(handler); }
 
 public slots:
     void slotValueHasChanged();
     void slotCurrentHasChanged();
-
-signals:
-    // A left-button click released over the tag.
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,6 +91,7 @@ private:
     QVariant mValue;
     QPointer<QObject> mValueLeaf;
     QSize mSize;
+    std::function<void()> mClickHandler;
 };
 
 template <class T>

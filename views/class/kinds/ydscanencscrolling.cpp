@@ -62,3 +62,8 @@ void YDScanEncScrolling::extractorSettings(zel::param::Transaction& t, zel::data
     YView::extractorSettings(t, settings);
     settings.beamIndex = projectionsupport::cursorBeam(*this, settings.beamIndex);
 }
+
+void YDScanEncScrolling::updateParamSysCritical()
+{
+    YEncodedBeamView::updateParamSysCritical();
+}

@@ -20,4 +20,7 @@ public:
     zel::cursor::Axis horizontalAxis() const override;
     zel::cursor::Axis verticalAxis() const override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
+
+public slots:
+    void updateParamSysCritical() override;
 };

@@ -33,8 +33,9 @@ public:
     bool isExporting() const { return mExport != nullptr; }
     QProgressDialog* progressDialog() const { return mProgressDialog; }
 
-public slots:
     void subscribeToParamSys() override;
+
+public slots:
     // Reads the whole file again through a pipeline of its own on this
     // thread, under an application-modal progress dialog, and writes the
     // merged grid to `fileName` (through the save dialog when empty). A

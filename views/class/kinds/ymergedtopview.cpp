@@ -76,3 +76,8 @@ std::unique_ptr<zel::config::CSVDoc> YMergedTopView::makeCSVDoc(const zel::datas
 {
     return nullptr;
 }
+
+void YMergedTopView::updateParamSysCritical()
+{
+    YProjectionView::updateParamSysCritical();
+}

@@ -20,8 +20,10 @@ public:
     void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;
     void beforeRenderSlices(const zel::datasource::SliceList& list) override;
 
-public slots:
     void subscribeToParamSys() override;
+
+public slots:
+    void updateParamSysCritical() override;
 
 protected:
     // The merged top view exports nothing.

@@ -41,8 +41,9 @@ public:
 
     bool showsBScan() const { return mSettings.showBScan(); }
 
-public slots:
     void subscribeToParamSys() override;
+
+public slots:
     void updateParamSysBasic() override;
     void reconnectGatesOptions();
     void changingBScanViewMode();

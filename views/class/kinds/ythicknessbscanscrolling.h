@@ -29,10 +29,11 @@ public:
 
     bool showsBScan() const { return mSettings.showBScan(); }
 
-public slots:
     void subscribeToParamSys() override;
-    void updateParamSysBasic() override;
     void updateParamSysCritical() override;
+
+public slots:
+    void updateParamSysBasic() override;
     void reconnectGatesOptions();
     void changingBScanViewMode();
 

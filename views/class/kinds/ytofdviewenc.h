@@ -20,10 +20,11 @@ public:
     void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
 
-public slots:
     void subscribeToParamSys() override;
-    void updateParamSysCritical() override;
     void updateParamSysMeasure() override;
+
+public slots:
+    void updateParamSysCritical() override;
 
 private:
     TofdRelation mTofdRelation;

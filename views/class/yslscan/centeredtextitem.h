@@ -18,6 +18,8 @@ public:
     QString text() const { return mText; }
     QFont font() const { return mFont; }
     bool isShown() const { return mShown; }
+    QRectF deviceRect() const { return mDeviceRect; }
+    CenteredTextItem* previousItem() const { return mPrevious; }
 
     QRectF boundingRect() const override { return mTextRect; }
     QPainterPath shape() const override;

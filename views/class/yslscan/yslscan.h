@@ -40,6 +40,8 @@ public:
     WeldItem* weldItem() const { return mWeldItem; }
     CircularRulerItem* rulerItem() const { return mRulerItem; }
     const SectorialScanGrid& grid() const { return mGrid; }
+    ScrollBar* horizontalBar() const { return mHorizontalBar; }
+    ScrollBar* verticalBar() const { return mVerticalBar; }
     // The scan image (one pixel per sample, a row per beam); null before
     // the first geometry. Read under the data-feed lock.
     const QImage* image() const { return mImage; }
