@@ -207,11 +207,6 @@ public:
     // replaces a non-null reason.
     virtual bool checkProbeTx(QString& reason) const;
     virtual bool checkProbeRx(QString& reason) const;
-    // Whether the transmit (receive) check would pass with `candidate`
-    // selected and the other selections as they are: what the selections
-    // offer as valid, so that a probe offered is a probe taken.
-    virtual bool takesProbeTx(const Probe* candidate) const;
-    virtual bool takesProbeRx(const Probe* candidate) const;
     // A channel used for transmit and receive through two multiplexer
     // positions.
     bool hasTxRxMuxConflict() const;
