@@ -121,6 +121,11 @@ TEST_F(Probes, KindsFixTheirElementCounts)
     // A linear probe refuses the column layouts; a matrix takes all eight.
     EXPECT_FALSE(list()->at(0)->elementLayout()->isValidValue(enums::Probe::ElementLayout::TopLeftRow));
     EXPECT_TRUE(matrix->elementLayout()->isValidValue(enums::Probe::ElementLayout::TopRightColumn));
+    // Each class names its own value; the plain probe's is "Probe" (0).
+    EXPECT_EQ(matrix->Probe::classEnum().toInt(), int(enums::Probe::Class::Probe));
+    EXPECT_EQ(matrix->Probe::classEnum().toString(), QStringLiteral("Probe"));
+    EXPECT_EQ(matrix->classEnum().toInt(), int(enums::Probe::Class::Probe2d));
+    EXPECT_EQ(single->classEnum().toInt(), int(enums::Probe::Class::ProbeMono));
 }
 
 TEST_F(Probes, KindsHideTheChildrenThatDoNotApplyToThem)
