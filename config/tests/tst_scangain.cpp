@@ -519,8 +519,8 @@ TEST_F(Filters, AManualChoiceIsMirroredNotAppliedAndStoredWithoutAPick)
 }
 
 // Without a probe (a new TOFD set-up) no pick can be made: the row reads
-// plainly and the log stays quiet. A pick the list lacks is a fault and says so.
-TEST_F(Filters, WithoutAProbeThePickIsEmptyAndTheTextPlainButAMissingPickIsLogged)
+// plainly with an error line, as for a pick the list lacks.
+TEST_F(Filters, WithoutAProbeOrAnItemThePickReadsPlainlyWithAnErrorLine)
 {
     Transaction guard;
     FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
@@ -533,7 +533,7 @@ TEST_F(Filters, WithoutAProbeThePickIsEmptyAndTheTextPlainButAMissingPickIsLogge
     EXPECT_EQ(choice->autoSelected()->value().value(), QString());
     EXPECT_TRUE(choice->autoSelected()->isDirty());
     EXPECT_EQ(text, QStringLiteral("auto"));
-    EXPECT_EQ(log.find("auto-selected item not in the param list"), std::string::npos) << log;
+    EXPECT_NE(log.find("auto-selected item not in the param list"), std::string::npos) << log;
 
     // A recorded file's pick that this list has no item for.
     config()->analysis()->setValue(true);
