@@ -111,6 +111,11 @@ public:
     void notifyDependencyAffected(const Param* dependency) override;
     using LeafInput::setValue;
     bool setValue(const enums::Scan::SubSampling::Value& v) override;
+    // A reset leaves the ratio to the scan, as a new scan does.
+    enums::Scan::SubSampling::Value defaultValue() const override
+    {
+        return enums::Scan::SubSampling::Value(enums::Scan::SubSampling::Auto);
+    }
     WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
     ZEL_PARAM_CLASS_IDENTITY
     ZEL_PARAM_VOCABULARY

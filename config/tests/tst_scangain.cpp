@@ -1098,6 +1098,8 @@ TEST_F(ScanGain, SignalProcessingGainAndWaveVocabulary)
             EXPECT_EQ(int(w.param->widgetProperties()), w.flags);
         }
     }
+    // A reset of the sub-sampling leaves the ratio to the scan.
+    EXPECT_EQ(s->sampling().subSamplingSelector()->defaultValue().toInt(), int(enums::Scan::SubSampling::Auto));
     EXPECT_EQ(s->scanType()->className(), QStringLiteral("config::Scan::Type"));
     EXPECT_EQ(s->className(), QStringLiteral("config::SScan"));
     EXPECT_TRUE(s->classTag().startsWith(Scan::staticClassTag()));
