@@ -48,7 +48,8 @@ protected:
 class Scan::PRF : public param::LeafInput<datatype::Frequency>
 {
 public:
-    using LeafInput::LeafInput;
+    // Depends on the product map, whose limit is its maximum.
+    PRF(Scan* scan, const QString& name, const datatype::Frequency& initial);
     WidgetProps widgetProperties() const override
     {
         return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED | WP_LIVE_UPDATED;

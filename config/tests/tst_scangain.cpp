@@ -5,6 +5,7 @@
 
 #include "config/configanalysis.h"
 #include "config/configproductid.h"
+#include "config/configuserstate.h"
 #include "config/curves/daccurvelist.h"
 #include "config/curves/dgscurvelist.h"
 #include "config/curves/tcgcurvelist.h"
@@ -1136,6 +1137,27 @@ TEST_F(ScanGain, PrfAndInterfaceThresholdLimits)
     // A product that states no PRF limit.
     config()->productId()->setValue(QStringLiteral("scans_bare"));
     EXPECT_EQ(s->sampling().prf()->max().value(), 5000.0);
+}
+
+// The PRF's limit is the product's: a product switch tells the leaf (it is
+// affected, so the field refreshes its limit and the validation asks it),
+// and a PRF above the new limit is invalid.
+TEST_F(ScanGain, AProductSwitchTellsThePrfItsNewLimit)
+{
+    Scan* s = scan(0);
+    {
+        Transaction guard;
+        config()->productId()->setValue(QStringLiteral("mirel1664"));
+        s->sampling().prf()->setValue(10000.0);
+        QString reason;
+        ASSERT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+    }
+    Transaction guard;
+    ASSERT_FALSE(s->sampling().prf()->isAffected());
+    config()->productId()->setValue(QStringLiteral("calden"));
+    EXPECT_TRUE(s->sampling().prf()->isAffected());
+    EXPECT_EQ(s->sampling().prf()->max().value(), 5000.0);
+    EXPECT_FALSE(s->sampling().prf()->isValid());
 }
 
 TEST_F(ScanGain, TheSamplingStartIsZeroWhileTheInterfaceTriggerStartsIt)
