@@ -195,7 +195,7 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::PRF, LeafInput, "PRF", "Max PRF", "Max Pulse R
     "settings. See manual.")
 
 Scan::ActualPrfPeriod::ActualPrfPeriod(Scan* scan, const QString& name)
-    : LeafOutput(scan, name)
+    : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
     addDependency(scan->sampling().prf());
@@ -217,7 +217,7 @@ bool Scan::ActualPrfPeriod::recalculate()
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ActualPrfPeriod, LeafOutput)
 
 Scan::Duration::Duration(Scan* scan, const QString& name)
-    : LeafOutput(scan, name)
+    : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
     addDependency(scan->elements().beamQty());

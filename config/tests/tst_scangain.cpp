@@ -1160,6 +1160,20 @@ TEST_F(ScanGain, AProductSwitchTellsThePrfItsNewLimit)
     EXPECT_FALSE(s->sampling().prf()->isValid());
 }
 
+// The period and the frame's duration are shown through their companions.
+TEST_F(ScanGain, ThePeriodAndTheDurationHaveCompanions)
+{
+    Transaction guard(true);
+    const Scan* s = scan(0);
+    for (const param::Leaf* leaf : { static_cast<const param::Leaf*>(s->sampling().actualPrfPeriod()),
+                                     static_cast<const param::Leaf*>(s->sampling().duration()) }) {
+        SCOPED_TRACE(leaf->objectName().toStdString());
+        ASSERT_NE(leaf->uiLeaf(), leaf);
+        EXPECT_EQ(leaf->uiLeaf()->objectName(), leaf->objectName() + QStringLiteral("_ui"));
+        EXPECT_EQ(leaf->uiLeaf()->leafType(), param::Leaf::TypeUI);
+    }
+}
+
 TEST_F(ScanGain, TheSamplingStartIsZeroWhileTheInterfaceTriggerStartsIt)
 {
     Scan* linear = addScan(QStringLiteral("L"), "config::LScan");
