@@ -32,7 +32,9 @@
 #include "paramsys/paramdoc.h"
 #include "ylib/logger.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
+#include <QTranslator>
 
 #include <cmath>
 #include <limits>
@@ -535,6 +537,49 @@ TEST_F(Wedges, OlderWedgeDocumentsMigrate)
     }
 }
 
+namespace {
+
+// Gives each help page under the context it is asked in, as a catalogue
+// whose languages have pages of their own does.
+class HelpPageTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (!QByteArray(source).startsWith("help/en/"))
+            return QString();
+        return QString::fromLatin1(context) + QLatin1Char(':') + QString::fromLatin1(source).replace(
+                   QStringLiteral("help/en/"), QStringLiteral("help/de/"));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST_F(Wedges, ThePlacementLeavesHelpPagesAreTranslatedInTheirContexts)
+{
+    HelpPageTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    Transaction guard(true);
+    WedgePosition* pos = list()->at(0)->wedgePos();
+    const struct
+    {
+        const param::Param* leaf;
+        const char* page;
+    } cases[] = {
+        { pos->translateX(), "Parameter::TranslateX:help/de/geometry_probe_scan_index_offset.html" },
+        { pos->translateY(), "Parameter::TranslateY:help/de/geometry_probe_scan_index_offset.html" },
+        { pos->translateZ(), "Parameter::TranslateZ:help/de/geometry_probe_scan_index_offset.html" },
+        { pos->rotationX(), "Parameter::RotationX:help/de/geometry_probe_rotation.html" },
+        { pos->rotationY(), "Parameter::RotationY:help/de/geometry_probe_rotation.html" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        EXPECT_EQ(c.leaf->helpFile(), QLatin1String(c.page));
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
 TEST_F(Wedges, PlacementOnAPlate)
 {
     Probe* probe = list()->at(0);
@@ -865,7 +910,8 @@ TEST_F(Wedges, MasterChoicesAndAcceptance)
     Transaction guard;
     WedgePosition* pos = c->wedgePos();
     pos->masterProbeName()->setValue(c->objectName());
-    EXPECT_EQ(reasonOf(pos->masterProbeName()), QStringLiteral("A probe cannot follow itself."));
+    // Invalid, with no text of its own.
+    EXPECT_EQ(reasonOf(pos->masterProbeName()), QString());
     EXPECT_FALSE(pos->masterProbeName()->isValid());
 }
 
