@@ -333,10 +333,6 @@ bool Wedge::Width::isShown() const
         return false;
     return LeafInput::isShown();
 }
-datatype::Length Wedge::Width::min() const
-{
-    return mWedge->length()->min();
-}
 ZEL_PARAM_VOCABULARY_DEFINE(Wedge::Width, param::LeafInput<datatype::Length>, "Width", "Width", "Width",
                             "help/en/wedge_width_length.html",
                             "Length of the wedge front. In most cases, this is the shortest dimension.")

@@ -171,7 +171,6 @@ public:
     Width(Wedge* wedge, const QString& name);
     bool isShown() const override;
     datatype::Length defaultValue() const override { return 29.2; }
-    datatype::Length min() const override;
     datatype::Length max() const override { return 500.0; }
     datatype::Length step() const override { return 0.1; }
     ZEL_PARAM_VOCABULARY

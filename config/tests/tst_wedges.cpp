@@ -375,6 +375,16 @@ TEST_F(Wedges, KindsSizeTheWedgeFromTheProbe)
         // The wedge follows the probe.
         mono->elementSizeDim1()->setValue(20);
         EXPECT_EQ(flat->length()->value().value(), 22.0);
+        mono->elementSizeDim1()->setValue(12);
+    }
+    {
+        // A zero-cut block is at least as long as the element, however
+        // narrow: only the length takes the element's size as its minimum.
+        Transaction guard(true);
+        EXPECT_EQ(flat->length()->min().value(), 12.0);
+        EXPECT_EQ(flat->width()->min().value(), 0.0);
+        EXPECT_TRUE(flat->width()->isValidValue(11.0));
+        EXPECT_FALSE(flat->length()->isValidValue(11.0));
     }
     // An x offset on a flat block sizes it: length twice the offset, height
     // half the length, and the probe centre the rest of the length.
