@@ -198,6 +198,29 @@ TEST_F(Wedges, KindsAreChosenByTypeAndByClassName)
     }
 }
 
+// The flags a wedge leaf fixes are its class's: an extended document that
+// carries other flags does not replace them.
+TEST_F(Wedges, AnExtendedDocumentKeepsTheFixedFlags)
+{
+    Probe* probe = list()->at(0);
+    Transaction guard;
+    Wedge* wedge = probe->wedge();
+    const struct
+    {
+        param::Param* leaf;
+        int flags;
+    } leaves[] = { { wedge->serial(), 2 }, { wedge->width(), 32 }, { wedge->height(), 32 }, { wedge->cutAngle(), 32 } };
+    for (const auto& l : leaves) {
+        SCOPED_TRACE(l.leaf->objectName().toStdString());
+        param::ParamDoc doc(l.leaf, param::ParamDoc::extended);
+        QDomElement element = doc.documentElement();
+        element.setAttribute(QStringLiteral("widgetProperties"),
+                             param::Param::widgetPropertiesText(param::Param::WP_STOPMODE_DISABLED));
+        l.leaf->loadXml(element);
+        EXPECT_EQ(int(l.leaf->widgetProperties()), l.flags);
+    }
+}
+
 TEST_F(Wedges, SnellLawTiesTheRefractedAndTheCutAngle)
 {
     steel();
