@@ -52,6 +52,18 @@ public:
     // Every link's affected() reaches the slot (queued and unique).
     void connectAffectedTo(QObject* receiver, const char* slot) const;
 
+    // The same mappings on the current OpenGL matrix, one glMultMatrixd per
+    // link: to the reference (Tn first, T1 last), from it (T1^-1 first) and
+    // in chain order; glVertex emits the point mapped to the reference.
+    // They need a current context with the fixed-function matrix stack (a
+    // compatibility or legacy profile, made current through Qt); the 3D
+    // scene's core-profile context has none, so there, or with no current
+    // context, they change nothing and log why.
+    void glMultToReference() const;
+    void glMultFromReference() const;
+    void glMultChain() const;
+    void glVertex(float x, float y, float z) const;
+
 private:
     const Transform* mFirst = nullptr;
     const Transform* mReference = nullptr;

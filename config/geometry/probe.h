@@ -67,6 +67,9 @@ public:
 
     ~Probe() override = 0;
 
+    // The plain probe's own value, "Probe"; each probe class answers its own.
+    enums::Probe::Class::Value classEnum() const override { return enums::Probe::Class::Probe; }
+
     bool isMonoFlag() const { return mMono; }
     virtual bool isMono() const { return false; }
 

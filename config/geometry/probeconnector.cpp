@@ -2,7 +2,6 @@
 
 #include "config/geometry/probelist.h"
 #include "paramsys/classidentity.h"
-#include "paramsys/validchoices.h"
 
 #include <QCoreApplication>
 
@@ -118,25 +117,21 @@ int Probe::Connector::checkValue(QString& reason) const
 param::Leaf::ChoiceList Probe::Connector::choices(bool validOnly) const
 {
     Transaction guard(true);
-    ChoiceList list;
-    if (!mProbe->isMonoDualCrystal()->value().value()) {
-        list = LeafInput::choices(validOnly);
-    } else {
-        // The enumeration's own values, so that they compare like the leaf's.
-        const ChoiceList all = LeafInput::choices(false);
-        if (all.size() > Ch::ChBTxRx) {
-            list.append(param::Leaf::Choice(QCoreApplication::translate("List_Member", "Ch. A"), all.at(Ch::ChATxRx).value));
-            list.append(param::Leaf::Choice(QCoreApplication::translate("List_Member", "Ch. B"), all.at(Ch::ChBTxRx).value));
-        }
-        list = param::validChoices(this, list, validOnly);
+    // A channel another probe holds stays listed: the probe that holds it in
+    // conflict shows its own channel, marked invalid by the check, and two
+    // probes can swap their channels.
+    if (!mProbe->isMonoDualCrystal()->value().value())
+        return LeafInput::choices(validOnly);
+    // The same two choices whatever is asked (formed at each call, in the
+    // interface's current language), with the enumeration's own values, so
+    // that they compare like the leaf's.
+    const ChoiceList all = LeafInput::choices(false);
+    ChoiceList dual;
+    if (all.size() > Ch::ChBTxRx) {
+        dual.append(param::Leaf::Choice(QCoreApplication::translate("List_Member", "Ch. A"), all.at(Ch::ChATxRx).value));
+        dual.append(param::Leaf::Choice(QCoreApplication::translate("List_Member", "Ch. B"), all.at(Ch::ChBTxRx).value));
     }
-    // A channel another probe holds is refused (checkValue): not offered.
-    if (validOnly) {
-        for (int i = list.size() - 1; i >= 0; --i)
-            if (isTakenByAnother(LeafInput::Value::fromVariant(list.at(i).value).toInt()))
-                list.removeAt(i);
-    }
-    return list;
+    return dual;
 }
 
 bool Probe::Connector::setValue(const Value& v)

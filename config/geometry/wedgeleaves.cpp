@@ -71,7 +71,6 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Wedge::Type, WedgeGroup::LeafType)
 Wedge::Manufacturer::Manufacturer(Wedge* wedge, const QString& name)
     : LeafInput(wedge, name, QStringLiteral("Orvane"))
 {
-    setWidgetProperties(WP_SHORTMENU_VISIBLE);
 }
 ZEL_PARAM_VOCABULARY_DEFINE(Wedge::Manufacturer, param::LeafInput<BaseType<QString>>, "Manufacturer", "Manufacturer",
                             "Manufacturer", "help/en/wedge_identifiers.html",
@@ -81,7 +80,6 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Wedge::Manufacturer, param::LeafInput<BaseType<Q
 Wedge::Model::Model(Wedge* wedge, const QString& name)
     : LeafInput(wedge, name)
 {
-    setWidgetProperties(WP_SHORTMENU_VISIBLE);
 }
 ZEL_PARAM_VOCABULARY_DEFINE(Wedge::Model, param::LeafInput<BaseType<QString>>, "Model", "Model #", "Model #",
                             "help/en/wedge_identifiers.html",
@@ -91,7 +89,6 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Wedge::Model, param::LeafInput<BaseType<QString>
 Wedge::Serial::Serial(Wedge* wedge, const QString& name)
     : LeafInput(wedge, name)
 {
-    setWidgetProperties(WP_SHORTMENU_VISIBLE);
 }
 ZEL_PARAM_VOCABULARY_DEFINE(Wedge::Serial, param::LeafInput<BaseType<QString>>, "Serial", "Serial #", "Serial #",
                             "help/en/wedge_identifiers.html", "Serial number of the wedge. Printed in the report.")
@@ -305,7 +302,6 @@ Wedge::Height::Height(Wedge* wedge, const QString& name)
     : LeafInput(wedge, name, 26.0, true)
     , mWedge(wedge)
 {
-    setWidgetProperties(WP_LIVE_UPDATED);
 }
 QString Wedge::Height::uiNameShort() const
 {
@@ -321,7 +317,6 @@ Wedge::Width::Width(Wedge* wedge, const QString& name)
     : LeafInput(wedge, name, 29.2, true)
     , mWedge(wedge)
 {
-    setWidgetProperties(WP_LIVE_UPDATED);
 }
 bool Wedge::Width::isShown() const
 {
@@ -333,10 +328,6 @@ bool Wedge::Width::isShown() const
         return false;
     return LeafInput::isShown();
 }
-datatype::Length Wedge::Width::min() const
-{
-    return mWedge->length()->min();
-}
 ZEL_PARAM_VOCABULARY_DEFINE(Wedge::Width, param::LeafInput<datatype::Length>, "Width", "Width", "Width",
                             "help/en/wedge_width_length.html",
                             "Length of the wedge front. In most cases, this is the shortest dimension.")
@@ -346,7 +337,6 @@ Wedge::Length::Length(Wedge* wedge, const QString& name)
     : LeafInput(wedge, name, 52.3, true)
     , mWedge(wedge)
 {
-    setWidgetProperties(WP_LIVE_UPDATED);
 }
 bool Wedge::Length::isShown() const
 {
@@ -374,7 +364,6 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Wedge::Length, param::LeafInput<datatype::Length
 Wedge::BackHeight::BackHeight(Wedge* wedge, const QString& name)
     : LeafInput(wedge, name, 4.0, true)
 {
-    setWidgetProperties(WP_LIVE_UPDATED);
 }
 ZEL_PARAM_VOCABULARY_DEFINE(Wedge::BackHeight, param::LeafInput<datatype::Length>, "BackHeight", "Back Height",
                             "Back Height", "help/en/wedge_back_height_front_height_height.html",
@@ -385,7 +374,6 @@ Wedge::CutAngleInput::CutAngleInput(Wedge* wedge, const QString& name)
     : LeafInput(wedge, name, 35.0, true)
     , mWedge(wedge)
 {
-    setWidgetProperties(WP_LIVE_UPDATED);
 }
 bool Wedge::CutAngleInput::isShown() const
 {
@@ -411,7 +399,6 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Wedge::CutAngleInput, param::LeafInput<datatype:
 Wedge::RoofAngle::RoofAngle(Wedge* wedge, const QString& name)
     : LeafInput(wedge, name, 0.0, true)
 {
-    setWidgetProperties(WP_LIVE_UPDATED);
 }
 ZEL_PARAM_VOCABULARY_DEFINE(Wedge::RoofAngle, param::LeafInput<datatype::Angle>, "RoofAngle", "Roof Angle",
                             "Roof Angle", "help/en/wedge_roof_angle.html",
@@ -422,7 +409,6 @@ Wedge::ProbeSideDistance::ProbeSideDistance(Wedge* wedge, const QString& name)
     : LeafInput(wedge, name, 0.0, true)
     , mWedge(wedge)
 {
-    setWidgetProperties(WP_LIVE_UPDATED);
 }
 void Wedge::ProbeSideDistance::notifyDependencyAffected(const Param* dependency)
 {
@@ -444,7 +430,6 @@ Wedge::XOffset::XOffset(Wedge* wedge, const QString& name)
     : LeafRTInput(wedge, name, 10.0, true)
     , mWedge(wedge)
 {
-    setWidgetProperties(WP_LIVE_UPDATED);
 }
 void Wedge::XOffset::notifyDependencyAffected(const Param* dependency)
 {
@@ -561,7 +546,6 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Wedge::XOffset, param::LeafRTInput<datatype::Len
 Wedge::ProbeInset::ProbeInset(Wedge* wedge, const QString& name)
     : LeafInput(wedge, name, 0.0, true)
 {
-    setWidgetProperties(WP_LIVE_UPDATED);
 }
 ZEL_PARAM_VOCABULARY_DEFINE(Wedge::ProbeInset, param::LeafInput<datatype::Length>, "ProbeInset", "Probe Inset",
                             "Probe Inset", "help/en/wedge_probe_inset.html", "Depth of the probe insertion in the wedge.")
@@ -689,7 +673,6 @@ ProbeCenterFromBack::ProbeCenterFromBack(config::Wedge* wedge, const QString& na
     : LeafInput(wedge, name, 0.0, true)
     , mWedge(wedge)
 {
-    setWidgetProperties(WP_LIVE_UPDATED);
 }
 bool ProbeCenterFromBack::isShown() const
 {
@@ -714,7 +697,6 @@ ProbeBackDistance::ProbeBackDistance(config::Wedge* wedge, const QString& name)
     : LeafOutput(wedge, name, true)
     , mWedge(wedge)
 {
-    setWidgetProperties(WP_LIVE_UPDATED);
 }
 double ProbeBackDistance::apertureCentre(const config::Probe* probe)
 {

@@ -5,7 +5,8 @@
 // The leaves of a wedge that carry behaviour of their own: Snell's law
 // between the refracted and the cut angle, the critical angles, the limits
 // that follow the contact surface, the x offset of a single-element wedge,
-// and the wedge's centre and matrices.
+// and the wedge's centre and matrices. The widget flags a class fixes are
+// answered by the class, so that an extended document cannot replace them.
 
 namespace zel::config {
 
@@ -24,6 +25,7 @@ class Wedge::Manufacturer : public param::LeafInput<BaseType<QString>>
 {
 public:
     Manufacturer(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE; }
     BaseType<QString> defaultValue() const override { return QStringLiteral("Orvane"); }
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
@@ -33,6 +35,7 @@ class Wedge::Model : public param::LeafInput<BaseType<QString>>
 {
 public:
     Model(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE; }
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 };
@@ -41,6 +44,7 @@ class Wedge::Serial : public param::LeafInput<BaseType<QString>>
 {
 public:
     Serial(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE; }
     BaseType<QString> defaultValue() const override { return QString(); }
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
@@ -153,6 +157,7 @@ class Wedge::Height : public param::LeafInput<datatype::Length>
 {
 public:
     Height(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_LIVE_UPDATED; }
     QString uiNameShort() const override;
     datatype::Length defaultValue() const override { return 26.0; }
     datatype::Length min() const override { return 0.0; }
@@ -169,9 +174,9 @@ class Wedge::Width : public param::LeafInput<datatype::Length>
 {
 public:
     Width(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_LIVE_UPDATED; }
     bool isShown() const override;
     datatype::Length defaultValue() const override { return 29.2; }
-    datatype::Length min() const override;
     datatype::Length max() const override { return 500.0; }
     datatype::Length step() const override { return 0.1; }
     ZEL_PARAM_VOCABULARY
@@ -184,6 +189,7 @@ class Wedge::Length : public param::LeafInput<datatype::Length>
 {
 public:
     Length(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_LIVE_UPDATED; }
     bool isShown() const override;
     datatype::Length defaultValue() const override { return 52.3; }
     datatype::Length max() const override;
@@ -199,6 +205,7 @@ class Wedge::BackHeight : public param::LeafInput<datatype::Length>
 {
 public:
     BackHeight(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_LIVE_UPDATED; }
     datatype::Length defaultValue() const override { return 4.0; }
     datatype::Length min() const override { return 0.0; }
     datatype::Length max() const override { return 500.0; }
@@ -213,6 +220,7 @@ class Wedge::CutAngleInput : public param::LeafInput<datatype::Angle>
 {
 public:
     CutAngleInput(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_LIVE_UPDATED; }
     bool isShown() const override;
     datatype::Angle defaultValue() const override { return 35.0; }
     datatype::Angle min() const override;
@@ -228,6 +236,7 @@ class Wedge::RoofAngle : public param::LeafInput<datatype::Angle>
 {
 public:
     RoofAngle(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_LIVE_UPDATED; }
     datatype::Angle defaultValue() const override { return 0.0; }
     datatype::Angle min() const override { return -45.0; }
     datatype::Angle max() const override { return 45.0; }
@@ -242,6 +251,7 @@ class Wedge::ProbeSideDistance : public param::LeafInput<datatype::Length>
 {
 public:
     ProbeSideDistance(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_LIVE_UPDATED; }
     void notifyDependencyAffected(const Param* dependency) override;
     datatype::Length defaultValue() const override { return 0.0; }
     datatype::Length min() const override { return -500.0; }
@@ -260,6 +270,7 @@ class Wedge::XOffset : public param::LeafRTInput<datatype::Length>
 {
 public:
     XOffset(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_LIVE_UPDATED; }
     void notifyDependencyAffected(const Param* dependency) override;
     bool setValue(const datatype::Length& value) override;
     datatype::Length defaultValue() const override { return 10.0; }
@@ -279,6 +290,7 @@ class Wedge::ProbeInset : public param::LeafInput<datatype::Length>
 {
 public:
     ProbeInset(Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_LIVE_UPDATED; }
     datatype::Length defaultValue() const override { return 0.0; }
     datatype::Length min() const override { return 0.0; }
     datatype::Length max() const override { return 100.0; }
@@ -365,6 +377,7 @@ class ProbeCenterFromBack : public param::LeafInput<datatype::Length>
 {
 public:
     ProbeCenterFromBack(config::Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_LIVE_UPDATED; }
     bool isShown() const override;
     void notifyDependencyAffected(const param::Param* dependency) override;
     datatype::Length defaultValue() const override { return 0.0; }
@@ -383,6 +396,7 @@ class ProbeBackDistance : public param::LeafOutput<datatype::Length>
 {
 public:
     ProbeBackDistance(config::Wedge* wedge, const QString& name);
+    WidgetProps widgetProperties() const override { return WP_LIVE_UPDATED; }
     bool isShown() const override;
     bool isUiEnabled() const override { return true; }
     bool setValue(const datatype::Length& value) override;

@@ -278,11 +278,10 @@ bool WedgePosition::MasterProbeName::isShown() const
 int WedgePosition::MasterProbeName::checkValue(QString& reason) const
 {
     Transaction guard(true);
-    if (mPosition->probe() && value().value() == mPosition->probe()->objectName()) {
-        if (!reason.isNull())
-            reason += QCoreApplication::translate("WedgePosition::MasterProbeName", "A probe cannot follow itself.");
+    // Invalid without a text of its own: the owner is never offered as its
+    // own master, so only a damaged document comes here.
+    if (mPosition->probe() && value().value() == mPosition->probe()->objectName())
         return 0;
-    }
     return 2;
 }
 param::Leaf::ChoiceList WedgePosition::MasterProbeName::choices(bool validOnly) const
@@ -546,7 +545,14 @@ QString WedgePositionPlacement::uiNameShort() const
 }
 QString WedgePositionPlacement::helpFile() const
 {
-    return QStringLiteral("help/en/geometry_probe_scan_index_offset.html");
+    switch (mAxis) {
+    case 0:
+        return QCoreApplication::translate("Parameter::TranslateX", "help/en/geometry_probe_scan_index_offset.html");
+    case 1:
+        return QCoreApplication::translate("Parameter::TranslateY", "help/en/geometry_probe_scan_index_offset.html");
+    default:
+        return QCoreApplication::translate("Parameter::TranslateZ", "help/en/geometry_probe_scan_index_offset.html");
+    }
 }
 QString WedgePositionPlacement::helpString() const
 {
@@ -634,7 +640,8 @@ QString WedgePositionTilt::uiNameShort() const
 }
 QString WedgePositionTilt::helpFile() const
 {
-    return QStringLiteral("help/en/geometry_probe_rotation.html");
+    return mAboutY ? QCoreApplication::translate("Parameter::RotationY", "help/en/geometry_probe_rotation.html")
+                   : QCoreApplication::translate("Parameter::RotationX", "help/en/geometry_probe_rotation.html");
 }
 QString WedgePositionTilt::helpString() const
 {

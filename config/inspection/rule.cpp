@@ -55,6 +55,12 @@ void Rule::notifyDependencyAffected(const Param* dependency)
     LeafOutput::notifyDependencyAffected(dependency);
 }
 
+bool Rule::recalculate()
+{
+    mValue = BaseType<bool>(true);
+    return true;
+}
+
 QStringList Rule::probeMessages(const QString&) const
 {
     return {};

@@ -41,6 +41,9 @@ public:
     void notifyDependencyAffected(const Param* dependency) override;
 
 protected:
+    // Satisfied: a rule class that does not compute its own state never warns.
+    bool recalculate() override;
+
     FileContext* file() const { return mFile; }
     InspectionContext* config() const;
 

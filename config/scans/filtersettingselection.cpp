@@ -166,11 +166,9 @@ int FilterSettingSelection::checkValue(QString& reason) const
 
 QString FilterSettingSelection::automaticText() const
 {
+    // An empty pick (no probe selected yet) is an item the list lacks too:
+    // the row reads plainly and the log says why.
     const QString picked = mAutoSelected->value().value();
-    // No pick could be made (no probe selected yet, as a new TOFD set-up
-    // starts): an ordinary state the row shows plainly, not a fault.
-    if (picked.isEmpty())
-        return Base::contentsString();
     try {
         if (!list())
             throw param::ChildNotFoundException(path() + QStringLiteral(" has no settings list"));

@@ -354,16 +354,6 @@ bool Scan::checkProbeRx(QString& reason) const
     return checkProbe(mElements->probeNameRx(), reason);
 }
 
-bool Scan::takesProbeTx(const Probe*) const
-{
-    return true;
-}
-
-bool Scan::takesProbeRx(const Probe*) const
-{
-    return true;
-}
-
 QString Scan::uiNameShort() const
 {
     const Param* parent = parentParam();

@@ -80,37 +80,6 @@ int Scan::ProbeNameTx::checkValue(QString& reason) const
     return Probe::ItemSelection::checkValue(reason);
 }
 
-namespace {
-
-// The valid choices of a probe selection: those the scan's check takes.
-template <class Takes>
-param::Leaf::ChoiceList probesTaken(const Probe::ItemSelection* selection, bool validOnly, Takes takes)
-{
-    param::Leaf::ChoiceList all = selection->Probe::ItemSelection::choices(validOnly);
-    if (!validOnly || !selection->list())
-        return all;
-    Transaction read(true);
-    param::Leaf::ChoiceList taken;
-    for (const param::Leaf::Choice& choice : all) {
-        try {
-            const param::Param* entry = (*selection->list())[choice.value.toString()];
-            if (takes(static_cast<const Probe*>(entry)))
-                taken.append(choice);
-        } catch (const param::ChildNotFoundException&) {
-            // A probe removed meanwhile is not offered.
-        }
-    }
-    return taken;
-}
-
-} // namespace
-
-param::Leaf::ChoiceList Scan::ProbeNameTx::choices(bool validOnly) const
-{
-    const Scan* scan = parent<Scan>();
-    return probesTaken(this, validOnly, [scan](const Probe* p) { return scan->takesProbeTx(p); });
-}
-
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ProbeNameTx, Probe::ItemSelection)
 
 Scan::ProbeNameRx::ProbeNameRx(Scan* scan, const QString& name)
@@ -139,12 +108,6 @@ void Scan::ProbeNameRx::notifyDependencyAffected(const Param* dependency)
         }
     }
     Probe::ItemSelection::notifyDependencyAffected(dependency);
-}
-
-param::Leaf::ChoiceList Scan::ProbeNameRx::choices(bool validOnly) const
-{
-    const Scan* scan = parent<Scan>();
-    return probesTaken(this, validOnly, [scan](const Probe* p) { return scan->takesProbeRx(p); });
 }
 
 int Scan::ProbeNameRx::checkValue(QString& reason) const

@@ -81,8 +81,6 @@ public:
     ProbeNameTx(Scan* scan, const QString& name);
     void notifyDependencyAffected(const Param* dependency) override;
     int checkValue(QString& reason) const override;
-    // As valid, only the probes the scan's transmit check takes.
-    ChoiceList choices(bool validOnly) const override;
     WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE; }
     // "Probe TX" in pitch-and-catch, "Probe TX/RX" in pulse-echo.
     ZEL_PARAM_VOCABULARY
@@ -100,8 +98,6 @@ public:
     void notifyDependencyAffected(const Param* dependency) override;
     // In pulse-echo it must select the transmit probe.
     int checkValue(QString& reason) const override;
-    // As valid, only the probes the scan's receive check takes.
-    ChoiceList choices(bool validOnly) const override;
     bool isApplicable(const Param* child = nullptr) const override;
     bool isShown() const override;
     WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE; }

@@ -223,29 +223,6 @@ bool ScanMono::checkProbeTx(QString& reason) const
     return false;
 }
 
-bool ScanMono::takesProbeTx(const Probe* candidate) const
-{
-    Transaction read(true);
-    return candidate->isMono() && isTransmitReceiveChannel(candidate->connector()->value().toInt())
-        && transmitsAlone(candidate->objectName());
-}
-
-bool ScanMono::takesProbeRx(const Probe* candidate) const
-{
-    Transaction read(true);
-    if (!candidate->isMono())
-        return false;
-    try {
-        const Probe* tx = probeTx();
-        if (!elements().pitchCatch()->value().value())
-            return candidate == tx;
-        return candidate->connector()->value().toInt() == receiveChannelOf(tx->connector()->value().toInt());
-    } catch (const param::ChildNotFoundException&) {
-        // With no transmit probe every receiver is as good as another.
-        return true;
-    }
-}
-
 bool ScanMono::checkProbeRx(QString& reason) const
 {
     if (!checkMonoElementProbe(elements().probeNameRx(), reason))

@@ -29,8 +29,6 @@ public:
     // connector. A failure replaces a non-null reason.
     bool checkProbeTx(QString& reason) const override;
     bool checkProbeRx(QString& reason) const override;
-    bool takesProbeTx(const Probe* candidate) const override;
-    bool takesProbeRx(const Probe* candidate) const override;
     // True for a missing probe (reported elsewhere) and a single-element one.
     bool checkMonoElementProbe(const Probe::ItemSelection* selection, QString& reason) const;
     // Whether no other scan transmits through the probe of that name.

@@ -99,14 +99,11 @@ bool Scan::WaveMode::setValue(const enums::WaveMode::Value& v)
 
 param::Leaf::ChoiceList Scan::WaveMode::choices(bool validOnly) const
 {
-    // A wave the wedges refuse (a shear wave without a cut angle) is not
-    // offered as a valid choice: a choice offered is a choice taken.
+    // Both waves whatever is asked: a shear wave held without a cut angle is
+    // shown by its name with the invalid mark, and the inspector turns to
+    // it before setting the wedge's angle.
+    Q_UNUSED(validOnly);
     ChoiceList list = LeafInput::choices(false);
-    if (validOnly) {
-        for (int i = list.size() - 1; i >= 0; --i)
-            if (!isValidValue(Value::fromVariant(list.at(i).value)))
-                list.removeAt(i);
-    }
     const Part* part = ConfigContext::in(this).part();
     for (Choice& choice : list) {
         if (choice.value == QVariant::fromValue(enums::WaveMode::E(enums::WaveMode::LWVelocity)))

@@ -169,6 +169,15 @@ bool Scan::AcquisitionFreq::recalculate()
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::AcquisitionFreq, LeafOutput)
 
+Scan::PRF::PRF(Scan* scan, const QString& name, const datatype::Frequency& initial)
+    : LeafInput(scan, name, initial)
+{
+    Transaction guard(false);
+    // A product switch changes the limit: the leaf is told, so the field
+    // shows the new one and a PRF above it is refused by name.
+    addDependency(ConfigContext::in(scan).productMapLeaf());
+}
+
 datatype::Frequency Scan::PRF::max() const
 {
     try {
@@ -186,7 +195,7 @@ ZEL_PARAM_VOCABULARY_DEFINE(Scan::PRF, LeafInput, "PRF", "Max PRF", "Max Pulse R
     "settings. See manual.")
 
 Scan::ActualPrfPeriod::ActualPrfPeriod(Scan* scan, const QString& name)
-    : LeafOutput(scan, name)
+    : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
     addDependency(scan->sampling().prf());
@@ -208,7 +217,7 @@ bool Scan::ActualPrfPeriod::recalculate()
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ActualPrfPeriod, LeafOutput)
 
 Scan::Duration::Duration(Scan* scan, const QString& name)
-    : LeafOutput(scan, name)
+    : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
     addDependency(scan->elements().beamQty());

@@ -48,7 +48,8 @@ protected:
 class Scan::PRF : public param::LeafInput<datatype::Frequency>
 {
 public:
-    using LeafInput::LeafInput;
+    // Depends on the product map, whose limit is its maximum.
+    PRF(Scan* scan, const QString& name, const datatype::Frequency& initial);
     WidgetProps widgetProperties() const override
     {
         return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED | WP_LIVE_UPDATED;
@@ -111,6 +112,11 @@ public:
     void notifyDependencyAffected(const Param* dependency) override;
     using LeafInput::setValue;
     bool setValue(const enums::Scan::SubSampling::Value& v) override;
+    // A reset leaves the ratio to the scan, as a new scan does.
+    enums::Scan::SubSampling::Value defaultValue() const override
+    {
+        return enums::Scan::SubSampling::Value(enums::Scan::SubSampling::Auto);
+    }
     WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
     ZEL_PARAM_CLASS_IDENTITY
     ZEL_PARAM_VOCABULARY

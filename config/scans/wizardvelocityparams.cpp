@@ -124,17 +124,6 @@ int Params::CalibrationType::checkValue(QString& reason) const
     return LeafInput::checkValue(reason);
 }
 
-param::Leaf::ChoiceList Params::CalibrationType::choices(bool validOnly) const
-{
-    ChoiceList list = LeafInput::choices(validOnly);
-    if (validOnly) {
-        for (int i = list.size() - 1; i >= 0; --i)
-            if (!wedgeRefusal(LeafInput::Value::fromVariant(list.at(i).value)).isEmpty())
-                list.removeAt(i);
-    }
-    return list;
-}
-
 void Params::CalibrationType::notifyDependencyAffected(const Param* dependency)
 {
     if (!wedgeRefusal(value()).isEmpty()) {

@@ -85,8 +85,6 @@ public:
     CalibrationType(Params* group, const QString& name);
     ~CalibrationType() override;
     int checkValue(QString& reason) const override;
-    // A kind the wedge refuses is not offered as valid.
-    ChoiceList choices(bool validOnly) const override;
     void notifyDependencyAffected(const Param* dependency) override;
     WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
     enums::wizard::ReferenceType::Value defaultValue() const override

@@ -26,7 +26,9 @@
 #include "flc/flc.h"
 #include "flc/probewedgeinput.h"
 #include "flc/scaninput.h"
+#include "paramsys/model.h"
 #include "paramsys/paramdoc.h"
+#include "paramsys/paramitemdelegate.h"
 
 #include <QDomDocument>
 #include <QPointer>
@@ -119,6 +121,11 @@ TEST_F(Probes, KindsFixTheirElementCounts)
     // A linear probe refuses the column layouts; a matrix takes all eight.
     EXPECT_FALSE(list()->at(0)->elementLayout()->isValidValue(enums::Probe::ElementLayout::TopLeftRow));
     EXPECT_TRUE(matrix->elementLayout()->isValidValue(enums::Probe::ElementLayout::TopRightColumn));
+    // Each class names its own value; the plain probe's is "Probe" (0).
+    EXPECT_EQ(matrix->Probe::classEnum().toInt(), int(enums::Probe::Class::Probe));
+    EXPECT_EQ(matrix->Probe::classEnum().toString(), QStringLiteral("Probe"));
+    EXPECT_EQ(matrix->classEnum().toInt(), int(enums::Probe::Class::Probe2d));
+    EXPECT_EQ(single->classEnum().toInt(), int(enums::Probe::Class::ProbeMono));
 }
 
 TEST_F(Probes, KindsHideTheChildrenThatDoNotApplyToThem)
@@ -272,17 +279,20 @@ TEST_F(Probes, ChannelsAreSharedOutAndConflictsShowOnBoth)
     EXPECT_EQ(crystal->connector()->value().toInt(), 1);
     EXPECT_EQ(next->connector()->value().toInt(), 3);
     EXPECT_EQ(crystal->connector()->choices(false).size(), 2);
-    // A channel another probe holds is refused, so not offered: the crystal
-    // on A (and its receive channel) leaves the next probe B's two channels;
-    // the crystal keeps A, and B is the next probe's.
+    // A channel another probe holds stays offered (the check names the
+    // conflict): a mono probe is offered the four channels; a dual-crystal
+    // probe always "Ch. A" and "Ch. B", so two of them can swap.
     const auto offered = [](const Probe* p) {
         QList<int> values;
         for (const param::Leaf::Choice& choice : p->connector()->choices(true))
             values << param::LeafValue<enums::Probe::Connector::Value>::fromVariant(choice.value).toInt();
         return values;
     };
-    EXPECT_EQ(offered(next), (QList<int>{enums::Probe::Connector::ChBTxRx, enums::Probe::Connector::ChBRx}));
-    EXPECT_EQ(offered(crystal), QList<int>{enums::Probe::Connector::ChATxRx});
+    using Ch = enums::Probe::Connector;
+    EXPECT_EQ(offered(next), (QList<int>{ Ch::ChATxRx, Ch::ChARx, Ch::ChBTxRx, Ch::ChBRx }));
+    EXPECT_EQ(offered(crystal), (QList<int>{ Ch::ChATxRx, Ch::ChBTxRx }));
+    EXPECT_EQ(crystal->connector()->choices(true).at(0).name, QStringLiteral("Ch. A"));
+    EXPECT_EQ(crystal->connector()->choices(true).at(1).name, QStringLiteral("Ch. B"));
     EXPECT_EQ(crystal->uiNameShort(), QStringLiteral("P2 - Dual Crystal Ch. A"));
     EXPECT_EQ(crystal->elementSizeDim1()->uiNameShort(), QStringLiteral("Elmt Diameter"));
     crystal->elementSizeDim1()->setValue(10.0);
@@ -293,9 +303,40 @@ TEST_F(Probes, ChannelsAreSharedOutAndConflictsShowOnBoth)
     const QString message = QStringLiteral("Only one probe is allowed per mono-element connector.");
     EXPECT_EQ(reasonOf(next->connector()), message);
     EXPECT_EQ(reasonOf(crystal->connector()), message);
+    // Both in conflict, each still offers (and names) the channel it holds.
+    EXPECT_EQ(offered(next), (QList<int>{ Ch::ChATxRx, Ch::ChARx, Ch::ChBTxRx, Ch::ChBRx }));
+    EXPECT_EQ(offered(crystal), (QList<int>{ Ch::ChATxRx, Ch::ChBTxRx }));
     crystal->connector()->setValue(enums::Probe::Connector::ChBTxRx);
     EXPECT_TRUE(next->connector()->isValid());
     EXPECT_TRUE(crystal->connector()->isValid());
+}
+
+// The panel names the channel a probe holds in conflict and marks it, on
+// both probes; a dual-crystal probe reads "Ch. A".
+TEST_F(Probes, AConflictingChannelIsPaintedByNameWithTheInvalidMark)
+{
+    Probe* crystal = add(dual());
+    {
+        Transaction guard;
+        crystal->isMonoDualCrystal()->setValue(true);
+    }
+    Probe* next = add(mono());
+    param::Model model(list(), nullptr, QStringLiteral("probes"));
+    model.setPropertyColumns({ "uiNameLong", "value" });
+    const auto painted = [&](const Probe* p) {
+        bool ok = false;
+        const QModelIndex cell = model.indexFromPath(p->objectName() + QStringLiteral("/connector"), &ok, 1);
+        EXPECT_TRUE(ok);
+        return std::make_pair(param::ParamItemDelegate::shownChoice(cell),
+                              cell.data(param::Model::ValidRole).toBool());
+    };
+    EXPECT_EQ(painted(crystal), std::make_pair(QStringLiteral("Ch. A"), true));
+    EXPECT_EQ(painted(next), std::make_pair(QStringLiteral("Ch. B TX/RX"), true));
+    // Within one transaction, so that the conflict is seen before rollback.
+    Transaction guard;
+    next->connector()->setValue(enums::Probe::Connector::ChATxRx);
+    EXPECT_EQ(painted(crystal), std::make_pair(QStringLiteral("Ch. A"), false));
+    EXPECT_EQ(painted(next), std::make_pair(QStringLiteral("Ch. A TX/RX"), false));
 }
 
 TEST_F(Probes, ListLimitsNameTheLimit)

@@ -352,6 +352,16 @@ TEST_F(Rules, TheEncoderSpeedTextFollowsTheUnitSystem)
     setImperial(false);
 }
 
+// A rule class that computes no state of its own is always satisfied.
+TEST_F(Rules, APlainRuleIsSatisfied)
+{
+    Transaction guard;
+    const Rule* plain = new Rule(config(), QStringLiteral("plainRule"));
+    EXPECT_TRUE(plain->isDirty());
+    EXPECT_TRUE(plain->value().value());
+    EXPECT_FALSE(plain->isDirty());
+}
+
 TEST_F(Rules, TheClassModel)
 {
     Transaction guard(true);

@@ -748,12 +748,9 @@ TEST_F(Calibration, TheVelocityReflectorKindMustSuitTheWedge)
         s->paths().velocityWizard()->calibrationType()->setValue(c.kind);
         EXPECT_EQ(reasonOf(s->paths().velocityWizard()->calibrationType()), c.reason);
         s->paths().velocityWizard()->calibrationType()->setValue(Kind::DepthSDH);
-        // Offered as valid exactly when the wedge takes it.
-        bool offered = false;
-        for (const param::Leaf::Choice& choice : s->paths().velocityWizard()->calibrationType()->choices(true))
-            offered = offered || choice.value == QVariant::fromValue(c.kind);
-        EXPECT_EQ(offered, c.reason.isEmpty());
-        EXPECT_EQ(s->paths().velocityWizard()->calibrationType()->choices(false).size(), 3);
+        // Every kind stays offered, so a loaded kind the wedge refuses is
+        // named; the check gives the reason.
+        EXPECT_EQ(s->paths().velocityWizard()->calibrationType()->choices(true).size(), 3);
     }
 
     // A flat wedge made angular under thickness reflectors: back to

@@ -5,6 +5,7 @@
 
 #include "config/configanalysis.h"
 #include "config/configproductid.h"
+#include "config/configuserstate.h"
 #include "config/curves/daccurvelist.h"
 #include "config/curves/dgscurvelist.h"
 #include "config/curves/tcgcurvelist.h"
@@ -519,8 +520,8 @@ TEST_F(Filters, AManualChoiceIsMirroredNotAppliedAndStoredWithoutAPick)
 }
 
 // Without a probe (a new TOFD set-up) no pick can be made: the row reads
-// plainly and the log stays quiet. A pick the list lacks is a fault and says so.
-TEST_F(Filters, WithoutAProbeThePickIsEmptyAndTheTextPlainButAMissingPickIsLogged)
+// plainly with an error line, as for a pick the list lacks.
+TEST_F(Filters, WithoutAProbeOrAnItemThePickReadsPlainlyWithAnErrorLine)
 {
     Transaction guard;
     FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
@@ -533,7 +534,7 @@ TEST_F(Filters, WithoutAProbeThePickIsEmptyAndTheTextPlainButAMissingPickIsLogge
     EXPECT_EQ(choice->autoSelected()->value().value(), QString());
     EXPECT_TRUE(choice->autoSelected()->isDirty());
     EXPECT_EQ(text, QStringLiteral("auto"));
-    EXPECT_EQ(log.find("auto-selected item not in the param list"), std::string::npos) << log;
+    EXPECT_NE(log.find("auto-selected item not in the param list"), std::string::npos) << log;
 
     // A recorded file's pick that this list has no item for.
     config()->analysis()->setValue(true);
@@ -1098,6 +1099,8 @@ TEST_F(ScanGain, SignalProcessingGainAndWaveVocabulary)
             EXPECT_EQ(int(w.param->widgetProperties()), w.flags);
         }
     }
+    // A reset of the sub-sampling leaves the ratio to the scan.
+    EXPECT_EQ(s->sampling().subSamplingSelector()->defaultValue().toInt(), int(enums::Scan::SubSampling::Auto));
     EXPECT_EQ(s->scanType()->className(), QStringLiteral("config::Scan::Type"));
     EXPECT_EQ(s->className(), QStringLiteral("config::SScan"));
     EXPECT_TRUE(s->classTag().startsWith(Scan::staticClassTag()));
@@ -1134,6 +1137,41 @@ TEST_F(ScanGain, PrfAndInterfaceThresholdLimits)
     // A product that states no PRF limit.
     config()->productId()->setValue(QStringLiteral("scans_bare"));
     EXPECT_EQ(s->sampling().prf()->max().value(), 5000.0);
+}
+
+// The PRF's limit is the product's: a product switch tells the leaf (it is
+// affected, so the field refreshes its limit and the validation asks it),
+// and a PRF above the new limit is invalid.
+TEST_F(ScanGain, AProductSwitchTellsThePrfItsNewLimit)
+{
+    Scan* s = scan(0);
+    {
+        Transaction guard;
+        config()->productId()->setValue(QStringLiteral("mirel1664"));
+        s->sampling().prf()->setValue(10000.0);
+        QString reason;
+        ASSERT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+    }
+    Transaction guard;
+    ASSERT_FALSE(s->sampling().prf()->isAffected());
+    config()->productId()->setValue(QStringLiteral("calden"));
+    EXPECT_TRUE(s->sampling().prf()->isAffected());
+    EXPECT_EQ(s->sampling().prf()->max().value(), 5000.0);
+    EXPECT_FALSE(s->sampling().prf()->isValid());
+}
+
+// The period and the frame's duration are shown through their companions.
+TEST_F(ScanGain, ThePeriodAndTheDurationHaveCompanions)
+{
+    Transaction guard(true);
+    const Scan* s = scan(0);
+    for (const param::Leaf* leaf : { static_cast<const param::Leaf*>(s->sampling().actualPrfPeriod()),
+                                     static_cast<const param::Leaf*>(s->sampling().duration()) }) {
+        SCOPED_TRACE(leaf->objectName().toStdString());
+        ASSERT_NE(leaf->uiLeaf(), leaf);
+        EXPECT_EQ(leaf->uiLeaf()->objectName(), leaf->objectName() + QStringLiteral("_ui"));
+        EXPECT_EQ(leaf->uiLeaf()->leafType(), param::Leaf::TypeUI);
+    }
 }
 
 TEST_F(ScanGain, TheSamplingStartIsZeroWhileTheInterfaceTriggerStartsIt)

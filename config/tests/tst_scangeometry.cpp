@@ -532,13 +532,15 @@ TEST_F(ScanGeometry, AShearWaveNeedsACutAngleAndGivesTheShearVelocity)
     SScan* s = sectorial();
     {
         Transaction guard(true);
-        // No wedge: no cut angle. The shear wave is listed, not offered:
-        // a choice offered is a choice taken.
+        // No wedge: no cut angle. Both waves are offered all the same (the
+        // check refuses the shear wave), so a held one is named.
         EXPECT_EQ(s->paths().waveMode()->choices(false).size(), 2);
         const param::Leaf::ChoiceList offered = s->paths().waveMode()->choices(true);
-        ASSERT_EQ(offered.size(), 1);
+        ASSERT_EQ(offered.size(), 2);
         EXPECT_EQ(offered.at(0).value, QVariant::fromValue(enums::WaveMode::E(enums::WaveMode::LWVelocity)));
         EXPECT_TRUE(offered.at(0).name.startsWith(QLatin1String("LW "))) << offered.at(0).name.toStdString();
+        EXPECT_EQ(offered.at(1).value, QVariant::fromValue(enums::WaveMode::E(enums::WaveMode::SWVelocity)));
+        EXPECT_TRUE(offered.at(1).name.startsWith(QLatin1String("SW "))) << offered.at(1).name.toStdString();
         EXPECT_FALSE(s->paths().waveMode()->isValidValue(enums::WaveMode::SWVelocity));
         EXPECT_TRUE(s->paths().waveMode()->isValidValue(enums::WaveMode::LWVelocity));
         EXPECT_EQ(s->paths().velocity()->value().value(), config()->part()->longWaveVelocity()->value().value());

@@ -1,5 +1,6 @@
 // Every value an inspector sets in a new file comes back: for each built-in
-// product and scan kind, time-based and encoded, a new file made as the
+// product and scan kind, time-based and encoded, and for each choice of the
+// wedge, weld, probe and scan kind selectors, a new file made as the
 // program makes it has every editable leaf set to another valid value (one
 // change at a time, then all in one change), is saved as Save saves a new
 // file, closed and opened afresh, and every leaf reads as it did; a second
@@ -7,15 +8,19 @@
 #include "filefixture.h"
 
 #include "config/configproductid.h"
+#include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeconnector.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemono.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
+#include "config/geometry/weld.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/wizardvelocityparams.h"
 #include "paramsys/leaf.h"
 #include "paramsys/paramlist.h"
 #include "ylib/versioncheckscope.h"
@@ -32,21 +37,37 @@ using param::Param;
 namespace {
 
 enum class Kind { Sectorial, Linear, Mono, Tofd };
+using WedgeType = enums::Wedge::Type;
+using WeldType = enums::Weld::Type;
+using ProbeType = enums::Probe::UserType;
 
+// One row: the kind selectors a new file is given before the walk, which
+// keeps them, so that the leaves under each kind are set, saved and read.
 struct Configuration
 {
     Kind kind;
     bool encoded;
-    // The single-element probes on angular wedges rather than on none: the
-    // TOFD pair's second probe is then placed from the first through the
-    // wedges' geometry.
-    bool angularWedges = false;
+    // The wedge every probe sits on (a new file's are "None"); with angled
+    // wedges the TOFD pair's second probe is placed from the first through
+    // the wedges' geometry.
+    WedgeType::E wedge = WedgeType::None;
+    WeldType::E weld = WeldType::None;
+    // The probes' user type; -1 keeps the kind's own (1D array, circular).
+    int probeType = -1;
+    bool pitchCatch = false;
 };
 
 std::string textOf(const Configuration& c)
 {
     static const char* const kinds[] = { "Sectorial", "Linear", "MonoPE", "TOFD" };
-    return std::string(kinds[int(c.kind)]) + (c.angularWedges ? "OnAngularWedges" : "")
+    static const char* const wedges[] = { "", "OnAngularWedges", "OnFlatWedges" };
+    static const char* const welds[] = { "", "SingleV", "DoubleV", "CustomVBevel", "SingleU", "DoubleU", "CustomUJ" };
+    static const char* const probes[] = { "1DArray", "2DArray", "MonoCircular", "MonoSquare", "DualCrystal" };
+    std::string kind = kinds[int(c.kind)];
+    if (c.pitchCatch)
+        kind = c.kind == Kind::Mono ? "MonoPC" : kind + "PC";
+    return kind + (c.probeType >= 0 ? std::string("Of") + probes[c.probeType] : std::string())
+        + wedges[c.wedge] + (c.weld != WeldType::None ? std::string("Weld") + welds[c.weld] : std::string())
         + (c.encoded ? "Encoded" : "TimeBased");
 }
 
@@ -274,6 +295,23 @@ QVariant otherValue(const Leaf* leaf)
     return v;
 }
 
+// Leaves whose list names choices their check may refuse, by design: the
+// value they hold is always named (with the invalid mark when refused).
+bool listsWhatItsCheckRefuses(const Leaf* leaf)
+{
+    const QString name = leaf->className();
+    // Another probe's channel: the conflict is the check's, and two probes
+    // swap channels through it.
+    return name == config::Probe::Connector::staticClassName()
+        // Both waves always; the shear wave needs the wedges' cut angles.
+        || name == config::Scan::WaveMode::staticClassName()
+        // Every probe of the kind; the scan's channel checks judge them.
+        || name == config::Scan::ProbeNameTx::staticClassName()
+        || name == config::Scan::ProbeNameRx::staticClassName()
+        // Every reflector kind; the wedge decides which applies.
+        || name == config::wizard::velocity::common::Params::CalibrationType::staticClassName();
+}
+
 class SetupWalk : public FileFixture, public ::testing::WithParamInterface<Configuration>
 {
 protected:
@@ -290,34 +328,55 @@ protected:
             list->endChildrenChange();
             EXPECT_TRUE(Transaction::finish());
         }
-        const Kind kind = GetParam().kind;
+        const Configuration& row = GetParam();
+        const Kind kind = row.kind;
         if (kind == Kind::Mono || kind == Kind::Tofd) {
             addMonoProbe(file, enums::Probe::Connector::ChATxRx);
-            if (kind == Kind::Tofd)
+            if (kind == Kind::Tofd || row.pitchCatch)
                 addMonoProbe(file, enums::Probe::Connector::ChARx);
         }
-        if (GetParam().angularWedges) {
+        const bool mono = kind == Kind::Mono || kind == Kind::Tofd;
+        if (row.probeType >= 0) {
+            // The user type replaces the probe by one of its class.
             Transaction guard;
             config::ProbeList* probes = file->config()->probes();
             for (int i = 0; i < probes->count(); ++i) {
                 auto* probe = static_cast<config::Probe*>(probes->at(i));
-                if (probe->isMono())
-                    probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
+                if (probe->isMono() == mono)
+                    probe->userType()->setValue(ProbeType::Value(ProbeType::E(row.probeType)));
             }
             QString reason;
             EXPECT_TRUE(Transaction::finish(reason)) << reason.toStdString();
         }
-        if (kind != Kind::Sectorial) {
+        if (row.wedge != WedgeType::None) {
             Transaction guard;
-            const int type = kind == Kind::Linear ? enums::Scan::UserType::LinearPE
-                : kind == Kind::Mono              ? enums::Scan::UserType::MonoPE
-                                                  : enums::Scan::UserType::TOFD;
-            file->config()->scans()->at(0)->userType()->setValue(
-                enums::Scan::UserType::Value(enums::Scan::UserType::E(type)));
+            config::ProbeList* probes = file->config()->probes();
+            for (int i = 0; i < probes->count(); ++i) {
+                auto* probe = static_cast<config::Probe*>(probes->at(i));
+                if (probe->isMono() == mono)
+                    probe->wedge()->wedgeType()->setValue(WedgeType::Value(row.wedge));
+            }
             QString reason;
             EXPECT_TRUE(Transaction::finish(reason)) << reason.toStdString();
         }
-        if (kind == Kind::Mono || kind == Kind::Tofd) {
+        if (row.weld != WeldType::None) {
+            Transaction guard;
+            file->config()->part()->weld()->weldType()->setValue(WeldType::Value(row.weld));
+            QString reason;
+            EXPECT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+        }
+        if (kind != Kind::Sectorial || row.pitchCatch) {
+            Transaction guard;
+            using UserType = enums::Scan::UserType;
+            const int type = kind == Kind::Sectorial ? UserType::SectorialPC
+                : kind == Kind::Linear               ? (row.pitchCatch ? UserType::LinearPC : UserType::LinearPE)
+                : kind == Kind::Mono                 ? (row.pitchCatch ? UserType::MonoPC : UserType::MonoPE)
+                                                     : UserType::TOFD;
+            file->config()->scans()->at(0)->userType()->setValue(UserType::Value(UserType::E(type)));
+            QString reason;
+            EXPECT_TRUE(Transaction::finish(reason)) << reason.toStdString();
+        }
+        if (mono) {
             // A single-element scan uses no array probe.
             Transaction guard;
             config::ProbeList* probes = file->config()->probes();
@@ -358,8 +417,8 @@ protected:
             const QString place = placeOf(leaf, file->config());
             if (switchesMode(place))
                 return;
-            // The configuration chose the wedges: the walk keeps them.
-            if (GetParam().angularWedges && place.endsWith(QLatin1String("/wedgeType")))
+            // The row chose the wedges: the walk keeps them.
+            if (GetParam().wedge != WedgeType::None && place.endsWith(QLatin1String("/wedgeType")))
                 return;
             (place.endsWith(QLatin1String("/lockSetup")) ? last : places) << place;
         });
@@ -373,6 +432,10 @@ protected:
         auto* leaf = qobject_cast<Leaf*>(paramAt(file->config(), place));
         if (!leaf || !isEditable(leaf))
             return;
+        if (leaf->isEnumerable() && listsWhatItsCheckRefuses(leaf)) {
+            setOtherTaken(leaf, place);
+            return;
+        }
         const QVariant value = otherValue(leaf);
         if (!value.isValid())
             return;
@@ -383,6 +446,28 @@ protected:
             ADD_FAILURE() << place.toStdString() << " threw " << e.message().toStdString();
         }
         EXPECT_TRUE(accepted) << place.toStdString() << " refused " << value.toString().toStdString();
+    }
+
+    // The next offered choice the leaf's own check takes, when there is one;
+    // else the leaf keeps its value.
+    static void setOtherTaken(Leaf* leaf, const QString& place)
+    {
+        const QVariant current = leaf->variantValue();
+        const Leaf::ChoiceList choices = leaf->choices(true);
+        const int at = choices.indexOf(current);
+        for (int step = 1; step < choices.size(); ++step) {
+            const QVariant next = choices.at((at + step + choices.size()) % choices.size()).value;
+            if (next == current)
+                continue;
+            try {
+                QString reason(QLatin1String(""));
+                if (leaf->setVariantValue(next) && leaf->checkValue(reason) != 0)
+                    return;
+            } catch (const Exception& e) {
+                ADD_FAILURE() << place.toStdString() << " threw " << e.message().toStdString();
+            }
+        }
+        leaf->setVariantValue(current);
     }
 
     // Saved as Save saves it (a new file under a name of its own, an opened
@@ -478,7 +563,8 @@ TEST_P(SetupWalk, everyEditableLeafComesBackThroughSaveAndReopen)
 // of every editable leaf, set in turn, passes the leaf's own check (a leaf
 // that lists what it then refuses as "an invalid value" offers a dead end).
 // What other leaves make of it is theirs to say; the leaf is put back after.
-// A leaf its file already refuses is passed over.
+// A leaf its file already refuses is passed over, and so is one whose list
+// names what its check refuses (above).
 TEST_P(SetupWalk, everyChoiceOfferedIsAChoiceTaken)
 {
     const auto& products = config::Config::ProductId::productList();
@@ -494,7 +580,8 @@ TEST_P(SetupWalk, everyChoiceOfferedIsAChoiceTaken)
             // A leaf its file already refuses (a TOFD probe of this walk's
             // files has no wedge) tells nothing of its choices.
             QString already(QLatin1String(""));
-            if (!leaf || !isEditable(leaf) || !leaf->isEnumerable() || leaf->checkValue(already) == 0) {
+            if (!leaf || !isEditable(leaf) || !leaf->isEnumerable() || listsWhatItsCheckRefuses(leaf)
+                || leaf->checkValue(already) == 0) {
                 Transaction::commitOrRollBackQuietly();
                 continue;
             }
@@ -523,13 +610,47 @@ TEST_P(SetupWalk, everyChoiceOfferedIsAChoiceTaken)
     }
 }
 
+// Each scan kind, time-based and encoded.
 INSTANTIATE_TEST_SUITE_P(EveryKind, SetupWalk,
                          ::testing::Values(Configuration { Kind::Sectorial, false }, Configuration { Kind::Sectorial, true },
                                            Configuration { Kind::Linear, false }, Configuration { Kind::Linear, true },
                                            Configuration { Kind::Mono, false }, Configuration { Kind::Mono, true },
                                            Configuration { Kind::Tofd, false }, Configuration { Kind::Tofd, true },
-                                           Configuration { Kind::Tofd, false, true },
-                                           Configuration { Kind::Tofd, true, true }),
+                                           Configuration { Kind::Tofd, false, WedgeType::Angular },
+                                           Configuration { Kind::Tofd, true, WedgeType::Angular }),
+                         nameOf);
+
+// Each choice of the other kind selectors, which the walk itself keeps: the
+// wedge kinds under each probe kind, the pitch-and-catch scan types, the
+// probe user types and the weld shapes.
+INSTANTIATE_TEST_SUITE_P(EveryKindSelector, SetupWalk,
+                         ::testing::Values(Configuration { Kind::Sectorial, false, WedgeType::Angular },
+                                           Configuration { Kind::Sectorial, false, WedgeType::Flat },
+                                           Configuration { Kind::Linear, false, WedgeType::Angular },
+                                           Configuration { Kind::Linear, false, WedgeType::Flat },
+                                           Configuration { Kind::Mono, false, WedgeType::Angular },
+                                           Configuration { Kind::Mono, false, WedgeType::Flat },
+                                           Configuration { Kind::Tofd, false, WedgeType::Flat },
+                                           Configuration { Kind::Sectorial, false, WedgeType::Angular, WeldType::None,
+                                                           -1, true },
+                                           Configuration { Kind::Linear, false, WedgeType::Angular, WeldType::None,
+                                                           -1, true },
+                                           Configuration { Kind::Mono, false, WedgeType::Angular, WeldType::None,
+                                                           -1, true },
+                                           Configuration { Kind::Sectorial, false, WedgeType::Angular, WeldType::None,
+                                                           ProbeType::PhasedArray2D },
+                                           Configuration { Kind::Mono, false, WedgeType::None, WeldType::None,
+                                                           ProbeType::MonoSquare },
+                                           Configuration { Kind::Mono, false, WedgeType::Angular, WeldType::None,
+                                                           ProbeType::DualCrystal },
+                                           Configuration { Kind::Sectorial, false, WedgeType::Angular, WeldType::SingleV },
+                                           Configuration { Kind::Sectorial, false, WedgeType::Angular, WeldType::DoubleV },
+                                           Configuration { Kind::Sectorial, false, WedgeType::Angular,
+                                                           WeldType::CustomVBevel },
+                                           Configuration { Kind::Sectorial, false, WedgeType::Angular, WeldType::SingleU },
+                                           Configuration { Kind::Sectorial, false, WedgeType::Angular, WeldType::DoubleU },
+                                           Configuration { Kind::Sectorial, false, WedgeType::Angular,
+                                                           WeldType::CustomUJ }),
                          nameOf);
 
 } // namespace

@@ -32,7 +32,9 @@
 #include "paramsys/paramdoc.h"
 #include "ylib/logger.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
+#include <QTranslator>
 
 #include <cmath>
 #include <limits>
@@ -193,6 +195,29 @@ TEST_F(Wedges, KindsAreChosenByTypeAndByClassName)
         EXPECT_EQ(probe->wedge()->className(), QString::fromLatin1(k.className));
         EXPECT_EQ(probe->wedge()->wedgeType()->value().toInt(), int(k.type));
         EXPECT_EQ(probe->wedge()->uiNameShort(), QString::fromLatin1(k.shortName));
+    }
+}
+
+// The flags a wedge leaf fixes are its class's: an extended document that
+// carries other flags does not replace them.
+TEST_F(Wedges, AnExtendedDocumentKeepsTheFixedFlags)
+{
+    Probe* probe = list()->at(0);
+    Transaction guard;
+    Wedge* wedge = probe->wedge();
+    const struct
+    {
+        param::Param* leaf;
+        int flags;
+    } leaves[] = { { wedge->serial(), 2 }, { wedge->width(), 32 }, { wedge->height(), 32 }, { wedge->cutAngle(), 32 } };
+    for (const auto& l : leaves) {
+        SCOPED_TRACE(l.leaf->objectName().toStdString());
+        param::ParamDoc doc(l.leaf, param::ParamDoc::extended);
+        QDomElement element = doc.documentElement();
+        element.setAttribute(QStringLiteral("widgetProperties"),
+                             param::Param::widgetPropertiesText(param::Param::WP_STOPMODE_DISABLED));
+        l.leaf->loadXml(element);
+        EXPECT_EQ(int(l.leaf->widgetProperties()), l.flags);
     }
 }
 
@@ -373,6 +398,16 @@ TEST_F(Wedges, KindsSizeTheWedgeFromTheProbe)
         // The wedge follows the probe.
         mono->elementSizeDim1()->setValue(20);
         EXPECT_EQ(flat->length()->value().value(), 22.0);
+        mono->elementSizeDim1()->setValue(12);
+    }
+    {
+        // A zero-cut block is at least as long as the element, however
+        // narrow: only the length takes the element's size as its minimum.
+        Transaction guard(true);
+        EXPECT_EQ(flat->length()->min().value(), 12.0);
+        EXPECT_EQ(flat->width()->min().value(), 0.0);
+        EXPECT_TRUE(flat->width()->isValidValue(11.0));
+        EXPECT_FALSE(flat->length()->isValidValue(11.0));
     }
     // An x offset on a flat block sizes it: length twice the offset, height
     // half the length, and the probe centre the rest of the length.
@@ -533,6 +568,49 @@ TEST_F(Wedges, OlderWedgeDocumentsMigrate)
         EXPECT_EQ(m->radius()->value().value(), c.radius);
         EXPECT_EQ(m->customizeWedge()->value().value(), c.customized);
     }
+}
+
+namespace {
+
+// Gives each help page under the context it is asked in, as a catalogue
+// whose languages have pages of their own does.
+class HelpPageTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (!QByteArray(source).startsWith("help/en/"))
+            return QString();
+        return QString::fromLatin1(context) + QLatin1Char(':') + QString::fromLatin1(source).replace(
+                   QStringLiteral("help/en/"), QStringLiteral("help/de/"));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST_F(Wedges, ThePlacementLeavesHelpPagesAreTranslatedInTheirContexts)
+{
+    HelpPageTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    Transaction guard(true);
+    WedgePosition* pos = list()->at(0)->wedgePos();
+    const struct
+    {
+        const param::Param* leaf;
+        const char* page;
+    } cases[] = {
+        { pos->translateX(), "Parameter::TranslateX:help/de/geometry_probe_scan_index_offset.html" },
+        { pos->translateY(), "Parameter::TranslateY:help/de/geometry_probe_scan_index_offset.html" },
+        { pos->translateZ(), "Parameter::TranslateZ:help/de/geometry_probe_scan_index_offset.html" },
+        { pos->rotationX(), "Parameter::RotationX:help/de/geometry_probe_rotation.html" },
+        { pos->rotationY(), "Parameter::RotationY:help/de/geometry_probe_rotation.html" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        EXPECT_EQ(c.leaf->helpFile(), QLatin1String(c.page));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(Wedges, PlacementOnAPlate)
@@ -865,7 +943,8 @@ TEST_F(Wedges, MasterChoicesAndAcceptance)
     Transaction guard;
     WedgePosition* pos = c->wedgePos();
     pos->masterProbeName()->setValue(c->objectName());
-    EXPECT_EQ(reasonOf(pos->masterProbeName()), QStringLiteral("A probe cannot follow itself."));
+    // Invalid, with no text of its own.
+    EXPECT_EQ(reasonOf(pos->masterProbeName()), QString());
     EXPECT_FALSE(pos->masterProbeName()->isValid());
 }
 

@@ -1,10 +1,16 @@
 // Transforms and transform chains: double-precision mapping to and from the
-// reference, recalculation order, singular and projective links.
+// reference, recalculation order, singular and projective links, and the
+// same mappings on a legacy OpenGL matrix stack.
 #include "testparams.h"
 
 #include "paramsys/framemaps.h"
 #include "paramsys/transform.h"
 #include "paramsys/transformstack.h"
+#include "ylib/logger.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions_1_1>
 
 #include <gmock/gmock.h>
 
@@ -244,4 +250,142 @@ TEST_F(TransformTest, FrameMapsMapAsTheStack)
     }
     EXPECT_TRUE(FrameMaps(TransformStack(inner, nullptr)) == FrameMaps(TransformStack(inner, nullptr)));
     EXPECT_TRUE(FrameMaps(TransformStack(inner, nullptr)) != FrameMaps(TransformStack(&flat, nullptr)));
+}
+
+namespace {
+
+// A current context of the given profile on an offscreen surface, or none
+// where the machine gives no OpenGL (no display): the tests then skip.
+struct CurrentContext
+{
+    explicit CurrentContext(QSurfaceFormat::OpenGLContextProfile profile)
+    {
+        QSurfaceFormat format;
+        format.setRenderableType(QSurfaceFormat::OpenGL);
+        if (profile == QSurfaceFormat::CoreProfile)
+            format.setVersion(3, 2);
+        else
+            format.setVersion(2, 1);
+        format.setProfile(profile);
+        surface.setFormat(format);
+        surface.create();
+        context.setFormat(format);
+        made = surface.isValid() && context.create() && context.makeCurrent(&surface)
+            && context.format().profile() == profile;
+        if (made && profile != QSurfaceFormat::CoreProfile) {
+            gl = context.versionFunctions<QOpenGLFunctions_1_1>();
+            made = gl && gl->initializeOpenGLFunctions();
+        }
+    }
+    ~CurrentContext()
+    {
+        if (QOpenGLContext::currentContext() == &context)
+            context.doneCurrent();
+    }
+    Eigen::Matrix4d modelView() const
+    {
+        Eigen::Matrix4d m;
+        gl->glGetDoublev(GL_MODELVIEW_MATRIX, m.data());
+        return m;
+    }
+    void loadIdentity() const
+    {
+        gl->glMatrixMode(GL_MODELVIEW);
+        gl->glLoadIdentity();
+    }
+
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    QOpenGLFunctions_1_1* gl = nullptr;
+    bool made = false;
+};
+
+// The matrices agree to the stack's single precision, relative to the
+// largest entry.
+void expectNear(const Eigen::Matrix4d& actual, const Eigen::Matrix4d& expected)
+{
+    const double scale = std::max(1.0, expected.cwiseAbs().maxCoeff());
+    EXPECT_LT((actual - expected).cwiseAbs().maxCoeff(), 1e-5 * scale) << actual << "\n\n" << expected;
+}
+
+} // namespace
+
+// The three multiplications leave on the matrix stack what the stack's own
+// matrices say, each after what was there; a vertex lands where
+// mapToReference puts it.
+TEST_F(TransformTest, TheMatrixStackMultipliesAsTheChainMaps)
+{
+    CurrentContext current(QSurfaceFormat::CompatibilityProfile);
+    if (!current.made)
+        GTEST_SKIP() << "no legacy OpenGL context on this machine";
+    Transaction guard;
+    const TransformStack stack(inner, nullptr);
+    const Eigen::Matrix4d before = Transform::translation(1.0, 2.0, 3.0);
+    const struct
+    {
+        const char* what;
+        void (TransformStack::*multiply)() const;
+        Eigen::Matrix4d expected;
+    } cases[] = {
+        { "to the reference", &TransformStack::glMultToReference, stack.toReferenceMatrix() },
+        { "from the reference", &TransformStack::glMultFromReference, stack.fromReferenceMatrix() },
+        { "in chain order", &TransformStack::glMultChain, stack.chainMatrix() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        current.loadIdentity();
+        current.gl->glMultMatrixd(before.data());
+        (stack.*c.multiply)();
+        expectNear(current.modelView(), before * c.expected);
+    }
+
+    // A chain near the origin, so that the point stays inside the view; the
+    // feedback buffer gives its window coordinates in a 2 x 2 viewport.
+    Link* turn = new Link(root, QStringLiteral("turn"), Transform::rotation(90.0, Eigen::Vector3d(0, 0, 1)));
+    Link* shift = new Link(root, QStringLiteral("shift"), Transform::translation(0.1, -0.2, 0.3), turn);
+    const TransformStack small(shift, nullptr);
+    current.loadIdentity();
+    current.gl->glMatrixMode(GL_PROJECTION);
+    current.gl->glLoadIdentity();
+    current.gl->glViewport(0, 0, 2, 2);
+    current.gl->glDepthRange(0.0, 1.0);
+    GLfloat feedback[8] = {};
+    current.gl->glFeedbackBuffer(8, GL_3D, feedback);
+    current.gl->glRenderMode(GL_FEEDBACK);
+    current.gl->glBegin(GL_POINTS);
+    small.glVertex(0.25f, 0.125f, -0.5f);
+    current.gl->glEnd();
+    ASSERT_EQ(current.gl->glRenderMode(GL_RENDER), 4);
+    const QVector3D mapped = small.mapToReference(QVector3D(0.25f, 0.125f, -0.5f));
+    EXPECT_EQ(feedback[0], GLfloat(GL_POINT_TOKEN));
+    EXPECT_NEAR(feedback[1], mapped.x() + 1.0f, 1e-5);
+    EXPECT_NEAR(feedback[2], mapped.y() + 1.0f, 1e-5);
+    EXPECT_NEAR(feedback[3], (mapped.z() + 1.0f) / 2.0f, 1e-5);
+}
+
+// With no current context, or the core profile the 3D scene renders with,
+// there is no matrix stack: nothing is multiplied or drawn, and the log says so.
+TEST_F(TransformTest, WithoutAMatrixStackTheOperationsLogAndDoNothing)
+{
+    zel::logger::init();
+    Transaction guard;
+    const TransformStack stack(inner, nullptr);
+    const auto logged = [&] {
+        testing::internal::CaptureStderr();
+        stack.glMultToReference();
+        stack.glMultFromReference();
+        stack.glMultChain();
+        stack.glVertex(1.0f, 2.0f, 3.0f);
+        return QString::fromStdString(testing::internal::GetCapturedStderr());
+    };
+    ASSERT_EQ(QOpenGLContext::currentContext(), nullptr);
+    const QString none = logged();
+    for (const char* operation : { "glMultToReference", "glMultFromReference", "glMultChain", "glVertex" })
+        EXPECT_TRUE(none.contains(QStringLiteral("TransformStack::%1: no current OpenGL context with a fixed-function "
+                                                 "matrix stack").arg(QLatin1String(operation))))
+            << operation << ": " << none.toStdString();
+    CurrentContext core(QSurfaceFormat::CoreProfile);
+    if (!core.made)
+        GTEST_SKIP() << "no core-profile OpenGL context on this machine";
+    EXPECT_EQ(logged().count(QStringLiteral("no current OpenGL context with a fixed-function matrix stack")), 4);
 }

@@ -3515,10 +3515,6 @@ Möchten Sie es ersetzen?</translation>
         <source>The probe to follow.</source>
         <translation>Der zu folgende Prüfkopf.</translation>
     </message>
-    <message>
-        <source>A probe cannot follow itself.</source>
-        <translation>Ein Prüfkopf kann sich nicht selbst folgen.</translation>
-    </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>

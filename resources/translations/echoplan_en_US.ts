@@ -3515,10 +3515,6 @@ Do you want to replace it?</translation>
         <source>The probe to follow.</source>
         <translation>The probe to follow.</translation>
     </message>
-    <message>
-        <source>A probe cannot follow itself.</source>
-        <translation>A probe cannot follow itself.</translation>
-    </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>

@@ -3515,10 +3515,6 @@ Do you want to replace it?</source>
         <source>The probe to follow.</source>
         <translation>El palpador que se sigue.</translation>
     </message>
-    <message>
-        <source>A probe cannot follow itself.</source>
-        <translation>Un palpador no puede seguirse a sí mismo.</translation>
-    </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>

@@ -3515,10 +3515,6 @@ Voulez-vous le remplacer ?</translation>
         <source>The probe to follow.</source>
         <translation>Le traducteur à suivre.</translation>
     </message>
-    <message>
-        <source>A probe cannot follow itself.</source>
-        <translation>Un traducteur ne peut pas se suivre lui-même.</translation>
-    </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>

@@ -3515,10 +3515,6 @@ Le szeretné cserélni?</translation>
         <source>The probe to follow.</source>
         <translation>A követendő vizsgálófej.</translation>
     </message>
-    <message>
-        <source>A probe cannot follow itself.</source>
-        <translation>Egy vizsgálófej nem követheti önmagát.</translation>
-    </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>

@@ -3515,10 +3515,6 @@ Sostituirlo?</translation>
         <source>The probe to follow.</source>
         <translation>La sonda da seguire.</translation>
     </message>
-    <message>
-        <source>A probe cannot follow itself.</source>
-        <translation>Una sonda non può seguire se stessa.</translation>
-    </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>

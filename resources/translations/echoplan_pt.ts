@@ -3515,10 +3515,6 @@ Deseja substituí-lo?</translation>
         <source>The probe to follow.</source>
         <translation>O cabeçote a seguir.</translation>
     </message>
-    <message>
-        <source>A probe cannot follow itself.</source>
-        <translation>Um cabeçote não pode seguir a si mesmo.</translation>
-    </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>

@@ -3515,10 +3515,6 @@ Do you want to replace it?</source>
         <source>The probe to follow.</source>
         <translation>ПЭП, за которым следовать.</translation>
     </message>
-    <message>
-        <source>A probe cannot follow itself.</source>
-        <translation>ПЭП не может следовать сам за собой.</translation>
-    </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>

@@ -3515,10 +3515,6 @@ Chcete ho nahradiť?</translation>
         <source>The probe to follow.</source>
         <translation>Sonda, ktorú treba sledovať.</translation>
     </message>
-    <message>
-        <source>A probe cannot follow itself.</source>
-        <translation>Sonda nemôže sledovať sama seba.</translation>
-    </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>

@@ -3515,10 +3515,6 @@ Do you want to replace it?</source>
         <source>The probe to follow.</source>
         <translation>要跟随的探头。</translation>
     </message>
-    <message>
-        <source>A probe cannot follow itself.</source>
-        <translation>探头不能跟随自身。</translation>
-    </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>
