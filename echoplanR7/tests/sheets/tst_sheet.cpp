@@ -378,6 +378,23 @@ TEST_F(SheetTest, LoadSheetsKeepsTheRecordsUpToSixteen)
     EXPECT_NE(log.find("1 sheet records beyond the 16th were left out"), std::string::npos) << log;
 }
 
+TEST_F(SheetTest, TheShellsNameForTheWorkspaceDocumentGivesTheSameSheets)
+{
+    mTabs->slotAddTab();
+    mTabs->slotAddTab();
+    mTabs->setTabText(1, QStringLiteral("Second"));
+    const auto names = [](const YLayoutDoc& doc) {
+        QStringList list;
+        for (const QVector<StSheetInfo>& window : doc.mWindows)
+            for (const StSheetInfo& record : window)
+                list << record.name;
+        return list;
+    };
+    const QStringList expected = names(mTabs->workspaceDocument());
+    EXPECT_TRUE(expected.contains(QStringLiteral("Second")));
+    EXPECT_EQ(names(mTabs->workspaceLayoutDoc()), expected);
+}
+
 // A session binds each view to the file its entry names: that view shows
 // that file whatever file the window shows; a view that names none shows
 // the window's file, as a file's own stored sheets do.
