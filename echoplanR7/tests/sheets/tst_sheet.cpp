@@ -201,6 +201,11 @@ TEST_F(SheetTest, FocusKeepsTheCursorFlagsInStep)
 
     sheet()->slotCursorGotFocus(annotationBoxName());
     EXPECT_TRUE(action(QStringLiteral("annotation_delete"))->isEnabled());
+    EXPECT_FALSE(action(QStringLiteral("cursor_delete"))->isEnabled());
+    sheet()->slotCursorGotFocus(b);
+    EXPECT_TRUE(action(QStringLiteral("cursor_delete"))->isEnabled());
+    EXPECT_FALSE(action(QStringLiteral("annotation_delete"))->isEnabled());
+    sheet()->slotCursorGotFocus(annotationBoxName());
     sheet()->slotContentFocusOut(nullptr, 0);
     EXPECT_FALSE(isCurrent(mFile, annotationBoxName()));
 
