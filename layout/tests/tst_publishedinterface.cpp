@@ -7,6 +7,7 @@
 #include "layout/summary/layoutitemsummary.h"
 #include "layout/tree/childsheet.h"
 #include "layout/tree/layouttreeqobj.h"
+#include "layout/yxmlviewlayout.h"
 
 #include "testsupport/interfacetable.h"
 
@@ -115,7 +116,9 @@ TEST(PublishedInterface, TrackerPreviewAndSummary)
         static_cast<void (*)(const YLayoutDoc&, const zel::config::Config*, QPixmap*, const QPalette&, bool)>(
             &YLayoutWidget::renderPreview),
         static_cast<void (LayoutItemSummary::*)(zel::config::File*)>(&LayoutItemSummary::setFile),
-        static_cast<void (LayoutItemSummary::*)(const QString&)>(&LayoutItemSummary::showPicture));
+        static_cast<void (LayoutItemSummary::*)(const QString&)>(&LayoutItemSummary::showPicture),
+        static_cast<QString (*)(const QString&)>(&YXmlViewLayout::normalizedKey),
+        static_cast<QString (*)(int)>(&YXmlViewLayout::cursorTypeKey));
 }
 
 } // namespace
