@@ -71,6 +71,9 @@ TEST(PublishedInterface, SceneObjectSignalsAndSlots)
 {
     expectSignals(ObjectVTK::staticMetaObject, { "transformationApplied()", "objectCorrupted()" });
     expectSlots(ObjectVTK::staticMetaObject, { "slotRefresh()", "slotLightRefresh()", "prePaint()" });
+    // The intermediate bases add nothing to the meta-object.
+    for (const QMetaObject* meta : { &ScanVTK::staticMetaObject, &ProbeVTK::staticMetaObject })
+        EXPECT_EQ(meta->superClass(), &ObjectVTK::staticMetaObject) << meta->className();
     expectSignals(ScanVTK::staticMetaObject, {});
     expectSlots(ScanVTK::staticMetaObject,
         { "prePaint()", "slotRecalculateVB()", "slotRecalculateFocalLaws()", "slotRecalculateDivergenceBeamLvl0()",
