@@ -360,7 +360,8 @@ TEST_F(ItemsTest, OneClickMovesARowOnePlace)
             table.moveSelectedUp();
         else
             table.moveSelectedDown();
-        EXPECT_EQ(table.chosenPaths(), order(c.after));
+        EXPECT_EQ(table.chosenPaths().join(QLatin1Char(' ')).toStdString(),
+            order(c.after).join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(table.poolView()->currentIndex().row(), c.current);
     }
 }
