@@ -1,10 +1,18 @@
 // The published interface of the sheets, their items, the annotation dock
 // and the colour ramp editor: members peers call, signals and slots in
 // meta-object order and the virtuals the sheet adds, in their order.
+#include "echoplanR7/annotations/annotationmodel.h"
 #include "echoplanR7/annotations/annotationwidget.h"
+#include "echoplanR7/frames/layoutcontainerview3d.h"
+#include "echoplanR7/frames/layoutcontainerviewdata2d.h"
+#include "echoplanR7/frames/layoutframe.h"
+#include "echoplanR7/frames/layoutframemenubar.h"
+#include "echoplanR7/instrumentpanel/yinstrumenttoolbar.h"
+#include "echoplanR7/instrumentpanel/yinstrumenttoolbarwidget.h"
 #include "echoplanR7/items/layoutitemmeasurement.h"
 #include "echoplanR7/palettes/palettecolor.h"
 #include "echoplanR7/palettes/palettecolorslider.h"
+#include "echoplanR7/palettes/palettesdialog.h"
 #include "echoplanR7/palettes/popupvalue.h"
 #include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/sheets/sheet.h"
@@ -79,6 +87,43 @@ TEST(PublishedInterface, ItemsDockAndRampEditor)
         static_cast<QColor (PaletteColorSlider::*)() const>(&PaletteColorSlider::color),
         static_cast<void (PaletteColorSlider::*)(const QColor&)>(&PaletteColorSlider::setColor),
         static_cast<void (PaletteColorSlider::*)(const QRect&)>(&PaletteColorSlider::setSliderGeometry));
+}
+
+TEST(PublishedInterface, FramesAndContainers)
+{
+    expectVirtualOrder({
+        virtualOf("requestClose", static_cast<void (LayoutContainer::*)(bool)>(&LayoutContainer::requestClose)),
+        virtualOf("enableAction", static_cast<void (LayoutFrame::*)()>(&LayoutFrame::enableAction)),
+        virtualOf("disableAction", static_cast<void (LayoutFrame::*)()>(&LayoutFrame::disableAction)),
+    });
+    expectSignals(LayoutFrameMenuBar::staticMetaObject, { "signalMinMaxEvent()", "signalCloseEvent(bool)" });
+    expectSlots(LayoutFrameMenuBar::staticMetaObject,
+        { "setMaximized(bool)", "minMaxButtonPressed()", "closeButtonPressed()" });
+    expectSignals(LayoutContainerView3D::staticMetaObject, {});
+    expectSlots(LayoutContainerView3D::staticMetaObject, { "slotWindowTitleChanged()" });
+    expectSignals(LayoutContainerViewData2D::staticMetaObject, {});
+    expectSlots(LayoutContainerViewData2D::staticMetaObject,
+        { "slotCursorActionTriggered(QAction*)", "slotCreateExtractedView()", "slotCloseEvent(bool)",
+            "slotCloseEvent()", "slotZoomInView()", "slotZoomOutView()",
+            "createMimeDataForExtraction(QHash<QString,QVariant>&,QMimeData&,QString&)", "slotExportToCSV()",
+            "slotExportToPNG()", "slotSaveRefAScan()", "slotSaveEnvToRefAScan()" });
+}
+
+TEST(PublishedInterface, PanelsModelAndPaletteEditor)
+{
+    expectSignals(AnnotationModel::staticMetaObject, {});
+    expectSlots(AnnotationModel::staticMetaObject, { "setColumnsList()" });
+    expectSignals(PalettesDialog::staticMetaObject, { "palettesChanged(QString)" });
+    expectSlots(PalettesDialog::staticMetaObject,
+        { "onScaleComboxChanged(int)", "onPalettesComboChanged(int)", "onSpecialColorButtonClicked()",
+            "onPaletteChanged()", "slotNewPaletteBtn()", "slotImportPaletteBtn()", "slotRenameBtn()",
+            "slotSaveAsBtn()", "slotSaveBtn()", "slotExportPaletteBtn()" });
+    for (const QMetaObject* meta : { &YInstrumentToolbar::staticMetaObject, &YInstrumentToolbarWidget::staticMetaObject })
+        expectSignals(*meta, { "signalHelpWanted(QString)", "refreshLayoutList()", "layoutFilesChanged()" });
+    expectSlots(YInstrumentToolbar::staticMetaObject, { "slotFileNameChanged()", "slotSelected(bool)" });
+    expectSlots(YInstrumentToolbarWidget::staticMetaObject, { "slotRefreshScanButtons()", "slotRefreshProbeButtons()" });
+    [[maybe_unused]] const auto members
+        = std::make_tuple(static_cast<void (PalettesDialog::*)(const QString&)>(&PalettesDialog::selectPalette));
 }
 
 } // namespace
