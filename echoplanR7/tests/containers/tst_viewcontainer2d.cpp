@@ -41,7 +41,6 @@
 #include "ylib/dialogprovider.h"
 #include "ylib/layoutid.h"
 
-#include <QSignalSpy>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -55,6 +54,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QSet>
+#include <QSignalSpy>
 #include <QWheelEvent>
 
 #include <cmath>
