@@ -16,9 +16,10 @@
 
 namespace zel::i3d {
 
+// No Q_OBJECT: the meta-object of every scene object names ObjectVTK as
+// its superclass.
 class MultiActorObjectVTK : public ObjectVTK
 {
-    Q_OBJECT
 public:
     MultiActorObjectVTK();
     ~MultiActorObjectVTK() override;

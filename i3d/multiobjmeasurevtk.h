@@ -9,9 +9,9 @@ namespace zel::i3d {
 
 class MeasurementsVTK;
 
+// No Q_OBJECT, as the multi-actor base.
 class MultiObjMeasureVTK : public MultiActorObjectVTK
 {
-    Q_OBJECT
 public:
     explicit MultiObjMeasureVTK(const int& count = 0);
     ~MultiObjMeasureVTK() override;

@@ -38,6 +38,11 @@ void ObjectVTK::setRotation(const QVector3D& rotation)
     mRotation = rotation;
 }
 
+void ObjectVTK::setOrigin(const QVector3D& origin)
+{
+    mOrigin = origin;
+}
+
 void ObjectVTK::setTransformation(const QVector3D& position, const QVector3D& rotation, const QVector3D& origin)
 {
     mPosition = position;

@@ -33,6 +33,7 @@ public:
     virtual void setPosition(const QVector3D& position);
     virtual void rotate(const QVector3D& delta);
     virtual void setRotation(const QVector3D& rotation);
+    virtual void setOrigin(const QVector3D& origin);
     virtual void setTransformation(const QVector3D& position, const QVector3D& rotation, const QVector3D& origin);
     // Moves the prop(s) to the stored transformation, then reports it.
     virtual void applyTransformation();

@@ -70,6 +70,16 @@ YXmlViewLayout::YXmlViewLayout() = default;
 
 YXmlViewLayout::~YXmlViewLayout() = default;
 
+QString YXmlViewLayout::normalizedKey(const QString& text)
+{
+    return zel::enums::CursorTypeAliases::normalized(text);
+}
+
+QString YXmlViewLayout::cursorTypeKey(int cursorType)
+{
+    return zel::enums::cursorTypeAliases.name(cursorType);
+}
+
 void YXmlViewLayout::load(YLayoutDoc& doc, const QString& fileName)
 {
     try {
@@ -347,7 +357,7 @@ void YXmlViewLayout::readView(const QDomElement& element, YLayoutDoc& doc, Sheet
     const auto table = xmlViewTypes().constFind(className);
     if (table != xmlViewTypes().constEnd()) {
         const QString text = element.attribute(QStringLiteral("type"));
-        const auto it = table.value()->constFind(zel::enums::CursorTypeAliases::normalized(text));
+        const auto it = table.value()->constFind(normalizedKey(text));
         if (it != table.value()->constEnd()) {
             subType = it.value();
         } else {
@@ -398,7 +408,7 @@ void YXmlViewLayout::readView(const QDomElement& element, YLayoutDoc& doc, Sheet
         if (!isCursor && tag != QLatin1String("annotation"))
             continue;
         const QString typeText = child.attribute(QStringLiteral("type"));
-        const auto type = zel::enums::cursorTypeAliases.value(zel::enums::CursorTypeAliases::normalized(typeText));
+        const auto type = zel::enums::cursorTypeAliases.value(normalizedKey(typeText));
         if (!type) {
             zel::logger::error(QStringLiteral("Unknown cursor type in View Layout XML: \"%1\"").arg(typeText));
             continue;

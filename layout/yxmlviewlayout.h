@@ -32,6 +32,12 @@ public:
     YXmlViewLayout();
     ~YXmlViewLayout();
 
+    // A type text as the tables hold it: every "-" and space removed, then
+    // lower-cased.
+    static QString normalizedKey(const QString& text);
+    // The text a cursor type is written as; empty for a type with none.
+    static QString cursorTypeKey(int cursorType);
+
     // On success doc becomes the document read; on failure it is unchanged
     // and the exception (severity 4) names the file or the bytes.
     void load(YLayoutDoc& doc, const QString& fileName);

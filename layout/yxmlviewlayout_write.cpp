@@ -48,7 +48,7 @@ void appendEntries(QDomDocument& dom, QDomElement& parent, const QList<StCursorI
     for (const StCursorInfo* entry : entries) {
         QDomElement element = dom.createElement(tag);
         element.setAttribute(QStringLiteral("id"), entry->id);
-        element.setAttribute(QStringLiteral("type"), zel::enums::cursorTypeAliases.name(entry->type));
+        element.setAttribute(QStringLiteral("type"), YXmlViewLayout::cursorTypeKey(entry->type));
         if (!entry->content.isNull())
             element.appendChild(dom.importNode(entry->content.documentElement(), true));
         parent.appendChild(element);

@@ -8,6 +8,7 @@
 
 #include "config/config.h"
 #include "config/configmodel.h"
+#include "config/geometry/part.h"
 #include "config/scans/scan.h"
 #include "config/scans/scangainleaves.h"
 #include "paramsys/leaf.h"
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QToolTip>
 
@@ -491,4 +493,123 @@ TEST_F(ParamTreeViewTest, AClickEditsAnEditableValueAndSaysWhyALockedOneIsNot)
         EXPECT_FALSE(gLogged.contains(QStringLiteral("edit: editing failed"))) << qPrintable(gLogged.join('\n'));
         QToolTip::hideText();
     }
+}
+
+TEST_F(ParamTreeViewTest, RowsAreNamedByTheirValueAndAPendingNameWaitsForTheFocus)
+{
+    // Column 1 names a row; column 0 is the cell made current.
+    QStandardItemModel model;
+    const auto row = [](const QString& name, const QString& value) {
+        return QList<QStandardItem*> { new QStandardItem(name), new QStandardItem(value) };
+    };
+    model.appendRow(row(QStringLiteral("Gain"), QStringLiteral("12 dB")));
+    model.appendRow(row(QStringLiteral("Heading"), QString()));
+    model.item(1)->appendRow(row(QStringLiteral("Velocity"), QStringLiteral("5900 m/s")));
+    model.appendRow(row(QStringLiteral("Last"), QStringLiteral("3")));
+    ParamTreeView view(nullptr, QStringLiteral("names"));
+    view.setModel(&model);
+    const QModelIndex velocity = model.index(0, 0, model.index(1, 0));
+
+    EXPECT_EQ(view.currentName(), QString());
+    EXPECT_TRUE(view.selectName(QStringLiteral("5900 m/s")));
+    EXPECT_EQ(view.currentIndex(), velocity) << "found below a heading, in column 0";
+    EXPECT_EQ(view.currentName(), QStringLiteral("5900 m/s"));
+    EXPECT_FALSE(view.selectName(QStringLiteral("5900")));
+    EXPECT_FALSE(view.selectName(QStringLiteral("Velocity"))) << "column 0 names nothing";
+    EXPECT_EQ(view.currentIndex(), velocity);
+    // No current row: the name of the last row made current.
+    view.selectionModel()->clearCurrentIndex();
+    EXPECT_EQ(view.currentName(), QStringLiteral("5900 m/s"));
+    // A row with no value is current with an empty name.
+    view.setCurrentIndex(model.index(1, 0));
+    EXPECT_EQ(view.currentName(), QString());
+
+    view.setPendingName(QStringLiteral("3"));
+    EXPECT_EQ(view.currentName(), QStringLiteral("3"));
+    EXPECT_EQ(view.currentIndex(), model.index(1, 0));
+    focusIn(&view);
+    EXPECT_EQ(view.currentIndex(), model.index(2, 0));
+    // Selected once: the next focus leaves the current row alone.
+    view.setCurrentIndex(model.index(0, 0));
+    focusIn(&view);
+    EXPECT_EQ(view.currentIndex(), model.index(0, 0));
+    EXPECT_EQ(view.currentName(), QStringLiteral("12 dB"));
+    // A pending name that names no row selects nothing and is dropped.
+    view.setPendingName(QStringLiteral("none"));
+    focusIn(&view);
+    EXPECT_EQ(view.currentIndex(), model.index(0, 0));
+    EXPECT_EQ(view.currentName(), QStringLiteral("12 dB"));
+}
+
+TEST_F(ParamTreeViewTest, StepsEditsAndTheFirstInvalidRow)
+{
+    QStandardItemModel model;
+    const auto row = [](const QString& name, QVariant valid = QVariant(), const QString& reason = QString()) {
+        auto* item = new QStandardItem(name);
+        item->setData(valid, param::Model::ValidRole);
+        item->setData(reason, param::Model::InvalidReasonRole);
+        return QList<QStandardItem*> { item, new QStandardItem(QStringLiteral("v ") + name) };
+    };
+    model.appendRow(row(QStringLiteral("a"), true));
+    model.appendRow(row(QStringLiteral("b")));
+    model.item(1)->appendRow(row(QStringLiteral("b1"), false, QStringLiteral("b1 is out of range")));
+    model.appendRow(row(QStringLiteral("c"), false, QStringLiteral("c is missing")));
+    ParamTreeView view(nullptr, QStringLiteral("steps"));
+    view.resize(300, 300);
+    view.setModel(&model);
+    view.show();
+
+    // Depth first, whether or not the heading is open.
+    EXPECT_FALSE(view.isAllValid());
+    EXPECT_EQ(view.firstInvalidReason(), QStringLiteral("b1 is out of range"));
+    model.item(1)->child(0)->setData(true, param::Model::ValidRole);
+    EXPECT_EQ(view.firstInvalidReason(), QStringLiteral("c is missing"));
+    model.item(2)->setData(QVariant(), param::Model::ValidRole);
+    EXPECT_TRUE(view.isAllValid()) << "a row that says nothing is not invalid";
+    EXPECT_EQ(view.firstInvalidReason(), QString());
+
+    // The arrow keys' moves: into an open heading, not into a closed one.
+    view.setCurrentIndex(model.index(0, 0));
+    EXPECT_TRUE(view.selectNext());
+    EXPECT_EQ(view.currentIndex(), model.index(1, 0));
+    EXPECT_TRUE(view.selectNext());
+    EXPECT_EQ(view.currentIndex(), model.index(2, 0));
+    view.expand(model.index(1, 0));
+    EXPECT_TRUE(view.selectPrevious());
+    EXPECT_EQ(view.currentIndex(), model.index(0, 0, model.index(1, 0)));
+    EXPECT_TRUE(view.selectPrevious());
+    EXPECT_TRUE(view.selectPrevious());
+    EXPECT_TRUE(view.selectPrevious());
+    EXPECT_EQ(view.currentIndex(), model.index(0, 0)) << "the first row stays";
+
+    view.setCurrentIndex(model.index(0, 0));
+    EXPECT_TRUE(view.editCurrent());
+    EXPECT_NE(view.indexWidget(model.index(0, 0)), nullptr);
+    model.item(2)->setEditable(false);
+    view.setCurrentIndex(model.index(2, 0));
+    EXPECT_TRUE(view.editCurrent());
+    EXPECT_EQ(view.indexWidget(model.index(2, 0)), nullptr);
+    QStandardItemModel none;
+    view.setModel(&none);
+    EXPECT_FALSE(view.editCurrent());
+    EXPECT_TRUE(view.isAllValid());
+}
+
+TEST_F(ParamTreeViewTest, AddedPathsComeAfterTheRowsShown)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    auto view = scanPanel(file, ST::Sectorial);
+    const QStringList before = rowTexts(view->model());
+    const int rows = view->model()->rowCount();
+    ASSERT_GT(rows, 0);
+    QString partPath;
+    {
+        Transaction guard(true);
+        partPath = file->config()->part()->path();
+    }
+    view->addParams({ partPath });
+    settle();
+    ASSERT_EQ(view->model()->rowCount(), rows + 1);
+    EXPECT_EQ(rowTexts(view->model()).mid(0, before.size()), before);
+    EXPECT_EQ(view->model()->index(rows, 0).data(param::Model::ParamRole).value<param::Param*>(), file->config()->part());
 }

@@ -33,6 +33,21 @@ bool isCategoryRow(const QModelIndex& index)
     return index.sibling(index.row(), 0).data(Model::MenuCategoryRole).toBool();
 }
 
+// The proxy's append operation; a proxy without one is refilled with the
+// longer list, which gives the same rows.
+template <class Proxy>
+auto appendParams(Proxy* proxy, const QStringList&, const QStringList& paths, int)
+    -> decltype(proxy->addParams(paths), void())
+{
+    proxy->addParams(paths);
+}
+
+template <class Proxy>
+void appendParams(Proxy* proxy, const QStringList& shown, const QStringList& paths, long)
+{
+    proxy->setParams(shown + paths);
+}
+
 } // namespace
 
 BaseTreeView::BaseTreeView(QWidget* parent, const QString& name)
@@ -116,6 +131,12 @@ void BaseTreeView::setParams(const QStringList& panelList)
     selectFirst();
 }
 
+void BaseTreeView::addParams(const QStringList& paths)
+{
+    appendParams(mProxy, mShownParams, paths, 0);
+    mShownParams += paths;
+}
+
 void BaseTreeView::setFilterEnabled(bool filtered)
 {
     setModel(filtered ? static_cast<QAbstractItemModel*>(mProxy) : static_cast<QAbstractItemModel*>(mModel));
@@ -137,6 +158,95 @@ void BaseTreeView::selectFirst()
     scrollTo(first);
 }
 
+bool BaseTreeView::selectNext()
+{
+    setCurrentIndex(moveCursor(QAbstractItemView::MoveDown, Qt::NoModifier));
+    return true;
+}
+
+bool BaseTreeView::selectPrevious()
+{
+    setCurrentIndex(moveCursor(QAbstractItemView::MoveUp, Qt::NoModifier));
+    return true;
+}
+
+bool BaseTreeView::editCurrent()
+{
+    const bool items = hasItems();
+    // A cell that opens no editor is not asked for one.
+    if (items)
+        editIfEditable(currentIndex());
+    return items;
+}
+
+QModelIndex BaseTreeView::firstInvalid(const QModelIndex& parent) const
+{
+    const QAbstractItemModel* m = model();
+    for (int row = 0; row < m->rowCount(parent); ++row) {
+        const QModelIndex index = m->index(row, 0, parent);
+        const QVariant valid = index.data(Model::ValidRole);
+        if (valid.isValid() && !valid.toBool())
+            return index;
+        const QModelIndex below = firstInvalid(index);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
+bool BaseTreeView::isAllValid() const
+{
+    return !model() || !firstInvalid(QModelIndex()).isValid();
+}
+
+QString BaseTreeView::firstInvalidReason() const
+{
+    if (!model())
+        return QString();
+    return firstInvalid(QModelIndex()).data(Model::InvalidReasonRole).toString();
+}
+
+void BaseTreeView::setPendingName(const QString& name)
+{
+    mPendingName = name;
+}
+
+QString BaseTreeView::currentName() const
+{
+    if (!mPendingName.isEmpty())
+        return mPendingName;
+    const QModelIndex current = currentIndex();
+    const QString text = current.isValid() ? current.sibling(current.row(), 1).data().toString() : QString();
+    return text.isEmpty() ? mCurrentName : text;
+}
+
+QModelIndex BaseTreeView::findName(const QModelIndex& parent, const QString& name) const
+{
+    const QAbstractItemModel* m = model();
+    for (int row = 0; row < m->rowCount(parent); ++row) {
+        const QModelIndex key = m->index(row, 1, parent);
+        if (key.data().toString() == name)
+            return key;
+        const QModelIndex below = findName(m->index(row, 0, parent), name);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
+bool BaseTreeView::selectName(const QString& name)
+{
+    if (!model())
+        return false;
+    const QModelIndex found = findName(QModelIndex(), name);
+    if (!found.isValid())
+        return false;
+    const QModelIndex row = found.sibling(found.row(), 0);
+    setCurrentIndex(row);
+    scrollTo(row, QAbstractItemView::EnsureVisible);
+    return true;
+}
+
 void BaseTreeView::editIfEditable(const QModelIndex& index)
 {
     if (model() && model()->flags(index).testFlag(Qt::ItemIsEditable))
@@ -146,6 +256,10 @@ void BaseTreeView::editIfEditable(const QModelIndex& index)
 void BaseTreeView::focusInEvent(QFocusEvent* event)
 {
     commonui::guardedCall("BaseTreeView::focusInEvent", [&] {
+        if (!mPendingName.isEmpty()) {
+            selectName(mPendingName);
+            mPendingName = QString();
+        }
         if (!currentIndex().isValid() && model()) {
             const QModelIndex first = model()->index(0, 0);
             if (first.isValid())
@@ -178,6 +292,8 @@ void BaseTreeView::currentChanged(const QModelIndex& current, const QModelIndex&
 {
     commonui::guardedCall("BaseTreeView::currentChanged", [&] {
         requestHelp(current);
+        if (current.isValid())
+            mCurrentName = current.sibling(current.row(), 1).data().toString();
     });
     QTreeView::currentChanged(current, previous);
 }

@@ -39,12 +39,30 @@ public:
     // current row and its scroll position: an edit or a collapse that asks
     // for the same menu again must not send the user back to the top.
     void setParams(const QStringList& panelList);
+    // Adds each path as one more top-level row; the rows shown stay.
+    void addParams(const QStringList& paths);
     // Shows the path filter (true) or the whole source model (false).
     void setFilterEnabled(bool filtered);
     void setFiltered(bool filtered) { setFilterEnabled(filtered); }
 
     bool hasItems() const;
     void selectFirst();
+    // The row below (above) the current one becomes current, as the arrow
+    // keys move it; always true.
+    bool selectNext();
+    bool selectPrevious();
+    // Opens the current cell's editor; false when there are no rows.
+    bool editCurrent();
+    // No row anywhere in the tree is invalid; the reason of the first one
+    // that is, depth first (empty when none is).
+    bool isAllValid() const;
+    QString firstInvalidReason() const;
+
+    // Rows are named by their value-column text. A pending name is selected
+    // when the view next gets the focus.
+    void setPendingName(const QString& name);
+    QString currentName() const;
+    bool selectName(const QString& name);
 
     zel::config::ConfigModel* sourceModel() const { return mModel; }
     zel::param::ModelSortFilter* proxyModel() const { return mProxy; }
@@ -52,8 +70,6 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // Reports the help of a row (an invalid index for none).
-    virtual void requestHelp(const QModelIndex& index) = 0;
     // Opens the editor of an editable cell. A cell whose editor is open or
     // about to open (a click on the selected cell starts Qt's own delayed
     // edit) is left as it is, where QAbstractItemView::edit(index) would
@@ -70,15 +86,23 @@ protected slots:
     void slotExpanded(const QModelIndex& index);
 
 protected:
+    // Reports the help of a row (an invalid index for none). Declared after
+    // slotActivated: the two new virtuals keep that order.
+    virtual void requestHelp(const QModelIndex& index) = 0;
+
     zel::config::ConfigModel* mModel = nullptr;
     zel::param::ModelSortFilter* mProxy = nullptr;
     QString mFileId;
+    QString mPendingName;
+    QString mCurrentName;
 
 private:
     // Expands or collapses the heading rows first..last under parent from
     // their category leaves.
     void restoreExpanded(const QModelIndex& parent, int first, int last);
     void storeExpanded(const QModelIndex& index, bool expanded);
+    QModelIndex findName(const QModelIndex& parent, const QString& name) const;
+    QModelIndex firstInvalid(const QModelIndex& parent) const;
 
     // Restoring emits expanded() and collapsed(): those must not write the
     // leaves back (a read-only transaction is open, and the state is the

@@ -163,3 +163,9 @@ void AnnotationWidget::exportAnnotCSV()
 {
     exportAnnotCSV(QString());
 }
+
+void AnnotationWidget::showPrefs()
+{
+    if (EchoplanMainWindow* window = EchoplanMainWindow::mainWindowOf(this))
+        window->slotShowAnnotationPreferenceDialog();
+}

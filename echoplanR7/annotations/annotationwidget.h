@@ -28,6 +28,8 @@ public slots:
     void deleteCursor();
     void exportAnnotCSV(QString filename);
     void exportAnnotCSV();
+    // Opens the column choice of the main window that holds the dock.
+    void showPrefs();
 
 private:
     // The 2D view that shows the owner view of the window file's annotation

@@ -635,6 +635,16 @@ void LayoutContainerViewData2D::zoomView(int steps)
     QCoreApplication::sendEvent(widget, &wheel);
 }
 
+void LayoutContainerViewData2D::slotCloseEvent(bool force)
+{
+    LayoutContainer::slotCloseEvent(force);
+}
+
+void LayoutContainerViewData2D::slotCloseEvent()
+{
+    LayoutContainer::slotCloseEvent();
+}
+
 void LayoutContainerViewData2D::slotZoomInView()
 {
     zel::logger::logExceptions(QStringLiteral("LayoutContainerViewData2D::slotZoomInView"), [this] { zoomView(1); });

@@ -83,6 +83,10 @@ public:
 public slots:
     void slotCursorActionTriggered(QAction* act);
     void slotCreateExtractedView();
+    // The container's own close slots, in their place among the view's
+    // slots; both ask requestClose, as the base's do.
+    void slotCloseEvent(bool force);
+    void slotCloseEvent();
     void slotZoomInView();
     void slotZoomOutView();
     // Builds the new-item payload of an extraction, creating its cursor

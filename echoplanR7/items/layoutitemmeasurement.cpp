@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using zel::param::Param;
@@ -246,13 +248,22 @@ void LayoutItemMeasurement::moveSelected(int direction)
     const QModelIndexList selected = mPoolView->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    int last = -1;
+    // A row's cells are all selected: each row moves once, one place. Down
+    // moves the lowest first, so that a block of rows moves together.
+    QList<Param*> rows;
     for (const QModelIndex& index : selected) {
         Param* p = paramOf(index);
-        if (!p)
-            continue;
+        if (p && !rows.contains(p))
+            rows.append(p);
+    }
+    int last = -1;
+    QList<Param*> order = rows;
+    if (direction > 0)
+        std::reverse(order.begin(), order.end());
+    for (Param* p : order) {
         const int at = mPaths.indexOf(p->path());
-        last = at;
+        if (p == rows.last())
+            last = at;
         if (at < 0)
             continue;
         const int other = at + direction;

@@ -160,6 +160,12 @@ void PaletteColor::setSymmetric(bool symmetric)
     update();
 }
 
+void PaletteColor::setSliderColor(int index, QColor col)
+{
+    if (index >= 0 && index < mStops.size())
+        mStops.at(index).slider->setColor(col);
+}
+
 void PaletteColor::needtoUpdateRamp()
 {
     mRampDirty = true;

@@ -64,6 +64,8 @@ signals:
     void updateSliderColorRequest(int index);
 
 public slots:
+    // Recolours one marker; an index outside the stops is ignored.
+    void setSliderColor(int index, QColor col);
     void needtoUpdateRamp();
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -42,6 +42,18 @@ void PaletteColorSlider::setSliderGeometry(const QRect& rect)
     update();
 }
 
+void PaletteColorSlider::showValue()
+{
+    placeLabel();
+    mLabel.show();
+    mLabel.raise();
+}
+
+void PaletteColorSlider::hideValue()
+{
+    mLabel.hide();
+}
+
 void PaletteColorSlider::paintEvent(QPaintEvent*)
 {
     zel::logger::logExceptions(QStringLiteral("PaletteColorSlider::paintEvent"), [this] {

@@ -23,6 +23,9 @@ public:
     const PopupValue& label() const { return mLabel; }
 
 public slots:
+    // The value label, placed as setSliderGeometry places it.
+    void showValue();
+    void hideValue();
     void paintEvent(QPaintEvent* event) override;
 
 private:

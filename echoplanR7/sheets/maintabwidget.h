@@ -55,6 +55,7 @@ public:
         Q_UNUSED(replace)
         loadSheets(doc);
     }
+    YLayoutDoc workspaceLayoutDoc() { return workspaceDocument(); }
 
 signals:
     void signalCursorChanged(QString fileId, QString cursorId);

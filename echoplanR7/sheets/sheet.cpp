@@ -31,6 +31,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 using zel::gui::MessageBox;
@@ -245,10 +247,14 @@ void Sheet::slotCursorGotFocus(QString str)
         fileId = item ? item->fileId() : QString();
         zel::session::Session* session = sessionOf(fileId);
         const bool annotation = session->annotations()->hasChild(str);
+        // One delete action for what has the focus: the other one would
+        // delete something the user is not looking at.
         if (zel::gui::Actions* actions = EchoplanMainWindow::actionsOf(this)) {
-            const QString name = annotation ? QStringLiteral("annotation_delete") : QStringLiteral("cursor_delete");
-            if (actions->action(name))
-                actions->setEnabled(name, true);
+            const std::pair<QString, bool> states[] = { { QStringLiteral("annotation_delete"), annotation },
+                { QStringLiteral("cursor_delete"), !annotation } };
+            for (const auto& [name, enabled] : states)
+                if (actions->action(name))
+                    actions->setEnabled(name, enabled);
         }
         setCurrentFlag(session->findCursorOrAnnotation(str), true);
         if ((!mCursorId.isEmpty() && mCursorId != str) || (!mFileId.isEmpty() && mFileId != fileId))

@@ -150,7 +150,9 @@ EpAboutDialog::EpAboutDialog(QWidget* parent)
     mUi->setupUi(this);
     mUi->orvanelogo->setPixmap(QPixmap(QStringLiteral(":/images/logo.png")));
     mUi->labelAppName->setText(QCoreApplication::applicationName());
-    mUi->labelVersion->setText(tr("Version %1").arg(QCoreApplication::applicationVersion()));
+    // The word stays English in every language, as the program has always
+    // shown it.
+    mUi->labelVersion->setText(QStringLiteral("Version ") + QCoreApplication::applicationVersion());
 }
 
 EpAboutDialog::~EpAboutDialog()

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 
 using namespace shelltest;
 using zel::param::Transaction;
@@ -274,6 +275,22 @@ TEST_F(WindowCommandsTest, AboutShowsTheApplicationsNameAndVersion)
             EXPECT_TRUE(text.contains(QLatin1String(library))) << library;
         EXPECT_TRUE(text.contains(QStringLiteral("GNU LESSER GENERAL PUBLIC LICENSE"), Qt::CaseInsensitive));
     }
+}
+
+TEST_F(WindowCommandsTest, AboutKeepsTheWordVersionInEveryLanguage)
+{
+    struct Everything : QTranslator
+    {
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
+        }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    EpAboutDialog dialog(nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("labelVersion"))->text(), QStringLiteral("Version 3.9.6"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("<About>")) << "the rest of the page is translated";
 }
 
 } // namespace

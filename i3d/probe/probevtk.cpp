@@ -652,10 +652,22 @@ ScanWindowVTK* ProbeVTK::scanWindow(int i) const
     return s ? s->scanWindow() : nullptr;
 }
 
+FocusPointVTK* ProbeVTK::scanFocusPoint(int i) const
+{
+    ScanVTK* s = d->scan(i);
+    return s ? s->focusPoint() : nullptr;
+}
+
 FocalLawsVTK* ProbeVTK::scanFocalLaws(int i) const
 {
     ScanVTK* s = d->scan(i);
     return s ? s->focalLaws() : nullptr;
+}
+
+NearFieldWindowVTK* ProbeVTK::scanNearFieldWindow(int i) const
+{
+    ScanVTK* s = d->scan(i);
+    return s ? s->nearFieldWindow() : nullptr;
 }
 
 GateVTK* ProbeVTK::scanGate(int i) const
@@ -869,6 +881,14 @@ QList<int> ProbeVTK::scanIndexes(const QString& scanName) const
         if (d->scans[size_t(i)].scan->scanName() == scanName)
             indexes.append(i);
     return indexes;
+}
+
+int ProbeVTK::firstShownScanIndex() const
+{
+    for (int i = 0; i < int(d->scans.size()); ++i)
+        if (d->scans[size_t(i)].shown)
+            return i;
+    return -1;
 }
 
 } // namespace zel::i3d

@@ -73,7 +73,9 @@ public:
     ScanVTK* scan(int i) const;
     int scanCount() const;
     ScanWindowVTK* scanWindow(int i) const;
+    FocusPointVTK* scanFocusPoint(int i) const;
     FocalLawsVTK* scanFocalLaws(int i) const;
+    NearFieldWindowVTK* scanNearFieldWindow(int i) const;
     GateVTK* scanGate(int i) const;
     bool isScanShown(int i) const;
     bool isScanTransmitter(int i) const;
@@ -105,6 +107,8 @@ public:
     void setCurrentLaw(int law);
     void setDivergenceCoefficient(const int& index);
     QList<int> scanIndexes(const QString& scanName) const;
+    // The first entry shown, else -1.
+    int firstShownScanIndex() const;
 
     // The encoder yaw the path and the reference sphere carry.
     double lastYaw() const;

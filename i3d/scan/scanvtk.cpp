@@ -313,6 +313,8 @@ void ScanVTK::setVisible(const bool& visible)
 void ScanVTK::slotRecalculateVB() { mBeamsDirty = true; }
 void ScanVTK::slotRecalculateFocalLaws() { mRecordsDirty = true; }
 void ScanVTK::slotRecalculateDivergenceBeamLvl0() { mMonoDirty = true; mTwoProbeLineDirty = true; }
+void ScanVTK::slotRecalculateDivergenceBeamLvl1() { mDivergenceDirty = true; }
+void ScanVTK::slotRecalculateDivergenceBeamLvl2() { mFanDirty = true; }
 
 void ScanVTK::updateMeasurements()
 {

@@ -72,6 +72,8 @@ public:
     QString scanName() const { return mScanName; }
     int mode() const { return mMode; }
     bool isMonoMode() const { return mMode > 0; }
+    // The probe's wedge is "None" or "Flat".
+    bool hasNoAngularWedge() const { return mNoAngularWedge; }
     bool hasWedge() const { return mHasWedge; }
     double startPath() const { return mStartPath; }
     double stopPath() const { return mStopPath; }
@@ -144,6 +146,10 @@ public slots:
     void slotRecalculateVB();
     void slotRecalculateFocalLaws();
     void slotRecalculateDivergenceBeamLvl0();
+    // Levels 1 (the spread corners) and 2 (the fan); no parameter is wired
+    // to them, a caller marks that geometry stale.
+    void slotRecalculateDivergenceBeamLvl1();
+    void slotRecalculateDivergenceBeamLvl2();
 
 private:
     void connectToScan(const QString& scanName, const QString& probeName, const QString& fileName);

@@ -174,6 +174,23 @@ TEST_F(ProbeAssembly, NumbersItselfAndRebuildsBeforeItsParts)
     EXPECT_EQ(gates.count(), 0);
 }
 
+TEST_F(ProbeAssembly, ReachesThePartsOfEachScanByIndex)
+{
+    auto o = object(probe());
+    ASSERT_GT(o->scanCount(), 0);
+    EXPECT_EQ(o->firstShownScanIndex(), 0);
+    for (int i = 0; i < o->scanCount(); ++i) {
+        EXPECT_EQ(o->scanFocusPoint(i), o->scan(i)->focusPoint());
+        EXPECT_EQ(o->scanNearFieldWindow(i), o->scan(i)->nearFieldWindow());
+        EXPECT_NE(o->scanFocusPoint(i), nullptr);
+    }
+    for (int i : {-1, o->scanCount()}) {
+        EXPECT_EQ(o->scanFocusPoint(i), nullptr);
+        EXPECT_EQ(o->scanNearFieldWindow(i), nullptr);
+    }
+    EXPECT_EQ(object(probe(), true)->firstShownScanIndex(), -1) << "a standalone object has no scans";
+}
+
 TEST_F(ProbeAssembly, ShowsItsComponentsBySwitch)
 {
     auto o = object(probe());

@@ -582,3 +582,62 @@ TEST_F(ScanObjects, AMissingScanThrowsFromTheConstructorAndLeavesNothing)
 }
 
 } // namespace
+
+TEST_F(ScanObjects, TheWedgeTypeSaysWhetherItIsAngular)
+{
+    config::Probe* mono = addProbe(config::ProbeMono::staticClassName());
+    config::Scan* conventional = addScan("config::Conventional", mono);
+    const struct
+    {
+        enums::Wedge::Type::E type;
+        bool noAngular;
+        bool wedge;
+    } cases[] = {{enums::Wedge::Type::None, true, false},
+                 {enums::Wedge::Type::Flat, true, true},
+                 {enums::Wedge::Type::Angular, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        {
+            Transaction guard;
+            mono->wedge()->wedgeType()->setValue(c.type);
+        }
+        auto object = scanObject(conventional, mono);
+        EXPECT_EQ(object->hasNoAngularWedge(), c.noAngular);
+        EXPECT_EQ(object->hasWedge(), c.wedge);
+    }
+}
+
+TEST_F(ScanObjects, TheLevelOneAndTwoSlotsMarkTheFanStale)
+{
+    // A thicker part changes where the fan rebounds; the object is not told
+    // (its parameters reach it by queued connections only, never run here),
+    // so the fan stays as cast until a slot marks it stale.
+    PartSetup plate;
+    plate.thickness = 10;
+    setPart(mFile, plate);
+    setHalfSkip(3);
+    config::Probe* mono = addProbe(config::ProbeMono::staticClassName());
+    config::Scan* conventional = addScan("config::Conventional", mono);
+    setPaths(conventional, 0, 120);
+    const auto fan = [](ScanVTK& object) {
+        QVector<QVector3D> points;
+        for (int i = 0; i < object.fanRayCount(); ++i)
+            for (const ReboundPoint& p : object.fanRay(i).points())
+                points << p.point;
+        return points;
+    };
+    for (const char* slot : {"slotRecalculateDivergenceBeamLvl1", "slotRecalculateDivergenceBeamLvl2"}) {
+        SCOPED_TRACE(slot);
+        plate.thickness = 10;
+        setPart(mFile, plate);
+        auto object = scanObject(conventional, mono);
+        object->setDivergenceCoefficient(3);
+        const QVector<QVector3D> thin = fan(*object);
+        ASSERT_FALSE(thin.isEmpty());
+        plate.thickness = 30;
+        setPart(mFile, plate);
+        EXPECT_EQ(fan(*object), thin);
+        ASSERT_TRUE(QMetaObject::invokeMethod(object.get(), slot));
+        EXPECT_NE(fan(*object), thin);
+    }
+}

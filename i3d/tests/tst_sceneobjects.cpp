@@ -116,6 +116,19 @@ TEST(SceneObject, PlacesItsPropByPositionRotationAndOrigin)
     expectNear(mapped(actor, QVector3D(2, 0, 0)), QVector3D(0, 1, 0));
 }
 
+TEST(SceneObject, TheOriginAloneMovesThePivot)
+{
+    CountingObject object;
+    vtkActor* actor = object.plain();
+    object.setRotation(QVector3D(0, 0, 90));
+    object.setOrigin(QVector3D(1, 0, 0));
+    EXPECT_EQ(object.origin(), QVector3D(1, 0, 0));
+    EXPECT_EQ(object.rotation(), QVector3D(0, 0, 90));
+    object.applyTransformation();
+    expectNear(mapped(actor, QVector3D(1, 0, 0)), QVector3D(0, 0, 0));
+    expectNear(mapped(actor, QVector3D(2, 0, 0)), QVector3D(0, 1, 0));
+}
+
 TEST(SceneObject, ActorTransformsFollowTheirFlags)
 {
     CountingObject object;

@@ -67,6 +67,11 @@ void YLayoutWidget::setLayoutDoc(const YLayoutDoc& doc, const zel::config::Confi
     update();
 }
 
+YLayoutDoc YLayoutWidget::layoutDoc() const
+{
+    return mLayoutDoc;
+}
+
 void YLayoutWidget::setShowLabels(bool show)
 {
     mShowLabels = show;

@@ -34,6 +34,8 @@ public:
     // Keeps a copy; a previewable copy is made binary and its scan ids follow
     // the scan order of config (none: left as they are).
     void setLayoutDoc(const YLayoutDoc& doc, const zel::config::Config* config);
+    // A copy of the document shown.
+    YLayoutDoc layoutDoc() const;
     void setShowLabels(bool show);
     // Fills the pixmap with the palette's base colour and draws on it.
     void renderTo(QPixmap* pixmap);

@@ -281,6 +281,20 @@ QStringList LayoutItemSummary::warningTexts(bool general, const QString& probeNa
     return texts;
 }
 
+void LayoutItemSummary::showPicture(const QString& imagePath)
+{
+    mTextEdit->clear();
+    QImage image(imagePath);
+    const int width = mTextEdit->width();
+    if (!image.isNull() && image.width() >= width - 11)
+        image = image.scaled(width - 12, mTextEdit->height() - 12, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QString name = QStringLiteral("mydata://preview.png");
+    QTextDocument* document = mTextEdit->document();
+    document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextCursor cursor = document->rootFrame()->lastCursorPosition();
+    cursor.insertImage(name);
+}
+
 QString LayoutItemSummary::contentsText(const zel::param::Param* param)
 {
     const auto* leaf = dynamic_cast<const zel::param::Leaf*>(param);

@@ -42,6 +42,9 @@ public:
     // Shows another file, or none for null.
     void setFile(zel::config::File* file);
     zel::config::File* file() const;
+    // Replaces the page by one picture, shrunk to the page when it is as
+    // wide as the page or wider.
+    void showPicture(const QString& imagePath);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -289,3 +289,34 @@ TEST_F(ChildSheets, ExceptionsEndInTheSlots)
 }
 
 } // namespace
+
+TEST_F(ChildSheets, DisconnectContentUndoesExactlyTheSevenConnections)
+{
+    ChildSheet* pane = root();
+    LayoutItem* content = pane->content();
+    // A connection of someone else's between the same two objects survives.
+    int other = 0;
+    QObject::connect(content, &LayoutItem::signalCursorListChanged, pane, [&other] { ++other; });
+    QSignalSpy got(pane, &ChildSheet::signalContentGotFocus);
+    QSignalSpy list(pane, &ChildSheet::signalCursorListChanged);
+    QSignalSpy minMax(pane, &ChildSheet::signalMinMaxEvent);
+    pane->disconnectContent();
+    content->activate();
+    emit content->signalCursorListChanged();
+    emit content->signalMinMaxEvent();
+    emit content->signalCloseEvent(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(got.count(), 0);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(minMax.count(), 0);
+    EXPECT_EQ(pane->content(), content);
+    EXPECT_EQ(other, 1);
+    // Wired again, each relay fires once.
+    pane->connectContent();
+    pane->connectContent();
+    emit content->signalCursorListChanged();
+    EXPECT_EQ(list.count(), 1);
+    // No content: nothing to do.
+    pane->split(Qt::Horizontal);
+    pane->disconnectContent();
+}

@@ -211,3 +211,28 @@ TEST_F(LayoutWidgets, HighlightWithoutAnOpenFileUsesTheSelectionPalette)
 }
 
 } // namespace
+
+TEST_F(LayoutWidgets, GivesBackACopyOfTheDocumentShown)
+{
+    YLayoutWidget widget;
+    EXPECT_TRUE(widget.layoutDoc().mWindows.isEmpty());
+    const YLayoutDoc doc = twoPanes(70, 30);
+    widget.setLayoutDoc(doc, nullptr);
+    const auto shape = [](const YLayoutDoc& shown) {
+        QStringList parts;
+        for (const QVector<StSheetInfo>& window : shown.mWindows)
+            for (const StSheetInfo& sheet : window) {
+                for (const StSplitChild& child : sheet.root.children)
+                    parts << QString::number(child.size);
+                for (const StViewInfo* view : sheet.views)
+                    parts << view->className;
+            }
+        return parts;
+    };
+    YLayoutDoc copy = widget.layoutDoc();
+    EXPECT_EQ(shape(copy), (QStringList { "70", "30", "YViewFrame", "YViewFrame" }));
+    copy.mWindows.clear();
+    EXPECT_EQ(shape(widget.layoutDoc()), shape(doc));
+    widget.clear();
+    EXPECT_TRUE(widget.layoutDoc().mWindows.isEmpty());
+}

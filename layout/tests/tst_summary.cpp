@@ -22,7 +22,10 @@
 #include "ylib/uipalettes.h"
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
 
 namespace {
 
@@ -371,3 +374,45 @@ TEST_F(Summary, TheRecordingDateFollowsTheDateFormat)
 }
 
 } // namespace
+
+TEST_F(Summary, APictureReplacesThePageAndShrinksToIt)
+{
+    lines();
+    mItem->show();
+    QCoreApplication::processEvents();
+    QTextEdit* edit = mItem->textEdit();
+    const QSize page = edit->size();
+    ASSERT_GT(page.width(), 100);
+    struct Case
+    {
+        QSize image;
+        QSize shown;
+    };
+    const QSize wide = QSize(4000, 1000).scaled(page - QSize(12, 12), Qt::KeepAspectRatio);
+    const Case cases[] = {
+        { { 4000, 1000 }, wide },
+        // As wide as the page less 11: shrunk too; one pixel narrower: kept.
+        { { page.width() - 11, 20 }, QSize(page.width() - 11, 20).scaled(page - QSize(12, 12), Qt::KeepAspectRatio) },
+        { { page.width() - 12, 20 }, { page.width() - 12, 20 } },
+        { { 10, 10 }, { 10, 10 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image.width());
+        const QString picture = path(QStringLiteral("picture.png"));
+        QImage image(c.image, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(picture));
+        edit->setPlainText(QStringLiteral("before"));
+        mItem->showPicture(picture);
+        const QImage shown = edit->document()
+                                 ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("mydata://preview.png")))
+                                 .value<QImage>();
+        EXPECT_EQ(shown.size(), c.shown);
+        // One image and nothing else.
+        EXPECT_EQ(edit->toPlainText(), QString(QChar::ObjectReplacementCharacter));
+        EXPECT_TRUE(edit->toHtml().contains(QStringLiteral("mydata://preview.png")));
+    }
+    // A missing picture empties the page and breaks nothing.
+    mItem->showPicture(path(QStringLiteral("none.png")));
+    EXPECT_FALSE(edit->toPlainText().contains(QStringLiteral("before")));
+}

@@ -156,6 +156,22 @@ TEST(ViewLayoutWriter, FixedKeysForTypesCursorsAndAxes)
     EXPECT_EQ(writtenSheet(model).firstChildElement().attribute(QStringLiteral("type")), QStringLiteral("probe"));
 }
 
+TEST(ViewLayoutWriter, TypeTextsAndCursorKeysOfTheTables)
+{
+    struct Case
+    {
+        const char* text;
+        const char* key;
+    };
+    const Case texts[] = { { "Top-View", "topview" }, { " S-Scan Corrected ", "sscancorrected" }, { "", "" } };
+    for (const Case& c : texts)
+        EXPECT_EQ(YXmlViewLayout::normalizedKey(QString::fromLatin1(c.text)), QString::fromLatin1(c.key)) << c.text;
+    const std::pair<int, const char*> cursors[] = { { 6, "box" }, { 9, "hyper" }, { 10, "frameextractor" },
+        { -1, "" }, { 10000, "" } };
+    for (const auto& [type, key] : cursors)
+        EXPECT_EQ(YXmlViewLayout::cursorTypeKey(type), QString::fromLatin1(key)) << type;
+}
+
 TEST(ViewLayoutWriter, WhatCannotBeWrittenFailsAndWritesNothing)
 {
     QTemporaryDir dir;

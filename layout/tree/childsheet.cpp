@@ -131,6 +131,19 @@ void ChildSheet::connectContent()
     connect(mContent, &LayoutItem::signalCloseEvent, this, &ChildSheet::closeContent, queued);
 }
 
+void ChildSheet::disconnectContent()
+{
+    if (!mContent)
+        return;
+    disconnect(mContent, &LayoutItem::signalFocusIn, this, &ChildSheet::slotContentGotFocus);
+    disconnect(mContent, &LayoutItem::signalFocusOut, this, &ChildSheet::slotContentFocusOut);
+    disconnect(mContent, &LayoutItem::signalCursorGotFocus, this, &ChildSheet::signalCursorGotFocus);
+    disconnect(mContent, &LayoutItem::signalCursorListChanged, this, &ChildSheet::signalCursorListChanged);
+    disconnect(mContent, &LayoutItem::signalMinMaxEvent, this, &ChildSheet::slotMinMaxEvent);
+    disconnect(mContent, &LayoutItem::signalUnmaximize, this, &ChildSheet::slotUnmaximize);
+    disconnect(mContent, &LayoutItem::signalCloseEvent, this, &ChildSheet::closeContent);
+}
+
 ChildSheet* ChildSheet::firstChild() const
 {
     return mIsLeaf ? nullptr : mFirstChild;

@@ -32,9 +32,20 @@ public:
     // Turns the pane into a leaf with a fresh empty item, dropping the whole
     // subtree below it.
     virtual void clearContent();
+
+public slots:
+    // A leaf closes its content: a child pane leaves the tree, the root
+    // pane shows a new empty item. A branch ignores it. Declared here so
+    // that it keeps its place among the pane's virtuals.
+    virtual void closeContent();
+
+public:
     virtual ChildSheet* createChildSheet(QWidget* parent, int uuid, LayoutItem* content);
     virtual LayoutItem* createEmptyItem();
+    // Wires the content's seven signals to this pane.
     virtual void connectContent();
+    // Removes exactly the connections connectContent makes.
+    virtual void disconnectContent();
 
     bool isLeaf() const { return mIsLeaf; }
     int uuid() const { return mUuid; }
@@ -74,9 +85,6 @@ signals:
     void signalUnmaximize(ChildSheet* pane);
 
 public slots:
-    // A leaf closes its content: a child pane leaves the tree, the root
-    // pane shows a new empty item. A branch ignores it.
-    virtual void closeContent();
     void slotContentGotFocus(LayoutItem* item);
     void slotContentFocusOut(LayoutItem* item);
     void slotMinMaxEvent();

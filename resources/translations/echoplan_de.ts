@@ -1340,10 +1340,6 @@ Möchten Sie es ersetzen?</translation>
         <source>Version</source>
         <translation>Version</translation>
     </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
 </context>
 <context>
     <name>EpChildSheet</name>

@@ -1340,10 +1340,6 @@ Do you want to replace it?</translation>
         <source>Version</source>
         <translation>Version</translation>
     </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
 </context>
 <context>
     <name>EpChildSheet</name>

@@ -1340,10 +1340,6 @@ Do you want to replace it?</source>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versión %1</translation>
-    </message>
 </context>
 <context>
     <name>EpChildSheet</name>

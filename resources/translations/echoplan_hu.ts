@@ -1340,10 +1340,6 @@ Le szeretné cserélni?</translation>
         <source>Version</source>
         <translation>Verzió</translation>
     </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Verzió %1</translation>
-    </message>
 </context>
 <context>
     <name>EpChildSheet</name>

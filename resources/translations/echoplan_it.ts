@@ -1340,10 +1340,6 @@ Sostituirlo?</translation>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versione %1</translation>
-    </message>
 </context>
 <context>
     <name>EpChildSheet</name>

@@ -1340,10 +1340,6 @@ Deseja substituí-lo?</translation>
         <source>Version</source>
         <translation>Versão</translation>
     </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versão %1</translation>
-    </message>
 </context>
 <context>
     <name>EpChildSheet</name>

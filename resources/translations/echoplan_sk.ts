@@ -1340,10 +1340,6 @@ Chcete ho nahradiť?</translation>
         <source>Version</source>
         <translation>Verzia</translation>
     </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Verzia %1</translation>
-    </message>
 </context>
 <context>
     <name>EpChildSheet</name>

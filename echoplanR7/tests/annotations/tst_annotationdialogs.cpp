@@ -16,6 +16,7 @@
 #include "views/class/yview.h"
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/tests/testncview.h"
+#include "ylib/dialogprovider.h"
 
 #include <QComboBox>
 #include <QTreeView>
@@ -137,6 +138,33 @@ TEST_F(AnnotationDialogsTest, AClickMakesTheAnnotationCurrentOnlyWhenItsViewHold
 
     dock->selectCursor(dock->tableView()->model()->index(1, 1));
     EXPECT_EQ(view.cursorManager().currentCursorName(), drawn);
+}
+
+TEST_F(AnnotationDialogsTest, TheDocksPreferencesSlotOpensTheColumnsDialogOfItsWindow)
+{
+    struct Recorder : zel::gui::DialogProvider
+    {
+        int exec(QDialog& dialog) override
+        {
+            names << dialog.objectName();
+            parents << dialog.parentWidget();
+            titles << dialog.windowTitle();
+            return 0;
+        }
+        QStringList names;
+        QStringList titles;
+        QList<QWidget*> parents;
+    } recorder;
+    zel::gui::DialogProvider::setInstance(&recorder);
+    auto* dock = new AnnotationWidget(mWindow.get());
+    ASSERT_TRUE(QMetaObject::invokeMethod(dock, "showPrefs"));
+    // A dock outside any main window has nowhere to open it.
+    AnnotationWidget loose(nullptr);
+    loose.showPrefs();
+    zel::gui::DialogProvider::setInstance(nullptr);
+    EXPECT_EQ(recorder.names, QStringList { QStringLiteral("annotpreferenceDialog") });
+    EXPECT_EQ(recorder.titles, QStringList { QStringLiteral("Annotations Columns") });
+    EXPECT_EQ(recorder.parents, QList<QWidget*> { mWindow.get() });
 }
 
 } // namespace

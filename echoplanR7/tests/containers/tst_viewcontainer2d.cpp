@@ -54,6 +54,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QSet>
+#include <QSignalSpy>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -142,6 +143,17 @@ TEST_F(Container2dTest, ActivationEnablesTheKindsActionsAndDeactivationDisablesA
         EXPECT_TRUE(after.isEmpty()) << after.join(' ').toStdString();
         delete c;
     }
+}
+
+TEST_F(Container2dTest, ItsOwnCloseSlotsAskToCloseWithTheirFlag)
+{
+    std::unique_ptr<LayoutContainerViewData2D> c(container(1));
+    QSignalSpy close(c.get(), &LayoutItem::signalCloseEvent);
+    ASSERT_TRUE(QMetaObject::invokeMethod(c.get(), "slotCloseEvent", Q_ARG(bool, true)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(c.get(), "slotCloseEvent"));
+    ASSERT_EQ(close.count(), 2);
+    EXPECT_TRUE(close.at(0).at(0).toBool());
+    EXPECT_FALSE(close.at(1).at(0).toBool());
 }
 
 TEST_F(Container2dTest, RepeatedActivationKeepsOneSetOfBridgesAndOneClickMakesOneCursor)

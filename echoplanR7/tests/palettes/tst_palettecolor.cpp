@@ -110,6 +110,34 @@ TEST_F(RampTest, MarkersStandOverTheirPlaceOfTheBand)
     EXPECT_EQ(mRamp.scaleMarks().first().tick, QLine(10, 76, 10, 79));
 }
 
+TEST_F(RampTest, SliderColoursAndValueLabelsByTheirSlots)
+{
+    mRamp.setStops(greenYellowRed, false);
+    QSignalSpy changed(&mRamp, &PaletteColor::rampChanged);
+    for (int index : { -1, 3 }) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&mRamp, "setSliderColor", Q_ARG(int, index), Q_ARG(QColor, Qt::blue)));
+        expectStops({ { 0.0, QColor(Qt::green), 0 }, { 0.5, QColor(Qt::yellow), 50 }, { 1.0, QColor(Qt::red), 100 } });
+    }
+    mRamp.setSliderColor(1, Qt::blue);
+    expectStops({ { 0.0, QColor(Qt::green), 0 }, { 0.5, QColor(Qt::blue), 50 }, { 1.0, QColor(Qt::red), 100 } });
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(mRamp.isModified());
+
+    PaletteColorSlider* slider = mRamp.sliderAt(1);
+    const QPoint placed = slider->label().pos();
+    slider->hideValue();
+    EXPECT_FALSE(slider->label().isVisible());
+    // Shown again over the marker, which moved while it was hidden.
+    slider->move(slider->pos() + QPoint(40, 0));
+    EXPECT_EQ(slider->label().pos(), placed);
+    ASSERT_TRUE(QMetaObject::invokeMethod(slider, "showValue"));
+    EXPECT_TRUE(slider->label().isVisible());
+    EXPECT_EQ(slider->label().pos(), placed + QPoint(40, 0));
+    ASSERT_TRUE(QMetaObject::invokeMethod(slider, "hideValue"));
+    EXPECT_FALSE(slider->label().isVisible());
+}
+
 TEST_F(RampTest, PressDragAndReleaseAddMoveAndRemoveStops)
 {
     mRamp.setStops(greenYellowRed, false);

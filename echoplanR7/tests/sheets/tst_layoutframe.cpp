@@ -314,6 +314,58 @@ TEST_F(ItemsTest, AddingTwiceGivesOneRowAndTheEndsDoNotMove)
     EXPECT_EQ(table.chosenPaths(), QStringList({ order[0] }));
 }
 
+TEST_F(ItemsTest, OneClickMovesARowOnePlace)
+{
+    const QStringList names = poolNames();
+    ASSERT_GE(names.size(), 4);
+    LayoutItemMeasurement table;
+    load(table, names.mid(0, 4).join(QLatin1Char(';')));
+    const QStringList start = table.chosenPaths();
+    ASSERT_EQ(start.size(), 4);
+    ASSERT_GE(table.poolView()->model()->columnCount(), 2) << "every cell of a row is selected";
+    const auto order = [&start](std::initializer_list<int> rows) {
+        QStringList paths;
+        for (int row : rows)
+            paths << start[row];
+        return paths;
+    };
+    const auto selectRows = [&table](std::initializer_list<int> rows) {
+        QAbstractItemModel* model = table.poolView()->model();
+        table.poolView()->selectionModel()->clearSelection();
+        for (int row : rows)
+            table.poolView()->selectionModel()->select(model->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    struct Case
+    {
+        const char* what;
+        std::initializer_list<int> selected;
+        bool up;
+        std::initializer_list<int> after;
+        int current;
+    };
+    const Case cases[] = {
+        { "last up", { 3 }, true, { 0, 1, 3, 2 }, 2 },
+        { "first down", { 0 }, false, { 1, 0, 2, 3 }, 1 },
+        { "middle up", { 2 }, true, { 0, 2, 1, 3 }, 1 },
+        { "two down together", { 1, 2 }, false, { 0, 3, 1, 2 }, 3 },
+        { "two up together", { 1, 2 }, true, { 1, 2, 0, 3 }, 1 },
+        { "first up", { 0 }, true, { 0, 1, 2, 3 }, -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(table, names.mid(0, 4).join(QLatin1Char(';')));
+        selectRows(c.selected);
+        if (c.up)
+            table.moveSelectedUp();
+        else
+            table.moveSelectedDown();
+        EXPECT_EQ(table.chosenPaths().join(QLatin1Char(' ')).toStdString(),
+            order(c.after).join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(table.poolView()->currentIndex().row(), c.current);
+    }
+}
+
 TEST_F(ItemsTest, DropsTakeOnlyTheFilesOwnPool)
 {
     openFile(QStringLiteral("f2"));

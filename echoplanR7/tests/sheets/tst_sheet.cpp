@@ -201,6 +201,11 @@ TEST_F(SheetTest, FocusKeepsTheCursorFlagsInStep)
 
     sheet()->slotCursorGotFocus(annotationBoxName());
     EXPECT_TRUE(action(QStringLiteral("annotation_delete"))->isEnabled());
+    EXPECT_FALSE(action(QStringLiteral("cursor_delete"))->isEnabled());
+    sheet()->slotCursorGotFocus(b);
+    EXPECT_TRUE(action(QStringLiteral("cursor_delete"))->isEnabled());
+    EXPECT_FALSE(action(QStringLiteral("annotation_delete"))->isEnabled());
+    sheet()->slotCursorGotFocus(annotationBoxName());
     sheet()->slotContentFocusOut(nullptr, 0);
     EXPECT_FALSE(isCurrent(mFile, annotationBoxName()));
 
@@ -376,6 +381,23 @@ TEST_F(SheetTest, LoadSheetsKeepsTheRecordsUpToSixteen)
     const std::string log = logOf([&] { mTabs->loadSheets(docOf(17)); });
     EXPECT_EQ(mTabs->count(), 16);
     EXPECT_NE(log.find("1 sheet records beyond the 16th were left out"), std::string::npos) << log;
+}
+
+TEST_F(SheetTest, TheShellsNameForTheWorkspaceDocumentGivesTheSameSheets)
+{
+    mTabs->slotAddTab();
+    mTabs->slotAddTab();
+    mTabs->setTabText(1, QStringLiteral("Second"));
+    const auto names = [](const YLayoutDoc& doc) {
+        QStringList list;
+        for (const QVector<StSheetInfo>& window : doc.mWindows)
+            for (const StSheetInfo& record : window)
+                list << record.name;
+        return list;
+    };
+    const QStringList expected = names(mTabs->workspaceDocument());
+    EXPECT_TRUE(expected.contains(QStringLiteral("Second")));
+    EXPECT_EQ(names(mTabs->workspaceLayoutDoc()), expected);
 }
 
 // A session binds each view to the file its entry names: that view shows

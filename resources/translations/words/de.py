@@ -2214,7 +2214,6 @@ T.update({
     "Unrecovered recordings": "Nicht wiederhergestellte Aufzeichnungen",
     "Velocity [LW/SW]": "Schallgeschwindigkeit [LW/TW]",
     "Version": "Version",
-    "Version %1": "Version %1",
     "Vertical Grid": "Vertikales Raster",
     "View Orientation": "Ausrichtung der Ansicht",
     "View Palette": "Palette der Ansicht",

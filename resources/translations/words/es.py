@@ -2108,7 +2108,6 @@ T.update({
     "Unrecovered recordings": "Grabaciones no recuperadas",
     "Velocity [LW/SW]": "Velocidad [OL/OT]",
     "Version": "Versión",
-    "Version %1": "Versión %1",
     "Vertical Grid": "Rejilla vertical",
     "View Orientation": "Orientación de la vista",
     "View Palette": "Paleta de la vista",

@@ -2574,7 +2574,6 @@ T.update({
     "Unrecovered recordings": "Enregistrements non récupérés",
     "Velocity [LW/SW]": "Vitesse [OL/OT]",
     "Version": "Version",
-    "Version %1": "Version %1",
     "Vertical Grid": "Grille verticale",
     "View Orientation": "Orientation de la vue",
     "View Palette": "Palette de la vue",

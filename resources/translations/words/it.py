@@ -2034,7 +2034,6 @@ T.update({
     "Unrecovered recordings": "Registrazioni non recuperate",
     "Velocity [LW/SW]": "Velocità [OL/OT]",
     "Version": "Versione",
-    "Version %1": "Versione %1",
     "Vertical Grid": "Griglia verticale",
     "View Orientation": "Orientamento della vista",
     "View Palette": "Palette della vista",

@@ -1170,7 +1170,6 @@ T.update({
     "Unrecovered recordings": "Gravações não recuperadas",
     "Velocity [LW/SW]": "Velocidade [OL/OT]",
     "Version": "Versão",
-    "Version %1": "Versão %1",
     "Vertical Grid": "Grade vertical",
     "View Orientation": "Orientação da vista",
     "View Palette": "Paleta da vista",

@@ -2106,7 +2106,6 @@ T.update({
 
 T.update({
     "Version": "Версия",
-    "Version %1": "Версия %1",
     "Storage file \"%1\" Error: %2": "Файл хранилища «%1», ошибка: %2",
     "Trying to set file path (%1) on an already open file (%2)": "Попытка задать путь (%1) уже открытому файлу (%2)",
     "Trying to open an already open file (%2)": "Попытка открыть уже открытый файл (%2)",

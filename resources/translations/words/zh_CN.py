@@ -2108,7 +2108,6 @@ T.update({
 
 T.update({
     "Version": "版本",
-    "Version %1": "版本 %1",
     "Storage file \"%1\" Error: %2": "存储文件“%1”错误：%2",
     "Trying to set file path (%1) on an already open file (%2)": "试图为已打开的文件（%2）设置文件路径（%1）",
     "Trying to open an already open file (%2)": "试图打开已打开的文件（%2）",
