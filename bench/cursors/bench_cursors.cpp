@@ -78,7 +78,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 #include <cstdio>
 #include <vector>
 #include <functional>
@@ -96,6 +98,16 @@ constexpr int kGates = 4;
 constexpr unsigned kGateWindow = 1024;
 // Under the noise (0..400 of 16376), so that every window holds a peak.
 constexpr double kGateLevel = 0.5;
+const int kRounds = qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 7;
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
 
 // A view of a given kind with linear axes, for the boxes: they read only
 // its kind, its ranges and its scan.
@@ -196,10 +208,13 @@ struct BoxFrames
 
 // The DAC curve as the plain search reads it: the lowest sub-curve's row
 // and the curve's own, over the curve's visible span.
+// The DAC curve as the plain search reads it: the reciprocal of the curve's
+// row and the lowest sub-curve as the largest sample code that stays below
+// it, both made once.
 struct PlainCurve
 {
-    std::vector<double> row;
-    std::vector<double> lowest;
+    std::vector<float> inverse;
+    std::vector<qint16> below;
     int first = 0;
     int last = 0;
 };
@@ -286,36 +301,58 @@ void FrameAndTick(benchmark::State& bench)
     bench.SetItemsProcessed(bench.iterations());
 }
 
-// The plain search of the curve: the sample standing highest against the
-// curve and the first reaching the lowest sub-curve.
+// Eight samples at a time, as a plain SSE2 loop reads them.
+__m128i eightAt(const qint16* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// The floor of the curve search: one pass over the samples against the
+// precomputed row of the lowest sub-curve, eight samples a compare, and the
+// ratio to the curve (a multiplication by the precomputed reciprocal) only
+// in the eights where a sample reaches it: the sample standing highest
+// against the curve and the first reaching the lowest sub-curve.
 void plainCurveSearch(const qint16* samples, const PlainCurve& curve)
 {
-    double best = -1.0;
+    const qint16* below = curve.below.data();
+    const float* inverse = curve.inverse.data();
+    float best = 0.0f;
     int peak = -1;
     int flank = -1;
-    for (int s = curve.first; s < curve.last; ++s) {
-        const double row = curve.row[size_t(s)];
-        if (!(row > 0.0))
-            continue;
-        const double ratio = samples[s] / row;
+    const auto visit = [&](int i) {
+        if (samples[i] <= below[i])
+            return;
+        if (flank < 0)
+            flank = i;
+        const float ratio = float(samples[i]) * inverse[i];
         if (ratio > best) {
             best = ratio;
-            peak = s;
+            peak = i;
         }
-        if (flank < 0 && samples[s] >= curve.lowest[size_t(s)])
-            flank = s;
+    };
+    int s = curve.first;
+    for (; s + 8 <= curve.last; s += 8) {
+        if (_mm_movemask_epi8(_mm_cmpgt_epi16(eightAt(samples + s), eightAt(below + s))) == 0)
+            continue;
+        for (int i = s; i < s + 8; ++i)
+            visit(i);
     }
+    for (; s < curve.last; ++s)
+        visit(s);
     benchmark::DoNotOptimize(best);
     benchmark::DoNotOptimize(peak);
     benchmark::DoNotOptimize(flank);
 }
 
-// The first sample of samples[first..last] at or over the level, or -1.
+// The first sample of samples[first..last] at or over the level, or -1; a
+// window of whole eights (the gates' are).
 qint32 firstOver(const qint16* samples, quint32 first, quint32 last, qint16 level)
 {
-    for (quint32 s = first; s <= last; ++s) {
-        if (samples[s] >= level)
-            return qint32(s);
+    const __m128i under = _mm_set1_epi16(qint16(level - 1));
+    for (quint32 s = first; s + 8 <= last + 1; s += 8) {
+        const int mask = _mm_movemask_epi8(_mm_cmpgt_epi16(eightAt(samples + s), under));
+        if (mask != 0)
+            return qint32(s + quint32(__builtin_ctz(unsigned(mask))) / 2);
     }
     return -1;
 }
@@ -330,19 +367,26 @@ void DacReference(benchmark::State& bench)
     bench.SetItemsProcessed(bench.iterations());
 }
 
-// The largest sample of samples[first..last] and its first index.
+// The largest sample of samples[first..last] and its first index: the
+// largest eight at a time, then the first eight that holds it; a window of
+// whole eights.
 quint32 largestIn(const qint16* samples, quint32 first, quint32 last)
 {
-    qint16 best = samples[first];
-    quint32 at = first;
-    for (quint32 s = first + 1; s <= last; ++s) {
-        if (samples[s] > best) {
-            best = samples[s];
-            at = s;
-        }
-    }
+    __m128i top = eightAt(samples + first);
+    for (quint32 s = first + 8; s + 8 <= last + 1; s += 8)
+        top = _mm_max_epi16(top, eightAt(samples + s));
+    top = _mm_max_epi16(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(1, 0, 3, 2)));
+    top = _mm_max_epi16(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(2, 3, 0, 1)));
+    top = _mm_max_epi16(top, _mm_shufflelo_epi16(_mm_shufflehi_epi16(top, _MM_SHUFFLE(2, 3, 0, 1)),
+                                 _MM_SHUFFLE(2, 3, 0, 1)));
+    const qint16 best = qint16(_mm_extract_epi16(top, 0));
     benchmark::DoNotOptimize(best);
-    return at;
+    for (quint32 s = first; s + 8 <= last + 1; s += 8) {
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(eightAt(samples + s), top));
+        if (mask != 0)
+            return s + quint32(__builtin_ctz(unsigned(mask))) / 2;
+    }
+    return first;
 }
 
 void Reference(benchmark::State& bench)
@@ -675,8 +719,12 @@ bool setUp(Setup& setup, const QString& folder)
         const double* lowest = curve->subCurveTable(1);
         const double codes = 32752 * 0.005;
         for (int s = 0; s < samples; ++s) {
-            setup.curve.row.push_back(row[s] * codes);
-            setup.curve.lowest.push_back(lowest[s] < 0.0 ? 1e9 : lowest[s] * codes);
+            const double r = row[s] * codes;
+            setup.curve.inverse.push_back(r > 0.0 ? float(1.0 / r) : 0.0f);
+            // A sample code over `below` reaches the sub-curve; none reaches
+            // a sub-curve that is not drawn there.
+            const double reach = lowest[s] < 0.0 ? 32767.0 : std::ceil(lowest[s] * codes) - 1.0;
+            setup.curve.below.push_back(qint16(qBound(-32768.0, reach, 32767.0)));
         }
     }
     if (!addGates(setup))
@@ -733,10 +781,15 @@ int main(int argc, char** argv)
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("items_per_second");
-    benchmark::RegisterBenchmark("DacCursor", DacCursor)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("DacReference", DacReference)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("AScanDac", Cursors)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Reference", Reference)->Unit(benchmark::kMicrosecond);
+    // The cursor paths and their floors alternate over rounds, so that a
+    // change of the machine's load falls on both alike; the ratios printed
+    // are the medians of the rounds'.
+    for (int round = 0; round < kRounds; ++round) {
+        benchmark::RegisterBenchmark("DacCursor", DacCursor)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+        benchmark::RegisterBenchmark("DacReference", DacReference)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+        benchmark::RegisterBenchmark("AScanDac", Cursors)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+        benchmark::RegisterBenchmark("Reference", Reference)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+    }
     benchmark::RegisterBenchmark("FrameAndTick", FrameAndTick)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("CScanBox", CScanBox)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("CScanReference", CScanReference)->Unit(benchmark::kMicrosecond);
@@ -759,22 +812,53 @@ int main(int argc, char** argv)
         return 1;
     ratio("(b) C-scan 1000 x 1000, square box", "CScanBox", "CScanReference");
     ratio("(c) S-scan 128 x 1024, angular box", "SScanBox", "SScanReference");
+    // The cursor paths against their floors: at this program's version the
+    // DAC cursor alone takes 2.9 times its plain SSE2 search and with the
+    // four gates 4.7 times; twice that fails, so that a path grown three
+    // times slower cannot pass as noise.
+    constexpr double kDacBound = 6.0;
+    constexpr double kCursorsBound = 9.0;
+    bool withinBounds = true;
+    // The median over the rounds of a path's time to its floor's, both in
+    // microseconds per frame.
+    struct Rounds
     {
-        const double dac = reporter.rates["DacCursor"];
-        const double plain = reporter.rates["DacReference"];
-        if (dac > 0 && plain > 0)
+        double ratio = 0.0;
+        double us = 0.0;
+        double floorUs = 0.0;
+    };
+    const auto rounds = [&](const char* path, const char* floor) {
+        const std::vector<double>& a = reporter.everyRate[path];
+        const std::vector<double>& b = reporter.everyRate[floor];
+        std::vector<double> ratios;
+        std::vector<double> us;
+        std::vector<double> floorUs;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            if (a[i] > 0 && b[i] > 0) {
+                ratios.push_back(b[i] / a[i]);
+                us.push_back(1e6 / a[i]);
+                floorUs.push_back(1e6 / b[i]);
+            }
+        }
+        return Rounds{median(ratios), median(us), median(floorUs)};
+    };
+    {
+        const Rounds dac = rounds("DacCursor", "DacReference");
+        if (dac.ratio > 0) {
             std::printf("(a) A-scan, DAC cursor alone: %.2f us per frame, reference (plain curve search) %.2f us, "
-                        "ratio %.2f\n",
-                1e6 / dac, 1e6 / plain, plain / dac);
+                        "ratio %.2f (median of %d rounds; bound %.1f)\n",
+                dac.us, dac.floorUs, dac.ratio, kRounds, kDacBound);
+            withinBounds = withinBounds && dac.ratio <= kDacBound;
+        }
     }
-    const double cursors = reporter.rates["AScanDac"];
-    const double reference = reporter.rates["Reference"];
-    if (cursors > 0 && reference > 0) {
-        const double us = 1e6 / cursors;
-        const double refUs = 1e6 / reference;
+    const Rounds all = rounds("AScanDac", "Reference");
+    if (all.ratio > 0) {
+        const double us = all.us;
+        const double refUs = all.floorUs;
         std::printf("(a) A-scan, DAC cursor and four gates: %.2f us per frame (goal: at most 50), reference "
-                    "(plain search of the curve and gates) %.2f us, ratio %.2f\n",
-            us, refUs, reference / cursors);
+                    "(plain search of the curve and gates) %.2f us, ratio %.2f (median of %d rounds; bound %.1f)\n",
+            us, refUs, all.ratio, kRounds, kCursorsBound);
+        withinBounds = withinBounds && all.ratio <= kCursorsBound;
         std::printf("    outside a plain search of the frame: %.2f us per frame\n", us - refUs);
         const double tick = reporter.rates["FrameAndTick"];
         if (tick > 0)
@@ -792,5 +876,9 @@ int main(int argc, char** argv)
     }
     param::System::deInit();
     vorl::deInit();
+    if (!withinBounds) {
+        std::printf("FAIL: a cursor path is more than its bound times its floor\n");
+        return 1;
+    }
     return 0;
 }

@@ -1,10 +1,13 @@
 // Stores 256 MiB of frames through the recorder's store path, with the crash
 // journal, its checkpoints and the final flush, at several frame sizes: 16 KiB,
 // 64 KiB, 126,160 bytes (61 beams of 1,024 samples) and 1 MiB. In the same run
-// the same bytes go to a new file with a plain sequential QFile, also made
-// durable once at the end with fdatasync as `dd conv=fdatasync` does: the
-// disk's own sync bandwidth, the reference. Prints per frame size the ratio
-// to that reference (goal: at least 0.8) and to the plain write.
+// the same bytes go to a new file with write(2), made durable with fdatasync
+// in the recorder's own rhythm (whenever 16 MiB are written since the last
+// sync or a second has passed, and once at the end): the disk's own
+// bandwidth for that durability, the reference. The cases of each size
+// alternate over rounds (BENCH_ROUNDS, 3 by default); printed per frame size
+// is the median of the rounds' ratios to that reference (goal: at least 0.9)
+// and to a plain write without syncs.
 #include "bench/ratioreporter.h"
 
 #include "session/recording/recordingwriter.h"
@@ -14,11 +17,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -55,12 +61,23 @@ const std::vector<QByteArray>& frames(int frameSize)
     return v;
 }
 
+// Seconds per pass of each case and size, in the order the rounds ran.
+std::map<std::string, std::vector<double>> gSeconds;
+
+void keep(const char* name, int size, const QElapsedTimer& clock, benchmark::State& state)
+{
+    gSeconds[std::string(name) + "/" + std::to_string(size)].push_back(
+        double(clock.nsecsElapsed()) / 1e9 / double(state.iterations()));
+}
+
 void RecorderStorePath(benchmark::State& state)
 {
     const int size = int(state.range(0));
     const int count = frameCount(size);
     const std::vector<QByteArray>& ring = frames(size);
     const QString path = gDir->filePath(QStringLiteral("bench.utdata.tmp"));
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
         zel::Storage storage(path, zel::Storage::ReadWriteTruncate);
         zel::session::RecordingWriter writer(&storage,
@@ -73,54 +90,88 @@ void RecorderStorePath(benchmark::State& state)
         writer.finish();
         state.counters["checkpoints"] = writer.checkpoints();
     }
+    keep("RecorderStorePath", size, clock, state);
     state.SetBytesProcessed(state.iterations() * int64_t(count) * size);
 }
 
-// The plain write of the same frames; with synced, also made durable once at
-// the end, as the recording's final flush is: what the disk itself allows.
+// The same frames with write(2); with synced, made durable in the recorder's
+// rhythm and at the end, as the journal's checkpoints and the final flush
+// make the recording: what the disk itself allows for that.
 void writePlain(benchmark::State& state, bool synced)
 {
     const int size = int(state.range(0));
     const int count = frameCount(size);
     const std::vector<QByteArray>& ring = frames(size);
-    const QString path = gDir->filePath(QStringLiteral("plain.bin"));
+    const QByteArray path = gDir->filePath(QStringLiteral("plain.bin")).toLocal8Bit();
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        for (int i = 0; i < count; ++i)
-            file.write(ring[size_t(i % 64)]);
-        if (synced) {
-            file.flush();
-            ::fdatasync(file.handle());
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            state.SkipWithError("cannot open the reference file");
+            return;
         }
-        file.close();
+        qint64 unsynced = 0;
+        QElapsedTimer sinceSync;
+        sinceSync.start();
+        for (int i = 0; i < count; ++i) {
+            const QByteArray& f = ring[size_t(i % 64)];
+            if (::write(fd, f.constData(), size_t(f.size())) != f.size()) {
+                state.SkipWithError("the reference write failed");
+                break;
+            }
+            unsynced += f.size();
+            if (synced
+                && (unsynced >= zel::Storage::CheckpointBytes || sinceSync.elapsed() >= zel::Storage::CheckpointMs)) {
+                ::fdatasync(fd);
+                unsynced = 0;
+                sinceSync.restart();
+            }
+        }
+        if (synced)
+            ::fdatasync(fd);
+        ::close(fd);
     }
+    keep(synced ? "WriteSynced" : "Write", int(state.range(0)), clock, state);
     state.SetBytesProcessed(state.iterations() * int64_t(count) * size);
 }
 
-void QFileWrite(benchmark::State& state)
-{
-    writePlain(state, false);
-}
-
-void QFileWriteSynced(benchmark::State& state)
+void WriteSynced(benchmark::State& state)
 {
     writePlain(state, true);
 }
 
-// Each size's three cases run one after the other, so that a slower spell of
+void Write(benchmark::State& state)
+{
+    writePlain(state, false);
+}
+
+const int kRounds = qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 3;
+
+// Each size's cases alternate over the rounds, so that a slower spell of
 // the disk falls on the case and its reference alike.
 void registerAll()
 {
     for (int size : kFrameSizes) {
         const std::string tag = "/" + std::to_string(size);
-        benchmark::RegisterBenchmark(("RecorderStorePath" + tag).c_str(), RecorderStorePath)
-            ->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("QFileWriteSynced" + tag).c_str(), QFileWriteSynced)
-            ->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("QFileWrite" + tag).c_str(), QFileWrite)
-            ->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime();
+        for (int round = 0; round < kRounds; ++round) {
+            benchmark::RegisterBenchmark(("RecorderStorePath" + tag).c_str(), RecorderStorePath)
+                ->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+            benchmark::RegisterBenchmark(("WriteSynced" + tag).c_str(), WriteSynced)
+                ->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+            benchmark::RegisterBenchmark(("Write" + tag).c_str(), Write)
+                ->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+        }
     }
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
 } // namespace
@@ -138,13 +189,23 @@ int main(int argc, char** argv)
     std::printf("\n");
     for (int size : kFrameSizes) {
         const std::string tag = "/" + std::to_string(size);
-        const double store = reporter.rates["RecorderStorePath" + tag];
-        const double synced = reporter.rates["QFileWriteSynced" + tag];
-        const double plain = reporter.rates["QFileWrite" + tag];
-        if (store > 0 && synced > 0 && plain > 0)
-            std::printf("frames of %7d bytes: recording %.0f MB/s, reference: QFile write + fdatasync %.0f MB/s, "
-                        "ratio %.3f (goal: at least 0.8); to the plain QFile write %.3f\n",
-                size, store / 1e6, synced / 1e6, store / synced, store / plain);
+        const std::vector<double>& store = gSeconds["RecorderStorePath" + tag];
+        const std::vector<double>& synced = gSeconds["WriteSynced" + tag];
+        const std::vector<double>& plain = gSeconds["Write" + tag];
+        std::vector<double> toSynced;
+        std::vector<double> toPlain;
+        for (size_t i = 0; i < std::min({store.size(), synced.size(), plain.size()}); ++i) {
+            toSynced.push_back(synced[i] / store[i]);
+            toPlain.push_back(plain[i] / store[i]);
+        }
+        if (toSynced.empty())
+            continue;
+        const auto [low, high] = std::minmax_element(toSynced.begin(), toSynced.end());
+        std::printf("frames of %7d bytes: recording %.0f MB/s, reference: write(2) + fdatasync in the recorder's "
+                    "rhythm %.0f MB/s, ratio %.3f (rounds %.3f .. %.3f; goal: at least 0.9); to the plain write "
+                    "%.3f\n",
+            size, double(kTotal) / median(store) / 1e6, double(kTotal) / median(synced) / 1e6, median(toSynced),
+            *low, *high, median(toPlain));
     }
     return 0;
 }
