@@ -10,12 +10,14 @@
 
 #include <QAbstractItemDelegate>
 #include <QIcon>
+#include <QPalette>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -63,6 +65,8 @@ signals:
     void editRefused(const QModelIndex& index, const QString& reason);
 
 public slots:
+    // Keeps a copy; every editor made afterwards takes it.
+    void setEditorPalette(QPalette editorPalette);
     void scheduleLiveUpdate();
     void liveUpdate();
     virtual void notifyEditorClosing(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
@@ -94,6 +98,7 @@ private:
     mutable QVariant mValueBeforeEdit;
     mutable QPointer<Param> mHeldUndoBranch;
     mutable bool mTyping = false;
+    std::unique_ptr<QPalette> mEditorPalette;
     QIcon mInvalidIcon;
     int mRowHeight;
     bool mInvalidReadingsAsDashes = false;
