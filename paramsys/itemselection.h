@@ -66,7 +66,7 @@ public:
 
     // Whether an item may be selected: not null and its name a valid text.
     // Typed selections narrow it to their item class.
-    virtual bool isSelectable(const Param* item) const;
+    virtual bool isItemValid(Param* item) const;
 
     static const QString& staticClassName();
     static const QString& staticClassTag();

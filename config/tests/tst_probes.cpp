@@ -662,7 +662,7 @@ TEST_F(Probes, SelectionsOfferOneKind)
         Probe::ItemSelection selection(cfg(), QStringLiteral("sel%1").arg(c.filter), list(), c.filter, false);
         QStringList offered;
         for (param::Param* item : list()->children())
-            if (selection.isSelectable(item))
+            if (selection.isItemValid(item))
                 offered << item->className();
         EXPECT_EQ(offered, c.offered);
     }
