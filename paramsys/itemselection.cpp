@@ -367,6 +367,26 @@ void ParamList::ItemSelection::unregisterWatcher(Param* watcher)
         watcher->removeDependency(this);
 }
 
+void ParamList::ItemSelection::enableWatchers(bool enable)
+{
+    ItemSelectionRegistry::refreshSelection(this, enable);
+}
+
+void ParamList::ItemSelection::forgetInRegistry()
+{
+    ItemSelectionRegistry::removeSelection(this);
+}
+
+void ParamList::ItemSelection::registryRemoveWatcher(Param* watcher)
+{
+    ItemSelectionRegistry::removeWatcher(this, watcher);
+}
+
+void ParamList::ItemSelection::registryAddWatcher(Param* watcher, const QList<QStringList>& paths)
+{
+    ItemSelectionRegistry::addWatcher(this, watcher, paths);
+}
+
 // --- identity ---
 
 QString ParamList::ItemSelection::className() const

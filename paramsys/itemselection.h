@@ -48,6 +48,13 @@ public:
     }
     void unregisterWatcher(Param* watcher);
 
+    // The registry's operations on this selection's entries: without a list
+    // they do nothing.
+    void enableWatchers(bool enable);
+    void forgetInRegistry();
+    void registryRemoveWatcher(Param* watcher);
+    void registryAddWatcher(Param* watcher, const QList<QStringList>& paths);
+
     // --- overrides ---
     bool isShown() const override;
     void notifyDependencyAffected(const Param* dependency) override;
