@@ -95,6 +95,12 @@ TEST_F(Probes, NewConfigurationHoldsOneLinearProbeOfThirtyTwoElements)
     EXPECT_EQ(probe->wedge()->wedgeType()->value().toInt(), int(enums::Wedge::Type::None));
     EXPECT_EQ(probe->wedgePos()->rotationZ()->value().value(), 90.0);
     EXPECT_TRUE(probe->isValid());
+    // Only the format this program writes is its own version; its wedge has
+    // a format of its own.
+    for (unsigned version : {1u, 3u, 4u, 5u}) {
+        EXPECT_EQ(probe->isXmlVersion(version), version == 4u) << version;
+        EXPECT_EQ(probe->wedge()->isXmlVersion(version), version == 3u) << version;
+    }
 
     auto* loose = new config::Probe1d(cfg(), QStringLiteral("loose"));
     EXPECT_EQ(loose->uiNameShort(), QStringLiteral("P - Phased-Array 1D"));
