@@ -530,6 +530,8 @@ TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
     tcg->constantGainSlope()->setValue(datatype::GainPerTravelLength(0.5));
     tcg->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
     auto* list = s->tcg().tcgCurveList();
+    EXPECT_TRUE(list->constantMode());
+    EXPECT_EQ(list->lastSlope(), 0.5) << "the slope the curves were built for";
     const int beams = int(s->elements().beamQty()->value().value());
     ASSERT_GE(beams, 1);
     for (int f = 0; f < beams; ++f) {
@@ -559,6 +561,9 @@ TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
     // A slope of 0 builds none.
     tcg->constantGainSlope()->setValue(datatype::GainPerTravelLength(0.0));
     EXPECT_EQ(list->entryCount(), 0);
+    EXPECT_EQ(list->lastSlope(), 0.0);
+    tcg->wizardType()->setValue(enums::wizard::TcgWizardType::Manual);
+    EXPECT_FALSE(list->constantMode());
 }
 
 // --- DAC ---
@@ -867,6 +872,7 @@ TEST_F(DgsCurves, ARegistrationLevelChangeRebuildsEveryCurveAndSetsTheGains)
     curve(0);
     curve(1);
     s->dgs().dgsRegLevel()->setValue(datatype::Length(2.0));
+    EXPECT_EQ(list()->registrationLevel(), 2.0);
     for (int f : { 0, 1 }) {
         SCOPED_TRACE(f);
         const config::DGSCurve* c = list()->curveForFocalLaw(f);
