@@ -367,6 +367,9 @@ public:
     QList<int> referenceSampleIndices(double reference) const;
     QList<int> referenceSampleIndices(double reference, const Points& points) const;
     double maxReferenceDeviation(const Points& points) const;
+    // Every point's echo lies between the samples of the low and the high
+    // wedge-delay tolerance bounds on its beam.
+    bool isWithinTolerance(const Points& points) const;
     double maxAmplitudeDeviation(const Points& points) const;
     double maxAmplitudeDeviation(const Points& points, unsigned first, unsigned count) const;
     bool isAmplitudeWithinTolerance(const Points& points) const;
