@@ -441,6 +441,13 @@ public:
     CalibrationZoneLimit(
         ScanPA* scan, const QString& name, Side side, bool wizardZone, ReferenceLeaf* referenceType);
     bool isWizardZone() const { return mWizardZone; }
+    // The input a reference type adds: the start or stop path for Radius;
+    // the depth types read the exit-point list, a dependency the limit
+    // always has.
+    void addReferenceDependency(int type);
+    void removeReferenceDependency(int type);
+    // From the old type's input to the new one's, when the types differ.
+    void switchReferenceDependency(int newType, int oldType);
     void notifyDependencyAffected(const Param* dependency) override;
     ZEL_PARAM_CLASS_IDENTITY
 protected:

@@ -431,8 +431,14 @@ TEST_F(ScanPATest, TheZoneBeamWindowNeverWrapsAndTheLimitsFollowTheReferenceType
     EXPECT_EQ(zone.min->value().value(), s()->paths().startPath()->value().value());
     EXPECT_EQ(zone.max->value().value(), s()->paths().stopPath()->value().value());
     EXPECT_EQ(zone.start->uiNameShort(), QStringLiteral("Box Start Path"));
+    EXPECT_TRUE(zone.min->dependencySet().contains(s()->paths().startPath()));
+    EXPECT_TRUE(zone.max->dependencySet().contains(s()->paths().stopPath()));
+    EXPECT_FALSE(zone.min->dependencySet().contains(s()->paths().stopPath()));
     // Thickness: the band every beam covers; the wizard's zone, any beam.
     s()->sensitivityReferenceType()->setValue(RefType::Value(RefType::Thickness));
+    EXPECT_FALSE(zone.min->dependencySet().contains(s()->paths().startPath())) << "the radius input goes";
+    EXPECT_FALSE(zone.max->dependencySet().contains(s()->paths().stopPath()));
+    EXPECT_TRUE(zone.min->dependencySet().contains(s()->focalLaws().interExitPointList()));
     EXPECT_EQ(zone.start->uiNameShort(), QStringLiteral("Box Start Depth"));
     double deepestStart = -1e9, shallowestStop = 1e9, shallowestStart = 1e9, deepestStop = -1e9;
     for (const auto& record : s()->focalLaws().interExitPointList()->value()) {
