@@ -203,16 +203,23 @@ public:
     // null; throws as the inspection does for a scan on no configuration.
     device::UT* selectedDevice() const;
 
+    // The first four of the scan's own virtual operations stand in this
+    // order; peers reach them by their place.
     // The number of beams; `ok` false when it cannot be computed.
     virtual unsigned getBeamQty(bool& ok) const;
-    // Why the scan makes more than `max` beams, as a translated sentence
-    // that names the inputs that make them, with their values, and the page
-    // to correct them on.
-    virtual QString beamQtyProblem(unsigned max) const;
+    // Fills the calculator's records from the scan, its probes and their
+    // wedges; false when an input is not valid. Each class adds its fields
+    // after its base's.
+    virtual bool fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,
+        flc::ProbeWedgeInput& receiving, bool applyCorrection) const;
     // Whether the transmit (receive) selection resolves to a probe; a failure
     // replaces a non-null reason.
     virtual bool checkProbeTx(QString& reason) const;
     virtual bool checkProbeRx(QString& reason) const;
+    // Why the scan makes more than `max` beams, as a translated sentence
+    // that names the inputs that make them, with their values, and the page
+    // to correct them on.
+    virtual QString beamQtyProblem(unsigned max) const;
     // Whether the transmit (receive) check would pass with `candidate`
     // selected and the other selections as they are: what the selections
     // offer as valid, so that a probe offered is a probe taken.
@@ -221,11 +228,6 @@ public:
     // A channel used for transmit and receive through two multiplexer
     // positions.
     bool hasTxRxMuxConflict() const;
-    // Fills the calculator's records from the scan, its probes and their
-    // wedges; false when an input is not valid. Each class adds its fields
-    // after its base's.
-    virtual bool fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,
-        flc::ProbeWedgeInput& receiving, bool applyCorrection) const;
     // Why fillFlcStructs refuses the inputs, as a translated sentence that
     // names the value and the page to correct it on; empty when it does not.
     virtual QString flcInputProblem() const;
