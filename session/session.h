@@ -87,6 +87,7 @@ public:
     // the named slot. `slot` is a normalised signature with Qt's code digit.
     bool connectFrameReceiver(QObject* receiver, const char* slot);
     bool disconnectFrameReceiver(QObject* receiver, const char* slot);
+    bool connectNewFrame(QObject* receiver, const char* slot) { return connectFrameReceiver(receiver, slot); }
     // How many receivers a frame reaches now: a view's thread connects once
     // it runs, and a frame sent before that never reaches it.
     int frameReceiverCount() const;

@@ -109,7 +109,8 @@ TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
     config::File* file = openFile(QStringLiteral("weld"));
     session::Session* s = sessionOf(file);
     FakeView view;
-    ASSERT_TRUE(s->connectFrameReceiver(&view, kSlot));
+    // connectNewFrame is connectFrameReceiver under its second name.
+    ASSERT_TRUE(s->connectNewFrame(&view, kSlot));
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kFirst; }, 10000));
     EXPECT_EQ(s->trigMode(), 1);
@@ -120,9 +121,12 @@ TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
     // paced by time, stops new triggers.
     session::Frame held = s->currentFrame();
     ASSERT_EQ(held.id(), kFirst);
+    EXPECT_FALSE(held.hasSuccessor());
     emu->allowFrames(kMore);
     // The frame after it is still permitted: every one before it is let go.
     ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kFirst + 1; }, 10000));
+    EXPECT_TRUE(held.hasSuccessor());
+    EXPECT_EQ(held.hasSuccessor(), held.hasNewerFrame());
     pumpFor(300);
     EXPECT_LT(s->readerPosition(), held.id());
     // Exactly one: the period's end and the release before it may both try
