@@ -75,6 +75,8 @@ public:
     vorl::Device* device() const { return mDevice.load(); }
     quint64 readerPosition() const { return mReaderPosition.load(); }
     int trigMode() const { return mTrigMode.load(); }
+    // The pulse repetition period (µs) last reported; -1 before any.
+    double constantPrfPeriod() const { return mConstantPrf; }
     // Frames of the device that never reached the receivers: ids passed by
     // the ring, and gaps of the frame counters in the frame headers.
     quint64 lostFrames() const { return mLostFrames.load(); }

@@ -109,11 +109,16 @@ TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
     config::File* file = openFile(QStringLiteral("weld"));
     session::Session* s = sessionOf(file);
     FakeView view;
+    EXPECT_EQ(s->constantPrfPeriod(), -1.0) << "no period before the device is set up";
+    QSignalSpy prf(s, &session::Session::constantPrfChanged);
     // connectNewFrame is connectFrameReceiver under its second name.
     ASSERT_TRUE(s->connectNewFrame(&view, kSlot));
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kFirst; }, 10000));
     EXPECT_EQ(s->trigMode(), 1);
+    // Paced by time, a phased-array run has no constant period.
+    EXPECT_EQ(prf.count(), 0);
+    EXPECT_EQ(s->constantPrfPeriod(), -1.0);
     // The session keeps its newest frame; the view let go of the others.
     ASSERT_TRUE(waitUntil([&] { return s->readerPosition() == kFirst - 1; }));
 
@@ -188,10 +193,17 @@ TEST_P(Recording, StoresTheRunFromItsFirstFrameWithEveryLossCounted)
         encoders->scanAxis()->step()->setValue(datatype::Length(1.0));
     }
     FakeView view(c.viewDelayMs);
+    QSignalSpy prf(s, &session::Session::constantPrfChanged);
     ASSERT_TRUE(s->connectFrameReceiver(&view, kSlot));
     ASSERT_TRUE(setUserState(file, enums::UserState::Record));
     ASSERT_TRUE(waitUntil([&] { return !s->isDeviceIdle(); }));
     EXPECT_EQ(s->trigMode(), c.expectedMode);
+    if (c.expectedMode == 5) {
+        // A conventional run keeps a constant period and announces it as a rate.
+        ASSERT_GT(s->constantPrfPeriod(), 0.0);
+        ASSERT_GE(prf.count(), 1);
+        EXPECT_DOUBLE_EQ(prf.last().at(0).toDouble(), 1e6 / s->constantPrfPeriod());
+    }
     EXPECT_FALSE(s->recorder()->isIdle());
     const QString tmp = file->tmpRecordingPath();
     EXPECT_TRUE(QFile::exists(zel::Storage::journalPathOf(tmp)));
