@@ -3,6 +3,7 @@
 #include "sessionfixture.h"
 
 #include "session/frames/frame.h"
+#include "session/recording/recorder.h"
 #include "session/recording/source.h"
 
 #include "paramsys/watcher.h"
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <QDir>
+#include <QPointer>
+#include <QThread>
 #include <QSignalSpy>
 
 #include <cerrno>
@@ -313,6 +316,25 @@ INSTANTIATE_TEST_SUITE_P(Modes, Recording,
                       RecordCase {"encoded", false, 1, 3, 0, false},
                       RecordCase {"encoded, slow view, long transaction", false, 1, 3, 15, true}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::to_string(info.index); });
+
+// A recorder whose thread ends goes back to the main thread and is deleted
+// there, once the main thread's events run.
+TEST_F(Acquisition, ARecorderPreparedForDeletionGoesWithItsThreadsEnd)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    QThread thread;
+    QPointer<session::Recorder> recorder = new session::Recorder(sessionOf(file));
+    recorder->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, recorder.data(), &session::Recorder::prepareDeleteLater,
+                     Qt::DirectConnection);
+    thread.start();
+    thread.quit();
+    ASSERT_TRUE(thread.wait(10000));
+    ASSERT_FALSE(recorder.isNull()) << "deleted in the main thread, not in the ending one";
+    EXPECT_EQ(recorder->thread(), QThread::currentThread());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(recorder.isNull());
+}
 
 // The emulated device keeps nothing of the file that used it before: a new
 // file's run starts at the same record and hears the same echoes, even after
