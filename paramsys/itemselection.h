@@ -74,6 +74,8 @@ public:
     // Whether an item may be selected: not null and its name a valid text.
     // Typed selections narrow it to their item class.
     virtual bool isItemValid(Param* item) const;
+    // The test never changes the item.
+    bool isSelectable(const Param* item) const { return isItemValid(const_cast<Param*>(item)); }
 
     static const QString& staticClassName();
     static const QString& staticClassTag();

@@ -667,9 +667,11 @@ TEST_F(Probes, SelectionsOfferOneKind)
         SCOPED_TRACE(c.filter);
         Probe::ItemSelection selection(cfg(), QStringLiteral("sel%1").arg(c.filter), list(), c.filter, false);
         QStringList offered;
-        for (param::Param* item : list()->children())
+        for (param::Param* item : list()->children()) {
             if (selection.isItemValid(item))
                 offered << item->className();
+            EXPECT_EQ(selection.isSelectable(item), selection.isItemValid(item)) << "one test, two names";
+        }
         EXPECT_EQ(offered, c.offered);
     }
 }
