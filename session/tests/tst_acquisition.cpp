@@ -208,6 +208,7 @@ TEST_P(Recording, StoresTheRunFromItsFirstFrameWithEveryLossCounted)
         EXPECT_DOUBLE_EQ(prf.last().at(0).toDouble(), 1e6 / s->constantPrfPeriod());
     }
     EXPECT_FALSE(s->recorder()->isIdle());
+    EXPECT_EQ(s->recorder()->thread()->priority(), QThread::LowestPriority);
     const QString tmp = file->tmpRecordingPath();
     EXPECT_TRUE(QFile::exists(zel::Storage::journalPathOf(tmp)));
 
