@@ -45,10 +45,6 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
-    virtual bool isBoolLeaf(Param* param) const;
-    virtual QComboBox* createComboBox(QWidget* parent) const;
-    virtual QDoubleSpinBox* createDoubleSpinBox(QWidget* parent) const;
-
     // The text shown for a value that none of its choices has.
     static QString notAvailableText();
     // The choice a value cell shows for an enumeration (not a switch or a
@@ -71,6 +67,12 @@ public slots:
     void liveUpdate();
     virtual void notifyEditorClosing(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
     void commitComboSelection();
+
+public:
+    // The delegate's own virtuals follow notifyEditorClosing, in this order.
+    virtual bool isBoolLeaf(Param* param) const;
+    virtual QComboBox* createComboBox(QWidget* parent) const;
+    virtual QDoubleSpinBox* createDoubleSpinBox(QWidget* parent) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
