@@ -223,6 +223,13 @@ void File::writeHeaderToPath(const QString& path) const
     container.close(true);
 }
 
+bool File::hasCurrentConfigFileVersion() const
+{
+    if (!d->storage.isOpen())
+        return false;
+    return d->storage.value(QStringLiteral("configFileVersion"), 1).toULongLong() > 7;
+}
+
 void File::removeRecordedDevice()
 {
     param::Transaction guard(false);

@@ -104,6 +104,10 @@ public:
     // "config", "layout", "sessionLayout") into an open writable container.
     void writeHeader(Storage* storage) const;
     void writeHeaderToPath(const QString& path) const;
+    // The container was written by this program's configuration format
+    // ("configFileVersion" above 7); a file with no open container has no
+    // stored version and counts as version 1.
+    bool hasCurrentConfigFileVersion() const;
 
     // Replaces what this object holds with the file at `path`.
     void load(const QString& path, bool readOnly = false);

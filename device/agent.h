@@ -27,7 +27,8 @@ public:
     // The agents that exist; they come and go in the manager thread.
     static QList<Agent*> agents();
 
-protected:
+protected slots:
+    // A slot as well: the agent's one meta-object slot.
     void timerEvent(QTimerEvent* event) override;
 
 private:

@@ -15,6 +15,8 @@ public:
     ~Vorl() override;
 
     void refresh() override;
+
+public slots:
     void timerCallback() override {}
 };
 

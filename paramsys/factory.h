@@ -31,6 +31,7 @@ public:
     // Throws (severity 5) for a class that is not registered.
     Param* newInstance(Param* parent, const QString& name, const QString& className) const;
     Creator creatorOf(const QString& className) const;
+    Creator findCreator(const QString& className) const { return creatorOf(className); }
 
     const QString& baseName() const { return mBaseName; }
 

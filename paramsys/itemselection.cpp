@@ -240,7 +240,7 @@ int ParamList::ItemSelection::checkValue(QString& reason) const
     }
     try {
         Param* selected = item();
-        if (isSelectable(selected))
+        if (isItemValid(selected))
             return 2;
         if (!reason.isNull())
             reason += QCoreApplication::translate("Leaf", "\"%1\" is not a valid selection").arg(selected->uiNameShort());
@@ -298,7 +298,7 @@ Leaf::ChoiceList ParamList::ItemSelection::choices(bool validOnly) const
     if (!mList)
         return list;
     for (Param* entry : mList->children()) {
-        if (validOnly && !isSelectable(entry))
+        if (validOnly && !isItemValid(entry))
             continue;
         list.append(Choice(entry->uiNameShort(), QVariant(entry->objectName())));
     }
@@ -324,13 +324,13 @@ bool ParamList::ItemSelection::isValidValue(const BaseType<QString>& nameValue) 
     if (name.isEmpty())
         return mAllowEmpty || mList->children().isEmpty();
     try {
-        return isSelectable((*mList)[name]);
+        return isItemValid((*mList)[name]);
     } catch (const ChildNotFoundException&) {
         return false;
     }
 }
 
-bool ParamList::ItemSelection::isSelectable(const Param* entry) const
+bool ParamList::ItemSelection::isItemValid(Param* entry) const
 {
     if (!entry)
         return false;
@@ -365,6 +365,26 @@ void ParamList::ItemSelection::unregisterWatcher(Param* watcher)
     ItemSelectionRegistry::removeWatcher(this, watcher);
     if (watcher != this)
         watcher->removeDependency(this);
+}
+
+void ParamList::ItemSelection::enableWatchers(bool enable)
+{
+    ItemSelectionRegistry::refreshSelection(this, enable);
+}
+
+void ParamList::ItemSelection::forgetInRegistry()
+{
+    ItemSelectionRegistry::removeSelection(this);
+}
+
+void ParamList::ItemSelection::registryRemoveWatcher(Param* watcher)
+{
+    ItemSelectionRegistry::removeWatcher(this, watcher);
+}
+
+void ParamList::ItemSelection::registryAddWatcher(Param* watcher, const QList<QStringList>& paths)
+{
+    ItemSelectionRegistry::addWatcher(this, watcher, paths);
 }
 
 // --- identity ---

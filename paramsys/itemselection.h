@@ -48,6 +48,13 @@ public:
     }
     void unregisterWatcher(Param* watcher);
 
+    // The registry's operations on this selection's entries: without a list
+    // they do nothing.
+    void enableWatchers(bool enable);
+    void forgetInRegistry();
+    void registryRemoveWatcher(Param* watcher);
+    void registryAddWatcher(Param* watcher, const QList<QStringList>& paths);
+
     // --- overrides ---
     bool isShown() const override;
     void notifyDependencyAffected(const Param* dependency) override;
@@ -66,7 +73,9 @@ public:
 
     // Whether an item may be selected: not null and its name a valid text.
     // Typed selections narrow it to their item class.
-    virtual bool isSelectable(const Param* item) const;
+    virtual bool isItemValid(Param* item) const;
+    // The test never changes the item.
+    bool isSelectable(const Param* item) const { return isItemValid(const_cast<Param*>(item)); }
 
     static const QString& staticClassName();
     static const QString& staticClassTag();

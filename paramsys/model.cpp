@@ -349,6 +349,12 @@ void Model::insertColumns(const QList<Column*>& columns, int at)
     endInsertColumns();
 }
 
+void Model::insertColumn(Column* column, int at)
+{
+    if (column)
+        insertColumns(QList<Column*>{column}, at);
+}
+
 void Model::clearColumns()
 {
     if (mColumns.isEmpty())

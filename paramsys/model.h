@@ -97,7 +97,9 @@ public:
     void setPropertyColumns(const QList<QByteArray>& names);
     // The item model's own insertColumns(row, count, parent) stays callable.
     using QAbstractItemModel::insertColumns;
+    using QAbstractItemModel::insertColumn;
     void insertColumns(const QList<Column*>& columns, int at = -1);
+    void insertColumn(Column* column, int at = -1);
     void clearColumns();
     // Resolves a path relative to the root: "/"-separated child names, "#n"
     // for the n-th child, "@" for the UI companion, "." for the same one.

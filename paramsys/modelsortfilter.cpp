@@ -114,6 +114,24 @@ void ModelSortFilter::setParams(QString paramPaths)
     setParams(paramPaths.split(separators, Qt::SkipEmptyParts));
 }
 
+void ModelSortFilter::addParams(const QStringList& paths)
+{
+    QList<Item*> added;
+    for (const QString& path : paths) {
+        auto* item = new Item;
+        item->path = path;
+        item->parent = &mRoot;
+        mRoot.children << item;
+        added << item;
+    }
+    mRoot.row = 0;
+    mRoot.path = QStringLiteral("-ROOT-");
+    renumber();
+    for (Item* item : added)
+        updateItem(item, true);
+    reportTree();
+}
+
 void ModelSortFilter::renumber()
 {
     int order = 0;
@@ -367,6 +385,8 @@ void ModelSortFilter::srcColumnRemoved()
 {
     endRemoveColumns();
 }
+
+void ModelSortFilter::srcChangeNotSupported() {}
 
 void ModelSortFilter::modelDestroyed()
 {

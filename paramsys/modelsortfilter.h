@@ -42,6 +42,9 @@ public:
     ~ModelSortFilter() override;
 
     void setSourceModel(QAbstractItemModel* source) override;
+    // Appends top-level entries (no ">" handling), each brought up to date,
+    // then reports the tree.
+    void addParams(const QStringList& paths);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& index) const override;
@@ -73,6 +76,8 @@ public slots:
     void srcColumnInserted();
     void srcColumnAboutToBeRemoved(QModelIndex srcIndex, int start, int end);
     void srcColumnRemoved();
+    // Moves of rows and other changes the filter does not follow.
+    void srcChangeNotSupported();
     void modelDestroyed();
 
 private slots:

@@ -22,6 +22,11 @@ void OutputBase::addInput(Param* input)
     mInputWatcher.addDependency(input);
 }
 
+void OutputBase::removeInput(Param* input)
+{
+    mInputWatcher.removeDependency(input);
+}
+
 bool OutputBase::areInputsValid() const
 {
     Transaction guard(true);

@@ -21,6 +21,7 @@ public:
     ~OutputBase() override;
 
     void addInput(Param* input);
+    void removeInput(Param* input);
     // Every input of the watcher is valid.
     bool areInputsValid() const;
     // Recalculates when dirty and every input is valid; success acknowledges

@@ -149,6 +149,11 @@ QDoubleSpinBox* ParamItemDelegate::createDoubleSpinBox(QWidget* parent) const
     return new ParamSpinBox(parent);
 }
 
+void ParamItemDelegate::setEditorPalette(QPalette editorPalette)
+{
+    mEditorPalette = std::make_unique<QPalette>(editorPalette);
+}
+
 void ParamItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
@@ -230,8 +235,11 @@ QWidget* ParamItemDelegate::createEditor(QWidget* parent, const QStyleOptionView
     }
     if (standard && index.data(Qt::EditRole).isValid())
         editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (editor)
+    if (editor) {
+        if (mEditorPalette)
+            editor->setPalette(*mEditorPalette);
         mEditIndex = index;
+    }
     return editor;
 }
 

@@ -10,12 +10,14 @@
 
 #include <QAbstractItemDelegate>
 #include <QIcon>
+#include <QPalette>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -43,10 +45,6 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
-    virtual bool isBoolLeaf(Param* param) const;
-    virtual QComboBox* createComboBox(QWidget* parent) const;
-    virtual QDoubleSpinBox* createDoubleSpinBox(QWidget* parent) const;
-
     // The text shown for a value that none of its choices has.
     static QString notAvailableText();
     // The choice a value cell shows for an enumeration (not a switch or a
@@ -63,10 +61,18 @@ signals:
     void editRefused(const QModelIndex& index, const QString& reason);
 
 public slots:
+    // Keeps a copy; every editor made afterwards takes it.
+    void setEditorPalette(QPalette editorPalette);
     void scheduleLiveUpdate();
     void liveUpdate();
     virtual void notifyEditorClosing(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
     void commitComboSelection();
+
+public:
+    // The delegate's own virtuals follow notifyEditorClosing, in this order.
+    virtual bool isBoolLeaf(Param* param) const;
+    virtual QComboBox* createComboBox(QWidget* parent) const;
+    virtual QDoubleSpinBox* createDoubleSpinBox(QWidget* parent) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
@@ -94,6 +100,7 @@ private:
     mutable QVariant mValueBeforeEdit;
     mutable QPointer<Param> mHeldUndoBranch;
     mutable bool mTyping = false;
+    std::unique_ptr<QPalette> mEditorPalette;
     QIcon mInvalidIcon;
     int mRowHeight;
     bool mInvalidReadingsAsDashes = false;

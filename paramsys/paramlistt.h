@@ -84,12 +84,12 @@ public:
     QString classTag() const override { return staticClassTag(); }
 
     // Only items of class T that isSelectableItem accepts.
-    bool isSelectable(const Param* item) const override
+    bool isItemValid(Param* item) const override
     {
         const T* typed = dynamic_cast<const T*>(item);
         if (!typed || !isSelectableItem(typed))
             return false;
-        return ParamList::ItemSelection::isSelectable(item);
+        return ParamList::ItemSelection::isItemValid(item);
     }
     virtual bool isSelectableItem(const T*) const { return true; }
 

@@ -31,6 +31,7 @@ public:
 
     // Inside a transaction: the scan position, then the index position.
     void setActual(const double& scan, const double& index);
+    void setActualPositions(const double& scan, const double& index) { setActual(scan, index); }
 
     ZEL_PARAM_CLASS_IDENTITY
 

@@ -136,7 +136,8 @@ Session::Session(param::Param* parent, const QString& name)
     });
     connect(mRecorderThread, &QThread::finished, mRecorderThread,
             [this] { mRecorderThreadEnded.store(true, std::memory_order_release); }, Qt::DirectConnection);
-    mRecorderThread->start();
+    // Storing frames yields to the acquisition and the display.
+    mRecorderThread->start(QThread::LowestPriority);
     QMetaObject::invokeMethod(mRecorder, "armCheckpointTimer", Qt::QueuedConnection);
     mSource = new Source(this);
 

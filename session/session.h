@@ -75,6 +75,8 @@ public:
     vorl::Device* device() const { return mDevice.load(); }
     quint64 readerPosition() const { return mReaderPosition.load(); }
     int trigMode() const { return mTrigMode.load(); }
+    // The pulse repetition period (µs) last reported; -1 before any.
+    double constantPrfPeriod() const { return mConstantPrf; }
     // Frames of the device that never reached the receivers: ids passed by
     // the ring, and gaps of the frame counters in the frame headers.
     quint64 lostFrames() const { return mLostFrames.load(); }
@@ -87,6 +89,7 @@ public:
     // the named slot. `slot` is a normalised signature with Qt's code digit.
     bool connectFrameReceiver(QObject* receiver, const char* slot);
     bool disconnectFrameReceiver(QObject* receiver, const char* slot);
+    bool connectNewFrame(QObject* receiver, const char* slot) { return connectFrameReceiver(receiver, slot); }
     // How many receivers a frame reaches now: a view's thread connects once
     // it runs, and a frame sent before that never reaches it.
     int frameReceiverCount() const;

@@ -132,6 +132,8 @@ public:
     void refreshInterpolatedPoint(int focalLaw, int pointIndex);
     void clearCurves();
     void deleteAllCurves();
+    // Every entry replaced by an edited curve holding the given points.
+    void setRealCurvePoints(const QHash<int, Points>& points);
     void setCurveObj(int focalLaw, Entry* entry);
     void setInterpolation(bool on);
     void setSplit(bool on);

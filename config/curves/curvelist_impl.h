@@ -318,6 +318,21 @@ template <class T> void CurveList<T>::deleteAllCurves()
     qDeleteAll(entries);
 }
 
+template <class T> void CurveList<T>::setRealCurvePoints(const QHash<int, Points>& points)
+{
+    deleteAllCurves();
+    for (auto it = points.cbegin(); it != points.cend(); ++it) {
+        auto* entry = new Entry(false, it.key(), this);
+        mEntries.insert(it.key(), entry);
+        entry->curve.setPoints(it.value());
+    }
+    // Interpolated entries between the new curves are rebuilt.
+    if (mSettings->interpolation) {
+        mSettings->interpolation = false;
+        setInterpolation(true);
+    }
+}
+
 template <class T> void CurveList<T>::setCurveObj(int focalLaw, Entry* entry)
 {
     mEntries.insert(focalLaw, entry);

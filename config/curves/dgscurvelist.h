@@ -25,6 +25,9 @@ public:
     void notifyDependencyAffected(const Param* dependency) override;
     bool isLinear() const override { return false; }
 
+    // The scan's registration level (mm) the curves were last rebuilt for.
+    double registrationLevel() const { return mRegistrationLevel; }
+
     ZEL_PARAM_CLASS_IDENTITY
 
 private:

@@ -28,6 +28,11 @@ public:
     // device or a usable limit.
     double maximumSlope() const;
 
+    // The last reaction saw the wizard type "Constant dB".
+    bool constantMode() const { return mConstantMode; }
+    // The constant gain slope (dB per mm) of the last constant-slope build.
+    double lastSlope() const { return mLastSlope; }
+
     ZEL_PARAM_CLASS_IDENTITY
 
 private:

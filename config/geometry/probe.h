@@ -71,7 +71,6 @@ public:
     enums::Probe::Class::Value classEnum() const override { return enums::Probe::Class::Probe; }
 
     bool isMonoFlag() const { return mMono; }
-    virtual bool isMono() const { return false; }
 
     // The mounted wedge; severity 4 when the holder is empty.
     Wedge* wedge() const;
@@ -111,6 +110,10 @@ public:
     // The calculator's description of this probe; false, leaving `record`
     // untouched, while a geometry leaf is invalid.
     virtual bool fillFlcProbe(flc::ProbeInput& record) const;
+    // Whether a stored version is this class's own; the virtual order after
+    // fillFlcProbe is part of the class's interface.
+    virtual bool isXmlVersion(unsigned version) const { return version == xmlVersion(); }
+    virtual bool isMono() const { return false; }
     // The placement chain of the probe's frame: its seat on the wedge, the
     // wedge, the wedge position and the encoders.
     param::TransformStack transform(const param::Transform* reference) const override;

@@ -110,6 +110,7 @@ public:
     // The wedge section of the calculator's record; false, with the fields
     // written so far kept, when a source leaf is invalid.
     virtual bool fillFlcRecord(flc::WedgeInput& record) const;
+    virtual bool isXmlVersion(unsigned version) const { return version == xmlVersion(); }
     bool fillFlcWedge(flc::WedgeInput& record) const { return fillFlcRecord(record); }
 
     // The three values that Snell's law ties: the part velocity of the

@@ -23,6 +23,7 @@ public:
     // The configuration whose encoding area the context lies in, or none.
     // Not pure: a base destructor that asks for the parent gets none.
     virtual const ConfigContext* contextConfig() const;
+    const ConfigContext* ownerConfig() const { return contextConfig(); }
 
     ZEL_PARAM_CLASS_IDENTITY
 };

@@ -85,8 +85,8 @@ param::Leaf::ChoiceList Inspection::MeasurementBarItem::Select::choices(bool val
     param::Transaction guard(true);
     ChoiceList list;
     if (const param::ParamList* pool = this->list()) {
-        for (const param::Param* measure : pool->children()) {
-            if (validOnly && (!isSelectable(measure) || !measure->isShown()))
+        for (param::Param* measure : pool->children()) {
+            if (validOnly && (!isItemValid(measure) || !measure->isShown()))
                 continue;
             list.append(Choice(measure->uiNameShort(), QVariant(measure->objectName())));
         }

@@ -24,8 +24,6 @@ public:
     // Unregisters `watcher` from the receive, then the transmit selection,
     // where they still live; never throws.
     void unwatch(param::Param* watcher) noexcept;
-
-protected:
     // Only remembers the selections, for an owner that registers itself.
     void remember(Scan* scan);
 

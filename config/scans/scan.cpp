@@ -8,6 +8,7 @@
 #include "config/geometry/probelist.h"
 #include "config/geometry/productreadings.h"
 #include "config/geometry/wedge.h"
+#include "config/scans/calibrationinputswatch.h"
 #include "config/scans/clipperpowerdissipation.h"
 #include "config/scans/filtersselections.h"
 #include "config/scans/scanaddtleaves.h"
@@ -299,6 +300,18 @@ bool Scan::isMono() const
 {
     const int type = mType->value().toInt();
     return type == enums::Scan::Type::Conventional || type == enums::Scan::Type::TOFD;
+}
+
+void Scan::watchCalibrationInputs(param::Param* guard)
+{
+    CalibrationInputsWatch().watch(this, guard);
+}
+
+void Scan::unwatchCalibrationInputs(param::Param* guard)
+{
+    CalibrationInputsWatch watch;
+    watch.remember(this);
+    watch.unwatch(guard);
 }
 
 ScanList* Scan::scanList() const

@@ -189,6 +189,12 @@ public:
     // Phased array: type "Sectorial" or "Linear"; mono-element: the others.
     bool isPhasedArray() const;
     bool isMono() const;
+    // The inputs whose change invalidates a calibration, added to a status's
+    // guard, and the guard taken off the probe selections again. A status
+    // that may outlive the scan's selections keeps its own guarded
+    // CalibrationInputsWatch instead.
+    void watchCalibrationInputs(param::Param* guard);
+    void unwatchCalibrationInputs(param::Param* guard);
     // The flag the class was built with, fixed for the object's life.
     bool isPhasedArrayClass() const { return mPhasedArray; }
     int classType() const { return classEnum().toInt(); }
@@ -197,6 +203,8 @@ public:
     // null; throws as the inspection does for a scan on no configuration.
     device::UT* selectedDevice() const;
 
+    // The first four of the scan's own virtual operations stand in this
+    // order; peers reach them by their place.
     // The number of beams; `ok` false when it cannot be computed.
     virtual unsigned getBeamQty(bool& ok) const;
     // Fills the calculator's records from the scan, its probes and their

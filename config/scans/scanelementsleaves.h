@@ -144,6 +144,8 @@ public:
     LastActiveElementId(Scan* scan, const QString& name, Side side);
     ~LastActiveElementId() override;
     Side side() const { return mSide; }
+    // The leaf moves with the probe's element count while this holds.
+    bool followsMaximum() const { return mFollowsMaximum; }
     using FirstActiveElementTx::setValue;
     bool setValue(const datatype::Index& v) override;
     datatype::Index max() const override;

@@ -367,6 +367,9 @@ public:
     QList<int> referenceSampleIndices(double reference) const;
     QList<int> referenceSampleIndices(double reference, const Points& points) const;
     double maxReferenceDeviation(const Points& points) const;
+    // Every point's echo lies between the samples of the low and the high
+    // wedge-delay tolerance bounds on its beam.
+    bool isWithinTolerance(const Points& points) const;
     double maxAmplitudeDeviation(const Points& points) const;
     double maxAmplitudeDeviation(const Points& points, unsigned first, unsigned count) const;
     bool isAmplitudeWithinTolerance(const Points& points) const;
@@ -438,6 +441,13 @@ public:
     CalibrationZoneLimit(
         ScanPA* scan, const QString& name, Side side, bool wizardZone, ReferenceLeaf* referenceType);
     bool isWizardZone() const { return mWizardZone; }
+    // The input a reference type adds: the start or stop path for Radius;
+    // the depth types read the exit-point list, a dependency the limit
+    // always has.
+    void addReferenceDependency(int type);
+    void removeReferenceDependency(int type);
+    // From the old type's input to the new one's, when the types differ.
+    void switchReferenceDependency(int newType, int oldType);
     void notifyDependencyAffected(const Param* dependency) override;
     ZEL_PARAM_CLASS_IDENTITY
 protected:

@@ -309,6 +309,23 @@ double ScanPA::ACCurveParam::maxReferenceDeviation(const Points& points) const
     return largest;
 }
 
+bool ScanPA::ACCurveParam::isWithinTolerance(const Points& points) const
+{
+    Transaction read(true);
+    const QList<int> low = referenceSampleIndices(mScan->wedgeDelayToleranceAdjLow()->value().value(), points);
+    const QList<int> high = referenceSampleIndices(mScan->wedgeDelayToleranceAdjHi()->value().value(), points);
+    if (low.isEmpty() || low.size() != high.size() || low.size() != points.size())
+        return false;
+    for (int i = 0; i < points.size(); ++i) {
+        if (low[i] < 0 || high[i] < 0)
+            return false;
+        // Unsigned, as stored: an offset of no crossing lies above every bound.
+        if (!(quint32(low[i]) <= points[i].offset && points[i].offset <= quint32(high[i])))
+            return false;
+    }
+    return true;
+}
+
 double ScanPA::ACCurveParam::maxAmplitudeDeviation(const Points& points) const
 {
     return maxAmplitudeDeviation(points, 0u, unsigned(points.size()));

@@ -148,8 +148,7 @@ ScanPA::CalibrationZoneLimit::CalibrationZoneLimit(
     if (mReferenceType)
         addDependency(mReferenceType);
     mReferenceInputType = referenceTypeOf(mReferenceType);
-    if (Param* input = referenceInput(mReferenceInputType))
-        addDependency(input);
+    addReferenceDependency(mReferenceInputType);
     addDependency(scan->focalLaws().interExitPointList());
 }
 
@@ -163,17 +162,34 @@ param::Param* ScanPA::CalibrationZoneLimit::referenceInput(int type) const
                             : static_cast<Param*>(mScan->paths().stopPath());
 }
 
+void ScanPA::CalibrationZoneLimit::addReferenceDependency(int type)
+{
+    if (Param* input = referenceInput(type))
+        addDependency(input);
+}
+
+void ScanPA::CalibrationZoneLimit::removeReferenceDependency(int type)
+{
+    if (Param* input = referenceInput(type))
+        removeDependency(input);
+}
+
+void ScanPA::CalibrationZoneLimit::switchReferenceDependency(int newType, int oldType)
+{
+    if (newType == oldType)
+        return;
+    removeReferenceDependency(oldType);
+    addReferenceDependency(newType);
+}
+
 void ScanPA::CalibrationZoneLimit::notifyDependencyAffected(const Param* dependency)
 {
+    // The type the dependencies were made for stands for the committed one:
+    // a rolled-back change of type switches back the same way.
     if (mReferenceType && dependency && dependency->objectName() == mReferenceType->objectName()) {
         const int type = referenceTypeOf(mReferenceType);
-        if (type != mReferenceInputType) {
-            if (Param* old = referenceInput(mReferenceInputType))
-                removeDependency(old);
-            if (Param* input = referenceInput(type))
-                addDependency(input);
-            mReferenceInputType = type;
-        }
+        switchReferenceDependency(type, mReferenceInputType);
+        mReferenceInputType = type;
     }
     markDirty();
 }

@@ -530,6 +530,8 @@ TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
     tcg->constantGainSlope()->setValue(datatype::GainPerTravelLength(0.5));
     tcg->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
     auto* list = s->tcg().tcgCurveList();
+    EXPECT_TRUE(list->constantMode());
+    EXPECT_EQ(list->lastSlope(), 0.5) << "the slope the curves were built for";
     const int beams = int(s->elements().beamQty()->value().value());
     ASSERT_GE(beams, 1);
     for (int f = 0; f < beams; ++f) {
@@ -559,6 +561,9 @@ TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
     // A slope of 0 builds none.
     tcg->constantGainSlope()->setValue(datatype::GainPerTravelLength(0.0));
     EXPECT_EQ(list->entryCount(), 0);
+    EXPECT_EQ(list->lastSlope(), 0.0);
+    tcg->wizardType()->setValue(enums::wizard::TcgWizardType::Manual);
+    EXPECT_FALSE(list->constantMode());
 }
 
 // --- DAC ---
@@ -867,6 +872,7 @@ TEST_F(DgsCurves, ARegistrationLevelChangeRebuildsEveryCurveAndSetsTheGains)
     curve(0);
     curve(1);
     s->dgs().dgsRegLevel()->setValue(datatype::Length(2.0));
+    EXPECT_EQ(list()->registrationLevel(), 2.0);
     for (int f : { 0, 1 }) {
         SCOPED_TRACE(f);
         const config::DGSCurve* c = list()->curveForFocalLaw(f);
@@ -1025,6 +1031,43 @@ TEST_F(Curves, InterpolatedEntriesBlendTheirEditedNeighbours)
         EXPECT_EQ(list->curveObj(f)->lower, nullptr);
         EXPECT_EQ(list->curveObj(f)->upper, nullptr);
     }
+}
+
+// The bulk replacement: every old entry goes, the given laws hold edited
+// curves with exactly the given points, the laws between them are blended
+// again, and the list takes no stamp of its own (its caller does).
+TEST_F(Curves, ReplacingAllCurvesKeepsTheGivenPointsAndBlendsBetweenThem)
+{
+    Transaction guard;
+    Scan* s = conventional();
+    auto* list = s->dac().dacCurveList();
+    setGeometry(list, 0, 100, 1000, 10);
+    list->setInterpolation(false);
+    edited(list, 1)->setPoints(points({ { 5, 50, 90 } }));
+    list->setInterpolation(true);
+    const Points three = points({ { 10, 100, 80 }, { 20, 200, 40 } });
+    const Points seven = points({ { 30, 300, 60 }, { 40, 400, 20 } });
+    const quint64 stamp = list->changeStamp();
+    list->setRealCurvePoints({ { 3, three }, { 7, seven } });
+    EXPECT_EQ(list->changeStamp(), stamp);
+    const auto real = list->realCurvePoints();
+    EXPECT_EQ(real.keys().size(), 2);
+    EXPECT_FALSE(real.contains(1)) << "the old curve is gone";
+    ASSERT_TRUE(real.contains(3));
+    ASSERT_TRUE(real.contains(7));
+    EXPECT_EQ(real.value(3).size(), 2);
+    EXPECT_EQ(real.value(7).at(1).path, 40.0);
+    ASSERT_NE(list->curveObj(5), nullptr);
+    EXPECT_TRUE(list->curveObj(5)->interpolated);
+    EXPECT_EQ(list->curveObj(5)->lower, list->curveForFocalLaw(3));
+    EXPECT_EQ(list->curveObj(5)->upper, list->curveForFocalLaw(7));
+    EXPECT_EQ(list->curveForFocalLaw(5)->points().at(0).path, 20.0);
+
+    // Without interpolation only the given laws have entries.
+    list->setInterpolation(false);
+    list->setRealCurvePoints({ { 2, three } });
+    EXPECT_EQ(list->entryCount(), 1);
+    EXPECT_EQ(list->curveObj(5), nullptr);
 }
 
 TEST_F(Curves, RollbackRestoresEntriesAndSettingsAlsoBeforeTheFirstCommit)

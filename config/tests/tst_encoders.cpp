@@ -225,6 +225,8 @@ TEST_F(Encoders, TemporaryContextForgetsAConfigurationThatIsGone)
     {
         Transaction guard;
         context = std::make_unique<Enc::TempContextMatrix>(cfg, 1.0, 2.0);
+        EXPECT_NE(context->ownerConfig(), nullptr);
+        EXPECT_EQ(context->ownerConfig(), context->contextConfig());
         const Eigen::Vector3d p = enc->transform(context.get()).mapToReference(Eigen::Vector3d(0.0, 0.0, 0.0));
         EXPECT_NEAR(p.x(), 1.0, 1e-9);
         EXPECT_NEAR(p.y(), 102.0, 1e-9);
@@ -236,6 +238,7 @@ TEST_F(Encoders, TemporaryContextForgetsAConfigurationThatIsGone)
     }
     Transaction guard;
     EXPECT_EQ(context->contextConfig(), nullptr);
+    EXPECT_EQ(context->ownerConfig(), nullptr);
     EXPECT_EQ(context->parentTransform(nullptr), nullptr);
     // The translation went with the configuration: the identity is left.
     const Eigen::Vector3d q =

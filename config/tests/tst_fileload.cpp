@@ -115,6 +115,7 @@ TEST_F(FileLoad, VersionsAreCheckedWithTheWritingProgram)
         try {
             file->load(stored);
             EXPECT_FALSE(c.fails);
+            EXPECT_EQ(file->hasCurrentConfigFileVersion(), c.version > 7);
         } catch (const VersionException& e) {
             EXPECT_TRUE(c.fails);
             EXPECT_EQ(e.message(), QStringLiteral("Version mismatch for utcfg file (loading: v%1, current: v8)")
@@ -123,6 +124,7 @@ TEST_F(FileLoad, VersionsAreCheckedWithTheWritingProgram)
         }
     }
     // Without any version the file counts as version 1: refused only when strict.
+    EXPECT_FALSE(addFile(QStringLiteral("unsaved.utcfg"))->hasCurrentConfigFileVersion()) << "no container yet";
     const QString old = writeConfigFile(QStringLiteral("old.utcfg"));
     {
         Storage storage(old, Storage::ReadWriteNoCreate);

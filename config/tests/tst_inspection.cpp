@@ -213,15 +213,15 @@ TEST_F(InspectionTest, AUnitHeldByAnotherFileIsNotOffered)
     File* mine = file(QStringLiteral("mine.utcfg"));
     Transaction guard;
     held->holder()->setValue(QStringLiteral("someone_else"));
-    EXPECT_FALSE(insp(mine)->device()->isSelectable(held));
+    EXPECT_FALSE(insp(mine)->device()->isItemValid(held));
     EXPECT_FALSE(insp(mine)->device()->isValidValue(QStringLiteral("e1")));
     held->holder()->setValue(mine->objectName());
-    EXPECT_TRUE(insp(mine)->device()->isSelectable(held));
+    EXPECT_TRUE(insp(mine)->device()->isItemValid(held));
     // A unit of no product profile is offered only when it is offline.
     device::UT* foreign = unit(QStringLiteral("e3"), QStringLiteral("other"));
-    EXPECT_FALSE(insp(mine)->device()->isSelectable(foreign));
+    EXPECT_FALSE(insp(mine)->device()->isItemValid(foreign));
     foreign->deviceType()->setValue(enums::Device::Type::Offline);
-    EXPECT_TRUE(insp(mine)->device()->isSelectable(foreign));
+    EXPECT_TRUE(insp(mine)->device()->isItemValid(foreign));
 }
 
 TEST_F(InspectionTest, AProductChangeResetsTheUnitOfALiveFileOnly)

@@ -97,6 +97,12 @@ TEST_F(Probes, NewConfigurationHoldsOneLinearProbeOfThirtyTwoElements)
     EXPECT_EQ(probe->wedge()->wedgeType()->value().toInt(), int(enums::Wedge::Type::None));
     EXPECT_EQ(probe->wedgePos()->rotationZ()->value().value(), 90.0);
     EXPECT_TRUE(probe->isValid());
+    // Only the format this program writes is its own version; its wedge has
+    // a format of its own.
+    for (unsigned version : {1u, 3u, 4u, 5u}) {
+        EXPECT_EQ(probe->isXmlVersion(version), version == 4u) << version;
+        EXPECT_EQ(probe->wedge()->isXmlVersion(version), version == 3u) << version;
+    }
 
     auto* loose = new config::Probe1d(cfg(), QStringLiteral("loose"));
     EXPECT_EQ(loose->uiNameShort(), QStringLiteral("P - Phased-Array 1D"));
@@ -702,9 +708,11 @@ TEST_F(Probes, SelectionsOfferOneKind)
         SCOPED_TRACE(c.filter);
         Probe::ItemSelection selection(cfg(), QStringLiteral("sel%1").arg(c.filter), list(), c.filter, false);
         QStringList offered;
-        for (param::Param* item : list()->children())
-            if (selection.isSelectable(item))
+        for (param::Param* item : list()->children()) {
+            if (selection.isItemValid(item))
                 offered << item->className();
+            EXPECT_EQ(selection.isSelectable(item), selection.isItemValid(item)) << "one test, two names";
+        }
         EXPECT_EQ(offered, c.offered);
     }
 }

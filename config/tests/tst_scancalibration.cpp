@@ -38,6 +38,7 @@
 #include "device/utsubcircuit.h"
 #include "paramsys/leafref.h"
 #include "paramsys/paramdoc.h"
+#include "paramsys/watcher.h"
 
 #include <QDomDocument>
 #include <QTranslator>
@@ -1525,4 +1526,23 @@ TEST_F(Calibration, VelocityWizardVocabulary)
     EXPECT_FALSE(v->firstReflector()->isValidValue(0.09));
     EXPECT_EQ(v->firstReflector()->value().value(), 50.0);
     EXPECT_EQ(v->secondGateStart()->value().value(), 30.0);
+}
+
+// A guard given the scan's calibration inputs depends on the acquisition
+// settings and, through the probe selections, on the selected probe; taken
+// off the selections it no longer depends on the probe.
+TEST_F(Calibration, AGuardWatchingTheCalibrationInputsFollowsTheScanAndItsProbe)
+{
+    Scan* s = scan();
+    Transaction t;
+    auto* guard = new param::Watcher(s, QStringLiteral("testCalibrationGuard"));
+    param::Param* frequency = s->probeTx()->findChild(QStringLiteral("frequency"), 0);
+    ASSERT_NE(frequency, nullptr);
+    s->watchCalibrationInputs(guard);
+    EXPECT_TRUE(guard->dependencySet().contains(s->elements().pitchCatch()));
+    EXPECT_TRUE(guard->dependencySet().contains(s->paths().velocity()));
+    EXPECT_TRUE(guard->dependencySet().contains(frequency));
+    s->unwatchCalibrationInputs(guard);
+    EXPECT_FALSE(guard->dependencySet().contains(frequency));
+    delete guard;
 }

@@ -442,6 +442,7 @@ TEST_F(ScanGeometry, ASmallerProbeLowersTheLastElementAndAFirstElementPastIt)
         Transaction guard(true);
         // Following its maximum: all 32 elements.
         EXPECT_EQ(s->elements().lastActiveElementTx()->value().value(), 31u);
+        EXPECT_TRUE(s->elements().lastActiveElementTx()->followsMaximum());
     }
     setElements(16);
     {
@@ -454,11 +455,24 @@ TEST_F(ScanGeometry, ASmallerProbeLowersTheLastElementAndAFirstElementPastIt)
         Transaction guard;
         s->elements().lastActiveElementTx()->setValue(datatype::Index(12u));
         s->elements().firstActiveElementTx()->setValue(datatype::Index(11u));
+        EXPECT_FALSE(s->elements().lastActiveElementTx()->followsMaximum());
     }
     setElements(8);
+    {
+        Transaction guard(true);
+        EXPECT_EQ(s->elements().lastActiveElementTx()->value().value(), 7u);
+        EXPECT_EQ(s->elements().firstActiveElementTx()->value().value(), 7u);
+    }
+    // The maximum set by hand follows the probe again.
+    {
+        Transaction guard;
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(6u));
+        s->elements().lastActiveElementTx()->setValue(datatype::Index(7u));
+        EXPECT_TRUE(s->elements().lastActiveElementTx()->followsMaximum());
+    }
+    setElements(16);
     Transaction guard(true);
-    EXPECT_EQ(s->elements().lastActiveElementTx()->value().value(), 7u);
-    EXPECT_EQ(s->elements().firstActiveElementTx()->value().value(), 7u);
+    EXPECT_EQ(s->elements().lastActiveElementTx()->value().value(), 15u);
 }
 
 TEST_F(ScanGeometry, OneChannelOnTwoMultiplexerPositionsIsAConflict)

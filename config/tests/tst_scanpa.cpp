@@ -431,8 +431,14 @@ TEST_F(ScanPATest, TheZoneBeamWindowNeverWrapsAndTheLimitsFollowTheReferenceType
     EXPECT_EQ(zone.min->value().value(), s()->paths().startPath()->value().value());
     EXPECT_EQ(zone.max->value().value(), s()->paths().stopPath()->value().value());
     EXPECT_EQ(zone.start->uiNameShort(), QStringLiteral("Box Start Path"));
+    EXPECT_TRUE(zone.min->dependencySet().contains(s()->paths().startPath()));
+    EXPECT_TRUE(zone.max->dependencySet().contains(s()->paths().stopPath()));
+    EXPECT_FALSE(zone.min->dependencySet().contains(s()->paths().stopPath()));
     // Thickness: the band every beam covers; the wizard's zone, any beam.
     s()->sensitivityReferenceType()->setValue(RefType::Value(RefType::Thickness));
+    EXPECT_FALSE(zone.min->dependencySet().contains(s()->paths().startPath())) << "the radius input goes";
+    EXPECT_FALSE(zone.max->dependencySet().contains(s()->paths().stopPath()));
+    EXPECT_TRUE(zone.min->dependencySet().contains(s()->focalLaws().interExitPointList()));
     EXPECT_EQ(zone.start->uiNameShort(), QStringLiteral("Box Start Depth"));
     double deepestStart = -1e9, shallowestStop = 1e9, shallowestStart = 1e9, deepestStop = -1e9;
     for (const auto& record : s()->focalLaws().interExitPointList()->value()) {
@@ -676,6 +682,37 @@ TEST_F(ScanPATest, TheWedgeDelayTableOfOneLawAndItsDegenerateWindows)
     EXPECT_TRUE(s()->wedgeDelayCorrection()->value().isEmpty());
     EXPECT_TRUE(s()->wedgeDelayCorrection()->isValid());
     EXPECT_EQ(curve->maxReferenceDeviation(curve->value()), 0.0);
+}
+
+// Each echo must lie between the samples where its beam crosses the low and
+// the high tolerance depths, bounds included; a bound some beam does not
+// reach, or an echo of no crossing, is not within.
+TEST_F(ScanPATest, AMeasurementIsWithinToleranceOnlyBetweenTheBoundsOfEveryBeam)
+{
+    setFan(35, 35.5, 0.5); // 2 beams
+    setWedgeDelayWindow(RefType::Thickness, 25.0);
+    Transaction guard;
+    s()->wedgeDelayTolerance()->setValue(5.0); // depths 20 and 30
+    ScanPA::WedgeDelayCurve* curve = s()->wedgeDelayCurve();
+    const double x60 = 100 * std::sin(M_PI / 3);
+    auto measured = [&](quint32 first, quint32 second) {
+        return Points { beamPoint(0, 0, 0, 100, first), beamPoint(0, 0, x60, 50, second) };
+    };
+    // Beam 0 crosses depth 20 at sample 200 and 30 at 300; beam 1 at 400 and 600.
+    struct Case
+    {
+        quint32 first, second;
+        bool within;
+    };
+    const Case cases[] = { { 260, 500, true }, { 200, 600, true }, { 199, 500, false }, { 260, 601, false },
+        { NoCrossing, 500, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
+        EXPECT_EQ(curve->isWithinTolerance(measured(c.first, c.second)), c.within);
+    }
+    EXPECT_FALSE(curve->isWithinTolerance(Points())) << "no points, nothing within";
+    s()->wedgeDelayTolerance()->setValue(26.0); // 51 mm: below the second beam's end
+    EXPECT_FALSE(curve->isWithinTolerance(measured(260, 500)));
 }
 
 TEST_F(ScanPATest, TheReferenceIndicesFollowTheReferenceTypeAndWindow)

@@ -80,6 +80,8 @@ TEST(Factory, UnknownClassesAndDuplicates)
     EXPECT_EQ(registry.creatorOf(QStringLiteral("test::TestLeaf")), &createParam<test::TestLeaf>);
     EXPECT_EQ(registry.creatorOf(QStringLiteral("test::TestLeaf")), registry.creatorOf(QStringLiteral("alias")));
     EXPECT_EQ(registry.creatorOf(QStringLiteral("Ghost")), nullptr);
+    EXPECT_EQ(registry.findCreator(QStringLiteral("alias")), registry.creatorOf(QStringLiteral("alias")));
+    EXPECT_EQ(registry.findCreator(QStringLiteral("Ghost")), nullptr);
     test::TestLeaf* leaf = registry.create(&parent, QStringLiteral("leaf"), QStringLiteral("alias"));
     ASSERT_NE(leaf, nullptr);
     EXPECT_EQ(leaf->value(), 0);

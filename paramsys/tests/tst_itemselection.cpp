@@ -490,3 +490,59 @@ TEST_F(SelectionTest, ItemsMadeWhenFirstReadWaitThroughCommitsRollbacksAndSelect
     }
     EXPECT_EQ(spy.count(), before + 1);
 }
+
+// The registry operations of a selection: a pair added connects the watcher
+// to the item's parts, switched off it drops them, back on it takes them
+// again; a removed pair and a forgotten selection leave the registry; a
+// selection without a list changes nothing.
+TEST_F(SelectionTest, RegistryOperationsOfASelectionMoveItsWatchersDependencies)
+{
+    Selection* s = select();
+    Watcher* watcher;
+    {
+        Transaction guard;
+        watcher = new Watcher(scan, QStringLiteral("registryWatcher"));
+        s->registryAddWatcher(watcher, {QStringList{QStringLiteral("frequency")}});
+    }
+    EXPECT_TRUE(ItemSelectionRegistry::isRegistered(s, watcher));
+    EXPECT_TRUE(watcher->dependencySet().contains(frequencyOf("p0")));
+    {
+        Transaction guard;
+        s->enableWatchers(false);
+    }
+    EXPECT_FALSE(watcher->dependencySet().contains(frequencyOf("p0")));
+    EXPECT_TRUE(ItemSelectionRegistry::isRegistered(s, watcher)) << "switched off, not removed";
+    {
+        Transaction guard;
+        s->enableWatchers(true);
+    }
+    EXPECT_TRUE(watcher->dependencySet().contains(frequencyOf("p0")));
+    {
+        Transaction guard;
+        s->registryRemoveWatcher(watcher);
+    }
+    EXPECT_FALSE(ItemSelectionRegistry::isRegistered(s, watcher));
+    EXPECT_FALSE(watcher->dependencySet().contains(frequencyOf("p0")));
+    EXPECT_FALSE(ItemSelectionRegistry::hasTable(probes)) << "the last pair takes the list's entry";
+
+    {
+        Transaction guard;
+        s->registryAddWatcher(watcher, {QStringList{QStringLiteral("frequency")}});
+        s->forgetInRegistry();
+    }
+    EXPECT_FALSE(ItemSelectionRegistry::isRegistered(s, watcher));
+    EXPECT_FALSE(ItemSelectionRegistry::hasTable(probes));
+
+    Selection* unlisted;
+    {
+        Transaction guard;
+        unlisted = new Selection(scan, QStringLiteral("unlisted"), nullptr, true, false);
+        unlisted->registryAddWatcher(watcher, {QStringList{QStringLiteral("frequency")}});
+        unlisted->enableWatchers(true);
+        unlisted->registryRemoveWatcher(watcher);
+        unlisted->forgetInRegistry();
+    }
+    EXPECT_FALSE(ItemSelectionRegistry::isRegistered(unlisted, watcher));
+    Transaction guard;
+    delete watcher;
+}

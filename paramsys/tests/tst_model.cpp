@@ -439,3 +439,32 @@ TEST_F(ModelTest, WhatsThisReadsTheHelpPage)
 }
 
 } // namespace
+
+// One column goes where it is asked (the end for -1 or a place past it), with
+// the insertion announced for exactly that column.
+TEST_F(ModelTest, OneColumnIsInsertedWhereAsked)
+{
+    attachTester();
+    QSignalSpy inserted(model.get(), &QAbstractItemModel::columnsInserted);
+    struct Case
+    {
+        int at;
+        int expected;
+        const char* header;
+    };
+    const Case cases[] = {{0, 0, "first"}, {-1, 3, "last"}, {2, 2, "middle"}, {99, 5, "past"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        const int before = inserted.count();
+        model->insertColumn(new Model::PropertyColumn("objectName", QString::fromLatin1(c.header)), c.at);
+        ASSERT_EQ(inserted.count(), before + 1);
+        EXPECT_EQ(inserted.last().at(1).toInt(), c.expected);
+        EXPECT_EQ(inserted.last().at(2).toInt(), c.expected);
+        EXPECT_EQ(model->headerData(c.expected, Qt::Horizontal).toString(), QString::fromLatin1(c.header));
+    }
+    EXPECT_EQ(model->columnCount(), 6);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("uiNameLong"));
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), QStringLiteral("g")) << "the first column is the new one";
+    model->insertColumn(nullptr);
+    EXPECT_EQ(model->columnCount(), 6) << "no column, no change";
+}

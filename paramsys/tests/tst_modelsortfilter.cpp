@@ -226,3 +226,26 @@ TEST_F(FilterTest, TheCategoryPageListsTheShownEntries)
 }
 
 } // namespace
+
+// Added entries follow the listed ones as top-level rows, a ">" in them is
+// part of the path, and the report lists the whole tree.
+TEST_F(FilterTest, AddedEntriesAppendTopLevelRows)
+{
+    filter->setParams(QStringList{"g", ">g/a"});
+    QSignalSpy reported(filter.get(), &ModelSortFilter::paramsChanged);
+    filter->addParams(QStringList{"lst", ">g/s", "nowhere", "h/x"});
+    EXPECT_EQ(rows(), (QStringList{"g", "g/a", "lst", "x"}));
+    ASSERT_EQ(reported.count(), 1);
+    EXPECT_EQ(reported.at(0).at(0).toString(), QStringLiteral("-ROOT-\n|g\n||g/a\n|lst\n|>g/s\n|nowhere\n|h/x"));
+
+    // On an empty filter the entries are the tree; an added path follows its
+    // parameter like a listed one.
+    filter->setParams(QStringList());
+    filter->addParams(QStringList{"h/x", "h/x"});
+    EXPECT_EQ(rows(), (QStringList{"x", "x"}));
+    change([&] {
+        x->setShown(false);
+        x->markAffected();
+    });
+    EXPECT_EQ(rows(), QStringList());
+}

@@ -269,3 +269,34 @@ TEST_F(OutputTest, ComputedLeafFollowsItsInput)
     EXPECT_EQ(twice->calls, 2);
     EXPECT_EQ(twice->className(), QStringLiteral("param::LeafOutput<BaseType<int> >"));
 }
+
+// An input taken away no longer makes the output dirty nor tells it; the
+// inputs that stay still do.
+TEST_F(OutputTest, ARemovedInputNoLongerDirtiesTheOutput)
+{
+    {
+        Transaction guard;
+        sum->removeInput(a);
+    }
+    {
+        Transaction guard;
+        EXPECT_EQ(sum->value(), 3);
+    }
+    const int before = sum->calls;
+    QSignalSpy spy(sum, &Param::affected);
+    {
+        Transaction guard;
+        a->setValue(10);
+        EXPECT_FALSE(sum->isDirty());
+    }
+    EXPECT_EQ(spy.count(), 0);
+    {
+        Transaction guard;
+        EXPECT_EQ(sum->value(), 3) << "the last result stays";
+        b->setValue(20);
+        EXPECT_TRUE(sum->isDirty());
+        EXPECT_EQ(sum->value(), 30);
+    }
+    EXPECT_EQ(sum->calls, before + 1);
+    EXPECT_EQ(spy.count(), 1);
+}

@@ -542,3 +542,24 @@ TEST_F(DelegateTest, InvalidCellsShowTheMark)
 }
 
 } // namespace
+
+// The palette given to the delegate is a copy: editors made afterwards take
+// it, a later change to the caller's palette does not reach them, and editors
+// made before keep their own.
+TEST_F(DelegateTest, EditorsTakeTheCopiedPaletteGivenBeforeThey)
+{
+    const QModelIndex index = cell(QStringLiteral("g/len"));
+    std::unique_ptr<QWidget> before(delegate->createEditor(parent.get(), QStyleOptionViewItem(), index));
+    ASSERT_TRUE(before);
+    const QColor plain = before->palette().color(QPalette::Base);
+
+    QPalette given;
+    given.setColor(QPalette::Base, QColor(12, 34, 56));
+    ASSERT_TRUE(QMetaObject::invokeMethod(delegate.get(), "setEditorPalette", Q_ARG(QPalette, given)));
+    given.setColor(QPalette::Base, QColor(200, 0, 0));
+
+    std::unique_ptr<QWidget> after(delegate->createEditor(parent.get(), QStyleOptionViewItem(), index));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->palette().color(QPalette::Base), QColor(12, 34, 56));
+    EXPECT_EQ(before->palette().color(QPalette::Base), plain);
+}

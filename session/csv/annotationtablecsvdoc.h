@@ -18,6 +18,9 @@ public:
 
     void build(QIODevice* device) override;
 
+    // The object names of the session's annotations when the export began.
+    const QStringList& annotationNames() const { return mAnnotationNames; }
+
 private:
     QStringList mAnnotationNames;
 };

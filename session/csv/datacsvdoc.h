@@ -37,6 +37,7 @@ public:
 
     int scanIndex() const { return mScanIndex; }
     bool rawMode() const { return mRawMode; }
+    bool versionAccepted() const { return mVersionAccepted; }
     // Data rows of the last import that were skipped: rows that start with
     // no number, rows without the column read and cells that do not read as
     // a sample.

@@ -732,10 +732,20 @@ int CursorPos::cachedSample() const
     param::Transaction guard(true);
     return mState.sample;
 }
+double CursorPos::cachedAmplitude() const
+{
+    param::Transaction guard(true);
+    return mState.amplitude;
+}
 double CursorPos::cachedIndexEncoder() const
 {
     param::Transaction guard(true);
     return mState.indexEncoder;
+}
+double CursorPos::cachedScanEncoder() const
+{
+    param::Transaction guard(true);
+    return mState.scanEncoder;
 }
 double CursorPos::cachedX() const
 {
@@ -752,10 +762,20 @@ double CursorPos::cachedZ() const
     param::Transaction guard(true);
     return mState.z;
 }
+double CursorPos::cachedMetalPath() const
+{
+    param::Transaction guard(true);
+    return mState.metalPath;
+}
 double CursorPos::cachedAngle() const
 {
     param::Transaction guard(true);
     return mState.angle;
+}
+bool CursorPos::cachedInScanArea() const
+{
+    param::Transaction guard(true);
+    return mState.inScanArea;
 }
 
 bool CursorPos::hasReading(const param::Param* leaf) const

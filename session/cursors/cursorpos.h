@@ -136,11 +136,15 @@ public:
     // --- the cached state, as the leaves show it ---
     int cachedFocalLaw() const;
     int cachedSample() const;
+    double cachedAmplitude() const;
     double cachedIndexEncoder() const;
+    double cachedScanEncoder() const;
     double cachedX() const;
     double cachedY() const;
     double cachedZ() const;
+    double cachedMetalPath() const;
     double cachedAngle() const;
+    bool cachedInScanArea() const;
 
     // Whether the leaf (one of this point's, or its interface companion)
     // reads a value: a point outside the scan area lies on no beam, and its

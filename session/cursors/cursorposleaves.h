@@ -108,6 +108,7 @@ public:
     // --- linkable ---
     virtual int axisKind() const = 0;
     virtual bool isCrossScanLinkable() const { return false; }
+    bool linksAcrossScans() const { return isCrossScanLinkable(); }
 
     // Puts other's chain before this leaf's chain and gives this leaf
     // other's value, or, when only this leaf's cursor was ever placed (its

@@ -82,6 +82,7 @@ public:
     bool isEmpty() const { return d->id == 0; }
     // Whether the session has already produced a newer frame.
     bool hasNewerFrame() const { return d->next.load(std::memory_order_acquire) != nullptr; }
+    bool hasSuccessor() const { return hasNewerFrame(); }
     // The frame's bytes as one copy that every receiver shares (see
     // FrameData::settledCopy); it outlives the frame.
     std::shared_ptr<const QByteArray> settledCopy() const { return d->settledCopy(); }

@@ -40,6 +40,13 @@ Recorder::~Recorder()
     mWriter.reset();
 }
 
+void Recorder::prepareDeleteLater()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        moveToThread(app->thread());
+    deleteLater();
+}
+
 bool Recorder::beginNewRecording()
 {
     param::Transaction guard(false);

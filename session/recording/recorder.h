@@ -48,16 +48,21 @@ public:
     quint64 journalledFrames() const;
     QString fileName() const { return mFileName; }
 
-    // Session thread, inside the transaction: opens a new temporary
-    // recording when the user state is "Record", and registers for frames.
-    // Returns whether a recording is open.
-    bool beginNewRecording();
     // Concludes and closes an open recording (any thread but the recorder's
     // while it delivers; the recorder's own on the empty frame).
     void stopRecording();
 
 public slots:
+    // Session thread, inside the transaction: opens a new temporary
+    // recording when the user state is "Record", and registers for frames.
+    // Returns whether a recording is open.
+    bool beginNewRecording();
     void storeFrame(zel::session::Frame frame);
+    // From the recorder's own thread as it ends: the object goes back to
+    // the main thread and is deleted there. The session waits for the
+    // thread and deletes its recorder itself, so that nothing of a file is
+    // written after the file is closed; an owner that cannot wait uses this.
+    void prepareDeleteLater();
     // Recorder thread: checkpoints while no frame comes, once a second.
     void armCheckpointTimer();
     void checkpointIfDue();

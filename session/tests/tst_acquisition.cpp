@@ -3,6 +3,7 @@
 #include "sessionfixture.h"
 
 #include "session/frames/frame.h"
+#include "session/recording/recorder.h"
 #include "session/recording/source.h"
 
 #include "paramsys/watcher.h"
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <QDir>
+#include <QPointer>
+#include <QThread>
 #include <QSignalSpy>
 
 #include <cerrno>
@@ -109,10 +112,16 @@ TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
     config::File* file = openFile(QStringLiteral("weld"));
     session::Session* s = sessionOf(file);
     FakeView view;
-    ASSERT_TRUE(s->connectFrameReceiver(&view, kSlot));
+    EXPECT_EQ(s->constantPrfPeriod(), -1.0) << "no period before the device is set up";
+    QSignalSpy prf(s, &session::Session::constantPrfChanged);
+    // connectNewFrame is connectFrameReceiver under its second name.
+    ASSERT_TRUE(s->connectNewFrame(&view, kSlot));
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kFirst; }, 10000));
     EXPECT_EQ(s->trigMode(), 1);
+    // Paced by time, a phased-array run has no constant period.
+    EXPECT_EQ(prf.count(), 0);
+    EXPECT_EQ(s->constantPrfPeriod(), -1.0);
     // The session keeps its newest frame; the view let go of the others.
     ASSERT_TRUE(waitUntil([&] { return s->readerPosition() == kFirst - 1; }));
 
@@ -120,9 +129,12 @@ TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
     // paced by time, stops new triggers.
     session::Frame held = s->currentFrame();
     ASSERT_EQ(held.id(), kFirst);
+    EXPECT_FALSE(held.hasSuccessor());
     emu->allowFrames(kMore);
     // The frame after it is still permitted: every one before it is let go.
     ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kFirst + 1; }, 10000));
+    EXPECT_TRUE(held.hasSuccessor());
+    EXPECT_EQ(held.hasSuccessor(), held.hasNewerFrame());
     pumpFor(300);
     EXPECT_LT(s->readerPosition(), held.id());
     // Exactly one: the period's end and the release before it may both try
@@ -184,11 +196,19 @@ TEST_P(Recording, StoresTheRunFromItsFirstFrameWithEveryLossCounted)
         encoders->scanAxis()->step()->setValue(datatype::Length(1.0));
     }
     FakeView view(c.viewDelayMs);
+    QSignalSpy prf(s, &session::Session::constantPrfChanged);
     ASSERT_TRUE(s->connectFrameReceiver(&view, kSlot));
     ASSERT_TRUE(setUserState(file, enums::UserState::Record));
     ASSERT_TRUE(waitUntil([&] { return !s->isDeviceIdle(); }));
     EXPECT_EQ(s->trigMode(), c.expectedMode);
+    if (c.expectedMode == 5) {
+        // A conventional run keeps a constant period and announces it as a rate.
+        ASSERT_GT(s->constantPrfPeriod(), 0.0);
+        ASSERT_GE(prf.count(), 1);
+        EXPECT_DOUBLE_EQ(prf.last().at(0).toDouble(), 1e6 / s->constantPrfPeriod());
+    }
     EXPECT_FALSE(s->recorder()->isIdle());
+    EXPECT_EQ(s->recorder()->thread()->priority(), QThread::LowestPriority);
     const QString tmp = file->tmpRecordingPath();
     EXPECT_TRUE(QFile::exists(zel::Storage::journalPathOf(tmp)));
 
@@ -297,6 +317,25 @@ INSTANTIATE_TEST_SUITE_P(Modes, Recording,
                       RecordCase {"encoded", false, 1, 3, 0, false},
                       RecordCase {"encoded, slow view, long transaction", false, 1, 3, 15, true}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::to_string(info.index); });
+
+// A recorder whose thread ends goes back to the main thread and is deleted
+// there, once the main thread's events run.
+TEST_F(Acquisition, ARecorderPreparedForDeletionGoesWithItsThreadsEnd)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    QThread thread;
+    QPointer<session::Recorder> recorder = new session::Recorder(sessionOf(file));
+    recorder->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, recorder.data(), &session::Recorder::prepareDeleteLater,
+                     Qt::DirectConnection);
+    thread.start();
+    thread.quit();
+    ASSERT_TRUE(thread.wait(10000));
+    ASSERT_FALSE(recorder.isNull()) << "deleted in the main thread, not in the ending one";
+    EXPECT_EQ(recorder->thread(), QThread::currentThread());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(recorder.isNull());
+}
 
 // The emulated device keeps nothing of the file that used it before: a new
 // file's run starts at the same record and hears the same echoes, even after

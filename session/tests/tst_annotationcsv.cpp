@@ -244,5 +244,17 @@ TEST_F(AnnotationCsv, AnAnnotationDeletedDuringTheExportIsSkipped)
     EXPECT_EQ(session()->annotations()->count(), 1u);
 }
 
+// The document keeps the names of the annotations it exported, in the
+// session's order.
+TEST_F(AnnotationCsv, TheExportKeepsTheNamesOfItsAnnotations)
+{
+    addAnnotation(QStringLiteral("a2"), QStringLiteral("A2"));
+    addAnnotation(QStringLiteral("a1"), QStringLiteral("A1"));
+    AnnotationTableCSVDoc doc(mWindow.get());
+    EXPECT_TRUE(doc.annotationNames().isEmpty());
+    EXPECT_TRUE(doc.writeFile(mDir.filePath(QStringLiteral("names.csv"))));
+    EXPECT_EQ(doc.annotationNames(), (QStringList {QStringLiteral("a2"), QStringLiteral("a1")}));
+}
+
 } // namespace
 } // namespace sessiontest

@@ -183,6 +183,7 @@ TEST_F(CursorPositions, APointBetweenTwoSamplesOfALawFindsThatLawAndSampleOnEver
                 EXPECT_EQ(p->focalLaw()->value().value(), law);
                 EXPECT_EQ(p->sample()->value().value(), sample);
                 EXPECT_TRUE(p->isInScanArea()->value().value());
+                EXPECT_TRUE(p->cachedInScanArea());
                 // Back: the sample's own point, on the beam.
                 p->calculateFromUTPos(sample, law);
                 double bx = 0, bz = 0;
@@ -190,6 +191,7 @@ TEST_F(CursorPositions, APointBetweenTwoSamplesOfALawFindsThatLawAndSampleOnEver
                 EXPECT_NEAR(p->xScan()->value().value(), bx, 1e-9);
                 EXPECT_NEAR(p->zScan()->value().value(), bz, 1e-9);
                 EXPECT_NEAR(p->metalPath()->value().value(), pathOf(c.scan, sample), 1e-9);
+                EXPECT_EQ(p->cachedMetalPath(), p->metalPath()->value().value());
                 EXPECT_NEAR(p->angle()->value().value(), exitPoint(c.scan, law).exitAngle * 180.0 / M_PI, 1e-9);
             }
         }
@@ -808,6 +810,7 @@ TEST_F(CursorPositions, DocumentsKeepThePhysicalPointAndTheEncoderOnlyWhenUnlock
         beamPoint(sectorial(), 4, 20.5 / buckets(sectorial()), x, z);
         p->calculateFromPhysPos(x, 0.0, z);
         p->amplitude()->setValue(datatype::Amplitude(42.5));
+        EXPECT_EQ(p->cachedAmplitude(), 42.5);
         locked = p->saveXml(doc);
         mFree->lockOnEncoder()->setValue(false);
         unlocked = p->saveXml(doc);
@@ -843,6 +846,7 @@ TEST_F(CursorPositions, DocumentsKeepThePhysicalPointAndTheEncoderOnlyWhenUnlock
     p->setEncoderPosition(0.0, 0.0);
     p->loadXml(scanOnly);
     EXPECT_EQ(p->cachedIndexEncoder(), 0.0);
+    EXPECT_EQ(p->cachedScanEncoder(), p->scanEncoder()->value().value());
 
     // A locked cursor takes its stored points and is locked again.
     mFree->locked()->setValue(true);

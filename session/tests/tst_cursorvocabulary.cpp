@@ -212,6 +212,8 @@ TEST_F(CursorVocabulary, EveryLeafNamesAndDescribesItself)
     EXPECT_EQ(g0->indexFrame()->axisKind(), int(enums::Axis::IndexEncoder));
     EXPECT_TRUE(g0->scanFrame()->isCrossScanLinkable());
     EXPECT_FALSE(g0->zScan()->isCrossScanLinkable());
+    EXPECT_TRUE(g0->scanFrame()->linksAcrossScans());
+    EXPECT_FALSE(g0->zScan()->linksAcrossScans());
     // The true depth's abbreviation is the shown depth's, and its own name
     // while "zUser" shows the true depth itself.
     EXPECT_EQ(g0->trueDepthValue()->uiNameAbbrev(), g0->zUser()->target()->uiNameAbbrev());

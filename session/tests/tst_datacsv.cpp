@@ -372,5 +372,29 @@ TEST_F(DataCsv, AnExportImportsBackSampleForSample)
     }
 }
 
+// Data rows count only after a version row of 1.3 or later; the document
+// says whether it read one.
+TEST_F(DataCsv, TheVersionIsAcceptedFromOnePointThreeOn)
+{
+    struct Case { const char* text; bool accepted; };
+    const Case cases[] = {
+        {"#CSV File Version,1.3\n#Data Type,Amplitude\n1\n", true},
+        {"#CSV File Version,2\n#Data Type,Amplitude\n1\n", true},
+        {"#CSV File Version,1.2\n#Data Type,Amplitude\n1\n", false},
+        {"#Data Type,Amplitude\n1\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DataCSVDoc doc(nullptr, -1, 0, -1, 0, -1, false);
+        EXPECT_FALSE(doc.versionAccepted());
+        QVector<short> samples;
+        doc.setSamples(&samples);
+        QBuffer buffer;
+        buffer.setData(c.text);
+        EXPECT_EQ(doc.read(&buffer), c.accepted);
+        EXPECT_EQ(doc.versionAccepted(), c.accepted);
+    }
+}
+
 } // namespace
 } // namespace sessiontest

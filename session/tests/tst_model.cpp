@@ -105,7 +105,11 @@ TEST_F(Model, EncoderPositionsRoundToTheGridAndPlaceTheMatrix)
         encoders->scanAxis()->start()->setValue(datatype::Position(0.0));
         encoders->scanAxis()->stop()->setValue(datatype::Position(100.0));
         encoders->scanAxis()->step()->setValue(datatype::Length(c.step));
-        pos->setActual(c.actual, 0.0);
+        // The positions' older setter name rounds the same.
+        if (&c == &cases[1])
+            pos->setActualPositions(c.actual, 0.0);
+        else
+            pos->setActual(c.actual, 0.0);
         const double first = encoders->scanAxis()->firstFramePos()->value().value();
         EXPECT_DOUBLE_EQ(pos->scanAxisRounded()->value().value(), c.step == 0.0 ? first : c.rounded + first)
             << c.step << " " << c.actual;
