@@ -33,21 +33,6 @@ bool isCategoryRow(const QModelIndex& index)
     return index.sibling(index.row(), 0).data(Model::MenuCategoryRole).toBool();
 }
 
-// The proxy's append operation; a proxy without one is refilled with the
-// longer list, which gives the same rows.
-template <class Proxy>
-auto appendParams(Proxy* proxy, const QStringList&, const QStringList& paths, int)
-    -> decltype(proxy->addParams(paths), void())
-{
-    proxy->addParams(paths);
-}
-
-template <class Proxy>
-void appendParams(Proxy* proxy, const QStringList& shown, const QStringList& paths, long)
-{
-    proxy->setParams(shown + paths);
-}
-
 } // namespace
 
 BaseTreeView::BaseTreeView(QWidget* parent, const QString& name)
@@ -133,7 +118,7 @@ void BaseTreeView::setParams(const QStringList& panelList)
 
 void BaseTreeView::addParams(const QStringList& paths)
 {
-    appendParams(mProxy, mShownParams, paths, 0);
+    mProxy->addParams(paths);
     mShownParams += paths;
 }
 
