@@ -179,6 +179,15 @@ void YAScan::subscribeToParamSys()
         YViewWatch::watch(watch().clear(), {&prefs->aScanDisplayRange});
 }
 
+zel::cursor::Axis YAScan::horizontalAxis() const
+{
+    return projectionsupport::depthPathAxis(*this, YView::horizontalAxis());
+}
+
+zel::cursor::Axis YAScan::verticalAxis() const
+{
+    return projectionsupport::depthPathAxis(*this, YView::verticalAxis());
+}
 
 QList<ViewPositionAxis> YAScan::positionAxes() const
 {

@@ -46,6 +46,9 @@ public:
     // The sizing-curve options, the interface gate and the TOFD marks on the
     // measure breaker, the display range on the clear breaker.
     void subscribeToParamSys() override;
+    // In "Depth Mode" of "depthPath" the sound path reads as depth.
+    zel::cursor::Axis horizontalAxis() const override;
+    zel::cursor::Axis verticalAxis() const override;
     void drawPartOverlay(QPainter* painter) override;
 
     // The pixels of the skip lines 0, L, 2L ... up to `skips` legs on a

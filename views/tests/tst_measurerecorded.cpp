@@ -4,6 +4,7 @@
 // ECHOPLAN_SCREENSHOTS set to a folder, one picture per class is kept.
 #include "views/tests/support/recordedfixture.h"
 
+#include "views/class/kinds/registerviewkinds.h"
 #include "views/class/kinds/ysensitivitycurveview.h"
 #include "views/class/kinds/ythicknessbscan.h"
 #include "views/class/measureviewkinds.h"
@@ -1493,6 +1494,59 @@ TEST_F(MeasureRecorded, TheTofdAScanPlacesItsMarksFromTheScan)
         EXPECT_DOUBLE_EQ(q->surfaceFraction, 0.0);
         EXPECT_DOUBLE_EQ(q->backWallFraction, 0.0);
         EXPECT_TRUE(q->lwPositivePolarity);
+    }
+}
+
+// "Depth Mode" of the "depthPath" option turns the sound-path axis into
+// depth on the views that offer it, rulers included; the colouring switch
+// "depthPathMode" leaves their axes alone.
+TEST_F(MeasureRecorded, DepthModeShowsTheSoundPathAsDepth)
+{
+    registerViewKinds();
+    const struct
+    {
+        const char* className;
+        RecordedViewHost::Context context;
+    } kinds[] = {
+        {"YAScan", RecordedViewHost::Context::Analysis},
+        {"YDScan", RecordedViewHost::Context::Analysis},
+        {"YScrollingBScan", RecordedViewHost::Context::LiveTimeBased},
+        {"YDScanEncScrolling", RecordedViewHost::Context::LiveEncoded},
+    };
+    using Kind = enums::Axis;
+    const auto kindsShown = [](YViewFrame* f) {
+        return QList<int> {f->view()->horizontalAxis().kind(), f->view()->verticalAxis().kind(),
+            f->leftRuler()->axis().kind(), f->bottomRuler()->axis().kind()};
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.className);
+        YViewFrame* frame = mHost.show(mFile, QLatin1String(k.className), 0, QSize(480, 320), k.context);
+        ASSERT_NE(frame, nullptr);
+        YView* view = frame->view();
+        RecordedViewHost::settle(view);
+        {
+            Transaction guard(true);
+            ASSERT_TRUE(view->viewEntry()->options()->depthPath()->isApplicable());
+        }
+        const QList<int> path = kindsShown(frame);
+        ASSERT_TRUE(path.contains(Kind::MetalPath));
+        ASSERT_FALSE(path.contains(Kind::Z));
+        setOption(view, "depthPathMode", 1u);
+        RecordedViewHost::settle(view);
+        frame->AdjustRulers();
+        EXPECT_EQ(kindsShown(frame), path) << "the colouring switch";
+        setOption(view, "depthPathMode", 0u);
+        setOption(view, "depthPath", 1u);
+        RecordedViewHost::settle(view);
+        frame->AdjustRulers();
+        QList<int> depth = path;
+        std::replace(depth.begin(), depth.end(), int(Kind::MetalPath), int(Kind::Z));
+        EXPECT_EQ(kindsShown(frame), depth);
+        setOption(view, "depthPath", 0u);
+        RecordedViewHost::settle(view);
+        frame->AdjustRulers();
+        EXPECT_EQ(kindsShown(frame), path);
+        mHost.close(frame);
     }
 }
 
