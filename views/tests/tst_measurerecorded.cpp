@@ -1550,5 +1550,34 @@ TEST_F(MeasureRecorded, DepthModeShowsTheSoundPathAsDepth)
     }
 }
 
+// Following a gate that no view has placed yet leaves it where it is: the
+// gate's first placement is that of the view that draws it, and an A-scan
+// beside the thickness view keeps its gate.
+TEST_F(MeasureRecorded, TheThicknessViewLeavesAnUnplacedGateWhereItIs)
+{
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YThicknessBScan"), 0, QSize(640, 320));
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    RecordedViewHost::settle(view);
+    const int samples = int(mData->scan(0).samples);
+    session::Gate* gate = addGate(view, QStringLiteral("unplaced"), samples / 10, samples / 5, 40.0);
+    QList<double> before;
+    {
+        Transaction guard;
+        gate->wasPositioned()->setValue(BaseType<bool>(false));
+        for (param::Param* p : gate->points()->children())
+            before << static_cast<session::CursorPos*>(p)->metalPath()->value().value();
+        view->viewEntry()->masterCursor()->setVariantValue(gate->objectName());
+    }
+    RecordedViewHost::settle(view);
+    Transaction guard(true);
+    EXPECT_FALSE(gate->wasPositioned()->value().value());
+    QList<double> after;
+    for (param::Param* p : gate->points()->children())
+        after << static_cast<session::CursorPos*>(p)->metalPath()->value().value();
+    EXPECT_EQ(after, before);
+    EXPECT_DOUBLE_EQ(gate->startPoint()->amplitude()->value().value(), 40.0);
+}
+
 } // namespace
 } // namespace viewtest
