@@ -306,6 +306,11 @@ QString YViewCursorManager::currentCursorName() const
     return mState->current ? mState->current->name() : QString();
 }
 
+int YViewCursorManager::currentCursorIndex() const
+{
+    return mState->current ? indexOfCursor(mState->current->name()) : -1;
+}
+
 bool YViewCursorManager::hasCursorOfType(int type) const
 {
     return cursorOfType(type) != nullptr;
@@ -813,6 +818,12 @@ void YViewCursorManager::stepCurrentCursor(bool forward)
     if (YViewCursor* current = mState->current)
         zel::logger::logExceptions(
             QStringLiteral("YViewCursorManager::stepCurrentCursor"), [&] { current->stepForward(forward); });
+}
+
+void YViewCursorManager::toggleLastPointActive()
+{
+    if (YViewCursor* current = mState->current)
+        current->setLastPointActive(!current->isLastPointActive());
 }
 
 void YViewCursorManager::cancel()

@@ -89,6 +89,8 @@ public:
     YViewCursor* currentCursor() const { return mState->current; }
     YViewCursor* grabbedCursor() const { return mState->grabbed; }
     QString currentCursorName() const;
+    // The index of the current cursor by its name; -1 without one.
+    int currentCursorIndex() const;
     bool hasCursorOfType(int type) const;
     // The last cursor of that type, or null.
     YViewCursor* cursorOfType(int type) const;
@@ -192,6 +194,8 @@ public:
     void resetKeyStep() { endKeyStep(); }
     double stepFactor() const { return mStepFactor.load(); }
     void stepCurrentCursor(bool forward);
+    // The current cursor's other end becomes the one the keys move.
+    void toggleLastPointActive();
     // Releases a grab and ends a key-step sequence.
     void cancel();
     void zoom(bool in);

@@ -188,6 +188,38 @@ TEST_F(CursorManagerTest, AddingMakesTheCursorCurrentBeforeListingIt)
     EXPECT_EQ(mSignals, (QStringList {QStringLiteral("current:"), QStringLiteral("list:null")}));
 }
 
+// The current cursor's index by its name, and the key that swaps which end
+// of the current cursor the arrows move.
+TEST_F(CursorManagerTest, TheCurrentIndexAndTheOtherEndFollowTheCurrentCursor)
+{
+    FakeView* view = makeAScan();
+    YViewCursorManager& manager = view->cursorManager();
+    EXPECT_EQ(manager.currentCursorIndex(), -1);
+    manager.toggleLastPointActive();
+    TestCursor* single = add(view, new TestCursor(view));
+    ASSERT_TRUE(single);
+    const QString gateName = manager.addGateCursor(-1);
+    ASSERT_FALSE(gateName.isEmpty());
+    YViewCursor* gate = manager.cursorAt(manager.indexOfCursor(gateName));
+    EXPECT_EQ(manager.currentCursorIndex(), 1);
+    EXPECT_FALSE(gate->isLastPointActive());
+    manager.toggleLastPointActive();
+    EXPECT_TRUE(gate->isLastPointActive());
+    manager.toggleLastPointActive();
+    EXPECT_FALSE(gate->isLastPointActive());
+    manager.toggleLastPointActive();
+    // Another cursor made current: the gate's keys go back to its first end,
+    // and a one-point cursor has no other end.
+    manager.setCurrentCursor(0);
+    EXPECT_EQ(manager.currentCursorIndex(), 0);
+    EXPECT_FALSE(gate->isLastPointActive());
+    manager.toggleLastPointActive();
+    EXPECT_FALSE(single->isLastPointActive());
+    manager.deleteCursorByName(single->name());
+    EXPECT_EQ(manager.currentCursorIndex(), 0);
+    EXPECT_EQ(manager.cursorCount(), 1);
+}
+
 TEST_F(CursorManagerTest, KindsAreCreatedOnceAndOnlyUnderTheirConditions)
 {
     FakeView* view = makeAScan();
