@@ -110,15 +110,14 @@ public:
     // links name; -1 gives a new one.
     QString addCrosshair(int layoutId = -1);
     QString addCartesianCursor(int layoutId);
-    QString addCorrectedCursor(int layoutId);
+    QString addCCursor(int layoutId);
     QString addAngularCursor(int layoutId);
     QString addFreeHandCursor(int layoutId);
     QString addGateCursor(int layoutId);
-    // Option 1 makes an annotation box.
-    QString addBoxCursor(int layoutId, int option);
+    QString addSquareBox(int layoutId, bool annotation);
     QString addAngularBox(int layoutId);
     QString addHyperbolicCursor(int layoutId);
-    QString addFrameExtractorCursor(int layoutId);
+    QString addFrameExtractor(int layoutId);
     QString addCartExtractorCursor(int layoutId);
     QString addTcgCursor();
     QString addDacCursor();
@@ -204,6 +203,7 @@ public:
     // view's data lock first) ---
     void DeleteCursor(YViewCursor* cursor);
     void deleteCursorByName(const QString& name);
+    void deleteCursorNamed(const QString& name) { deleteCursorByName(name); }
     void deleteCursorsOfType(int type);
     void deleteCurrentCursor();
     void deleteAllCursors();
