@@ -93,13 +93,6 @@ public:
     ~YViewCursor() override;
 
     virtual void createDefaultLinks();
-    // Makes the session cursor's peak, which the view thread's search
-    // writes: made there, it would hold the process-wide transaction while
-    // some forty parameters are built and moved to the GUI thread, and the
-    // GUI thread would wait for it. The raw peak is made by its first
-    // reader, whichever thread asks: until then the raw results stay in
-    // this cursor's record (fillRawPeak). GUI thread.
-    virtual void readyPeakSearch();
     virtual void draw(QPainter* painter);
     virtual void updateGeometry();
     virtual void setPosFromData();
@@ -118,11 +111,31 @@ public:
     virtual void updateColor();
     virtual void Maximize(int x, int y);
     virtual void Minimize() = 0;
+
+    // Declared here, between the moves and the limits: peers reach the
+    // virtual operations by their place in the table.
+public slots:
+    virtual void updateFromParamSys();
+    void nbPointsChanged();
+    void blinkTime();
+    void updatePeakFlankPos();
+    virtual void rebuildPosWidgets();
+    virtual void rebuildMeasurementList();
+
+public:
     virtual void horizontalLimits(float& first, float& last);
     virtual void verticalLimits(float& first, float& last);
     virtual void pixelPosition(const zel::session::CursorPos* pos, int& x, int& y);
     virtual void moveHorizontally(zel::session::Cursor* cursor, zel::session::CursorPos* pos, double delta);
     virtual void moveVertically(zel::session::Cursor* cursor, zel::session::CursorPos* pos, double delta);
+
+    // Makes the session cursor's peak, which the view thread's search
+    // writes: made there, it would hold the process-wide transaction while
+    // some forty parameters are built and moved to the GUI thread, and the
+    // GUI thread would wait for it. The raw peak is made by its first
+    // reader, whichever thread asks: until then the raw results stay in
+    // this cursor's record (fillRawPeak). GUI thread.
+    virtual void readyPeakSearch();
 
     QString name() const { return mName; }
     zel::enums::CursorType::E cursorType() const { return mCursorType; }
@@ -248,14 +261,6 @@ public:
     // the view's data lock: a search that began before it did not see the
     // cursor (GUI thread).
     void setJoinedStamp(quint64 stamp) { mJoinedStamp = stamp; }
-
-public slots:
-    virtual void updateFromParamSys();
-    void nbPointsChanged();
-    void blinkTime();
-    void updatePeakFlankPos();
-    virtual void rebuildPosWidgets();
-    virtual void rebuildMeasurementList();
 
 protected:
     // The breaker hears of every move of the points it now has.
