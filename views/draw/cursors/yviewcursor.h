@@ -277,6 +277,16 @@ protected:
     double verticalValueAt(double fraction);
     // The mouse position mapped to the manager's axes, merged shift removed.
     void mapMouse(int x, int y, double& nh, double& nv);
+    // Merged views show X shifted by point 0's index-encoder position; the
+    // tree keeps it unshifted: the shift comes off the mapped values.
+    void mergedViewOffset(double& nh, double& nv);
+    // The steps of moveByStep: one pixel of the view in data units along the
+    // axis (1 horizontal, 2 vertical) when the cursor's axis is the view's,
+    // else one unit of its own; then at least the axis's minimum step; then
+    // the move of the active point. Inside the caller's transaction.
+    double pixelStepToData(zel::session::Cursor* cursor, int direction, int axis);
+    double applyMinimumStep(zel::session::Cursor* cursor, double step, int axis);
+    void applyStep(zel::session::Cursor* cursor, double step, int axis);
     void stopFollowingPeak(zel::session::Cursor* cursor);
     zel::param::ParamList* targetList() const;
     void drawPositionLabels(QPainter* painter);
