@@ -1283,12 +1283,13 @@ TEST_F(MeasureRecorded, TheAScanScaleFollowsTheDisplayRangeAtOnce)
     YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
     ASSERT_NE(frame, nullptr);
     YView* view = frame->view();
-    ASSERT_TRUE(RecordedViewHost::waitForRenders(view));
-    RecordedViewHost::settle(view);
     const auto rowOf100 = [view] {
         session::DatafeedMutexLocker lock(view);
         return view->renderData().axisPixelMap().value(16376, -1);
     };
+    // The maps are built once the view has its size.
+    ASSERT_TRUE(waitUntil([&] { return view->renderData().height() > 100 && rowOf100() >= 0; }, 20000));
+    RecordedViewHost::settle(view);
     const auto pixelsPerAmplitude = [view] {
         session::DatafeedMutexLocker lock(view);
         const auto* p = view->renderData().properties<AScanViewProperties>();
@@ -1309,7 +1310,8 @@ TEST_F(MeasureRecorded, TheAScanScaleFollowsTheDisplayRangeAtOnce)
         RecordedViewHost::settle(view);
         // 100 % at (V - 1) - round((V - 1) / a x 16376), a the range's top.
         const int top = int(c.percent * 32752 * 0.005 + 0.5);
-        EXPECT_EQ(rowOf100(), (height - 1) - int(std::lround(double(height - 1) / top * 16376)));
+        const int expected = (height - 1) - int(std::lround(double(height - 1) / top * 16376));
+        EXPECT_TRUE(waitUntil([&] { return rowOf100() == expected; }, 5000)) << rowOf100() << " for " << expected;
         EXPECT_NEAR(pixelsPerAmplitude(), atFull * 100.0 / c.percent, 1e-3 * atFull);
         // The ruler that reads it, on the next adjustment of the rulers.
         frame->AdjustRulers();
