@@ -480,7 +480,7 @@ bool setUpCScan(Setup& setup, const QString& scanName)
     setup.cscan = std::make_unique<BoxView>(
         enums::View2dType::CScan, setup.file->objectName(), scanName, enums::Axis::Frame, enums::Axis::X);
     YViewCursorManager& m = setup.cscan->cursorManager();
-    if (m.addBoxCursor(-1, 0).isEmpty())
+    if (m.addSquareBox(-1, false).isEmpty())
         return false;
     auto* box = static_cast<YBox*>(m.cursorAt(0));
     {

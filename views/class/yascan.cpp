@@ -12,12 +12,17 @@
 #include "views/draw/gridstages.h"
 #include "views/draw/ydraw2d.h"
 
+#include "config/config.h"
+#include "config/curves/calibrationstatus.h"
 #include "config/file.h"
+#include "config/geometry/part.h"
+#include "config/prefs.h"
 #include "config/scans/scan.h"
 #include "config/scans/scandacleaves.h"
 #include "config/scans/scandgsleaves.h"
 #include "config/scans/scaniftleaves.h"
 #include "config/scans/scansamplingleaves.h"
+#include "config/scans/tofd.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/extractors/beamextractor.h"
@@ -25,7 +30,10 @@
 #include "datasource/transformers/softgaintransformer.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/storage.h"
+#include "enums/catalogue.h"
 #include "enums/viewenums.h"
+#include "paramsys/breaker.h"
+#include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/csv/datacsvdoc.h"
 #include "session/cursors/cursor.h"
@@ -37,9 +45,13 @@
 #include "session/views/viewoptions2ddata.h"
 #include "vorl/framedata.h"
 #include "views/draw/yviewcursormanager.h"
+#include "ylib/interpolation.h"
+#include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 
 #include <QPainter>
+
+#include <typeinfo>
 
 #include <cmath>
 #include <cstring>
@@ -77,7 +89,104 @@ QList<zel::datasource::StepCreator*> YAScan::steps()
 void YAScan::allocateExtendedProperties()
 {
     delete renderData().kindProperties();
-    renderRecord().setKindProperties(new AScanViewProperties);
+    auto* record = new AScanViewProperties;
+    record->lwPositivePolarity = true;
+    renderRecord().setKindProperties(record);
+    try {
+        updateExtendedProperties();
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("Error allocating extended properties in YAScan: %1").arg(message));
+        });
+    }
+}
+
+void YAScan::updateExtendedProperties()
+{
+    // Read first, then written under the data lock the render stages take.
+    AScanViewProperties marks;
+    marks.lwPositivePolarity = true;
+    {
+        Transaction guard(true);
+        auto* tofd = scan()->classType() == zel::enums::Scan::Type::TOFD ? dynamic_cast<zel::config::TOFD*>(scan())
+                                                                         : nullptr;
+        if (scan()->classType() == zel::enums::Scan::Type::TOFD && !tofd)
+            throw std::bad_cast();
+        if (tofd) {
+            const auto number = [](zel::param::Param* leaf) { return leaf->variantValue().toDouble(); };
+            zel::interpolation::PiecewiseInterpolant depth;
+            depth.addTofdSegment(zel::interpolation::Domain {0.0, 1.0}, fileId(), scanRefId(), false);
+            marks.tofdMarks = true;
+            marks.surfaceFraction = depth.inverse(0.0);
+            marks.backWallFraction = depth.inverse(number(config()->part()->thickness()));
+            zel::interpolation::PiecewiseInterpolant window;
+            window.addLinearSegment(zel::interpolation::Domain {0.0, 1.0},
+                zel::interpolation::Point {0.0, number(tofd->startTime())},
+                zel::interpolation::Point {1.0, number(tofd->stopTime())});
+            if (tofd->activateStraightening()->variantValue().toBool()
+                && tofd->showStraighteningIndicators()->variantValue().toBool()) {
+                const double position = number(tofd->lateralWavePosition());
+                const double tolerance = number(tofd->lateralWaveIFTTolerance());
+                marks.lwWindowStart = window.inverse(position - tolerance);
+                marks.lwWindowEnd = window.inverse(position + tolerance);
+                marks.lwPositivePolarity = tofd->lateralWaveIFTPeakPolarity()->variantValue().toInt() != 0;
+                marks.straighteningMarks = true;
+            }
+            if (tofd->lwRemovalActive()->variantValue().toBool()
+                && tofd->lwRemovalIndicators()->variantValue().toBool()) {
+                const double start = number(tofd->lwRemovalZoneStart());
+                marks.lwRemovalStart = window.inverse(start);
+                marks.lwRemovalEnd = window.inverse(start + number(tofd->lwRemovalZoneRange()));
+                marks.lwRemovalMarks = true;
+            }
+        }
+    }
+    DatafeedMutexLocker lock(this);
+    auto* p = renderData().properties<AScanViewProperties>();
+    if (!p)
+        return;
+    p->surfaceFraction = marks.surfaceFraction;
+    p->backWallFraction = marks.backWallFraction;
+    p->tofdMarks = marks.tofdMarks;
+    p->lwWindowStart = marks.lwWindowStart;
+    p->lwWindowEnd = marks.lwWindowEnd;
+    p->lwPositivePolarity = marks.lwPositivePolarity;
+    p->straighteningMarks = marks.straighteningMarks;
+    p->lwRemovalMarks = marks.lwRemovalMarks;
+    p->lwRemovalStart = marks.lwRemovalStart;
+    p->lwRemovalEnd = marks.lwRemovalEnd;
+}
+
+void YAScan::subscribeToParamSys()
+{
+    Transaction guard;
+    YView::subscribeToParamSys();
+    zel::config::Scan* s = scan();
+    zel::session::ViewOptions2dData* options = viewEntry()->options();
+    zel::param::Breaker* measure = watch().measure();
+    YViewWatch::watch(measure, {options->dacShow(), s->dac().dacCalStatus(), options->dgsShow(),
+        s->dgs().dgsCalStatus(), options->tcgShow(), s->tcg().tcg()->calStatus(), s->ift().iftActive(),
+        options->iftCulling()});
+    if (s->classType() == zel::enums::Scan::Type::TOFD) {
+        auto& tofd = dynamic_cast<zel::config::TOFD&>(*s);
+        YViewWatch::watch(measure, {tofd.lateralWavePosition(), tofd.lateralWaveIFTPeakPolarity(),
+            tofd.lateralWaveIFTTolerance(), tofd.activateStraightening(), tofd.showStraighteningIndicators(),
+            tofd.lwRemovalIndicators(), tofd.lwRemovalZoneStart(), tofd.lwRemovalZoneRange(),
+            config()->part()->thickness()});
+    }
+    zel::param::System* system = zel::param::System::instance();
+    if (auto* prefs = system ? dynamic_cast<zel::config::Prefs*>(system->prefs()) : nullptr)
+        YViewWatch::watch(watch().clear(), {&prefs->aScanDisplayRange});
+}
+
+zel::cursor::Axis YAScan::horizontalAxis() const
+{
+    return projectionsupport::depthPathAxis(*this, YView::horizontalAxis());
+}
+
+zel::cursor::Axis YAScan::verticalAxis() const
+{
+    return projectionsupport::depthPathAxis(*this, YView::verticalAxis());
 }
 
 QList<ViewPositionAxis> YAScan::positionAxes() const
@@ -399,70 +508,89 @@ void YAScan::updateParamSysCritical()
 
 void YAScan::updateParamSysMeasure()
 {
-    bool addInterface = false;
+    CursorChanges changes;
     try {
         YView::updateParamSysMeasure();
-        {
-            Transaction guard(true);
-            zel::config::Scan* s = scan();
-            addInterface = s->ift().iftActive()->variantValue().toBool()
-                && !viewEntry()->options()->iftCulling()->variantValue().toBool();
-        }
+        changes = readCursorOptions();
+        updateExtendedProperties();
     } catch (...) {
         zel::reportCaught([&](const QString& message) {
             zel::logger::error(QStringLiteral("Failed in YAScan::updateParamSysMeasure : %1").arg(message));
         });
     }
     readInterfaceSettings();
-    if (!addInterface) {
-        {
-            DatafeedMutexLocker lock(this);
-            if (auto* p = renderData().properties<AScanViewProperties>())
-                p->interfaceSample = 0;
-        }
-        notify(0);
-        cursorManager().refreshCursors();
+    applyCursorChanges(changes);
+    if (isAnalysis() && !isInitialising()) {
+        bool tofd = false;
+        zel::logger::logExceptions(QStringLiteral("YAScan::updateParamSysMeasure"), [&] {
+            Transaction guard(true);
+            tofd = scan()->classType() == zel::enums::Scan::Type::TOFD;
+        });
+        if (tofd)
+            updateViewThreadSettings();
     }
-    showSizingCurve();
 }
 
-void YAScan::showSizingCurve()
+YAScan::CursorChanges YAScan::readCursorOptions()
 {
-    using Curve = zel::enums::Scan::CurveType;
+    using Status = zel::enums::CalibrationStatus;
+    CursorChanges changes;
+    Transaction guard;
+    zel::config::Scan* s = scan();
+    zel::session::ViewOptions2dData* options = viewEntry()->options();
+    const auto on = [](const zel::param::Param* leaf) { return leaf->variantValue().toBool(); };
+    // The option applies while its curve is accepted and on; off, or with
+    // the curve off, its cursor goes.
+    const auto follow = [&](auto* show, const zel::config::CalibrationStatus* status,
+                            const zel::param::Param* active) {
+        const bool available = status->value().toInt() == Status::Accepted && on(active);
+        show->setEnabled(available);
+        return on(show) && on(active);
+    };
+    changes.addDac = follow(options->dacShow(), s->dac().dacCalStatus(), s->dac().dacActive());
+    changes.addDgs = follow(options->dgsShow(), s->dgs().dgsCalStatus(), s->dgs().dgsActive());
+    changes.addTcg = follow(options->tcgShow(), s->tcg().tcg()->calStatus(), s->tcg().tcg()->active());
+    options->iftCulling()->setEnabled(on(s->ift().iftActive()));
+    changes.addInterface = on(s->ift().iftActive()) && !on(options->iftCulling());
+    return changes;
+}
+
+void YAScan::applyCursorChanges(const CursorChanges& changes)
+{
     using CT = zel::enums::CursorType;
-    // None until a shown curve names its cursor.
-    std::optional<int> cursorType;
-    try {
-        Transaction guard(true);
-        zel::config::Scan* s = scan();
-        zel::session::ViewOptions2dData* options = viewEntry()->options();
-        switch (s->dac().dacOrTcgSelection()->value().toInt()) {
-        case Curve::TCG:
-            if (s->tcg().tcg()->active()->value().value() && options->tcgShow()->value().value())
-                cursorType = CT::TCGCursor;
-            break;
-        case Curve::DAC:
-            if (s->dac().dacActive()->value().value() && options->dacShow()->value().value())
-                cursorType = CT::DACCursor;
-            break;
-        case Curve::DGS:
-            if (s->dgs().dgsActive()->value().value() && options->dgsShow()->value().value())
-                cursorType = CT::DGSCursor;
-            break;
-        default:
-            break;
+    YViewCursorManager& manager = cursorManager();
+    zel::logger::logExceptions(QStringLiteral("YAScan::applyCursorChanges"), [&] {
+        bool changed = false;
+        if (changes.addInterface) {
+            changed |= !manager.addIFTGateCursor().isEmpty();
+        } else {
+            manager.deleteCursorsOfType(CT::IFTGate);
+            {
+                DatafeedMutexLocker lock(this);
+                if (auto* p = renderData().properties<AScanViewProperties>())
+                    p->interfaceSample = 0;
+            }
+            notify(0);
+            manager.refreshCursors();
         }
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YAScan::showSizingCurve: ") + e.message());
-        return;
-    }
-    if (!cursorType || cursorManager().cursorOfType(*cursorType))
-        return;
-    const QString added = cursorType == CT::TCGCursor ? cursorManager().addTcgCursor()
-        : cursorType == CT::DACCursor                 ? cursorManager().addDacCursor()
-                                                      : cursorManager().addDgsCursor();
-    if (!added.isEmpty())
-        cursorManager().refreshCursors();
+        // Each creator checks again that its curve is on and adds one at most.
+        const struct
+        {
+            bool add;
+            int type;
+            QString (YViewCursorManager::*create)();
+        } curves[] = {{changes.addDac, CT::DACCursor, &YViewCursorManager::addDacCursor},
+            {changes.addDgs, CT::DGSCursor, &YViewCursorManager::addDgsCursor},
+            {changes.addTcg, CT::TCGCursor, &YViewCursorManager::addTcgCursor}};
+        for (const auto& curve : curves) {
+            if (!curve.add)
+                manager.deleteCursorsOfType(curve.type);
+            else if (!manager.hasCursorOfType(curve.type))
+                changed |= !(manager.*curve.create)().isEmpty();
+        }
+        if (changed)
+            manager.refreshCursors();
+    });
 }
 
 bool YAScan::appendBeamSamples(const zel::vorl::FrameData& frame, int scanIndex, int focalLaw, QVector<short>* out)

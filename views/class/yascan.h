@@ -43,6 +43,12 @@ public:
     void computeLimits() override;
     void clearBuffers() override;
     void allocateExtendedProperties() override;
+    // The sizing-curve options, the interface gate and the TOFD marks on the
+    // measure breaker, the display range on the clear breaker.
+    void subscribeToParamSys() override;
+    // In "Depth Mode" of "depthPath" the sound path reads as depth.
+    zel::cursor::Axis horizontalAxis() const override;
+    zel::cursor::Axis verticalAxis() const override;
     void drawPartOverlay(QPainter* painter) override;
 
     // The pixels of the skip lines 0, L, 2L ... up to `skips` legs on a
@@ -94,10 +100,21 @@ private:
     // The interface gate in samples, read on the GUI thread under the data
     // lock for the view thread's search.
     void readInterfaceSettings();
-    // Gives the view the cursor of the scan's chosen sizing curve while that
-    // curve is on and the view shows it: a file opened again or a layout
-    // dropped again draws the curve that was built.
-    void showSizingCurve();
+    // The TOFD marks of the record: depth 0, the back wall, the
+    // lateral-wave window and the removal zone; all clear off TOFD.
+    void updateExtendedProperties();
+    // What the sizing-curve and interface options ask of the cursors: each
+    // option applies while its curve can be shown, and its cursor is there
+    // exactly while the option and the curve are on.
+    struct CursorChanges
+    {
+        bool addInterface = false;
+        bool addDac = false;
+        bool addDgs = false;
+        bool addTcg = false;
+    };
+    CursorChanges readCursorOptions();
+    void applyCursorChanges(const CursorChanges& changes);
     // The cursor refresh and the change callback after a search, coalesced
     // into one queued call to the GUI thread.
     void postInterfaceMoved();

@@ -37,10 +37,10 @@ public:
     // (a copied sheet, a layout dropped twice) takes a new one.
     void keepNameUnique(zel::session::Cursor* cursor);
     QString addCartesianCursor(int layoutId) { return mManager.addCartesianCursor(layoutId); }
-    QString addCorrectedCursor(int layoutId) { return mManager.addCorrectedCursor(layoutId); }
+    QString addCorrectedCursor(int layoutId) { return mManager.addCCursor(layoutId); }
     QString addGateCursor(int layoutId) { return mManager.addGateCursor(layoutId); }
-    QString addBoxCursor(int layoutId, int option) { return mManager.addBoxCursor(layoutId, option); }
-    QString addFrameExtractorCursor(int layoutId) { return mManager.addFrameExtractorCursor(layoutId); }
+    QString addBoxCursor(int layoutId, int option) { return mManager.addSquareBox(layoutId, option == 1); }
+    QString addFrameExtractorCursor(int layoutId) { return mManager.addFrameExtractor(layoutId); }
     QString addCartExtractorCursor(int layoutId) { return mManager.addCartExtractorCursor(layoutId); }
     QString addCrosshair() { return mManager.addCrosshair(); }
     QString addAngularCursor(int layoutId) { return mManager.addAngularCursor(layoutId); }

@@ -208,14 +208,17 @@ QString YViewCursorManager::addCrosshair(int layoutId)
 }
 
 QString YViewCursorManager::addCartesianCursor(int layoutId) { return addOfType(CT::Cartesian, layoutId); }
-QString YViewCursorManager::addCorrectedCursor(int layoutId) { return addOfType(CT::Corrected, layoutId); }
+QString YViewCursorManager::addCCursor(int layoutId) { return addOfType(CT::Corrected, layoutId); }
 QString YViewCursorManager::addAngularCursor(int layoutId) { return addOfType(CT::Angular, layoutId); }
 QString YViewCursorManager::addFreeHandCursor(int layoutId) { return addOfType(CT::Freehand, layoutId); }
 QString YViewCursorManager::addGateCursor(int layoutId) { return addOfType(CT::Gate, layoutId); }
-QString YViewCursorManager::addBoxCursor(int layoutId, int option) { return addOfType(CT::Box, layoutId, option); }
+QString YViewCursorManager::addSquareBox(int layoutId, bool annotation)
+{
+    return addOfType(CT::Box, layoutId, annotation ? 1 : 0);
+}
 QString YViewCursorManager::addAngularBox(int layoutId) { return addOfType(CT::AngularBox, layoutId); }
 QString YViewCursorManager::addHyperbolicCursor(int layoutId) { return addOfType(CT::Hyperbolic, layoutId); }
-QString YViewCursorManager::addFrameExtractorCursor(int layoutId) { return addOfType(CT::FrameExtractor, layoutId); }
+QString YViewCursorManager::addFrameExtractor(int layoutId) { return addOfType(CT::FrameExtractor, layoutId); }
 
 QString YViewCursorManager::addCartExtractorCursor(int layoutId)
 {
@@ -304,6 +307,11 @@ int YViewCursorManager::indexOfCursor(const QString& name) const
 QString YViewCursorManager::currentCursorName() const
 {
     return mState->current ? mState->current->name() : QString();
+}
+
+int YViewCursorManager::currentCursorIndex() const
+{
+    return mState->current ? indexOfCursor(mState->current->name()) : -1;
 }
 
 bool YViewCursorManager::hasCursorOfType(int type) const
@@ -813,6 +821,12 @@ void YViewCursorManager::stepCurrentCursor(bool forward)
     if (YViewCursor* current = mState->current)
         zel::logger::logExceptions(
             QStringLiteral("YViewCursorManager::stepCurrentCursor"), [&] { current->stepForward(forward); });
+}
+
+void YViewCursorManager::toggleLastPointActive()
+{
+    if (YViewCursor* current = mState->current)
+        current->setLastPointActive(!current->isLastPointActive());
 }
 
 void YViewCursorManager::cancel()

@@ -89,6 +89,8 @@ public:
     YViewCursor* currentCursor() const { return mState->current; }
     YViewCursor* grabbedCursor() const { return mState->grabbed; }
     QString currentCursorName() const;
+    // The index of the current cursor by its name; -1 without one.
+    int currentCursorIndex() const;
     bool hasCursorOfType(int type) const;
     // The last cursor of that type, or null.
     YViewCursor* cursorOfType(int type) const;
@@ -108,15 +110,14 @@ public:
     // links name; -1 gives a new one.
     QString addCrosshair(int layoutId = -1);
     QString addCartesianCursor(int layoutId);
-    QString addCorrectedCursor(int layoutId);
+    QString addCCursor(int layoutId);
     QString addAngularCursor(int layoutId);
     QString addFreeHandCursor(int layoutId);
     QString addGateCursor(int layoutId);
-    // Option 1 makes an annotation box.
-    QString addBoxCursor(int layoutId, int option);
+    QString addSquareBox(int layoutId, bool annotation);
     QString addAngularBox(int layoutId);
     QString addHyperbolicCursor(int layoutId);
-    QString addFrameExtractorCursor(int layoutId);
+    QString addFrameExtractor(int layoutId);
     QString addCartExtractorCursor(int layoutId);
     QString addTcgCursor();
     QString addDacCursor();
@@ -192,6 +193,8 @@ public:
     void resetKeyStep() { endKeyStep(); }
     double stepFactor() const { return mStepFactor.load(); }
     void stepCurrentCursor(bool forward);
+    // The current cursor's other end becomes the one the keys move.
+    void toggleLastPointActive();
     // Releases a grab and ends a key-step sequence.
     void cancel();
     void zoom(bool in);
@@ -200,6 +203,7 @@ public:
     // view's data lock first) ---
     void DeleteCursor(YViewCursor* cursor);
     void deleteCursorByName(const QString& name);
+    void deleteCursorNamed(const QString& name) { deleteCursorByName(name); }
     void deleteCursorsOfType(int type);
     void deleteCurrentCursor();
     void deleteAllCursors();

@@ -95,11 +95,11 @@ TEST_F(BoxScreenshotTest, SectorialAndCScanPictures)
     }
     FakeView* cscan = makeView(VT::CScan);
     YViewCursorManager& m = cscan->cursorManager();
-    auto* plain = dynamic_cast<YSquareBox*>(m.cursorAt(m.indexOfCursor(m.addBoxCursor(-1, 0))));
+    auto* plain = dynamic_cast<YSquareBox*>(m.cursorAt(m.indexOfCursor(m.addSquareBox(-1, false))));
     ASSERT_TRUE(plain);
     place(cscan, plain, 14.0, 6.0, 0);
     place(cscan, plain, 22.0, 18.0, 3);
-    const QString annotation = m.addBoxCursor(-1, 1);
+    const QString annotation = m.addSquareBox(-1, true);
     ASSERT_FALSE(annotation.isEmpty());
     m.refreshCursors();
     {

@@ -494,7 +494,7 @@ TEST_F(CartesianCursorTest, FrameExtractorFollowsTheScanEncoderAxis)
         SCOPED_TRACE(c.zone);
         FakeView* view = makeView(VT::NonCorrectedSScan, c.horizontal, c.vertical);
         view->setRanges(0.0f, 100.0f, 0.0f, 60.0f);
-        const QString name = view->cursorManager().addFrameExtractorCursor(-1);
+        const QString name = view->cursorManager().addFrameExtractor(-1);
         auto* f = dynamic_cast<YFrameExtractor*>(view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name)));
         ASSERT_TRUE(f);
         EXPECT_EQ(f->measurementCount(), 0);

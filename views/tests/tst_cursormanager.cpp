@@ -188,6 +188,66 @@ TEST_F(CursorManagerTest, AddingMakesTheCursorCurrentBeforeListingIt)
     EXPECT_EQ(mSignals, (QStringList {QStringLiteral("current:"), QStringLiteral("list:null")}));
 }
 
+// The current cursor's index by its name, and the key that swaps which end
+// of the current cursor the arrows move.
+TEST_F(CursorManagerTest, TheCurrentIndexAndTheOtherEndFollowTheCurrentCursor)
+{
+    FakeView* view = makeAScan();
+    YViewCursorManager& manager = view->cursorManager();
+    EXPECT_EQ(manager.currentCursorIndex(), -1);
+    manager.toggleLastPointActive();
+    TestCursor* single = add(view, new TestCursor(view));
+    ASSERT_TRUE(single);
+    const QString gateName = manager.addGateCursor(-1);
+    ASSERT_FALSE(gateName.isEmpty());
+    YViewCursor* gate = manager.cursorAt(manager.indexOfCursor(gateName));
+    EXPECT_EQ(manager.currentCursorIndex(), 1);
+    EXPECT_FALSE(gate->isLastPointActive());
+    manager.toggleLastPointActive();
+    EXPECT_TRUE(gate->isLastPointActive());
+    manager.toggleLastPointActive();
+    EXPECT_FALSE(gate->isLastPointActive());
+    manager.toggleLastPointActive();
+    // Another cursor made current: the gate's keys go back to its first end,
+    // and a one-point cursor has no other end.
+    manager.setCurrentCursor(0);
+    EXPECT_EQ(manager.currentCursorIndex(), 0);
+    EXPECT_FALSE(gate->isLastPointActive());
+    manager.toggleLastPointActive();
+    EXPECT_FALSE(single->isLastPointActive());
+    manager.deleteCursorNamed(single->name());
+    EXPECT_EQ(manager.currentCursorIndex(), 0);
+    EXPECT_EQ(manager.cursorCount(), 1);
+}
+
+// The creators the containers reach by their own names make their kinds.
+TEST_F(CursorManagerTest, TheNamedCreatorsMakeTheirKinds)
+{
+    FakeView* view = makeView();
+    YViewCursorManager& manager = view->cursorManager();
+    const struct
+    {
+        const char* name;
+        std::function<QString()> create;
+        int type;
+    } cases[] = {
+        {"corrected cursor", [&] { return manager.addCCursor(-1); }, CT::Corrected},
+        {"box", [&] { return manager.addSquareBox(-1, false); }, CT::Box},
+        {"annotation box", [&] { return manager.addSquareBox(-1, true); }, CT::Box},
+        {"frame extractor", [&] { return manager.addFrameExtractor(-1); }, CT::FrameExtractor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = c.create();
+        ASSERT_FALSE(name.isEmpty());
+        YViewCursor* made = manager.cursorAt(manager.indexOfCursor(name));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(int(made->cursorType()), c.type);
+    }
+    // The annotation box is a row of the annotation table, the plain one not.
+    EXPECT_NE(manager.cursorAt(1)->name(), manager.cursorAt(2)->name());
+}
+
 TEST_F(CursorManagerTest, KindsAreCreatedOnceAndOnlyUnderTheirConditions)
 {
     FakeView* view = makeAScan();

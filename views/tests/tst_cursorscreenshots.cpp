@@ -89,7 +89,7 @@ TEST_F(CursorScreenshotTest, AScanSectorialAndTofdPictures)
     plain->cursorManager().refreshCursors();
     FakeView* framed = makeView(VT::NonCorrectedSScan, AK::ScanEncoder, AK::FocalLaw);
     framed->setRanges(-20.0f, 80.0f, 0.0f, 60.0f);
-    framed->cursorManager().addFrameExtractorCursor(-1);
+    framed->cursorManager().addFrameExtractor(-1);
     framed->cursorManager().refreshCursors();
     QImage b = shot(plain);
     {

@@ -4,6 +4,7 @@
 // ECHOPLAN_SCREENSHOTS set to a folder, one picture per class is kept.
 #include "views/tests/support/recordedfixture.h"
 
+#include "views/class/kinds/registerviewkinds.h"
 #include "views/class/kinds/ysensitivitycurveview.h"
 #include "views/class/kinds/ythicknessbscan.h"
 #include "views/class/measureviewkinds.h"
@@ -14,6 +15,7 @@
 #include "views/class/frame/yviewinfobar.h"
 #include "views/class/frame/yviewtag.h"
 #include "views/draw/ascanstages.h"
+#include "views/draw/ascanviewproperties.h"
 #include "views/draw/cursors/angularcalibration.h"
 #include "views/draw/cursors/ycurvecursor.h"
 #include "views/draw/cursors/yfhcpositiondisplay.h"
@@ -36,6 +38,9 @@
 #include "config/scans/scanpathsleaves.h"
 #include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanpa.h"
+#include "config/scans/tofd.h"
+#include "config/curves/calibrationstatus.h"
+#include "config/geometry/part.h"
 #include "dorvutils/storage.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
@@ -1259,6 +1264,321 @@ TEST_F(MeasureRecorded, TheAScanSizingAndInterfaceCursorsFollowTheirLeaves)
         c.set(false);
         EXPECT_TRUE(waitUntil([&] { return !shown(c.type); }, 3000));
     }
+}
+
+
+// The first scan of the recording, or its TOFD scan.
+config::Scan* recordedScan(config::File* file, int index = 0)
+{
+    return static_cast<config::Scan*>(file->config()->scans()->children().at(index));
+}
+
+// The A-scan's rows follow the display range preference as soon as it
+// changes, and the amplitude ruler with them: 100 % of full screen stays the
+// ruler's 100 %.
+TEST_F(MeasureRecorded, TheAScanScaleFollowsTheDisplayRangeAtOnce)
+{
+    using Range = enums::Prefs::AScanDisplayRange;
+    setPreference("aScanDisplayRange", unsigned(Range::Range100));
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    const auto rowOf100 = [view] {
+        session::DatafeedMutexLocker lock(view);
+        return view->renderData().axisPixelMap().value(16376, -1);
+    };
+    // The maps are built once the view has its size.
+    ASSERT_TRUE(waitUntil([&] { return view->renderData().height() > 100 && rowOf100() >= 0; }, 20000));
+    RecordedViewHost::settle(view);
+    const auto pixelsPerAmplitude = [view] {
+        session::DatafeedMutexLocker lock(view);
+        const auto* p = view->renderData().properties<AScanViewProperties>();
+        return p ? p->mPixelsPerAmplitude : 0.0f;
+    };
+    const int height = view->renderData().height();
+    ASSERT_GT(height, 100);
+    EXPECT_EQ(rowOf100(), 0);
+    const float atFull = pixelsPerAmplitude();
+    const struct
+    {
+        Range::E range;
+        double percent;
+    } cases[] = {{Range::Range200, 200.0}, {Range::Range150, 150.0}, {Range::Range100, 100.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        setPreference("aScanDisplayRange", unsigned(c.range));
+        RecordedViewHost::settle(view);
+        // 100 % at (V - 1) - round((V - 1) / a x 16376), a the range's top.
+        const int top = int(c.percent * 32752 * 0.005 + 0.5);
+        const int expected = (height - 1) - int(std::lround(double(height - 1) / top * 16376));
+        EXPECT_TRUE(waitUntil([&] { return rowOf100() == expected; }, 5000)) << rowOf100() << " for " << expected;
+        EXPECT_NEAR(pixelsPerAmplitude(), atFull * 100.0 / c.percent, 1e-3 * atFull);
+        // The ruler that reads it, on the next adjustment of the rulers.
+        frame->AdjustRulers();
+        float first = 0.0f, last = 0.0f;
+        view->verticalRange(first, last);
+        EXPECT_NEAR(last, c.percent, 1e-3);
+        const double rulerTop = std::max(frame->leftRuler()->startValue(), frame->leftRuler()->endValue());
+        EXPECT_NEAR(rulerTop, c.percent, 0.5);
+    }
+}
+
+// The interface gate is the A-scan's own: there while "iftActive" is on and
+// "iftCulling" off, gone otherwise; "iftCulling" applies while the interface
+// is active.
+TEST_F(MeasureRecorded, TheAScanShowsItsInterfaceGateWhileTheInterfaceIsSearched)
+{
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    RecordedViewHost::settle(view);
+    YViewCursorManager& manager = view->cursorManager();
+    const auto setIft = [this, view](bool active, bool culling) {
+        {
+            Transaction guard;
+            recordedScan(mFile)->ift().iftActive()->setValue(BaseType<bool>(active));
+        }
+        setOption(view, "iftCulling", culling);
+        RecordedViewHost::settle(view);
+    };
+    const auto cullingApplies = [view] {
+        Transaction guard(true);
+        return view->viewEntry()->options()->iftCulling()->isApplicable();
+    };
+    const struct
+    {
+        bool active, culling, gate;
+    } cases[] = {{true, false, true}, {true, true, false}, {true, false, true}, {false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "active " << c.active << " culling " << c.culling);
+        setIft(c.active, c.culling);
+        EXPECT_TRUE(waitUntil([&] { return manager.hasCursorOfType(enums::CursorType::IFTGate) == c.gate; }, 3000));
+        EXPECT_EQ(cullingApplies(), c.active);
+    }
+}
+
+// Each sizing curve's "Show" option applies while its curve is accepted and
+// on; its cursor is on the A-scan exactly while the option and the curve are.
+TEST_F(MeasureRecorded, TheAScanSizingCurveCursorsFollowTheirShowOptions)
+{
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    RecordedViewHost::settle(view);
+    YViewCursorManager& manager = view->cursorManager();
+    using CT = enums::CursorType;
+    using Status = enums::CalibrationStatus;
+    const struct
+    {
+        const char* name;
+        const char* show;
+        int type;
+        std::function<config::CalibrationStatus*(config::Scan*)> status;
+        std::function<param::Param*(config::Scan*)> active;
+    } curves[] = {
+        {"DAC", "dacShow", CT::DACCursor, [](config::Scan* s) -> config::CalibrationStatus* { return s->dac().dacCalStatus(); },
+            [](config::Scan* s) -> param::Param* { return s->dac().dacActive(); }},
+        {"DGS", "dgsShow", CT::DGSCursor, [](config::Scan* s) -> config::CalibrationStatus* { return s->dgs().dgsCalStatus(); },
+            [](config::Scan* s) -> param::Param* { return s->dgs().dgsActive(); }},
+        {"TCG", "tcgShow", CT::TCGCursor, [](config::Scan* s) -> config::CalibrationStatus* { return s->tcg().tcg()->calStatus(); },
+            [](config::Scan* s) -> param::Param* { return s->tcg().tcg()->active(); }},
+    };
+    const auto applies = [view](const char* name) {
+        Transaction guard(true);
+        return (*view->viewEntry()->options())[QLatin1String(name)]->isApplicable();
+    };
+    for (const auto& curve : curves) {
+        SCOPED_TRACE(curve.name);
+        const struct
+        {
+            int status;
+            bool active, show, applicable, cursor;
+        } steps[] = {
+            {Status::Accepted, true, true, true, true},
+            {Status::Accepted, true, false, true, false},
+            {Status::Accepted, true, true, true, true},
+            {Status::Partial, true, true, false, true},
+            {Status::Accepted, false, true, false, false},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(testing::Message() << "status " << step.status << " active " << step.active << " show "
+                                            << step.show);
+            {
+                Transaction guard;
+                config::Scan* s = recordedScan(mFile);
+                curve.status(s)->setValue(Status::Value(Status::E(step.status)));
+                curve.active(s)->setVariantValue(step.active);
+            }
+            setOption(view, curve.show, step.show);
+            RecordedViewHost::settle(view);
+            EXPECT_TRUE(waitUntil([&] { return manager.hasCursorOfType(curve.type) == step.cursor; }, 3000));
+            EXPECT_EQ(applies(curve.show), step.applicable);
+        }
+        setOption(view, curve.show, false);
+        RecordedViewHost::settle(view);
+    }
+}
+
+// A TOFD A-scan draws depth 0, the back wall, the lateral-wave window and the
+// removal zone where the scan puts them; another scan's A-scan none.
+TEST_F(MeasureRecorded, TheTofdAScanPlacesItsMarksFromTheScan)
+{
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 1, QSize(480, 320));
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    RecordedViewHost::settle(view);
+    const auto marks = [view] {
+        session::DatafeedMutexLocker lock(view);
+        const auto* p = view->renderData().properties<AScanViewProperties>();
+        return p ? *p : AScanViewProperties();
+    };
+    auto* tofd = dynamic_cast<config::TOFD*>(recordedScan(mFile, 1));
+    ASSERT_NE(tofd, nullptr);
+    double start = 0.0, stop = 0.0;
+    {
+        Transaction guard;
+        start = tofd->startTime()->variantValue().toDouble();
+        stop = tofd->stopTime()->variantValue().toDouble();
+        tofd->lateralWavePosition()->setVariantValue(start + 0.25 * (stop - start));
+        tofd->lateralWaveIFTTolerance()->setVariantValue(0.05 * (stop - start));
+        tofd->lwRemovalZoneStart()->setVariantValue(start + 0.5 * (stop - start));
+        tofd->lwRemovalZoneRange()->setVariantValue(0.1 * (stop - start));
+    }
+    ASSERT_LT(start, stop);
+    RecordedViewHost::settle(view);
+    AScanViewProperties p = marks();
+    EXPECT_TRUE(p.tofdMarks);
+    EXPECT_GE(p.surfaceFraction, 0.0);
+    EXPECT_LT(p.surfaceFraction, p.backWallFraction) << "the back wall lies below the surface";
+    EXPECT_FALSE(p.straighteningMarks);
+    EXPECT_FALSE(p.lwRemovalMarks);
+    EXPECT_TRUE(p.lwPositivePolarity);
+    // The part's thickness moves the back wall.
+    double thickness = 0.0;
+    {
+        Transaction guard;
+        thickness = mFile->config()->part()->thickness()->variantValue().toDouble();
+        mFile->config()->part()->thickness()->setVariantValue(thickness * 0.5);
+    }
+    RecordedViewHost::settle(view);
+    EXPECT_LT(marks().backWallFraction, p.backWallFraction);
+    {
+        Transaction guard;
+        mFile->config()->part()->thickness()->setVariantValue(thickness);
+        tofd->activateStraightening()->setVariantValue(true);
+        tofd->showStraighteningIndicators()->setVariantValue(true);
+        tofd->lwRemovalActive()->setVariantValue(true);
+        tofd->lwRemovalIndicators()->setVariantValue(true);
+    }
+    RecordedViewHost::settle(view);
+    p = marks();
+    EXPECT_TRUE(p.straighteningMarks);
+    // The leaves keep their own precision.
+    EXPECT_NEAR(p.lwWindowStart, 0.20, 1e-4);
+    EXPECT_NEAR(p.lwWindowEnd, 0.30, 1e-4);
+    EXPECT_TRUE(p.lwRemovalMarks);
+    EXPECT_NEAR(p.lwRemovalStart, 0.5, 1e-4);
+    EXPECT_NEAR(p.lwRemovalEnd, 0.6, 1e-4);
+    {
+        Transaction guard;
+        tofd->activateStraightening()->setVariantValue(false);
+        tofd->lwRemovalActive()->setVariantValue(false);
+    }
+
+    YViewFrame* other = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
+    ASSERT_NE(other, nullptr);
+    RecordedViewHost::settle(other->view());
+    {
+        session::DatafeedMutexLocker lock(other->view());
+        const auto* q = other->view()->renderData().properties<AScanViewProperties>();
+        ASSERT_NE(q, nullptr);
+        EXPECT_FALSE(q->tofdMarks);
+        EXPECT_DOUBLE_EQ(q->surfaceFraction, 0.0);
+        EXPECT_DOUBLE_EQ(q->backWallFraction, 0.0);
+        EXPECT_TRUE(q->lwPositivePolarity);
+    }
+}
+
+// "Depth Mode" of the "depthPath" option turns the sound-path axis into
+// depth on the views that offer it, rulers included; the colouring switch
+// "depthPathMode" leaves their axes alone.
+TEST_F(MeasureRecorded, DepthModeShowsTheSoundPathAsDepth)
+{
+    registerViewKinds();
+    const struct
+    {
+        const char* className;
+        RecordedViewHost::Context context;
+    } kinds[] = {
+        {"YAScan", RecordedViewHost::Context::Analysis},
+        {"YDScan", RecordedViewHost::Context::Analysis},
+        {"YScrollingBScan", RecordedViewHost::Context::LiveTimeBased},
+        {"YDScanEncScrolling", RecordedViewHost::Context::LiveEncoded},
+    };
+    using Kind = enums::Axis;
+    const auto kindsShown = [](YViewFrame* f) {
+        return QList<int> {f->view()->horizontalAxis().kind(), f->view()->verticalAxis().kind(),
+            f->leftRuler()->axis().kind(), f->bottomRuler()->axis().kind()};
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.className);
+        YViewFrame* frame = mHost.show(mFile, QLatin1String(k.className), 0, QSize(480, 320), k.context);
+        ASSERT_NE(frame, nullptr);
+        YView* view = frame->view();
+        RecordedViewHost::settle(view);
+        {
+            Transaction guard(true);
+            ASSERT_TRUE(view->viewEntry()->options()->depthPath()->isApplicable());
+        }
+        const QList<int> path = kindsShown(frame);
+        ASSERT_TRUE(path.contains(Kind::MetalPath));
+        ASSERT_FALSE(path.contains(Kind::Z));
+        setOption(view, "depthPathMode", 1u);
+        RecordedViewHost::settle(view);
+        frame->AdjustRulers();
+        EXPECT_EQ(kindsShown(frame), path) << "the colouring switch";
+        setOption(view, "depthPathMode", 0u);
+        setOption(view, "depthPath", 1u);
+        RecordedViewHost::settle(view);
+        frame->AdjustRulers();
+        QList<int> depth = path;
+        std::replace(depth.begin(), depth.end(), int(Kind::MetalPath), int(Kind::Z));
+        EXPECT_EQ(kindsShown(frame), depth);
+        setOption(view, "depthPath", 0u);
+        RecordedViewHost::settle(view);
+        frame->AdjustRulers();
+        EXPECT_EQ(kindsShown(frame), path);
+        mHost.close(frame);
+    }
+}
+
+// Following a gate that no view has placed yet leaves it where it is: the
+// gate's first placement is that of the view that draws it, and an A-scan
+// beside the thickness view keeps its gate.
+TEST_F(MeasureRecorded, TheThicknessViewLeavesAnUnplacedGateWhereItIs)
+{
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YThicknessBScan"), 0, QSize(640, 320));
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    RecordedViewHost::settle(view);
+    const int samples = int(mData->scan(0).samples);
+    session::Gate* gate = addGate(view, QStringLiteral("unplaced"), samples / 10, samples / 5, 40.0);
+    QList<double> before;
+    {
+        Transaction guard;
+        gate->wasPositioned()->setValue(BaseType<bool>(false));
+        for (param::Param* p : gate->points()->children())
+            before << static_cast<session::CursorPos*>(p)->metalPath()->value().value();
+        view->viewEntry()->masterCursor()->setVariantValue(gate->objectName());
+    }
+    RecordedViewHost::settle(view);
+    Transaction guard(true);
+    EXPECT_FALSE(gate->wasPositioned()->value().value());
+    QList<double> after;
+    for (param::Param* p : gate->points()->children())
+        after << static_cast<session::CursorPos*>(p)->metalPath()->value().value();
+    EXPECT_EQ(after, before);
+    EXPECT_DOUBLE_EQ(gate->startPoint()->amplitude()->value().value(), 40.0);
 }
 
 } // namespace

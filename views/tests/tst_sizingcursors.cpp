@@ -239,6 +239,26 @@ TEST_F(SizingCursorTest, DeletingTheDacCursorRemovesItsSelectedPoint)
     EXPECT_EQ(dacSamples(view), (QList<int> {100, 300}));
 }
 
+// Clearing empties the master focal law's curve while the curve is
+// editable (shown, live data), leaving the other focal laws' curves.
+TEST_F(SizingCursorTest, ClearingTheSizingCurveEmptiesItsFocalLawOnlyWhileEditable)
+{
+    FakeView* view = makeAScan();
+    YCurveCursorDac* dac = activeDac(view);
+    ASSERT_TRUE(dac);
+    setDacCurve(view, 0, {{100, 80.0}, {600, 40.0}});
+    setDacCurve(view, 5, {{200, 60.0}});
+    setConfigState(0, true);
+    ASSERT_FALSE(dac->isEditable());
+    dac->clearCurve();
+    EXPECT_EQ(dacAmplitudes(view, 0), (QList<double> {80.0, 40.0})) << "recorded data keep their curve";
+    setConfigState(0, false);
+    ASSERT_TRUE(dac->isEditable());
+    dac->clearCurve();
+    EXPECT_TRUE(dacAmplitudes(view, 0).isEmpty());
+    EXPECT_EQ(dacAmplitudes(view, 5), (QList<double> {60.0}));
+}
+
 TEST_F(SizingCursorTest, SizingCursorsPublishTheirFlankAndTheDgsSize)
 {
     FakeView* view = makeAScan();

@@ -29,7 +29,7 @@ protected:
     {
         YViewCursorManager& manager = view->cursorManager();
         auto* box = dynamic_cast<YSquareBox*>(
-            manager.cursorAt(manager.indexOfCursor(manager.addBoxCursor(-1, annotation ? 1 : 0))));
+            manager.cursorAt(manager.indexOfCursor(manager.addSquareBox(-1, annotation))));
         if (box)
             manager.refreshCursors();
         return box;
@@ -81,7 +81,7 @@ TEST_F(SquareBoxTest, NewBoxesTakeTheirDefaultPlaces)
     // view holds its cursors inside the fan, which would move the corners).
     FakeView* xz = makeView(VT::SLScan, AK::X, AK::Z);
     YViewCursorManager& m = xz->cursorManager();
-    auto* box = dynamic_cast<YSquareBox*>(m.cursorAt(m.indexOfCursor(m.addBoxCursor(-1, 0))));
+    auto* box = dynamic_cast<YSquareBox*>(m.cursorAt(m.indexOfCursor(m.addSquareBox(-1, false))));
     ASSERT_TRUE(box);
     {
         Transaction guard;

@@ -282,6 +282,53 @@ TEST_F(TcgCursorTest, DeletingTheFirstOfThreePointsSelectsTheNewLast)
     EXPECT_EQ(view->cursorManager().cursorCount(), 1) << "the cursor stays";
 }
 
+// A point after the last one lies half-way to the end of the path range at
+// the last one's gain and is selected; an empty curve first gets one at
+// sample 0 and 0 dB. Clearing empties an editable curve only.
+TEST_F(TcgCursorTest, PointAfterTheLastAndClearingTheCurve)
+{
+    AScanFakeView* view = makeAScan();
+    YCurveCursorTcg* tcg = manualTcg(view);
+    ASSERT_TRUE(tcg);
+    const auto points = [view] {
+        Transaction guard(true);
+        config::TcgCurve* c = view->scan()->tcg().tcgCurveList()->curveForFocalLaw(0);
+        return c ? c->points() : config::Curve::Points();
+    };
+    double stop = 0.0;
+    {
+        Transaction guard(true);
+        stop = view->scan()->tcg().tcgCurveList()->stopPath();
+    }
+    setTcgCurve(view, {});
+    tcg->addPointAfterLast();
+    ASSERT_EQ(points().size(), 2);
+    EXPECT_EQ(points().at(0).sample, 0);
+    EXPECT_DOUBLE_EQ(points().at(0).value, 0.0);
+    EXPECT_EQ(tcg->selectedPoint(), 1);
+
+    setTcgCurve(view, {{100, 1.0}, {500, 2.5}});
+    const double last = points().at(1).path;
+    tcg->addPointAfterLast();
+    ASSERT_EQ(points().size(), 3);
+    EXPECT_NEAR(points().at(2).path, last + (stop - last) * 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(points().at(2).value, 2.5);
+    EXPECT_EQ(tcg->selectedPoint(), 2);
+
+    editScan(view, [](config::Scan* s) {
+        s->tcg().tcg()->wizardType()->setValue(Wizard::Value(Wizard::Automated));
+    });
+    ASSERT_FALSE(tcg->isEditable());
+    tcg->clearCurve();
+    EXPECT_EQ(points().size(), 3) << "an automated calibration's curve is not the user's to clear";
+    editScan(view, [](config::Scan* s) {
+        s->tcg().tcg()->wizardType()->setValue(Wizard::Value(Wizard::Manual));
+    });
+    ASSERT_TRUE(tcg->isEditable());
+    tcg->clearCurve();
+    EXPECT_TRUE(points().isEmpty());
+}
+
 TEST_F(TcgCursorTest, AcquisitionStepsTowardTheReferenceAmplitude)
 {
     struct Interval

@@ -73,7 +73,7 @@ TEST_F(ViewWidget, OnlyTheLastArrowReleaseResetsTheStepAcceleration)
     TestNcView* view = makeView(file);
     YViewWidget* w = widgetOf(view);
     // Steps reach the manager's current cursor; without one nothing moves.
-    ASSERT_FALSE(view->cursorManager().addCorrectedCursor(-1).isEmpty());
+    ASSERT_FALSE(view->cursorManager().addCCursor(-1).isEmpty());
     for (int i = 0; i < 5; ++i)
         press(w, Qt::Key_Left, Qt::NoModifier, i > 0);
     const double grown = view->cursorManager().stepFactor();

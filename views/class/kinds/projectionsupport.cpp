@@ -2,6 +2,7 @@
 
 #include "views/process/viewlookups.h"
 
+#include "enums/catalogue.h"
 #include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -72,6 +73,11 @@ zel::cursor::Axis depthPathAxis(const zel::cursor::Axis& shown, bool depthMode)
     if (depthMode && shown.kind() == zel::enums::Axis::MetalPath)
         return zel::cursor::Axis(zel::enums::Axis::Z);
     return shown;
+}
+
+zel::cursor::Axis depthPathAxis(const YView& view, const zel::cursor::Axis& shown)
+{
+    return depthPathAxis(shown, view.renderData().depthPath() == zel::enums::viewoptions::DepthPath::DepthMode);
 }
 
 QList<ViewPositionAxis> entries(const YView& view, std::initializer_list<int> kinds)

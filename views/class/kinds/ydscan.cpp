@@ -96,12 +96,12 @@ void YDScan::clearBuffers()
 
 zel::cursor::Axis YDScan::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YNCView::horizontalAxis(), renderData().depthMode());
+    return projectionsupport::depthPathAxis(*this, YNCView::horizontalAxis());
 }
 
 zel::cursor::Axis YDScan::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YNCView::verticalAxis(), renderData().depthMode());
+    return projectionsupport::depthPathAxis(*this, YNCView::verticalAxis());
 }
 
 void YDScan::appendColorStages(QList<RenderStage>& stages)

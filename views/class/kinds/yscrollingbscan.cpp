@@ -82,12 +82,12 @@ void YScrollingBScan::clearBuffers()
 
 zel::cursor::Axis YScrollingBScan::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), renderData().depthMode());
+    return projectionsupport::depthPathAxis(*this, YScrollingView::horizontalAxis());
 }
 
 zel::cursor::Axis YScrollingBScan::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), renderData().depthMode());
+    return projectionsupport::depthPathAxis(*this, YScrollingView::verticalAxis());
 }
 
 void YScrollingBScan::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -63,38 +63,6 @@ void readGateWindow(zel::session::Gate* gate, quint32 samples, zel::datasource::
     window.absolute = gate->isAbsoluteTriggered()->value().value();
 }
 
-// A data gate nobody has placed yet is put around the part's back wall, from
-// half its thickness (past the echoes of the surface) to twice it: a plate
-// seen at 0 degrees then reads its thickness at once, also when its echo
-// comes well past the nominal thickness. The second back-wall echo, which
-// begins at twice the thickness, is weaker and later than the first: the
-// peak or the flank in the gate stays the first's. The A-scan's own first
-// placement (from a quarter of the range on) lies beyond the back wall of a
-// thin plate.
-constexpr double kGateStartOverThickness = 0.5;
-constexpr double kGateEndOverThickness = 2.0;
-
-void placeAroundBackWall(YView& view, zel::session::Gate* gate)
-{
-    if (gate->wasPositioned()->value().value() || gate->points()->count() < 2)
-        return;
-    zel::config::Scan* scan = view.scan();
-    const double start = scan->paths().startPath()->value().value();
-    const double stop = scan->paths().stopPath()->value().value();
-    const double thickness = view.config()->part()->thickness()->value().value();
-    if (!(thickness > 0.0) || !(stop > start))
-        return;
-    const double first = qBound(start, kGateStartOverThickness * thickness, stop);
-    const double last = qBound(start, kGateEndOverThickness * thickness, stop);
-    if (!(last > first))
-        return;
-    zel::session::CursorPos* a = gate->startPoint();
-    zel::session::CursorPos* b = cursorPoint(gate, lastPointIndex(gate));
-    a->amplitude()->setValue(zel::datatype::Amplitude(25.0));
-    a->metalPath()->setValue(zel::datatype::TravelLength(first));
-    b->metalPath()->setValue(zel::datatype::TravelLength(last));
-}
-
 // The gate's window leaves: `lastPoint` is the end point to follow.
 void watchGate(zel::param::Watcher* watcher, zel::session::Gate* gate, int lastPoint)
 {
@@ -182,7 +150,6 @@ bool YThicknessBScanSettings::rebuildDependencies()
     mGateWatcher->removeAllDependencies();
     zel::session::View2dData* entry = mView->viewEntry();
     if (zel::session::Gate* master = selectedGate(entry, entry->masterCursor())) {
-        placeAroundBackWall(*mView, master);
         watchGate(mGateWatcher, master, lastPointIndex(master));
     }
     mGateWatcher->addDependency(entry->masterCursor());

@@ -330,18 +330,27 @@ bool YBox::frameIdOf(int slice, qint32& frameId)
     return true;
 }
 
+bool YBox::sourceIndexOf(
+    const zel::datasource::SliceList& slices, int slice, int sample, bool merged, qint32& source)
+{
+    source = sample;
+    if (!merged)
+        return true;
+    const QVector<qint32> aux = slices.slices.at(slice).auxIndices();
+    if (sample < 0 || sample >= aux.size())
+        return false;
+    source = aux.at(sample);
+    return true;
+}
+
 bool YBox::placeReport(const zel::datasource::SliceList& slices, int slice, int sample, double value, bool merged,
     PeakResult& report)
 {
     if (slice < 0 || slice >= slices.slices.size() || sample < 0)
         return false;
     qint32 source = sample;
-    if (merged) {
-        const QVector<qint32> aux = slices.slices.at(slice).auxIndices();
-        if (sample >= aux.size())
-            return false;
-        source = aux.at(sample);
-    }
+    if (!sourceIndexOf(slices, slice, sample, merged, source))
+        return false;
     if (!frameIdOf(slice, report.scanFrame))
         return false;
     report.found = true;

@@ -55,6 +55,11 @@ public:
     // The frame of a slice of the list; false when the encoded grid has no
     // frames. Call inside a transaction.
     bool frameIdOf(int slice, qint32& frameId);
+    // The index that places sample `sample` of slice `slice`: the slice's
+    // source index of it on merged data, else the sample itself; false when
+    // a merged slice has none for it.
+    static bool sourceIndexOf(
+        const zel::datasource::SliceList& slices, int slice, int sample, bool merged, qint32& source);
     // The peak reports of the envelope extractors for the sample `sample` of
     // slice `slice`; false when the slice's vectors or the scan cannot place
     // it. Call inside a transaction.

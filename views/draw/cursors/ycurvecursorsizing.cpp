@@ -225,6 +225,18 @@ template <class T> void YCurveCursorSizing<T>::makeCurrentCurveMeasured()
     mNeedsRefresh.store(true);
 }
 
+template <class T> void YCurveCursorSizing<T>::clearCurve()
+{
+    if (!isEditable())
+        return;
+    Transaction guard;
+    makeCurrentCurveMeasured();
+    if (T* curve = curveList()->curveForFocalLaw(masterFocalLaw()))
+        curve->clearPoints();
+    curveList()->statusFollowsPoints();
+    mNeedsRefresh.store(true);
+}
+
 template <class T>
 double YCurveCursorSizing<T>::amplitudeInCurvePercent(const zel::datasource::Slice& samples, int index, int offset)
 {

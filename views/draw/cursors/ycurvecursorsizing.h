@@ -50,6 +50,8 @@ public:
     double amplitudeInCurvePercent(const zel::datasource::Slice& samples, int index, int offset) override;
 
     void makeCurrentCurveMeasured();
+    // An editable curve of the master focal law loses all its points.
+    void clearCurve();
 
     quint8 subCurveQuantity() const { return mSubCurveQty.load(); }
     // Whether the curve is drawn and searched at the gain of now instead of

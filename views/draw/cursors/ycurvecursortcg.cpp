@@ -411,6 +411,32 @@ void YCurveCursorTcg::deleteCurrentPoint()
     mNeedsRefresh.store(true);
 }
 
+void YCurveCursorTcg::addPointAfterLast()
+{
+    Transaction guard;
+    makeCurrentCurveMeasured();
+    zel::config::TcgCurve* curve = tcgList()->curveForFocalLaw(masterFocalLaw());
+    if (!curve)
+        return;
+    if (curve->pointCount() == 0)
+        curve->addPointAtSample(0, 0.0);
+    mSelectedPoint.store(curve->appendPoint());
+    tcgList()->statusFollowsPoints();
+    mNeedsRefresh.store(true);
+}
+
+void YCurveCursorTcg::clearCurve()
+{
+    if (!isEditable())
+        return;
+    Transaction guard;
+    makeCurrentCurveMeasured();
+    if (zel::config::TcgCurve* curve = tcgList()->curveForFocalLaw(masterFocalLaw()))
+        curve->clearPoints();
+    tcgList()->statusFollowsPoints();
+    mNeedsRefresh.store(true);
+}
+
 QString YCurveCursorTcg::startPointAcquisition(zel::session::Cursor* gate)
 {
     auto tr = [](const char* text) { return QCoreApplication::translate("YCurveCursorTcg", text); };

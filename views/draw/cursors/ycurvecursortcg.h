@@ -41,6 +41,11 @@ public:
     void moveCurrentPointPath(int samples);
     void makeCurrentCurveMeasured();
     void rebuildReferenceLines();
+    // A point half-way from the last one to the end of the range, at its
+    // gain (a first one at sample 0 and 0 dB on an empty curve), selected.
+    void addPointAfterLast();
+    // An editable curve of the master focal law loses all its points.
+    void clearCurve();
     // Starts the automatic acquisition on the peak of a session gate; the
     // reason it cannot, for the user, empty when it started.
     QString startPointAcquisition(zel::session::Cursor* gate);

@@ -719,8 +719,11 @@ void YViewCursor::mapMouse(int x, int y, double& nh, double& nv)
     mView->mirrorPoint(x, y);
     nh = horizontalValueAt(double(x) / bufferWidth());
     nv = verticalValueAt(double(y) / bufferHeight());
-    // Merged views show X shifted by the index encoder; the tree keeps it
-    // unshifted.
+    mergedViewOffset(nh, nv);
+}
+
+void YViewCursor::mergedViewOffset(double& nh, double& nv)
+{
     if (!isMergedViewType(mView->viewType()))
         return;
     Cursor* cursor = sessionCursor();
@@ -762,38 +765,57 @@ void YViewCursor::moveByStep(int direction, int axis)
             if (last < first)
                 direction = -direction;
         }
-        const zel::cursor::AxisPair& managerAxes = mView->cursorAxes();
-        const zel::cursor::AxisPair& own = cursor->axes();
-        double step = direction;
-        if (axis == 1) {
-            if (managerAxes.horizontal.kind() == own.horizontal.kind()) {
-                horizontalLimits(first, last);
-                step = direction * (double(last) - first) / bufferWidth();
-                if (managerAxes.moveOption1)
-                    step = -step;
-            }
-        } else if (managerAxes.vertical.kind() == own.vertical.kind()) {
-            verticalLimits(first, last);
-            step = direction * (double(last) - first) / bufferHeight();
-            if (managerAxes.moveOption2)
-                step = -step;
-        }
-        CursorPos* p0 = (*cursor->points())[0];
-        const double minimum = (axis == 1 ? own.horizontal : own.vertical).step(*p0);
-        if (minimum > 0.0) {
-            if (step > 0.0 && step < minimum)
-                step = minimum;
-            else if (step < 0.0 && step > -minimum)
-                step = -minimum;
-        }
-        CursorPos* active = mLastPointActive ? cursor->points()->last() : p0;
-        if (axis == 1)
-            YViewCursor::moveHorizontally(cursor, active, step);
-        else
-            own.vertical.moveBy(*active, step);
+        applyStep(cursor, applyMinimumStep(cursor, pixelStepToData(cursor, direction, axis), axis), axis);
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("unhandled error in void YViewCursor::moveByStep: ") + e.message());
     }
+}
+
+double YViewCursor::pixelStepToData(Cursor* cursor, int direction, int axis)
+{
+    const zel::cursor::AxisPair& managerAxes = mView->cursorAxes();
+    const zel::cursor::AxisPair& own = cursor->axes();
+    float first = 0.0f;
+    float last = 0.0f;
+    double step = direction;
+    if (axis == 1) {
+        if (managerAxes.horizontal.kind() == own.horizontal.kind()) {
+            horizontalLimits(first, last);
+            step = direction * (double(last) - first) / bufferWidth();
+            if (managerAxes.moveOption1)
+                step = -step;
+        }
+    } else if (managerAxes.vertical.kind() == own.vertical.kind()) {
+        verticalLimits(first, last);
+        step = direction * (double(last) - first) / bufferHeight();
+        if (managerAxes.moveOption2)
+            step = -step;
+    }
+    return step;
+}
+
+double YViewCursor::applyMinimumStep(Cursor* cursor, double step, int axis)
+{
+    const zel::cursor::AxisPair& own = cursor->axes();
+    CursorPos* p0 = (*cursor->points())[0];
+    const double minimum = (axis == 1 ? own.horizontal : own.vertical).step(*p0);
+    if (minimum > 0.0) {
+        if (step > 0.0 && step < minimum)
+            return minimum;
+        if (step < 0.0 && step > -minimum)
+            return -minimum;
+    }
+    return step;
+}
+
+void YViewCursor::applyStep(Cursor* cursor, double step, int axis)
+{
+    CursorPos* active = mLastPointActive ? cursor->points()->last() : (*cursor->points())[0];
+    // The base's moves: the subclasses' overrides serve the mouse.
+    if (axis == 1)
+        YViewCursor::moveHorizontally(cursor, active, step);
+    else
+        cursor->axes().vertical.moveBy(*active, step);
 }
 
 void YViewCursor::stepForward(bool forward)

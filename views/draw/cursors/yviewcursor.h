@@ -93,13 +93,6 @@ public:
     ~YViewCursor() override;
 
     virtual void createDefaultLinks();
-    // Makes the session cursor's peak, which the view thread's search
-    // writes: made there, it would hold the process-wide transaction while
-    // some forty parameters are built and moved to the GUI thread, and the
-    // GUI thread would wait for it. The raw peak is made by its first
-    // reader, whichever thread asks: until then the raw results stay in
-    // this cursor's record (fillRawPeak). GUI thread.
-    virtual void readyPeakSearch();
     virtual void draw(QPainter* painter);
     virtual void updateGeometry();
     virtual void setPosFromData();
@@ -118,11 +111,31 @@ public:
     virtual void updateColor();
     virtual void Maximize(int x, int y);
     virtual void Minimize() = 0;
+
+    // Declared here, between the moves and the limits: peers reach the
+    // virtual operations by their place in the table.
+public slots:
+    virtual void updateFromParamSys();
+    void nbPointsChanged();
+    void blinkTime();
+    void updatePeakFlankPos();
+    virtual void rebuildPosWidgets();
+    virtual void rebuildMeasurementList();
+
+public:
     virtual void horizontalLimits(float& first, float& last);
     virtual void verticalLimits(float& first, float& last);
     virtual void pixelPosition(const zel::session::CursorPos* pos, int& x, int& y);
     virtual void moveHorizontally(zel::session::Cursor* cursor, zel::session::CursorPos* pos, double delta);
     virtual void moveVertically(zel::session::Cursor* cursor, zel::session::CursorPos* pos, double delta);
+
+    // Makes the session cursor's peak, which the view thread's search
+    // writes: made there, it would hold the process-wide transaction while
+    // some forty parameters are built and moved to the GUI thread, and the
+    // GUI thread would wait for it. The raw peak is made by its first
+    // reader, whichever thread asks: until then the raw results stay in
+    // this cursor's record (fillRawPeak). GUI thread.
+    virtual void readyPeakSearch();
 
     QString name() const { return mName; }
     zel::enums::CursorType::E cursorType() const { return mCursorType; }
@@ -249,14 +262,6 @@ public:
     // cursor (GUI thread).
     void setJoinedStamp(quint64 stamp) { mJoinedStamp = stamp; }
 
-public slots:
-    virtual void updateFromParamSys();
-    void nbPointsChanged();
-    void blinkTime();
-    void updatePeakFlankPos();
-    virtual void rebuildPosWidgets();
-    virtual void rebuildMeasurementList();
-
 protected:
     // The breaker hears of every move of the points it now has.
     void watchPoints();
@@ -272,6 +277,16 @@ protected:
     double verticalValueAt(double fraction);
     // The mouse position mapped to the manager's axes, merged shift removed.
     void mapMouse(int x, int y, double& nh, double& nv);
+    // Merged views show X shifted by point 0's index-encoder position; the
+    // tree keeps it unshifted: the shift comes off the mapped values.
+    void mergedViewOffset(double& nh, double& nv);
+    // The steps of moveByStep: one pixel of the view in data units along the
+    // axis (1 horizontal, 2 vertical) when the cursor's axis is the view's,
+    // else one unit of its own; then at least the axis's minimum step; then
+    // the move of the active point. Inside the caller's transaction.
+    double pixelStepToData(zel::session::Cursor* cursor, int direction, int axis);
+    double applyMinimumStep(zel::session::Cursor* cursor, double step, int axis);
+    void applyStep(zel::session::Cursor* cursor, double step, int axis);
     void stopFollowingPeak(zel::session::Cursor* cursor);
     zel::param::ParamList* targetList() const;
     void drawPositionLabels(QPainter* painter);
