@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
@@ -55,6 +56,22 @@ public:
 private:
     QWidget* mWidget;
 };
+
+// Why the session file cannot be read at all; empty when it can.
+QString sessionUnreadableCause(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return EchoplanMainWindow::tr("the session file %1 does not exist: it was moved, renamed or deleted.")
+            .arg(shown);
+    if (info.isDir())
+        return EchoplanMainWindow::tr("%1 is a folder, not a session file.").arg(shown);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return EchoplanMainWindow::tr("the session file %1 cannot be read: %2.").arg(shown, file.errorString());
+    return QString();
+}
 
 } // namespace
 
@@ -139,6 +156,14 @@ void EchoplanMainWindow::slotOpenRecentSession()
 
 void EchoplanMainWindow::loadSession(const QString& path)
 {
+    // A file that is gone or cannot be read is told as such (a recent
+    // entry whose file was moved is not damaged).
+    const QString cause = sessionUnreadableCause(path);
+    if (!cause.isEmpty()) {
+        postCritical(tr("Error loading session: %1").arg(cause), tr("Error loading session"));
+        updateRecentSessionActions();
+        return;
+    }
     YLayoutDoc doc;
     try {
         doc.load(path);

@@ -294,6 +294,35 @@ TEST_F(SessionsTest, RefusalsComeBeforeAnythingCloses)
         {"text", "plain words\n"},
         {"cut short", saved.left(saved.size() / 2)},
     };
+    // A file that is gone, a folder, or one that cannot be read says so.
+    const QString gone = mDir.filePath(QStringLiteral("moved away.utsession"));
+    const QString folder = mDir.filePath(QStringLiteral("folder.utsession"));
+    ASSERT_TRUE(QDir(mDir.path()).mkpath(QStringLiteral("folder.utsession")));
+    const QString locked = mDir.filePath(QStringLiteral("locked.utsession"));
+    ASSERT_TRUE(QFile::copy(session, locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    const bool unreadable = !QFile(locked).open(QIODevice::ReadOnly); // not as root
+    const struct
+    {
+        QString path;
+        QString text;
+    } unread[] = {
+        {gone, QStringLiteral("Error loading session: the session file %1 does not exist: it was moved, renamed or "
+                              "deleted.")},
+        {folder, QStringLiteral("Error loading session: %1 is a folder, not a session file.")},
+        {locked, QStringLiteral("Error loading session: the session file %1 cannot be read: Permission denied.")},
+    };
+    for (const auto& u : unread) {
+        SCOPED_TRACE(u.path.toStdString());
+        if (u.path == locked && !unreadable)
+            continue;
+        mPosted.clear();
+        window->loadSession(u.path);
+        EXPECT_EQ(mPosted, QStringList(u.text.arg(QDir::toNativeSeparators(u.path))));
+        EXPECT_EQ(window->fileId(), shown);
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.what);
         mPosted.clear();
