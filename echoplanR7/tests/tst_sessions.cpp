@@ -253,10 +253,14 @@ TEST_F(SessionsTest, RefusalsComeBeforeAnythingCloses)
     EchoplanMainWindow* window = windows()[0];
     const QString shown = window->fileId();
 
-    // The second file is open in the other window.
-    mReplies << QMessageBox::Yes;
+    // The second file is open in the other window, which stays open: said
+    // before the question that promises to close everything.
+    mQuestions.clear();
     window->loadSession(session);
-    EXPECT_EQ(mPosted, QStringList(QStringLiteral("File %1 or a file with the same name is already opened.").arg(second)));
+    EXPECT_EQ(mPosted, QStringList(QStringLiteral("Error loading session: File %1 or a file with the same name is "
+                                                  "already opened.")
+                                       .arg(QDir::toNativeSeparators(second))));
+    EXPECT_TRUE(mQuestions.isEmpty()) << mQuestions.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(window->fileId(), shown);
     EXPECT_EQ(fileCount(), 2);
     EXPECT_TRUE(window->updatesEnabled());
