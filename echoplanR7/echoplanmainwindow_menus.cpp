@@ -5,6 +5,7 @@
 #include "echoplanR7/shell/helpdisplaydock.h"
 #include "echoplanR7/shell/propertiesdock.h"
 #include "paramsys/validationfailureemitter.h"
+#include "ylib/logexceptions.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -108,6 +109,18 @@ void EchoplanMainWindow::createMenus()
     mFileMenu->addAction(action("file_selectProduct"));
     mFileMenu->addSeparator();
     mFileMenu->addAction(action("file_closeFile"));
+    // The lists are shared by every window: a file another window saved or
+    // opened since the last refresh is shown when the menu opens.
+    if (QMenu* recent = mActionTable.recentFilesMenu())
+        connect(recent, &QMenu::aboutToShow, this, [this] {
+            zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow: the recent files"),
+                                       [this] { updateRecentFileActions(); });
+        });
+    if (QMenu* recent = mActionTable.recentSessionsMenu())
+        connect(recent, &QMenu::aboutToShow, this, [this] {
+            zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow: the recent sessions"),
+                                       [this] { updateRecentSessionActions(); });
+        });
     mFileMenu->addAction(action("file_closeApp"));
 
     mEditMenu = bar->addMenu(tr("&Edit"));

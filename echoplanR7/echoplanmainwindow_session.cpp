@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
@@ -55,6 +56,22 @@ public:
 private:
     QWidget* mWidget;
 };
+
+// Why the session file cannot be read at all; empty when it can.
+QString sessionUnreadableCause(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return EchoplanMainWindow::tr("the session file %1 does not exist: it was moved, renamed or deleted.")
+            .arg(shown);
+    if (info.isDir())
+        return EchoplanMainWindow::tr("%1 is a folder, not a session file.").arg(shown);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return EchoplanMainWindow::tr("the session file %1 cannot be read: %2.").arg(shown, file.errorString());
+    return QString();
+}
 
 } // namespace
 
@@ -139,6 +156,14 @@ void EchoplanMainWindow::slotOpenRecentSession()
 
 void EchoplanMainWindow::loadSession(const QString& path)
 {
+    // A file that is gone or cannot be read is told as such (a recent
+    // entry whose file was moved is not damaged).
+    const QString cause = sessionUnreadableCause(path);
+    if (!cause.isEmpty()) {
+        postCritical(tr("Error loading session: %1").arg(cause), tr("Error loading session"));
+        updateRecentSessionActions();
+        return;
+    }
     YLayoutDoc doc;
     try {
         doc.load(path);
@@ -154,19 +179,10 @@ void EchoplanMainWindow::loadSession(const QString& path)
     }
     PaintingOn painting(this);
     try {
-        int open = 0;
-        {
-            Transaction guard(true);
-            open = zel::param::System::instance()->files()->children().size();
-        }
-        if (open > 0
-            && zel::gui::MessageBox::questionButtons(
-                   tr("This operation will close all existing files and sheets.  Do you want to continue?"),
-                   tr("Close Files?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QString(), this)
-                   != QMessageBox::Yes)
-            return;
         // A listed file that another window shows would fail halfway, after
-        // this window lost its file: refuse before anything closes.
+        // this window lost its file, and files of other windows stay open:
+        // said before the question, which would promise a load that cannot
+        // happen.
         for (const StConfigFile& entry : qAsConst(doc.mConfigs)) {
             if (!QFileInfo::exists(entry.file))
                 continue;
@@ -180,11 +196,25 @@ void EchoplanMainWindow::loadSession(const QString& path)
                         shown = file->filePath();
                 }
                 if (!shown.isEmpty() && QFileInfo(shown).canonicalFilePath() == QFileInfo(entry.file).canonicalFilePath()) {
-                    postCritical(tr("File %1 or a file with the same name is already opened.").arg(entry.file), QString());
+                    postCritical(tr("Error loading session: %1")
+                                     .arg(tr("File %1 or a file with the same name is already opened.")
+                                              .arg(QDir::toNativeSeparators(entry.file))),
+                                 tr("Error loading session"));
                     return;
                 }
             }
         }
+        int open = 0;
+        {
+            Transaction guard(true);
+            open = zel::param::System::instance()->files()->children().size();
+        }
+        if (open > 0
+            && zel::gui::MessageBox::questionButtons(
+                   tr("This operation will close all existing files and sheets.  Do you want to continue?"),
+                   tr("Close Files?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QString(), this)
+                   != QMessageBox::Yes)
+            return;
         // The load closes this window's file: its unsaved work first.
         if (!currentFileId().isEmpty() && !askToSaveFiles({currentFileId()}, this))
             return;

@@ -8,6 +8,7 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
+#include "ylib/numbertext.h"
 
 #include <vtkActor.h>
 #include <vtkCellArray.h>
@@ -183,7 +184,7 @@ void WeldDoubleVAsymetricVTK::updateAnnotations(double thickness, double rootGap
             continue;
         }
         mMeasurements->setEntryVisible(labels[i].entry, true);
-        const QString text = QString::number(bevels[i].angle, 'f', 1) + QStringLiteral("deg");
+        const QString text = zel::datatype::fixedText(bevels[i].angle, 1) + QStringLiteral("deg");
         if (labels[i].left)
             mMeasurements->setLeftLabel(labels[i].entry, q[labels[i].anchor], text, labels[i].offset);
         else

@@ -16,6 +16,7 @@
 #include "paramsys/leafref.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
+#include "ylib/numbertext.h"
 
 #include <QCoreApplication>
 #include <QDomElement>
@@ -233,9 +234,11 @@ bool Scan::GainInfo::recalculate()
     const double offset = scan->gain().gainOffset()->value().value();
     const double reference = scan->gain().gainRef()->value().value();
     const double software = scan->gain().softwareGain()->value().value();
+    // The sign is the shown offset's: one that rounds to zero reads "+0.0".
+    const QString offsetText = datatype::fixedText(offset, 1);
     mValue = QStringLiteral("%1%2(%3)%4")
-                 .arg(offset < -1e-12 ? QString() : QStringLiteral("+"), QString::number(offset, 'f', 1),
-                     QString::number(reference, 'f', 1),
+                 .arg(offsetText.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral("+"), offsetText,
+                     datatype::fixedText(reference, 1),
                      std::fabs(software) > 1e-12 ? QStringLiteral("S") : QString());
     return true;
 }

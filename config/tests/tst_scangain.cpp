@@ -185,6 +185,7 @@ TEST_F(ScanGain, TheSummaryShowsOffsetReferenceAndSoftwareGain)
         { 10, 4, 0, -6.0, "-6.0(10.0)" },
         { 20, 20, 3, 0.0, "+0.0(20.0)S" },
         { 10, 7.5, -48, -2.5, "-2.5(10.0)S" },
+        { 10, 9.96875, 0, -0.03125, "+0.0(10.0)" },
     };
     {
         Transaction guard(true);

@@ -35,7 +35,11 @@ SheetsChangeWatch::~SheetsChangeWatch()
 void SheetsChangeWatch::watchAction(QAction* action)
 {
     connect(action, &QAction::triggered, this, [this] {
-        zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: a command"), [this] { scheduleCheck(); });
+        zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: a command"), [this] {
+            // The command has run: what it changed is the user's.
+            mSettling = false;
+            scheduleCheck();
+        });
     });
 }
 
@@ -44,6 +48,7 @@ void SheetsChangeWatch::reset()
     mCheckDue = false;
     mLater->stop();
     mStored = mDocument();
+    mSettling = true;
     if (mDiffers) {
         mDiffers = false;
         mChanged(false);
@@ -82,6 +87,17 @@ bool SheetsChangeWatch::eventFilter(QObject* watched, QEvent* event)
     // The window comes to the front again when a question box of its own
     // closes: the answer may have changed the sheets.
     case QEvent::WindowActivate:
+        // What the sheets did on their own since they were stored (the views
+        // of a file just opened or saved place their cursors as its data
+        // arrives) is as stored: the user's first input anywhere, before it
+        // is handled, ends that.
+        if (mSettling && event->type() != QEvent::WindowActivate && watched->isWidgetType()) {
+            mSettling = false;
+            zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: the sheets as settled"), [this] {
+                if (!mStored.isEmpty())
+                    mStored = mDocument();
+            });
+        }
         if (watched->isWidgetType() && concerns(watched)) {
             zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: an input"), [this] { scheduleCheck(); });
         }

@@ -12,7 +12,10 @@ class QWidget;
 
 // Tells whether what a file stores of its window (the sheets, their views,
 // cursors, gates and annotations) differs from what it stored last: the
-// document taken when the file was attached, opened or saved. The document
+// document taken when the file was attached, opened or saved, as the sheets
+// settle on their own until the user's first input or command (the views of
+// a recording just saved as a data file measure at their cursors and make
+// their extraction cursors as its data arrives). The document
 // itself is compared, however it came to change (a drag, a typed value
 // written after its editor closed, a sheet removed behind a question, a
 // layout dropped onto a pane); the user's inputs in the window, its
@@ -51,5 +54,7 @@ private:
     QTimer* mLater = nullptr;
     QByteArray mStored;
     bool mCheckDue = false;
+    // Since the last reset, no input and no command yet.
+    bool mSettling = false;
     bool mDiffers = false;
 };

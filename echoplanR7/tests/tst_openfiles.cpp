@@ -293,6 +293,26 @@ TEST_F(OpenFilesTest, RecentFilesMoveUpKeepTenAndHideMissingOnes)
     EXPECT_FALSE(window->fileId().isEmpty());
 }
 
+TEST_F(OpenFilesTest, AnotherWindowsRecentMenusShowWhatThisOneAddedWhenTheyOpen)
+{
+    EchoplanMainWindow* first = newWindow();
+    EchoplanMainWindow* second = newWindow();
+    const QString path = writeConfig(QStringLiteral("saved elsewhere.utcfg"));
+    const QString session = writeConfig(QStringLiteral("elsewhere.utsession"));
+    first->addRecentFile(path);
+    first->addRecentSession(session);
+    const QList<QAction*>& files = second->actionTable().recentFileActions();
+    const QList<QAction*>& sessions = second->actionTable().recentSessionActions();
+    EXPECT_FALSE(files[0]->isVisible());
+    // The menu bar's submenu and the toolbar's button open the same menu.
+    emit second->actionTable().recentFilesMenu()->aboutToShow();
+    emit second->actionTable().recentSessionsMenu()->aboutToShow();
+    EXPECT_TRUE(files[0]->isVisible());
+    EXPECT_EQ(files[0]->data().toString(), path);
+    EXPECT_TRUE(sessions[0]->isVisible());
+    EXPECT_EQ(sessions[0]->data().toString(), session);
+}
+
 #ifdef Q_OS_WIN
 TEST_F(OpenFilesTest, SharesAndLowerCaseDrivesAreNeverShown)
 {

@@ -253,10 +253,14 @@ TEST_F(SessionsTest, RefusalsComeBeforeAnythingCloses)
     EchoplanMainWindow* window = windows()[0];
     const QString shown = window->fileId();
 
-    // The second file is open in the other window.
-    mReplies << QMessageBox::Yes;
+    // The second file is open in the other window, which stays open: said
+    // before the question that promises to close everything.
+    mQuestions.clear();
     window->loadSession(session);
-    EXPECT_EQ(mPosted, QStringList(QStringLiteral("File %1 or a file with the same name is already opened.").arg(second)));
+    EXPECT_EQ(mPosted, QStringList(QStringLiteral("Error loading session: File %1 or a file with the same name is "
+                                                  "already opened.")
+                                       .arg(QDir::toNativeSeparators(second))));
+    EXPECT_TRUE(mQuestions.isEmpty()) << mQuestions.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(window->fileId(), shown);
     EXPECT_EQ(fileCount(), 2);
     EXPECT_TRUE(window->updatesEnabled());
@@ -294,6 +298,35 @@ TEST_F(SessionsTest, RefusalsComeBeforeAnythingCloses)
         {"text", "plain words\n"},
         {"cut short", saved.left(saved.size() / 2)},
     };
+    // A file that is gone, a folder, or one that cannot be read says so.
+    const QString gone = mDir.filePath(QStringLiteral("moved away.utsession"));
+    const QString folder = mDir.filePath(QStringLiteral("folder.utsession"));
+    ASSERT_TRUE(QDir(mDir.path()).mkpath(QStringLiteral("folder.utsession")));
+    const QString locked = mDir.filePath(QStringLiteral("locked.utsession"));
+    ASSERT_TRUE(QFile::copy(session, locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    const bool unreadable = !QFile(locked).open(QIODevice::ReadOnly); // not as root
+    const struct
+    {
+        QString path;
+        QString text;
+    } unread[] = {
+        {gone, QStringLiteral("Error loading session: the session file %1 does not exist: it was moved, renamed or "
+                              "deleted.")},
+        {folder, QStringLiteral("Error loading session: %1 is a folder, not a session file.")},
+        {locked, QStringLiteral("Error loading session: the session file %1 cannot be read: Permission denied.")},
+    };
+    for (const auto& u : unread) {
+        SCOPED_TRACE(u.path.toStdString());
+        if (u.path == locked && !unreadable)
+            continue;
+        mPosted.clear();
+        window->loadSession(u.path);
+        EXPECT_EQ(mPosted, QStringList(u.text.arg(QDir::toNativeSeparators(u.path))));
+        EXPECT_EQ(window->fileId(), shown);
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.what);
         mPosted.clear();

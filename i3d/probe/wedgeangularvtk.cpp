@@ -10,6 +10,7 @@
 #include "i3d/sceneconfig.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
+#include "ylib/numbertext.h"
 
 #include <QDebug>
 
@@ -346,7 +347,7 @@ void WedgeAngularVTK::setDimensions(bool customized, double cutAngle)
         mMeasurements->setEntryVisible(3, true);
     }
     if (cutAngle > 0) {
-        mMeasurements->setLabel(4, point(7), QString::number(cutAngle, 'f', 1) + QStringLiteral("deg"),
+        mMeasurements->setLabel(4, point(7), zel::datatype::fixedText(cutAngle, 1) + QStringLiteral("deg"),
                                 QVector3D(10, 10, 0));
         mMeasurements->setEntryVisible(4, true);
     } else {

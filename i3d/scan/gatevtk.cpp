@@ -91,7 +91,7 @@ void GateVTK::readGates(const QString& scanName, const QString& fileName)
     if (!session)
         throw param::ChildNotFoundException(file, QStringLiteral("session"));
     param::Param* cursors = session->cursors();
-    cursors->connectAffectedTo(this, SLOT(slotRefresh()));
+    cursors->connectAffectedTo(this, SLOT(slotGatesAffected()));
     const int index = scan->index()->variantValue().toInt();
     const QString tx = scan->elements().probeNameTx()->variantValue().toString();
     const QString rx = scan->elements().probeNameRx()->variantValue().toString();
@@ -136,7 +136,7 @@ void GateVTK::readGates(const QString& scanName, const QString& fileName)
             for (param::Param* p : std::initializer_list<param::Param*>{p0->focalLaw(), p0->metalPath(),
                                                                         p1->metalPath(), cursor->color(),
                                                                         cursor->peak()})
-                p->connectAffectedTo(this, SLOT(slotRefresh()));
+                p->connectAffectedTo(this, SLOT(slotGatesAffected()));
         } catch (const Exception&) {
             // A cursor whose scan or points cannot be read is left out.
         }
@@ -157,6 +157,33 @@ bool GateVTK::refresh()
     buildGeometry();
     applyTransformation();
     return true;
+}
+
+bool GateVTK::GateRecord::operator==(const GateRecord& other) const
+{
+    return focalLaw == other.focalLaw && start == other.start && end == other.end && marker == other.marker
+           && colour[0] == other.colour[0] && colour[1] == other.colour[1] && colour[2] == other.colour[2];
+}
+
+void GateVTK::slotGatesAffected()
+{
+    guarded(QStringLiteral("GateVTK::slotGatesAffected"), [this] {
+        if (mFileName.isEmpty())
+            return;
+        // Every cursor of the session publishes here, the master cursor
+        // with each frame: the scene is drawn again only when a gate it
+        // shows moved, changed colour or measured elsewhere.
+        const QList<GateRecord> shown = mGates;
+        try {
+            readGates(mScanName, mFileName);
+        } catch (const param::ChildNotFoundException&) {
+            // The full rebuild reports what went.
+            slotRefresh();
+            return;
+        }
+        if (mGates != shown)
+            slotRefresh();
+    });
 }
 
 bool GateVTK::lightRefresh()

@@ -33,6 +33,9 @@ public:
         double end = 0;
         double marker = 0;
         unsigned char colour[3] = {0, 0, 0};
+
+        bool operator==(const GateRecord& other) const;
+        bool operator!=(const GateRecord& other) const { return !(*this == other); }
     };
 
     // Length of a dash and of a gap of the beam path, in millimetres.
@@ -62,6 +65,11 @@ public:
     // The ray up to `path`; the whole ray at or past its last path, nothing
     // below its first.
     static ReboundRay cutTo(const ReboundRay& ray, double path);
+
+private slots:
+    // A gate cursor or the session's cursor list published: a refresh
+    // only when the gates as drawn changed.
+    void slotGatesAffected();
 
 private:
     vtkSmartPointer<vtkPoints> mPoints;

@@ -30,6 +30,8 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
 #include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/cursorposleaves.h"
 #include "session/cursors/gate.h"
 #include "session/session.h"
 #include "session/views/registerviewclasses.h"
@@ -40,6 +42,7 @@
 #include <vtkUnsignedCharArray.h>
 
 #include <QRandomGenerator>
+#include <QSignalSpy>
 
 #include <cmath>
 #include <memory>
@@ -514,6 +517,71 @@ TEST_F(ScanObjects, GatesOfTheSessionBelongToTheirScan)
     EXPECT_EQ(gates.at(0).colour[2], qBlue(fore));
     EXPECT_EQ(gates.at(1).colour[0], qRed(back));
     EXPECT_TRUE(object->gate()->refresh());
+}
+
+TEST_F(ScanObjects, OnlyAMovedGateDrawsTheSceneAgain)
+{
+    session::registerViewClasses();
+    auto* session = static_cast<session::Session*>(mFile->session());
+    config::Scan* other = addScan("config::SScan", probe());
+    const auto view = [&](const QString& name, const config::Scan* shown) {
+        Transaction guard;
+        auto* v = static_cast<session::View2dData*>(
+            session->views()->addNamedChild(name, QStringLiteral("session::View2dData")));
+        v->scanRefId()->setValue(BaseType<QString>(shown->objectName()));
+    };
+    view(QStringLiteral("own"), scan());
+    view(QStringLiteral("other"), other);
+    const auto gate = [&](const QString& name, const QString& owner) {
+        Transaction guard;
+        session::CursorList* list = session->cursors();
+        list->beginChildrenChange();
+        auto* g = new session::Gate(list, name, -1, enums::CursorType::Gate, cursor::AxisPair(), owner);
+        list->endChildrenChange();
+        for (int i = 0; i < 2; ++i)
+            g->points()->addChild();
+        return g;
+    };
+    const auto point = [](session::Cursor* g, int i) {
+        return static_cast<session::CursorPos*>(g->points()->children().at(i));
+    };
+    session::Gate* mine = gate(QStringLiteral("mine"), QStringLiteral("own"));
+    auto object = scanObject();
+    zel::i3d::GateVTK* drawn = object->gate();
+    ASSERT_EQ(drawn->gates().size(), 1);
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    QSignalSpy renders(drawn, &zel::i3d::ObjectVTK::transformationApplied);
+
+    // Publications of the session's cursors that leave the drawn gates as
+    // they are: another scan's gate added and moved, a frame's worth of
+    // cursor moves.
+    session::Gate* theirs = gate(QStringLiteral("theirs"), QStringLiteral("other"));
+    settle();
+    for (int frame = 0; frame < 5; ++frame) {
+        Transaction guard;
+        point(theirs, 0)->calculateFromUTPos(10 + frame, 3);
+    }
+    settle();
+    EXPECT_EQ(renders.count(), 0);
+    EXPECT_FALSE(drawn->isRefreshRequested());
+
+    // The scan's own gate moved to another beam: one new picture, with the
+    // gate where it went.
+    {
+        Transaction guard;
+        point(mine, 0)->calculateFromUTPos(10, 5);
+        point(mine, 1)->calculateFromUTPos(25, 5);
+    }
+    settle();
+    EXPECT_EQ(renders.count(), 1);
+    EXPECT_TRUE(drawn->isRefreshRequested());
+    EXPECT_TRUE(drawn->prePaint());
+    ASSERT_EQ(drawn->gates().size(), 1);
+    EXPECT_EQ(drawn->gates().at(0).focalLaw, 5);
 }
 
 TEST_F(ScanObjects, DashesLeaveGapsAndRunOverCorners)

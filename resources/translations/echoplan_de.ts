@@ -868,6 +868,18 @@ Grund: %1</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <source>the session file %1 does not exist: it was moved, renamed or deleted.</source>
+        <translation>die Sitzungsdatei %1 existiert nicht: Sie wurde verschoben, umbenannt oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a session file.</source>
+        <translation>%1 ist ein Ordner, keine Sitzungsdatei.</translation>
+    </message>
+    <message>
+        <source>the session file %1 cannot be read: %2.</source>
+        <translation>die Sitzungsdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
         <source>Cannot save empty session.</source>
         <translation>Eine leere Sitzung kann nicht gespeichert werden.</translation>
     </message>
@@ -902,12 +914,16 @@ Möchten Sie es ersetzen?</translation>
         <translation>Sitzung laden...</translation>
     </message>
     <message>
-        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
-        <translation>Fehler beim Laden der Sitzung: %1 ist keine Sitzungsdatei oder wurde abgeschnitten.</translation>
+        <source>Error loading session: %1</source>
+        <translation>Fehler beim Laden der Sitzung: %1</translation>
     </message>
     <message>
         <source>Error loading session</source>
         <translation>Fehler beim Laden der Sitzung</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Fehler beim Laden der Sitzung: %1 ist keine Sitzungsdatei oder wurde abgeschnitten.</translation>
     </message>
     <message>
         <source>This operation will close all existing files and sheets.  Do you want to continue?</source>
@@ -928,10 +944,6 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Error loading session: %1</source>
-        <translation>Fehler beim Laden der Sitzung: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -2747,6 +2759,92 @@ Möchten Sie sie ersetzen?</translation>
 %2</source>
         <translation>Datei %1 kann nicht geöffnet werden:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 File</source>
+        <translation>%1-Datei</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alles speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Ja, &amp;alle</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;ein, keine</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Voreinstellungen</translation>
     </message>
 </context>
 <context>

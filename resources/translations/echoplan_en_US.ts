@@ -868,6 +868,18 @@ Reason: %1</translation>
         <translation>&amp;Help</translation>
     </message>
     <message>
+        <source>the session file %1 does not exist: it was moved, renamed or deleted.</source>
+        <translation>the session file %1 does not exist: it was moved, renamed or deleted.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a session file.</source>
+        <translation>%1 is a folder, not a session file.</translation>
+    </message>
+    <message>
+        <source>the session file %1 cannot be read: %2.</source>
+        <translation>the session file %1 cannot be read: %2.</translation>
+    </message>
+    <message>
         <source>Cannot save empty session.</source>
         <translation>Cannot save empty session.</translation>
     </message>
@@ -902,12 +914,16 @@ Do you want to replace it?</translation>
         <translation>Load session...</translation>
     </message>
     <message>
-        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
-        <translation>Error loading session: %1 is not a session file, or it was cut short.</translation>
+        <source>Error loading session: %1</source>
+        <translation>Error loading session: %1</translation>
     </message>
     <message>
         <source>Error loading session</source>
         <translation>Error loading session</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Error loading session: %1 is not a session file, or it was cut short.</translation>
     </message>
     <message>
         <source>This operation will close all existing files and sheets.  Do you want to continue?</source>
@@ -928,10 +944,6 @@ Do you want to replace it?</translation>
     <message>
         <source>File not found</source>
         <translation>File not found</translation>
-    </message>
-    <message>
-        <source>Error loading session: %1</source>
-        <translation>Error loading session: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -2747,6 +2759,92 @@ Do you want to replace it?</translation>
 %2</source>
         <translation>Cannot open file %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 File</source>
+        <translation>%1 File</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Yes to &amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;o to All</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restore Defaults</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,18 @@ Motivo: %1</translation>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
+        <source>the session file %1 does not exist: it was moved, renamed or deleted.</source>
+        <translation>el archivo de sesión %1 no existe: se movió, se renombró o se eliminó.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a session file.</source>
+        <translation>%1 es una carpeta, no un archivo de sesión.</translation>
+    </message>
+    <message>
+        <source>the session file %1 cannot be read: %2.</source>
+        <translation>no se puede leer el archivo de sesión %1: %2.</translation>
+    </message>
+    <message>
         <source>Cannot save empty session.</source>
         <translation>No se puede guardar una sesión vacía.</translation>
     </message>
@@ -902,12 +914,16 @@ Do you want to replace it?</source>
         <translation>Cargar sesión...</translation>
     </message>
     <message>
-        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
-        <translation>Error al cargar la sesión: %1 no es un archivo de sesión o está truncado.</translation>
+        <source>Error loading session: %1</source>
+        <translation>Error al cargar la sesión: %1</translation>
     </message>
     <message>
         <source>Error loading session</source>
         <translation>Error al cargar la sesión</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Error al cargar la sesión: %1 no es un archivo de sesión o está truncado.</translation>
     </message>
     <message>
         <source>This operation will close all existing files and sheets.  Do you want to continue?</source>
@@ -928,10 +944,6 @@ Do you want to replace it?</source>
     <message>
         <source>File not found</source>
         <translation>Archivo no encontrado</translation>
-    </message>
-    <message>
-        <source>Error loading session: %1</source>
-        <translation>Error al cargar la sesión: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -2747,6 +2759,92 @@ Do you want to replace it?</source>
 %2</source>
         <translation>No se puede abrir el archivo %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 File</source>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Guardar todo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Sí a &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;o a todo</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reinicializar</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurar los valores predeterminados</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,18 @@ Ok: %1</translation>
         <translation>&amp;Súgó</translation>
     </message>
     <message>
+        <source>the session file %1 does not exist: it was moved, renamed or deleted.</source>
+        <translation>a(z) %1 munkamenetfájl nem létezik: áthelyezték, átnevezték vagy törölték.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a session file.</source>
+        <translation>a(z) %1 egy mappa, nem munkamenetfájl.</translation>
+    </message>
+    <message>
+        <source>the session file %1 cannot be read: %2.</source>
+        <translation>a(z) %1 munkamenetfájl nem olvasható: %2.</translation>
+    </message>
+    <message>
         <source>Cannot save empty session.</source>
         <translation>Üres munkamenet nem menthető.</translation>
     </message>
@@ -902,12 +914,16 @@ Le szeretné cserélni?</translation>
         <translation>Munkamenet betöltése...</translation>
     </message>
     <message>
-        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
-        <translation>Hiba a munkamenet betöltésekor: %1 nem munkamenetfájl, vagy csonka.</translation>
+        <source>Error loading session: %1</source>
+        <translation>Hiba a munkamenet betöltésekor: %1</translation>
     </message>
     <message>
         <source>Error loading session</source>
         <translation>Hiba a munkamenet betöltésekor</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Hiba a munkamenet betöltésekor: %1 nem munkamenetfájl, vagy csonka.</translation>
     </message>
     <message>
         <source>This operation will close all existing files and sheets.  Do you want to continue?</source>
@@ -928,10 +944,6 @@ Le szeretné cserélni?</translation>
     <message>
         <source>File not found</source>
         <translation>A fájl nem található</translation>
-    </message>
-    <message>
-        <source>Error loading session: %1</source>
-        <translation>Hiba a munkamenet betöltésekor: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -2030,7 +2042,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Elements Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation>Használt elemek ( TX %1-%2, RX %3-%4 )</translation>
+        <translation>Használt elemek ( adó %1-%2, vevő %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2, %3 )</source>
@@ -2050,7 +2062,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Element Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation>Használt elem ( TX %1-%2, RX %3-%4 )</translation>
+        <translation>Használt elem ( adó %1-%2, vevő %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2 )</source>
@@ -2252,11 +2264,11 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation>TX</translation>
+        <translation>Adó</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation>RX</translation>
+        <translation>Vevő</translation>
     </message>
     <message>
         <source>Probe Connect</source>
@@ -2750,6 +2762,92 @@ Le szeretné cserélni?</translation>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 File</source>
+        <translation>%1 fájl</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Minden fájl (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Összes mentése</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Igen</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Igen, &amp;mindre</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nem</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Nem, min&amp;dre</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Megszakítás</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Újra</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Mellőzés</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Eldobás</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Alkalmaz</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Alapértelmezések visszaállítása</translation>
+    </message>
+</context>
+<context>
     <name>RecordingDevice</name>
     <message>
         <source>Recording device is running low on disk space (%1 Mbytes available). Consider using another device.</source>
@@ -2916,7 +3014,7 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
     </message>
     <message>
         <source>N/A</source>
-        <translation>N/A</translation>
+        <translation>n. a.</translation>
     </message>
     <message>
         <source>L: %1</source>

@@ -868,6 +868,18 @@ Motivo: %1</translation>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
+        <source>the session file %1 does not exist: it was moved, renamed or deleted.</source>
+        <translation>il file di sessione %1 non esiste: è stato spostato, rinominato o eliminato.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a session file.</source>
+        <translation>%1 è una cartella, non un file di sessione.</translation>
+    </message>
+    <message>
+        <source>the session file %1 cannot be read: %2.</source>
+        <translation>impossibile leggere il file di sessione %1: %2.</translation>
+    </message>
+    <message>
         <source>Cannot save empty session.</source>
         <translation>Impossibile salvare una sessione vuota.</translation>
     </message>
@@ -902,12 +914,16 @@ Sostituirlo?</translation>
         <translation>Carica sessione...</translation>
     </message>
     <message>
-        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
-        <translation>Errore durante il caricamento della sessione: %1 non è un file di sessione, oppure è troncato.</translation>
+        <source>Error loading session: %1</source>
+        <translation>Errore durante il caricamento della sessione: %1</translation>
     </message>
     <message>
         <source>Error loading session</source>
         <translation>Errore durante il caricamento della sessione</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Errore durante il caricamento della sessione: %1 non è un file di sessione, oppure è troncato.</translation>
     </message>
     <message>
         <source>This operation will close all existing files and sheets.  Do you want to continue?</source>
@@ -928,10 +944,6 @@ Sostituirlo?</translation>
     <message>
         <source>File not found</source>
         <translation>File non trovato</translation>
-    </message>
-    <message>
-        <source>Error loading session: %1</source>
-        <translation>Errore durante il caricamento della sessione: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -2747,6 +2759,92 @@ Sostituirlo?</translation>
 %2</source>
         <translation>Impossibile aprire il file %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 File</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Salva tutti</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Sì &amp;a tutti</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;o a tutti</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Ripristina valori predefiniti</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,18 @@ Reason: %1</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
+        <source>the session file %1 does not exist: it was moved, renamed or deleted.</source>
+        <translation>файл сеанса %1 не существует: он был перемещён, переименован или удалён.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a session file.</source>
+        <translation>%1 — это папка, а не файл сеанса.</translation>
+    </message>
+    <message>
+        <source>the session file %1 cannot be read: %2.</source>
+        <translation>не удаётся прочитать файл сеанса %1: %2.</translation>
+    </message>
+    <message>
         <source>Cannot save empty session.</source>
         <translation>Невозможно сохранить пустой сеанс.</translation>
     </message>
@@ -902,12 +914,16 @@ Do you want to replace it?</source>
         <translation>Загрузить сеанс...</translation>
     </message>
     <message>
-        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
-        <translation>Ошибка загрузки сеанса: %1 не является файлом сеанса или обрезан.</translation>
+        <source>Error loading session: %1</source>
+        <translation>Ошибка загрузки сеанса: %1</translation>
     </message>
     <message>
         <source>Error loading session</source>
         <translation>Ошибка загрузки сеанса</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Ошибка загрузки сеанса: %1 не является файлом сеанса или обрезан.</translation>
     </message>
     <message>
         <source>This operation will close all existing files and sheets.  Do you want to continue?</source>
@@ -928,10 +944,6 @@ Do you want to replace it?</source>
     <message>
         <source>File not found</source>
         <translation>Файл не найден</translation>
-    </message>
-    <message>
-        <source>Error loading session: %1</source>
-        <translation>Ошибка загрузки сеанса: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -2747,6 +2759,92 @@ Do you want to replace it?</source>
 %2</source>
         <translation>Не удаётся открыть файл %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 File</source>
+        <translation>Файл %1</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Сохранить все</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Да для &amp;всех</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Н&amp;ет для всех</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>По умолчанию</translation>
     </message>
 </context>
 <context>

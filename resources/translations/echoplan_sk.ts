@@ -868,6 +868,18 @@ Dôvod: %1</translation>
         <translation>Pomo&amp;cník</translation>
     </message>
     <message>
+        <source>the session file %1 does not exist: it was moved, renamed or deleted.</source>
+        <translation>súbor relácie %1 neexistuje: bol presunutý, premenovaný alebo odstránený.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a session file.</source>
+        <translation>%1 je priečinok, nie súbor relácie.</translation>
+    </message>
+    <message>
+        <source>the session file %1 cannot be read: %2.</source>
+        <translation>súbor relácie %1 nemožno prečítať: %2.</translation>
+    </message>
+    <message>
         <source>Cannot save empty session.</source>
         <translation>Prázdnu reláciu nemožno uložiť.</translation>
     </message>
@@ -902,12 +914,16 @@ Chcete ho nahradiť?</translation>
         <translation>Načítať reláciu...</translation>
     </message>
     <message>
-        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
-        <translation>Chyba pri načítaní relácie: %1 nie je súbor relácie alebo je skrátený.</translation>
+        <source>Error loading session: %1</source>
+        <translation>Chyba pri načítaní relácie: %1</translation>
     </message>
     <message>
         <source>Error loading session</source>
         <translation>Chyba pri načítaní relácie</translation>
+    </message>
+    <message>
+        <source>Error loading session: %1 is not a session file, or it was cut short.</source>
+        <translation>Chyba pri načítaní relácie: %1 nie je súbor relácie alebo je skrátený.</translation>
     </message>
     <message>
         <source>This operation will close all existing files and sheets.  Do you want to continue?</source>
@@ -928,10 +944,6 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>File not found</source>
         <translation>Súbor sa nenašiel</translation>
-    </message>
-    <message>
-        <source>Error loading session: %1</source>
-        <translation>Chyba pri načítaní relácie: %1</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -2030,7 +2042,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Elements Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation>Použité prvky ( TX %1-%2, RX %3-%4 )</translation>
+        <translation>Použité prvky ( vysielač %1-%2, prijímač %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2, %3 )</source>
@@ -2050,7 +2062,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Element Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation>Použitý prvok ( TX %1-%2, RX %3-%4 )</translation>
+        <translation>Použitý prvok ( vysielač %1-%2, prijímač %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2 )</source>
@@ -2252,11 +2264,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation>TX</translation>
+        <translation>Vysielač</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation>RX</translation>
+        <translation>Prijímač</translation>
     </message>
     <message>
         <source>Probe Connect</source>
@@ -2750,6 +2762,92 @@ Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 File</source>
+        <translation>Súbor %1</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Všetky súbory (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Uložiť všetko</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>Án&amp;o</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Áno pre &amp;všetky</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Nie pre všetk&amp;o</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Prerušiť</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Skúsiť znova</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorovať</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodiť</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použiť</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nastaviť pôvodné</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Obnoviť štandardné</translation>
+    </message>
+</context>
+<context>
     <name>RecordingDevice</name>
     <message>
         <source>Recording device is running low on disk space (%1 Mbytes available). Consider using another device.</source>
@@ -2916,7 +3014,7 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
     </message>
     <message>
         <source>N/A</source>
-        <translation>N/A</translation>
+        <translation>neuv.</translation>
     </message>
     <message>
         <source>L: %1</source>

@@ -453,19 +453,19 @@
     </message>
     <message>
         <source>Ch. A RX</source>
-        <translation>A csat. RX</translation>
+        <translation>A csat. vevő</translation>
     </message>
     <message>
         <source>Ch. A TX/RX</source>
-        <translation>A csat. TX/RX</translation>
+        <translation>A csat. adó/vevő</translation>
     </message>
     <message>
         <source>Ch. B RX</source>
-        <translation>B csat. RX</translation>
+        <translation>B csat. vevő</translation>
     </message>
     <message>
         <source>Ch. B TX/RX</source>
-        <translation>B csat. TX/RX</translation>
+        <translation>B csat. adó/vevő</translation>
     </message>
     <message>
         <source>Charging</source>
@@ -1325,11 +1325,11 @@
     </message>
     <message>
         <source>P1 - Mono Circular Ch. A TX/RX</source>
-        <translation>P1 - Mono kör A csat. TX/RX</translation>
+        <translation>P1 - Mono kör A csat. adó/vevő</translation>
     </message>
     <message>
         <source>P1 - Mono Square Ch. A TX/RX</source>
-        <translation>P1 - Mono négyzet A csat. TX/RX</translation>
+        <translation>P1 - Mono négyzet A csat. adó/vevő</translation>
     </message>
     <message>
         <source>P1 - Phased-Array 1D</source>
@@ -1497,11 +1497,11 @@
     </message>
     <message>
         <source>RX Delay Histogram</source>
-        <translation>RX késleltetés hisztogram</translation>
+        <translation>Vevő késleltetés hisztogram</translation>
     </message>
     <message>
         <source>RX side</source>
-        <translation>RX oldal</translation>
+        <translation>Vevőoldal</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -1785,11 +1785,11 @@
     </message>
     <message>
         <source>TX Delay Histogram</source>
-        <translation>TX késleltetés hisztogram</translation>
+        <translation>Adó késleltetés hisztogram</translation>
     </message>
     <message>
         <source>TX side</source>
-        <translation>TX oldal</translation>
+        <translation>Adóoldal</translation>
     </message>
     <message>
         <source>Thickness</source>
@@ -4029,11 +4029,11 @@
     <name>Parameter::FirstActiveElementRx</name>
     <message>
         <source>First Act Elmt RX</source>
-        <translation>Első akt. elem RX</translation>
+        <translation>Első akt. vevőelem</translation>
     </message>
     <message>
         <source>First Elmt RX</source>
-        <translation>Első elem RX</translation>
+        <translation>Első vevőelem</translation>
     </message>
     <message>
         <source>The First element used in Reception.</source>
@@ -4044,11 +4044,11 @@
     <name>Parameter::FirstActiveElementTx</name>
     <message>
         <source>First Act Elmt TX</source>
-        <translation>Első akt. elem TX</translation>
+        <translation>Első akt. adóelem</translation>
     </message>
     <message>
         <source>First Elmt TX</source>
-        <translation>Első elem TX</translation>
+        <translation>Első adóelem</translation>
     </message>
     <message>
         <source>The First element used in Transmission.</source>
@@ -4093,7 +4093,7 @@
     </message>
     <message>
         <source>Focal Dist TX</source>
-        <translation>Fókusztáv. TX</translation>
+        <translation>Fókusztáv. adó</translation>
     </message>
     <message>
         <source>Focal Distance</source>
@@ -4784,7 +4784,7 @@
     </message>
     <message>
         <source>RX</source>
-        <translation>RX</translation>
+        <translation>Vevő</translation>
     </message>
     <message>
         <source>Reception</source>
@@ -4792,7 +4792,7 @@
     </message>
     <message>
         <source>TX</source>
-        <translation>TX</translation>
+        <translation>Adó</translation>
     </message>
     <message>
         <source>The Last element used in %1.</source>
@@ -5156,7 +5156,7 @@
     <message>
         <source>N/A</source>
         <comment>text shown when the measure in the measurement bar is unavailable</comment>
-        <translation>N/A</translation>
+        <translation>n. a.</translation>
     </message>
 </context>
 <context>
@@ -5290,7 +5290,7 @@
     <name>Parameter::NbElementsUsed</name>
     <message>
         <source>Same channel is used as TX and RX but with two different muxes.</source>
-        <translation>Ugyanaz a csatorna szolgál TX-ként és RX-ként, de két különböző multiplexerrel.</translation>
+        <translation>Ugyanaz a csatorna szolgál adóként és vevőként, de két különböző multiplexerrel.</translation>
     </message>
     <message>
         <source>Number of elements used cannot be higher than %1 when sectorial scan is used.</source>
@@ -5461,7 +5461,7 @@
     <message>
         <source>N/A</source>
         <comment>text shown when item is unavailable in the choice list</comment>
-        <translation>N/A</translation>
+        <translation>n. a.</translation>
     </message>
 </context>
 <context>
@@ -5646,7 +5646,7 @@
     <name>Parameter::ProbeNameRx</name>
     <message>
         <source>Probe RX</source>
-        <translation>RX vizsgálófej</translation>
+        <translation>Vevő vizsgálófej</translation>
     </message>
     <message>
         <source>The receive probe used for this scan.</source>
@@ -5657,11 +5657,11 @@
     <name>Parameter::ProbeNameTx</name>
     <message>
         <source>Probe TX</source>
-        <translation>TX vizsgálófej</translation>
+        <translation>Adó vizsgálófej</translation>
     </message>
     <message>
         <source>Probe TX/RX</source>
-        <translation>TX/RX vizsgálófej</translation>
+        <translation>Adó/vevő vizsgálófej</translation>
     </message>
     <message>
         <source>The transmit probe used for this scan.</source>
@@ -6239,11 +6239,11 @@
     </message>
     <message>
         <source>TX probe must either be connected to "%1" or "%2".</source>
-        <translation>A TX vizsgálófejnek a(z) "%1" vagy a(z) "%2" csatlakozóra kell csatlakoznia.</translation>
+        <translation>Az adó vizsgálófejnek a(z) "%1" vagy a(z) "%2" csatlakozóra kell csatlakoznia.</translation>
     </message>
     <message>
         <source>TX probe is connected to "%1", RX probe must be connected to "%2".</source>
-        <translation>A TX vizsgálófej a(z) "%1" csatlakozón van, az RX vizsgálófejnek a(z) "%2" csatlakozóra kell csatlakoznia.</translation>
+        <translation>Az adó vizsgálófej a(z) "%1" csatlakozón van, a vevő vizsgálófejnek a(z) "%2" csatlakozóra kell csatlakoznia.</translation>
     </message>
 </context>
 <context>

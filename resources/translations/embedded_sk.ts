@@ -453,19 +453,19 @@
     </message>
     <message>
         <source>Ch. A RX</source>
-        <translation>Kan. A RX</translation>
+        <translation>Kan. A prijímač</translation>
     </message>
     <message>
         <source>Ch. A TX/RX</source>
-        <translation>Kan. A TX/RX</translation>
+        <translation>Kan. A vysielač/prijímač</translation>
     </message>
     <message>
         <source>Ch. B RX</source>
-        <translation>Kan. B RX</translation>
+        <translation>Kan. B prijímač</translation>
     </message>
     <message>
         <source>Ch. B TX/RX</source>
-        <translation>Kan. B TX/RX</translation>
+        <translation>Kan. B vysielač/prijímač</translation>
     </message>
     <message>
         <source>Charging</source>
@@ -1325,11 +1325,11 @@
     </message>
     <message>
         <source>P1 - Mono Circular Ch. A TX/RX</source>
-        <translation>P1 - Mono kruhová Kan. A TX/RX</translation>
+        <translation>P1 - Mono kruhová Kan. A vysielač/prijímač</translation>
     </message>
     <message>
         <source>P1 - Mono Square Ch. A TX/RX</source>
-        <translation>P1 - Mono štvorcová Kan. A TX/RX</translation>
+        <translation>P1 - Mono štvorcová Kan. A vysielač/prijímač</translation>
     </message>
     <message>
         <source>P1 - Phased-Array 1D</source>
@@ -1497,11 +1497,11 @@
     </message>
     <message>
         <source>RX Delay Histogram</source>
-        <translation>Histogram oneskorenia RX</translation>
+        <translation>Histogram oneskorenia prijímača</translation>
     </message>
     <message>
         <source>RX side</source>
-        <translation>Strana RX</translation>
+        <translation>Strana prijímača</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -1785,11 +1785,11 @@
     </message>
     <message>
         <source>TX Delay Histogram</source>
-        <translation>Histogram oneskorenia TX</translation>
+        <translation>Histogram oneskorenia vysielača</translation>
     </message>
     <message>
         <source>TX side</source>
-        <translation>Strana TX</translation>
+        <translation>Strana vysielača</translation>
     </message>
     <message>
         <source>Thickness</source>
@@ -4029,11 +4029,11 @@
     <name>Parameter::FirstActiveElementRx</name>
     <message>
         <source>First Act Elmt RX</source>
-        <translation>Prvý akt. prvok RX</translation>
+        <translation>Prvý akt. prvok prijímača</translation>
     </message>
     <message>
         <source>First Elmt RX</source>
-        <translation>Prvý prvok RX</translation>
+        <translation>Prvý prvok prijímača</translation>
     </message>
     <message>
         <source>The First element used in Reception.</source>
@@ -4044,11 +4044,11 @@
     <name>Parameter::FirstActiveElementTx</name>
     <message>
         <source>First Act Elmt TX</source>
-        <translation>Prvý akt. prvok TX</translation>
+        <translation>Prvý akt. prvok vysielača</translation>
     </message>
     <message>
         <source>First Elmt TX</source>
-        <translation>Prvý prvok TX</translation>
+        <translation>Prvý prvok vysielača</translation>
     </message>
     <message>
         <source>The First element used in Transmission.</source>
@@ -4093,7 +4093,7 @@
     </message>
     <message>
         <source>Focal Dist TX</source>
-        <translation>Ohnisk. vzd. TX</translation>
+        <translation>Ohnisk. vzd. vysielača</translation>
     </message>
     <message>
         <source>Focal Distance</source>
@@ -4784,7 +4784,7 @@
     </message>
     <message>
         <source>RX</source>
-        <translation>RX</translation>
+        <translation>Prijímač</translation>
     </message>
     <message>
         <source>Reception</source>
@@ -4792,7 +4792,7 @@
     </message>
     <message>
         <source>TX</source>
-        <translation>TX</translation>
+        <translation>Vysielač</translation>
     </message>
     <message>
         <source>The Last element used in %1.</source>
@@ -5156,7 +5156,7 @@
     <message>
         <source>N/A</source>
         <comment>text shown when the measure in the measurement bar is unavailable</comment>
-        <translation>N/A</translation>
+        <translation>neuv.</translation>
     </message>
 </context>
 <context>
@@ -5290,7 +5290,7 @@
     <name>Parameter::NbElementsUsed</name>
     <message>
         <source>Same channel is used as TX and RX but with two different muxes.</source>
-        <translation>Ten istý kanál sa používa ako TX aj RX, ale s dvoma rôznymi multiplexormi.</translation>
+        <translation>Ten istý kanál sa používa ako vysielač aj prijímač, ale s dvoma rôznymi multiplexormi.</translation>
     </message>
     <message>
         <source>Number of elements used cannot be higher than %1 when sectorial scan is used.</source>
@@ -5461,7 +5461,7 @@
     <message>
         <source>N/A</source>
         <comment>text shown when item is unavailable in the choice list</comment>
-        <translation>N/A</translation>
+        <translation>neuv.</translation>
     </message>
 </context>
 <context>
@@ -5646,7 +5646,7 @@
     <name>Parameter::ProbeNameRx</name>
     <message>
         <source>Probe RX</source>
-        <translation>Sonda RX</translation>
+        <translation>Prijímacia sonda</translation>
     </message>
     <message>
         <source>The receive probe used for this scan.</source>
@@ -5657,11 +5657,11 @@
     <name>Parameter::ProbeNameTx</name>
     <message>
         <source>Probe TX</source>
-        <translation>Sonda TX</translation>
+        <translation>Vysielacia sonda</translation>
     </message>
     <message>
         <source>Probe TX/RX</source>
-        <translation>Sonda TX/RX</translation>
+        <translation>Vysielacia/prijímacia sonda</translation>
     </message>
     <message>
         <source>The transmit probe used for this scan.</source>
@@ -6239,11 +6239,11 @@
     </message>
     <message>
         <source>TX probe must either be connected to "%1" or "%2".</source>
-        <translation>Sonda TX musí byť pripojená k "%1" alebo "%2".</translation>
+        <translation>Vysielacia sonda musí byť pripojená k "%1" alebo "%2".</translation>
     </message>
     <message>
         <source>TX probe is connected to "%1", RX probe must be connected to "%2".</source>
-        <translation>Sonda TX je pripojená k "%1", sonda RX musí byť pripojená k "%2".</translation>
+        <translation>Vysielacia sonda je pripojená k "%1", prijímacia sonda musí byť pripojená k "%2".</translation>
     </message>
 </context>
 <context>

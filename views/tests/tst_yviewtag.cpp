@@ -103,6 +103,15 @@ TEST_F(ViewTagTest, ValueTagsShowLabelValueAndUnitInAWidthTakenFromTheirSample)
     length->valid = false;
     EXPECT_EQ(min->displayText(), QStringLiteral(" Min: --mm"));
     length->valid = true;
+    // A reading that rounds to zero has no sign.
+    for (const double small : {-0.001, -0.0}) {
+        set(static_cast<param::LeafT<datatype::Length>*>(length), datatype::Length(small));
+        settle();
+        EXPECT_EQ(min->displayText(), QStringLiteral(" Min: 0.00mm")) << small;
+    }
+    set(static_cast<param::LeafT<datatype::Length>*>(length), datatype::Length(-0.006));
+    settle();
+    EXPECT_EQ(min->displayText(), QStringLiteral(" Min: -0.01mm"));
 
     // A longer value is cut: the tag keeps its width.
     const int width = min->width();

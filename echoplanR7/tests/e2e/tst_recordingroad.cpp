@@ -8,10 +8,17 @@
 #include "device/list.h"
 #include "device/storage.h"
 #include "device/storagelist.h"
+#include "enums/catalogue.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/cursorposleaves.h"
 #include "session/recording/recorder.h"
 #include "session/recording/recovery.h"
 
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -144,6 +151,108 @@ struct Drive : e2e::Road
         check(questions().isEmpty(), QStringLiteral("asked: ") + questions().join('|'));
     }
 };
+
+// A new recording saved once is stored as the window then shows it: Close
+// File asks nothing.
+struct FirstSave : Drive
+{
+    int saveQuestions = 0;
+
+    // A command of the File menu, chosen with the mouse as the user does.
+    bool chooseInFileMenu(EchoplanMainWindow* window, const char* name)
+    {
+        QMenuBar* bar = window->menuBar();
+        QAction* file = bar->actions().value(0);
+        QMenu* menu = file ? file->menu() : nullptr;
+        QAction* chosen = window->actions()->action(QLatin1String(name));
+        if (!menu || !chosen)
+            return false;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(file).center());
+        if (!waitFor([menu] { return menu->isVisible(); }))
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    void drive(EchoplanMainWindow* window)
+    {
+        walk(window);
+        e2e::exitWithoutSaving(window);
+        QCoreApplication::quit();
+    }
+
+    void walk(EchoplanMainWindow* window)
+    {
+        e2e::trigger(window, "file_newFile");
+        check(waitFor([&] { return !window->fileId().isEmpty(); }), QStringLiteral("no new file"));
+        QString device;
+        check(waitFor([&] { return !(device = e2e::emulatedDeviceOffered(window)).isEmpty(); }),
+              QStringLiteral("no emulated device offered"));
+        {
+            Transaction guard;
+            fileOf(window)->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
+        }
+        QString said;
+        check(e2e::dropStandardLayout(window, QStringLiteral(" S/A/B"), said), QStringLiteral("no layout: ") + said);
+        if (!play(window, QStringLiteral("first take")) || !record(window, QStringLiteral("first take")))
+            return;
+        stop(window, QStringLiteral("first take"));
+
+        const QString target = QDir(home).filePath(QStringLiteral("rec2.utdata"));
+        EchoplanMainWindow::setSavePathHook([target](const QString&) { return target; });
+        boxes.clear();
+        check(chooseInFileMenu(window, "file_saveFile"), QStringLiteral("no Save File in the File menu"));
+        EchoplanMainWindow::setSavePathHook(nullptr);
+        check(waitFor([&] {
+                  Transaction guard(true);
+                  zel::config::File* file = fileOf(window);
+                  return file && file->filePath() == target && file->isAnalysis();
+              }),
+              QStringLiteral("the recording was not saved as a data file: ") + boxes.join('|'));
+        // The data file's views read it while the user looks at them: they
+        // make their extraction cursors and measure at their cursors.
+        check(waitFor([&] {
+                  Transaction guard(true);
+                  bool extractor = false;
+                  bool measured = false;
+                  for (zel::param::Param* c : e2e::sessionOf(window)->cursors()->children()) {
+                      auto* cursor = dynamic_cast<zel::session::Cursor*>(c);
+                      if (!cursor)
+                          continue;
+                      extractor = extractor
+                                  || cursor->cursorType()->variantValue().toInt()
+                                         == int(zel::enums::CursorType::CartesianExtractor);
+                      for (zel::param::Param* p : cursor->points()->children()) {
+                          auto* point = dynamic_cast<zel::session::CursorPos*>(p);
+                          measured = measured || (point && point->amplitude()->variantValue().toDouble() > 0);
+                      }
+                  }
+                  return extractor && measured;
+              }),
+              QStringLiteral("the saved recording's views made no extraction cursor or measured nothing"));
+
+        EchoplanMainWindow::setSaveDialogHook([this](QDialog& dialog) {
+            ++saveQuestions;
+            static_cast<SaveFilesDialog&>(dialog).cancelClicked();
+        });
+        check(chooseInFileMenu(window, "file_closeFile"), QStringLiteral("no Close File in the File menu"));
+        EchoplanMainWindow::setSaveDialogHook(nullptr);
+        check(saveQuestions == 0, QStringLiteral("Close File asked about unsaved changes after the first save"));
+        check(waitFor([&] { return window->fileId().isEmpty(); }), QStringLiteral("the file stayed open"));
+        check(questions().isEmpty(), QStringLiteral("asked: ") + questions().join('|'));
+    }
+};
+
+TEST(RecordingRoad, TheFirstSaveOfARecordingLeavesNothingToAskAbout)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display";
+    FirstSave run;
+    const int code = run.run([&run](EchoplanMainWindow* window) { run.drive(window); });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
+}
 
 TEST(RecordingRoad, RecordingsAreNeverOfferedBackAndAFailedSaveOrLowDiskIsSaid)
 {

@@ -7,6 +7,7 @@
 #include "echoplanR7/tests/recordedviewsfixture.h"
 
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
+#include "echoplanR7/sheets/epchildsheet.h"
 #include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/sheets/sheet.h"
 #include "echoplanR7/shell/savefilesdialog.h"
@@ -23,13 +24,23 @@
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
 #include "session/session.h"
+#include "session/views/view2ddata.h"
+#include "session/views/options/options2d.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/colorpalette.h"
+#include "ylib/yxmlcolorpalette.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSplitter>
+#include <QTabBar>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace shelltest;
 using zel::param::Transaction;
@@ -329,6 +340,150 @@ TEST_F(SessionRoad, TwoFilesOfTwoSheetsComeBackWithTheirOwnDataAndCursors)
         EXPECT_EQ(back.value(it.key()).join('\n').toStdString(), it.value().join('\n').toStdString()) << it.key().toStdString();
     // The window that opened it shows the first file of the session.
     EXPECT_EQ(QFileInfo(fileOf(start)->filePath()).fileName(), QStringLiteral("pa1.utdata"));
+}
+
+// A session whose first file had a splitter dragged and a palette changed,
+// loaded again: nothing is asked about either window, untouched or after a
+// click on a tab, and Exit writes nothing.
+TEST_F(SessionRoad, ASessionLoadedAgainIsNoUnsavedWork)
+{
+    EchoplanMainWindow* sectorial = openWithSheets(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(),
+                                                   QStringLiteral("pa1.utdata"), {kSectorialFirst, kSectorialSecond});
+    EchoplanMainWindow* linear = openWithSheets(viewtest::RecordingRecipe::linearOnVWeld(),
+                                                QStringLiteral("lin1.utdata"), {kLinearFirst});
+    ASSERT_TRUE(sectorial && linear);
+    ASSERT_TRUE(QTest::qWaitFor([] { return allViewsShown(7); }, 20000)) << shownNow();
+    settle(sectorial);
+    settle(linear);
+
+    // The splitter between the first sheet's rows dragged down with the
+    // mouse; the A-scan's neighbour given another palette from its menu.
+    tabsOf(sectorial)->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    QSplitter* rows = nullptr;
+    for (EpChildSheet* pane : tabsOf(sectorial)->sheet(0)->findChildren<EpChildSheet*>()) {
+        if (!pane->isLeaf() && pane->count() == 2 && pane->orientation() == Qt::Vertical && !rows)
+            rows = pane;
+    }
+    ASSERT_NE(rows, nullptr);
+    const QList<int> before = rows->sizes();
+    QSplitterHandle* handle = rows->handle(1);
+    const QPoint grip = handle->rect().center();
+    const auto mouse = [handle](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &event);
+    };
+    mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    mouse(QEvent::MouseMove, grip + QPoint(0, 60), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, grip + QPoint(0, 60), Qt::NoButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(rows->sizes(), before) << "the splitter did not move";
+    LayoutContainerViewData2D* sscan = framesOf(sectorial).value(0);
+    ASSERT_NE(sscan, nullptr);
+    ASSERT_NE(sscan->view(), nullptr);
+    YXmlColorPalette::loadPalettes(QStringLiteral(":/palettes"), true);
+    {
+        Transaction guard;
+        auto* entry = dynamic_cast<zel::session::View2dData*>(
+            sscan->view()->session()->views()->findChild(sscan->view()->viewName(), 0));
+        ASSERT_NE(entry, nullptr);
+        const QString now = entry->options()->palette()->variantValue().toString();
+        QString other;
+        for (const QString& name : zel::gui::colorPalettes.keys())
+            if (name != now && other.isEmpty())
+                other = name;
+        ASSERT_FALSE(other.isEmpty());
+        ASSERT_TRUE(entry->options()->palette()->setVariantValue(other));
+        ASSERT_TRUE(entry->options()->lowThreshold()->setVariantValue(12.3));
+        ASSERT_TRUE(entry->options()->highThreshold()->setVariantValue(87.6));
+    }
+    // The second sheet's splitter too, dragged while that sheet shows.
+    tabsOf(sectorial)->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QSplitter* other = nullptr;
+    for (EpChildSheet* pane : tabsOf(sectorial)->sheet(1)->findChildren<EpChildSheet*>()) {
+        if (!pane->isLeaf() && pane->count() == 2 && !other)
+            other = pane;
+    }
+    ASSERT_NE(other, nullptr);
+    {
+        QSplitterHandle* h = other->handle(1);
+        const QPoint at = h->rect().center();
+        const QPoint to = at + (other->orientation() == Qt::Vertical ? QPoint(0, 47) : QPoint(47, 0));
+        QMouseEvent press(QEvent::MouseButtonPress, at, h->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(h, &press);
+        QMouseEvent move(QEvent::MouseMove, to, h->mapToGlobal(to), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(h, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, h->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(h, &release);
+    }
+    tabsOf(sectorial)->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    settle(sectorial);
+    ASSERT_TRUE(sectorial->sheetsChanged());
+
+    const QString session = mDir.filePath(QStringLiteral("two.utsession"));
+    mAnswers.mFiles << session;
+    // Save Session asks to save the changed file first: Save.
+    EchoplanMainWindow::setSaveDialogHook(
+        [](QDialog& dialog) { static_cast<SaveFilesDialog&>(dialog).saveClicked(); });
+    ASSERT_TRUE(chooseFromMenuBar(sectorial, "file_savesession"));
+    ASSERT_TRUE(QTest::qWaitFor([sectorial] { return !sectorial->sessionFile().isEmpty(); }, 10000));
+    QPointer<EchoplanMainWindow> first = sectorial;
+    QPointer<EchoplanMainWindow> second = linear;
+    ASSERT_TRUE(chooseFromMenuBar(sectorial, "file_closeApp"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !first && !second;
+        },
+        10000));
+    mWindow = nullptr;
+
+    int asked = 0;
+    EchoplanMainWindow::setSaveDialogHook([&asked](QDialog& dialog) {
+        ++asked;
+        static_cast<SaveFilesDialog&>(dialog).cancelClicked();
+    });
+    const QStringList stored = {mDir.filePath(QStringLiteral("pa1.utdata")), mDir.filePath(QStringLiteral("lin1.utdata"))};
+    QList<QDateTime> written;
+    for (const QString& path : stored)
+        written << QFileInfo(path).lastModified();
+    EchoplanMainWindow* start = newWindow();
+    start->resize(1200, 900);
+    start->show();
+    mAnswers.mFiles << session;
+    ASSERT_TRUE(chooseFromMenuBar(start, "file_openSession"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return fileCount() == 2 && allViewsShown(7); }, 20000)) << shownNow();
+    for (EchoplanMainWindow* window : windows())
+        settle(window);
+    for (EchoplanMainWindow* window : windows())
+        EXPECT_FALSE(window->sheetsChanged()) << qPrintable(fileOf(window)->filePath());
+
+    // A click on the other sheet's tab shows it; nothing else.
+    EchoplanMainWindow* shown = windowShowing(stored[0]);
+    ASSERT_NE(shown, nullptr);
+    QTabBar* bar = tabsOf(shown)->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+    settle(shown);
+    for (EchoplanMainWindow* window : windows())
+        EXPECT_FALSE(window->sheetsChanged()) << qPrintable(fileOf(window)->filePath());
+
+    // Exit asks nothing and writes nothing.
+    QList<QPointer<EchoplanMainWindow>> open;
+    for (EchoplanMainWindow* window : windows())
+        open << window;
+    ASSERT_TRUE(chooseFromMenuBar(shown, "file_closeApp"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return std::all_of(open.cbegin(), open.cend(), [](const QPointer<EchoplanMainWindow>& w) { return !w; });
+        },
+        10000));
+    mWindow = nullptr;
+    EXPECT_EQ(asked, 0);
+    for (int i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(QFileInfo(stored[i]).lastModified(), written[i]) << qPrintable(stored[i]);
 }
 
 // A session that holds one window's sheets for two files (as the sessions of

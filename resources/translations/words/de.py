@@ -2602,3 +2602,38 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Abst.",
     ("CursorReading", "Mat Loss"): "Mat.-Verlust",
 })
+
+# Qt's file dialog and standard buttons, as Qt's own catalogue words them
+# (the program's catalogue carries them where Qt's lacks them).
+BY_CONTEXT.update({
+    ('QFileDialog', '%1 File'): '%1-Datei',
+    ('QFileDialog', 'All files (*)'): 'Alle Dateien (*)',
+    ('QPlatformTheme', 'OK'): 'OK',
+    ('QPlatformTheme', 'Save'): 'Speichern',
+    ('QPlatformTheme', 'Save All'): 'Alles speichern',
+    ('QPlatformTheme', 'Open'): 'Öffnen',
+    ('QPlatformTheme', '&Yes'): '&Ja',
+    ('QPlatformTheme', 'Yes to &All'): 'Ja, &alle',
+    ('QPlatformTheme', '&No'): '&Nein',
+    ('QPlatformTheme', 'N&o to All'): 'N&ein, keine',
+    ('QPlatformTheme', 'Abort'): 'Abbrechen',
+    ('QPlatformTheme', 'Retry'): 'Wiederholen',
+    ('QPlatformTheme', 'Ignore'): 'Ignorieren',
+    ('QPlatformTheme', 'Close'): 'Schließen',
+    ('QPlatformTheme', 'Cancel'): 'Abbrechen',
+    ('QPlatformTheme', 'Discard'): 'Verwerfen',
+    ('QPlatformTheme', 'Help'): 'Hilfe',
+    ('QPlatformTheme', 'Apply'): 'Anwenden',
+    ('QPlatformTheme', 'Reset'): 'Zurücksetzen',
+    ('QPlatformTheme', 'Restore Defaults'): 'Voreinstellungen',
+})
+
+# Why a session file cannot be loaded.
+T.update({
+    'the session file %1 does not exist: it was moved, renamed or deleted.':
+        'die Sitzungsdatei %1 existiert nicht: Sie wurde verschoben, umbenannt oder gelöscht.',
+    '%1 is a folder, not a session file.':
+        '%1 ist ein Ordner, keine Sitzungsdatei.',
+    'the session file %1 cannot be read: %2.':
+        'die Sitzungsdatei %1 kann nicht gelesen werden: %2.',
+})

@@ -2495,3 +2495,38 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Dist.",
     ("CursorReading", "Mat Loss"): "Pérdida mat.",
 })
+
+# Qt's file dialog and standard buttons, as Qt's own catalogue words them
+# (the program's catalogue carries them where Qt's lacks them).
+BY_CONTEXT.update({
+    ('QFileDialog', '%1 File'): 'Archivo %1',
+    ('QFileDialog', 'All files (*)'): 'Todos los archivos (*)',
+    ('QPlatformTheme', 'OK'): 'Aceptar',
+    ('QPlatformTheme', 'Save'): 'Guardar',
+    ('QPlatformTheme', 'Save All'): 'Guardar todo',
+    ('QPlatformTheme', 'Open'): 'Abrir',
+    ('QPlatformTheme', '&Yes'): '&Sí',
+    ('QPlatformTheme', 'Yes to &All'): 'Sí a &todo',
+    ('QPlatformTheme', '&No'): '&No',
+    ('QPlatformTheme', 'N&o to All'): 'N&o a todo',
+    ('QPlatformTheme', 'Abort'): 'Interrumpir',
+    ('QPlatformTheme', 'Retry'): 'Reintentar',
+    ('QPlatformTheme', 'Ignore'): 'Ignorar',
+    ('QPlatformTheme', 'Close'): 'Cerrar',
+    ('QPlatformTheme', 'Cancel'): 'Cancelar',
+    ('QPlatformTheme', 'Discard'): 'Descartar',
+    ('QPlatformTheme', 'Help'): 'Ayuda',
+    ('QPlatformTheme', 'Apply'): 'Aplicar',
+    ('QPlatformTheme', 'Reset'): 'Reinicializar',
+    ('QPlatformTheme', 'Restore Defaults'): 'Restaurar los valores predeterminados',
+})
+
+# Why a session file cannot be loaded.
+T.update({
+    'the session file %1 does not exist: it was moved, renamed or deleted.':
+        'el archivo de sesión %1 no existe: se movió, se renombró o se eliminó.',
+    '%1 is a folder, not a session file.':
+        '%1 es una carpeta, no un archivo de sesión.',
+    'the session file %1 cannot be read: %2.':
+        'no se puede leer el archivo de sesión %1: %2.',
+})

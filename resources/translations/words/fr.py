@@ -2956,3 +2956,38 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Dist.",
     ("CursorReading", "Mat Loss"): "Perte mat.",
 })
+
+# Qt's file dialog and standard buttons, as Qt's own catalogue words them
+# (the program's catalogue carries them where Qt's lacks them).
+BY_CONTEXT.update({
+    ('QFileDialog', '%1 File'): 'Fichier %1',
+    ('QFileDialog', 'All files (*)'): 'Tous les fichiers (*)',
+    ('QPlatformTheme', 'OK'): 'OK',
+    ('QPlatformTheme', 'Save'): 'Enregistrer',
+    ('QPlatformTheme', 'Save All'): 'Tout enregistrer',
+    ('QPlatformTheme', 'Open'): 'Ouvrir',
+    ('QPlatformTheme', '&Yes'): '&Oui',
+    ('QPlatformTheme', 'Yes to &All'): 'Oui à &tout',
+    ('QPlatformTheme', '&No'): '&Non',
+    ('QPlatformTheme', 'N&o to All'): 'Non à to&ut',
+    ('QPlatformTheme', 'Abort'): 'Abandonner',
+    ('QPlatformTheme', 'Retry'): 'Réessayer',
+    ('QPlatformTheme', 'Ignore'): 'Ignorer',
+    ('QPlatformTheme', 'Close'): 'Fermer',
+    ('QPlatformTheme', 'Cancel'): 'Annuler',
+    ('QPlatformTheme', 'Discard'): 'Ne pas tenir compte',
+    ('QPlatformTheme', 'Help'): 'Aide',
+    ('QPlatformTheme', 'Apply'): 'Appliquer',
+    ('QPlatformTheme', 'Reset'): 'Réinitialiser',
+    ('QPlatformTheme', 'Restore Defaults'): 'Restaurer les valeurs par défaut',
+})
+
+# Why a session file cannot be loaded.
+T.update({
+    'the session file %1 does not exist: it was moved, renamed or deleted.':
+        "le fichier de session %1 n'existe pas : il a été déplacé, renommé ou supprimé.",
+    '%1 is a folder, not a session file.':
+        '%1 est un dossier, pas un fichier de session.',
+    'the session file %1 cannot be read: %2.':
+        'le fichier de session %1 ne peut pas être lu : %2.',
+})

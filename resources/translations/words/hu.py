@@ -129,10 +129,10 @@ T.update({
     'Calden': 'Calden',
     'Cartesian': 'Derékszögű',
     'Cartesian Extractor': 'Derékszögű kivonó',
-    'Ch. A RX': 'A csat. RX',
-    'Ch. A TX/RX': 'A csat. TX/RX',
-    'Ch. B RX': 'B csat. RX',
-    'Ch. B TX/RX': 'B csat. TX/RX',
+    'Ch. A RX': 'A csat. vevő',
+    'Ch. A TX/RX': 'A csat. adó/vevő',
+    'Ch. B RX': 'B csat. vevő',
+    'Ch. B TX/RX': 'B csat. adó/vevő',
     'Charging': 'Töltés',
     'Chinese': 'Kínai',
     'Circular': 'Kör alakú',
@@ -356,8 +356,8 @@ T.update({
     'Outside Pipe': 'Cső kívül',
     'Overall View': 'Áttekintő nézet',
     'P1': 'P1',
-    'P1 - Mono Circular Ch. A TX/RX': 'P1 - Mono kör A csat. TX/RX',
-    'P1 - Mono Square Ch. A TX/RX': 'P1 - Mono négyzet A csat. TX/RX',
+    'P1 - Mono Circular Ch. A TX/RX': 'P1 - Mono kör A csat. adó/vevő',
+    'P1 - Mono Square Ch. A TX/RX': 'P1 - Mono négyzet A csat. adó/vevő',
     'P1 - Phased-Array 1D': 'P1 - Phased Array 1D',
     'PA': 'PA',
     'PA Probe': 'PA vizsgálófej',
@@ -400,8 +400,8 @@ T.update({
     'Pulse Trig': 'Impulzus-trigger',
     'Purple': 'Lila',
     'Quadrature': 'Kvadratúra',
-    'RX Delay Histogram': 'RX késleltetés hisztogram',
-    'RX side': 'RX oldal',
+    'RX Delay Histogram': 'Vevő késleltetés hisztogram',
+    'RX side': 'Vevőoldal',
     'Radius': 'Sugár',
     'Record': 'Felvétel',
     'Record State': 'Felvételi állapot',
@@ -473,8 +473,8 @@ T.update({
     'TOFD': 'TOFD',
     'TOFD probes must be on wedges.':
         'A TOFD vizsgálófejeknek éken kell lenniük.',
-    'TX Delay Histogram': 'TX késleltetés hisztogram',
-    'TX side': 'TX oldal',
+    'TX Delay Histogram': 'Adó késleltetés hisztogram',
+    'TX side': 'Adóoldal',
     'Thickness': 'Vastagság',
 })
 
@@ -966,11 +966,11 @@ T.update({
     'Acquisition Firmware': 'Adatgyűjtő firmware',
     'The firmware version of the acquisition board.':
         'Az adatgyűjtő kártya firmware-verziója.',
-    'First Act Elmt RX': 'Első akt. elem RX',
-    'First Elmt RX': 'Első elem RX',
+    'First Act Elmt RX': 'Első akt. vevőelem',
+    'First Elmt RX': 'Első vevőelem',
     'The First element used in Reception.': 'A vételben használt első elem.',
-    'First Act Elmt TX': 'Első akt. elem TX',
-    'First Elmt TX': 'Első elem TX',
+    'First Act Elmt TX': 'Első akt. adóelem',
+    'First Elmt TX': 'Első adóelem',
     'The First element used in Transmission.':
         'Az adásban használt első elem.',
     'First Element Pin #': 'Első elem érintkezője #',
@@ -983,7 +983,7 @@ T.update({
         'Fókusztávolság; a különböző vizsgálatokhoz tartozó beállításáról a súgóban talál tanácsot.',
     'The transmit focal distance cannot be found without a part thickness above 0.':
         'Az adási fókusztávolság nem határozható meg 0-nál nagyobb munkadarab-vastagság nélkül.',
-    'Focal Dist TX': 'Fókusztáv. TX',
+    'Focal Dist TX': 'Fókusztáv. adó',
     'FL': 'FT',
     'Focal Law calculation: %1': 'Fókusztörvény-számítás: %1',
     'Focalisation': 'Fókuszálás',
@@ -1110,9 +1110,9 @@ T.update({
     'Language used by the user interface.': 'A felhasználói felület nyelve.',
     'Last Act Elmt %1': 'Utolsó akt. elem %1',
     'Last Elmt %1': 'Utolsó elem %1',
-    'RX': 'RX',
+    'RX': 'Vevő',
     'Reception': 'Vétel',
-    'TX': 'TX',
+    'TX': 'Adó',
     'The Last element used in %1.': 'A(z) %1 során használt utolsó elem.',
     'Transmission': 'Adás',
     'Last Calib.': 'Utolsó kal.',
@@ -1184,7 +1184,7 @@ T.update({
     'Max Rel Depth Pos': 'Max. rel. mélységpoz.',
     'Maximum Relative Depth Position': 'Legnagyobb relatív mélységpozíció',
     'Measurement Selection': 'Mérés kiválasztása',
-    'N/A': 'N/A',
+    'N/A': 'n. a.',
     'BPL': 'BPL',
     'Gate Start Path': 'Kapu kezdő hangútja',
     'Gate Stop Path': 'Kapu záró hangútja',
@@ -1217,7 +1217,7 @@ T.update({
     'The number of elements in the second dimension of the probe.':
         'A vizsgálófej elemeinek száma a második irányban.',
     'Same channel is used as TX and RX but with two different muxes.':
-        'Ugyanaz a csatorna szolgál TX-ként és RX-ként, de két különböző multiplexerrel.',
+        'Ugyanaz a csatorna szolgál adóként és vevőként, de két különböző multiplexerrel.',
     'Number of elements used cannot be higher than %1 when sectorial scan is used.':
         'Szektoriális letapogatásnál a használt elemek száma nem lehet több, mint %1.',
     'Non-default Acquisition Frequency':
@@ -1286,11 +1286,11 @@ T.update({
     'Depth of the probe insertion in the wedge.':
         'A vizsgálófej beillesztési mélysége az ékben.',
     'Probe Inset': 'Fej beillesztési mélysége',
-    'Probe RX': 'RX vizsgálófej',
+    'Probe RX': 'Vevő vizsgálófej',
     'The receive probe used for this scan.':
         'Az ehhez a letapogatáshoz használt vevőfej.',
-    'Probe TX': 'TX vizsgálófej',
-    'Probe TX/RX': 'TX/RX vizsgálófej',
+    'Probe TX': 'Adó vizsgálófej',
+    'Probe TX/RX': 'Adó/vevő vizsgálófej',
     'The transmit probe used for this scan.':
         'Az ehhez a letapogatáshoz használt adófej.',
     'Choose the number of probes you are using. For a pulse-echo setup, choose 1. For a pitch-&-catch or tandem setup, choose 2.':
@@ -1422,9 +1422,9 @@ T.update({
     'Cannot perform 2 mono-element scan on the same mono-channel':
         'Ugyanazon a mono-csatornán nem végezhető két mono-elemes letapogatás',
     'TX probe must either be connected to "%1" or "%2".':
-        'A TX vizsgálófejnek a(z) "%1" vagy a(z) "%2" csatlakozóra kell csatlakoznia.',
+        'Az adó vizsgálófejnek a(z) "%1" vagy a(z) "%2" csatlakozóra kell csatlakoznia.',
     'TX probe is connected to "%1", RX probe must be connected to "%2".':
-        'A TX vizsgálófej a(z) "%1" csatlakozón van, az RX vizsgálófejnek a(z) "%2" csatlakozóra kell csatlakoznia.',
+        'Az adó vizsgálófej a(z) "%1" csatlakozón van, a vevő vizsgálófejnek a(z) "%2" csatlakozóra kell csatlakoznia.',
     'TOFD scans require two probes and at least one is missing.':
         'A TOFD letapogatáshoz két vizsgálófej kell, és legalább az egyik hiányzik.',
     'Dual Crystal probes are not compatible with TOFD scans.':
@@ -2135,12 +2135,12 @@ T.update({
     'Angle ( Start %1, Stop %2, Resolution %3 )':
         'Szög ( kezdet %1, vég %2, felbontás %3 )',
     'Elements Used ( TX %1-%2, RX %3-%4 )':
-        'Használt elemek ( TX %1-%2, RX %3-%4 )',
+        'Használt elemek ( adó %1-%2, vevő %3-%4 )',
     'Scan %1 ( %2, %3 )': '%1. letapogatás ( %2, %3 )',
     'Angle ( Angle %1, %2 )': 'Szög ( szög %1, %2 )',
     'Standard Resolution': 'Normál felbontás',
     'Element Used ( TX %1-%2, RX %3-%4 )':
-        'Használt elem ( TX %1-%2, RX %3-%4 )',
+        'Használt elem ( adó %1-%2, vevő %3-%4 )',
     'Scan %1 ( %2 )': '%1. letapogatás ( %2 )',
     'available choices don\'t include "%1"':
         'a választható értékek nem tartalmazzák ezt: "%1"',
@@ -3258,4 +3258,39 @@ BY_CONTEXT.update({
     ("CursorReading", "Length"): "Hossz",
     ("CursorReading", "Dist"): "Táv.",
     ("CursorReading", "Mat Loss"): "Anyagveszt.",
+})
+
+# Qt's file dialog and standard buttons, as Qt's own catalogue words them
+# (the program's catalogue carries them where Qt's lacks them).
+BY_CONTEXT.update({
+    ('QFileDialog', '%1 File'): '%1 fájl',
+    ('QFileDialog', 'All files (*)'): 'Minden fájl (*)',
+    ('QPlatformTheme', 'OK'): 'OK',
+    ('QPlatformTheme', 'Save'): 'Mentés',
+    ('QPlatformTheme', 'Save All'): 'Összes mentése',
+    ('QPlatformTheme', 'Open'): 'Megnyitás',
+    ('QPlatformTheme', '&Yes'): '&Igen',
+    ('QPlatformTheme', 'Yes to &All'): 'Igen, &mindre',
+    ('QPlatformTheme', '&No'): '&Nem',
+    ('QPlatformTheme', 'N&o to All'): 'Nem, min&dre',
+    ('QPlatformTheme', 'Abort'): 'Megszakítás',
+    ('QPlatformTheme', 'Retry'): 'Újra',
+    ('QPlatformTheme', 'Ignore'): 'Mellőzés',
+    ('QPlatformTheme', 'Close'): 'Bezárás',
+    ('QPlatformTheme', 'Cancel'): 'Mégse',
+    ('QPlatformTheme', 'Discard'): 'Eldobás',
+    ('QPlatformTheme', 'Help'): 'Súgó',
+    ('QPlatformTheme', 'Apply'): 'Alkalmaz',
+    ('QPlatformTheme', 'Reset'): 'Visszaállítás',
+    ('QPlatformTheme', 'Restore Defaults'): 'Alapértelmezések visszaállítása',
+})
+
+# Why a session file cannot be loaded.
+T.update({
+    'the session file %1 does not exist: it was moved, renamed or deleted.':
+        'a(z) %1 munkamenetfájl nem létezik: áthelyezték, átnevezték vagy törölték.',
+    '%1 is a folder, not a session file.':
+        'a(z) %1 egy mappa, nem munkamenetfájl.',
+    'the session file %1 cannot be read: %2.':
+        'a(z) %1 munkamenetfájl nem olvasható: %2.',
 })

@@ -2416,3 +2416,38 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Dist.",
     ("CursorReading", "Mat Loss"): "Perdita mat.",
 })
+
+# Qt's file dialog and standard buttons, as Qt's own catalogue words them
+# (the program's catalogue carries them where Qt's lacks them).
+BY_CONTEXT.update({
+    ('QFileDialog', '%1 File'): 'File %1',
+    ('QFileDialog', 'All files (*)'): 'Tutti i file (*)',
+    ('QPlatformTheme', 'OK'): 'OK',
+    ('QPlatformTheme', 'Save'): 'Salva',
+    ('QPlatformTheme', 'Save All'): 'Salva tutti',
+    ('QPlatformTheme', 'Open'): 'Apri',
+    ('QPlatformTheme', '&Yes'): '&Sì',
+    ('QPlatformTheme', 'Yes to &All'): 'Sì &a tutti',
+    ('QPlatformTheme', '&No'): '&No',
+    ('QPlatformTheme', 'N&o to All'): 'N&o a tutti',
+    ('QPlatformTheme', 'Abort'): 'Interrompi',
+    ('QPlatformTheme', 'Retry'): 'Riprova',
+    ('QPlatformTheme', 'Ignore'): 'Ignora',
+    ('QPlatformTheme', 'Close'): 'Chiudi',
+    ('QPlatformTheme', 'Cancel'): 'Annulla',
+    ('QPlatformTheme', 'Discard'): 'Scarta',
+    ('QPlatformTheme', 'Help'): 'Aiuto',
+    ('QPlatformTheme', 'Apply'): 'Applica',
+    ('QPlatformTheme', 'Reset'): 'Ripristina',
+    ('QPlatformTheme', 'Restore Defaults'): 'Ripristina valori predefiniti',
+})
+
+# Why a session file cannot be loaded.
+T.update({
+    'the session file %1 does not exist: it was moved, renamed or deleted.':
+        'il file di sessione %1 non esiste: è stato spostato, rinominato o eliminato.',
+    '%1 is a folder, not a session file.':
+        '%1 è una cartella, non un file di sessione.',
+    'the session file %1 cannot be read: %2.':
+        'impossibile leggere il file di sessione %1: %2.',
+})

@@ -1552,3 +1552,38 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Dist.",
     ("CursorReading", "Mat Loss"): "Perda mat.",
 })
+
+# Qt's file dialog and standard buttons, as Qt's own catalogue words them
+# (the program's catalogue carries them where Qt's lacks them).
+BY_CONTEXT.update({
+    ('QFileDialog', '%1 File'): 'Arquivo %1',
+    ('QFileDialog', 'All files (*)'): 'Todos os arquivos (*)',
+    ('QPlatformTheme', 'OK'): 'OK',
+    ('QPlatformTheme', 'Save'): 'Salvar',
+    ('QPlatformTheme', 'Save All'): 'Salvar tudo',
+    ('QPlatformTheme', 'Open'): 'Abrir',
+    ('QPlatformTheme', '&Yes'): '&Sim',
+    ('QPlatformTheme', 'Yes to &All'): 'Sim par&a tudo',
+    ('QPlatformTheme', '&No'): '&Não',
+    ('QPlatformTheme', 'N&o to All'): 'Nã&o para tudo',
+    ('QPlatformTheme', 'Abort'): 'Cancelar',
+    ('QPlatformTheme', 'Retry'): 'Repetir',
+    ('QPlatformTheme', 'Ignore'): 'Ignorar',
+    ('QPlatformTheme', 'Close'): 'Fechar',
+    ('QPlatformTheme', 'Cancel'): 'Cancelar',
+    ('QPlatformTheme', 'Discard'): 'Descartar',
+    ('QPlatformTheme', 'Help'): 'Ajuda',
+    ('QPlatformTheme', 'Apply'): 'Aplicar',
+    ('QPlatformTheme', 'Reset'): 'Restaurar',
+    ('QPlatformTheme', 'Restore Defaults'): 'Restaurar padrões',
+})
+
+# Why a session file cannot be loaded.
+T.update({
+    'the session file %1 does not exist: it was moved, renamed or deleted.':
+        'o arquivo de sessão %1 não existe: foi movido, renomeado ou excluído.',
+    '%1 is a folder, not a session file.':
+        '%1 é uma pasta, não um arquivo de sessão.',
+    'the session file %1 cannot be read: %2.':
+        'não é possível ler o arquivo de sessão %1: %2.',
+})

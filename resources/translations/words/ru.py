@@ -2695,3 +2695,38 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Расст.",
     ("CursorReading", "Mat Loss"): "Потеря мат.",
 })
+
+# Qt's file dialog and standard buttons, as Qt's own catalogue words them
+# (the program's catalogue carries them where Qt's lacks them).
+BY_CONTEXT.update({
+    ('QFileDialog', '%1 File'): 'Файл %1',
+    ('QFileDialog', 'All files (*)'): 'Все файлы (*)',
+    ('QPlatformTheme', 'OK'): 'OK',
+    ('QPlatformTheme', 'Save'): 'Сохранить',
+    ('QPlatformTheme', 'Save All'): 'Сохранить все',
+    ('QPlatformTheme', 'Open'): 'Открыть',
+    ('QPlatformTheme', '&Yes'): '&Да',
+    ('QPlatformTheme', 'Yes to &All'): 'Да для &всех',
+    ('QPlatformTheme', '&No'): '&Нет',
+    ('QPlatformTheme', 'N&o to All'): 'Н&ет для всех',
+    ('QPlatformTheme', 'Abort'): 'Прервать',
+    ('QPlatformTheme', 'Retry'): 'Повторить',
+    ('QPlatformTheme', 'Ignore'): 'Пропустить',
+    ('QPlatformTheme', 'Close'): 'Закрыть',
+    ('QPlatformTheme', 'Cancel'): 'Отмена',
+    ('QPlatformTheme', 'Discard'): 'Отклонить',
+    ('QPlatformTheme', 'Help'): 'Справка',
+    ('QPlatformTheme', 'Apply'): 'Применить',
+    ('QPlatformTheme', 'Reset'): 'Сбросить',
+    ('QPlatformTheme', 'Restore Defaults'): 'По умолчанию',
+})
+
+# Why a session file cannot be loaded.
+T.update({
+    'the session file %1 does not exist: it was moved, renamed or deleted.':
+        'файл сеанса %1 не существует: он был перемещён, переименован или удалён.',
+    '%1 is a folder, not a session file.':
+        '%1 — это папка, а не файл сеанса.',
+    'the session file %1 cannot be read: %2.':
+        'не удаётся прочитать файл сеанса %1: %2.',
+})

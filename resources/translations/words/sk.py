@@ -126,10 +126,10 @@ T.update({
     'Calden': 'Calden',
     'Cartesian': 'Karteziánske',
     'Cartesian Extractor': 'Karteziánsky extraktor',
-    'Ch. A RX': 'Kan. A RX',
-    'Ch. A TX/RX': 'Kan. A TX/RX',
-    'Ch. B RX': 'Kan. B RX',
-    'Ch. B TX/RX': 'Kan. B TX/RX',
+    'Ch. A RX': 'Kan. A prijímač',
+    'Ch. A TX/RX': 'Kan. A vysielač/prijímač',
+    'Ch. B RX': 'Kan. B prijímač',
+    'Ch. B TX/RX': 'Kan. B vysielač/prijímač',
     'Charging': 'Nabíjanie',
     'Chinese': 'Čínština',
     'Circular': 'Kruhový',
@@ -352,8 +352,8 @@ T.update({
     'Outside Pipe': 'Mimo rúry',
     'Overall View': 'Celkový pohľad',
     'P1': 'P1',
-    'P1 - Mono Circular Ch. A TX/RX': 'P1 - Mono kruhová Kan. A TX/RX',
-    'P1 - Mono Square Ch. A TX/RX': 'P1 - Mono štvorcová Kan. A TX/RX',
+    'P1 - Mono Circular Ch. A TX/RX': 'P1 - Mono kruhová Kan. A vysielač/prijímač',
+    'P1 - Mono Square Ch. A TX/RX': 'P1 - Mono štvorcová Kan. A vysielač/prijímač',
     'P1 - Phased-Array 1D': 'P1 - Phased Array 1D',
     'PA': 'PA',
     'PA Probe': 'Sonda PA',
@@ -396,8 +396,8 @@ T.update({
     'Pulse Trig': 'Spúšťanie impulzom',
     'Purple': 'Fialová',
     'Quadrature': 'Kvadratúrny',
-    'RX Delay Histogram': 'Histogram oneskorenia RX',
-    'RX side': 'Strana RX',
+    'RX Delay Histogram': 'Histogram oneskorenia prijímača',
+    'RX side': 'Strana prijímača',
     'Radius': 'Polomer',
     'Record': 'Záznam',
     'Record State': 'Stav záznamu',
@@ -468,8 +468,8 @@ T.update({
     'TCG Cursor': 'Kurzor TCG',
     'TOFD': 'TOFD',
     'TOFD probes must be on wedges.': 'Sondy TOFD musia byť na klinoch.',
-    'TX Delay Histogram': 'Histogram oneskorenia TX',
-    'TX side': 'Strana TX',
+    'TX Delay Histogram': 'Histogram oneskorenia vysielača',
+    'TX side': 'Strana vysielača',
     'Thickness': 'Hrúbka',
 })
 
@@ -957,11 +957,11 @@ T.update({
     'Acquisition Firmware': 'Firmvér zberu dát',
     'The firmware version of the acquisition board.':
         'Verzia firmvéru dosky zberu dát.',
-    'First Act Elmt RX': 'Prvý akt. prvok RX',
-    'First Elmt RX': 'Prvý prvok RX',
+    'First Act Elmt RX': 'Prvý akt. prvok prijímača',
+    'First Elmt RX': 'Prvý prvok prijímača',
     'The First element used in Reception.': 'Prvý prvok použitý pri príjme.',
-    'First Act Elmt TX': 'Prvý akt. prvok TX',
-    'First Elmt TX': 'Prvý prvok TX',
+    'First Act Elmt TX': 'Prvý akt. prvok vysielača',
+    'First Elmt TX': 'Prvý prvok vysielača',
     'The First element used in Transmission.':
         'Prvý prvok použitý pri vysielaní.',
     'First Element Pin #': 'Kolík prvého prvku #',
@@ -974,7 +974,7 @@ T.update({
         'Ohnisková vzdialenosť; rady na jej nastavenie pre rôzne skúšky nájdete v pomocníkovi.',
     'The transmit focal distance cannot be found without a part thickness above 0.':
         'Ohniskovú vzdialenosť vysielania nemožno určiť bez hrúbky dielu väčšej ako 0.',
-    'Focal Dist TX': 'Ohnisk. vzd. TX',
+    'Focal Dist TX': 'Ohnisk. vzd. vysielača',
     'FL': 'FZ',
     'Focal Law calculation: %1': 'Výpočet fokusačných zákonov: %1',
     'Focalisation': 'Fokusácia',
@@ -1100,9 +1100,9 @@ T.update({
     'Language used by the user interface.': 'Jazyk používateľského rozhrania.',
     'Last Act Elmt %1': 'Posl. akt. prvok %1',
     'Last Elmt %1': 'Posledný prvok %1',
-    'RX': 'RX',
+    'RX': 'Prijímač',
     'Reception': 'Príjem',
-    'TX': 'TX',
+    'TX': 'Vysielač',
     'The Last element used in %1.': 'Posledný prvok použitý pri: %1.',
     'Transmission': 'Vysielanie',
     'Last Calib.': 'Posl. kal.',
@@ -1173,7 +1173,7 @@ T.update({
     'Max Rel Depth Pos': 'Max. rel. poloha hĺbky',
     'Maximum Relative Depth Position': 'Najväčšia relatívna poloha hĺbky',
     'Measurement Selection': 'Výber merania',
-    'N/A': 'N/A',
+    'N/A': 'neuv.',
     'BPL': 'BPL',
     'Gate Start Path': 'Počiatočná dráha clony',
     'Gate Stop Path': 'Koncová dráha clony',
@@ -1206,7 +1206,7 @@ T.update({
     'The number of elements in the second dimension of the probe.':
         'Počet prvkov sondy v druhom rozmere.',
     'Same channel is used as TX and RX but with two different muxes.':
-        'Ten istý kanál sa používa ako TX aj RX, ale s dvoma rôznymi multiplexormi.',
+        'Ten istý kanál sa používa ako vysielač aj prijímač, ale s dvoma rôznymi multiplexormi.',
     'Number of elements used cannot be higher than %1 when sectorial scan is used.':
         'Pri sektorovom skenovaní nemôže byť počet použitých prvkov vyšší ako %1.',
     'Non-default Acquisition Frequency': 'Nepredvolená vzorkovacia frekvencia',
@@ -1274,11 +1274,11 @@ T.update({
     'Depth of the probe insertion in the wedge.':
         'Hĺbka zapustenia sondy v kline.',
     'Probe Inset': 'Zapustenie sondy',
-    'Probe RX': 'Sonda RX',
+    'Probe RX': 'Prijímacia sonda',
     'The receive probe used for this scan.':
         'Prijímacia sonda použitá pre toto skenovanie.',
-    'Probe TX': 'Sonda TX',
-    'Probe TX/RX': 'Sonda TX/RX',
+    'Probe TX': 'Vysielacia sonda',
+    'Probe TX/RX': 'Vysielacia/prijímacia sonda',
     'The transmit probe used for this scan.':
         'Vysielacia sonda použitá pre toto skenovanie.',
     'Choose the number of probes you are using. For a pulse-echo setup, choose 1. For a pitch-&-catch or tandem setup, choose 2.':
@@ -1409,9 +1409,9 @@ T.update({
     'Cannot perform 2 mono-element scan on the same mono-channel':
         'Na tom istom jednoprvkovom kanáli nemožno vykonať 2 jednoprvkové skenovania',
     'TX probe must either be connected to "%1" or "%2".':
-        'Sonda TX musí byť pripojená k "%1" alebo "%2".',
+        'Vysielacia sonda musí byť pripojená k "%1" alebo "%2".',
     'TX probe is connected to "%1", RX probe must be connected to "%2".':
-        'Sonda TX je pripojená k "%1", sonda RX musí byť pripojená k "%2".',
+        'Vysielacia sonda je pripojená k "%1", prijímacia sonda musí byť pripojená k "%2".',
     'TOFD scans require two probes and at least one is missing.':
         'Skenovanie TOFD vyžaduje dve sondy a aspoň jedna chýba.',
     'Dual Crystal probes are not compatible with TOFD scans.':
@@ -2113,12 +2113,12 @@ T.update({
     'Angle ( Start %1, Stop %2, Resolution %3 )':
         'Uhol ( začiatok %1, koniec %2, rozlíšenie %3 )',
     'Elements Used ( TX %1-%2, RX %3-%4 )':
-        'Použité prvky ( TX %1-%2, RX %3-%4 )',
+        'Použité prvky ( vysielač %1-%2, prijímač %3-%4 )',
     'Scan %1 ( %2, %3 )': 'Skenovanie %1 ( %2, %3 )',
     'Angle ( Angle %1, %2 )': 'Uhol ( uhol %1, %2 )',
     'Standard Resolution': 'Štandardné rozlíšenie',
     'Element Used ( TX %1-%2, RX %3-%4 )':
-        'Použitý prvok ( TX %1-%2, RX %3-%4 )',
+        'Použitý prvok ( vysielač %1-%2, prijímač %3-%4 )',
     'Scan %1 ( %2 )': 'Skenovanie %1 ( %2 )',
     'available choices don\'t include "%1"':
         'dostupné možnosti nezahŕňajú "%1"',
@@ -3210,4 +3210,39 @@ BY_CONTEXT.update({
     ("CursorReading", "Length"): "Dĺžka",
     ("CursorReading", "Dist"): "Vzd.",
     ("CursorReading", "Mat Loss"): "Strata mat.",
+})
+
+# Qt's file dialog and standard buttons: Qt's own Slovak catalogue has the
+# buttons only under their Qt 4 context and no type of a file.
+BY_CONTEXT.update({
+    ('QFileDialog', '%1 File'): 'Súbor %1',
+    ('QFileDialog', 'All files (*)'): 'Všetky súbory (*)',
+    ('QPlatformTheme', 'OK'): 'OK',
+    ('QPlatformTheme', 'Save'): 'Uložiť',
+    ('QPlatformTheme', 'Save All'): 'Uložiť všetko',
+    ('QPlatformTheme', 'Open'): 'Otvoriť',
+    ('QPlatformTheme', '&Yes'): 'Án&o',
+    ('QPlatformTheme', 'Yes to &All'): 'Áno pre &všetky',
+    ('QPlatformTheme', '&No'): '&Nie',
+    ('QPlatformTheme', 'N&o to All'): 'Nie pre všetk&o',
+    ('QPlatformTheme', 'Abort'): 'Prerušiť',
+    ('QPlatformTheme', 'Retry'): 'Skúsiť znova',
+    ('QPlatformTheme', 'Ignore'): 'Ignorovať',
+    ('QPlatformTheme', 'Close'): 'Zavrieť',
+    ('QPlatformTheme', 'Cancel'): 'Zrušiť',
+    ('QPlatformTheme', 'Discard'): 'Zahodiť',
+    ('QPlatformTheme', 'Help'): 'Pomocník',
+    ('QPlatformTheme', 'Apply'): 'Použiť',
+    ('QPlatformTheme', 'Reset'): 'Nastaviť pôvodné',
+    ('QPlatformTheme', 'Restore Defaults'): 'Obnoviť štandardné',
+})
+
+# Why a session file cannot be loaded.
+T.update({
+    'the session file %1 does not exist: it was moved, renamed or deleted.':
+        'súbor relácie %1 neexistuje: bol presunutý, premenovaný alebo odstránený.',
+    '%1 is a folder, not a session file.':
+        '%1 je priečinok, nie súbor relácie.',
+    'the session file %1 cannot be read: %2.':
+        'súbor relácie %1 nemožno prečítať: %2.',
 })

@@ -2694,3 +2694,38 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "距离",
     ("CursorReading", "Mat Loss"): "材料损失",
 })
+
+# Qt's file dialog and standard buttons, as Qt's own catalogue words them
+# (the program's catalogue carries them where Qt's lacks them).
+BY_CONTEXT.update({
+    ('QFileDialog', '%1 File'): '%1 文件',
+    ('QFileDialog', 'All files (*)'): '所有文件 (*)',
+    ('QPlatformTheme', 'OK'): '确定',
+    ('QPlatformTheme', 'Save'): '保存',
+    ('QPlatformTheme', 'Save All'): '全部保存',
+    ('QPlatformTheme', 'Open'): '打开',
+    ('QPlatformTheme', '&Yes'): '是(&Y)',
+    ('QPlatformTheme', 'Yes to &All'): '全是(&A)',
+    ('QPlatformTheme', '&No'): '否(&N)',
+    ('QPlatformTheme', 'N&o to All'): '全否(&O)',
+    ('QPlatformTheme', 'Abort'): '中止',
+    ('QPlatformTheme', 'Retry'): '重试',
+    ('QPlatformTheme', 'Ignore'): '忽略',
+    ('QPlatformTheme', 'Close'): '关闭',
+    ('QPlatformTheme', 'Cancel'): '取消',
+    ('QPlatformTheme', 'Discard'): '丢弃',
+    ('QPlatformTheme', 'Help'): '帮助',
+    ('QPlatformTheme', 'Apply'): '应用',
+    ('QPlatformTheme', 'Reset'): '重置',
+    ('QPlatformTheme', 'Restore Defaults'): '恢复默认值',
+})
+
+# Why a session file cannot be loaded.
+T.update({
+    'the session file %1 does not exist: it was moved, renamed or deleted.':
+        '会话文件 %1 不存在：它已被移动、重命名或删除。',
+    '%1 is a folder, not a session file.':
+        '%1 是文件夹，不是会话文件。',
+    'the session file %1 cannot be read: %2.':
+        '无法读取会话文件 %1：%2。',
+})

@@ -1,6 +1,7 @@
 #include "views/class/frame/paletteruler.h"
 
 #include "ylib/logexceptions.h"
+#include "ylib/numbertext.h"
 
 #include <QContextMenuEvent>
 #include <QIcon>
@@ -84,14 +85,14 @@ PaletteRuler::ThresholdTexts PaletteRuler::thresholdTexts(Side side, zel::param:
     if (unit == zel::param::UnitPercent) {
         const double minimum = halfRange ? 0.0 : -maxValue;
         const double span = maxValue - minimum;
-        texts.start = QString::number(minimum + span * share(start), 'f', 0);
-        texts.end = QString::number(minimum + span * share(end), 'f', 0);
+        texts.start = zel::datatype::fixedText(minimum + span * share(start), 0);
+        texts.end = zel::datatype::fixedText(minimum + span * share(end), 0);
         texts.start += horizontal ? QStringLiteral("% ") : QStringLiteral("%");
         texts.end += QStringLiteral("%");
     } else {
         const QString symbol = zel::param::unitToString(unit, false);
-        texts.start = QString::number(endValue * share(start), 'f', 1) + symbol;
-        texts.end = QString::number(endValue * share(end), 'f', 1) + symbol;
+        texts.start = zel::datatype::fixedText(endValue * share(start), 1) + symbol;
+        texts.end = zel::datatype::fixedText(endValue * share(end), 1) + symbol;
     }
     return texts;
 }

@@ -2,6 +2,7 @@
 
 #include "enums/enumregistry.h"
 #include "ylib/logexceptions.h"
+#include "ylib/numbertext.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -177,9 +178,9 @@ YViewTag::Look YViewTag::look()
     if (mValueParam->isValid()) {
         const int precision = qMax(0, mValueParam->precision());
         if (type == QMetaType::Double)
-            look.text = QString::number(mValue.toDouble(), 'f', precision) + unit;
+            look.text = zel::datatype::fixedText(mValue.toDouble(), precision) + unit;
         else if (type == QMetaType::Int)
-            look.text = QString::number(double(mValue.toInt()), 'f', precision) + unit;
+            look.text = zel::datatype::fixedText(double(mValue.toInt()), precision) + unit;
         else if (type == QMetaType::QString)
             look.text = mValueParam->value().toString();
         else
