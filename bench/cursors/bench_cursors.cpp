@@ -26,6 +26,7 @@
 // (1000 slices of 1000 samples), (c) an angular box over every beam of a
 // 128-beam x 1024-sample S-scan (one slice); 64 frames each, borrowed from one
 // buffer at moving offsets so that the peaks move.
+#include "bench/median.h"
 #include "bench/ratioreporter.h"
 #include "bench/waituntil.h"
 
@@ -99,15 +100,6 @@ constexpr unsigned kGateWindow = 1024;
 // Under the noise (0..400 of 16376), so that every window holds a peak.
 constexpr double kGateLevel = 0.5;
 const int kRounds = qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 7;
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
 
 // A view of a given kind with linear axes, for the boxes: they read only
 // its kind, its ranges and its scan.

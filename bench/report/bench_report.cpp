@@ -10,6 +10,7 @@
 // two pictures, as the sheet gives them, so that neither side draws one
 // picture twice and has the PDF keep it once. BM_LaidOutTexts (the pages'
 // texts alone, the PDF engine's share for them) runs once after the rounds.
+#include "bench/median.h"
 #include "bench/ratioreporter.h"
 
 #include "yreports/tests/reportfixture.h"
@@ -180,15 +181,6 @@ void BM_LaidOutTexts(benchmark::State& state)
     for (auto _ : state)
         gReport->writePages(pages, gReport->path("texts.pdf"), ReportCanvas::Texts);
     state.SetItemsProcessed(state.iterations());
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
 int pagesOf(const QString& pdf)

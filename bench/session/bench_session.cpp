@@ -8,6 +8,7 @@
 // alternate over rounds (BENCH_ROUNDS, 3 by default); printed per frame size
 // is the median of the rounds' ratios to that reference (goal: at least 0.9)
 // and to a plain write without syncs.
+#include "bench/median.h"
 #include "bench/ratioreporter.h"
 
 #include "session/recording/recordingwriter.h"
@@ -163,15 +164,6 @@ void registerAll()
                 ->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
         }
     }
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
 } // namespace

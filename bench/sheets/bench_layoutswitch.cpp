@@ -6,6 +6,7 @@
 // until the six panes exist, and the process's thread count after 20
 // switches against the count after the first (it must not grow).
 #include "bench/benchsystem.h"
+#include "bench/median.h"
 #include "bench/recordedfile.h"
 #include "bench/waituntil.h"
 
@@ -237,15 +238,6 @@ void LayoutSwitch(benchmark::State& state)
     }
     deliverDeletes();
     b.threadsAfterAll = threadCount();
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
 bool setUp(const QString& folder)

@@ -20,6 +20,7 @@
 // holds them, and no window is made while a sheet is timed (with
 // QT_QPA_PLATFORM=xcb under a display, as the program runs).
 #include "bench/benchsystem.h"
+#include "bench/median.h"
 #include "bench/ratioreporter.h"
 #include "bench/recordedfile.h"
 
@@ -344,15 +345,6 @@ void Reference(benchmark::State& bench)
 void ReferenceWithCursors(benchmark::State& bench)
 {
     plainViews(bench, true, gCursorReferenceSheets);
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
 // The kernel time is counted in scheduler ticks: only a mean over many
