@@ -6,6 +6,7 @@
 
 #include "config/config.h"
 #include "config/geometry/part.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanpathsleaves.h"
 #include "config/scans/scansamplingleaves.h"
@@ -25,6 +26,8 @@
 #include "ylib/logger.h"
 
 #include <QMetaObject>
+
+#include <cmath>
 
 using zel::param::Transaction;
 
@@ -265,10 +268,25 @@ void YThicknessBScanSettings::publishFractions(const zel::datasource::SliceList&
 {
     QVector<double> fractions;
     if (referenced) {
+        // The origin is the depth of the reference detection's sample on the
+        // digitiser's axis, down the view's law, as every point's own depth
+        // is; the fraction places it over the range from the start path.
+        zel::config::SampleAxis axis;
+        double startPath = 0.0;
+        double rangePath = 0.0;
+        {
+            Transaction read(true);
+            zel::config::Scan* scan = mView->scan();
+            axis = zel::config::SampleAxis::of(scan);
+            startPath = scan->paths().startPath()->value().value();
+            rangePath = scan->paths().rangePath()->value().value();
+        }
+        const double c = std::cos(mView->scanData().lawAngleRad(projectionsupport::cursorBeam(*mView, 0)));
         fractions.reserve(list.slices.size());
         for (const zel::datasource::Slice& slice : list.slices) {
-            const quint32 samples = slice.sampleQty();
-            fractions.append(samples == 0 ? 0.0 : double(quint32(slice.depthStats().windowStart)) / samples);
+            const double origin = axis.pathOf(double(quint32(slice.depthStats().windowStart))) * c;
+            fractions.append(
+                slice.sampleQty() == 0 || rangePath == 0.0 ? 0.0 : (origin - startPath) / rangePath);
         }
     }
     QMutexLocker lock(&mFractionMutex);
