@@ -8,6 +8,7 @@
 #include "config/geometry/part.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
 #include "config/scans/scansamplingleaves.h"
 #include "datasource/slice/samplesearch.h"
@@ -222,6 +223,14 @@ void YThicknessBScanSettings::fillExtractorSettings(zel::datasource::ExtractorSe
         = options->depthPathMode()->value().toInt() == zel::enums::viewoptions::DepthAmplitude::AmplitudeMode;
     mView->setThicknessColors({lineColor(textOf(options->curLineColor())), lineColor(textOf(options->minLineColor())),
         lineColor(textOf(options->maxLineColor())), lineColor(textOf(options->avgLineColor()))});
+    // Every beam's thickness down its own law, on the digitiser's axis.
+    const zel::config::SampleAxis axis = zel::config::SampleAxis::of(mView->scan());
+    settings.sampleStart = axis.start();
+    settings.sampleSpacing = axis.spacing();
+    const int beams = int(mView->scan()->elements().beamQty()->value().value());
+    settings.beamCos.resize(qMax(0, beams));
+    for (int k = 0; k < settings.beamCos.size(); ++k)
+        settings.beamCos[k] = std::cos(mView->scanData().lawAngleRad(k));
 }
 
 void YThicknessBScanSettings::reconnect(const QString& where, const std::function<bool()>& rebuild)
