@@ -2603,3 +2603,9 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Abst.",
     ("CursorReading", "Mat Loss"): "Mat.-Verlust",
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'Das Echo gegen die Kurve bei der Referenzverstärkung, um die Verstärkung darüber korrigiert. Ohne Referenzkorrektur wird die Kurve bei der Referenzverstärkung gezeichnet.',
+})

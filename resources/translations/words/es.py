@@ -2496,3 +2496,9 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Dist.",
     ("CursorReading", "Mat Loss"): "Pérdida mat.",
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'El eco frente a la curva a la ganancia de referencia, compensado por la ganancia por encima de ella. Sin corrección de referencia la curva se dibuja a la ganancia de referencia.',
+})

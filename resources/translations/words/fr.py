@@ -2957,3 +2957,9 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Dist.",
     ("CursorReading", "Mat Loss"): "Perte mat.",
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        "L'écho rapporté à la courbe au gain de référence, compensé du gain au-dessus de celui-ci. Sans correction de référence, la courbe est tracée au gain de référence.",
+})

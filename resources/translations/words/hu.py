@@ -3259,3 +3259,9 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Táv.",
     ("CursorReading", "Mat Loss"): "Anyagveszt.",
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'A visszhang a görbéhez képest a referenciaerősítésen, a fölötte lévő erősítéssel kompenzálva. Referenciakorrekció nélkül a görbe a referenciaerősítésen jelenik meg.',
+})

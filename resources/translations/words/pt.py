@@ -1553,3 +1553,9 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Dist.",
     ("CursorReading", "Mat Loss"): "Perda mat.",
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'O eco em relação à curva no ganho de referência, compensado pelo ganho acima dele. Sem correção de referência a curva é desenhada no ganho de referência.',
+})

@@ -2696,3 +2696,9 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Расст.",
     ("CursorReading", "Mat Loss"): "Потеря мат.",
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'Эхо относительно кривой при опорном усилении с поправкой на усиление сверх него. Без коррекции опоры кривая рисуется при опорном усилении.',
+})

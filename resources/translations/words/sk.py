@@ -3211,3 +3211,9 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Vzd.",
     ("CursorReading", "Mat Loss"): "Strata mat.",
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'Echo voči krivke pri referenčnom zosilnení, kompenzované o zosilnenie nad ním. Bez referenčnej korekcie sa krivka kreslí pri referenčnom zosilnení.',
+})

@@ -2695,3 +2695,9 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "距离",
     ("CursorReading", "Mat Loss"): "材料损失",
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        '回波相对于参考增益下的曲线，已按高出参考的增益补偿。关闭参考校正时，曲线按参考增益绘制。',
+})
