@@ -2,6 +2,7 @@
 
 #include "views/class/kinds/projectionsupport.h"
 #include "views/class/yview.h"
+#include "views/draw/cursors/thicknessreading.h"
 #include "views/process/viewlookups.h"
 
 #include "config/config.h"
@@ -290,10 +291,11 @@ void YThicknessBScanSettings::publishFractions(const zel::datasource::SliceList&
             startPath = scan->paths().startPath()->value().value();
             rangePath = scan->paths().rangePath()->value().value();
         }
-        const double c = std::cos(mView->scanData().lawAngleRad(projectionsupport::cursorBeam(*mView, 0)));
+        const double angle = mView->scanData().lawAngleRad(projectionsupport::cursorBeam(*mView, 0));
         fractions.reserve(list.slices.size());
         for (const zel::datasource::Slice& slice : list.slices) {
-            const double origin = axis.pathOf(double(quint32(slice.depthStats().windowStart))) * c;
+            const double origin
+                = thicknessOf(axis, false, double(quint32(slice.depthStats().windowStart)), angle);
             fractions.append(
                 slice.sampleQty() == 0 || rangePath == 0.0 ? 0.0 : (origin - startPath) / rangePath);
         }
