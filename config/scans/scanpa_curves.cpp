@@ -8,6 +8,7 @@
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
@@ -537,14 +538,22 @@ ScanPA::WedgeDelayCorrection::WedgeDelayCorrection(ScanPA* scan, const QString& 
     : Output(scan, name)
 {
     Transaction guard(false);
-    for (Param* input : { static_cast<Param*>(scan->wedgeDelayCurve()),
-             static_cast<Param*>(scan->gain().refAmplitude()), static_cast<Param*>(scan->wedgeDelayReference()),
-             static_cast<Param*>(scan->paths().velocity()), static_cast<Param*>(scan->wedgeDelayBucketsPerBeam()),
-             static_cast<Param*>(scan->wedgeDelayRangePath()),
-             // The reference indices also follow the reference type and the
-             // window's start.
-             static_cast<Param*>(scan->wedgeDelayReferenceType()),
-             static_cast<Param*>(scan->wedgeDelayStartPath()) })
+    for (Param* input :
+        { static_cast<Param*>(scan->wedgeDelayCurve()), static_cast<Param*>(scan->gain().refAmplitude()),
+            static_cast<Param*>(scan->wedgeDelayReference()), static_cast<Param*>(scan->paths().velocity()),
+            static_cast<Param*>(scan->wedgeDelayBucketsPerBeam()),
+            static_cast<Param*>(scan->wedgeDelayRangePath()),
+            // The reference indices also follow the reference type and the
+            // window's start.
+            static_cast<Param*>(scan->wedgeDelayReferenceType()),
+            static_cast<Param*>(scan->wedgeDelayStartPath()),
+            // And the samples' places: the scan's axis while the window is
+            // the scan's own.
+            static_cast<Param*>(scan->sampling().bucketsPerBeam()),
+            static_cast<Param*>(scan->sampling().acquisitionFreq()),
+            static_cast<Param*>(scan->sampling().subSampling()),
+            static_cast<Param*>(scan->paths().startPath()), static_cast<Param*>(scan->paths().rangePath()),
+            static_cast<Param*>(scan->paths().delayOffset()) })
         addInput(input);
 }
 

@@ -672,6 +672,15 @@ TEST_F(ScanPATest, EchoesAtTheReferenceNeedNoWedgeDelayCorrection)
         const double d = axis.spacing() / 5.9;
         EXPECT_NEAR(late[0].value(), 0.7 * d, 1e-12);
         EXPECT_NEAR(late[3].value(), -0.2 * d, 1e-12);
+        // Another range: the window recorded is another set-up's now, read
+        // as its range over its count, and the table follows.
+        points[0].offset = at;
+        curve->setValue(points);
+        s()->paths().rangePath()->setValue(c.rangePath + 2.0);
+        bool moved = false;
+        for (const datatype::Lapse& delay : s()->wedgeDelayCorrection()->value())
+            moved = moved || std::fabs(delay.value()) > 1e-6;
+        EXPECT_TRUE(moved);
         curve->clearPoints();
     }
 }
