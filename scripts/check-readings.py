@@ -13,12 +13,16 @@ a whole code of it reads 0.04 dB low at the reference and nothing below 1 %.
 Flagged in code (comments are not read):
 - a division by a bucket count (buckets, bucketsPerBeam, sampleQty,
   samplesPerBeam) on a line that speaks of a path, range, depth, distance or
-  thickness;
+  thickness, or by a local that holds one (`const int k = bucketsPerBeam;`
+  then `/ k`, until the next top-level definition);
 - (stop path - start path) times something over something: a range cut by a
   count;
 - a fraction along a beam times a bucket count;
 - a truncation of a quotient by a reference, a curve or its factor, and a
-  truncated value scaled to percent (x 200 / 32752).
+  truncated value scaled to percent (x 200 / 32752);
+- any of these split over two lines of one statement;
+- SampleAxis::ofWindow, the range over the count, anywhere but where no axis
+  of a scan is at hand (the allow-list says where).
 
 The one place that has no axis to read (a window known only by its start,
 range and count) and what must stay so are listed in
@@ -38,20 +42,42 @@ ROOT = os.getcwd()
 ALLOW = os.environ.get("CHECK_READINGS_ALLOW", os.path.join(ROOT, "scripts", "check-readings.allow"))
 
 COUNT = r"(?:buckets|bucketsPerBeam|mBucketsPerBeam|sampleQty|mSampleQty|samplesPerBeam)"
+# What a count is read from when a local takes it.
+COUNT_SOURCE = r"\b(?:" + COUNT[3:-1] + r"|\w*BucketsPerBeam|\w*SamplesPerBeam)\b"
+PATHISH = r"(?i)(range|stoppath|startpath|zstop|zstart|along|depth|thickness|\bpath\b|distance|\bspan\b)"
+LOCAL = re.compile(r"^\s*(?:const\s+)?(?:unsigned\s+int|unsigned|int|qint32|quint32|qint64|quint64|size_t|double|float|"
+                   r"auto)\s+(\w+)\s*=\s*([^;]*)")
+
+
+def over(names):
+    return r"/\s*\(?\s*(?:double|float|qreal)?\s*\(?\s*(?:[\w>.\-]*?(?:->|\.))?(?:" + names + r")\b"
+
+
 RULES = [
     ("a path, depth or range over a bucket count",
-     lambda code: re.search(r"/\s*\(?\s*(?:double|float|qreal)?\s*\(?\s*(?:[\w>.\-]*?(?:->|\.))?" + COUNT + r"\b", code)
-     and re.search(r"(?i)(range|stoppath|startpath|zstop|zstart|along|depth|thickness|\bpath\b|distance)", code)),
+     lambda code, locals_: re.search(over(COUNT), code) and re.search(PATHISH, code)),
+    ("a path, depth or range over a local bucket count",
+     lambda code, locals_: locals_ and re.search(over("|".join(sorted(locals_))), code) and re.search(PATHISH, code)),
     ("a range cut by a count",
-     lambda code: re.search(r"stopPath(?:\(\))?\s*-\s*[\w>.\-]*startPath(?:\(\))?\s*\)\s*\*[^;]*/", code)),
+     lambda code, locals_: re.search(r"stopPath(?:\(\))?\s*-\s*[\w>.\-]*startPath(?:\(\))?\s*\)\s*\*[^;]*/", code)),
     ("a fraction along a beam times a bucket count",
-     lambda code: re.search(r"\bfraction\s*\*\s*" + COUNT + r"\b", code)),
+     lambda code, locals_: re.search(r"\bfraction\s*\*\s*" + COUNT + r"\b", code)),
     ("a truncated quotient by a reference or a curve",
-     lambda code: re.search(r"trunc\w*\s*\([^;]*/[^;]*\b(?:refAmplitude|reference|row0|curve\w*|offsetCurveFactor)\b",
-                            code)),
+     lambda code, locals_: re.search(
+         r"trunc\w*\s*\([^;]*/[^;]*\b(?:refAmplitude|reference|row0|curve\w*|offsetCurveFactor)\b", code)),
     ("a truncated value scaled to percent",
-     lambda code: re.search(r"trunc\w*\s*\([^;]*\)\s*\*\s*200(?:\.0)?\s*/\s*32752", code)),
+     lambda code, locals_: re.search(r"trunc\w*\s*\([^;]*\)\s*\*\s*200(?:\.0)?\s*/\s*32752", code)),
+    ("the range over the count where a scan's axis is at hand",
+     lambda code, locals_: re.search(r"\bofWindow\s*\(", code)
+     and not re.search(r"\b(?:static\s+)?SampleAxis\s+(?:SampleAxis::)?ofWindow\s*\(\s*double", code)),
 ]
+
+
+def flagged(code, locals_):
+    for what, rule in RULES:
+        if rule(code, locals_):
+            return what
+    return None
 
 
 def read_allow():
@@ -78,17 +104,34 @@ def main():
     found = []
     for path in library_sources():
         with open(os.path.join(ROOT, path), encoding="utf-8", errors="replace") as f:
-            for n, line in enumerate(f, 1):
-                code = line.split("//")[0]
-                for what, rule in RULES:
-                    if not rule(code):
-                        continue
-                    entry = next((a for a in allowed if a[0] == path and a[1] in line), None)
-                    if entry:
-                        entry[2] = True
-                    else:
-                        found.append(f"{path}:{n}: {what}: {line.strip()}")
-                    break
+            lines = f.readlines()
+        codes = [line.split("//")[0].rstrip() for line in lines]
+        locals_ = set()
+        for n, line in enumerate(lines, 1):
+            code = codes[n - 1]
+            # A new top-level definition ends the locals of the last one.
+            if code[:1] not in ("", " ", "\t", "{", "}", "#"):
+                locals_ = set()
+            what = flagged(code, locals_)
+            shown = line.strip()
+            if not what and n < len(lines) and code.strip() and not code.endswith((";", "{", "}")) \
+                    and not code.lstrip().startswith("#"):
+                joined = code + " " + codes[n].strip()
+                if not flagged(codes[n], locals_):
+                    what = flagged(joined, locals_)
+                    if what:
+                        what += " (over two lines)"
+                        shown = joined.strip()
+            m = LOCAL.match(code)
+            if m and re.search(COUNT_SOURCE, m.group(2)) and not re.search(r"[/*]", m.group(2)):
+                locals_.add(m.group(1))
+            if not what:
+                continue
+            entry = next((a for a in allowed if a[0] == path and (a[1] in line or a[1] in shown)), None)
+            if entry:
+                entry[2] = True
+            else:
+                found.append(f"{path}:{n}: {what}: {shown}")
     for file, text, used in allowed:
         if not used:
             problems.append(f"check-readings: the allow-list entry {file}:{text} matches no flagged line any more")

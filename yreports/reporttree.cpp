@@ -9,6 +9,7 @@
 #include "paramsys/param.h"
 #include "paramsys/unit.h"
 #include "session/cursors/cursorpos.h"
+#include "session/cursors/peak.h"
 
 #include <QCoreApplication>
 
@@ -27,12 +28,34 @@ param::Leaf* uiLeafOf(param::Param* param)
     return leaf ? leaf->uiLeaf() : nullptr;
 }
 
+namespace {
+
+// A peak's level against its reference (%REF, dB REF, ERS) that has no
+// figure (no reference, no echo against it) says "--", as the measurements
+// page shows it, not the 0 it holds.
+bool isReferenceWithoutFigure(param::Param* param)
+{
+    param::Param* leaf = param;
+    for (int steps = 0; leaf && steps < 2; ++steps, leaf = leaf->parentParam()) {
+        auto* peak = dynamic_cast<session::Peak*>(leaf->parentParam());
+        if (!peak)
+            continue;
+        if (leaf == peak->refAmplitude() || leaf == peak->refDb() || leaf == peak->ers())
+            return !leaf->isValid();
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
 QString contentsOf(param::Param* param)
 {
     param::Leaf* leaf = uiLeafOf(param);
     if (!leaf)
         return QString();
-    return session::CursorPos::readsValue(param) ? leaf->contentsString() : QStringLiteral("--");
+    return session::CursorPos::readsValue(param) && !isReferenceWithoutFigure(param) ? leaf->contentsString()
+                                                                                     : QStringLiteral("--");
 }
 
 param::Leaf* uiAt(param::Param* node, const QString& path)

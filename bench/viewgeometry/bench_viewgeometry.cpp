@@ -67,7 +67,8 @@ void ExtractSquareBox(benchmark::State& bench)
     const Setup& s = setup();
     for (auto _ : bench) {
         double start = 0, extent = 0;
-        auto stripes = boxBucketStripes(StripeAxis::Top, s.box, kStripes, s.beams, kSamples, 0.0, start, extent);
+        auto stripes = boxBucketStripes(StripeAxis::Top, s.box, kStripes, s.beams, kSamples,
+            { 0.5 / kSamples, 1.0 / kSamples }, 0.0, start, extent);
         benchmark::DoNotOptimize(stripes);
     }
     bench.SetItemsProcessed(bench.iterations());

@@ -57,6 +57,19 @@ public:
         return rangePath != 0.0 ? (pathOf(sample) - startPath) / rangePath : 0.0;
     }
 
+    // Where the samples lie along a beam's segment drawn over a window:
+    // sample s at first + s x step of the way from its start to its end.
+    struct Along
+    {
+        double first = 0.0;
+        double step = 0.0;
+        double at(double sample) const { return first + sample * step; }
+    };
+    Along alongWindow(double startPath, double rangePath) const
+    {
+        return { fractionOf(0.0, startPath, rangePath), rangePath != 0.0 ? mSpacing / rangePath : 0.0 };
+    }
+
 private:
     double mStart = 0.0;
     double mSpacing = 0.0;

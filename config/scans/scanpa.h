@@ -136,6 +136,10 @@ public:
     }
     param::LeafT<datatype::TravelLength>* wedgeDelayStartPath() const { return mWedgeDelayStartPath; }
     param::LeafT<datatype::TravelLength>* wedgeDelayRangePath() const { return mWedgeDelayRangePath; }
+    // Where the samples of the window the wedge delays were measured in lie:
+    // the scan's own axis while that window is the scan's, else the window's
+    // range over its count (a calibration of another set-up).
+    SampleAxis wedgeDelayAxis() const;
     FocalLawList* ncFocalLawList() const { return mNcFocalLawList; }
     WedgeDelayCurve* wedgeDelayCurve() const { return mWedgeDelayCurve; }
     WedgeDelayCorrection* wedgeDelayCorrection() const { return mWedgeDelayCorrection; }

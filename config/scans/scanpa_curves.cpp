@@ -8,6 +8,7 @@
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
@@ -271,6 +272,7 @@ QList<int> ScanPA::ACCurveParam::referenceSampleIndices(double reference, const 
     const unsigned samples = mScan->wedgeDelayBucketsPerBeam()->value().value();
     const int type = mScan->wedgeDelayReferenceType()->value().toInt();
     const double startPath = mScan->wedgeDelayStartPath()->value().value();
+    const double rangePath = mScan->wedgeDelayRangePath()->value().value();
     const QVector<QLineF> beams = beamsOf(points);
     QVector<QPointF> crossings;
     if (isDepthType(type))
@@ -280,7 +282,10 @@ QList<int> ScanPA::ACCurveParam::referenceSampleIndices(double reference, const 
     if (crossings.size() != beams.size())
         return {};
     const int n = int(std::min<unsigned>(samples, 0x7fffffffu));
-    const QVector<int> indices = sampleIndicesOfPoints(beams, crossings, n);
+    // The reference's sample where the digitiser took the window's samples,
+    // as the measured offsets were.
+    const QVector<int> indices
+        = sampleIndicesOfPoints(beams, crossings, n, mScan->wedgeDelayAxis(), startPath, rangePath);
     return QList<int>(indices.begin(), indices.end());
 }
 
@@ -293,6 +298,9 @@ double ScanPA::ACCurveParam::maxReferenceDeviation(const Points& points) const
     // Without a window there is no position to compare.
     if (reference.isEmpty() || samples <= 0.0)
         return 0.0;
+    const SampleAxis axis = mScan->wedgeDelayAxis();
+    const double startPath = mScan->wedgeDelayStartPath()->value().value();
+    const double rangePath = mScan->wedgeDelayRangePath()->value().value();
     const bool radius = mScan->wedgeDelayReferenceType()->value() == RefType::Radius;
     double largest = 0.0;
     for (int i = 0; i < points.size() && i < reference.size(); ++i) {
@@ -300,8 +308,9 @@ double ScanPA::ACCurveParam::maxReferenceDeviation(const Points& points) const
             continue;
         const QPointF start(points[i].startpath.x(), points[i].startpath.z());
         const QPointF stop(points[i].stoppath.x(), points[i].stoppath.z());
-        const QPointF measured = start + (points[i].offset / samples) * (stop - start);
-        const QPointF expected = start + (reference[i] / samples) * (stop - start);
+        const QPointF measured
+            = start + axis.fractionOf(points[i].offset, startPath, rangePath) * (stop - start);
+        const QPointF expected = start + axis.fractionOf(reference[i], startPath, rangePath) * (stop - start);
         const double deviation
             = radius ? QLineF(measured, expected).length() : std::fabs(measured.y() - expected.y());
         largest = std::max(largest, deviation);
@@ -546,14 +555,22 @@ ScanPA::WedgeDelayCorrection::WedgeDelayCorrection(ScanPA* scan, const QString& 
     : Output(scan, name)
 {
     Transaction guard(false);
-    for (Param* input : { static_cast<Param*>(scan->wedgeDelayCurve()),
-             static_cast<Param*>(scan->gain().refAmplitude()), static_cast<Param*>(scan->wedgeDelayReference()),
-             static_cast<Param*>(scan->paths().velocity()), static_cast<Param*>(scan->wedgeDelayBucketsPerBeam()),
-             static_cast<Param*>(scan->wedgeDelayRangePath()),
-             // The reference indices also follow the reference type and the
-             // window's start.
-             static_cast<Param*>(scan->wedgeDelayReferenceType()),
-             static_cast<Param*>(scan->wedgeDelayStartPath()) })
+    for (Param* input :
+        { static_cast<Param*>(scan->wedgeDelayCurve()), static_cast<Param*>(scan->gain().refAmplitude()),
+            static_cast<Param*>(scan->wedgeDelayReference()), static_cast<Param*>(scan->paths().velocity()),
+            static_cast<Param*>(scan->wedgeDelayBucketsPerBeam()),
+            static_cast<Param*>(scan->wedgeDelayRangePath()),
+            // The reference indices also follow the reference type and the
+            // window's start.
+            static_cast<Param*>(scan->wedgeDelayReferenceType()),
+            static_cast<Param*>(scan->wedgeDelayStartPath()),
+            // And the samples' places: the scan's axis while the window is
+            // the scan's own.
+            static_cast<Param*>(scan->sampling().bucketsPerBeam()),
+            static_cast<Param*>(scan->sampling().acquisitionFreq()),
+            static_cast<Param*>(scan->sampling().subSampling()),
+            static_cast<Param*>(scan->paths().startPath()), static_cast<Param*>(scan->paths().rangePath()),
+            static_cast<Param*>(scan->paths().delayOffset()) })
         addInput(input);
 }
 
@@ -587,6 +604,8 @@ bool ScanPA::WedgeDelayCorrection::recalculate() const
     const double span = range / velocity;
     if (!std::isfinite(span) || std::fabs(span) <= 1e-12)
         return true;
+    // One sample's time: the spacing of the window's samples over the velocity.
+    const double period = scan->wedgeDelayAxis().spacing() / velocity;
     const QList<int> reference = curve->referenceSampleIndices(scan->wedgeDelayReference()->value().value());
     if (reference.size() != points.size())
         return false;
@@ -601,7 +620,7 @@ bool ScanPA::WedgeDelayCorrection::recalculate() const
             return false;
         }
         x[size_t(i)] = i;
-        y[size_t(i)] = double(qint64(points[i].offset) - reference[i]) / samples * span;
+        y[size_t(i)] = double(qint64(points[i].offset) - reference[i]) * period;
     }
     double c0 = y[0];
     double c1 = 0.0;

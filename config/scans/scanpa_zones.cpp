@@ -6,6 +6,7 @@
 
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 
 #include "paramsys/transaction.h"
 
@@ -110,6 +111,19 @@ QVector<int> ScanPA::sampleIndicesOfPoints(
     // the beam times the count.
     return sampleIndicesOfPoints(
         beams, points, samplesPerBeam, SampleAxis::ofWindow(0.0, 1.0, unsigned(qMax(0, samplesPerBeam))), 0.0, 1.0);
+}
+
+SampleAxis ScanPA::wedgeDelayAxis() const
+{
+    Transaction read(true);
+    const unsigned samples = wedgeDelayBucketsPerBeam()->value().value();
+    const double startPath = wedgeDelayStartPath()->value().value();
+    const double rangePath = wedgeDelayRangePath()->value().value();
+    if (samples == sampling().bucketsPerBeam()->value().value()
+        && startPath == paths().startPath()->value().value()
+        && rangePath == paths().rangePath()->value().value())
+        return SampleAxis::of(this);
+    return SampleAxis::ofWindow(startPath, rangePath, samples);
 }
 
 QVector<int> ScanPA::sampleIndicesOfPoints(const QVector<QLineF>& beams, const QVector<QPointF>& points,

@@ -10,11 +10,13 @@
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/scans/lscan.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
-#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/scanpa.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
 #include "config/scans/sscan.h"
 
 #include "flc/flc.h"
@@ -618,6 +620,77 @@ TEST_F(ScanPATest, TheSensitivityMergeAndTableWorkInRawAmplitudes)
     EXPECT_EQ(curve->merge(amplitudes({ 30000, 30000, 30000, 30000 }), 0, 4)[0].amplitude, 32767);
 }
 
+TEST_F(ScanPATest, EchoesAtTheReferenceNeedNoWedgeDelayCorrection)
+{
+    // The window recorded is the scan's own: its samples lie where the
+    // digitiser takes them, and an echo there is the reference's sample. By
+    // the range over the bucket count the reference read 1 to 4 samples
+    // early and every law got a correction.
+    struct Case
+    {
+        const char* name;
+        enums::Scan::SubSampling::E ratio;
+        double startPath;
+        double rangePath;
+        double reference;
+    };
+    const Case cases[] = { { "100 MHz over 40 mm", enums::Scan::SubSampling::Ratio1_1, 0.0, 40.0, 20.0 },
+        { "1:8 over 40 mm", enums::Scan::SubSampling::Ratio1_8, 0.0, 40.0, 30.0 },
+        { "a 1-2 mm window", enums::Scan::SubSampling::Ratio1_1, 1.0, 1.0, 1.46 } };
+    setFan(35, 36.5, 0.5); // 4 beams
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setWedgeDelayWindow(RefType::Radius, c.reference, c.startPath);
+        Transaction guard;
+        config()->part()->longWaveVelocity()->setValue(5.9);
+        config()->part()->shearWaveVelocity()->setValue(5.9);
+        s()->sampling().acquisitionFreqSelect()->LeafInput::setValue(enums::ClockFrequency::Freq100MHz);
+        s()->sampling().subSamplingSelector()->setValue(c.ratio);
+        s()->paths().delayOffset()->setValue(datatype::Lapse(0.0));
+        s()->paths().startPath()->setValue(c.startPath);
+        s()->paths().rangePath()->setValue(c.rangePath);
+        s()->wedgeDelayBucketsPerBeam()->setValue(s()->sampling().bucketsPerBeam()->value().value());
+        s()->wedgeDelayRangePath()->setValue(c.rangePath);
+        const config::SampleAxis axis = config::SampleAxis::of(s());
+        ASSERT_NE(axis.spacing(), c.rangePath / s()->wedgeDelayBucketsPerBeam()->value().value());
+        const quint32 at = quint32(std::lround(axis.sampleAt(c.reference)));
+        Points points;
+        for (int i = 0; i < 4; ++i)
+            points << beamPoint(i, c.startPath, i, c.startPath + c.rangePath, at);
+        ScanPA::WedgeDelayCurve* curve = s()->wedgeDelayCurve();
+        curve->setValue(points);
+        EXPECT_EQ(
+            curve->referenceSampleIndices(c.reference), (QList<int> { int(at), int(at), int(at), int(at) }));
+        const QList<datatype::Lapse> table = s()->wedgeDelayCorrection()->value();
+        ASSERT_EQ(table.size(), 4);
+        for (const datatype::Lapse& delay : table)
+            EXPECT_NEAR(delay.value(), 0.0, 1e-15);
+        EXPECT_EQ(curve->maxReferenceDeviation(points), 0.0);
+        for (const Point& p : curve->merge(points, 0, 0))
+            EXPECT_EQ(p.offset, at);
+        // One echo a sample late is a sample's time d on the digitiser's
+        // axis: the line through (0, d), (1, 0), (2, 0), (3, 0) starts at
+        // 0.7 d and falls by 0.3 d a law.
+        points[0].offset = at + 1;
+        curve->setValue(points);
+        const QList<datatype::Lapse> late = s()->wedgeDelayCorrection()->value();
+        ASSERT_EQ(late.size(), 4);
+        const double d = axis.spacing() / 5.9;
+        EXPECT_NEAR(late[0].value(), 0.7 * d, 1e-12);
+        EXPECT_NEAR(late[3].value(), -0.2 * d, 1e-12);
+        // Another range: the window recorded is another set-up's now, read
+        // as its range over its count, and the table follows.
+        points[0].offset = at;
+        curve->setValue(points);
+        s()->paths().rangePath()->setValue(c.rangePath + 2.0);
+        bool moved = false;
+        for (const datatype::Lapse& delay : s()->wedgeDelayCorrection()->value())
+            moved = moved || std::fabs(delay.value()) > 1e-6;
+        EXPECT_TRUE(moved);
+        curve->clearPoints();
+    }
+}
+
 TEST_F(ScanPATest, TheWedgeDelayTableIsTheLineThroughTheMeasuredDeviations)
 {
     setFan(35, 36.5, 0.5); // 4 beams
@@ -631,6 +704,7 @@ TEST_F(ScanPATest, TheWedgeDelayTableIsTheLineThroughTheMeasuredDeviations)
         return points;
     };
     curve->setValue(beams({ 502, 504, 504, 506 }));
+    // The window is not the scan's: its samples are its range over its count.
     EXPECT_EQ(curve->referenceSampleIndices(50.0), (QList<int> { 500, 500, 500, 500 }));
     QList<datatype::Lapse> table = s()->wedgeDelayCorrection()->value();
     ASSERT_EQ(table.size(), 4);

@@ -91,6 +91,11 @@ void DepthThresholdBeamExtractor::input(const vorl::FrameData& frame)
     qint64 maxDepth = 0;
     qint64 sum = 0;
     qint64 depthQty = 0;
+    const bool thickness = !s.beamCos.isEmpty() && s.sampleSpacing > 0.0;
+    const double origin = s.firstGate.enabled ? 0.0 : s.sampleStart;
+    double minThickness = 0.0;
+    double maxThickness = 0.0;
+    double thicknessSum = 0.0;
     const quint32 n = beamsToProcess(block);
     const bool gatesDetect = s.secondGate.mode == 0 || s.secondGate.mode == 1;
     for (quint32 k = 0; gatesDetect && k < n; ++k) {
@@ -113,6 +118,13 @@ void DepthThresholdBeamExtractor::input(const vorl::FrameData& frame)
         }
         if (depth < 0)
             continue;
+        if (thickness) {
+            const double c = s.beamCos.at(int(std::min<quint32>(k, quint32(s.beamCos.size() - 1))));
+            const double mm = (origin + double(depth) * s.sampleSpacing) * c;
+            minThickness = depthQty == 0 ? mm : std::min(minThickness, mm);
+            maxThickness = depthQty == 0 ? mm : std::max(maxThickness, mm);
+            thicknessSum += mm;
+        }
         sum += depth;
         minDepth = std::min(minDepth, depth);
         maxDepth = std::max(maxDepth, depth);
@@ -146,6 +158,10 @@ void DepthThresholdBeamExtractor::input(const vorl::FrameData& frame)
     stats.windowStart = qint32(start);
     stats.beamSamples = qint32(L);
     stats.missing = missing;
+    stats.hasThickness = thickness;
+    stats.minThickness = minThickness;
+    stats.maxThickness = maxThickness;
+    stats.meanThickness = depthQty ? thicknessSum / double(depthQty) : 0.0;
     out.setDepthStats(stats);
     emit output(out);
 }

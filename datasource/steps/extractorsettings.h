@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QVector>
 
 namespace zel {
 namespace datasource {
@@ -38,6 +39,14 @@ public:
     // trigger mode, for the zone extractors.
     qint16 amplitudeThreshold = 0;
     bool absoluteTrigger = false;
+    // The depth-threshold extractor's thickness of every beam: a word w of
+    // beam k reads (origin + w x sampleSpacing) x beamCos[k] mm, the origin
+    // 0 between two gates and sampleStart from the A-scan's start. Each
+    // beam takes its own law's angle before the minimum, maximum and mean.
+    // Empty: the statistics are in samples only.
+    QVector<double> beamCos;
+    double sampleStart = 0.0;
+    double sampleSpacing = 0.0;
 };
 
 } // namespace datasource

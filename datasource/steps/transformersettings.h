@@ -18,8 +18,12 @@ public:
     bool lwRemovalActive = false;
     bool lWRemovalIndicators = false;
     qint32 lwBatchSize = 1;
+    // The window of the A-scan (its start and range) and where the
+    // digitiser takes its samples in it: sample j at ascanStart + j x
+    // ascanSpacing, in the zone's unit.
     double ascanStart = 0.0;
     double ascanRange = 0.0;
+    double ascanSpacing = 0.0;
     double lwRemovalThreshold = 0.0;
     double lwRemovalZoneStart = 0.0;
     double lwRemovalZoneRange = 0.0;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace zel::datasource;
 
 namespace {
@@ -259,6 +261,55 @@ TEST(DepthThreshold, CutsTheWindowAndFillsTheStatistics)
     EXPECT_EQ(out[0], 1919);
     EXPECT_EQ(out[59], 1919);
     EXPECT_EQ(out[60], SAMPLE_FILTERED);
+}
+
+TEST(DepthThreshold, EveryBeamReadsItsThicknessDownItsOwnLaw)
+{
+    // A flat wall 20 mm deep under 61 beams from 40 to 70 degrees, samples
+    // 0.05 mm apart: each beam sees it at its own path, 20 / cos of its
+    // angle. Taken in samples over all beams and scaled by one law's angle
+    // the fan read 14.97 to 33.54 mm; each beam's own angle gives 20.
+    const int beams = 61;
+    const double spacing = 0.05;
+    QVector<double> cosines;
+    QVector<QPair<int, int>> absolute;
+    QVector<QPair<int, int>> between;
+    for (int k = 0; k < beams; ++k) {
+        const double c = std::cos((40.0 + 0.5 * k) * M_PI / 180.0);
+        cosines << c;
+        absolute << qMakePair(-1, int(std::lround(20.0 / c / spacing)));
+        between << qMakePair(int(std::lround(5.0 / c / spacing)), int(std::lround(25.0 / c / spacing)));
+    }
+    struct Case
+    {
+        const char* what;
+        QVector<QPair<int, int>> echoes;
+        bool firstGate;
+        double tolerance;
+    };
+    const Case cases[] = { { "from the A-scan's start", absolute, false, spacing / 2 },
+        { "between two gates", between, true, spacing } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExtractorSettings s = thicknessSettings(beams);
+        s.firstGate = window(50, 600, 5000, 1);
+        s.firstGate.enabled = c.firstGate;
+        s.secondGate = window(601, 2000, 8000, 1);
+        s.beamCos = cosines;
+        s.sampleStart = 0.0;
+        s.sampleSpacing = spacing;
+        DepthThresholdBeamExtractor step(nullptr, s);
+        const DepthStats got = extract(step, thicknessFrame(c.echoes, 2048)).depthStats();
+        ASSERT_TRUE(got.hasThickness);
+        EXPECT_NEAR(got.minThickness, 20.0, c.tolerance);
+        EXPECT_NEAR(got.maxThickness, 20.0, c.tolerance);
+        EXPECT_NEAR(got.meanThickness, 20.0, c.tolerance);
+    }
+    // Without the beams' angles the statistics stay in samples only.
+    DepthThresholdBeamExtractor plain(nullptr, thicknessSettings(3));
+    EXPECT_FALSE(extract(plain, thicknessFrame({ { 100, 160 }, { 100, 140 }, { 100, 165 } }))
+                     .depthStats()
+                     .hasThickness);
 }
 
 TEST(DepthThreshold, MissingDetectionsAndNegativeDepths)

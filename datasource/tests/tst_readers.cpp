@@ -384,6 +384,7 @@ TEST_F(RecordedFile, EveryChainOfTheViewsRunsOnTheViewThread)
                 t.lwRemovalActive = true;
                 t.lwBatchSize = 2;
                 t.ascanRange = 100.0;
+                t.ascanSpacing = 1.0;
                 t.lwRemovalZoneRange = 20.0;
                 t.lwRemovalThreshold = 50.0;
                 c.sliceQty = 2;

@@ -324,6 +324,7 @@ TransformerSettings lateralWave(int batch)
     s.lwBatchSize = batch;
     s.ascanStart = 0;
     s.ascanRange = 100;
+    s.ascanSpacing = 1;
     s.lwRemovalZoneStart = 10;
     s.lwRemovalZoneRange = 5;
     s.lwRemovalThreshold = 10;

@@ -32,7 +32,8 @@ void LWRemoverTransformer::setSettings(const TransformerSettings& settings)
     const bool batchChanged = settings.lwBatchSize != mSettings.lwBatchSize
         || settings.lwRemovalZoneStart != mSettings.lwRemovalZoneStart
         || settings.lwRemovalZoneRange != mSettings.lwRemovalZoneRange
-        || settings.ascanStart != mSettings.ascanStart || settings.ascanRange != mSettings.ascanRange;
+        || settings.ascanStart != mSettings.ascanStart || settings.ascanRange != mSettings.ascanRange
+        || settings.ascanSpacing != mSettings.ascanSpacing;
     Transformer::setSettings(settings);
     if (batchChanged)
         reset();
@@ -117,7 +118,7 @@ SliceList LWRemoverTransformer::batchResult(const QList<Slice>& batch, const Tra
         const quint32 m = c.sampleQty();
         if (m > 0) {
             qint16* out = c.data();
-            const double step = settings.ascanRange / m;
+            const double step = settings.ascanSpacing;
             const double zoneEnd = settings.lwRemovalZoneStart + settings.lwRemovalZoneRange;
             for (quint32 j = 0; j < m && j < n; ++j) {
                 const double t = settings.ascanStart + j * step;

@@ -3611,6 +3611,13 @@ Möchten Sie es ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>YCurveCursorSizing</name>
+    <message>
+        <source>The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.</source>
+        <translation>Das Echo gegen die Kurve bei der Referenzverstärkung, um die Verstärkung darüber korrigiert. Ohne Referenzkorrektur wird die Kurve bei der Referenzverstärkung gezeichnet.</translation>
+    </message>
+</context>
+<context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>

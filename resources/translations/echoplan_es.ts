@@ -3611,6 +3611,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>YCurveCursorSizing</name>
+    <message>
+        <source>The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.</source>
+        <translation>El eco frente a la curva a la ganancia de referencia, compensado por la ganancia por encima de ella. Sin corrección de referencia la curva se dibuja a la ganancia de referencia.</translation>
+    </message>
+</context>
+<context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>

@@ -3611,6 +3611,13 @@ Le szeretné cserélni?</translation>
     </message>
 </context>
 <context>
+    <name>YCurveCursorSizing</name>
+    <message>
+        <source>The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.</source>
+        <translation>A visszhang a görbéhez képest a referenciaerősítésen, a fölötte lévő erősítéssel kompenzálva. Referenciakorrekció nélkül a görbe a referenciaerősítésen jelenik meg.</translation>
+    </message>
+</context>
+<context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>

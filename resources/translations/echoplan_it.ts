@@ -3611,6 +3611,13 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>YCurveCursorSizing</name>
+    <message>
+        <source>The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.</source>
+        <translation>L'eco rispetto alla curva al guadagno di riferimento, compensato per il guadagno al di sopra di esso. Senza correzione di riferimento la curva è disegnata al guadagno di riferimento.</translation>
+    </message>
+</context>
+<context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>

@@ -3611,6 +3611,13 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>YCurveCursorSizing</name>
+    <message>
+        <source>The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.</source>
+        <translation>O eco em relação à curva no ganho de referência, compensado pelo ganho acima dele. Sem correção de referência a curva é desenhada no ganho de referência.</translation>
+    </message>
+</context>
+<context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>

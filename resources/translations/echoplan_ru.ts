@@ -3611,6 +3611,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>YCurveCursorSizing</name>
+    <message>
+        <source>The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.</source>
+        <translation>Эхо относительно кривой при опорном усилении с поправкой на усиление сверх него. Без коррекции опоры кривая рисуется при опорном усилении.</translation>
+    </message>
+</context>
+<context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>

@@ -3611,6 +3611,13 @@ Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
+    <name>YCurveCursorSizing</name>
+    <message>
+        <source>The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.</source>
+        <translation>Echo voči krivke pri referenčnom zosilnení, kompenzované o zosilnenie nad ním. Bez referenčnej korekcie sa krivka kreslí pri referenčnom zosilnení.</translation>
+    </message>
+</context>
+<context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>

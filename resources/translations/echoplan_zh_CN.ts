@@ -3611,6 +3611,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>YCurveCursorSizing</name>
+    <message>
+        <source>The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.</source>
+        <translation>回波相对于参考增益下的曲线，已按高出参考的增益补偿。关闭参考校正时，曲线按参考增益绘制。</translation>
+    </message>
+</context>
+<context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plants, in a small tree, each way a reading went wrong once (a path or depth
-# over the bucket count, a range cut by a count, a fraction times the count, a
-# truncated quotient against a reference or a curve, a truncated value scaled
-# to percent) and checks that scripts/check-readings.py refuses each; the same
+# over the bucket count, or over a local holding it, or split over two lines,
+# a range cut by a count, a fraction times the count, a truncated quotient
+# against a reference or a curve, a truncated value scaled to percent, the
+# range over the count where a scan is at hand) and checks that
+# scripts/check-readings.py refuses each; the same
 # readings through the sample axis and the quotient pass, as does a planted
 # line in a test folder; an allowed line passes and an allow-list entry that
 # matches nothing fails. Then the real tree passes.
@@ -43,6 +45,16 @@ expect fail "a truncated quotient by the reference" \
 expect fail "a truncated quotient by a curve" 'const qint16 r = trunc16(s / (curve->offsetCurveFactor(i) * row0));'
 expect fail "a truncated value scaled to percent" 'const double v = g * trunc16(best) * 200.0 / 32752.0 * 100.0;'
 
+expect fail "a depth over a count held in a local" $'const int k = in.bucketsPerBeam;\n    depth = (z1 - z0) * double(r) / k + z0;'
+expect fail "a step along a beam over a local count" $'const int B = bucketsPerBeam;\n    const double dz = (r.stopPathPoint.z() - r.startPathPoint.z()) / B;'
+expect fail "a fraction over the sample count of a local" \
+    $'const unsigned samples = mScan->wedgeDelayBucketsPerBeam()->value().value();\n    y = double(d) / samples * span;'
+expect fail "a depth over the count split over two lines" $'double depth = double(i) * range\n        / double(bucketsPerBeam);'
+expect fail "the range over the count where the scan is at hand" \
+    'const SampleAxis axis = SampleAxis::ofWindow(startPath, rangePath, buckets);'
+expect pass "a local count that divides no path" $'const int k = in.bucketsPerBeam;\n    const int beam = index / k;'
+expect pass "a local count of another function" $'const int k = in.bucketsPerBeam;\n}\n\nvoid g()\n{\n    depth = (z1 - z0) * double(r) / k;'
+expect pass "two statements on two lines" $'const double depth = axis.pathOf(i);\n    const int beam = index / buckets;'
 expect pass "a depth through the axis" 'double depth = axis.pathOf(i);'
 expect pass "a fraction through the axis" 'const double along = axis.fractionOf(d, startPath, rangePath);'
 expect pass "a level from the quotient" 'const double r = referencelevel::percentOf(s, refAmplitude, gainOffset);'

@@ -257,6 +257,14 @@ int Peak::RefAmplitude::checkValue(QString& reason) const
     }
     if (mPeak->checkValue(reason) == 0)
         return 0;
+    // A found echo reads 0 % only against no reference at all: no figure,
+    // as its level in dB has none.
+    if (!(std::fabs(value().value()) > 0.0)) {
+        if (!reason.isNull())
+            reason
+                = QCoreApplication::translate("Parameter::RefDb", "No echo to compare with the reference.");
+        return 0;
+    }
     return LeafInput::checkValue(reason);
 }
 

@@ -16,11 +16,13 @@
 #include "config/file.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encoderframeqty.h"
+#include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderstart.h"
 #include "config/inspection/encoderstop.h"
-#include "config/inspection/encodersconfig.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scansamplingleaves.h"
 #include "datasource/steps/steptypes.h"
 #include "paramsys/breaker.h"
@@ -222,8 +224,10 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         }
         const double indexLength = axis == StripeAxis::MergedTop ? indexLengthOf(config()) : 0.0;
         double depthStart = mData.colorAxisStart(), depthExtent = mData.colorAxisSpan();
-        settings.stripes =
-            boxBucketStripes(axis, box, mData.stripeCount(), points, buckets, indexLength, depthStart, depthExtent);
+        settings.stripes = boxBucketStripes(axis, box, mData.stripeCount(), points, buckets,
+            zel::config::SampleAxis::of(s).alongWindow(
+                s->paths().startPath()->value().value(), s->paths().rangePath()->value().value()),
+            indexLength, depthStart, depthExtent);
         mData.setColorAxis(depthStart, depthExtent);
     } catch (const zel::Exception& e) {
         // The settings builders run from a slot: no exception leaves here. A

@@ -3,6 +3,7 @@
 #include "views/class/yviewvalues.h"
 #include "views/draw/colorstages.h"
 
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scangainleaves.h"
@@ -86,8 +87,11 @@ void YViewFeed::scanTransformerSettings(
     settings.maxAmplitude = 32752;
     settings.minAmplitude = rectification == 0 ? -32752 : 0;
     settings.softGain = numberOf(s->gain().softwareGain());
-    settings.ascanStart = numberOf(s->paths().startPath());
+    // The lateral-wave zone is matched against each sample's own path.
+    const zel::config::SampleAxis axis = zel::config::SampleAxis::of(s);
+    settings.ascanStart = axis.start();
     settings.ascanRange = numberOf(s->paths().rangePath());
+    settings.ascanSpacing = axis.spacing();
     const auto* tofd = s->classType() == zel::enums::Scan::Type::TOFD ? dynamic_cast<const zel::config::TOFD*>(s)
                                                                        : nullptr;
     if (tofd) {

@@ -130,7 +130,11 @@ void FindXYForDScan(const CursorPosValues& pos, const ViewScanData& layout, View
                 zel::logger::error(QStringLiteral("FindXYForDScan: range path 0, no pixel"));
             return;
         }
-        sample = toward0(pos.zScan / pos.rangePath * sampleExtent(state));
+        // The picture's samples span the view's path window, the axis's
+        // over the samples, not the range path: 1356 samples of 0.0295 mm
+        // in 1360 buckets span 40.12 mm, not 40.
+        const double span = double(layout.stopPath()) - layout.startPath();
+        sample = toward0(pos.zScan / (span > 0.0 ? span : pos.rangePath) * sampleExtent(state));
     } else {
         sample = samplePixel(p, pos.sampleInArea());
     }

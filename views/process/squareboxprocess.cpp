@@ -79,8 +79,8 @@ void fillGaps(QList<BucketStripe>& stripes, const std::vector<StripeRange>& rang
 } // namespace
 
 QList<BucketStripe> boxBucketStripes(StripeAxis axis, const SquareBox& box, int stripeCount,
-    const QVector<Scan::InterExitPoint>& beams, int bucketsPerBeam, double indexLength, double& depthStart,
-    double& depthExtent)
+    const QVector<Scan::InterExitPoint>& beams, int bucketsPerBeam,
+    const zel::config::SampleAxis::Along& along, double indexLength, double& depthStart, double& depthExtent)
 {
     int n = std::max(0, stripeCount);
     double s0 = 0.0;
@@ -148,12 +148,15 @@ QList<BucketStripe> boxBucketStripes(StripeAxis axis, const SquareBox& box, int 
     for (int b = 0; b < beams.size(); ++b) {
         const Scan::InterExitPoint& r = beams.at(b);
         const qint64 offset = qint64(b) * B;
-        const double dx = (r.stopPathPoint.x() - r.startPathPoint.x()) / B;
-        const double dz = (r.stopPathPoint.z() - r.startPathPoint.z()) / B;
-        const double p0x = r.startPathPoint.x() + dx / 2;
-        const double p0z = r.startPathPoint.z() + dz / 2;
+        // Each sample where the digitiser took it along the segment.
+        const double lx = r.stopPathPoint.x() - r.startPathPoint.x();
+        const double lz = r.stopPathPoint.z() - r.startPathPoint.z();
+        const double dx = lx * along.step;
+        const double dz = lz * along.step;
+        const double p0x = r.startPathPoint.x() + lx * along.first;
+        const double p0z = r.startPathPoint.z() + lz * along.first;
         double c0x = p0x, c0z = p0z;
-        double c1x = r.stopPathPoint.x() - dx / 2, c1z = r.stopPathPoint.z() - dz / 2;
+        double c1x = p0x + (B - 1) * dx, c1z = p0z + (B - 1) * dz;
         if (!zel::math::clipSegment(c0x, c0z, c1x, c1z, box.z0, box.z1, box.x0, box.x2))
             continue;
         double first, w;

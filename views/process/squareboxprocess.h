@@ -1,7 +1,8 @@
 #pragma once
 
-#include "datasource/slice/bucketstripe.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scanelementsleaves.h"
+#include "datasource/slice/bucketstripe.h"
 
 #include <QList>
 #include <QVector>
@@ -35,12 +36,13 @@ Q_DECL_EXPORT SquareBox beamsArea(const QVector<zel::config::Scan::InterExitPoin
 // at least 1 (a reversed box counts by its size) and at most `limit`.
 Q_DECL_EXPORT int boxStripeCount(double side, int limit);
 
-// The stripes for `stripeCount` stripes (the view's own; the merged top
+// The stripes for `stripeCount` stripes of beams of `bucketsPerBeam`
+// samples each, placed along their segments as `along` gives (the view's own; the merged top
 // kinds scale it by the box's share of the scan). `indexLength` is the
 // index encoder's stop minus start (merged top kinds only). The depth colour
 // scale of the view (start, extent) is written for the three kinds.
 // Never throws; a degenerate box or axis gives what the text says: no
 // stripes for a None axis, one stripe for a zero stripe span.
 Q_DECL_EXPORT QList<zel::datasource::BucketStripe> boxBucketStripes(StripeAxis axis, const SquareBox& box,
-    int stripeCount, const QVector<zel::config::Scan::InterExitPoint>& beams, int bucketsPerBeam, double indexLength,
-    double& depthStart, double& depthExtent);
+    int stripeCount, const QVector<zel::config::Scan::InterExitPoint>& beams, int bucketsPerBeam,
+    const zel::config::SampleAxis::Along& along, double indexLength, double& depthStart, double& depthExtent);

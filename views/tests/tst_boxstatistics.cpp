@@ -250,7 +250,8 @@ TEST(BoxStatistics, WindowsAcceptHalfTheirDisplayStep)
         c.run();
         EXPECT_EQ(c.defect.area > 0, k.inside);
     }
-    // Depth window 10 to 20 mm on a beam from z 0 to 100 mm of 10000 buckets.
+    // Depth window 10 to 20 mm on a beam from z 0 to 100 mm sampled every
+    // micrometre.
     QVector<zel::config::Scan::InterExitPoint> beams(1);
     beams[0].stopPathPoint = zel::datatype::Point3d(0, 0, 100);
     for (const Case& k : {Case {20.004, true}, Case {20.006, false}, Case {9.996, true}, Case {9.994, false}}) {
@@ -260,6 +261,8 @@ TEST(BoxStatistics, WindowsAcceptHalfTheirDisplayStep)
         c.in.beams = &beams;
         c.in.beamQty = 1;
         c.in.bucketsPerBeam = 100000;
+        c.in.axis = zel::config::SampleAxis(0.0, 0.001);
+        c.in.rangePath = 100.0;
         c.in.minDepth = 10.0;
         c.in.maxDepth = 20.0;
         c.list.slices[0].setPeakIndices({qint32(std::lround(k.amplitude * 1000))});
@@ -328,7 +331,11 @@ TEST(BoxStatistics, DepthModeFindsDeepestAndShallowest)
     c.in.depthMode = true;
     c.in.beams = &beams;
     c.in.beamQty = 3;
-    c.in.bucketsPerBeam = 10;
+    // Ten samples 1 mm apart from the start path in twelve buckets: the
+    // depth is the sample's place on the axis, not a twelfth of the range.
+    c.in.bucketsPerBeam = 12;
+    c.in.axis = zel::config::SampleAxis(0.0, 1.0);
+    c.in.rangePath = 10.0;
     c.in.minDepth = 0.0;
     c.in.maxDepth = 100.0;
     c.list.slices[0].setPeakIndices({4, 9, 1}); // depths 9, 14, 6 mm
@@ -343,14 +350,14 @@ TEST(BoxStatistics, DepthModeFindsDeepestAndShallowest)
     c.run();
     EXPECT_EQ(c.stats.sampleCount, 0);
     QVector<zel::config::Scan::InterExitPoint> none;
-    c.in.bucketsPerBeam = 10;
+    c.in.bucketsPerBeam = 12;
     c.in.beams = &none;
     c.run();
     EXPECT_EQ(c.stats.sampleCount, 0);
 }
 
-// Beams along x at z = 10 + b, 10 samples each over x 0 to 10: sample k's
-// centre is at x = k + 0.5.
+// Beams along x at z = 10 + b, 10 samples each over x 0 to 10: sample k is
+// at x = k + 0.5.
 struct Beams
 {
     QVector<zel::config::Scan::InterExitPoint> records;
@@ -370,6 +377,8 @@ struct Beams
         in.bucketsPerBeam = k;
         in.beamQty = n;
         in.beams = &records;
+        in.axis = zel::config::SampleAxis(0.5, 1.0);
+        in.rangePath = k;
         in.dbAttenuation = 50.0;
         in.deltaIndex = 1.0;
         in.deltaDepth = 1.0;
@@ -395,6 +404,43 @@ TEST(BoxStatistics, BeamWalkVisitsTheClippedSamples)
     ASSERT_TRUE(b.run());
     EXPECT_EQ(b.stats.sampleCount, 2);
     EXPECT_EQ(b.stats.maxSample, 4);
+}
+
+TEST(BoxStatistics, BeamSamplesLieOnTheDigitisersAxis)
+{
+    // 100 MHz over 40 mm at 5900 m/s: 1356 samples 0.0295 mm apart in 1360
+    // buckets. An echo at sample 1350 (39.825 mm) lies inside a box ending
+    // at 39.9 mm; one at 1355 (39.9725 mm) lies outside it. By the range
+    // over the buckets the first sat at 39.72 mm and the second inside.
+    const int k = 1360;
+    QVector<zel::config::Scan::InterExitPoint> beam(1);
+    beam[0].stopPathPoint = zel::datatype::Point3d(0, 0, 40.0);
+    Slice s(quint32(k), 0, 0);
+    s.setSample(1350, pct(40));
+    s.setSample(1355, pct(90));
+    SliceList list;
+    list.slices.append(s);
+    BoxStatsInputs in;
+    in.bucketsPerBeam = k;
+    in.beamQty = 1;
+    in.beams = &beam;
+    in.axis = zel::config::SampleAxis(0.0, 0.0295);
+    in.rangePath = 40.0;
+    in.rect1 = Box2d(-1, 30.0, 2, 9.9);
+    BoxStats stats;
+    DefectStats defect;
+    ASSERT_TRUE(beamStatistics(list, in, stats, defect));
+    EXPECT_EQ(stats.maxSample, 1350);
+    EXPECT_DOUBLE_EQ(stats.max, pct(40));
+    EXPECT_NEAR(stats.maxPositionZ, 1350 * 0.0295, 1e-9);
+    // The same sample's depth in a column of the same scan.
+    Slice column(1, 0, 0);
+    column.setPeakIndices({ 1350 });
+    SliceList columns;
+    columns.slices.append(column);
+    double depth = 0.0;
+    ASSERT_TRUE(sampleDepth(columns, 0, 0, in, depth));
+    EXPECT_NEAR(depth, 39.825, 1e-9);
 }
 
 TEST(BoxStatistics, BeamViewsGuardTheirInputs)

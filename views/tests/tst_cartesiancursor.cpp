@@ -216,6 +216,41 @@ TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
     EXPECT_NEAR(leafValue(s + QStringLiteral("Cur")), 0.7375, 1e-9);
 }
 
+// A sectorial fan over a flat wall: each beam's word is a longer path the
+// steeper the law, so the minimum, maximum and mean in samples mix paths of
+// different angles. The extractor gives them per beam in millimetres, each
+// beam down its own law, and the cursor shows those: 20 mm for a wall 20 mm
+// deep. Only the current thickness is the cursor's own beam.
+TEST_F(CartesianCursorTest, ASectorialThicknessTakesEachBeamsOwnAngle)
+{
+    sample(enums::ClockFrequency::Freq100MHz, enums::Scan::SubSampling::Ratio1_1, 2.95, 40.0);
+    FakeView* view = makeView(4);
+    view->setStepTypes(datasource::DepthThresholdBeamExtractorType, datasource::SingleCumulatorType);
+    const QString name = view->cursorManager().addCartesianCursor(-1);
+    YViewCursor* c = view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name));
+    ASSERT_TRUE(c);
+    place(view, c, 20.0, 30.0);
+    const QString s = [&] {
+        Transaction guard(true);
+        return c->sessionCursor()->shortName()->value().value();
+    }();
+    view->setThicknessReferenced(true);
+    // Between two gates: the cursor's beam's window of 678 samples is
+    // 678 x 0.0295 = 20.001 mm down its law (angle 0 here).
+    datasource::SliceList list = thicknessSlice(520, 1980, 800.5, 678, 2048, false);
+    datasource::DepthStats stats = list.slices[0].depthStats();
+    stats.hasThickness = true;
+    stats.minThickness = 19.99;
+    stats.maxThickness = 20.01;
+    stats.meanThickness = 20.0;
+    list.slices[0].setDepthStats(stats);
+    view->feed(list);
+    EXPECT_NEAR(leafValue(s + QStringLiteral("Min")), 19.99, 1e-9);
+    EXPECT_NEAR(leafValue(s + QStringLiteral("Max")), 20.01, 1e-9);
+    EXPECT_NEAR(leafValue(s + QStringLiteral("Avg")), 20.0, 1e-9);
+    EXPECT_NEAR(leafValue(s + QStringLiteral("Cur")), 678 * 0.0295, 1e-9);
+}
+
 // The thickness values read the samples where the digitiser took them, as
 // every other reading does, not the range over the sample count (which
 // holds one sample more, rounded up to a multiple of 4, and so is short of

@@ -9,12 +9,15 @@
 #include "views/class/yviewframe.h"
 #include "views/draw/colorstages.h"
 
-#include "config/file.h"
 #include "config/config.h"
-#include "config/geometry/part.h"
+#include "config/file.h"
 #include "config/filemeasurementspool.h"
+#include "config/geometry/part.h"
 #include "config/inspection/measvalue.h"
 #include "config/scans/sampleaxis.h"
+#include "config/scans/scan.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/scanpathsleaves.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "layout/items/layoutitemfactory.h"
@@ -406,9 +409,20 @@ TEST_F(EncodedLayouts, ATopOrEndViewWithoutABoxExtractsEveryBeam)
         for (const zel::datasource::BucketStripe& stripe : settings.stripes)
             for (qint32 index : stripe.indices)
                 taken.insert(index);
-        // Each beam gives up at most its last sample at the area's edge (and
-        // one more where the edge's rounding falls short).
-        EXPECT_GE(taken.size(), int(scan.beams * (scan.samples - 2))) << settings.stripes.size() << " stripes";
+        // The area runs to the stop path: the buckets the digitiser filled
+        // past it lie outside. Each beam gives up at most its last sample
+        // within at the area's edge (and one more where the edge's rounding
+        // falls short).
+        int within = 0;
+        {
+            Transaction guard(true);
+            config::Scan* s = file->config()->scans()->at(0);
+            const double stop
+                = s->paths().startPath()->value().value() + s->paths().rangePath()->value().value();
+            within = config::SampleAxis::of(s).lastSampleWithin(int(scan.samples) - 1, stop) + 1;
+        }
+        ASSERT_GE(within, int(scan.samples) - 4);
+        EXPECT_GE(taken.size(), int(scan.beams) * (within - 2)) << settings.stripes.size() << " stripes";
         for (quint32 beam : {0u, scan.beams / 2, scan.beams - 1})
             EXPECT_TRUE(taken.contains(qint32(beam * scan.samples + scan.samples / 2))) << "beam " << beam;
         mHost.close(frame);

@@ -47,8 +47,9 @@ public:
     {
         lastIndex = index;
         lastOffset = offset;
-        return 42.0;
+        return value;
     }
+    double value = 42.0;
     int lastIndex = -1;
     int lastOffset = -1;
 };
@@ -305,6 +306,52 @@ TEST_F(GateCursorTest, ReferenceAmplitudeFromTheCurveCursorAndNeverFromBeyondThe
     view->feed(sliceWith(buckets, 0, 0));
     EXPECT_FALSE(rawFound(g));
     EXPECT_EQ(dac->lastIndex, 0);
+}
+
+// A DAC cursor whose curve gives no value at the echo (a one-point curve
+// never accepted) is no reference: the gate reads its echo against the
+// scan's reference amplitude, as without a curve cursor, and where there is
+// no reference at all neither %REF nor dB REF has a figure.
+TEST_F(GateCursorTest, ACurveCursorThatGivesNoValueIsNoReference)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    setScan(80.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    const int buckets = view->buckets();
+    setGate(g, 30, 70, 25.0);
+    auto* dac = new FakeDacCursor(view);
+    dac->value = 0.0;
+    ASSERT_FALSE(view->cursorManager().initCursor(dac).isEmpty());
+    const qint16 echo = percent(77.1);
+    view->feed(sliceWith(buckets, 50, echo));
+    ASSERT_TRUE(rawFound(g));
+    {
+        Transaction guard(true);
+        session::Peak* peak = gateOf(g)->rawPeak();
+        const double expected = 200.0 * echo / 32752.0 / 80.0 * 100.0;
+        EXPECT_NEAR(peak->refAmplitude()->value().value(), expected, 1e-9);
+        QString reason = QStringLiteral("");
+        EXPECT_TRUE(peak->refDb()->isValid(reason)) << reason.toStdString();
+        EXPECT_NEAR(peak->refDb()->value().value(), 20.0 * std::log10(expected / 100.0), 1e-9);
+    }
+    // A curve that gives a value is the reference.
+    dac->value = 42.0;
+    view->feed(sliceWith(buckets, 50, echo));
+    {
+        Transaction guard(true);
+        EXPECT_DOUBLE_EQ(gateOf(g)->rawPeak()->refAmplitude()->value().value(), 42.0);
+    }
+    // No curve value and no reference amplitude: no figure, "--".
+    dac->value = 0.0;
+    setScan(0.0);
+    view->feed(sliceWith(buckets, 50, echo));
+    ASSERT_TRUE(rawFound(g));
+    Transaction guard(true);
+    session::Peak* peak = gateOf(g)->rawPeak();
+    QString reason = QStringLiteral("");
+    EXPECT_FALSE(peak->refAmplitude()->isValid(reason));
+    EXPECT_FALSE(peak->refDb()->isValid(reason));
 }
 
 // Three gates after the curve cursor, the first following its echo, fed

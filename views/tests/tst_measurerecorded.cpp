@@ -23,6 +23,7 @@
 #include "views/draw/viewdatapoint.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include "config/filemeasurementspool.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
@@ -30,24 +31,24 @@
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/encoderstop.h"
 #include "config/prefs.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scandacleaves.h"
 #include "config/scans/scandgsleaves.h"
 #include "config/scans/scaniftleaves.h"
-#include "config/scans/wizardtcgparams.h"
+#include "config/scans/scanpa.h"
 #include "config/scans/scanpathsleaves.h"
 #include "config/scans/scansamplingleaves.h"
-#include "config/scans/scanpa.h"
 #include "config/scans/tofd.h"
 #include "config/curves/calibrationstatus.h"
 #include "config/geometry/part.h"
+#include "config/scans/wizardtcgparams.h"
+#include "datasource/steps/extractorsettings.h"
 #include "dorvutils/storage.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"
 #include "session/cursors/peak.h"
-#include "config/filemeasurementspool.h"
-#include "datasource/steps/extractorsettings.h"
 #include "vorl/sampledata.h"
 #include "ylib/appsetupvalues.h"
 #include "ylib/yxmlappsetup.h"
@@ -461,14 +462,14 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
     auto* view = static_cast<YCalibrationCurveView*>(frame->view());
     const QList<CurveBeamRecord> records = settledRecords(view, beams);
     ASSERT_EQ(records.size(), beams);
-    double startPath = 0.0, span = 0.0;
+    double startPath = 0.0, span = 0.0, length = 0.0;
     int n = 0;
     {
         Transaction guard;
         startPath = pa->paths().startPath()->value().value();
         span = pa->paths().rangePath()->value().value() / pa->paths().velocity()->value().value();
         n = int(pa->sampling().bucketsPerBeam()->value().value());
-        const double length = std::hypot(records[0].last.x - records[0].first.x, records[0].last.z - records[0].first.z);
+        length = std::hypot(records[0].last.x - records[0].first.x, records[0].last.z - records[0].first.z);
         pa->wedgeDelayReference()->setValue(datatype::Length(startPath + 0.5 * length));
     }
     ASSERT_GT(n, 1);
@@ -480,12 +481,23 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
         ASSERT_EQ(curve.size(), beams);
         EXPECT_EQ(pa->wedgeDelayBucketsPerBeam()->value().value(), unsigned(n));
         EXPECT_DOUBLE_EQ(pa->wedgeDelayStartPath()->value().value(), startPath);
-        // Half-way along a beam of n cells is cell n / 2 (halves up).
-        const int reference = std::min((n + 1) / 2, n - 1);
-        // The least-squares line through the residuals, in µs.
+        // The reference's sample on the digitiser's axis of the window
+        // recorded, the scan's own: the path half a cell length along each
+        // beam's segment, which spans the range path; halves up.
+        const config::SampleAxis axis = config::SampleAxis::of(pa);
+        const double rangePath = pa->paths().rangePath()->value().value();
+        const double segment = std::hypot(
+            curve[0].stoppath.x() - curve[0].startpath.x(), curve[0].stoppath.z() - curve[0].startpath.z());
+        const double path = startPath + 0.5 * length * rangePath / segment;
+        const int reference = std::clamp(int(std::floor(axis.sampleAt(path) + 0.5)), 0, n - 1);
+        EXPECT_EQ(
+            pa->wedgeDelayCurve()->referenceSampleIndices(startPath + 0.5 * length).value(0), reference);
+        // The least-squares line through the residuals, in µs: a sample
+        // is the axis's spacing over the velocity.
+        const double period = span / rangePath * axis.spacing();
         double sx = 0, sy = 0, sxx = 0, sxy = 0;
         for (int i = 0; i < beams; ++i) {
-            const double y = (double(qint32(curve[i].offset)) - reference) / n * span;
+            const double y = (double(qint32(curve[i].offset)) - reference) * period;
             sx += i;
             sy += y;
             sxx += double(i) * i;

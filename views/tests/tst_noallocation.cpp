@@ -164,6 +164,8 @@ TEST(NoAllocation, BoxStatisticsPasses)
     in.bucketsPerBeam = 64;
     in.beamQty = 16;
     in.beams = &beams;
+    in.axis = zel::config::SampleAxis(0.5, 1.0);
+    in.rangePath = 64.0;
     in.extent = zel::math::Box2d(0, 0, 16, 64);
     in.rect1 = zel::math::Box2d(2, 5, 10, 40);
     in.rect2 = in.rect1;

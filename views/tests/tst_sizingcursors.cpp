@@ -416,11 +416,14 @@ TEST_F(SizingCursorTest, ARefusedDgsReferenceNamesTheLimitAndLeavesTheGain)
 }
 
 // A DAC curve at 40 % recorded at 20 dB, the gain then taken 6 dB up and
-// down. With reference correction the curve is drawn at the gain of now and
-// an echo is read against it so drawn; without, it stays where it was
-// recorded and is read as it stands there. Either way an echo twice the
-// drawn curve's height reads +6 dB and one 3 dB below it -3 dB.
-TEST_F(SizingCursorTest, TheDacCurveDrawnAndItsReadingAgreeWithOrWithoutCorrection)
+// down. An echo is read against the curve at the reference gain, compensated
+// by the gain above it, whether or not the reference correction is on: the
+// reflector that stood 2.2 times the curve's height at the reference gain
+// reads +6.85 dB at every gain, one 3 dB below it -3 dB. The search takes
+// the echoes that reach the curve as calibrated. The correction decides only
+// where the curve is drawn: at the gain of now with it, where it was
+// recorded without.
+TEST_F(SizingCursorTest, TheDacReadingIsCompensatedForTheGainWithOrWithoutCorrection)
 {
     FakeView* view = makeAScan();
     YCurveCursorDac* dac = activeDac(view);
@@ -433,22 +436,23 @@ TEST_F(SizingCursorTest, TheDacCurveDrawnAndItsReadingAgreeWithOrWithoutCorrecti
     for (const bool corrected : {false, true}) {
         editScan(view, [&](config::Scan* s) { s->dac().dacRefCorrect()->setValue(BaseType<bool>(corrected)); });
         for (const double change : {6.0, -6.0}) {
-            for (const double over : {20.0 * std::log10(2.0), -3.0}) {
+            for (const double over : { 20.0 * std::log10(2.2), -3.0 }) {
                 SCOPED_TRACE(testing::Message() << (corrected ? "corrected " : "uncorrected ") << change << " dB, echo "
                                                 << over << " dB");
                 setGains(view, 20.0 + change, 20.0);
                 const double drawn = 40.0 * (corrected ? std::pow(10.0, change / 20.0) : 1.0);
-                const double shown = drawn * std::pow(10.0, over / 20.0);
+                // The acquisition's echo of that reflector at this gain.
+                const double shown = 40.0 * std::pow(10.0, (change + over) / 20.0);
                 datasource::Slice slice(SampleQty, 0, 0);
                 for (int s = k - 2; s <= k + 2; ++s)
                     slice.setSample(quint32(s), qint16(qRound(shown * 32752 * 0.005)));
                 datasource::SliceList frame;
                 frame.slices.append(slice);
                 view->feed(frame);
-                if (over < 0.0) {
-                    // Below the curve the search finds nothing: the gate asks
-                    // the cursor for the echo's level.
-                    EXPECT_NEAR(20.0 * std::log10(dac->amplitudeInCurvePercent(slice, k, 0) * 0.01), over, 0.01);
+                EXPECT_NEAR(20.0 * std::log10(dac->amplitudeInCurvePercent(slice, k, 0) * 0.01), over, 0.01);
+                if (change + over < 0.0) {
+                    // Below the curve as calibrated the search finds nothing.
+                    EXPECT_FALSE(rawFound(dac));
                 } else {
                     ASSERT_TRUE(rawFound(dac));
                     Transaction guard(true);
@@ -473,12 +477,14 @@ TEST_F(SizingCursorTest, TheDacCurveDrawnAndItsReadingAgreeWithOrWithoutCorrecti
     }
 }
 
-// A DGS calibration, then the gain taken down in three steps as the
-// inspector does: the drawn curve goes down with the gain, an echo that
-// stands 9.3 dB over the curve at the reference gain stands as much over the
-// drawn curve at every gain, the reading says so, and it stays a number
-// where the echo is far below the curve as the reference gain drew it.
-TEST_F(SizingCursorTest, TheDgsCurveDrawnAndItsReadingAgreeAtEveryGain)
+// A DGS calibration, then the gain changed as the inspector does: 6 dB up,
+// 6 dB down and far down. An echo that stands 2 dB over the curve at the
+// reference gain reads 2 dB at every gain, with or without the reference
+// correction; where it is below the curve as calibrated the search finds no
+// peak, whose level then has no figure, never minus infinity, and the gate
+// asking the cursor still reads 2 dB. The correction decides only where the
+// curve is drawn: taken with the gain with it, at the reference gain without.
+TEST_F(SizingCursorTest, TheDgsReadingIsCompensatedForTheGainWithOrWithoutCorrection)
 {
     FakeView* view = makeAScan();
     YCurveCursorDGS* dgs = activeDgs(view);
@@ -502,56 +508,65 @@ TEST_F(SizingCursorTest, TheDgsCurveDrawnAndItsReadingAgreeAtEveryGain)
             if (p.sample > 10 && p.sample < SampleQty - 10)
                 onScreen << p.sample;
         ASSERT_GT(onScreen.size(), 2);
-        k = onScreen.at(onScreen.size() / 2);
+        // The last one: the lowest, so that 8 dB over it stays on scale.
+        k = onScreen.last();
         curveAt = curve->amplitudeTable()[k] * curve->offsetCurveFactor(k);
         ASSERT_GT(curveAt, 0.0);
     }
-    const double over = 9.3;
+    const double over = 2.0;
     const double full = view->scanData().amplitudeLevels() * 0.01;
     view->setStepTypes(datasource::BeamExtractorType, datasource::SingleCumulatorType);
-    for (const double down : {8.4, 14.4, 18.4}) {
-        SCOPED_TRACE(down);
-        editScan(view, [&](config::Scan* s) { s->gain().gain()->setValue(datatype::Gain(reference - down)); });
-        // The echo as the acquisition gives it at this gain, flat over a few
-        // samples around k.
-        const double shown = curveAt * std::pow(10.0, (over - down) / 20.0);
-        // Past 9.3 dB down it stands below the curve as the reference gain
-        // drew it.
-        EXPECT_EQ(shown < curveAt, down > over);
-        datasource::Slice slice(SampleQty, 0, 0);
-        for (int s = k - 2; s <= k + 2; ++s)
-            slice.setSample(quint32(s), qint16(qRound(shown * 32752 * 0.005)));
-        datasource::SliceList frame;
-        frame.slices.append(slice);
-        view->feed(frame);
-        ASSERT_TRUE(rawFound(dgs));
-        EXPECT_NEAR(rawSample(dgs), k, 2);
-        double reading = 0.0;
-        {
-            Transaction guard(true);
-            session::Peak* peak = gateOf(dgs)->rawPeak();
-            QString reason = QStringLiteral("");
-            EXPECT_TRUE(peak->refDb()->isValid(reason)) << reason.toStdString();
-            reading = peak->refDb()->value().value();
+    for (const bool corrected : { false, true }) {
+        editScan(
+            view, [&](config::Scan* s) { s->dgs().dgsRefCorrect()->setValue(BaseType<bool>(corrected)); });
+        for (const double change : { 6.0, -6.0, -14.4 }) {
+            SCOPED_TRACE(
+                testing::Message() << (corrected ? "corrected " : "uncorrected ") << change << " dB");
+            editScan(view,
+                [&](config::Scan* s) { s->gain().gain()->setValue(datatype::Gain(reference + change)); });
+            // The echo as the acquisition gives it at this gain, flat over a
+            // few samples around k.
+            const double shown = curveAt * std::pow(10.0, (over + change) / 20.0);
+            ASSERT_LT(shown, 199.0);
+            datasource::Slice slice(SampleQty, 0, 0);
+            for (int s = k - 2; s <= k + 2; ++s)
+                slice.setSample(quint32(s), qint16(qRound(shown * 32752 * 0.005)));
+            datasource::SliceList frame;
+            frame.slices.append(slice);
+            view->feed(frame);
+            EXPECT_NEAR(20.0 * std::log10(dgs->amplitudeInCurvePercent(slice, k, 0) * 0.01), over, 0.1);
+            // The search runs against the lowest of the curve and its
+            // sub-curves as calibrated: an echo over the curve always
+            // reaches it.
+            const bool reaches = rawFound(dgs);
+            if (over + change > 0.0)
+                EXPECT_TRUE(reaches);
+            {
+                Transaction guard(true);
+                session::Peak* peak = gateOf(dgs)->rawPeak();
+                QString reason = QStringLiteral("");
+                EXPECT_EQ(peak->refDb()->isValid(reason), reaches) << reason.toStdString();
+                if (reaches) {
+                    EXPECT_NEAR(rawSample(dgs), k, 2);
+                    ASSERT_TRUE(std::isfinite(peak->refDb()->value().value()));
+                    EXPECT_NEAR(peak->refDb()->value().value(), over, 0.1);
+                }
+            }
+            {
+                session::DatafeedMutexLocker lock(view);
+                dgs->setPosFromData();
+            }
+            const double drawn = curveAt * (corrected ? std::pow(10.0, change / 20.0) : 1.0);
+            ViewDataPoint at;
+            at.sample = k;
+            at.value = int(std::trunc(drawn * full));
+            view->dataPointToPixel(at);
+            ASSERT_NE(at.x, -1);
+            const QVector<QPoint>& polyline = dgs->curvePolyline();
+            const auto it = std::find_if(
+                polyline.begin(), polyline.end(), [&](const QPoint& p) { return p.x() == at.x; });
+            ASSERT_NE(it, polyline.end());
+            EXPECT_NEAR(it->y(), at.y, 1);
         }
-        ASSERT_TRUE(std::isfinite(reading));
-        EXPECT_NEAR(reading, over, 0.1);
-        // The drawn curve at k is the curve taken down by the gain: the
-        // echo stands over it by the reading.
-        {
-            session::DatafeedMutexLocker lock(view);
-            dgs->setPosFromData();
-        }
-        const double drawn = curveAt * std::pow(10.0, -down / 20.0);
-        ViewDataPoint at;
-        at.sample = k;
-        at.value = int(std::trunc(drawn * full));
-        view->dataPointToPixel(at);
-        ASSERT_NE(at.x, -1);
-        const QVector<QPoint>& polyline = dgs->curvePolyline();
-        const auto it = std::find_if(polyline.begin(), polyline.end(), [&](const QPoint& p) { return p.x() == at.x; });
-        ASSERT_NE(it, polyline.end());
-        EXPECT_NEAR(it->y(), at.y, 1);
-        EXPECT_NEAR(20.0 * std::log10(shown / drawn), reading, 0.1);
     }
 }

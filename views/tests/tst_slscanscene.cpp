@@ -82,10 +82,9 @@ TEST(SectorialScanGrid, LocatesTheSampleUnderAPoint)
     const SectorialScanGrid grid = twoBeams();
     struct Case { QPointF at; int cell; int sample; };
     const Case cases[] = {
-        {{5, 0.5}, 0, 0},
-        {{5, 9}, 0, 1},      // t = 0.45: round(1.35) = 1
-        {{5, 19.9}, 0, 2},
-        {{30, 5}, -1, -1},   // outside every cell
+        { { 5, 0.5 }, 0, 0 }, { { 5, 9 }, 0, 1 }, // t = 0.45 of two steps: round(0.9) = 1
+        { { 5, 14 }, 0, 1 }, // t = 0.7: round(1.4) = 1, nearer 10 than 20
+        { { 5, 19.9 }, 0, 2 }, { { 30, 5 }, -1, -1 }, // outside every cell
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at.x() * 100 + c.at.y());

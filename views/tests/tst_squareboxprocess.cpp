@@ -20,6 +20,13 @@ QVector<Scan::InterExitPoint> verticalBeams(int beams, double depth)
     return points;
 }
 
+// Samples at the centres of `samples` equal cells of a beam's segment.
+zel::config::SampleAxis::Along centres(int samples)
+{
+    return samples > 0 ? zel::config::SampleAxis::Along { 0.5 / samples, 1.0 / samples }
+                       : zel::config::SampleAxis::Along {};
+}
+
 QVector<qint32> range(qint32 first, qint32 end)
 {
     QVector<qint32> v;
@@ -52,7 +59,8 @@ TEST(SquareBox, TopStripesTakeTheBeamsInTheBox)
     // floor(w) is not taken).
     const auto beams = verticalBeams(4, 10.0);
     double start = 0, extent = 0;
-    const auto stripes = boxBucketStripes(StripeAxis::Top, {1.0, 3.0, 2.0, 6.0}, 2, beams, 10, 0.0, start, extent);
+    const auto stripes = boxBucketStripes(
+        StripeAxis::Top, { 1.0, 3.0, 2.0, 6.0 }, 2, beams, 10, centres(10), 0.0, start, extent);
     ASSERT_EQ(stripes.size(), 2);
     EXPECT_EQ(stripes.at(0).indices, range(12, 15));
     EXPECT_EQ(stripes.at(1).indices, range(22, 25));
@@ -60,11 +68,26 @@ TEST(SquareBox, TopStripesTakeTheBeamsInTheBox)
     EXPECT_DOUBLE_EQ(extent, 4.0);
 }
 
+TEST(SquareBox, StripesTakeTheSamplesWhereTheDigitiserTookThem)
+{
+    // 100 MHz over 40 mm: 1356 samples 0.0295 mm apart in 1360 buckets.
+    // A box from 39.0 to 39.9 mm holds samples 1323 (39.0285 mm) to 1352
+    // (39.884 mm), the one at floor(w) not taken: 1323 to 1351.
+    const auto beams = verticalBeams(1, 40.0);
+    const auto along = zel::config::SampleAxis(0.0, 0.0295).alongWindow(0.0, 40.0);
+    double start = 0, extent = 0;
+    const auto stripes = boxBucketStripes(
+        StripeAxis::Top, { 0.0, 1.0, 39.0, 39.9 }, 1, beams, 1360, along, 0.0, start, extent);
+    ASSERT_EQ(stripes.size(), 1);
+    EXPECT_EQ(stripes.at(0).indices, range(1323, 1352));
+}
+
 TEST(SquareBox, EndStripesRunAlongDepth)
 {
     const auto beams = verticalBeams(2, 10.0);
     double start = 0, extent = 0;
-    const auto stripes = boxBucketStripes(StripeAxis::End, {0.0, 2.0, 0.0, 10.0}, 2, beams, 10, 0.0, start, extent);
+    const auto stripes = boxBucketStripes(
+        StripeAxis::End, { 0.0, 2.0, 0.0, 10.0 }, 2, beams, 10, centres(10), 0.0, start, extent);
     ASSERT_EQ(stripes.size(), 2);
     // Samples 0-4 of each beam are the upper half, 5-8 the lower one.
     EXPECT_EQ(stripes.at(0).indices, (QVector<qint32> {0, 1, 2, 3, 4, 10, 11, 12, 13, 14}));
@@ -82,12 +105,15 @@ TEST(SquareBox, SamplesNeverLeaveTheBeam)
     double start = 0, extent = 0;
     for (double z0 : {3.5, 4.0}) {
         SCOPED_TRACE(z0);
-        auto inside = boxBucketStripes(StripeAxis::Top, {0.0, 1.0, z0, z0 + 0.4}, 1, beams, 10, 0.0, start, extent);
+        auto inside = boxBucketStripes(
+            StripeAxis::Top, { 0.0, 1.0, z0, z0 + 0.4 }, 1, beams, 10, centres(10), 0.0, start, extent);
         ASSERT_EQ(inside.size(), 1);
         EXPECT_TRUE(inside.at(0).isEmpty());
     }
-    auto stripes = boxBucketStripes(StripeAxis::Top, {0.0, 1.0, 8.0, 50.0}, 1, beams, 10, 0.0, start, extent);
-    stripes = boxBucketStripes(StripeAxis::Top, {0.0, 1.0, 8.0, 50.0}, 1, beams, 10, 0.0, start, extent);
+    auto stripes = boxBucketStripes(
+        StripeAxis::Top, { 0.0, 1.0, 8.0, 50.0 }, 1, beams, 10, centres(10), 0.0, start, extent);
+    stripes = boxBucketStripes(
+        StripeAxis::Top, { 0.0, 1.0, 8.0, 50.0 }, 1, beams, 10, centres(10), 0.0, start, extent);
     for (qint32 index : stripes.at(0).indices)
         EXPECT_LT(index, 10);
 }
@@ -116,8 +142,8 @@ TEST(SquareBox, GapsCopyTheNearerNeighbour)
             beams[b].stopPathPoint = {c.beamX[b], 0.0, 4.0};
         }
         double start = 0, extent = 0;
-        const auto stripes =
-            boxBucketStripes(StripeAxis::Top, {0.0, 6.0, 0.0, 4.0}, c.stripes, beams, 4, 0.0, start, extent);
+        const auto stripes = boxBucketStripes(
+            StripeAxis::Top, { 0.0, 6.0, 0.0, 4.0 }, c.stripes, beams, 4, centres(4), 0.0, start, extent);
         ASSERT_EQ(stripes.size(), c.stripes);
         for (int s = 0; s < c.stripes; ++s) {
             SCOPED_TRACE(s);
@@ -135,14 +161,24 @@ TEST(SquareBox, DegenerateAxesGiveOneStripe)
     auto flat = beams;
     for (auto& p : flat)
         p.startPathPoint = p.stopPathPoint = {1.0, 0.0, 0.0};
-    EXPECT_EQ(boxBucketStripes(StripeAxis::MergedTop, {0, 4, 0, 10}, 50, flat, 10, 0.0, start, extent).size(), 1);
+    EXPECT_EQ(boxBucketStripes(
+                  StripeAxis::MergedTop, { 0, 4, 0, 10 }, 50, flat, 10, centres(10), 0.0, start, extent)
+                  .size(),
+        1);
     // Coverage 0.5..3.5 and index length 4 (L = 7): 50 stripes become
     // ceil(50 x 3 / 7).
-    EXPECT_EQ(boxBucketStripes(StripeAxis::MergedTop, {0, 4, 0, 10}, 50, beams, 10, 4.0, start, extent).size(), 22);
+    EXPECT_EQ(boxBucketStripes(
+                  StripeAxis::MergedTop, { 0, 4, 0, 10 }, 50, beams, 10, centres(10), 4.0, start, extent)
+                  .size(),
+        22);
     // Another kind assigns nothing.
-    const auto none = boxBucketStripes(StripeAxis::None, {0, 4, 0, 10}, 3, beams, 10, 0.0, start, extent);
+    const auto none
+        = boxBucketStripes(StripeAxis::None, { 0, 4, 0, 10 }, 3, beams, 10, centres(10), 0.0, start, extent);
     ASSERT_EQ(none.size(), 3);
     EXPECT_TRUE(none.at(0).isEmpty());
     // No samples per beam: empty stripes, no division.
-    EXPECT_TRUE(boxBucketStripes(StripeAxis::Top, {0, 4, 0, 10}, 2, beams, 0, 0.0, start, extent).at(0).isEmpty());
+    EXPECT_TRUE(
+        boxBucketStripes(StripeAxis::Top, { 0, 4, 0, 10 }, 2, beams, 0, centres(0), 0.0, start, extent)
+            .at(0)
+            .isEmpty());
 }

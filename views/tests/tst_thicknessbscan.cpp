@@ -13,8 +13,11 @@
 #include "views/draw/colorstages.h"
 #include "views/draw/curvestages.h"
 #include "views/draw/depthstages.h"
+#include "views/draw/viewscandata.h"
 
 #include "config/scans/sampleaxis.h"
+#include "config/scans/scan.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scansamplingleaves.h"
 #include "session/views/options/options2d.h"
 
@@ -23,6 +26,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTimer>
+
+#include <cmath>
 
 namespace viewtest {
 namespace {
@@ -184,9 +189,23 @@ TEST_F(ThicknessBScans, AReferenceGateRunsOneCriticalUpdateAndStartsTheDepthsAtI
     EXPECT_FLOAT_EQ(end, range);
     EXPECT_TRUE(view->verticalAxis().isFrameRelative());
 
-    // Each column's reference detection, as a fraction of its beam.
+    // Each column's reference detection: the depth of its sample on the
+    // digitiser's axis down the view's law (35 degrees here), as a fraction
+    // of the range from the start path, so that the origin is the depth the
+    // points' own depths are read in.
     ASSERT_TRUE(waitUntil([&] { return view->valueAt(0) != 0.0; }, 5000));
-    EXPECT_DOUBLE_EQ(view->valueAt(0), double(kFrontWall) / kThicknessSamples);
+    {
+        Transaction guard(true);
+        const config::SampleAxis axis = config::SampleAxis::of(view->scan());
+        const double startPath = view->scan()->paths().startPath()->value().value();
+        const double rangePath = view->scan()->paths().rangePath()->value().value();
+        const int law = view->masterCursor()->points()->count() > 0
+            ? int((*view->masterCursor()->points())[0]->focalLaw()->value().value())
+            : 0;
+        const double depth = axis.pathOf(kFrontWall) * std::cos(view->scanData().lawAngleRad(law));
+        EXPECT_GT(std::fabs(depth - axis.pathOf(kFrontWall)), 1e-3);
+        EXPECT_NEAR(view->valueAt(0), (depth - startPath) / rangePath, 1e-12);
+    }
     EXPECT_EQ(view->valueAt(-1), 0.0);
     EXPECT_EQ(view->valueAt(100000), 0.0);
     // A second selection of the same gate changes nothing.

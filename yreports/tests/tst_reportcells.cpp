@@ -423,8 +423,11 @@ TEST_F(ReportCellsTest, MeasurementsTableCellsFollowTheViewType)
     }
     EXPECT_EQ(row(table, 3).mid(1), QStringList({"N/A", "N/A", "N/A", "N/A"}));
     session::Peak* peak = dac->peak();
-    EXPECT_EQ(row(table, 4).mid(1), QStringList({labelled(peak->metalPath()), kFiller, labelled(peak->refDb()),
-                                                 QStringLiteral("Peak ") + shown(peak->amplitude())}));
+    // A peak of 0 % has no level against the reference: "--", as the
+    // measurements page shows it.
+    EXPECT_EQ(row(table, 4).mid(1),
+        QStringList({ labelled(peak->metalPath()), kFiller, QStringLiteral("Reference dB --"),
+            QStringLiteral("Peak ") + shown(peak->amplitude()) }));
     const QStringList freehandRow = row(table, 6).mid(1);
     EXPECT_EQ(freehandRow.at(0), QStringLiteral("L: ") + shown(freehand->abs3dLength()));
     EXPECT_EQ(freehandRow.at(1), labelled(point(freehand, 0)->zUser()));

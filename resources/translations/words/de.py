@@ -2637,3 +2637,9 @@ T.update({
     'the session file %1 cannot be read: %2.':
         'die Sitzungsdatei %1 kann nicht gelesen werden: %2.',
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'Das Echo gegen die Kurve bei der Referenzverstärkung, um die Verstärkung darüber korrigiert. Ohne Referenzkorrektur wird die Kurve bei der Referenzverstärkung gezeichnet.',
+})

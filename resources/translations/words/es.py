@@ -2530,3 +2530,9 @@ T.update({
     'the session file %1 cannot be read: %2.':
         'no se puede leer el archivo de sesión %1: %2.',
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'El eco frente a la curva a la ganancia de referencia, compensado por la ganancia por encima de ella. Sin corrección de referencia la curva se dibuja a la ganancia de referencia.',
+})

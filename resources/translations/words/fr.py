@@ -2991,3 +2991,9 @@ T.update({
     'the session file %1 cannot be read: %2.':
         'le fichier de session %1 ne peut pas être lu : %2.',
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        "L'écho rapporté à la courbe au gain de référence, compensé du gain au-dessus de celui-ci. Sans correction de référence, la courbe est tracée au gain de référence.",
+})

@@ -3294,3 +3294,9 @@ T.update({
     'the session file %1 cannot be read: %2.':
         'a(z) %1 munkamenetfájl nem olvasható: %2.',
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'A visszhang a görbéhez képest a referenciaerősítésen, a fölötte lévő erősítéssel kompenzálva. Referenciakorrekció nélkül a görbe a referenciaerősítésen jelenik meg.',
+})

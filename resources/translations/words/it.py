@@ -2451,3 +2451,9 @@ T.update({
     'the session file %1 cannot be read: %2.':
         'impossibile leggere il file di sessione %1: %2.',
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        "L'eco rispetto alla curva al guadagno di riferimento, compensato per il guadagno al di sopra di esso. Senza correzione di riferimento la curva è disegnata al guadagno di riferimento.",
+})

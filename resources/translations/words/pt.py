@@ -1587,3 +1587,9 @@ T.update({
     'the session file %1 cannot be read: %2.':
         'não é possível ler o arquivo de sessão %1: %2.',
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'O eco em relação à curva no ganho de referência, compensado pelo ganho acima dele. Sem correção de referência a curva é desenhada no ganho de referência.',
+})

@@ -2730,3 +2730,9 @@ T.update({
     'the session file %1 cannot be read: %2.':
         'не удаётся прочитать файл сеанса %1: %2.',
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'Эхо относительно кривой при опорном усилении с поправкой на усиление сверх него. Без коррекции опоры кривая рисуется при опорном усилении.',
+})

@@ -3246,3 +3246,9 @@ T.update({
     'the session file %1 cannot be read: %2.':
         'súbor relácie %1 nemožno prečítať: %2.',
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        'Echo voči krivke pri referenčnom zosilnení, kompenzované o zosilnenie nad ním. Bez referenčnej korekcie sa krivka kreslí pri referenčnom zosilnení.',
+})

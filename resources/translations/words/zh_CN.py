@@ -2729,3 +2729,9 @@ T.update({
     'the session file %1 cannot be read: %2.':
         '无法读取会话文件 %1：%2。',
 })
+
+# The curve cursors' dB reading.
+T.update({
+    'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
+        '回波相对于参考增益下的曲线，已按高出参考的增益补偿。关闭参考校正时，曲线按参考增益绘制。',
+})

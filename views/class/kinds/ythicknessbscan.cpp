@@ -99,7 +99,10 @@ void YThicknessBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
                 if (zel::config::Scan* s = pos->scan())
                     startPath = s->paths().startPath()->variantValue().toDouble();
             }
-            const double d = valueAt(int(values.scanFrame)) + startPath / values.rangePath;
+            // The origin's depth over the picture's span, as the point's.
+            const double span = double(scanData().stopPath()) - scanData().startPath();
+            const double d = (valueAt(int(values.scanFrame)) * values.rangePath + startPath)
+                / (span > 0.0 ? span : values.rangePath);
             if (isHorizontalOrientation())
                 y = int(std::trunc(y - d * renderData().height()));
             else

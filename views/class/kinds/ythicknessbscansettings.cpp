@@ -2,11 +2,14 @@
 
 #include "views/class/kinds/projectionsupport.h"
 #include "views/class/yview.h"
+#include "views/draw/cursors/thicknessreading.h"
 #include "views/process/viewlookups.h"
 
 #include "config/config.h"
 #include "config/geometry/part.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
+#include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanpathsleaves.h"
 #include "config/scans/scansamplingleaves.h"
 #include "datasource/slice/samplesearch.h"
@@ -25,6 +28,8 @@
 #include "ylib/logger.h"
 
 #include <QMetaObject>
+
+#include <cmath>
 
 using zel::param::Transaction;
 
@@ -186,6 +191,14 @@ void YThicknessBScanSettings::fillExtractorSettings(zel::datasource::ExtractorSe
         = options->depthPathMode()->value().toInt() == zel::enums::viewoptions::DepthAmplitude::AmplitudeMode;
     mView->setThicknessColors({lineColor(textOf(options->curLineColor())), lineColor(textOf(options->minLineColor())),
         lineColor(textOf(options->maxLineColor())), lineColor(textOf(options->avgLineColor()))});
+    // Every beam's thickness down its own law, on the digitiser's axis.
+    const zel::config::SampleAxis axis = zel::config::SampleAxis::of(mView->scan());
+    settings.sampleStart = axis.start();
+    settings.sampleSpacing = axis.spacing();
+    const int beams = int(mView->scan()->elements().beamQty()->value().value());
+    settings.beamCos.resize(qMax(0, beams));
+    for (int k = 0; k < settings.beamCos.size(); ++k)
+        settings.beamCos[k] = std::cos(mView->scanData().lawAngleRad(k));
 }
 
 void YThicknessBScanSettings::reconnect(const QString& where, const std::function<bool()>& rebuild)
@@ -232,10 +245,26 @@ void YThicknessBScanSettings::publishFractions(const zel::datasource::SliceList&
 {
     QVector<double> fractions;
     if (referenced) {
+        // The origin is the depth of the reference detection's sample on the
+        // digitiser's axis, down the view's law, as every point's own depth
+        // is; the fraction places it over the range from the start path.
+        zel::config::SampleAxis axis;
+        double startPath = 0.0;
+        double rangePath = 0.0;
+        {
+            Transaction read(true);
+            zel::config::Scan* scan = mView->scan();
+            axis = zel::config::SampleAxis::of(scan);
+            startPath = scan->paths().startPath()->value().value();
+            rangePath = scan->paths().rangePath()->value().value();
+        }
+        const double angle = mView->scanData().lawAngleRad(projectionsupport::cursorBeam(*mView, 0));
         fractions.reserve(list.slices.size());
         for (const zel::datasource::Slice& slice : list.slices) {
-            const quint32 samples = slice.sampleQty();
-            fractions.append(samples == 0 ? 0.0 : double(quint32(slice.depthStats().windowStart)) / samples);
+            const double origin
+                = thicknessOf(axis, false, double(quint32(slice.depthStats().windowStart)), angle);
+            fractions.append(
+                slice.sampleQty() == 0 || rangePath == 0.0 ? 0.0 : (origin - startPath) / rangePath);
         }
     }
     QMutexLocker lock(&mFractionMutex);

@@ -9,6 +9,8 @@
 #include "views/process/pixelmaps.h"
 #include "views/process/viewlookups.h"
 
+#include "config/scans/sampleaxis.h"
+#include "config/scans/scanpathsleaves.h"
 #include "config/scans/scansamplingleaves.h"
 #include "config/scans/tofd.h"
 #include "datasource/cumulators/funnelcumulator.h"
@@ -215,8 +217,16 @@ void YTOFDView::transformerSettings(zel::param::Transaction& t, zel::datasource:
         return;
     // The zone is given in microseconds: the samples' times must be too, not
     // sound paths in millimetres.
-    settings.ascanStart = tofd->startTime()->value().value();
-    settings.ascanRange = tofd->rangeTime()->value().value();
+    // The samples' paths of the scan's axis carried onto the time window.
+    const double startTime = tofd->startTime()->value().value();
+    const double rangeTime = tofd->rangeTime()->value().value();
+    const double startPath = tofd->paths().startPath()->value().value();
+    const double rangePath = tofd->paths().rangePath()->value().value();
+    const double perPath = rangePath != 0.0 ? rangeTime / rangePath : 0.0;
+    const zel::config::SampleAxis axis = zel::config::SampleAxis::of(tofd);
+    settings.ascanStart = startTime + (axis.start() - startPath) * perPath;
+    settings.ascanRange = rangeTime;
+    settings.ascanSpacing = axis.spacing() * perPath;
     // One batch of all the line's A-scans, every frame read giving one slice:
     // the reference is the mean of the quiet ones among them. A batch of one
     // A-scan has no quieter one and would remove nothing.

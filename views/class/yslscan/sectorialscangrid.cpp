@@ -84,6 +84,7 @@ int SectorialScanGrid::sampleIndexAt(const QVector3D& p) const
     const double t = QLineF(line.p1(), x).length() / ab;
     if (t > 1.0)
         return (j + 1) * ni - 1;
-    const int k = qMin(int(std::floor(t * ni + 0.5)), ni - 1);
+    // The row's ends are its first and last samples' points: ni - 1 steps.
+    const int k = qMin(int(std::floor(t * (ni - 1) + 0.5)), ni - 1);
     return j * ni + k;
 }

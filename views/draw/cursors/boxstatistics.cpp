@@ -46,11 +46,18 @@ bool depthOf(const Slice& slice, int sample, const BoxStatsInputs& in, double& d
             return false;
         t = double(quint32(frame.at(sample)) % quint32(k));
     }
+    if (in.axis.spacing() == 0.0)
+        return false;
     const qint64 r = qint64(std::trunc(t)) % k;
     const zel::config::Scan::InterExitPoint& beam = in.beams->at(qMin(sample, in.beams->size() - 1));
     const double z0 = beam.startPathPoint.z();
     const double z1 = beam.stopPathPoint.z();
-    depth = (z1 - z0) * double(r) / k + (in.referenceUnset ? z0 : 0.0);
+    // Between two gates t counts samples from the first: a length along the
+    // axis. Else it is the sample itself, placed where it was taken.
+    const bool between = in.extractorType == zel::datasource::SpaceGatedZoneEnvelopeExtractorType;
+    const zel::config::SampleAxis::Along place = in.axis.alongWindow(in.startPath, in.rangePath);
+    const double along = between ? double(r) * place.step : place.at(double(r));
+    depth = (z1 - z0) * along + (in.referenceUnset ? z0 : 0.0);
     return true;
 }
 
@@ -546,18 +553,24 @@ bool beamStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStats&
 
     // Visits, beam by beam, the run of samples that lies inside rectangle 1:
     // visit(beam, first sample, sample count, position of sample 0, step).
+    // Sample s lies first + s x step of the way along its beam's segment.
+    const zel::config::SampleAxis::Along place = in.axis.alongWindow(in.startPath, in.rangePath);
+    const double first = place.first;
+    const double along = place.step;
     auto walk = [&](auto visit) {
         for (int b = 0; b < n; ++b) {
             const zel::config::Scan::InterExitPoint& beam = beams.at(b);
-            const double dx = (beam.stopPathPoint.x() - beam.startPathPoint.x()) / k;
-            const double dz = (beam.stopPathPoint.z() - beam.startPathPoint.z()) / k;
+            const double lx = beam.stopPathPoint.x() - beam.startPathPoint.x();
+            const double lz = beam.stopPathPoint.z() - beam.startPathPoint.z();
+            const double dx = lx * along;
+            const double dz = lz * along;
             // A beam without length has no sample positions.
             if (dx == 0.0 && dz == 0.0)
                 continue;
-            const double p0x = beam.startPathPoint.x() + dx / 2;
-            const double p0z = beam.startPathPoint.z() + dz / 2;
+            const double p0x = beam.startPathPoint.x() + lx * first;
+            const double p0z = beam.startPathPoint.z() + lz * first;
             double q0x = p0x, q0z = p0z;
-            double q1x = beam.stopPathPoint.x() - dx / 2, q1z = beam.stopPathPoint.z() - dz / 2;
+            double q1x = p0x + (k - 1) * dx, q1z = p0z + (k - 1) * dz;
             if (!zel::math::clipSegment(q0x, q0z, q1x, q1z, r1.y, r1.y + r1.height, r1.x, r1.x + r1.width))
                 continue;
             const bool alongX = dx != 0.0;
@@ -643,12 +656,13 @@ bool beamStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStats&
         zone.extend(p0x + zoneLast * dx, p0z + zoneLast * dz);
         // The cell width is linear along the beam: while it keeps its sign
         // the zone's widths sum from the count and the sum of its indices.
-        auto width = [&](double s) { return w0 + (w1 - w0) * s / k; };
+        auto width = [&](double s) { return w0 + (w1 - w0) * (first + s * along); };
         const double a = width(zoneFirst);
         const double b2 = width(zoneLast);
         if ((a >= 0.0) == (b2 >= 0.0)) {
             const double indices = double(sums.indexSum) + double(k0) * double(sums.zoneCount);
-            const double widths = w0 * double(sums.zoneCount) + (w1 - w0) * indices / k;
+            const double widths = w0 * double(sums.zoneCount)
+                + (w1 - w0) * (first * double(sums.zoneCount) + along * indices);
             defect.area += std::fabs(dz) * std::fabs(widths);
             return;
         }

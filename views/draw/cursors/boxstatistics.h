@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scanelementsleaves.h"
 #include "datasource/steps/steptypes.h"
 #include "ylib/ymath.h"
@@ -58,6 +59,12 @@ struct BoxStatsInputs
     int beamQty = 0;
     // Per beam its sampled path ("interExitPointList"); not owned.
     const QVector<zel::config::Scan::InterExitPoint>* beams = nullptr;
+    // The scan's sample axis and its window ("startPath", "rangePath"): a
+    // beam's segment runs over the window, its samples lie where the
+    // digitiser took them. Without a spacing no sample has a place.
+    zel::config::SampleAxis axis;
+    double startPath = 0.0;
+    double rangePath = 0.0;
     // "bondingRatioReference", percent.
     double bondingReference = 0.0;
     // The annotation thresholds as written; the passes widen them by half

@@ -197,6 +197,9 @@ bool YBox::readInputs(
     in.beamQty = valueOf(scan->elements().beamQty()).toInt();
     mBeams = scan->focalLaws().interExitPointList()->value();
     in.beams = &mBeams;
+    in.axis = zel::config::SampleAxis::of(scan);
+    in.startPath = scan->paths().startPath()->value().value();
+    in.rangePath = scan->paths().rangePath()->value().value();
     zel::config::Inspection* inspection = mView->config()->inspection();
     in.bondingReference = numberOf(inspection->bondingRatioReference());
     in.minDepth = numberOf(inspection->annotationMinDepth());

@@ -195,18 +195,21 @@ void YCartesianCursor::writeThickness(
     const zel::datasource::DepthStats t = slices.slices.at(index).depthStats();
     // A window of no samples or a negative word gives no thickness; the
     // value shown before stays.
-    const auto write = [&](zel::config::MeasValue* leaf, double word, bool noData) {
-        if (t.beamSamples <= 0 || word < 0) {
-            leaf->setNoData(true);
-            return false;
-        }
-        leaf->setNoData(noData);
-        leaf->setValue(zel::datatype::Length(thicknessOf(word)));
-        return true;
-    };
-    write(values[0], t.minDepth, t.minDepth == 0 && t.missing);
-    write(values[1], t.maxDepth, t.maxDepth == 0 && t.missing);
-    write(values[2], t.meanDepth, t.meanDepth == 0 && t.missing);
+    // Over the beams each took its own law's angle (a sectorial fan reads
+    // one wall one depth); the cursor's law reads its own beam.
+    const auto write
+        = [&](zel::config::MeasValue* leaf, double word, bool noData, const double* beams = nullptr) {
+              if (t.beamSamples <= 0 || word < 0) {
+                  leaf->setNoData(true);
+                  return false;
+              }
+              leaf->setNoData(noData);
+              leaf->setValue(zel::datatype::Length(beams && t.hasThickness ? *beams : thicknessOf(word)));
+              return true;
+          };
+    write(values[0], t.minDepth, t.minDepth == 0 && t.missing, &t.minThickness);
+    write(values[1], t.maxDepth, t.maxDepth == 0 && t.missing, &t.maxThickness);
+    write(values[2], t.meanDepth, t.meanDepth == 0 && t.missing, &t.meanThickness);
     values[3]->setNoData(t.missing);
     loss->setNoData(t.missing);
     if (t.missing)

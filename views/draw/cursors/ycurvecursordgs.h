@@ -27,10 +27,6 @@ public:
 
     List* curveList() override;
     void setPosFromData() override;
-    // Always: a DGS reading is the echo against the curve at the gain the
-    // curve was calibrated at (the reflector size is read from it), so the
-    // curve drawn and searched goes with every change of the gain.
-    bool followsGain() const override { return true; }
     // One attempt to take the reference gate's peak as the DGS reference;
     // ignored while a retry is pending.
     void setReferenceFromGate();

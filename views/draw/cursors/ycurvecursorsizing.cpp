@@ -18,8 +18,9 @@
 #include "config/scans/scangainleaves.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/steptypes.h"
-#include "paramsys/transaction.h"
+#include "paramsys/leafref.h"
 #include "paramsys/prefs.h"
+#include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"
@@ -28,6 +29,7 @@
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QPainter>
 
@@ -48,6 +50,19 @@ const QString kFlankTrueDepth = QStringLiteral(" / ") + QChar(0x21D3) + QLatin1C
 const QString kFlankPath = QStringLiteral(" / ") + QChar(0x21D8);
 const QString kFlankSurface = QStringLiteral(" / ") + QChar(0x21D2);
 
+// The curve cursor's dB reading: the peak's, with a help that says at which
+// gain it is read and where the curve is drawn.
+class CurveReadingRef : public zel::param::LeafRef<zel::datatype::Gain>
+{
+public:
+    using LeafRef::LeafRef;
+    QString helpString() const override
+    {
+        return QCoreApplication::translate("YCurveCursorSizing",
+            "The echo against the curve at the reference gain, compensated for the gain above it. With "
+            "reference correction off the curve is drawn at the reference gain.");
+    }
+};
 
 } // namespace
 
@@ -268,11 +283,11 @@ template <class T> const typename YCurveCursorSizing<T>::FrameCurve& YCurveCurso
         c.list = curveList();
         c.focalLaw = masterFocalLaw();
         c.curve = c.list ? c.list->curveForFocalLaw(c.focalLaw) : nullptr;
-        // A curve that follows the gain is drawn, searched and read at the
-        // gain of now. One that stays where it was calibrated (a DAC without
-        // reference correction) is read as it is drawn: an echo twice its
-        // height reads +6 dB whatever the gain.
-        c.gainOffset = followsGain() ? viewScan()->gain().gainOffset()->value().value() : 0.0;
+        // An echo is read against the curve at the gain it was calibrated
+        // at, compensated by the gain above it, whether or not the drawn
+        // curve follows the gain: the reflector of the calibration reads
+        // 0 dB at any gain, as the figure an inspector sizes by.
+        c.gainOffset = viewScan()->gain().gainOffset()->value().value();
         c.transaction = id;
         mFrameCurve = c;
     }
@@ -324,10 +339,11 @@ void YCurveCursorSizing<T>::calculatePeaks(const zel::datasource::SliceList& sli
     }
     const zel::datasource::Slice& slice = slices.slices.first();
     const int bound = int(qMin<quint32>(list->sampleQty(), quint32(kTableSamples)));
-    // A curve that follows the gain stands where it is drawn: an echo
-    // reaches it there. Its readings are taken against the reference gain
-    // (the value below), which is the same ratio.
-    const double levelScale = followsGain() ? std::pow(10.0, frame.gainOffset / 20.0) : 1.0;
+    // The echo is searched against the lowest curve as it was calibrated,
+    // whatever the gain and whether or not the drawn curve follows it; the
+    // value found is compensated for the gain. An echo that reaches no curve
+    // leaves no peak, which reads no figure (never minus infinity).
+    const double levelScale = 1.0;
     if (!mReach.holds(curve->revision(), lowest, bound, levelScale)) {
         const double* row0 = curve->amplitudeTable();
         mReach.build(curve->revision(), lowest, bound, row0,
@@ -395,8 +411,9 @@ template <class T> void YCurveCursorSizing<T>::rebuildMeasurementList()
                 pool, s + QStringLiteral("flankMP"), s + kFlankPath, f->metalPath()));
             mMeasurements.append(addReference<zel::datatype::Position>(
                 pool, s + QStringLiteral("flankSurface"), s + kFlankSurface, f->xUser()));
-            mMeasurements.append(addReference<zel::datatype::Gain>(
-                pool, s + QStringLiteral("refDb"), s + QStringLiteral(" ^ dB"), gate->peak()->refDb()));
+            mMeasurements.append(new CurveReadingRef(pool, s + QStringLiteral("refDb"),
+                cursormeasurements::shownLeaf<zel::datatype::Gain>(gate->peak()->refDb()), false,
+                s + QStringLiteral(" ^ dB"), true, true));
         } catch (...) {
             pool->endChildrenChange();
             throw;

@@ -54,8 +54,9 @@ public:
     void clearCurve();
 
     quint8 subCurveQuantity() const { return mSubCurveQty.load(); }
-    // Whether the curve is drawn and searched at the gain of now instead of
-    // the gain of its reference: with the reference correction on.
+    // Whether the curve is drawn at the gain of now instead of the gain of
+    // its reference: with the reference correction on. Its readings are
+    // compensated for the gain either way.
     virtual bool followsGain() const { return mRefCorrection.load(); }
     const QVector<QPoint>& curvePolyline() const { return mCurvePolyline; }
     QRgb subCurveColor(int i) const { return mSubColors[std::size_t(qBound(0, i, 2))]; }

@@ -356,8 +356,14 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices,
         const double amplitude = inSlice ? sampleToPercent(slice.at(quint32(p + offset))) : 0.0;
         double reference
             = inSlice ? referencelevel::percentOf(slice.at(quint32(p + offset)), refAmplitude, gainOffset) : 0.0;
-        if (CurveAmplitudeReference* curve = mView->curveAmplitudeReference())
-            reference = curve->amplitudeInCurvePercent(slice, p, offset);
+        // A curve cursor is the reference where its curve gives a value at
+        // the echo; one that gives none (no curve for the law, no point in
+        // range) is no reference, and the scan's reference amplitude stays.
+        if (CurveAmplitudeReference* curve = mView->curveAmplitudeReference()) {
+            const double againstCurve = curve->amplitudeInCurvePercent(slice, p, offset);
+            if (againstCurve != 0.0)
+                reference = againstCurve;
+        }
         setPeakIndexed(false, found, nullptr, p, focalLaw, indexFrame, scanFrame, amplitude, reference);
 
         const qint32 flank = searchable

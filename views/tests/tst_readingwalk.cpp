@@ -1,0 +1,389 @@
+// Every reading of a sample's place or level, walked against the digitiser's
+// axis: on each set-up one echo at a known sample of a known law, read by
+// the program's own functions, compared with SampleAxis::pathOf (a depth:
+// times the cos of that law's angle) and with the dB rule. A cursor kind
+// without a row says in which test its readings are walked.
+#include "views/tests/cursorkindsfixture.h"
+
+#include "views/class/yslscan/sectorialscangrid.h"
+#include "views/draw/cursors/boxstatistics.h"
+#include "views/draw/cursors/referencelevel.h"
+#include "views/draw/cursors/thicknessreading.h"
+#include "views/process/squareboxprocess.h"
+
+#include "config/config.h"
+#include "config/geometry/part.h"
+#include "config/scans/sampleaxis.h"
+#include "config/scans/scanelementsleaves.h"
+#include "config/scans/scanfocallaws.h"
+#include "config/scans/scanpa.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/scansamplingleaves.h"
+#include "config/scans/sscan.h"
+#include "datasource/extractors/depththresholdbeamextractor.h"
+#include "datasource/slice/slicelist.h"
+#include "datasource/steps/abstractstepqobject.h"
+#include "vorl/framedata.h"
+
+#include <gtest/gtest.h>
+
+#include <QVector3D>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+
+using namespace cursortest;
+using CT = enums::CursorType;
+using zel::datasource::Slice;
+using zel::datasource::SliceList;
+
+namespace {
+
+// One set-up: the scan's sampling and its fan of laws.
+struct WalkSetup
+{
+    const char* name;
+    enums::Scan::SubSampling::E ratio;
+    double startPath;
+    double rangePath;
+    double startAngle;
+    double stopAngle;
+};
+
+const WalkSetup kSetups[] = {
+    {"100 MHz over 40 mm, a 40-70 degree fan", enums::Scan::SubSampling::Ratio1_1, 0.0, 40.0, 40.0, 70.0},
+    {"1:8 over 40 mm, a 40-70 degree fan", enums::Scan::SubSampling::Ratio1_8, 0.0, 40.0, 40.0, 70.0},
+    {"a 1-2 mm window, a 40-70 degree fan", enums::Scan::SubSampling::Ratio1_1, 1.0, 1.0, 40.0, 70.0},
+    {"an angled mono beam at 45 degrees over 10-50 mm", enums::Scan::SubSampling::Ratio1_1, 10.0, 40.0, 45.0, 45.0},
+};
+
+// What a row reads: the scan as set up, its axis, the echo's law and
+// sample. A row adds one expectation per value it reads.
+struct Echo
+{
+    config::SScan* scan = nullptr;
+    config::SampleAxis axis;
+    int law = 0;
+    int sample = 0;
+    int buckets = 0;
+    int beams = 0;
+    double startPath = 0.0;
+    double rangePath = 0.0;
+    QVector<config::Scan::InterExitPoint> exits;
+    // The echo's sound path, and its depth down its law.
+    double path() const { return axis.pathOf(sample); }
+    double angle(int k) const { return exits.at(k).exitAngle; }
+    double depthOf(int k, double p) const
+    {
+        const config::Scan::InterExitPoint& e = exits.at(k);
+        const double along = (p - startPath) / rangePath;
+        return e.startPathPoint.z() + (e.stopPathPoint.z() - e.startPathPoint.z()) * along;
+    }
+    double depth() const { return depthOf(law, path()); }
+};
+
+struct Row
+{
+    CT::E kind;
+    const char* reading;
+    std::function<void(const Echo&)> read;
+};
+
+constexpr qint16 kEchoCode = 12000;
+
+// A frame of one block of `beams` x `samples`, `fill` giving each sample.
+QByteArray frameOf(quint32 beams, quint32 samples, const std::function<qint16(quint32, quint32)>& fill)
+{
+    QByteArray bytes(int(zel::vorl::ScanHeader::partSize(beams, samples, 0)), '\0');
+    zel::vorl::ScanHeader h;
+    h.frameCounter = 1;
+    h.scanQty = 1;
+    h.beamQty = beams;
+    h.samplesPerBeam = samples;
+    h.headerMarker = 1;
+    h.write(bytes.data());
+    char* out = bytes.data() + zel::vorl::ScanHeader::Size + zel::vorl::ScanHeader::BeamHeaderSize * beams;
+    for (quint32 b = 0; b < beams; ++b) {
+        for (quint32 j = 0; j < samples; ++j) {
+            const quint16 u = quint16(fill(b, j));
+            out[2 * (b * samples + j)] = char(u & 0xFF);
+            out[2 * (b * samples + j) + 1] = char(u >> 8);
+        }
+    }
+    return bytes;
+}
+
+BoxStatsInputs boxInputs(const Echo& e)
+{
+    BoxStatsInputs in;
+    in.bucketsPerBeam = e.buckets;
+    in.beamQty = e.beams;
+    in.beams = &e.exits;
+    in.axis = e.axis;
+    in.startPath = e.startPath;
+    in.rangePath = e.rangePath;
+    in.dbAttenuation = 50.0;
+    return in;
+}
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table = {
+        {CT::Box, "maximum's sample and place in a beam view",
+            [](const Echo& e) {
+                Slice frame(quint32(e.beams * e.buckets), 0, 0);
+                frame.setSample(quint32(e.law * e.buckets + e.sample), kEchoCode);
+                SliceList list;
+                list.slices.append(frame);
+                BoxStatsInputs in = boxInputs(e);
+                in.rect1 = zel::math::Box2d(-1e6, -1e6, 2e6, 2e6);
+                BoxStats stats;
+                DefectStats defect;
+                ASSERT_TRUE(boxstatistics::beamStatistics(list, in, stats, defect));
+                EXPECT_EQ(stats.maxSample, e.law * e.buckets + e.sample);
+                EXPECT_NEAR(stats.maxPositionZ, e.depth(), 1e-9);
+            }},
+        {CT::Box, "the echo inside a box ending 2.5 samples past it, a stronger one past the box outside",
+            [](const Echo& e) {
+                const double z = e.depth();
+                const double end = e.depthOf(e.law, e.axis.pathOf(e.sample + 2.5));
+                Slice frame(quint32(e.beams * e.buckets), 0, 0);
+                frame.setSample(quint32(e.law * e.buckets + e.sample), qint16(kEchoCode / 2));
+                frame.setSample(quint32(e.law * e.buckets + e.sample + 3), kEchoCode);
+                SliceList list;
+                list.slices.append(frame);
+                BoxStatsInputs in = boxInputs(e);
+                in.rect1 = zel::math::Box2d(-1e6, z - 1e-3, 2e6, end - z + 1e-3);
+                BoxStats stats;
+                DefectStats defect;
+                ASSERT_TRUE(boxstatistics::beamStatistics(list, in, stats, defect));
+                EXPECT_EQ(stats.maxSample, e.law * e.buckets + e.sample);
+            }},
+        {CT::Box, "depth of a column's sample",
+            [](const Echo& e) {
+                Slice column(quint32(e.law + 1), 0, 0);
+                QVector<qint32> peaks(e.law + 1, 0);
+                peaks[e.law] = e.law * e.buckets + e.sample;
+                column.setPeakIndices(peaks);
+                SliceList list;
+                list.slices.append(column);
+                double depth = 0.0;
+                ASSERT_TRUE(boxstatistics::sampleDepth(list, 0, e.law, boxInputs(e), depth));
+                EXPECT_NEAR(depth, e.depth(), 1e-9);
+            }},
+        {CT::Box, "maximum in dB against the reference amplitude",
+            [](const Echo&) {
+                double db = 0.0;
+                ASSERT_TRUE(boxstatistics::dbRelativeToReference(kEchoCode, 80.0, 6.0, db));
+                EXPECT_NEAR(db, 20.0 * std::log10(200.0 * kEchoCode / 32752.0 / 80.0) - 6.0, 1e-9);
+            }},
+        {CT::CorrectedBox, "the square box's stripe holds the echo's sample",
+            [](const Echo& e) {
+                const config::Scan::InterExitPoint& x = e.exits.at(e.law);
+                const double f = (e.path() - e.startPath) / e.rangePath;
+                const double px = x.startPathPoint.x() + (x.stopPathPoint.x() - x.startPathPoint.x()) * f;
+                const double z = e.depth();
+                const double next = e.depthOf(e.law, e.axis.pathOf(e.sample + 1.5));
+                double start = 0, extent = 0;
+                const SquareBox box {px - 1e-6, px + 10.0, z - 1e-6, next};
+                const QVector<config::Scan::InterExitPoint> one {x};
+                const auto stripes = boxBucketStripes(StripeAxis::End, box, 1, one, e.buckets,
+                    e.axis.alongWindow(e.startPath, e.rangePath), 0.0, start, extent);
+                ASSERT_EQ(stripes.size(), 1);
+                EXPECT_TRUE(stripes.at(0).indices.contains(e.sample)) << stripes.at(0).indices.size();
+            }},
+        {CT::Gate, "%REF and dB REF of the peak against the reference amplitude",
+            [](const Echo&) {
+                const double percent = referencelevel::percentOf(kEchoCode, 80.0, 6.0);
+                const double expected = 200.0 * kEchoCode / 32752.0 / 80.0 * 100.0 * std::pow(10.0, -6.0 / 20.0);
+                EXPECT_NEAR(percent, expected, 1e-9);
+                double db = 0.0;
+                ASSERT_TRUE(referencelevel::decibelsOf(percent, db));
+                EXPECT_NEAR(db, 20.0 * std::log10(expected / 100.0), 1e-9);
+                EXPECT_FALSE(referencelevel::decibelsOf(0.0, db));
+            }},
+        {CT::Cartesian, "current thickness from the A-scan's start",
+            [](const Echo& e) {
+                EXPECT_NEAR(thicknessOf(e.axis, false, e.sample, e.angle(e.law)),
+                    e.path() * std::cos(e.angle(e.law)), 1e-9);
+            }},
+        {CT::Cartesian, "current thickness between two gates, and the origin of the thickness view",
+            [](const Echo& e) {
+                const int front = e.sample / 3;
+                const double c = std::cos(e.angle(e.law));
+                EXPECT_NEAR(thicknessOf(e.axis, true, e.sample - front, e.angle(e.law)),
+                    (e.axis.pathOf(e.sample) - e.axis.pathOf(front)) * c, 1e-9);
+                EXPECT_NEAR(thicknessOf(e.axis, false, front, e.angle(e.law)), e.axis.pathOf(front) * c, 1e-9);
+            }},
+        {CT::Cartesian, "minimum, maximum and mean thickness over the beams",
+            [](const Echo& e) {
+                zel::datasource::ExtractorSettings s;
+                s.beamCount = quint32(e.beams);
+                s.firstGate.enabled = false;
+                s.secondGate.enabled = true;
+                s.secondGate.first = 1;
+                s.secondGate.last = quint32(e.buckets - 1);
+                s.secondGate.threshold = kEchoCode / 2;
+                s.secondGate.mode = 1;
+                s.sampleStart = e.axis.start();
+                s.sampleSpacing = e.axis.spacing();
+                for (int k = 0; k < e.beams; ++k)
+                    s.beamCos << std::cos(e.angle(k));
+                zel::datasource::DepthThresholdBeamExtractor step(nullptr, s);
+                Slice out;
+                QObject::connect(&step, qOverload<const Slice&>(&zel::datasource::AbstractStepQObject::output),
+                    [&](const Slice& slice) { out = slice; });
+                const QByteArray frame = frameOf(quint32(e.beams), quint32(e.buckets),
+                    [&](quint32, quint32 j) { return qint16(int(j) == e.sample ? kEchoCode : 0); });
+                step.input(zel::vorl::FrameData(frame.constData(), quint32(frame.size())));
+                const zel::datasource::DepthStats t = out.depthStats();
+                ASSERT_TRUE(t.hasThickness);
+                double lo = 1e300, hi = -1e300, sum = 0.0;
+                for (int k = 0; k < e.beams; ++k) {
+                    const double d = e.path() * std::cos(e.angle(k));
+                    lo = std::min(lo, d);
+                    hi = std::max(hi, d);
+                    sum += d;
+                }
+                EXPECT_NEAR(t.minThickness, lo, 1e-9);
+                EXPECT_NEAR(t.maxThickness, hi, 1e-9);
+                EXPECT_NEAR(t.meanThickness, sum / e.beams, 1e-9);
+            }},
+        {CT::Master, "the sectorial picture's sample under a point",
+            [](const Echo& e) {
+                if (e.beams < 2)
+                    return;
+                QVector<QVector3D> points;
+                for (int k = 0; k < e.beams; ++k) {
+                    const config::Scan::InterExitPoint& x = e.exits.at(k);
+                    for (int j = 0; j < e.buckets; ++j) {
+                        const double f = (e.axis.pathOf(j) - e.startPath) / e.rangePath;
+                        points << QVector3D(float(x.startPathPoint.x() + (x.stopPathPoint.x() - x.startPathPoint.x()) * f),
+                            0.0f, float(x.startPathPoint.z() + (x.stopPathPoint.z() - x.startPathPoint.z()) * f));
+                    }
+                }
+                SectorialScanGrid grid;
+                grid.setSize(QSize(e.buckets, e.beams));
+                grid.setPoints(points);
+                const int law = std::min(e.law, e.beams - 2);
+                const QVector3D at = points.at(law * e.buckets + e.sample);
+                const QVector3D next = points.at((law + 1) * e.buckets + e.sample);
+                EXPECT_EQ(grid.sampleIndexAt(at + 0.01f * (next - at)), law * e.buckets + e.sample);
+            }},
+        {CT::AngularBox, "the wedge-delay reference's sample on the recorded window, and no correction there",
+            [](const Echo& e) {
+                Transaction guard;
+                config::ScanPA* pa = e.scan;
+                pa->wedgeDelayReferenceType()->setValue(enums::wizard::ReferenceType::Radius);
+                pa->wedgeDelayReference()->setValue(e.path());
+                pa->wedgeDelayBucketsPerBeam()->setValue(unsigned(e.buckets));
+                pa->wedgeDelayStartPath()->setValue(e.startPath);
+                pa->wedgeDelayRangePath()->setValue(e.rangePath);
+                QList<config::ScanPA::Point> points;
+                for (const config::Scan::InterExitPoint& x : e.exits) {
+                    config::ScanPA::Point p;
+                    p.startpath = x.startPathPoint;
+                    p.stoppath = x.stopPathPoint;
+                    p.offset = quint32(e.sample);
+                    points << p;
+                }
+                pa->wedgeDelayCurve()->setValue(points);
+                const QList<int> reference = pa->wedgeDelayCurve()->referenceSampleIndices(e.path());
+                EXPECT_EQ(reference, QList<int>::fromVector(QVector<int>(e.beams, e.sample)));
+                for (const datatype::Lapse& delay : pa->wedgeDelayCorrection()->value())
+                    EXPECT_NEAR(delay.value(), 0.0, 1e-15);
+                pa->wedgeDelayCurve()->clearPoints();
+            }},
+    };
+    return table;
+}
+
+// The kinds whose readings are walked elsewhere, and where.
+const struct
+{
+    CT::E type;
+    const char* where;
+} kWalkedElsewhere[] = {
+    {CT::Corrected, "a corrected cursor reads its point as the master does (tst_cursorpos)"},
+    {CT::Angular, "the angular cursor's readings: tst_angularcursor"},
+    {CT::Freehand, "the freehand cursor's length and points: tst_freehandcursor"},
+    {CT::Hyperbolic, "TOFD times, not sample paths: tst_tofdrecorded"},
+    {CT::FrameExtractor, "a frame's samples by index, no path: tst_viewframe"},
+    {CT::CartesianExtractor, "a cartesian extraction by index, no path: tst_viewframe"},
+    {CT::TCGCursor, "TCG points by path through the curve list's axis: tst_tcgcursor"},
+    {CT::DACCursor, "the DAC reading at the reference gain and 6 dB off, switch off and on: tst_sizingcursors"},
+    {CT::DGSCursor, "the DGS reading at the reference gain and 6 dB off, switch off and on: tst_sizingcursors"},
+    {CT::IFTGate, "the interface gate's tolerance on the axis: tst_iftgatecursor"},
+    {CT::CrossHair, "a crosshair reads its point as the master does (tst_cursorpos)"},
+};
+
+class ReadingWalk : public CursorKindsFixture
+{
+protected:
+    Echo prepare(const WalkSetup& s)
+    {
+        Echo e;
+        {
+            Transaction guard;
+            auto* scan = static_cast<config::SScan*>(mFile->config()->scans()->at(0));
+            config::Config::configOf(scan)->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+            config::Config::configOf(scan)->part()->shearWaveVelocity()->setValue(datatype::Velocity(3.2));
+            scan->sampling().acquisitionFreqSelect()->setValue(
+                enums::ClockFrequency::Value(enums::ClockFrequency::Freq100MHz));
+            scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Value(s.ratio));
+            scan->startAngle()->setValue(datatype::Angle(s.startAngle));
+            scan->stopAngleUser()->setValue(datatype::Angle(s.stopAngle));
+            scan->paths().startPath()->setValue(datatype::TravelLength(s.startPath));
+            scan->paths().rangePath()->setValue(datatype::TravelLength(s.rangePath));
+            scan->paths().delayOffset()->setValue(datatype::Lapse(0.0));
+        }
+        Transaction guard(true);
+        e.scan = static_cast<config::SScan*>(mFile->config()->scans()->at(0));
+        e.axis = config::SampleAxis::of(e.scan);
+        e.buckets = int(e.scan->sampling().bucketsPerBeam()->value().value());
+        e.exits = e.scan->focalLaws().interExitPointList()->value();
+        e.beams = e.exits.size();
+        e.startPath = e.scan->paths().startPath()->value().value();
+        e.rangePath = e.scan->paths().rangePath()->value().value();
+        e.law = e.beams / 2;
+        // The last samples of the window, where range over count strays most.
+        e.sample = e.axis.lastSampleWithin(e.buckets - 1, e.startPath + e.rangePath) - 3;
+        return e;
+    }
+};
+
+} // namespace
+
+TEST_F(ReadingWalk, EveryReadingPlacesTheEchoOnTheDigitisersAxis)
+{
+    for (const WalkSetup& s : kSetups) {
+        SCOPED_TRACE(s.name);
+        const Echo e = prepare(s);
+        ASSERT_GT(e.beams, 0);
+        ASSERT_GT(e.sample, 2);
+        // The set-ups are those where the range over the count is not the
+        // spacing.
+        ASSERT_GT(std::fabs(e.axis.spacing() - e.rangePath / e.buckets), 1e-6);
+        for (const Row& row : rows()) {
+            SCOPED_TRACE(testing::Message() << CT::Value(row.kind).toString().toStdString() << ": " << row.reading);
+            row.read(e);
+        }
+    }
+}
+
+// Every cursor kind there is has a row here, or says where its readings are
+// walked: a new kind is walked, or tells where.
+TEST(ReadingWalkKinds, EveryCursorKindHasARowOrSaysWhereItsReadingsAreWalked)
+{
+    std::set<int> walked;
+    for (const Row& row : rows())
+        walked.insert(row.kind);
+    for (int type = 0; type < CT::Value::count(); ++type) {
+        SCOPED_TRACE(CT::Value(CT::E(type)).toString().toStdString());
+        const bool named = std::any_of(std::begin(kWalkedElsewhere), std::end(kWalkedElsewhere),
+            [type](const auto& w) { return w.type == type; });
+        EXPECT_NE(walked.count(type) > 0, named) << (named ? "has a row and is named as walked elsewhere" : "has no row");
+    }
+}
