@@ -130,11 +130,6 @@ QString File::tmpRecordingPath() const
     return d->recording.filePath();
 }
 
-QStringList File::supersededRecordingPaths() const
-{
-    return d->supersededRecordings;
-}
-
 File::ConfigIsModified* File::configIsModified() const
 {
     return &d->configIsModified;

@@ -29,9 +29,6 @@ struct FilePrivate
     File::ConfigIsModified configIsModified;
     File::IsModified isModified;
     Storage recording;
-    // Earlier recordings of this file that a later one replaced: kept on
-    // disk until the user saves or discards the file's recording.
-    QStringList supersededRecordings;
     Storage storage;
     DateOfRecording dateOfRecording;
     param::LeafRTInput<BaseType<QString>> frameDataUnitSerial;

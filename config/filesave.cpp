@@ -325,7 +325,6 @@ void File::saveAsLiveRecording(const QFileInfo& target)
     // decided on with it.
     QFile::remove(journal);
     d->recording.setFilePath(QString());
-    removeSupersededRecordings();
 }
 
 void File::saveAsConfiguration(const QFileInfo& target)
@@ -390,21 +389,13 @@ Storage& File::beginTempRecording() const
 {
     param::Transaction guard(false);
     if (!d->recording.filePath().isEmpty()) {
-        // Not deleted here: the user has not decided on it yet. It goes when
-        // the file's recording is saved or discarded, and is offered back
-        // only after a crash.
-        logger::warn(QStringLiteral("%1 keeping non-explicitely discarded TMP recording file %2")
+        // A take neither saved nor discarded is replaced by the new one:
+        // re-takes would otherwise fill the recording disk with files the
+        // program never shows.
+        logger::warn(QStringLiteral("%1 discarding non-explicitely discarded TMP recording file %2")
                          .arg(QStringLiteral("zel::Storage& zel::config::File::beginTempRecording() const"),
                               d->recording.filePath()));
-        try {
-            d->recording.close(true);
-        } catch (const Exception& e) {
-            logger::warn(e.message());
-            d->recording.close(false);
-        }
-        d->recording.endJournal(false);
-        d->supersededRecordings << d->recording.filePath();
-        d->recording.setFilePath(QString());
+        discardTmpRecording();
     }
     try {
         const QString path = nextTmpRecordingPath(value());
@@ -460,14 +451,6 @@ void File::discardTmpRecording() const
     d->recording.endJournal(false);
     removeTmpRecordingFile(d->recording.filePath());
     d->recording.setFilePath(QString());
-    removeSupersededRecordings();
-}
-
-void File::removeSupersededRecordings() const
-{
-    for (const QString& path : qAsConst(d->supersededRecordings))
-        removeTmpRecordingFile(path);
-    d->supersededRecordings.clear();
 }
 
 } // namespace zel::config

@@ -10,6 +10,7 @@
 #include "device/storage.h"
 #include "dorvutils/writefailure.h"
 #include "paramsys/paramdoc.h"
+#include "ylib/logger.h"
 #include "ylib/longwork.h"
 #include "session/recording/recordingwriter.h"
 #include "session/recording/recovery.h"
@@ -326,10 +327,11 @@ TEST_F(FileSave, TemporaryRecordingNamesNeverReuseALeftover)
               QByteArray("earlier recording"));
 }
 
-TEST_F(FileSave, ANewRecordingKeepsTheUnsavedOneUntilTheUserDecides)
+TEST_F(FileSave, ANewRecordingReplacesTheUnsavedOne)
 {
-    // Saving or discarding the file's recording decides on the ones it
-    // replaced too: none is left for the next start to offer as interrupted.
+    // A re-take without a save discards the take before it, journal and
+    // all, and says so: one temporary recording is left, and saving or
+    // discarding it leaves none for the next start to offer as interrupted.
     addUnit();
     for (const bool save : {false, true}) {
         SCOPED_TRACE(save ? "saved" : "discarded");
@@ -340,12 +342,22 @@ TEST_F(FileSave, ANewRecordingKeepsTheUnsavedOneUntilTheUserDecides)
             QFile journal(Storage::journalPathOf(first));
             ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
         }
+        const int level = logger::level();
+        logger::setLevel(logger::LevelWarn);
+        testing::internal::CaptureStderr();
         const QString second = record(file, 1);
-        EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp")}, QDir::Files),
-                  (QStringList{QFileInfo(first).fileName(), QFileInfo(second).fileName()}));
+        const std::string log = testing::internal::GetCapturedStderr();
+        logger::setLevel(level);
+        EXPECT_NE(log.find("zel::Storage& zel::config::File::beginTempRecording() const discarding "
+                           "non-explicitely discarded TMP recording file "
+                           + first.toStdString()),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.journal")}, QDir::Files),
+                  QStringList{QFileInfo(second).fileName()});
         {
-            Storage recording(first, Storage::ReadOnly);
-            EXPECT_EQ(recording.frameQty(), 3);
+            Storage recording(second, Storage::ReadOnly);
+            EXPECT_EQ(recording.frameQty(), 1);
         }
         {
             Transaction guard;
@@ -360,10 +372,8 @@ TEST_F(FileSave, ANewRecordingKeepsTheUnsavedOneUntilTheUserDecides)
             }
             EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
         }
-        for (const QString& tmp : {first, second}) {
-            EXPECT_FALSE(QFileInfo::exists(tmp));
-            EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(tmp)));
-        }
+        EXPECT_FALSE(QFileInfo::exists(second));
+        EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(second)));
         EXPECT_TRUE(session::leftoverRecordings(myFiles()).isEmpty());
         if (save) {
             Storage data(path(QStringLiteral("saved.utdata")), Storage::ReadOnly);
@@ -494,17 +504,21 @@ TEST_F(FullDisk, AFailedSaveWritesNothingAtClosing)
     EXPECT_FALSE(reopened.value(QStringLiteral("config")).toByteArray().isEmpty());
 }
 
-TEST_F(FullDisk, ANewRecordingLeavesTheUnsavedOneRecoverable)
+// Even a take whose final flush failed, journal and all, is replaced by the
+// next one rather than left on the disk it filled.
+TEST_F(FullDisk, ANewRecordingDiscardsTheUnsavedOne)
 {
     addUnit();
     File* file = newFile(QStringLiteral("weld.utcfg"));
     const QString tmp = recordIntoAFullDisk(file, 20);
     freeRoom();
     Transaction guard;
-    file->beginTempRecording();
-    ASSERT_TRUE(QFileInfo::exists(tmp));
-    ASSERT_TRUE(QFileInfo::exists(Storage::journalPathOf(tmp)));
-    EXPECT_GE(session::recoverRecording(tmp).report.frames, 20);
+    Storage& retake = file->beginTempRecording();
+    // The new take may reuse the name: it holds none of the old frames.
+    EXPECT_EQ(retake.frameQty(), 0);
+    EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(tmp)));
+    EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.journal")}, QDir::Files),
+              QStringList{QFileInfo(file->tmpRecordingPath()).fileName()});
     file->discardTmpRecording();
 }
 

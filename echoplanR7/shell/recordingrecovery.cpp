@@ -43,8 +43,7 @@ QString absolute(const QString& path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// The temporary recordings of the open files, the current one and the
-// earlier ones each keeps until it is saved: theirs, not leftovers, even
+// The temporary recordings of the open files: theirs, not leftovers, even
 // when a failed conclusion kept their journal.
 QSet<QString> recordingsOfOpenFiles()
 {
@@ -52,11 +51,9 @@ QSet<QString> recordingsOfOpenFiles()
     Transaction guard(true);
     for (zel::param::Param* child : zel::param::System::instance()->files()->children()) {
         if (auto* file = dynamic_cast<zel::config::File*>(child)) {
-            const QStringList own = file->supersededRecordingPaths() << file->tmpRecordingPath();
-            for (const QString& path : own) {
-                if (!path.isEmpty())
-                    paths.insert(absolute(path));
-            }
+            const QString own = file->tmpRecordingPath();
+            if (!own.isEmpty())
+                paths.insert(absolute(own));
         }
     }
     return paths;
