@@ -214,13 +214,15 @@ void File::saveAs(const QString& path, bool switchToTarget)
         return;
     }
     const QString suffix = target.suffix().toLower();
+    // A link is followed: the file it names is written and the link stays.
+    const QFileInfo written = partialcopy::resolvedTarget(target);
     if (suffix == QLatin1String("utdata")) {
         if (isAnalysis())
-            saveAsAnalysedData(target);
+            saveAsAnalysedData(written);
         else
-            saveAsLiveRecording(target);
+            saveAsLiveRecording(written);
     } else if (suffix == QLatin1String("utcfg")) {
-        saveAsConfiguration(target);
+        saveAsConfiguration(written);
     } else {
         throw Exception(QStringLiteral("Unsupported file extension: %1")
                             .arg(suffix.isEmpty() ? QStringLiteral("none (use .utdata or .utcfg)") : suffix),

@@ -93,8 +93,18 @@ QString besideTarget(const QFileInfo& target)
     return last;
 }
 
-QString replaceWithBytes(const QFileInfo& target, const QByteArray& bytes)
+QFileInfo resolvedTarget(const QFileInfo& named)
 {
+    QFileInfo target(named.absoluteFilePath());
+    // A chain of links ends at the file they name; a loop at the last one.
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
+        target = QFileInfo(target.symLinkTarget());
+    return target;
+}
+
+QString replaceWithBytes(const QFileInfo& named, const QByteArray& bytes)
+{
+    const QFileInfo target = resolvedTarget(named);
     const QString part = besideTarget(target);
     QString cause;
     {

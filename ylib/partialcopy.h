@@ -20,7 +20,11 @@ namespace zel::partialcopy {
 // program's settings until the next start, which removes it if it is still
 // there, in whatever folder it lies.
 Q_DECL_EXPORT QString besideTarget(const QFileInfo& target);
-// Puts `bytes` in the place of `target` through its partial copy: every
+// The file a save to `named` writes: a symbolic link is followed, as an
+// editor would, so that the file it names is replaced and the link stays.
+Q_DECL_EXPORT QFileInfo resolvedTarget(const QFileInfo& named);
+// Puts `bytes` in the place of `target` (a link: of the file it names,
+// resolvedTarget) through its partial copy: every
 // write checked, the copy synced to disk and renamed over the target, which
 // keeps its permissions; a new target gets those of any new file. Empty on
 // success, else the cause of the failure in the user's words, with no copy

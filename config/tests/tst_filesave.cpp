@@ -11,6 +11,7 @@
 #include "dorvutils/writefailure.h"
 #include "paramsys/paramdoc.h"
 #include "ylib/logger.h"
+#include "ylib/partialcopy.h"
 #include "ylib/longwork.h"
 #include "session/recording/recordingwriter.h"
 #include "session/recording/recovery.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <memory>
 #include <cstring>
 #include <sys/mount.h>
@@ -600,6 +602,70 @@ TEST_F(FileSave, PartialCopiesOfInterruptedSavesAreRemovedAndNothingElse)
     for (const QString& name : names)
         EXPECT_EQ(QFileInfo::exists(path(name)), name != names[0]) << name.toStdString();
     EXPECT_EQ(File::removeInterruptedCopies(path(QStringLiteral("missing"))), 0);
+}
+
+static ino_t inodeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A save over a symbolic link writes the file the link names and leaves
+// the link a link, whatever kind of save it is: the bytes of a report, a
+// sheet picture, an imported logo, a layout or a palette, and the Save As
+// of a configuration, of a data file and of a live recording.
+TEST_F(FileSave, EverySaveOverALinkWritesTheFileItNames)
+{
+    addUnit();
+    const QString data = writeDataFile(QStringLiteral("d.utdata"), 3);
+    File* analysed = openData(data, QStringLiteral("d.utdata"));
+    File* configuration = newFile(QStringLiteral("c.utcfg"));
+    File* live = newFile(QStringLiteral("l.utcfg"));
+    const struct
+    {
+        const char* kind;
+        const char* name;
+        std::function<void(const QString&)> save;
+    } cases[] = {
+        { "bytes", "report.pdf",
+          [](const QString& at) {
+              EXPECT_TRUE(zel::partialcopy::replaceWithBytes(QFileInfo(at), "%PDF new").isEmpty());
+          } },
+        { "configuration", "plate.utcfg",
+          [&](const QString& at) {
+              Transaction guard;
+              configuration->saveAs(at, false);
+          } },
+        { "data file", "copy.utdata",
+          [&](const QString& at) {
+              Transaction guard;
+              analysed->saveAs(at, false);
+          } },
+        { "live recording", "take.utdata",
+          [&](const QString& at) {
+              record(live, 2);
+              Transaction guard;
+              live->saveAs(at, false);
+          } },
+    };
+    const QDir real(path(QStringLiteral("real")));
+    ASSERT_TRUE(QDir().mkpath(real.path()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        // An earlier save of the same kind where the link points.
+        const QString named = real.filePath(QLatin1String(c.name));
+        c.save(named);
+        const ino_t before = inodeOf(named);
+        const QString link = path(QLatin1String(c.name));
+        ASSERT_TRUE(QFile::link(named, link));
+        c.save(link);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), named);
+        // Replaced by the save through the link, as one rename does.
+        EXPECT_NE(inodeOf(named), before);
+        EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+        EXPECT_TRUE(leftovers(real.path()).isEmpty());
+    }
 }
 
 TEST_F(FileSave, ConcludingWithoutAUnitFails)
