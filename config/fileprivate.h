@@ -7,9 +7,12 @@
 
 #include "dorvutils/storage.h"
 #include "paramsys/breaker.h"
+#include "ylib/filehold.h"
 
 #include <QStringList>
 #include <QUuid>
+
+#include <memory>
 
 // The private state block of a file: its identifier, its two containers and
 // the leaves that say whether it was modified, when its data was recorded,
@@ -28,6 +31,10 @@ struct FilePrivate
     param::Breaker layoutIsModified;
     File::ConfigIsModified configIsModified;
     File::IsModified isModified;
+    // Held from the temporary recording's start until it is saved or
+    // discarded, and let go only after the container closes (it is made
+    // first): another instance starting meanwhile offers it as no leftover.
+    std::unique_ptr<FileHold> recordingHold;
     Storage recording;
     Storage storage;
     DateOfRecording dateOfRecording;

@@ -125,7 +125,7 @@ bool copyShowingProgress(const QFileInfo& target, const QString& part, const Lon
     const bool copied = LongWork::run(
         File::tr("Saving %1...").arg(target.fileName()), true, copy, &cancelled);
     if (cancelled) {
-        QFile::remove(part);
+        partialcopy::discard(part);
         throw File::SaveCancelled(target.filePath());
     }
     return copied;
@@ -278,7 +278,7 @@ void File::saveAsAnalysedData(const QFileInfo& target)
             throw copyFailure(target.filePath(), renameCause);
         }
     } catch (...) {
-        QFile::remove(part);
+        partialcopy::discard(part);
         throw;
     }
 }
@@ -318,7 +318,7 @@ void File::saveAsLiveRecording(const QFileInfo& target)
         if (copied && !renameOver(part, destination))
             cause = writeFailureCause(errno);
         if (!copied || !cause.isEmpty()) {
-            QFile::remove(part);
+            partialcopy::discard(part);
             throw copyFailure(target.filePath(), cause);
         }
         QFile::remove(recording);
@@ -327,6 +327,7 @@ void File::saveAsLiveRecording(const QFileInfo& target)
     // decided on with it.
     QFile::remove(journal);
     d->recording.setFilePath(QString());
+    d->recordingHold.reset();
 }
 
 void File::saveAsConfiguration(const QFileInfo& target)
@@ -357,7 +358,7 @@ void File::saveAsConfiguration(const QFileInfo& target)
         if (!renameOver(part, target.absoluteFilePath()))
             throw targetFailure(target, writeFailureCause(errno));
     } catch (...) {
-        QFile::remove(part);
+        partialcopy::discard(part);
         throw;
     }
 }
@@ -403,6 +404,7 @@ Storage& File::beginTempRecording() const
         const QString path = nextTmpRecordingPath(value());
         if (path.isEmpty())
             throw Storage::Exception(path, QStringLiteral("no free name for a temporary recording"));
+        d->recordingHold = std::make_unique<FileHold>(path);
         d->recording.open(path, Storage::ReadWriteTruncate);
     } catch (...) {
         discardTmpRecording();
@@ -453,6 +455,7 @@ void File::discardTmpRecording() const
     d->recording.endJournal(false);
     removeTmpRecordingFile(d->recording.filePath());
     d->recording.setFilePath(QString());
+    d->recordingHold.reset();
 }
 
 } // namespace zel::config

@@ -176,7 +176,7 @@ bool CSVDoc::writeFile(const QString& path)
         failed(writeFailureCause(errno));
     else if (mDeviceFailed)
         failed(mDeviceCause);
-    QFile::remove(part);
+    partialcopy::discard(part);
     return false;
 }
 

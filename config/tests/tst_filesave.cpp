@@ -10,6 +10,7 @@
 #include "device/storage.h"
 #include "dorvutils/writefailure.h"
 #include "paramsys/paramdoc.h"
+#include "ylib/filehold.h"
 #include "ylib/logger.h"
 #include "ylib/partialcopy.h"
 #include "ylib/longwork.h"
@@ -361,6 +362,9 @@ TEST_F(FileSave, ANewRecordingReplacesTheUnsavedOne)
             Storage recording(second, Storage::ReadOnly);
             EXPECT_EQ(recording.frameQty(), 1);
         }
+        // Unsaved, it is the file's own: held, and no leftover to a start.
+        EXPECT_TRUE(FileHold::isHeldByAnyProcess(second));
+        EXPECT_TRUE(session::leftoverRecordings(myFiles()).isEmpty());
         {
             Transaction guard;
             EXPECT_EQ(file->tmpRecordingPath(), second);
@@ -376,6 +380,7 @@ TEST_F(FileSave, ANewRecordingReplacesTheUnsavedOne)
         }
         EXPECT_FALSE(QFileInfo::exists(second));
         EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(second)));
+        EXPECT_FALSE(QFileInfo::exists(FileHold::lockPathOf(second)));
         EXPECT_TRUE(session::leftoverRecordings(myFiles()).isEmpty());
         if (save) {
             Storage data(path(QStringLiteral("saved.utdata")), Storage::ReadOnly);
@@ -590,6 +595,8 @@ TEST_F(FileSave, AFileWithoutPathRecordsUnderItsName)
 
 TEST_F(FileSave, PartialCopiesOfInterruptedSavesAreRemovedAndNothingElse)
 {
+    // A name alone is no proof: only what the program noted, and no
+    // running process holds, goes.
     const QStringList names = {QStringLiteral(".weld.utdata.echoplan-0a1b2c3d.part"),
                                QStringLiteral(".weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.part"),
                                QStringLiteral("weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.0a1b2c3d"),
@@ -598,10 +605,21 @@ TEST_F(FileSave, PartialCopiesOfInterruptedSavesAreRemovedAndNothingElse)
         QFile f(path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    const QString held = zel::partialcopy::besideTarget(QFileInfo(path(QStringLiteral("plate.utcfg"))));
+    const QString left = zel::partialcopy::besideTarget(QFileInfo(path(QStringLiteral("plate.utdata"))));
+    for (const QString& part : {held, left}) {
+        QFile f(part);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // What a kill leaves: the copy without its writer's hold.
+    zel::partialcopy::release(left);
     EXPECT_EQ(File::removeInterruptedCopies(mDir.path()), 1);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo::exists(held));
     for (const QString& name : names)
-        EXPECT_EQ(QFileInfo::exists(path(name)), name != names[0]) << name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(path(name))) << name.toStdString();
     EXPECT_EQ(File::removeInterruptedCopies(path(QStringLiteral("missing"))), 0);
+    zel::partialcopy::discard(held);
 }
 
 static ino_t inodeOf(const QString& path)
