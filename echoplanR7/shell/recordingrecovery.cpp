@@ -115,8 +115,11 @@ void failed(const QString& leftover, const QString& why)
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("RecordingRecovery: %1 stays where it is: %2").arg(leftover, e.message()));
     }
+    // Where it could not be set aside either (a read-only folder), it stays
+    // as it was found: the user is told the cause and where it lies.
     const QString text = keptIn.isEmpty()
-        ? tr("The recording %1 could not be recovered.").arg(QDir::toNativeSeparators(leftover))
+        ? tr("The recording %1 could not be recovered and stays where it is: %2")
+              .arg(QDir::toNativeSeparators(leftover), why)
         : tr("The recording %1 could not be recovered. It is kept as %2.")
               .arg(QDir::toNativeSeparators(leftover), QDir::toNativeSeparators(keptIn));
     zel::gui::MessageBox::postMessage(QMessageBox::Critical, text, tr("Recover recording"), why);

@@ -5,6 +5,7 @@
 #include "dorvutils/storagejournal_p.h"
 #include "dorvutils/storedvariant.h"
 #include "dorvutils/threadname.h"
+#include "dorvutils/writefailure.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -777,8 +778,9 @@ Storage::RecoveryReport Storage::recoverJournalFrom(const QString& containerPath
     Storage storage;
     storage.setFilePath(containerPath);
     std::lock_guard<std::recursive_mutex> lock(storage.mMutex);
+    // Opened to be written: a folder that takes no writes is said as such.
     if (!storage.mFile.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        throw Exception(containerPath, fileError("Could not read file: %1").arg(storage.mFile.errorString()));
+        throw Exception(containerPath, fileError("Could not write file: %1").arg(writeFailureCause(storage.mFile)));
     const qint64 fileSize = storage.mFile.size();
     const int fd = storage.mFile.handle();
     // A frame size the container cannot hold, or that its file cannot, is
