@@ -2603,3 +2603,8 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Abst.",
     ("CursorReading", "Mat Loss"): "Mat.-Verlust",
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "Die Datei wurde beim Lesen gekürzt, bei %1 von %2 Bytes",
+    "The recording %1 could not be recovered and stays where it is: %2": "Die Aufzeichnung %1 konnte nicht wiederhergestellt werden und bleibt, wo sie ist: %2",
+})

@@ -2496,3 +2496,8 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Dist.",
     ("CursorReading", "Mat Loss"): "Pérdida mat.",
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "El archivo se acortó mientras se leía, en %1 de %2 bytes",
+    "The recording %1 could not be recovered and stays where it is: %2": "No se pudo recuperar la grabación %1 y queda donde está: %2",
+})

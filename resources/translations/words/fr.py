@@ -2957,3 +2957,8 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Dist.",
     ("CursorReading", "Mat Loss"): "Perte mat.",
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "Le fichier a été raccourci pendant sa lecture, à %1 octets sur %2",
+    "The recording %1 could not be recovered and stays where it is: %2": "L'enregistrement %1 n'a pas pu être récupéré et reste où il se trouve : %2",
+})

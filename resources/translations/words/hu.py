@@ -3259,3 +3259,8 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Táv.",
     ("CursorReading", "Mat Loss"): "Anyagveszt.",
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "A fájl olvasás közben megrövidült, %2 bájtból %1 bájtnál",
+    "The recording %1 could not be recovered and stays where it is: %2": "A(z) %1 felvételt nem sikerült helyreállítani, és ott marad, ahol van: %2",
+})

@@ -2417,3 +2417,8 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Dist.",
     ("CursorReading", "Mat Loss"): "Perdita mat.",
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "Il file è stato accorciato durante la lettura, a %1 di %2 byte",
+    "The recording %1 could not be recovered and stays where it is: %2": "Non è stato possibile recuperare la registrazione %1, che resta dove si trova: %2",
+})

@@ -1553,3 +1553,8 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Dist.",
     ("CursorReading", "Mat Loss"): "Perda mat.",
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "O ficheiro foi encurtado durante a leitura, em %1 de %2 bytes",
+    "The recording %1 could not be recovered and stays where it is: %2": "Não foi possível recuperar a gravação %1, que fica onde está: %2",
+})

@@ -2696,3 +2696,8 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Расст.",
     ("CursorReading", "Mat Loss"): "Потеря мат.",
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "Файл был укорочен во время чтения: %1 из %2 байт",
+    "The recording %1 could not be recovered and stays where it is: %2": "Не удалось восстановить запись %1, она остаётся на месте: %2",
+})

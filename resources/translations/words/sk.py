@@ -3211,3 +3211,8 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "Vzd.",
     ("CursorReading", "Mat Loss"): "Strata mat.",
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "Súbor sa počas čítania skrátil, pri %1 z %2 bajtov",
+    "The recording %1 could not be recovered and stays where it is: %2": "Záznam %1 sa nepodarilo obnoviť a zostáva tam, kde je: %2",
+})

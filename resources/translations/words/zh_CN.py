@@ -2695,3 +2695,8 @@ BY_CONTEXT.update({
     ("CursorReading", "Dist"): "距离",
     ("CursorReading", "Mat Loss"): "材料损失",
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "文件在读取时被截短，位于 %2 字节中的第 %1 字节",
+    "The recording %1 could not be recovered and stays where it is: %2": "无法恢复记录 %1，它保留在原处：%2",
+})
