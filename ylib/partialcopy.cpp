@@ -91,8 +91,10 @@ void note(const QString& path)
     // What other instances noted since this one last read.
     settings.sync();
     QStringList noted;
+    // A held copy may not be on disk yet: its writer notes it before it
+    // makes it.
     for (const QString& earlier : settings.value(notedKey()).toStringList()) {
-        if (QFileInfo::exists(earlier))
+        if (QFileInfo::exists(earlier) || FileHold::isHeldByAnyProcess(earlier))
             noted << earlier;
     }
     noted << path;
@@ -108,7 +110,7 @@ bool removeIfLeftOver(const QString& path, int* removed)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return true;
+        return !FileHold::isHeldByAnyProcess(path);
     if (!info.isFile() || !isPartialCopyName(info.fileName()))
         return true;
     if (FileHold::isHeldByAnyProcess(path))
