@@ -15,6 +15,7 @@
 #include "device/utlist.h"
 #include "paramsys/actionlist.h"
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/paramlist.h"
 #include "paramsys/factory.h"
 #include "paramsys/system.h"
 #include "ylib/demangledname.h"
@@ -105,6 +106,22 @@ param::Param* File::sessionOf(const QObject* object)
     return fileOf(object)->session();
 }
 
+namespace {
+
+// Whether `p` lies on an item that a rollback of the open transaction would
+// delete, up to `top`.
+bool isOnNewItem(const param::Param* p, const param::Param* top)
+{
+    for (; p && p != top; p = p->parentParam()) {
+        const auto* list = qobject_cast<const param::ParamList*>(p->parentParam());
+        if (list && list->isNewItem(p))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void File::notifyDeviceSetupChanged(const param::Param* leaf)
 {
     param::Transaction guard(false);
@@ -117,6 +134,15 @@ void File::notifyDeviceSetupChanged(const param::Param* leaf)
     const param::System* system = param::System::instance();
     if (!file->d->constructed || !system || !system->files() || file->parentParam() != system->files())
         return;
+    // Bringing the device in line waits for it to idle, which validates and
+    // commits the open transaction. A rollback there would delete an item
+    // that transaction made (a scan or probe being added, copied or given
+    // another kind, the filter choices a scan rebuilds) under the leaf now
+    // setting itself up. Such a leaf is no change of a set-up the device
+    // has: the new item is judged when the transaction validates, and the
+    // session's watchers bring the device in line once it commits.
+    if (isOnNewItem(leaf, file))
+        return;
     QMetaObject::invokeMethod(file->mSession, "requestSyncState", Qt::DirectConnection);
 }
 
@@ -128,11 +154,6 @@ Storage& File::storage() const
 QString File::tmpRecordingPath() const
 {
     return d->recording.filePath();
-}
-
-QStringList File::supersededRecordingPaths() const
-{
-    return d->supersededRecordings;
 }
 
 File::ConfigIsModified* File::configIsModified() const

@@ -72,9 +72,6 @@ public:
 
     Storage& storage() const;
     QString tmpRecordingPath() const;
-    // The earlier temporary recordings a new one replaced, kept until the
-    // file's recording is saved or discarded.
-    QStringList supersededRecordingPaths() const;
     Config* config() const { return mConfig; }
     param::Param* session() const { return mSession; }
     param::ParamT<QByteArray>* layout() const { return mLayout; }
@@ -169,7 +166,6 @@ private:
     void saveAsAnalysedData(const QFileInfo& target);
     void saveAsLiveRecording(const QFileInfo& target);
     void saveAsConfiguration(const QFileInfo& target);
-    void removeSupersededRecordings() const;
 
     std::unique_ptr<FilePrivate> d;
     param::ParamList* mMisc = nullptr;

@@ -7,9 +7,12 @@
 
 #include "dorvutils/storage.h"
 #include "paramsys/breaker.h"
+#include "ylib/filehold.h"
 
 #include <QStringList>
 #include <QUuid>
+
+#include <memory>
 
 // The private state block of a file: its identifier, its two containers and
 // the leaves that say whether it was modified, when its data was recorded,
@@ -28,10 +31,11 @@ struct FilePrivate
     param::Breaker layoutIsModified;
     File::ConfigIsModified configIsModified;
     File::IsModified isModified;
+    // Held from the temporary recording's start until it is saved or
+    // discarded, and let go only after the container closes (it is made
+    // first): another instance starting meanwhile offers it as no leftover.
+    std::unique_ptr<FileHold> recordingHold;
     Storage recording;
-    // Earlier recordings of this file that a later one replaced: kept on
-    // disk until the user saves or discards the file's recording.
-    QStringList supersededRecordings;
     Storage storage;
     DateOfRecording dateOfRecording;
     param::LeafRTInput<BaseType<QString>> frameDataUnitSerial;

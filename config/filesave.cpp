@@ -125,7 +125,7 @@ bool copyShowingProgress(const QFileInfo& target, const QString& part, const Lon
     const bool copied = LongWork::run(
         File::tr("Saving %1...").arg(target.fileName()), true, copy, &cancelled);
     if (cancelled) {
-        QFile::remove(part);
+        partialcopy::discard(part);
         throw File::SaveCancelled(target.filePath());
     }
     return copied;
@@ -214,13 +214,15 @@ void File::saveAs(const QString& path, bool switchToTarget)
         return;
     }
     const QString suffix = target.suffix().toLower();
+    // A link is followed: the file it names is written and the link stays.
+    const QFileInfo written = partialcopy::resolvedTarget(target);
     if (suffix == QLatin1String("utdata")) {
         if (isAnalysis())
-            saveAsAnalysedData(target);
+            saveAsAnalysedData(written);
         else
-            saveAsLiveRecording(target);
+            saveAsLiveRecording(written);
     } else if (suffix == QLatin1String("utcfg")) {
-        saveAsConfiguration(target);
+        saveAsConfiguration(written);
     } else {
         throw Exception(QStringLiteral("Unsupported file extension: %1")
                             .arg(suffix.isEmpty() ? QStringLiteral("none (use .utdata or .utcfg)") : suffix),
@@ -276,7 +278,7 @@ void File::saveAsAnalysedData(const QFileInfo& target)
             throw copyFailure(target.filePath(), renameCause);
         }
     } catch (...) {
-        QFile::remove(part);
+        partialcopy::discard(part);
         throw;
     }
 }
@@ -316,7 +318,7 @@ void File::saveAsLiveRecording(const QFileInfo& target)
         if (copied && !renameOver(part, destination))
             cause = writeFailureCause(errno);
         if (!copied || !cause.isEmpty()) {
-            QFile::remove(part);
+            partialcopy::discard(part);
             throw copyFailure(target.filePath(), cause);
         }
         QFile::remove(recording);
@@ -325,7 +327,7 @@ void File::saveAsLiveRecording(const QFileInfo& target)
     // decided on with it.
     QFile::remove(journal);
     d->recording.setFilePath(QString());
-    removeSupersededRecordings();
+    d->recordingHold.reset();
 }
 
 void File::saveAsConfiguration(const QFileInfo& target)
@@ -356,7 +358,7 @@ void File::saveAsConfiguration(const QFileInfo& target)
         if (!renameOver(part, target.absoluteFilePath()))
             throw targetFailure(target, writeFailureCause(errno));
     } catch (...) {
-        QFile::remove(part);
+        partialcopy::discard(part);
         throw;
     }
 }
@@ -390,26 +392,19 @@ Storage& File::beginTempRecording() const
 {
     param::Transaction guard(false);
     if (!d->recording.filePath().isEmpty()) {
-        // Not deleted here: the user has not decided on it yet. It goes when
-        // the file's recording is saved or discarded, and is offered back
-        // only after a crash.
-        logger::warn(QStringLiteral("%1 keeping non-explicitely discarded TMP recording file %2")
+        // A take neither saved nor discarded is replaced by the new one:
+        // re-takes would otherwise fill the recording disk with files the
+        // program never shows.
+        logger::warn(QStringLiteral("%1 discarding non-explicitely discarded TMP recording file %2")
                          .arg(QStringLiteral("zel::Storage& zel::config::File::beginTempRecording() const"),
                               d->recording.filePath()));
-        try {
-            d->recording.close(true);
-        } catch (const Exception& e) {
-            logger::warn(e.message());
-            d->recording.close(false);
-        }
-        d->recording.endJournal(false);
-        d->supersededRecordings << d->recording.filePath();
-        d->recording.setFilePath(QString());
+        discardTmpRecording();
     }
     try {
         const QString path = nextTmpRecordingPath(value());
         if (path.isEmpty())
             throw Storage::Exception(path, QStringLiteral("no free name for a temporary recording"));
+        d->recordingHold = std::make_unique<FileHold>(path);
         d->recording.open(path, Storage::ReadWriteTruncate);
     } catch (...) {
         discardTmpRecording();
@@ -460,14 +455,7 @@ void File::discardTmpRecording() const
     d->recording.endJournal(false);
     removeTmpRecordingFile(d->recording.filePath());
     d->recording.setFilePath(QString());
-    removeSupersededRecordings();
-}
-
-void File::removeSupersededRecordings() const
-{
-    for (const QString& path : qAsConst(d->supersededRecordings))
-        removeTmpRecordingFile(path);
-    d->supersededRecordings.clear();
+    d->recordingHold.reset();
 }
 
 } // namespace zel::config

@@ -233,6 +233,11 @@ bool ParamList::hasChild(const QString& name) const
     return const_cast<ParamList*>(this)->cachedChildOrNull(name) != nullptr;
 }
 
+bool ParamList::isNewItem(const Param* item) const
+{
+    return item && item->parentParam() == this && !mCommittedItems.contains(const_cast<Param*>(item));
+}
+
 QList<Param*> ParamList::deathRowChildren() const
 {
     QList<Param*> list;

@@ -66,6 +66,9 @@ public:
     unsigned minQty() const { return mMinQty; }
     unsigned maxQty() const { return mMaxQty; }
     bool isDestroying() const { return mDestroying; }
+    // Whether a rollback of the open transaction would delete the item: one
+    // added, copied in or made since the list last committed.
+    bool isNewItem(const Param* item) const;
     bool isLoading() const { return mLoading; }
 
     // --- change brackets around direct changes of childList() ---

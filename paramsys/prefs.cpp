@@ -5,6 +5,7 @@
 #include "paramsys/transaction.h"
 
 #include "dorvutils/catchall.h"
+#include "dorvutils/writefailure.h"
 #include "enums/uipalettesource.h"
 #include "ylib/demangledname.h"
 #include "ylib/interpolation.h"
@@ -15,11 +16,18 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTranslator>
 
+#include <algorithm>
+#include <cerrno>
 #include <exception>
+
+#include <unistd.h>
 
 namespace zel {
 namespace param {
@@ -424,6 +432,32 @@ void Prefs::loadPrefs()
         tr("Error loading the system preferences file"), failure);
 }
 
+namespace {
+
+// Why the store could not write `fileName`: its status says only that it
+// failed. A file of the size it would have written, made beside it, meets
+// the same folder, rights and free space and gives the system's cause.
+QString causeOfFailedWrite(const QString& fileName, int size)
+{
+    const QFileInfo target(fileName);
+    if (target.isDir())
+        return writeFailureCause(EISDIR);
+    if (target.exists() && !target.isWritable())
+        return writeFailureCause(EACCES);
+    QDir().mkpath(target.absolutePath());
+    QTemporaryFile probe(target.absolutePath() + QStringLiteral("/.prefs-XXXXXX"));
+    if (!probe.open())
+        return writeFailureCause(probe);
+    const QByteArray bytes(std::max(size, 1), ' ');
+    if (probe.write(bytes) != bytes.size() || !probe.flush())
+        return writeFailureCause(probe);
+    if (::fsync(probe.handle()) != 0)
+        return writeFailureCause(errno);
+    return QString();
+}
+
+} // namespace
+
 void Prefs::savePrefs()
 {
     try {
@@ -440,7 +474,8 @@ void Prefs::savePrefs()
         if (settings.status() != QSettings::NoError) {
             gui::MessageBox::postMessage(QMessageBox::Warning,
                                          tr("The preferences could not be written to \"%1\".").arg(settings.fileName()),
-                                         tr("Error saving the system preferences file"), QString());
+                                         tr("Error saving the system preferences file"),
+                                         causeOfFailedWrite(settings.fileName(), bytes.size()));
         }
     } catch (const Exception& e) {
         gui::MessageBox::postMessage(QMessageBox::Warning, e.message(), tr("Error saving the system preferences file"),

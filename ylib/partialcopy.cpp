@@ -1,11 +1,14 @@
 #include "ylib/partialcopy.h"
 
 #include "dorvutils/writefailure.h"
+#include "ylib/filehold.h"
 #include "ylib/logger.h"
 #include "ylib/programsettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -14,6 +17,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -39,21 +44,104 @@ QMutex& notesMutex()
     return mutex;
 }
 
+// The notes are shared by every running instance: each reads, changes and
+// writes them back under this lock beside the settings, or two saves noting
+// at once would lose one of the notes.
+class NotesLock
+{
+public:
+    explicit NotesLock(const QSettings& settings)
+        : mLock(QFileInfo(settings.fileName()).absoluteFilePath() + QStringLiteral(".partialcopies.lock"))
+    {
+        mLock.setStaleLockTime(0);
+        QDir().mkpath(QFileInfo(settings.fileName()).absolutePath());
+        // Held only for a read and a write: a wait this long is a lock
+        // that cannot be made, and the notes are then used without it.
+        if (!mLock.tryLock(10000))
+            logger::warn(QStringLiteral("The notes of partial copies are used without their lock %1 (error %2)")
+                             .arg(QFileInfo(settings.fileName()).absoluteFilePath() + QStringLiteral(".partialcopies.lock"))
+                             .arg(int(mLock.error())));
+    }
+
+private:
+    QLockFile mLock;
+};
+
+// The holds on this process's partial copies, by path, from their name to
+// their rename or removal.
+QHash<QString, std::shared_ptr<FileHold>>& holds()
+{
+    static QHash<QString, std::shared_ptr<FileHold>> held;
+    return held;
+}
+
+void hold(const QString& path)
+{
+    const QMutexLocker lock(&notesMutex());
+    holds().insert(path, std::make_shared<FileHold>(path));
+}
+
 // Notes `path` for the next start, forgetting those already gone: the list
 // holds only what a kill could have left.
 void note(const QString& path)
 {
     const QMutexLocker lock(&notesMutex());
     QSettings settings = programSettings();
+    const NotesLock shared(settings);
+    // What other instances noted since this one last read.
+    settings.sync();
     QStringList noted;
+    // A held copy may not be on disk yet: its writer notes it before it
+    // makes it.
     for (const QString& earlier : settings.value(notedKey()).toStringList()) {
-        if (QFileInfo::exists(earlier))
+        if (QFileInfo::exists(earlier) || FileHold::isHeldByAnyProcess(earlier))
             noted << earlier;
     }
     noted << path;
     settings.setValue(notedKey(), noted);
     // On disk before the copy is: a kill right after must find the note.
     settings.sync();
+}
+
+// Removes `path` when the notes show it is a partial copy of the program's
+// that no running process holds. Answers whether the note can go: the copy
+// is gone, or is no partial copy.
+bool removeIfLeftOver(const QString& path, int* removed)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return !FileHold::isHeldByAnyProcess(path);
+    if (!info.isFile() || !isPartialCopyName(info.fileName()))
+        return true;
+    if (FileHold::isHeldByAnyProcess(path))
+        return false;
+    if (!QFile::remove(path))
+        return false;
+    logger::info(QStringLiteral("Removed the partial copy %1 of an interrupted save").arg(path));
+    ++*removed;
+    return true;
+}
+
+// Removes the noted copies that `within` accepts and are left over, and
+// keeps the notes of the others.
+int removeNoted(const std::function<bool(const QFileInfo&)>& within)
+{
+    const QMutexLocker lock(&notesMutex());
+    QSettings settings = programSettings();
+    const NotesLock shared(settings);
+    settings.sync();
+    int removed = 0;
+    QStringList kept;
+    for (const QString& path : settings.value(notedKey()).toStringList()) {
+        if (!within(QFileInfo(path)) || !removeIfLeftOver(path, &removed))
+            kept << path;
+    }
+    if (kept.isEmpty())
+        settings.remove(notedKey());
+    else
+        settings.setValue(notedKey(), kept);
+    settings.sync();
+    return removed;
 }
 
 int nameLimitOf(const QString& folder)
@@ -84,24 +172,54 @@ QString besideTarget(const QFileInfo& target)
                                                       .arg(name)
                                                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
         if (!QFileInfo::exists(candidate)) {
+            hold(candidate);
             note(candidate);
             return candidate;
         }
     }
     const QString last = folder.filePath(QStringLiteral(".%1.echoplan-00000000.part").arg(name));
+    hold(last);
     note(last);
     return last;
 }
 
-QString replaceWithBytes(const QFileInfo& target, const QByteArray& bytes)
+void release(const QString& part)
 {
+    std::shared_ptr<FileHold> held;
+    {
+        const QMutexLocker lock(&notesMutex());
+        held = holds().take(part);
+    }
+}
+
+void discard(const QString& part)
+{
+    QFile::remove(part);
+    release(part);
+}
+
+QFileInfo resolvedTarget(const QFileInfo& named)
+{
+    QFileInfo target(named.absoluteFilePath());
+    // A chain of links ends at the file they name; a loop at the last one.
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
+        target = QFileInfo(target.symLinkTarget());
+    return target;
+}
+
+QString replaceWithBytes(const QFileInfo& named, const QByteArray& bytes)
+{
+    const QFileInfo target = resolvedTarget(named);
     const QString part = besideTarget(target);
     QString cause;
     {
         // Unbuffered: the write that fails records the system's error.
         QFile out(part);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return writeFailureCause(out);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            const QString refused = writeFailureCause(out);
+            release(part);
+            return refused;
+        }
         if (target.exists())
             out.setPermissions(target.permissions());
         if (!writeFully(out, bytes.constData(), bytes.size()))
@@ -112,7 +230,7 @@ QString replaceWithBytes(const QFileInfo& target, const QByteArray& bytes)
     if (cause.isEmpty() && !renameOver(part, target.absoluteFilePath()))
         cause = writeFailureCause(errno);
     if (!cause.isEmpty())
-        QFile::remove(part);
+        discard(part);
     return cause;
 }
 
@@ -134,7 +252,11 @@ bool syncToDisk(const QString& path)
 
 bool renameOver(const QString& from, const QString& to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    // A partial copy renamed over its target is done.
+    release(from);
+    return true;
 }
 
 namespace {
@@ -159,23 +281,15 @@ int removeMatching(const QString& folder, const QStringList& globs, Match matche
 
 int removeInterruptedCopies(const QString& folder)
 {
-    return removeMatching(folder, {QStringLiteral(".*.part")}, isPartialCopyName);
+    if (folder.isEmpty())
+        return 0;
+    const QString absolute = QDir(folder).absolutePath();
+    return removeNoted([&absolute](const QFileInfo& info) { return info.absolutePath() == absolute; });
 }
 
 int removeNotedCopies()
 {
-    const QMutexLocker lock(&notesMutex());
-    QSettings settings = programSettings();
-    int removed = 0;
-    for (const QString& path : settings.value(notedKey()).toStringList()) {
-        const QFileInfo info(path);
-        if (info.isFile() && isPartialCopyName(info.fileName()) && QFile::remove(path)) {
-            logger::info(QStringLiteral("Removed the partial copy %1 of an interrupted save").arg(path));
-            ++removed;
-        }
-    }
-    settings.remove(notedKey());
-    return removed;
+    return removeNoted([](const QFileInfo&) { return true; });
 }
 
 namespace {

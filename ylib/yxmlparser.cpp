@@ -116,9 +116,7 @@ void YXmlParser::save(QFile& file)
         stream.flush();
     }
     // A link is followed, as an editor would: the file it names is replaced.
-    const QFileInfo named(name);
-    const QFileInfo target(named.isSymLink() ? named.symLinkTarget() : named.absoluteFilePath());
-    const QString cause = zel::partialcopy::replaceWithBytes(target, bytes);
+    const QString cause = zel::partialcopy::replaceWithBytes(QFileInfo(name), bytes);
     if (!cause.isEmpty())
         throwWriteError(name, cause);
     mFileName = name;

@@ -232,12 +232,18 @@ bool deleteItem(const ListKind& kind, const QString& signature, const QString& f
         if (answer != QMessageBox::Yes)
             return false;
         bool removed = false;
+        // A null reason asks for the verdict alone.
+        QString reason(QLatin1String(""));
         {
             Transaction guard;
             param::ParamList* list = kind.list(configOf(fileId));
             list->removeChild((*list)[name]);
-            removed = Transaction::finish();
+            const bool valid = Transaction::Validate(reason);
+            removed = Transaction::finish() && valid;
         }
+        // A refused removal says why, as a refused addition does.
+        if (!removed)
+            MessageBox::warning(reason.isEmpty() ? tr(kind.context, "The configuration refused the change.") : reason);
         return removed;
     } catch (const Exception& e) {
         logFailure(signature, " : ", e.message());

@@ -144,7 +144,8 @@ bool CSVDoc::writeFile(const QString& path)
 {
     mFailure.clear();
     mDeviceCause.clear();
-    const QFileInfo target(path);
+    // A link is followed: the file it names is written and the link stays.
+    const QFileInfo target = partialcopy::resolvedTarget(QFileInfo(path));
     const auto failed = [&](const QString& cause) {
         mFailure = tr("Could not write %1: %2").arg(QDir::toNativeSeparators(target.absoluteFilePath()), cause);
         logger::error(QStringLiteral("CSVDoc::writeFile: ") + mFailure);
@@ -175,7 +176,7 @@ bool CSVDoc::writeFile(const QString& path)
         failed(writeFailureCause(errno));
     else if (mDeviceFailed)
         failed(mDeviceCause);
-    QFile::remove(part);
+    partialcopy::discard(part);
     return false;
 }
 

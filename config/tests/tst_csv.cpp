@@ -448,6 +448,26 @@ TEST_F(Csv, AnExportOverAnEarlierOneOnAFullDiskKeepsTheEarlierWhole)
 
 // Every failed export says why, of the path the user chose; the earlier
 // file of the name stays whole and no partial copy stays.
+// An export over a symbolic link writes the file the link names, as every
+// other save does, and the link stays.
+TEST_F(Csv, AnExportOverALinkWritesTheFileItNames)
+{
+    const QString named = path(QStringLiteral("named.csv"));
+    const QString link = path(QStringLiteral("link.csv"));
+    {
+        QFile old(named);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ASSERT_TRUE(QFile::link(named, link));
+    CancellingViewData doc(mInner, listOf({ slice({ 1 }) }), -1);
+    ASSERT_TRUE(doc.writeFile(link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_NE(fileBytes(named), QByteArray("old"));
+    EXPECT_EQ(fileBytes(link), fileBytes(named));
+    EXPECT_EQ(QDir(path(QString())).entryList({ QStringLiteral(".*.part") }, QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(Csv, AFailedExportNamesItsCauseAndKeepsTheEarlierFile)
 {
     const QString folder = path(QStringLiteral("disk"));

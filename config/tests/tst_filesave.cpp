@@ -10,6 +10,9 @@
 #include "device/storage.h"
 #include "dorvutils/writefailure.h"
 #include "paramsys/paramdoc.h"
+#include "ylib/filehold.h"
+#include "ylib/logger.h"
+#include "ylib/partialcopy.h"
 #include "ylib/longwork.h"
 #include "session/recording/recordingwriter.h"
 #include "session/recording/recovery.h"
@@ -18,6 +21,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <memory>
 #include <cstring>
 #include <sys/mount.h>
@@ -326,10 +330,11 @@ TEST_F(FileSave, TemporaryRecordingNamesNeverReuseALeftover)
               QByteArray("earlier recording"));
 }
 
-TEST_F(FileSave, ANewRecordingKeepsTheUnsavedOneUntilTheUserDecides)
+TEST_F(FileSave, ANewRecordingReplacesTheUnsavedOne)
 {
-    // Saving or discarding the file's recording decides on the ones it
-    // replaced too: none is left for the next start to offer as interrupted.
+    // A re-take without a save discards the take before it, journal and
+    // all, and says so: one temporary recording is left, and saving or
+    // discarding it leaves none for the next start to offer as interrupted.
     addUnit();
     for (const bool save : {false, true}) {
         SCOPED_TRACE(save ? "saved" : "discarded");
@@ -340,13 +345,26 @@ TEST_F(FileSave, ANewRecordingKeepsTheUnsavedOneUntilTheUserDecides)
             QFile journal(Storage::journalPathOf(first));
             ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
         }
+        const int level = logger::level();
+        logger::setLevel(logger::LevelWarn);
+        testing::internal::CaptureStderr();
         const QString second = record(file, 1);
-        EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp")}, QDir::Files),
-                  (QStringList{QFileInfo(first).fileName(), QFileInfo(second).fileName()}));
+        const std::string log = testing::internal::GetCapturedStderr();
+        logger::setLevel(level);
+        EXPECT_NE(log.find("zel::Storage& zel::config::File::beginTempRecording() const discarding "
+                           "non-explicitely discarded TMP recording file "
+                           + first.toStdString()),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.journal")}, QDir::Files),
+                  QStringList{QFileInfo(second).fileName()});
         {
-            Storage recording(first, Storage::ReadOnly);
-            EXPECT_EQ(recording.frameQty(), 3);
+            Storage recording(second, Storage::ReadOnly);
+            EXPECT_EQ(recording.frameQty(), 1);
         }
+        // Unsaved, it is the file's own: held, and no leftover to a start.
+        EXPECT_TRUE(FileHold::isHeldByAnyProcess(second));
+        EXPECT_TRUE(session::leftoverRecordings(myFiles()).isEmpty());
         {
             Transaction guard;
             EXPECT_EQ(file->tmpRecordingPath(), second);
@@ -360,10 +378,9 @@ TEST_F(FileSave, ANewRecordingKeepsTheUnsavedOneUntilTheUserDecides)
             }
             EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
         }
-        for (const QString& tmp : {first, second}) {
-            EXPECT_FALSE(QFileInfo::exists(tmp));
-            EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(tmp)));
-        }
+        EXPECT_FALSE(QFileInfo::exists(second));
+        EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(second)));
+        EXPECT_FALSE(QFileInfo::exists(FileHold::lockPathOf(second)));
         EXPECT_TRUE(session::leftoverRecordings(myFiles()).isEmpty());
         if (save) {
             Storage data(path(QStringLiteral("saved.utdata")), Storage::ReadOnly);
@@ -494,17 +511,21 @@ TEST_F(FullDisk, AFailedSaveWritesNothingAtClosing)
     EXPECT_FALSE(reopened.value(QStringLiteral("config")).toByteArray().isEmpty());
 }
 
-TEST_F(FullDisk, ANewRecordingLeavesTheUnsavedOneRecoverable)
+// Even a take whose final flush failed, journal and all, is replaced by the
+// next one rather than left on the disk it filled.
+TEST_F(FullDisk, ANewRecordingDiscardsTheUnsavedOne)
 {
     addUnit();
     File* file = newFile(QStringLiteral("weld.utcfg"));
     const QString tmp = recordIntoAFullDisk(file, 20);
     freeRoom();
     Transaction guard;
-    file->beginTempRecording();
-    ASSERT_TRUE(QFileInfo::exists(tmp));
-    ASSERT_TRUE(QFileInfo::exists(Storage::journalPathOf(tmp)));
-    EXPECT_GE(session::recoverRecording(tmp).report.frames, 20);
+    Storage& retake = file->beginTempRecording();
+    // The new take may reuse the name: it holds none of the old frames.
+    EXPECT_EQ(retake.frameQty(), 0);
+    EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(tmp)));
+    EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.journal")}, QDir::Files),
+              QStringList{QFileInfo(file->tmpRecordingPath()).fileName()});
     file->discardTmpRecording();
 }
 
@@ -574,6 +595,8 @@ TEST_F(FileSave, AFileWithoutPathRecordsUnderItsName)
 
 TEST_F(FileSave, PartialCopiesOfInterruptedSavesAreRemovedAndNothingElse)
 {
+    // A name alone is no proof: only what the program noted, and no
+    // running process holds, goes.
     const QStringList names = {QStringLiteral(".weld.utdata.echoplan-0a1b2c3d.part"),
                                QStringLiteral(".weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.part"),
                                QStringLiteral("weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.0a1b2c3d"),
@@ -582,10 +605,85 @@ TEST_F(FileSave, PartialCopiesOfInterruptedSavesAreRemovedAndNothingElse)
         QFile f(path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    const QString held = zel::partialcopy::besideTarget(QFileInfo(path(QStringLiteral("plate.utcfg"))));
+    const QString left = zel::partialcopy::besideTarget(QFileInfo(path(QStringLiteral("plate.utdata"))));
+    for (const QString& part : {held, left}) {
+        QFile f(part);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // What a kill leaves: the copy without its writer's hold.
+    zel::partialcopy::release(left);
     EXPECT_EQ(File::removeInterruptedCopies(mDir.path()), 1);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo::exists(held));
     for (const QString& name : names)
-        EXPECT_EQ(QFileInfo::exists(path(name)), name != names[0]) << name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(path(name))) << name.toStdString();
     EXPECT_EQ(File::removeInterruptedCopies(path(QStringLiteral("missing"))), 0);
+    zel::partialcopy::discard(held);
+}
+
+static ino_t inodeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A save over a symbolic link writes the file the link names and leaves
+// the link a link, whatever kind of save it is: the bytes of a report, a
+// sheet picture, an imported logo, a layout or a palette, and the Save As
+// of a configuration, of a data file and of a live recording.
+TEST_F(FileSave, EverySaveOverALinkWritesTheFileItNames)
+{
+    addUnit();
+    const QString data = writeDataFile(QStringLiteral("d.utdata"), 3);
+    File* analysed = openData(data, QStringLiteral("d.utdata"));
+    File* configuration = newFile(QStringLiteral("c.utcfg"));
+    File* live = newFile(QStringLiteral("l.utcfg"));
+    const struct
+    {
+        const char* kind;
+        const char* name;
+        std::function<void(const QString&)> save;
+    } cases[] = {
+        { "bytes", "report.pdf",
+          [](const QString& at) {
+              EXPECT_TRUE(zel::partialcopy::replaceWithBytes(QFileInfo(at), "%PDF new").isEmpty());
+          } },
+        { "configuration", "plate.utcfg",
+          [&](const QString& at) {
+              Transaction guard;
+              configuration->saveAs(at, false);
+          } },
+        { "data file", "copy.utdata",
+          [&](const QString& at) {
+              Transaction guard;
+              analysed->saveAs(at, false);
+          } },
+        { "live recording", "take.utdata",
+          [&](const QString& at) {
+              record(live, 2);
+              Transaction guard;
+              live->saveAs(at, false);
+          } },
+    };
+    const QDir real(path(QStringLiteral("real")));
+    ASSERT_TRUE(QDir().mkpath(real.path()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        // An earlier save of the same kind where the link points.
+        const QString named = real.filePath(QLatin1String(c.name));
+        c.save(named);
+        const ino_t before = inodeOf(named);
+        const QString link = path(QLatin1String(c.name));
+        ASSERT_TRUE(QFile::link(named, link));
+        c.save(link);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), named);
+        // Replaced by the save through the link, as one rename does.
+        EXPECT_NE(inodeOf(named), before);
+        EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+        EXPECT_TRUE(leftovers(real.path()).isEmpty());
+    }
 }
 
 TEST_F(FileSave, ConcludingWithoutAUnitFails)

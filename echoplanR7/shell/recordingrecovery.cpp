@@ -43,8 +43,7 @@ QString absolute(const QString& path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// The temporary recordings of the open files, the current one and the
-// earlier ones each keeps until it is saved: theirs, not leftovers, even
+// The temporary recordings of the open files: theirs, not leftovers, even
 // when a failed conclusion kept their journal.
 QSet<QString> recordingsOfOpenFiles()
 {
@@ -52,11 +51,9 @@ QSet<QString> recordingsOfOpenFiles()
     Transaction guard(true);
     for (zel::param::Param* child : zel::param::System::instance()->files()->children()) {
         if (auto* file = dynamic_cast<zel::config::File*>(child)) {
-            const QStringList own = file->supersededRecordingPaths() << file->tmpRecordingPath();
-            for (const QString& path : own) {
-                if (!path.isEmpty())
-                    paths.insert(absolute(path));
-            }
+            const QString own = file->tmpRecordingPath();
+            if (!own.isEmpty())
+                paths.insert(absolute(own));
         }
     }
     return paths;
@@ -118,8 +115,11 @@ void failed(const QString& leftover, const QString& why)
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("RecordingRecovery: %1 stays where it is: %2").arg(leftover, e.message()));
     }
+    // Where it could not be set aside either (a read-only folder), it stays
+    // as it was found: the user is told the cause and where it lies.
     const QString text = keptIn.isEmpty()
-        ? tr("The recording %1 could not be recovered.").arg(QDir::toNativeSeparators(leftover))
+        ? tr("The recording %1 could not be recovered and stays where it is: %2")
+              .arg(QDir::toNativeSeparators(leftover), why)
         : tr("The recording %1 could not be recovered. It is kept as %2.")
               .arg(QDir::toNativeSeparators(leftover), QDir::toNativeSeparators(keptIn));
     zel::gui::MessageBox::postMessage(QMessageBox::Critical, text, tr("Recover recording"), why);

@@ -289,10 +289,12 @@ void Storage::openLocked(OpenMode mode)
             failAndClose(fileError("Invalid or corrupt file"));
         // An entry whose frame reaches into the index section would read the
         // index's bytes once a flush has put the index elsewhere: refused.
+        // Compared against the room left rather than summed: a damaged entry
+        // near the largest offset would wrap the sum round and be kept.
         int refused = 0;
         for (auto it = mFrameIds.begin(); it != mFrameIds.end();) {
             const qint64 offset = it.value();
-            if (offset >= kHeaderSize && offset + qint64(mFixedFrameSize) > qint64(indexOffset)) {
+            if (offset >= kHeaderSize && offset > qint64(indexOffset) - qint64(mFixedFrameSize)) {
                 it = mFrameIds.erase(it);
                 ++refused;
             } else {

@@ -5,6 +5,7 @@
 #include "dorvutils/storagejournal_p.h"
 #include "dorvutils/storedvariant.h"
 #include "dorvutils/threadname.h"
+#include "dorvutils/writefailure.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include <limits>
 #include <new>
 #include <mutex>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace zel {
@@ -646,9 +648,13 @@ quint32 frameSizeOfRecords(const QVector<JournalRecord>& records, int fd, qint64
     return 0;
 }
 
-// The journal's bytes, mapped rather than read: a journal of up to 2 GiB
-// takes no memory of its own, and its pages come as the search reaches them.
-// Read in pieces where the file cannot be mapped.
+// The journal's bytes, read into memory of this process: a mapping of the
+// file would end the process with a bus error the moment another process,
+// or a pulled medium, cut the file short under the search. The memory is
+// reserved rather than taken, and pieces of zeros are not copied into it:
+// a sparse journal of up to 2 GiB costs no memory for its holes. A file that
+// ends before the size it had when opened is an error, and nothing of the
+// leftover has been touched by then.
 class JournalBytes
 {
 public:
@@ -662,22 +668,29 @@ public:
             throw Storage::Exception(journalPath, fileError("The file is too large to be read (%1 bytes)").arg(size));
         if (size == 0)
             return;
-        if (uchar* mapped = mFile.map(0, size)) {
-            mBytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size));
-            return;
-        }
-        mBytes = QByteArray(int(size), Qt::Uninitialized);
+        void* memory = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE,
+                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+        mMemory.at = static_cast<char*>(memory);
+        mMemory.size = size_t(size);
+        QByteArray piece(int(kPieceSize), Qt::Uninitialized);
         qint64 done = 0;
         while (done < size) {
-            const qint64 n = mFile.read(mBytes.data() + done, std::min(kPieceSize, size - done));
+            const qint64 n = mFile.read(piece.data(), std::min(kPieceSize, size - done));
             if (n < 0)
                 throw Storage::Exception(journalPath, fileError("Could not read file: %1").arg(mFile.errorString()));
             if (n == 0)
-                break;
+                throw Storage::Exception(journalPath,
+                                         fileError("The file was cut short while it was read, at %1 of %2 bytes")
+                                             .arg(done)
+                                             .arg(size));
+            if (!isZeros(piece.constData(), n))
+                std::memcpy(mMemory.at + done, piece.constData(), size_t(n));
             done += n;
-            progress->check();
+            progress->advance(n);
         }
-        mBytes.resize(int(done));
+        mBytes = QByteArray::fromRawData(mMemory.at, int(size));
     }
     JournalBytes(const JournalBytes&) = delete;
     JournalBytes& operator=(const JournalBytes&) = delete;
@@ -686,7 +699,24 @@ public:
     const QByteArray& bytes() const { return mBytes; }
 
 private:
+    static bool isZeros(const char* bytes, qint64 length)
+    {
+        return std::all_of(bytes, bytes + length, [](char c) { return c == 0; });
+    }
+
+    struct Memory
+    {
+        char* at = nullptr;
+        size_t size = 0;
+        ~Memory()
+        {
+            if (at)
+                ::munmap(at, size);
+        }
+    };
+
     QFile mFile;
+    Memory mMemory;
     QByteArray mBytes;
 };
 
@@ -711,10 +741,10 @@ Storage::RecoveryReport Storage::recoverJournal(const QString& containerPath, co
 Storage::RecoveryReport Storage::recoverJournalFrom(const QString& containerPath, const QString& journalPath,
                                                     const RecoveryProgress& tell)
 {
-    // Told in bytes: the journal's as the search for records passes them,
-    // then those of the container's frames (at most the whole container,
-    // until the records tell).
-    ProgressTeller progress(tell, QFileInfo(journalPath).size() + QFileInfo(containerPath).size());
+    // Told in bytes: the journal's as they are read and again as the search
+    // for records passes them, then those of the container's frames (at most
+    // the whole container, until the records tell).
+    ProgressTeller progress(tell, 2 * QFileInfo(journalPath).size() + QFileInfo(containerPath).size());
     const JournalBytes journal(journalPath, &progress);
     const QByteArray& bytes = journal.bytes();
     // A kill before the first checkpoint reached the disk.
@@ -748,8 +778,9 @@ Storage::RecoveryReport Storage::recoverJournalFrom(const QString& containerPath
     Storage storage;
     storage.setFilePath(containerPath);
     std::lock_guard<std::recursive_mutex> lock(storage.mMutex);
+    // Opened to be written: a folder that takes no writes is said as such.
     if (!storage.mFile.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        throw Exception(containerPath, fileError("Could not read file: %1").arg(storage.mFile.errorString()));
+        throw Exception(containerPath, fileError("Could not write file: %1").arg(writeFailureCause(storage.mFile)));
     const qint64 fileSize = storage.mFile.size();
     const int fd = storage.mFile.handle();
     // A frame size the container cannot hold, or that its file cannot, is

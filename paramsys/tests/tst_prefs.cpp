@@ -4,7 +4,10 @@
 
 #include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
+#include "dorvutils/writefailure.h"
 #include "ylib/translators.h"
+
+#include <cerrno>
 
 #include <QApplication>
 #include <QDir>
@@ -181,6 +184,8 @@ TEST_F(PrefsTest, FailedSaveWarnsAndKeepsTheValues)
     // The language just chosen speaks at once, the warning too.
     EXPECT_EQ(boxes.first().title, zel::param::Prefs::tr("Error saving the system preferences file"));
     EXPECT_THAT(boxes.first().text.toStdString(), HasSubstr(store.toStdString()));
+    // And why, in the user's words.
+    EXPECT_EQ(boxes.first().detail, zel::writeFailureCause(EISDIR));
     {
         Transaction guard(true);
         EXPECT_EQ(prefs->unitSystem().value().toInt(), 1);

@@ -1491,6 +1491,10 @@ Möchten Sie es ersetzen?</translation>
         <translation>Die Datei ist zu groß, um gelesen zu werden (%1 Bytes)</translation>
     </message>
     <message>
+        <source>The file was cut short while it was read, at %1 of %2 bytes</source>
+        <translation>Die Datei wurde beim Lesen gekürzt, bei %1 von %2 Bytes</translation>
+    </message>
+    <message>
         <source>Not enough memory to read the file</source>
         <translation>Nicht genug Arbeitsspeicher, um die Datei zu lesen</translation>
     </message>
@@ -2879,8 +2883,8 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
         <translation>%1 wird wiederhergestellt...</translation>
     </message>
     <message>
-        <source>The recording %1 could not be recovered.</source>
-        <translation>Die Aufnahme %1 konnte nicht wiederhergestellt werden.</translation>
+        <source>The recording %1 could not be recovered and stays where it is: %2</source>
+        <translation>Die Aufzeichnung %1 konnte nicht wiederhergestellt werden und bleibt, wo sie ist: %2</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered. It is kept as %2.</source>

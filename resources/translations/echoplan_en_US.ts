@@ -1491,6 +1491,10 @@ Do you want to replace it?</translation>
         <translation>The file is too large to be read (%1 bytes)</translation>
     </message>
     <message>
+        <source>The file was cut short while it was read, at %1 of %2 bytes</source>
+        <translation>The file was cut short while it was read, at %1 of %2 bytes</translation>
+    </message>
+    <message>
         <source>Not enough memory to read the file</source>
         <translation>Not enough memory to read the file</translation>
     </message>
@@ -2879,8 +2883,8 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Recovering %1...</translation>
     </message>
     <message>
-        <source>The recording %1 could not be recovered.</source>
-        <translation>The recording %1 could not be recovered.</translation>
+        <source>The recording %1 could not be recovered and stays where it is: %2</source>
+        <translation>The recording %1 could not be recovered and stays where it is: %2</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered. It is kept as %2.</source>

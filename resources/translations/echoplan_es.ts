@@ -1491,6 +1491,10 @@ Do you want to replace it?</source>
         <translation>El archivo es demasiado grande para leerlo (%1 bytes)</translation>
     </message>
     <message>
+        <source>The file was cut short while it was read, at %1 of %2 bytes</source>
+        <translation>El archivo se acortó mientras se leía, en %1 de %2 bytes</translation>
+    </message>
+    <message>
         <source>Not enough memory to read the file</source>
         <translation>Memoria insuficiente para leer el archivo</translation>
     </message>
@@ -2879,8 +2883,8 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Recuperando %1...</translation>
     </message>
     <message>
-        <source>The recording %1 could not be recovered.</source>
-        <translation>No se pudo recuperar la grabación %1.</translation>
+        <source>The recording %1 could not be recovered and stays where it is: %2</source>
+        <translation>No se pudo recuperar la grabación %1 y queda donde está: %2</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered. It is kept as %2.</source>

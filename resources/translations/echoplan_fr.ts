@@ -1491,6 +1491,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le fichier est trop volumineux pour être lu (%1 octets)</translation>
     </message>
     <message>
+        <source>The file was cut short while it was read, at %1 of %2 bytes</source>
+        <translation>Le fichier a été raccourci pendant sa lecture, à %1 octets sur %2</translation>
+    </message>
+    <message>
         <source>Not enough memory to read the file</source>
         <translation>Mémoire insuffisante pour lire le fichier</translation>
     </message>
@@ -2879,8 +2883,8 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
         <translation>Récupération de %1...</translation>
     </message>
     <message>
-        <source>The recording %1 could not be recovered.</source>
-        <translation>L'enregistrement %1 n'a pas pu être récupéré.</translation>
+        <source>The recording %1 could not be recovered and stays where it is: %2</source>
+        <translation>L'enregistrement %1 n'a pas pu être récupéré et reste où il se trouve : %2</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered. It is kept as %2.</source>

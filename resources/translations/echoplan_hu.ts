@@ -1491,6 +1491,10 @@ Le szeretné cserélni?</translation>
         <translation>A fájl túl nagy ahhoz, hogy beolvasható legyen (%1 bájt)</translation>
     </message>
     <message>
+        <source>The file was cut short while it was read, at %1 of %2 bytes</source>
+        <translation>A fájl olvasás közben megrövidült, %2 bájtból %1 bájtnál</translation>
+    </message>
+    <message>
         <source>Not enough memory to read the file</source>
         <translation>Nincs elég memória a fájl beolvasásához</translation>
     </message>
@@ -2879,8 +2883,8 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
         <translation>%1 helyreállítása...</translation>
     </message>
     <message>
-        <source>The recording %1 could not be recovered.</source>
-        <translation>A(z) %1 felvétel nem állítható helyre.</translation>
+        <source>The recording %1 could not be recovered and stays where it is: %2</source>
+        <translation>A(z) %1 felvételt nem sikerült helyreállítani, és ott marad, ahol van: %2</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered. It is kept as %2.</source>

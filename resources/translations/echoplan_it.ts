@@ -1491,6 +1491,10 @@ Sostituirlo?</translation>
         <translation>Il file è troppo grande per essere letto (%1 byte)</translation>
     </message>
     <message>
+        <source>The file was cut short while it was read, at %1 of %2 bytes</source>
+        <translation>Il file è stato accorciato durante la lettura, a %1 di %2 byte</translation>
+    </message>
+    <message>
         <source>Not enough memory to read the file</source>
         <translation>Memoria insufficiente per leggere il file</translation>
     </message>
@@ -2879,8 +2883,8 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
         <translation>Recupero di %1...</translation>
     </message>
     <message>
-        <source>The recording %1 could not be recovered.</source>
-        <translation>Impossibile recuperare la registrazione %1.</translation>
+        <source>The recording %1 could not be recovered and stays where it is: %2</source>
+        <translation>Non è stato possibile recuperare la registrazione %1, che resta dove si trova: %2</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered. It is kept as %2.</source>

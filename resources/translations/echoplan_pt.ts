@@ -1491,6 +1491,10 @@ Deseja substituí-lo?</translation>
         <translation>O arquivo é grande demais para ser lido (%1 bytes)</translation>
     </message>
     <message>
+        <source>The file was cut short while it was read, at %1 of %2 bytes</source>
+        <translation>O ficheiro foi encurtado durante a leitura, em %1 de %2 bytes</translation>
+    </message>
+    <message>
         <source>Not enough memory to read the file</source>
         <translation>Memória insuficiente para ler o arquivo</translation>
     </message>
@@ -2879,8 +2883,8 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
         <translation>Recuperando %1...</translation>
     </message>
     <message>
-        <source>The recording %1 could not be recovered.</source>
-        <translation>A gravação %1 não pôde ser recuperada.</translation>
+        <source>The recording %1 could not be recovered and stays where it is: %2</source>
+        <translation>Não foi possível recuperar a gravação %1, que fica onde está: %2</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered. It is kept as %2.</source>

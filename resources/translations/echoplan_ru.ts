@@ -1491,6 +1491,10 @@ Do you want to replace it?</source>
         <translation>Файл слишком велик для чтения (%1 байт)</translation>
     </message>
     <message>
+        <source>The file was cut short while it was read, at %1 of %2 bytes</source>
+        <translation>Файл был укорочен во время чтения: %1 из %2 байт</translation>
+    </message>
+    <message>
         <source>Not enough memory to read the file</source>
         <translation>Недостаточно памяти для чтения файла</translation>
     </message>
@@ -2879,8 +2883,8 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Восстановление %1...</translation>
     </message>
     <message>
-        <source>The recording %1 could not be recovered.</source>
-        <translation>Не удалось восстановить запись %1.</translation>
+        <source>The recording %1 could not be recovered and stays where it is: %2</source>
+        <translation>Не удалось восстановить запись %1, она остаётся на месте: %2</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered. It is kept as %2.</source>

@@ -1491,6 +1491,10 @@ Chcete ho nahradiť?</translation>
         <translation>Súbor je príliš veľký na načítanie (%1 bajtov)</translation>
     </message>
     <message>
+        <source>The file was cut short while it was read, at %1 of %2 bytes</source>
+        <translation>Súbor sa počas čítania skrátil, pri %1 z %2 bajtov</translation>
+    </message>
+    <message>
         <source>Not enough memory to read the file</source>
         <translation>Nedostatok pamäte na čítanie súboru</translation>
     </message>
@@ -2879,8 +2883,8 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
         <translation>Obnovuje sa %1...</translation>
     </message>
     <message>
-        <source>The recording %1 could not be recovered.</source>
-        <translation>Záznam %1 nemožno obnoviť.</translation>
+        <source>The recording %1 could not be recovered and stays where it is: %2</source>
+        <translation>Záznam %1 sa nepodarilo obnoviť a zostáva tam, kde je: %2</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered. It is kept as %2.</source>

@@ -1491,6 +1491,10 @@ Do you want to replace it?</source>
         <translation>文件太大，无法读取（%1 字节）</translation>
     </message>
     <message>
+        <source>The file was cut short while it was read, at %1 of %2 bytes</source>
+        <translation>文件在读取时被截短，位于 %2 字节中的第 %1 字节</translation>
+    </message>
+    <message>
         <source>Not enough memory to read the file</source>
         <translation>内存不足，无法读取文件</translation>
     </message>
@@ -2879,8 +2883,8 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>正在恢复 %1...</translation>
     </message>
     <message>
-        <source>The recording %1 could not be recovered.</source>
-        <translation>无法恢复记录 %1。</translation>
+        <source>The recording %1 could not be recovered and stays where it is: %2</source>
+        <translation>无法恢复记录 %1，它保留在原处：%2</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered. It is kept as %2.</source>

@@ -1,5 +1,7 @@
 #include "session/recording/recovery.h"
 
+#include "ylib/filehold.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -47,6 +49,10 @@ QStringList leftoverRecordings(const QString& folder)
     const QDir dir(folder);
     for (const QString& name : dir.entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name)) {
         const QString path = dir.absoluteFilePath(name);
+        // Another running instance still records into it, or has not yet
+        // saved or discarded it: its own, not a leftover.
+        if (FileHold::isHeldByAnyProcess(path))
+            continue;
         if (QFileInfo::exists(Storage::journalPathOf(path)) || isComplete(path))
             found << path;
     }
@@ -56,6 +62,11 @@ QStringList leftoverRecordings(const QString& folder)
 RecoveredRecording recoverRecording(const QString& tmpPath, const Storage::RecoveryProgress& progress)
 {
     RecoveredRecording result;
+    // Taken while a writer holds it, its frames would go on into the renamed
+    // file and its journal be lost under it.
+    const FileHold hold(tmpPath);
+    if (!hold.isHeld() && FileHold::isHeldByAnyProcess(tmpPath))
+        throw Storage::Exception(tmpPath, QStringLiteral("another running program still records into it"));
     const QString journal = Storage::journalPathOf(tmpPath);
     if (QFileInfo::exists(journal)) {
         result.report = Storage::recoverJournal(tmpPath, journal, progress);

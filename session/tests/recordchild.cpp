@@ -4,15 +4,22 @@
 // output "checkpoint <frames> <CRC-32 of those frames' bytes, in order>".
 // Once all of them are on disk it writes a few more frames into the
 // container that no checkpoint takes into the journal, prints
-// "unjournalled <frames>" and waits to be killed.
+// "unjournalled <frames>" and waits to be killed. It holds the container as
+// the program's file holds its recording. With a third argument, a file to
+// save, it first begins that save as the program does, writing half of it
+// into its partial copy, and prints "copy <partial copy>".
 #include "session/recording/recordingwriter.h"
 
 #include "dorvutils/storage.h"
 #include "vorl/device.h"
 #include "vorl/vorl.h"
+#include "ylib/filehold.h"
+#include "ylib/partialcopy.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <zlib.h>
@@ -43,6 +50,17 @@ int main(int argc, char** argv)
     device->setTrigMode(5);
     device->beginTrig();
 
+    QString part;
+    const QByteArray half("the first half, ");
+    if (argc > 3) {
+        part = zel::partialcopy::besideTarget(QFileInfo(QString::fromLocal8Bit(argv[3])));
+        QFile copy(part);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(half) != half.size())
+            return 4;
+        std::printf("copy %s\n", QFile::encodeName(part).constData());
+        std::fflush(stdout);
+    }
+    const zel::FileHold hold(QString::fromLocal8Bit(argv[1]));
     zel::Storage storage(QString::fromLocal8Bit(argv[1]), zel::Storage::ReadWriteTruncate);
     zel::session::RecordingWriter writer(&storage,
         {{QStringLiteral("device"), QByteArray("<emu/>")}, {QStringLiteral("frameVersion"), 1u},

@@ -19,6 +19,7 @@
 #include "vorl/emu.h"
 #include "dorvutils/writefailure.h"
 #include "testsupport/smallfilesystem.h"
+#include "ylib/logger.h"
 #include "ylib/messagebox.h"
 
 #include <algorithm>
@@ -792,6 +793,40 @@ TEST_F(Acquisition, ANewRecordingLeavesALeftoverAndItsJournalAlone)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("left over"));
     }
+}
+
+// A re-take without a save replaces the take before it: the recording
+// folder holds one temporary recording however often Record is pressed.
+TEST_F(Acquisition, ASecondRecordWithoutASaveLeavesOneTemporaryFile)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    const QDir myFiles(mDir.filePath(QStringLiteral("myfiles")));
+    QStringList takes;
+    for (int take = 0; take < 3; ++take) {
+        SCOPED_TRACE(take);
+        const int level = zel::logger::level();
+        zel::logger::setLevel(zel::logger::LevelWarn);
+        testing::internal::CaptureStderr();
+        const bool recorded = setUserState(file, enums::UserState::Record)
+            && waitUntil([&] { return !sessionOf(file)->recorder()->isIdle(); })
+            && setUserState(file, enums::UserState::Stop)
+            && waitUntil([&] { return sessionOf(file)->recorder()->isIdle(); });
+        const std::string said = testing::internal::GetCapturedStderr();
+        zel::logger::setLevel(level);
+        ASSERT_TRUE(recorded);
+        takes << file->tmpRecordingPath();
+        ASSERT_FALSE(takes.last().isEmpty());
+        EXPECT_EQ(myFiles.entryList({QStringLiteral("*.tmp"), QStringLiteral("*.journal")}, QDir::Files),
+                  QStringList{QFileInfo(takes.last()).fileName()});
+        if (take > 0) {
+            const std::string warning = "discarding non-explicitely discarded TMP recording file "
+                + takes[take - 1].toStdString();
+            EXPECT_NE(said.find(warning), std::string::npos) << said;
+        }
+    }
+    Transaction guard;
+    file->discardTmpRecording();
+    EXPECT_TRUE(myFiles.entryList({QStringLiteral("*.tmp"), QStringLiteral("*.journal")}, QDir::Files).isEmpty());
 }
 
 } // namespace

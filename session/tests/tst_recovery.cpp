@@ -2,10 +2,12 @@
 #include "session/recording/recovery.h"
 
 #include "dorvutils/storage.h"
+#include "ylib/partialcopy.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -15,23 +17,33 @@ using zel::Storage;
 
 namespace {
 
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+
 TEST(Recovery, AKilledRecorderLeavesEveryCheckpointedFrameByteForByte)
 {
     // Checkpointed in the journal's rhythm (the last one when all are
     // stored); the child then writes frames that no checkpoint covers
-    // before it is killed.
+    // before it is killed. It is another instance of the program too, with
+    // a save under way beside its recording.
     constexpr quint64 kFrames = 300;
     QTemporaryDir dir;
     const QString tmp = dir.filePath(QStringLiteral("weld_0000.utdata.tmp"));
+    const QString report = dir.filePath(QStringLiteral("report.pdf"));
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DORV_DATADIR"), QStringLiteral(SESSION_SAMPLE_DIR));
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral(SESSION_RECORD_CHILD), {tmp, QString::number(kFrames)});
+    child.start(QStringLiteral(SESSION_RECORD_CHILD), {tmp, QString::number(kFrames), report});
     ASSERT_TRUE(child.waitForStarted(5000));
     quint64 frames = 0;
     quint32 crc = 0;
     quint64 unjournalled = 0;
+    QString part;
     while (unjournalled == 0 && child.state() == QProcess::Running) {
         if (!child.canReadLine() && !child.waitForReadyRead(30000))
             break;
@@ -42,14 +54,35 @@ TEST(Recovery, AKilledRecorderLeavesEveryCheckpointedFrameByteForByte)
                 crc = words[2].toUInt();
             } else if (words.size() == 2 && words[0] == "unjournalled") {
                 unjournalled = words[1].toULongLong();
+            } else if (words.size() == 2 && words[0] == "copy") {
+                part = QFile::decodeName(words[1]);
             }
         }
     }
+    ASSERT_GT(unjournalled, 0u) << child.readAllStandardError().constData();
+    ASSERT_FALSE(part.isEmpty());
+
+    // This process starts meanwhile: the other one's save and recording are
+    // neither removed nor offered, and a recovery asked for anyway refuses.
+    {
+        const QByteArray recording = contentsOf(tmp);
+        const QByteArray journal = contentsOf(Storage::journalPathOf(tmp));
+        EXPECT_EQ(zel::partialcopy::removeNotedCopies(), 0);
+        EXPECT_EQ(zel::partialcopy::removeInterruptedCopies(dir.path()), 0);
+        EXPECT_EQ(contentsOf(part), QByteArray("the first half, "));
+        EXPECT_TRUE(zel::session::leftoverRecordings(dir.path()).isEmpty());
+        EXPECT_THROW(zel::session::recoverRecording(tmp), Storage::Exception);
+        EXPECT_EQ(contentsOf(tmp), recording);
+        EXPECT_EQ(contentsOf(Storage::journalPathOf(tmp)), journal);
+    }
+
     child.kill(); // SIGKILL: nothing of the child's runs after this
     child.waitForFinished(5000);
-    ASSERT_GT(unjournalled, 0u) << child.readAllStandardError().constData();
     ASSERT_EQ(frames, kFrames);
 
+    // Killed, it leaves both to the next start.
+    EXPECT_EQ(zel::partialcopy::removeNotedCopies(), 1);
+    EXPECT_FALSE(QFile::exists(part));
     EXPECT_EQ(zel::session::leftoverRecordings(dir.path()), QStringList {tmp});
     const zel::session::RecoveredRecording recovered = zel::session::recoverRecording(tmp);
     EXPECT_EQ(recovered.path, dir.filePath(QStringLiteral("weld_0000.utdata")));
@@ -112,11 +145,6 @@ TEST(Recovery, ATakenNameGivesARecoveredNameAndABrokenJournalKeepsBothFiles)
     EXPECT_TRUE(QFile::exists(Storage::journalPathOf(broken)));
 }
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
 
 TEST(Recovery, ACancelledRecoveryKeepsTheLeftoverAndItsJournalAsFound)
 {

@@ -13,11 +13,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -145,7 +151,8 @@ TEST(YXmlParserSave, WhatAKilledSaveLeftIsRemovedAndNothingElse)
         QByteArray bytes;
         bool removed;
     } files[] = {
-        {".layout.xml.echoplan-0123abcd.part", "x", true},
+        // The name alone is no proof: the program noted no such copy.
+        {".layout.xml.echoplan-0123abcd.part", "x", false},
         {"layout.xml.Xa3b9Q", cutLayout, true},
         {"Weld scan.xml.000000", cutPalette, true},
         {"weld.xml.backup", wholeLayout, false},
@@ -165,7 +172,12 @@ TEST(YXmlParserSave, WhatAKilledSaveLeftIsRemovedAndNothingElse)
         writeBytes(dir.filePath(QLatin1String(f.name)), f.bytes);
         removed += f.removed ? 1 : 0;
     }
-    EXPECT_EQ(zel::partialcopy::removeInterruptedXmlSaves(dir.path()), removed);
+    // A copy the program made and noted, which a kill left: its hold gone.
+    const QString left = zel::partialcopy::besideTarget(QFileInfo(dir.filePath(QStringLiteral("weld.xml"))));
+    writeBytes(left, "<ViewLayout");
+    zel::partialcopy::release(left);
+    EXPECT_EQ(zel::partialcopy::removeInterruptedXmlSaves(dir.path()), removed + 1);
+    EXPECT_FALSE(QFileInfo::exists(left));
     for (const auto& f : files)
         EXPECT_EQ(QFileInfo::exists(dir.filePath(QLatin1String(f.name))), !f.removed) << f.name;
     EXPECT_EQ(zel::partialcopy::removeInterruptedXmlSaves(dir.filePath(QStringLiteral("missing"))), 0);
@@ -182,15 +194,22 @@ TEST(PartialCopy, TheNotedCopiesAreRemovedWhereverTheyLieAndNothingElse)
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString part = zel::partialcopy::besideTarget(QFileInfo(QDir(folder).filePath(QStringLiteral("out.csv"))));
         EXPECT_TRUE(zel::partialcopy::isPartialCopyName(QFileInfo(part).fileName())) << part.toStdString();
-        // What a kill during the copy leaves.
+        // What a kill during the copy leaves: no process holds it any more.
         writeBytes(part, "half");
+        zel::partialcopy::release(part);
         made << part;
         writeBytes(QDir(folder).filePath(QStringLiteral("out.csv")), "earlier");
         writeBytes(QDir(folder).filePath(QStringLiteral(".out.csv.0123abcd.part")), "a user's");
     }
     // One copy that ended normally is gone already and stays forgotten.
     const QString finished = zel::partialcopy::besideTarget(QFileInfo(QDir(folders[0]).filePath(QStringLiteral("done.csv"))));
+    zel::partialcopy::release(finished);
+    // One this process still writes stays, and so does its note.
+    const QString writing = zel::partialcopy::besideTarget(QFileInfo(QDir(folders[1]).filePath(QStringLiteral("now.csv"))));
+    writeBytes(writing, "under way");
     EXPECT_EQ(zel::partialcopy::removeNotedCopies(), made.size());
+    EXPECT_EQ(bytesOf(writing), QByteArray("under way"));
+    zel::partialcopy::discard(writing);
     for (const QString& folder : folders) {
         QStringList remaining = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         remaining.sort();
@@ -198,6 +217,51 @@ TEST(PartialCopy, TheNotedCopiesAreRemovedWhereverTheyLieAndNothingElse)
     }
     EXPECT_FALSE(QFileInfo::exists(finished));
     EXPECT_EQ(zel::partialcopy::removeNotedCopies(), 0);
+}
+
+// Saves in several running instances note their copies at the same time,
+// and are killed: every note is kept, so that the next start removes every
+// copy they left.
+TEST(PartialCopy, NotesMadeAtOnceBySeveralProcessesAreAllKept)
+{
+    QTemporaryDir dir;
+    constexpr int kProcesses = 4;
+    constexpr int kCopies = 15;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int c = 0; c < kCopies; ++c) {
+                const QString part = zel::partialcopy::besideTarget(
+                    QFileInfo(dir.filePath(QStringLiteral("p%1-%2.csv").arg(p).arg(c))));
+                QFile copy(part);
+                if (!copy.open(QIODevice::WriteOnly))
+                    ::_exit(1);
+            }
+            // As a kill would: nothing of the process runs after this.
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    QElapsedTimer bound;
+    bound.start();
+    for (const pid_t pid : children) {
+        int status = 0;
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (bound.elapsed() > 60000) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                ADD_FAILURE() << "a child did not end";
+                break;
+            }
+            QThread::msleep(5);
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(zel::partialcopy::removeNotedCopies(), kProcesses * kCopies);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <limits>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -540,12 +542,19 @@ TEST_F(StorageTest, ContainerWithoutFrameSizeGivesEmptyFrames)
 TEST_F(StorageTest, FrameReadsStayInsideFrameArea)
 {
     // Offsets of a damaged index: in the header, inside the last frame, in
-    // the index section, far outside the file, negative.
+    // the index section, far outside the file, negative, and so near the
+    // largest offset that adding the frame size would wrap round.
     const QString file = write(headerBytes(kMagic, 3, 0, 40) + QByteArray("AAAABBBB")
-        + indexSection({ { 1, 0 }, { 2, 8 }, { 3, 38 }, { 4, 40 }, { 5, 1 << 30 }, { 6, -4 }, { 7, 32 } },
+        + indexSection({ { 1, 0 }, { 2, 8 }, { 3, 38 }, { 4, 40 }, { 5, 1 << 30 }, { 6, -4 }, { 7, 32 },
+                         { 9, std::numeric_limits<qint64>::max() - 3 } },
             { { QStringLiteral("fixedFrameSize"), QVariant::fromValue<quint32>(4) } }));
     for (Storage::OpenMode mode : { Storage::ReadOnly, Storage::ReadWrite }) {
         Storage storage(file, mode);
+        // The entries reaching past the frames are left out at open.
+        QList<quint64> kept = storage.frameIds();
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, QList<quint64>({ 1, 2, 6, 7 }));
+        EXPECT_TRUE(storage.frame(9).isNull());
         EXPECT_TRUE(storage.frame(1).isNull());
         EXPECT_TRUE(storage.frame(2).isNull());
         // Reaching into the index: refused at open.

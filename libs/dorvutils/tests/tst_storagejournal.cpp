@@ -404,6 +404,52 @@ TEST_F(Journal, ACancelledRecoveryLeavesBothFilesAsTheyWere)
     }
 }
 
+// Another process, or a pulled medium, cuts the journal short while the
+// recovery reads it: the recovery fails with the reason, as any damaged
+// leftover does, and leaves the container as it was; the process goes on.
+TEST_F(Journal, AJournalCutShortUnderTheRecoveryIsAnErrorAndTheLeftoverStays)
+{
+    const QString journal = Storage::journalPathOf(left());
+    // Several pieces long: the recovery reads on after the first.
+    const auto leave = [&] {
+        recordAndCrash(30, 0);
+        QFile grown(journal);
+        ASSERT_TRUE(grown.open(QIODevice::Append));
+        ASSERT_EQ(grown.write(QByteArray(5 << 20, 'x')), 5 << 20);
+    };
+    for (const int cutToHalf : { 0, 1 }) {
+        SCOPED_TRACE(cutToHalf);
+        leave();
+        const qint64 full = QFileInfo(journal).size();
+        const qint64 cutTo = cutToHalf ? full / 2 : 0;
+        const QByteArray containerBefore = contentsOf(left());
+        bool cut = false;
+        QString message;
+        try {
+            Storage::recoverJournal(left(), journal, [&](qint64, qint64) {
+                if (!cut) {
+                    cut = true;
+                    QFile shortened(journal);
+                    EXPECT_TRUE(shortened.resize(cutTo));
+                }
+                return true;
+            });
+        } catch (const Storage::Exception& e) {
+            message = e.message();
+        }
+        EXPECT_TRUE(cut);
+        EXPECT_TRUE(message.contains(QStringLiteral("The file was cut short while it was read, at ")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral(" of %1 bytes").arg(full))) << message.toStdString();
+        EXPECT_EQ(contentsOf(left()), containerBefore);
+        EXPECT_EQ(QFileInfo(journal).size(), cutTo);
+    }
+    // Whole again, the same leftover gives every frame.
+    leave();
+    EXPECT_EQ(Storage::recoverJournal(left(), journal).frames, 30);
+    expectFrames(left(), 30);
+}
+
 TEST_F(Journal, ACellRewrittenAfterTheCheckpointKeepsItsCheckpointedVersion)
 {
     // Cells 7 and 8 checkpointed, cell 7 rewritten, then the crash.

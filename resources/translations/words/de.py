@@ -2643,3 +2643,8 @@ T.update({
     'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
         'Das Echo gegen die Kurve bei der Referenzverstärkung, um die Verstärkung darüber korrigiert. Ohne Referenzkorrektur wird die Kurve bei der Referenzverstärkung gezeichnet.',
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "Die Datei wurde beim Lesen gekürzt, bei %1 von %2 Bytes",
+    "The recording %1 could not be recovered and stays where it is: %2": "Die Aufzeichnung %1 konnte nicht wiederhergestellt werden und bleibt, wo sie ist: %2",
+})

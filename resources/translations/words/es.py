@@ -2536,3 +2536,8 @@ T.update({
     'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
         'El eco frente a la curva a la ganancia de referencia, compensado por la ganancia por encima de ella. Sin corrección de referencia la curva se dibuja a la ganancia de referencia.',
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "El archivo se acortó mientras se leía, en %1 de %2 bytes",
+    "The recording %1 could not be recovered and stays where it is: %2": "No se pudo recuperar la grabación %1 y queda donde está: %2",
+})

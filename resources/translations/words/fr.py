@@ -2997,3 +2997,8 @@ T.update({
     'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
         "L'écho rapporté à la courbe au gain de référence, compensé du gain au-dessus de celui-ci. Sans correction de référence, la courbe est tracée au gain de référence.",
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "Le fichier a été raccourci pendant sa lecture, à %1 octets sur %2",
+    "The recording %1 could not be recovered and stays where it is: %2": "L'enregistrement %1 n'a pas pu être récupéré et reste où il se trouve : %2",
+})

@@ -3300,3 +3300,8 @@ T.update({
     'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
         'A visszhang a görbéhez képest a referenciaerősítésen, a fölötte lévő erősítéssel kompenzálva. Referenciakorrekció nélkül a görbe a referenciaerősítésen jelenik meg.',
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "A fájl olvasás közben megrövidült, %2 bájtból %1 bájtnál",
+    "The recording %1 could not be recovered and stays where it is: %2": "A(z) %1 felvételt nem sikerült helyreállítani, és ott marad, ahol van: %2",
+})

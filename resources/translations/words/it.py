@@ -2457,3 +2457,8 @@ T.update({
     'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
         "L'eco rispetto alla curva al guadagno di riferimento, compensato per il guadagno al di sopra di esso. Senza correzione di riferimento la curva è disegnata al guadagno di riferimento.",
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "Il file è stato accorciato durante la lettura, a %1 di %2 byte",
+    "The recording %1 could not be recovered and stays where it is: %2": "Non è stato possibile recuperare la registrazione %1, che resta dove si trova: %2",
+})

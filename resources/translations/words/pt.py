@@ -1593,3 +1593,8 @@ T.update({
     'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
         'O eco em relação à curva no ganho de referência, compensado pelo ganho acima dele. Sem correção de referência a curva é desenhada no ganho de referência.',
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "O ficheiro foi encurtado durante a leitura, em %1 de %2 bytes",
+    "The recording %1 could not be recovered and stays where it is: %2": "Não foi possível recuperar a gravação %1, que fica onde está: %2",
+})

@@ -2736,3 +2736,8 @@ T.update({
     'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
         'Эхо относительно кривой при опорном усилении с поправкой на усиление сверх него. Без коррекции опоры кривая рисуется при опорном усилении.',
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "Файл был укорочен во время чтения: %1 из %2 байт",
+    "The recording %1 could not be recovered and stays where it is: %2": "Не удалось восстановить запись %1, она остаётся на месте: %2",
+})

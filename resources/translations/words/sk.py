@@ -3252,3 +3252,8 @@ T.update({
     'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
         'Echo voči krivke pri referenčnom zosilnení, kompenzované o zosilnenie nad ním. Bez referenčnej korekcie sa krivka kreslí pri referenčnom zosilnení.',
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "Súbor sa počas čítania skrátil, pri %1 z %2 bajtov",
+    "The recording %1 could not be recovered and stays where it is: %2": "Záznam %1 sa nepodarilo obnoviť a zostáva tam, kde je: %2",
+})

@@ -2735,3 +2735,8 @@ T.update({
     'The echo against the curve at the reference gain, compensated for the gain above it. With reference correction off the curve is drawn at the reference gain.':
         '回波相对于参考增益下的曲线，已按高出参考的增益补偿。关闭参考校正时，曲线按参考增益绘制。',
 })
+
+T.update({
+    "The file was cut short while it was read, at %1 of %2 bytes": "文件在读取时被截短，位于 %2 字节中的第 %1 字节",
+    "The recording %1 could not be recovered and stays where it is: %2": "无法恢复记录 %1，它保留在原处：%2",
+})

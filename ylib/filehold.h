@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class QLockFile;
+
+// A hold on a file this process writes for a while, a partial copy of a
+// save or a recording: a lock file beside it, "<file>.lock", that names the
+// process. Another instance of the program reads it before it touches such
+// a file at its start; a hold a killed process left counts as none.
+
+namespace zel {
+
+class Q_DECL_EXPORT FileHold
+{
+public:
+    // Takes the hold on `path`; holds nothing when another running process
+    // holds it, or when no lock file can be made beside it.
+    explicit FileHold(const QString& path);
+    ~FileHold();
+    FileHold(const FileHold&) = delete;
+    FileHold& operator=(const FileHold&) = delete;
+
+    bool isHeld() const;
+    QString path() const { return mPath; }
+
+    static QString lockPathOf(const QString& path);
+    // Whether a running process, this one included, holds `path`. A stale
+    // lock file (its process gone) is removed on the way.
+    static bool isHeldByAnyProcess(const QString& path);
+
+private:
+    QString mPath;
+    std::unique_ptr<QLockFile> mLock;
+};
+
+} // namespace zel
