@@ -130,9 +130,10 @@ TEST_F(ProgramTest, StartsAndShutsDownInOrderWithAFreshUserFolder)
     EXPECT_TRUE(QFileInfo(mHome.filePath(QStringLiteral("Documents/My Echoplan Files/db/palettes"))).isDir());
 }
 
-// The start removes what the program's own killed saves left, wherever they
-// went, and no file of the user's, whatever its name; a start that ends by
-// itself asks nothing and leaves an interrupted recording for the next one.
+// The start removes what the program's own killed saves left and noted,
+// wherever they went, and no file of the user's, whatever its name (a name
+// like the program's copies is no proof); a start that ends by itself asks
+// nothing and leaves an interrupted recording for the next one.
 TEST_F(ProgramTest, TheStartRemovesOnlyItsOwnPartialCopiesAndAnExitAfterPaintAsksNothing)
 {
     const QDir user(mHome.filePath(QStringLiteral("Documents/My Echoplan Files")));
@@ -153,15 +154,16 @@ TEST_F(ProgramTest, TheStartRemovesOnlyItsOwnPartialCopiesAndAnExitAfterPaintAsk
                                user.filePath(QStringLiteral("db/layouts/weld.xml.before")),
                                user.filePath(QStringLiteral("db/palettes/plate.xml.copy01")),
                                elsewhere.filePath(QStringLiteral(".scan.csv.0123abcd.part")),
-                               elsewhere.filePath(QStringLiteral("scan.csv"))};
+                               elsewhere.filePath(QStringLiteral("scan.csv")),
+                               user.filePath(QStringLiteral("db/layouts/.user.xml.echoplan-76543210.part"))};
     for (const QString& path : own)
         write(path, path.endsWith(QLatin1String("Xa3b9Q")) ? QByteArray("<ViewLayout version=\"1\">\n<win") : "half");
     for (const QString& path : users)
         write(path, wholeLayout);
-    // The program noted the copy it made outside its folders.
+    // The program noted each copy it made, in its folders and outside them.
     {
         QSettings noted(mHome.filePath(QStringLiteral("config/Orvane/EchoplanR7.conf")), QSettings::IniFormat);
-        noted.setValue(QStringLiteral("partialCopies"), QStringList{own.last()});
+        noted.setValue(QStringLiteral("partialCopies"), QStringList{own.at(0), own.at(2), own.at(3)});
     }
     // A recording interrupted before its header reached the disk.
     const QString leftover = user.filePath(QStringLiteral("weld_0000.utdata.tmp"));

@@ -263,9 +263,9 @@ TEST_F(RecordingRecoveryTest, ALeftoverThatCannotBeRecoveredIsSaidOnceAndKeptAsi
     }
 }
 
-// Neither the recording an open file makes nor the earlier ones it keeps
-// until it is saved: three Records without a save leave three recordings,
-// none of them a leftover.
+// The recording an open file makes is no leftover, and a new Record discards
+// the unsaved take before it: three Records without a save leave one
+// recording, which the file holds, so that nothing is offered back.
 TEST_F(RecordingRecoveryTest, TheRecordingsOfAnOpenFileAreNoLeftovers)
 {
     EchoplanMainWindow* window = newWindow();
@@ -281,9 +281,9 @@ TEST_F(RecordingRecoveryTest, TheRecordingsOfAnOpenFileAreNoLeftovers)
         recording.waitForCheckpoints();
         made << recording.filePath();
     }
-    for (const QString& path : made)
-        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
-    EXPECT_EQ(zel::session::leftoverRecordings(myFiles()).size(), 3);
+    EXPECT_TRUE(QFile::exists(made.last())) << made.last().toStdString();
+    EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.utdata.tmp")}, QDir::Files).size(), 1);
+    EXPECT_TRUE(zel::session::leftoverRecordings(myFiles()).isEmpty());
     EXPECT_TRUE(RecordingRecovery::leftovers(RecordingRecovery::recordingFolders()).isEmpty());
     EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 0);
     EXPECT_TRUE(mQuestions.isEmpty());

@@ -109,8 +109,9 @@ struct Drive : e2e::Road
             fileOf(window)->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
         }
 
-        // Three recordings, none saved: the earlier ones are the file's own
-        // until it is saved, never a recording to recover.
+        // Three recordings, none saved: each new take discards the one
+        // before, and the one left is the file's own (held by it), never a
+        // recording to recover.
         for (int i = 1; i <= 3; ++i) {
             const QString when = QStringLiteral("recording %1").arg(i);
             if (!play(window, when) || !record(window, when))
@@ -118,8 +119,10 @@ struct Drive : e2e::Road
             stop(window, when);
         }
         check(questions().isEmpty(), QStringLiteral("asked: ") + questions().join('|'));
-        check(zel::session::leftoverRecordings(userFolder).size() == 3,
-              QStringLiteral("%1 recordings in the user folder").arg(zel::session::leftoverRecordings(userFolder).size()));
+        const int takes = QDir(userFolder).entryList({QStringLiteral("*.utdata.tmp")}, QDir::Files).size();
+        check(takes == 1, QStringLiteral("%1 recordings in the user folder").arg(takes));
+        check(zel::session::leftoverRecordings(userFolder).isEmpty(),
+              QStringLiteral("%1 leftovers in the user folder").arg(zel::session::leftoverRecordings(userFolder).size()));
 
         // A Save As onto a target that cannot take it: said, and the
         // session is given back.
