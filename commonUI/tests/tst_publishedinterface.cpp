@@ -4,13 +4,13 @@
 #include "commonUI/trees/basetreeview.h"
 #include "commonUI/trees/paramtreeview.h"
 
-#include "testsupport/interfacetable.h"
+#include "testsupport/publishedinterface.h"
 
 #include <tuple>
 
 namespace {
 
-using namespace interfacetable;
+using namespace zel::test;
 
 struct TreeAccess : BaseTreeView
 {
@@ -23,7 +23,7 @@ TEST(PublishedInterface, TreeViews)
     expectVirtualOrder({
         virtualOf("slotActivated", TreeAccess::slotActivatedPointer()),
         virtualOf("requestHelp", TreeAccess::requestHelpPointer()),
-    });
+    }, Spacing::Adjacent);
     expectSignals(BaseTreeView::staticMetaObject, {});
     expectSlots(BaseTreeView::staticMetaObject,
         { "currentChanged(QModelIndex,QModelIndex)", "rowsInserted(QModelIndex,int,int)",

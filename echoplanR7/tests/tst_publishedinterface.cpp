@@ -17,13 +17,13 @@
 #include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/sheets/sheet.h"
 
-#include "testsupport/interfacetable.h"
+#include "testsupport/publishedinterface.h"
 
 #include <tuple>
 
 namespace {
 
-using namespace interfacetable;
+using namespace zel::test;
 
 TEST(PublishedInterface, SheetsAndTabs)
 {
@@ -31,7 +31,7 @@ TEST(PublishedInterface, SheetsAndTabs)
         virtualOf("slotHorizontalSplitter", static_cast<void (Sheet::*)()>(&Sheet::slotHorizontalSplitter)),
         virtualOf("slotVerticalSplitter", static_cast<void (Sheet::*)()>(&Sheet::slotVerticalSplitter)),
         virtualOf("slotDeleteSplitter", static_cast<void (Sheet::*)(bool)>(&Sheet::slotDeleteSplitter)),
-    });
+    }, Spacing::Adjacent);
     expectSignals(Sheet::staticMetaObject,
         { "signalCursorChanged(QString,QString)", "signalViewChanged(QString,QString)",
             "signalAnnotationListChanged(QStringList)" });
@@ -95,7 +95,7 @@ TEST(PublishedInterface, FramesAndContainers)
         virtualOf("requestClose", static_cast<void (LayoutContainer::*)(bool)>(&LayoutContainer::requestClose)),
         virtualOf("enableAction", static_cast<void (LayoutFrame::*)()>(&LayoutFrame::enableAction)),
         virtualOf("disableAction", static_cast<void (LayoutFrame::*)()>(&LayoutFrame::disableAction)),
-    });
+    }, Spacing::Adjacent);
     expectSignals(LayoutFrameMenuBar::staticMetaObject, { "signalMinMaxEvent()", "signalCloseEvent(bool)" });
     expectSlots(LayoutFrameMenuBar::staticMetaObject,
         { "setMaximized(bool)", "minMaxButtonPressed()", "closeButtonPressed()" });

@@ -6,13 +6,13 @@
 #include "i3d/probe/probevtk.h"
 #include "i3d/scan/scanvtk.h"
 
-#include "testsupport/interfacetable.h"
+#include "testsupport/publishedinterface.h"
 
 #include <tuple>
 
 namespace {
 
-using namespace interfacetable;
+using namespace zel::test;
 using zel::i3d::MultiActorObjectVTK;
 using zel::i3d::ObjectVTK;
 using zel::i3d::ProbeVTK;
@@ -61,10 +61,10 @@ TEST(PublishedInterface, SceneObjectVirtualsFollowQObjectsInTheirOrder)
         virtualOf("ScanVTK::isShown", static_cast<bool (ScanVTK::*)() const>(&ScanVTK::isShown)),
         virtualOf("ScanVTK::setDisplayMode", static_cast<void (ScanVTK::*)(const int&)>(&ScanVTK::setDisplayMode)),
         virtualOf("ScanVTK::prePaint", static_cast<bool (ScanVTK::*)()>(&ScanVTK::prePaint)),
-    });
+    }, Spacing::Adjacent);
     // The probe object's one new virtual, the same place as the scan's first.
-    EXPECT_EQ(vtableOffset(static_cast<bool (ProbeVTK::*)()>(&ProbeVTK::prePaint)),
-        vtableOffset(static_cast<bool (ScanVTK::*)() const>(&ScanVTK::isShown)));
+    EXPECT_EQ(virtualOf("prePaint", static_cast<bool (ProbeVTK::*)()>(&ProbeVTK::prePaint)).slot,
+        virtualOf("isShown", static_cast<bool (ScanVTK::*)() const>(&ScanVTK::isShown)).slot);
 }
 
 TEST(PublishedInterface, SceneObjectSignalsAndSlots)

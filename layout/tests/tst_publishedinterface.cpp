@@ -9,7 +9,7 @@
 #include "layout/tree/layouttreeqobj.h"
 #include "layout/yxmlviewlayout.h"
 
-#include "testsupport/interfacetable.h"
+#include "testsupport/publishedinterface.h"
 
 #include <QPixmap>
 #include <QSplitter>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace interfacetable;
+using namespace zel::test;
 
 // QSplitter's own last virtual, which the pane's first follows.
 struct SplitterAccess : QSplitter
@@ -45,7 +45,7 @@ TEST(PublishedInterface, LayoutItem)
         virtualOf("activate", static_cast<void (LayoutItem::*)()>(&LayoutItem::activate)),
         virtualOf("deactivate", static_cast<void (LayoutItem::*)()>(&LayoutItem::deactivate)),
         virtualOf("requestClose", static_cast<void (LayoutContainer::*)(bool)>(&LayoutContainer::requestClose)),
-    });
+    }, Spacing::Adjacent);
     expectSignals(LayoutItem::staticMetaObject,
         { "signalFocusIn(LayoutItem*)", "signalFocusOut(LayoutItem*)", "signalCursorGotFocus(QString)",
             "signalCursorListChanged()", "signalMinMaxEvent()", "signalUnmaximize()", "signalCloseEvent(bool)" });
@@ -73,7 +73,7 @@ TEST(PublishedInterface, ChildSheet)
         virtualOf("createEmptyItem", static_cast<LayoutItem* (ChildSheet::*)()>(&ChildSheet::createEmptyItem)),
         virtualOf("connectContent", static_cast<void (ChildSheet::*)()>(&ChildSheet::connectContent)),
         virtualOf("disconnectContent", static_cast<void (ChildSheet::*)()>(&ChildSheet::disconnectContent)),
-    });
+    }, Spacing::Adjacent);
     expectSignals(ChildSheet::staticMetaObject,
         { "signalContentGotFocus(LayoutItem*,int)", "signalCursorGotFocus(QString)", "signalCursorListChanged()",
             "signalContentFocusOut(LayoutItem*,int)",
