@@ -140,6 +140,11 @@ public:
     // depth.
     zel::cursor::Axis horizontalPositionAxis() const;
     zel::cursor::Axis verticalPositionAxis() const;
+    // The displayed axes of the kinds that offer "Depth Mode": in that mode
+    // a metal path axis is shown as depth; an unencoded scan axis shows
+    // frames as in horizontalAxis().
+    zel::cursor::Axis horizontalAxisForDepthPath() const;
+    zel::cursor::Axis verticalAxisForDepthPath() const;
     int axisUnit(const zel::cursor::Axis& axis) const;
     void notify(unsigned code);
     QString title() const;

@@ -100,6 +100,8 @@ TEST(PublishedInterface, TheNamedMembersCompileWithTheirSignatures)
         ZEL_PIN(YView, void, setDepthPathMode, (int)),
         ZEL_PIN(YView, Axis, horizontalPositionAxis, (), const),
         ZEL_PIN(YView, Axis, verticalPositionAxis, (), const),
+        ZEL_PIN(YView, Axis, horizontalAxisForDepthPath, (), const),
+        ZEL_PIN(YView, Axis, verticalAxisForDepthPath, (), const),
         ZEL_PIN(YView, int, axisUnit, (const Axis&), const),
         ZEL_PIN(YView, void, axisRangeInterpolant, (zel::interpolation::PiecewiseInterpolant&, int)),
         ZEL_PIN(YView, void, notify, (unsigned)),
