@@ -33,6 +33,7 @@
 #include "views/class/yslscan/sectorialscanview.h"
 #include "views/class/yslscan/welditem.h"
 #include "views/class/yslscan/yslscan.h"
+#include "views/class/yascan.h"
 #include "views/class/yview.h"
 #include "views/class/yviewframe.h"
 #include "views/class/yviewwidget.h"
@@ -50,6 +51,17 @@ struct OpenWidget : YViewWidget {
     using YViewWidget::gestureEvent;
     using YViewWidget::panTriggered;
     using YViewWidget::pinchTriggered;
+};
+struct OpenAScan : YAScan {
+    using YAScan::appendDrawStages;
+    using YAScan::appendEnvelopeDrawStages;
+    using YAScan::appendPlacementStages;
+    using YAScan::appendReferenceDrawStages;
+    using YAScan::beforeRenderSlices;
+    using YAScan::envelopeStages;
+    using YAScan::extractorSettings;
+    using YAScan::readerSettings;
+    using YAScan::referenceStages;
 };
 struct OpenView : YView {
     using YView::init;
@@ -312,6 +324,30 @@ TEST(PublishedInterface, YViewsOwnVirtualsStandInTheirPublishedOrder)
         ZEL_VIRTUAL(YNCView, void, zoomAt, (int, double))});
 }
 
+TEST(PublishedInterface, TheAScansOverridesStandInTheViewsOrder)
+{
+    // The A-scan's own operations of the view's table; the ranges, pixel
+    // conversions, position axes and shown axes keep the cursors' host
+    // interface's slots.
+    expectVirtualOrder("YAScan",
+        {ZEL_VIRTUAL(YAScan, void, computeLimits, ()), ZEL_VIRTUAL(YAScan, void, clearBuffers, ()),
+            ZEL_VIRTUAL(YAScan, void, subscribeToParamSys, ()), ZEL_VIRTUAL(YAScan, void, drawPartOverlay, (QPainter*)),
+            ZEL_VIRTUAL(YAScan, void, allocateExtendedProperties, ()), ZEL_VIRTUAL(OpenAScan, void, envelopeStages, ()),
+            ZEL_VIRTUAL(OpenAScan, void, referenceStages, ()),
+            ZEL_VIRTUAL(OpenAScan, void, appendPlacementStages, (QList<RenderStage>&)),
+            ZEL_VIRTUAL(OpenAScan, void, appendDrawStages, (QList<RenderStage>&)),
+            ZEL_VIRTUAL(OpenAScan, void, appendEnvelopeDrawStages, (QList<RenderStage>&)),
+            ZEL_VIRTUAL(OpenAScan, void, appendReferenceDrawStages, (QList<RenderStage>&)),
+            ZEL_VIRTUAL(OpenAScan, void, readerSettings, (Transaction&, ReaderSettings&)),
+            ZEL_VIRTUAL(OpenAScan, void, extractorSettings, (Transaction&, ExtractorSettings&)),
+            ZEL_VIRTUAL(OpenAScan, void, beforeRenderSlices, (const SliceList&)),
+            ZEL_VIRTUAL(YAScan, void, updateParamSysCritical, ()), ZEL_VIRTUAL(YAScan, void, updateParamSysMeasure, ()),
+            ZEL_VIRTUAL(YAScan, bool, exportToCSV, (QString)),
+            ZEL_VIRTUAL(YAScan, bool, saveRefAScanToCSV, (QString, Samples*)),
+            ZEL_VIRTUAL(YAScan, void, saveEnvelopeToRefAScan, (Samples&, bool)),
+            ZEL_VIRTUAL(YAScan, void, getRefAScanData, (Samples*)), ZEL_VIRTUAL(YAScan, void, loadRefAScan, (Samples))});
+}
+
 TEST(PublishedInterface, TheOtherClassesVirtualsStandInTheirPublishedOrder)
 {
     struct Table {
@@ -410,6 +446,13 @@ TEST(PublishedInterface, SignalsAndSlotsStandInTheirPublishedOrder)
             {"updateParamSysBasic()", "reconnectGatesOptions()", "changingBScanViewMode()"}, 0},
         {&YThicknessBScanScrolling::staticMetaObject,
             {"updateParamSysBasic()", "reconnectGatesOptions()", "changingBScanViewMode()"}, 0},
+        // The short forms of the default arguments stand after each full one.
+        {&YAScan::staticMetaObject,
+            {"updateParamSysCritical()", "updateParamSysMeasure()", "exportToCSV(QString)", "exportToCSV()",
+                "saveRefAScanToCSV(QString,QVector<signed short>*)", "saveRefAScanToCSV(QString)",
+                "saveRefAScanToCSV()", "getRefAScanData(QVector<signed short>*)", "loadRefAScan(QVector<signed short>)",
+                "saveEnvelopeToRefAScan(QVector<signed short>&,bool)", "saveEnvelopeToRefAScan(QVector<signed short>&)"},
+            0},
         {&YSLScan::staticMetaObject,
             {"askForWidgetUpdate()", "widgetResized()", "exportToCSV(QString)", "exportToCSV()",
                 "updateParamSysCritical()", "updateParamSysMeasure()", "refreshBoundingRect(bool)",
