@@ -238,10 +238,15 @@ TEST(PublishedInterface, TheNamedMembersCompileWithTheirSignatures)
 
 TEST(PublishedInterface, YViewsOwnVirtualsStandInTheirPublishedOrder)
 {
-    // The operations YView adds to its table; those it overrides of the
-    // cursors' host interface keep that interface's slots.
+    // The operations YView adds to its table, the ones the cursors' host
+    // reaches included.
     const std::vector<VirtualEntry> entries = {
+        ZEL_VIRTUAL(YView, QList<ViewPositionAxis>, positionAxes, (), const),
         ZEL_VIRTUAL(YView, void, computeLimits, ()),
+        ZEL_VIRTUAL(YView, void, horizontalRange, (float&, float&)),
+        ZEL_VIRTUAL(YView, void, verticalRange, (float&, float&)),
+        ZEL_VIRTUAL(YView, void, cursorPosToPixel, (zel::session::CursorPos*, int&, int&)),
+        ZEL_VIRTUAL(YView, void, dataPointToPixel, (ViewDataPoint&)),
         ZEL_VIRTUAL(YView, void, clearBuffers, ()),
         ZEL_VIRTUAL(YView, double, valueAt, (int), const),
         ZEL_VIRTUAL(YView, void, refreshSize, ()),
@@ -260,10 +265,14 @@ TEST(PublishedInterface, YViewsOwnVirtualsStandInTheirPublishedOrder)
         ZEL_VIRTUAL(YView, void, unfreeze, ()),
         ZEL_VIRTUAL(YView, void, initialize, ()),
         ZEL_VIRTUAL(YView, void, setWidget, (QWidget*)),
+        ZEL_VIRTUAL(YView, bool, isMirroredHorizontally, (), const),
+        ZEL_VIRTUAL(YView, bool, isMirroredVertically, (), const),
         ZEL_VIRTUAL(YView, bool, verticalShowsFrames, (), const),
         ZEL_VIRTUAL(YView, bool, horizontalShowsFrames, (), const),
         ZEL_VIRTUAL(YView, int, horizontalUnit, (), const),
         ZEL_VIRTUAL(YView, int, verticalUnit, (), const),
+        ZEL_VIRTUAL(YView, Axis, horizontalAxis, (), const),
+        ZEL_VIRTUAL(YView, Axis, verticalAxis, (), const),
         ZEL_VIRTUAL(YView, void, drawPartOverlay, (QPainter*)),
         ZEL_VIRTUAL(YView, void, drawZoomRectangle, (QPainter*)),
         ZEL_VIRTUAL(YView, void, mousePress, (QWidget*, QMouseEvent*)),
@@ -312,6 +321,7 @@ TEST(PublishedInterface, YViewsOwnVirtualsStandInTheirPublishedOrder)
         ZEL_VIRTUAL(YView, void, refreshCalibrationZone, ()),
         ZEL_VIRTUAL(YView, void, refreshEncPos, ()),
         ZEL_VIRTUAL(YView, void, updatePalette, ()),
+        ZEL_VIRTUAL(YView, void, askForWidgetUpdate, ()),
         ZEL_VIRTUAL(YView, bool, exportToCSV, (QString)),
         ZEL_VIRTUAL(YView, bool, saveRefAScanToCSV, (QString, Samples*)),
         ZEL_VIRTUAL(YView, void, saveEnvelopeToRefAScan, (Samples&, bool)),
@@ -326,12 +336,15 @@ TEST(PublishedInterface, YViewsOwnVirtualsStandInTheirPublishedOrder)
 
 TEST(PublishedInterface, TheAScansOverridesStandInTheViewsOrder)
 {
-    // The A-scan's own operations of the view's table; the ranges, pixel
-    // conversions, position axes and shown axes keep the cursors' host
-    // interface's slots.
+    // The A-scan's overrides of the view's operations.
     expectVirtualOrder("YAScan",
-        {ZEL_VIRTUAL(YAScan, void, computeLimits, ()), ZEL_VIRTUAL(YAScan, void, clearBuffers, ()),
-            ZEL_VIRTUAL(YAScan, void, subscribeToParamSys, ()), ZEL_VIRTUAL(YAScan, void, drawPartOverlay, (QPainter*)),
+        {ZEL_VIRTUAL(YAScan, QList<ViewPositionAxis>, positionAxes, (), const),
+            ZEL_VIRTUAL(YAScan, void, computeLimits, ()), ZEL_VIRTUAL(YAScan, void, horizontalRange, (float&, float&)),
+            ZEL_VIRTUAL(YAScan, void, verticalRange, (float&, float&)),
+            ZEL_VIRTUAL(YAScan, void, cursorPosToPixel, (zel::session::CursorPos*, int&, int&)),
+            ZEL_VIRTUAL(YAScan, void, dataPointToPixel, (ViewDataPoint&)), ZEL_VIRTUAL(YAScan, void, clearBuffers, ()),
+            ZEL_VIRTUAL(YAScan, void, subscribeToParamSys, ()), ZEL_VIRTUAL(YAScan, Axis, horizontalAxis, (), const),
+            ZEL_VIRTUAL(YAScan, Axis, verticalAxis, (), const), ZEL_VIRTUAL(YAScan, void, drawPartOverlay, (QPainter*)),
             ZEL_VIRTUAL(YAScan, void, allocateExtendedProperties, ()), ZEL_VIRTUAL(OpenAScan, void, envelopeStages, ()),
             ZEL_VIRTUAL(OpenAScan, void, referenceStages, ()),
             ZEL_VIRTUAL(OpenAScan, void, appendPlacementStages, (QList<RenderStage>&)),
