@@ -1,13 +1,16 @@
 // Checks of a class's published interface: the members peers call by name,
 // the slots and signals they reach by meta-object index, and the virtual
-// operations they reach by their place in the table.
+// operations they reach by their place in the table. A clean-up that
+// removes or moves one fails here, even where the program still compiles.
 //
 // A member is pinned by taking its address with the exact signature
-// (`member<R (C::*)(A...) const>(&C::name)`): a removed or re-signatured
-// member no longer compiles. A virtual's place is read from the member
-// pointer: under the Itanium C++ ABI (GCC, Clang on Linux) a pointer to a
-// virtual member function holds 1 + the byte offset of its slot in the
-// table, a pointer to any other function an even address.
+// (`ZEL_PIN(Class, Ret, name, (Args...), const)`, or `pin<Type>(&C::name)`
+// for a type spelled out whole): a removed or re-signatured member no longer
+// compiles. A virtual's place is read from the member pointer: under the
+// Itanium C++ ABI (GCC, Clang on Linux) a pointer to a virtual member
+// function holds 1 + the byte offset of its slot in the table, and the
+// adjustment to the sub-object whose table that is; a pointer to any other
+// function holds an even address.
 #pragma once
 
 #include <QByteArray>
@@ -19,17 +22,24 @@
 
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
-#include <utility>
+#include <string>
+#include <vector>
 
 // `Ret (Class::*) Args qualifiers` taken from &Class::name; a return type
 // with a comma needs an alias.
-#define ZEL_PIN(Class, Ret, name, Args, ...) static_cast<Ret (Class::*) Args __VA_ARGS__>(&Class::name)
-#define ZEL_PIN_STATIC(Class, Ret, name, Args) static_cast<Ret(*) Args>(&Class::name)
-#define ZEL_VIRTUAL(Class, Ret, name, Args, ...)                                                              \
-    ::zel::test::VirtualEntry { #name, ::zel::test::virtualSlot(ZEL_PIN(Class, Ret, name, Args, __VA_ARGS__)) }
+#define ZEL_PIN(Class, Ret, name, Args, ...) ::zel::test::pin<Ret (Class::*) Args __VA_ARGS__>(&Class::name)
+#define ZEL_PIN_STATIC(Class, Ret, name, Args) ::zel::test::pin<Ret(*) Args>(&Class::name)
+#define ZEL_VIRTUAL(Class, Ret, name, Args, ...) \
+    ::zel::test::virtualOf(#name, ZEL_PIN(Class, Ret, name, Args, __VA_ARGS__))
 
 namespace zel::test {
+
+// The member of exactly this type: with an explicit `Member`, an overload
+// set resolves to the one of that signature or fails to compile.
+template <class Member> constexpr Member pin(Member member)
+{
+    return member;
+}
 
 // Counts the pinned members of one class (the arguments are only taken).
 template <class... Members> constexpr int pinned(Members...)
@@ -37,78 +47,118 @@ template <class... Members> constexpr int pinned(Members...)
     return int(sizeof...(Members));
 }
 
-// The slot index of a virtual member function in its class's table; -1 for
-// a function that is not virtual.
-template <class Member> std::ptrdiff_t virtualSlot(Member member)
+struct VirtualEntry
+{
+    const char* name;
+    // The slot index in the table; -1 for a function that is not virtual.
+    std::ptrdiff_t slot;
+    // Non-zero when the function lives in the table of a secondary base.
+    std::ptrdiff_t adjustment;
+};
+
+template <class Member> VirtualEntry virtualOf(const char* name, Member member)
 {
     static_assert(sizeof(Member) == 2 * sizeof(std::ptrdiff_t), "an Itanium member function pointer");
     std::ptrdiff_t words[2];
     std::memcpy(words, &member, sizeof words);
-    if ((words[0] & 1) == 0)
-        return -1;
-    return (words[0] - 1) / std::ptrdiff_t(sizeof(void*));
+    const std::ptrdiff_t slot = (words[0] & 1) ? (words[0] - 1) / std::ptrdiff_t(sizeof(void*)) : -1;
+    return VirtualEntry { name, slot, words[1] };
 }
 
-struct VirtualEntry
-{
-    const char* name;
-    std::ptrdiff_t slot;
+enum class Spacing {
+    Rising,  // each entry after the one before, others may stand between
+    Adjacent // each entry right after the one before: nothing between
 };
 
-// Every entry is virtual and each stands after the one before it.
-inline void expectVirtualOrder(const char* className, std::initializer_list<VirtualEntry> entries)
+// Every entry is a virtual of the class's primary table, in this order.
+inline void expectVirtualOrder(const std::vector<VirtualEntry>& entries, Spacing spacing = Spacing::Rising)
 {
-    SCOPED_TRACE(className);
-    const VirtualEntry* previous = nullptr;
-    for (const VirtualEntry& e : entries) {
-        EXPECT_GE(e.slot, 0) << e.name << " is not virtual";
-        if (previous) {
-            EXPECT_GT(e.slot, previous->slot) << e.name << " does not follow " << previous->name;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const VirtualEntry& e = entries[i];
+        SCOPED_TRACE(e.name);
+        EXPECT_GE(e.slot, 0) << "not virtual";
+        EXPECT_EQ(e.adjustment, 0) << "not in the primary table";
+        if (i == 0)
+            continue;
+        if (spacing == Spacing::Adjacent) {
+            EXPECT_EQ(e.slot, entries[i - 1].slot + 1) << "does not follow " << entries[i - 1].name;
+        } else {
+            EXPECT_GT(e.slot, entries[i - 1].slot) << "does not follow " << entries[i - 1].name;
         }
-        previous = &e;
     }
 }
 
-// The class's own methods of one kind (slots or signals), in meta-object
-// order.
-inline QList<QByteArray> ownMethods(const QMetaObject& meta, QMetaMethod::MethodType type)
+inline void expectVirtualOrder(const char* className, const std::vector<VirtualEntry>& entries,
+                               Spacing spacing = Spacing::Rising)
+{
+    SCOPED_TRACE(className);
+    expectVirtualOrder(entries, spacing);
+}
+
+enum class Kind { Any, Signal, Slot };
+enum class Extent {
+    Exactly, // the class's own methods of that kind are these and no other
+    Leading  // they begin with these
+};
+// Qt adds a copy of a method for each default argument, right after it,
+// at an index of its own: a table that counts indices lists them.
+enum class Clones { LeftOut, Listed };
+
+// The class's own methods of one kind, in meta-object order (signals
+// first, as moc places them).
+inline QList<QByteArray> ownMethods(const QMetaObject& meta, Kind kind, Clones clones = Clones::LeftOut)
 {
     QList<QByteArray> methods;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
         const QMetaMethod m = meta.method(i);
-        if (m.methodType() == type)
-            methods << m.methodSignature();
+        if (kind == Kind::Signal && m.methodType() != QMetaMethod::Signal)
+            continue;
+        if (kind == Kind::Slot && m.methodType() != QMetaMethod::Slot)
+            continue;
+        if (clones == Clones::LeftOut && (m.attributes() & QMetaMethod::Cloned))
+            continue;
+        methods << m.methodSignature();
     }
     return methods;
 }
 
-// The class's own methods of that kind begin with the given signatures, in
-// this order (normalised, as moc writes them).
-inline void expectMethodsInOrder(const QMetaObject& meta, QMetaMethod::MethodType type,
-                                 std::initializer_list<const char*> signatures)
+// The class's own methods of that kind stand in this order (normalised, as
+// moc writes them).
+inline void expectMethods(const QMetaObject& meta, Kind kind, const std::vector<const char*>& signatures,
+                          Extent extent = Extent::Exactly, Clones clones = Clones::LeftOut)
 {
     SCOPED_TRACE(meta.className());
-    const QList<QByteArray> own = ownMethods(meta, type);
-    int index = 0;
+    QList<QByteArray> own = ownMethods(meta, kind, clones);
+    if (extent == Extent::Leading && own.size() > int(signatures.size()))
+        own = own.mid(0, int(signatures.size()));
+    QList<QByteArray> expected;
     for (const char* signature : signatures) {
-        SCOPED_TRACE(signature);
-        ASSERT_LT(index, own.size()) << "missing";
-        EXPECT_EQ(own.at(index).toStdString(), QMetaObject::normalizedSignature(signature).toStdString());
-        ++index;
+        // The meta-object's own spelling where it knows the method (moc
+        // writes quint64 as qulonglong).
+        const QByteArray normalized = QMetaObject::normalizedSignature(signature);
+        const int index = meta.indexOfMethod(normalized.constData());
+        expected << (index >= 0 ? meta.method(index).methodSignature() : normalized);
     }
+    EXPECT_EQ(own.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
-// The class's own methods, signals first as moc places them, are exactly
-// the given ones from the first index on.
-inline void expectMethodIndices(const QMetaObject& meta, std::initializer_list<const char*> signatures)
+// Every own method, whatever its kind, from the class's first index on.
+inline void expectMethods(const QMetaObject& meta, const std::vector<const char*>& signatures,
+                          Extent extent = Extent::Exactly, Clones clones = Clones::LeftOut)
 {
-    SCOPED_TRACE(meta.className());
-    int index = 0;
-    for (const char* signature : signatures) {
-        SCOPED_TRACE(signature);
-        EXPECT_EQ(meta.indexOfMethod(QMetaObject::normalizedSignature(signature)), meta.methodOffset() + index);
-        ++index;
-    }
+    expectMethods(meta, Kind::Any, signatures, extent, clones);
+}
+
+inline void expectSignals(const QMetaObject& meta, const std::vector<const char*>& signatures,
+                          Extent extent = Extent::Exactly, Clones clones = Clones::LeftOut)
+{
+    expectMethods(meta, Kind::Signal, signatures, extent, clones);
+}
+
+inline void expectSlots(const QMetaObject& meta, const std::vector<const char*>& signatures,
+                        Extent extent = Extent::Exactly, Clones clones = Clones::LeftOut)
+{
+    expectMethods(meta, Kind::Slot, signatures, extent, clones);
 }
 
 } // namespace zel::test

@@ -4,13 +4,11 @@
 #include "commonUI/trees/basetreeview.h"
 #include "commonUI/trees/paramtreeview.h"
 
-#include "testsupport/interfacetable.h"
-
-#include <tuple>
+#include "testsupport/publishedinterface.h"
 
 namespace {
 
-using namespace interfacetable;
+using namespace zel::test;
 
 struct TreeAccess : BaseTreeView
 {
@@ -23,29 +21,29 @@ TEST(PublishedInterface, TreeViews)
     expectVirtualOrder({
         virtualOf("slotActivated", TreeAccess::slotActivatedPointer()),
         virtualOf("requestHelp", TreeAccess::requestHelpPointer()),
-    });
+    }, Spacing::Adjacent);
     expectSignals(BaseTreeView::staticMetaObject, {});
     expectSlots(BaseTreeView::staticMetaObject,
         { "currentChanged(QModelIndex,QModelIndex)", "rowsInserted(QModelIndex,int,int)",
             "dataChanged(QModelIndex,QModelIndex,QVector<int>)", "slotActivated(QModelIndex)",
             "slotCollapsed(QModelIndex)", "slotExpanded(QModelIndex)" });
     expectSignals(ParamTreeView::staticMetaObject, { "currentConfigChanged(QString)", "signalHelpWanted(QString)" });
-    [[maybe_unused]] const auto members = std::make_tuple(
-        static_cast<void (BaseTreeView::*)(zel::param::Param*, bool)>(&BaseTreeView::setRootParam),
-        static_cast<void (BaseTreeView::*)(const QString&)>(&BaseTreeView::setFileId),
-        static_cast<void (BaseTreeView::*)(const QStringList&)>(&BaseTreeView::setParams),
-        static_cast<void (BaseTreeView::*)(const QStringList&)>(&BaseTreeView::addParams),
-        static_cast<void (BaseTreeView::*)(bool)>(&BaseTreeView::setFilterEnabled),
-        static_cast<bool (BaseTreeView::*)() const>(&BaseTreeView::hasItems),
-        static_cast<void (BaseTreeView::*)()>(&BaseTreeView::selectFirst),
-        static_cast<bool (BaseTreeView::*)()>(&BaseTreeView::selectNext),
-        static_cast<bool (BaseTreeView::*)()>(&BaseTreeView::selectPrevious),
-        static_cast<bool (BaseTreeView::*)()>(&BaseTreeView::editCurrent),
-        static_cast<bool (BaseTreeView::*)() const>(&BaseTreeView::isAllValid),
-        static_cast<QString (BaseTreeView::*)() const>(&BaseTreeView::firstInvalidReason),
-        static_cast<void (BaseTreeView::*)(const QString&)>(&BaseTreeView::setPendingName),
-        static_cast<QString (BaseTreeView::*)() const>(&BaseTreeView::currentName),
-        static_cast<bool (BaseTreeView::*)(const QString&)>(&BaseTreeView::selectName));
+    [[maybe_unused]] const int members = pinned(
+        pin<void (BaseTreeView::*)(zel::param::Param*, bool)>(&BaseTreeView::setRootParam),
+        pin<void (BaseTreeView::*)(const QString&)>(&BaseTreeView::setFileId),
+        pin<void (BaseTreeView::*)(const QStringList&)>(&BaseTreeView::setParams),
+        pin<void (BaseTreeView::*)(const QStringList&)>(&BaseTreeView::addParams),
+        pin<void (BaseTreeView::*)(bool)>(&BaseTreeView::setFilterEnabled),
+        pin<bool (BaseTreeView::*)() const>(&BaseTreeView::hasItems),
+        pin<void (BaseTreeView::*)()>(&BaseTreeView::selectFirst),
+        pin<bool (BaseTreeView::*)()>(&BaseTreeView::selectNext),
+        pin<bool (BaseTreeView::*)()>(&BaseTreeView::selectPrevious),
+        pin<bool (BaseTreeView::*)()>(&BaseTreeView::editCurrent),
+        pin<bool (BaseTreeView::*)() const>(&BaseTreeView::isAllValid),
+        pin<QString (BaseTreeView::*)() const>(&BaseTreeView::firstInvalidReason),
+        pin<void (BaseTreeView::*)(const QString&)>(&BaseTreeView::setPendingName),
+        pin<QString (BaseTreeView::*)() const>(&BaseTreeView::currentName),
+        pin<bool (BaseTreeView::*)(const QString&)>(&BaseTreeView::selectName));
 }
 
 } // namespace

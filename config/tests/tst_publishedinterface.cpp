@@ -29,10 +29,7 @@
 #include <gtest/gtest.h>
 
 using namespace zel::config;
-using zel::test::expectMethodIndices;
-using zel::test::expectMethodsInOrder;
-using zel::test::expectVirtualOrder;
-using zel::test::pinned;
+using namespace zel::test;
 
 namespace {
 
@@ -92,12 +89,12 @@ TEST(PublishedInterface, ConfigurationMembersKeepTheirNamesAndSignatures)
 
 TEST(PublishedInterface, ConfigurationSlotsAndSignalsStandInTheirOrder)
 {
-    expectMethodIndices(File::staticMetaObject,
+    expectMethods(File::staticMetaObject,
                         {"openedFile(zel::Storage*)", "newConfigApplied(zel::Storage*,zel::config::Config*)", "save()",
                          "setSessionLayout(QByteArray)", "hasRestorableState()", "clearState()", "storeState()",
-                         "restoreState()", "transactionUndoStackChanged()"});
-    expectMethodsInOrder(LegacyFilePatcher::staticMetaObject, QMetaMethod::Slot,
-                         {"newConfigApplied(zel::Storage*,zel::config::Config*)"});
+                         "restoreState()", "transactionUndoStackChanged()"}, Extent::Leading, Clones::Listed);
+    expectSlots(LegacyFilePatcher::staticMetaObject,
+                         {"newConfigApplied(zel::Storage*,zel::config::Config*)"}, Extent::Leading, Clones::Listed);
 }
 
 TEST(PublishedInterface, ConfigurationVirtualsStandInTheirOrder)

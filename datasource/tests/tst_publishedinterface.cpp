@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 using zel::datasource::AbstractStepQObject;
-using zel::test::expectMethodIndices;
-using zel::test::expectVirtualOrder;
+using namespace zel::test;
 
 namespace {
 
@@ -21,10 +20,10 @@ using zel::vorl::FrameData;
 
 TEST(PublishedInterface, StepSignalsAndSlotsStandInTheirOrder)
 {
-    expectMethodIndices(AbstractStepQObject::staticMetaObject,
+    expectMethods(AbstractStepQObject::staticMetaObject,
                         {"output(zel::datasource::Slice)", "output(zel::datasource::SliceList)",
                          "output(zel::vorl::FrameData)", "sliceProcessed(int)", "input(zel::datasource::Slice)",
-                         "input(zel::datasource::SliceList)", "input(zel::vorl::FrameData)"});
+                         "input(zel::datasource::SliceList)", "input(zel::vorl::FrameData)"}, Extent::Leading, Clones::Listed);
 }
 
 TEST(PublishedInterface, StepVirtualsStandInTheirOrder)

@@ -16,9 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace zel::device;
-using zel::test::expectMethodsInOrder;
-using zel::test::expectVirtualOrder;
-using zel::test::pinned;
+using namespace zel::test;
 
 namespace {
 
@@ -30,8 +28,8 @@ using Selection = zel::param::ParamList::ItemSelection;
 TEST(PublishedInterface, AgentsKeepTheirSlotsAndVirtuals)
 {
     EXPECT_EQ(pinned(ZEL_PIN_STATIC(Agent, void, refreshAll, ()), ZEL_PIN_STATIC(Agent, void, deleteAllLater, ())), 2);
-    expectMethodsInOrder(Agent::staticMetaObject, QMetaMethod::Slot, {"timerEvent(QTimerEvent*)"});
-    expectMethodsInOrder(agent::Vorl::staticMetaObject, QMetaMethod::Slot, {"timerCallback()"});
+    expectSlots(Agent::staticMetaObject, {"timerEvent(QTimerEvent*)"}, Extent::Leading, Clones::Listed);
+    expectSlots(agent::Vorl::staticMetaObject, {"timerCallback()"}, Extent::Leading, Clones::Listed);
     expectVirtualOrder("Agent", {ZEL_VIRTUAL(Agent, bool, event, (QEvent*)), ZEL_VIRTUAL(Agent, void, refresh, ()),
                                  ZEL_VIRTUAL(Agent, void, timerCallback, ())});
 }

@@ -17,21 +17,19 @@
 #include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/sheets/sheet.h"
 
-#include "testsupport/interfacetable.h"
-
-#include <tuple>
+#include "testsupport/publishedinterface.h"
 
 namespace {
 
-using namespace interfacetable;
+using namespace zel::test;
 
 TEST(PublishedInterface, SheetsAndTabs)
 {
     expectVirtualOrder({
-        virtualOf("slotHorizontalSplitter", static_cast<void (Sheet::*)()>(&Sheet::slotHorizontalSplitter)),
-        virtualOf("slotVerticalSplitter", static_cast<void (Sheet::*)()>(&Sheet::slotVerticalSplitter)),
-        virtualOf("slotDeleteSplitter", static_cast<void (Sheet::*)(bool)>(&Sheet::slotDeleteSplitter)),
-    });
+        virtualOf("slotHorizontalSplitter", pin<void (Sheet::*)()>(&Sheet::slotHorizontalSplitter)),
+        virtualOf("slotVerticalSplitter", pin<void (Sheet::*)()>(&Sheet::slotVerticalSplitter)),
+        virtualOf("slotDeleteSplitter", pin<void (Sheet::*)(bool)>(&Sheet::slotDeleteSplitter)),
+    }, Spacing::Adjacent);
     expectSignals(Sheet::staticMetaObject,
         { "signalCursorChanged(QString,QString)", "signalViewChanged(QString,QString)",
             "signalAnnotationListChanged(QStringList)" });
@@ -50,13 +48,13 @@ TEST(PublishedInterface, SheetsAndTabs)
         { "slotTabChanged()", "slotAddTab()", "slotCopyTab()", "slotClearTab(int)", "slotRemoveTab(int)",
             "slotRemoveTab()", "slotDeleteSheet()", "slotClearSheet()", "slotRenameSheet()",
             "slotRequestDeleteSheet(int)", "slotRequestClearSheet(int)", "slotSaveSheet()" });
-    [[maybe_unused]] const auto members = std::make_tuple(
-        static_cast<void (MainTabWidget::*)()>(&MainTabWidget::removeAllSheets),
-        static_cast<void (MainTabWidget::*)(const YLayoutDoc&)>(&MainTabWidget::loadSheets),
-        static_cast<YLayoutDoc (MainTabWidget::*)()>(&MainTabWidget::workspaceDocument),
-        static_cast<void (MainTabWidget::*)()>(&MainTabWidget::clearSheets),
-        static_cast<void (MainTabWidget::*)(const YLayoutDoc&, bool)>(&MainTabWidget::loadLayoutDoc),
-        static_cast<YLayoutDoc (MainTabWidget::*)()>(&MainTabWidget::workspaceLayoutDoc));
+    [[maybe_unused]] const int members = pinned(
+        pin<void (MainTabWidget::*)()>(&MainTabWidget::removeAllSheets),
+        pin<void (MainTabWidget::*)(const YLayoutDoc&)>(&MainTabWidget::loadSheets),
+        pin<YLayoutDoc (MainTabWidget::*)()>(&MainTabWidget::workspaceDocument),
+        pin<void (MainTabWidget::*)()>(&MainTabWidget::clearSheets),
+        pin<void (MainTabWidget::*)(const YLayoutDoc&, bool)>(&MainTabWidget::loadLayoutDoc),
+        pin<YLayoutDoc (MainTabWidget::*)()>(&MainTabWidget::workspaceLayoutDoc));
 }
 
 TEST(PublishedInterface, ItemsDockAndRampEditor)
@@ -78,24 +76,24 @@ TEST(PublishedInterface, ItemsDockAndRampEditor)
     expectSlots(PaletteColorSlider::staticMetaObject, { "showValue()", "hideValue()", "paintEvent(QPaintEvent*)" });
     expectSignals(PopupValue::staticMetaObject, {});
     expectSlots(PopupValue::staticMetaObject, {});
-    [[maybe_unused]] const auto members = std::make_tuple(
-        static_cast<void (PaletteColor::*)(const QGradientStops&, bool)>(&PaletteColor::setStops),
-        static_cast<QGradientStops (PaletteColor::*)()>(&PaletteColor::stops),
-        static_cast<void (PaletteColor::*)(bool)>(&PaletteColor::setSymmetric),
-        static_cast<void (PaletteColorSlider::*)(double)>(&PaletteColorSlider::setValue),
-        static_cast<double (PaletteColorSlider::*)() const>(&PaletteColorSlider::value),
-        static_cast<QColor (PaletteColorSlider::*)() const>(&PaletteColorSlider::color),
-        static_cast<void (PaletteColorSlider::*)(const QColor&)>(&PaletteColorSlider::setColor),
-        static_cast<void (PaletteColorSlider::*)(const QRect&)>(&PaletteColorSlider::setSliderGeometry));
+    [[maybe_unused]] const int members = pinned(
+        pin<void (PaletteColor::*)(const QGradientStops&, bool)>(&PaletteColor::setStops),
+        pin<QGradientStops (PaletteColor::*)()>(&PaletteColor::stops),
+        pin<void (PaletteColor::*)(bool)>(&PaletteColor::setSymmetric),
+        pin<void (PaletteColorSlider::*)(double)>(&PaletteColorSlider::setValue),
+        pin<double (PaletteColorSlider::*)() const>(&PaletteColorSlider::value),
+        pin<QColor (PaletteColorSlider::*)() const>(&PaletteColorSlider::color),
+        pin<void (PaletteColorSlider::*)(const QColor&)>(&PaletteColorSlider::setColor),
+        pin<void (PaletteColorSlider::*)(const QRect&)>(&PaletteColorSlider::setSliderGeometry));
 }
 
 TEST(PublishedInterface, FramesAndContainers)
 {
     expectVirtualOrder({
-        virtualOf("requestClose", static_cast<void (LayoutContainer::*)(bool)>(&LayoutContainer::requestClose)),
-        virtualOf("enableAction", static_cast<void (LayoutFrame::*)()>(&LayoutFrame::enableAction)),
-        virtualOf("disableAction", static_cast<void (LayoutFrame::*)()>(&LayoutFrame::disableAction)),
-    });
+        virtualOf("requestClose", pin<void (LayoutContainer::*)(bool)>(&LayoutContainer::requestClose)),
+        virtualOf("enableAction", pin<void (LayoutFrame::*)()>(&LayoutFrame::enableAction)),
+        virtualOf("disableAction", pin<void (LayoutFrame::*)()>(&LayoutFrame::disableAction)),
+    }, Spacing::Adjacent);
     expectSignals(LayoutFrameMenuBar::staticMetaObject, { "signalMinMaxEvent()", "signalCloseEvent(bool)" });
     expectSlots(LayoutFrameMenuBar::staticMetaObject,
         { "setMaximized(bool)", "minMaxButtonPressed()", "closeButtonPressed()" });
@@ -123,7 +121,7 @@ TEST(PublishedInterface, PanelsModelAndPaletteEditor)
     expectSlots(YInstrumentToolbar::staticMetaObject, { "slotFileNameChanged()", "slotSelected(bool)" });
     expectSlots(YInstrumentToolbarWidget::staticMetaObject, { "slotRefreshScanButtons()", "slotRefreshProbeButtons()" });
     [[maybe_unused]] const auto members
-        = std::make_tuple(static_cast<void (PalettesDialog::*)(const QString&)>(&PalettesDialog::selectPalette));
+        = pinned(pin<void (PalettesDialog::*)(const QString&)>(&PalettesDialog::selectPalette));
 }
 
 } // namespace

@@ -6,13 +6,11 @@
 #include "i3d/probe/probevtk.h"
 #include "i3d/scan/scanvtk.h"
 
-#include "testsupport/interfacetable.h"
-
-#include <tuple>
+#include "testsupport/publishedinterface.h"
 
 namespace {
 
-using namespace interfacetable;
+using namespace zel::test;
 using zel::i3d::MultiActorObjectVTK;
 using zel::i3d::ObjectVTK;
 using zel::i3d::ProbeVTK;
@@ -29,42 +27,40 @@ TEST(PublishedInterface, SceneObjectVirtualsFollowQObjectsInTheirOrder)
     using V3 = const QVector3D&;
     expectVirtualOrder({
         virtualOf("QObject::disconnectNotify", QObjectAccess::lastVirtual()),
-        virtualOf("prop", static_cast<vtkSmartPointer<vtkProp3D> (ObjectVTK::*)()>(&ObjectVTK::prop)),
-        virtualOf("translate", static_cast<void (ObjectVTK::*)(V3)>(&ObjectVTK::translate)),
-        virtualOf("setPosition", static_cast<void (ObjectVTK::*)(V3)>(&ObjectVTK::setPosition)),
-        virtualOf("rotate", static_cast<void (ObjectVTK::*)(V3)>(&ObjectVTK::rotate)),
-        virtualOf("setRotation", static_cast<void (ObjectVTK::*)(V3)>(&ObjectVTK::setRotation)),
-        virtualOf("setOrigin", static_cast<void (ObjectVTK::*)(V3)>(&ObjectVTK::setOrigin)),
-        virtualOf("setTransformation", static_cast<void (ObjectVTK::*)(V3, V3, V3)>(&ObjectVTK::setTransformation)),
-        virtualOf("applyTransformation", static_cast<void (ObjectVTK::*)()>(&ObjectVTK::applyTransformation)),
-        virtualOf("setVisible", static_cast<void (ObjectVTK::*)(const bool&)>(&ObjectVTK::setVisible)),
-        virtualOf("isVisible", static_cast<bool (ObjectVTK::*)() const>(&ObjectVTK::isVisible)),
-        virtualOf("refresh", static_cast<bool (ObjectVTK::*)()>(&ObjectVTK::refresh)),
-        virtualOf("lightRefresh", static_cast<bool (ObjectVTK::*)()>(&ObjectVTK::lightRefresh)),
-        virtualOf("emitTransformationApplied", static_cast<void (ObjectVTK::*)()>(&ObjectVTK::emitTransformationApplied)),
-        virtualOf("emitObjectCorrupted", static_cast<void (ObjectVTK::*)()>(&ObjectVTK::emitObjectCorrupted)),
-        virtualOf("actors", static_cast<QList<vtkSmartPointer<vtkProp3D>> (MultiActorObjectVTK::*)()>(
-            &MultiActorObjectVTK::actors)),
+        virtualOf("prop", pin<vtkSmartPointer<vtkProp3D> (ObjectVTK::*)()>(&ObjectVTK::prop)),
+        virtualOf("translate", pin<void (ObjectVTK::*)(V3)>(&ObjectVTK::translate)),
+        virtualOf("setPosition", pin<void (ObjectVTK::*)(V3)>(&ObjectVTK::setPosition)),
+        virtualOf("rotate", pin<void (ObjectVTK::*)(V3)>(&ObjectVTK::rotate)),
+        virtualOf("setRotation", pin<void (ObjectVTK::*)(V3)>(&ObjectVTK::setRotation)),
+        virtualOf("setOrigin", pin<void (ObjectVTK::*)(V3)>(&ObjectVTK::setOrigin)),
+        virtualOf("setTransformation", pin<void (ObjectVTK::*)(V3, V3, V3)>(&ObjectVTK::setTransformation)),
+        virtualOf("applyTransformation", pin<void (ObjectVTK::*)()>(&ObjectVTK::applyTransformation)),
+        virtualOf("setVisible", pin<void (ObjectVTK::*)(const bool&)>(&ObjectVTK::setVisible)),
+        virtualOf("isVisible", pin<bool (ObjectVTK::*)() const>(&ObjectVTK::isVisible)),
+        virtualOf("refresh", pin<bool (ObjectVTK::*)()>(&ObjectVTK::refresh)),
+        virtualOf("lightRefresh", pin<bool (ObjectVTK::*)()>(&ObjectVTK::lightRefresh)),
+        virtualOf("emitTransformationApplied", pin<void (ObjectVTK::*)()>(&ObjectVTK::emitTransformationApplied)),
+        virtualOf("emitObjectCorrupted", pin<void (ObjectVTK::*)()>(&ObjectVTK::emitObjectCorrupted)),
+        virtualOf("actors", pin<QList<vtkSmartPointer<vtkProp3D>> (MultiActorObjectVTK::*)()>(&MultiActorObjectVTK::actors)),
         virtualOf("isActorTransformable",
-            static_cast<bool (MultiActorObjectVTK::*)(const int&)>(&MultiActorObjectVTK::isActorTransformable)),
-        virtualOf("setActorTransformable", static_cast<void (MultiActorObjectVTK::*)(const int&, const bool&)>(
-            &MultiActorObjectVTK::setActorTransformable)),
+            pin<bool (MultiActorObjectVTK::*)(const int&)>(&MultiActorObjectVTK::isActorTransformable)),
+        virtualOf("setActorTransformable", pin<void (MultiActorObjectVTK::*)(const int&, const bool&)>(&MultiActorObjectVTK::setActorTransformable)),
         virtualOf("resetActorTransforms",
-            static_cast<void (MultiActorObjectVTK::*)()>(&MultiActorObjectVTK::resetActorTransforms)),
+            pin<void (MultiActorObjectVTK::*)()>(&MultiActorObjectVTK::resetActorTransforms)),
         virtualOf("transformActor",
-            static_cast<void (MultiActorObjectVTK::*)(int, V3, V3, V3)>(&MultiActorObjectVTK::transformActor)),
+            pin<void (MultiActorObjectVTK::*)(int, V3, V3, V3)>(&MultiActorObjectVTK::transformActor)),
         virtualOf("transformActors",
-            static_cast<void (MultiActorObjectVTK::*)(V3, V3, V3)>(&MultiActorObjectVTK::transformActors)),
+            pin<void (MultiActorObjectVTK::*)(V3, V3, V3)>(&MultiActorObjectVTK::transformActors)),
         virtualOf("resetActorTransform",
-            static_cast<void (MultiActorObjectVTK::*)(int)>(&MultiActorObjectVTK::resetActorTransform)),
+            pin<void (MultiActorObjectVTK::*)(int)>(&MultiActorObjectVTK::resetActorTransform)),
         // The scan object's three after every inherited one.
-        virtualOf("ScanVTK::isShown", static_cast<bool (ScanVTK::*)() const>(&ScanVTK::isShown)),
-        virtualOf("ScanVTK::setDisplayMode", static_cast<void (ScanVTK::*)(const int&)>(&ScanVTK::setDisplayMode)),
-        virtualOf("ScanVTK::prePaint", static_cast<bool (ScanVTK::*)()>(&ScanVTK::prePaint)),
-    });
+        virtualOf("ScanVTK::isShown", pin<bool (ScanVTK::*)() const>(&ScanVTK::isShown)),
+        virtualOf("ScanVTK::setDisplayMode", pin<void (ScanVTK::*)(const int&)>(&ScanVTK::setDisplayMode)),
+        virtualOf("ScanVTK::prePaint", pin<bool (ScanVTK::*)()>(&ScanVTK::prePaint)),
+    }, Spacing::Adjacent);
     // The probe object's one new virtual, the same place as the scan's first.
-    EXPECT_EQ(vtableOffset(static_cast<bool (ProbeVTK::*)()>(&ProbeVTK::prePaint)),
-        vtableOffset(static_cast<bool (ScanVTK::*)() const>(&ScanVTK::isShown)));
+    EXPECT_EQ(virtualOf("prePaint", pin<bool (ProbeVTK::*)()>(&ProbeVTK::prePaint)).slot,
+        virtualOf("isShown", pin<bool (ScanVTK::*)() const>(&ScanVTK::isShown)).slot);
 }
 
 TEST(PublishedInterface, SceneObjectSignalsAndSlots)
@@ -85,18 +81,18 @@ TEST(PublishedInterface, SceneObjectSignalsAndSlots)
 TEST(PublishedInterface, ProbeAndScanMembers)
 {
     using namespace zel::i3d;
-    [[maybe_unused]] const auto members = std::make_tuple(
-        static_cast<ScanWindowVTK* (ProbeVTK::*)(int) const>(&ProbeVTK::scanWindow),
-        static_cast<FocusPointVTK* (ProbeVTK::*)(int) const>(&ProbeVTK::scanFocusPoint),
-        static_cast<FocalLawsVTK* (ProbeVTK::*)(int) const>(&ProbeVTK::scanFocalLaws),
-        static_cast<NearFieldWindowVTK* (ProbeVTK::*)(int) const>(&ProbeVTK::scanNearFieldWindow),
-        static_cast<GateVTK* (ProbeVTK::*)(int) const>(&ProbeVTK::scanGate),
-        static_cast<int (ProbeVTK::*)() const>(&ProbeVTK::firstShownScanIndex),
-        static_cast<QList<int> (ProbeVTK::*)(const QString&) const>(&ProbeVTK::scanIndexes),
-        static_cast<bool (ScanVTK::*)() const>(&ScanVTK::hasNoAngularWedge),
-        static_cast<bool (ScanVTK::*)() const>(&ScanVTK::hasWedge),
-        static_cast<void (ScanVTK::*)(const int&)>(&ScanVTK::setDivergenceCoefficient),
-        static_cast<int (ScanVTK::*)() const>(&ScanVTK::divergenceCoefficient));
+    [[maybe_unused]] const int members = pinned(
+        pin<ScanWindowVTK* (ProbeVTK::*)(int) const>(&ProbeVTK::scanWindow),
+        pin<FocusPointVTK* (ProbeVTK::*)(int) const>(&ProbeVTK::scanFocusPoint),
+        pin<FocalLawsVTK* (ProbeVTK::*)(int) const>(&ProbeVTK::scanFocalLaws),
+        pin<NearFieldWindowVTK* (ProbeVTK::*)(int) const>(&ProbeVTK::scanNearFieldWindow),
+        pin<GateVTK* (ProbeVTK::*)(int) const>(&ProbeVTK::scanGate),
+        pin<int (ProbeVTK::*)() const>(&ProbeVTK::firstShownScanIndex),
+        pin<QList<int> (ProbeVTK::*)(const QString&) const>(&ProbeVTK::scanIndexes),
+        pin<bool (ScanVTK::*)() const>(&ScanVTK::hasNoAngularWedge),
+        pin<bool (ScanVTK::*)() const>(&ScanVTK::hasWedge),
+        pin<void (ScanVTK::*)(const int&)>(&ScanVTK::setDivergenceCoefficient),
+        pin<int (ScanVTK::*)() const>(&ScanVTK::divergenceCoefficient));
 }
 
 } // namespace

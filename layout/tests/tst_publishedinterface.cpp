@@ -9,16 +9,14 @@
 #include "layout/tree/layouttreeqobj.h"
 #include "layout/yxmlviewlayout.h"
 
-#include "testsupport/interfacetable.h"
+#include "testsupport/publishedinterface.h"
 
 #include <QPixmap>
 #include <QSplitter>
 
-#include <tuple>
-
 namespace {
 
-using namespace interfacetable;
+using namespace zel::test;
 
 // QSplitter's own last virtual, which the pane's first follows.
 struct SplitterAccess : QSplitter
@@ -29,23 +27,23 @@ struct SplitterAccess : QSplitter
 TEST(PublishedInterface, LayoutItem)
 {
     expectVirtualOrder({
-        virtualOf("viewId", static_cast<QString& (LayoutItem::*)()>(&LayoutItem::viewId)),
-        virtualOf("fileId", static_cast<QString& (LayoutItem::*)()>(&LayoutItem::fileId)),
-        virtualOf("cursorId", static_cast<QString& (LayoutItem::*)()>(&LayoutItem::cursorId)),
-        virtualOf("getPicture", static_cast<QPixmap (LayoutItem::*)()>(&LayoutItem::getPicture)),
-        virtualOf("viewNumber", static_cast<int& (LayoutItem::*)()>(&LayoutItem::viewNumber)),
+        virtualOf("viewId", pin<QString& (LayoutItem::*)()>(&LayoutItem::viewId)),
+        virtualOf("fileId", pin<QString& (LayoutItem::*)()>(&LayoutItem::fileId)),
+        virtualOf("cursorId", pin<QString& (LayoutItem::*)()>(&LayoutItem::cursorId)),
+        virtualOf("getPicture", pin<QPixmap (LayoutItem::*)()>(&LayoutItem::getPicture)),
+        virtualOf("viewNumber", pin<int& (LayoutItem::*)()>(&LayoutItem::viewNumber)),
         virtualOf("loadViewInfo",
-            static_cast<void (LayoutItem::*)(StViewInfo*, const StLayoutContext&)>(&LayoutItem::loadViewInfo)),
-        virtualOf("saveViewInfo", static_cast<void (LayoutItem::*)(StViewInfo*)>(&LayoutItem::saveViewInfo)),
-        virtualOf("isContainer", static_cast<bool (LayoutItem::*)() const>(&LayoutItem::isContainer)),
-        virtualOf("setCurrent", static_cast<void (LayoutItem::*)(bool)>(&LayoutItem::setCurrent)),
-        virtualOf("setMaximized", static_cast<void (LayoutItem::*)(bool)>(&LayoutItem::setMaximized)),
-        virtualOf("extractedViewCount", static_cast<int (LayoutItem::*)()>(&LayoutItem::extractedViewCount)),
-        virtualOf("confirmClose", static_cast<bool (LayoutItem::*)()>(&LayoutItem::confirmClose)),
-        virtualOf("activate", static_cast<void (LayoutItem::*)()>(&LayoutItem::activate)),
-        virtualOf("deactivate", static_cast<void (LayoutItem::*)()>(&LayoutItem::deactivate)),
-        virtualOf("requestClose", static_cast<void (LayoutContainer::*)(bool)>(&LayoutContainer::requestClose)),
-    });
+            pin<void (LayoutItem::*)(StViewInfo*, const StLayoutContext&)>(&LayoutItem::loadViewInfo)),
+        virtualOf("saveViewInfo", pin<void (LayoutItem::*)(StViewInfo*)>(&LayoutItem::saveViewInfo)),
+        virtualOf("isContainer", pin<bool (LayoutItem::*)() const>(&LayoutItem::isContainer)),
+        virtualOf("setCurrent", pin<void (LayoutItem::*)(bool)>(&LayoutItem::setCurrent)),
+        virtualOf("setMaximized", pin<void (LayoutItem::*)(bool)>(&LayoutItem::setMaximized)),
+        virtualOf("extractedViewCount", pin<int (LayoutItem::*)()>(&LayoutItem::extractedViewCount)),
+        virtualOf("confirmClose", pin<bool (LayoutItem::*)()>(&LayoutItem::confirmClose)),
+        virtualOf("activate", pin<void (LayoutItem::*)()>(&LayoutItem::activate)),
+        virtualOf("deactivate", pin<void (LayoutItem::*)()>(&LayoutItem::deactivate)),
+        virtualOf("requestClose", pin<void (LayoutContainer::*)(bool)>(&LayoutContainer::requestClose)),
+    }, Spacing::Adjacent);
     expectSignals(LayoutItem::staticMetaObject,
         { "signalFocusIn(LayoutItem*)", "signalFocusOut(LayoutItem*)", "signalCursorGotFocus(QString)",
             "signalCursorListChanged()", "signalMinMaxEvent()", "signalUnmaximize()", "signalCloseEvent(bool)" });
@@ -64,16 +62,16 @@ TEST(PublishedInterface, ChildSheet)
     // The pane ids are ints like every other layout id.
     expectVirtualOrder({
         virtualOf("QSplitter::createHandle", SplitterAccess::lastVirtual()),
-        virtualOf("content", static_cast<LayoutItem* (ChildSheet::*)() const>(&ChildSheet::content)),
-        virtualOf("setContent", static_cast<void (ChildSheet::*)(LayoutItem*)>(&ChildSheet::setContent)),
-        virtualOf("clearContent", static_cast<void (ChildSheet::*)()>(&ChildSheet::clearContent)),
-        virtualOf("closeContent", static_cast<void (ChildSheet::*)()>(&ChildSheet::closeContent)),
+        virtualOf("content", pin<LayoutItem* (ChildSheet::*)() const>(&ChildSheet::content)),
+        virtualOf("setContent", pin<void (ChildSheet::*)(LayoutItem*)>(&ChildSheet::setContent)),
+        virtualOf("clearContent", pin<void (ChildSheet::*)()>(&ChildSheet::clearContent)),
+        virtualOf("closeContent", pin<void (ChildSheet::*)()>(&ChildSheet::closeContent)),
         virtualOf("createChildSheet",
-            static_cast<ChildSheet* (ChildSheet::*)(QWidget*, int, LayoutItem*)>(&ChildSheet::createChildSheet)),
-        virtualOf("createEmptyItem", static_cast<LayoutItem* (ChildSheet::*)()>(&ChildSheet::createEmptyItem)),
-        virtualOf("connectContent", static_cast<void (ChildSheet::*)()>(&ChildSheet::connectContent)),
-        virtualOf("disconnectContent", static_cast<void (ChildSheet::*)()>(&ChildSheet::disconnectContent)),
-    });
+            pin<ChildSheet* (ChildSheet::*)(QWidget*, int, LayoutItem*)>(&ChildSheet::createChildSheet)),
+        virtualOf("createEmptyItem", pin<LayoutItem* (ChildSheet::*)()>(&ChildSheet::createEmptyItem)),
+        virtualOf("connectContent", pin<void (ChildSheet::*)()>(&ChildSheet::connectContent)),
+        virtualOf("disconnectContent", pin<void (ChildSheet::*)()>(&ChildSheet::disconnectContent)),
+    }, Spacing::Adjacent);
     expectSignals(ChildSheet::staticMetaObject,
         { "signalContentGotFocus(LayoutItem*,int)", "signalCursorGotFocus(QString)", "signalCursorListChanged()",
             "signalContentFocusOut(LayoutItem*,int)",
@@ -82,21 +80,21 @@ TEST(PublishedInterface, ChildSheet)
     expectSlots(ChildSheet::staticMetaObject,
         { "closeContent()", "slotContentGotFocus(LayoutItem*)", "slotContentFocusOut(LayoutItem*)",
             "slotMinMaxEvent()", "slotUnmaximize()" });
-    [[maybe_unused]] const auto members = std::make_tuple(
-        static_cast<ChildSheet* (ChildSheet::*)() const>(&ChildSheet::firstChild),
-        static_cast<ChildSheet* (ChildSheet::*)() const>(&ChildSheet::secondChild),
-        static_cast<LayoutItem* (ChildSheet::*)()>(&ChildSheet::takeContent),
-        static_cast<ChildSheet* (ChildSheet::*)()>(&ChildSheet::takeFirstChild),
-        static_cast<ChildSheet* (ChildSheet::*)()>(&ChildSheet::takeSecondChild),
-        static_cast<void (ChildSheet::*)(ChildSheet*)>(&ChildSheet::setFirstChild),
-        static_cast<void (ChildSheet::*)(ChildSheet*)>(&ChildSheet::setSecondChild),
-        static_cast<void (ChildSheet::*)(ChildSheet*)>(&ChildSheet::connectChild),
-        static_cast<ChildSheet* (ChildSheet::*)() const>(&ChildSheet::parentSheet),
-        static_cast<void (ChildSheet::*)(ChildSheet*)>(&ChildSheet::removeChild),
-        static_cast<void (ChildSheet::*)(Qt::Orientation)>(&ChildSheet::split),
-        static_cast<void (ChildSheet::*)(ChildSheet*)>(&ChildSheet::swapContent),
-        static_cast<QList<int> (ChildSheet::*)() const>(&ChildSheet::sizes),
-        static_cast<void (ChildSheet::*)(const QList<int>&)>(&ChildSheet::setSizes));
+    [[maybe_unused]] const int members = pinned(
+        pin<ChildSheet* (ChildSheet::*)() const>(&ChildSheet::firstChild),
+        pin<ChildSheet* (ChildSheet::*)() const>(&ChildSheet::secondChild),
+        pin<LayoutItem* (ChildSheet::*)()>(&ChildSheet::takeContent),
+        pin<ChildSheet* (ChildSheet::*)()>(&ChildSheet::takeFirstChild),
+        pin<ChildSheet* (ChildSheet::*)()>(&ChildSheet::takeSecondChild),
+        pin<void (ChildSheet::*)(ChildSheet*)>(&ChildSheet::setFirstChild),
+        pin<void (ChildSheet::*)(ChildSheet*)>(&ChildSheet::setSecondChild),
+        pin<void (ChildSheet::*)(ChildSheet*)>(&ChildSheet::connectChild),
+        pin<ChildSheet* (ChildSheet::*)() const>(&ChildSheet::parentSheet),
+        pin<void (ChildSheet::*)(ChildSheet*)>(&ChildSheet::removeChild),
+        pin<void (ChildSheet::*)(Qt::Orientation)>(&ChildSheet::split),
+        pin<void (ChildSheet::*)(ChildSheet*)>(&ChildSheet::swapContent),
+        pin<QList<int> (ChildSheet::*)() const>(&ChildSheet::sizes),
+        pin<void (ChildSheet::*)(const QList<int>&)>(&ChildSheet::setSizes));
 }
 
 TEST(PublishedInterface, TrackerPreviewAndSummary)
@@ -107,18 +105,16 @@ TEST(PublishedInterface, TrackerPreviewAndSummary)
     expectSlots(YLayoutWidget::staticMetaObject, { "setCurrentLayoutUUID(uint)" });
     expectSignals(LayoutItemSummary::staticMetaObject, {});
     expectSlots(LayoutItemSummary::staticMetaObject, { "callUpdate()" });
-    [[maybe_unused]] const auto members = std::make_tuple(
-        static_cast<void (YLayoutWidget::*)()>(&YLayoutWidget::clear),
-        static_cast<void (YLayoutWidget::*)(const YLayoutDoc&, const zel::config::Config*)>(
-            &YLayoutWidget::setLayoutDoc),
-        static_cast<YLayoutDoc (YLayoutWidget::*)() const>(&YLayoutWidget::layoutDoc),
-        static_cast<void (YLayoutWidget::*)(bool)>(&YLayoutWidget::setShowLabels),
-        static_cast<void (*)(const YLayoutDoc&, const zel::config::Config*, QPixmap*, const QPalette&, bool)>(
-            &YLayoutWidget::renderPreview),
-        static_cast<void (LayoutItemSummary::*)(zel::config::File*)>(&LayoutItemSummary::setFile),
-        static_cast<void (LayoutItemSummary::*)(const QString&)>(&LayoutItemSummary::showPicture),
-        static_cast<QString (*)(const QString&)>(&YXmlViewLayout::normalizedKey),
-        static_cast<QString (*)(int)>(&YXmlViewLayout::cursorTypeKey));
+    [[maybe_unused]] const int members = pinned(
+        pin<void (YLayoutWidget::*)()>(&YLayoutWidget::clear),
+        pin<void (YLayoutWidget::*)(const YLayoutDoc&, const zel::config::Config*)>(&YLayoutWidget::setLayoutDoc),
+        pin<YLayoutDoc (YLayoutWidget::*)() const>(&YLayoutWidget::layoutDoc),
+        pin<void (YLayoutWidget::*)(bool)>(&YLayoutWidget::setShowLabels),
+        pin<void (*)(const YLayoutDoc&, const zel::config::Config*, QPixmap*, const QPalette&, bool)>(&YLayoutWidget::renderPreview),
+        pin<void (LayoutItemSummary::*)(zel::config::File*)>(&LayoutItemSummary::setFile),
+        pin<void (LayoutItemSummary::*)(const QString&)>(&LayoutItemSummary::showPicture),
+        pin<QString (*)(const QString&)>(&YXmlViewLayout::normalizedKey),
+        pin<QString (*)(int)>(&YXmlViewLayout::cursorTypeKey));
 }
 
 } // namespace

@@ -25,10 +25,7 @@
 #include <gtest/gtest.h>
 
 using namespace zel::param;
-using zel::test::expectMethodIndices;
-using zel::test::expectMethodsInOrder;
-using zel::test::expectVirtualOrder;
-using zel::test::pinned;
+using namespace zel::test;
 
 namespace {
 
@@ -88,19 +85,19 @@ TEST(PublishedInterface, ParameterMembersKeepTheirNamesAndSignatures)
 
 TEST(PublishedInterface, ParameterSlotsAndSignalsStandInTheirOrder)
 {
-    expectMethodIndices(Param::staticMetaObject, {"affected()", "affectedRecursive()"});
-    expectMethodIndices(Model::staticMetaObject, {"rootChanged(QString)", "setRoot(QString)", "emitRefreshAll()"});
-    expectMethodIndices(ModelSortFilter::staticMetaObject,
+    expectMethods(Param::staticMetaObject, {"affected()", "affectedRecursive()"}, Extent::Leading, Clones::Listed);
+    expectMethods(Model::staticMetaObject, {"rootChanged(QString)", "setRoot(QString)", "emitRefreshAll()"}, Extent::Leading, Clones::Listed);
+    expectMethods(ModelSortFilter::staticMetaObject,
                         {"paramsChanged(QString)", "setParams(QStringList)", "setParams(QString)",
                          "srcDataChanged(QModelIndex,QModelIndex)", "srcDataChanged(QModelIndex)", "srcDataChanged()",
                          "updateAllRecursive()", "srcColumnAboutToBeInserted(QModelIndex,int,int)",
                          "srcColumnInserted()", "srcColumnAboutToBeRemoved(QModelIndex,int,int)", "srcColumnRemoved()",
-                         "srcChangeNotSupported()", "modelDestroyed()"});
-    expectMethodsInOrder(ParamItemDelegate::staticMetaObject, QMetaMethod::Slot,
+                         "srcChangeNotSupported()", "modelDestroyed()"}, Extent::Leading, Clones::Listed);
+    expectSlots(ParamItemDelegate::staticMetaObject,
                          {"setEditorPalette(QPalette)", "scheduleLiveUpdate()", "liveUpdate()",
-                          "notifyEditorClosing(QWidget*,QAbstractItemDelegate::EndEditHint)", "commitComboSelection()"});
-    expectMethodsInOrder(Proxy::staticMetaObject, QMetaMethod::Slot, {"update()"});
-    expectMethodsInOrder(Prefs::staticMetaObject, QMetaMethod::Slot, {"savePrefs()"});
+                          "notifyEditorClosing(QWidget*,QAbstractItemDelegate::EndEditHint)", "commitComboSelection()"}, Extent::Leading, Clones::Listed);
+    expectSlots(Proxy::staticMetaObject, {"update()"}, Extent::Leading, Clones::Listed);
+    expectSlots(Prefs::staticMetaObject, {"savePrefs()"}, Extent::Leading, Clones::Listed);
 }
 
 TEST(PublishedInterface, ParameterVirtualsStandInTheirOrder)

@@ -56,27 +56,6 @@ TEST_F(Model, AFileOffTheListNeverAcquires)
     EXPECT_EQ(s->source(), nullptr);
 }
 
-TEST(SessionMetaObject, SignalsAndSlotsStandInTheirPublishedOrder)
-{
-    // Callers reach these by index, the two empty voltage slots included.
-    const QMetaObject& meta = session::Session::staticMetaObject;
-    const char* const methods[] = {
-        "acquisitionStarting()", "newFrame(zel::session::Frame)", "stopRequested()", "error(QString,QString)",
-        "constantPrfChanged(double)", "waitingForVoltage(bool)", "syncState(bool)", "syncState()",
-        "asyncEmitStopRequested()", "verifyStorage()", "prepareAndSendNewFrame()", "handleSrfExpired()",
-        "handleSetVoltageCompletion(QDBusPendingCallWatcher*)", "handleUtVoltageChanged(int)",
-        "handlePaVoltageChanged(int)", "checkHvSupplyState(uint)", "toggleHoldTorture()", "holdTorture()",
-        "injectEncoderPower()",
-    };
-    int index = 0;
-    for (const char* signature : methods) {
-        SCOPED_TRACE(signature);
-        EXPECT_EQ(meta.indexOfMethod(signature), meta.methodOffset() + index);
-        ++index;
-    }
-    EXPECT_EQ(meta.indexOfSlot("toggleHoldTorture()") - meta.methodOffset(), 16);
-}
-
 TEST_F(Model, ANewScanTellsTheDeviceToScale)
 {
     Transaction guard;

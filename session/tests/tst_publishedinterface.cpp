@@ -19,9 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace zel::session;
-using zel::test::expectMethodsInOrder;
-using zel::test::expectVirtualOrder;
-using zel::test::pinned;
+using namespace zel::test;
 
 namespace {
 
@@ -62,10 +60,10 @@ TEST(PublishedInterface, SessionMembersKeepTheirNamesAndSignatures)
 
 TEST(PublishedInterface, RecordingSlotsStandInTheirOrder)
 {
-    expectMethodsInOrder(Recorder::staticMetaObject, QMetaMethod::Slot,
-                         {"beginNewRecording()", "storeFrame(zel::session::Frame)", "prepareDeleteLater()"});
-    expectMethodsInOrder(Source::staticMetaObject, QMetaMethod::Slot,
-                         {"initSourceForAcquisition()", "processNewFrame(zel::session::Frame)"});
+    expectSlots(Recorder::staticMetaObject,
+                         {"beginNewRecording()", "storeFrame(zel::session::Frame)", "prepareDeleteLater()"}, Extent::Leading, Clones::Listed);
+    expectSlots(Source::staticMetaObject,
+                         {"initSourceForAcquisition()", "processNewFrame(zel::session::Frame)"}, Extent::Leading, Clones::Listed);
 }
 
 TEST(PublishedInterface, SessionVirtualsStandInTheirOrder)
@@ -87,4 +85,19 @@ TEST(PublishedInterface, SessionVirtualsStandInTheirOrder)
     expectVirtualOrder("View", {ZEL_VIRTUAL(View, unsigned, xmlVersion, (), const),
                                 ZEL_VIRTUAL(View, zel::enums::ViewType::Value, classEnum, (), const),
                                 ZEL_VIRTUAL(View, bool, isUpstreamOf, (const View*), const)});
+}
+
+TEST(SessionMetaObject, SignalsAndSlotsStandInTheirPublishedOrder)
+{
+    // Callers reach these by index, the two empty voltage slots included.
+    const QMetaObject& meta = Session::staticMetaObject;
+    expectMethods(meta, {
+        "acquisitionStarting()", "newFrame(zel::session::Frame)", "stopRequested()", "error(QString,QString)",
+        "constantPrfChanged(double)", "waitingForVoltage(bool)", "syncState(bool)", "syncState()",
+        "asyncEmitStopRequested()", "verifyStorage()", "prepareAndSendNewFrame()", "handleSrfExpired()",
+        "handleSetVoltageCompletion(QDBusPendingCallWatcher*)", "handleUtVoltageChanged(int)",
+        "handlePaVoltageChanged(int)", "checkHvSupplyState(uint)", "toggleHoldTorture()", "holdTorture()",
+        "injectEncoderPower()",
+    }, Extent::Leading, Clones::Listed);
+    EXPECT_EQ(meta.indexOfSlot("toggleHoldTorture()") - meta.methodOffset(), 16);
 }

@@ -181,12 +181,12 @@ void YAScan::subscribeToParamSys()
 
 zel::cursor::Axis YAScan::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(*this, YView::horizontalAxis());
+    return horizontalAxisForDepthPath();
 }
 
 zel::cursor::Axis YAScan::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(*this, YView::verticalAxis());
+    return verticalAxisForDepthPath();
 }
 
 QList<ViewPositionAxis> YAScan::positionAxes() const

@@ -140,6 +140,11 @@ public:
     // depth.
     zel::cursor::Axis horizontalPositionAxis() const;
     zel::cursor::Axis verticalPositionAxis() const;
+    // The displayed axes of the kinds that offer "Depth Mode": in that mode
+    // a metal path axis is shown as depth; an unencoded scan axis shows
+    // frames as in horizontalAxis().
+    zel::cursor::Axis horizontalAxisForDepthPath() const;
+    zel::cursor::Axis verticalAxisForDepthPath() const;
     int axisUnit(const zel::cursor::Axis& axis) const;
     void notify(unsigned code);
     QString title() const;
@@ -264,12 +269,12 @@ public:
     void runRenderStages(const void* samples, quint32 count, const SliceInfo* info);
     void runRenderStages(const zel::datasource::SliceList& list);
 
-    QList<ViewPositionAxis> positionAxes() const override { return {}; }
+    virtual QList<ViewPositionAxis> positionAxes() const { return {}; }
     virtual void computeLimits() = 0;
-    void horizontalRange(float& first, float& second) override = 0;
-    void verticalRange(float& first, float& second) override = 0;
-    void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override = 0;
-    void dataPointToPixel(ViewDataPoint& point) override = 0;
+    virtual void horizontalRange(float& first, float& second) = 0;
+    virtual void verticalRange(float& first, float& second) = 0;
+    virtual void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) = 0;
+    virtual void dataPointToPixel(ViewDataPoint& point) = 0;
     virtual void clearBuffers() = 0;
     virtual double valueAt(int) const { return 0.0; }
     // The mapping from the fraction 0 to 1 of the drawing's width (axis 1) or
@@ -314,11 +319,11 @@ public:
     virtual void unfreeze();
     virtual void initialize();
     virtual void setWidget(QWidget* widget);
-    bool isMirroredHorizontally() const override
+    virtual bool isMirroredHorizontally() const
     {
         return mData.orientation() == zel::enums::viewoptions::Orientation::HorizontalRight;
     }
-    bool isMirroredVertically() const override
+    virtual bool isMirroredVertically() const
     {
         return mData.orientation() == zel::enums::viewoptions::Orientation::VerticalBottom;
     }
@@ -329,8 +334,8 @@ public:
     virtual bool horizontalShowsFrames() const;
     virtual int horizontalUnit() const { return axisUnit(horizontalAxis()); }
     virtual int verticalUnit() const { return axisUnit(verticalAxis()); }
-    zel::cursor::Axis horizontalAxis() const override;
-    zel::cursor::Axis verticalAxis() const override;
+    virtual zel::cursor::Axis horizontalAxis() const;
+    virtual zel::cursor::Axis verticalAxis() const;
     virtual void drawPartOverlay(QPainter*) {}
     virtual void drawZoomRectangle(QPainter*) {}
     virtual void mousePress(QWidget* widget, QMouseEvent* event);
@@ -399,7 +404,7 @@ public slots:
     virtual void refreshCalibrationZone();
     virtual void refreshEncPos();
     virtual void updatePalette();
-    void askForWidgetUpdate() override;
+    virtual void askForWidgetUpdate();
     void masterCursorChanged();
     // The exports answer whether the file was written.
     virtual bool exportToCSV(QString = QString()) { return false; }
@@ -441,6 +446,18 @@ protected:
     void setViewThreadPriority(QThread::Priority priority) final;
 
 private:
+    // The cursors' host reaches the view's own operations through these.
+    bool hostIsMirroredHorizontally() const override { return isMirroredHorizontally(); }
+    bool hostIsMirroredVertically() const override { return isMirroredVertically(); }
+    zel::cursor::Axis hostHorizontalAxis() const override { return horizontalAxis(); }
+    zel::cursor::Axis hostVerticalAxis() const override { return verticalAxis(); }
+    void hostHorizontalRange(float& first, float& second) override { horizontalRange(first, second); }
+    void hostVerticalRange(float& first, float& second) override { verticalRange(first, second); }
+    void hostCursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override { cursorPosToPixel(pos, x, y); }
+    void hostDataPointToPixel(ViewDataPoint& point) override { dataPointToPixel(point); }
+    QList<ViewPositionAxis> hostPositionAxes() const override { return positionAxes(); }
+    void hostAskForWidgetUpdate() override { askForWidgetUpdate(); }
+
     // The test kinds set what a kind never changes: the step types, the
     // encoded flag, the data axes; and read the refresh timer.
     friend class YViewTestAccess;

@@ -78,6 +78,18 @@ zel::cursor::Axis YView::verticalPositionAxis() const
     return mViewGeometry.depthPositionAxis(false, mData.orientation(), mScan.encoderAxisCount());
 }
 
+zel::cursor::Axis YView::horizontalAxisForDepthPath() const
+{
+    const zel::cursor::Axis shown = YView::horizontalAxis();
+    return mData.depthPath() == DepthPath::DepthMode ? YViewGeometry::metalPathAsDepth(shown) : shown;
+}
+
+zel::cursor::Axis YView::verticalAxisForDepthPath() const
+{
+    const zel::cursor::Axis shown = YView::verticalAxis();
+    return mData.depthPath() == DepthPath::DepthMode ? YViewGeometry::metalPathAsDepth(shown) : shown;
+}
+
 int YView::axisUnit(const zel::cursor::Axis& axis) const
 {
     return YViewGeometry::axisUnit(axis, mScan);

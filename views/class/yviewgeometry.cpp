@@ -18,12 +18,16 @@ zel::cursor::Axis shownAs(const zel::cursor::Axis& axis, int encodedAxes)
 
 zel::cursor::Axis depthAware(const zel::cursor::Axis& data, int encodedAxes)
 {
-    zel::cursor::Axis axis = shownAs(data, encodedAxes);
+    return YViewGeometry::metalPathAsDepth(shownAs(data, encodedAxes));
+}
+} // namespace
+
+zel::cursor::Axis YViewGeometry::metalPathAsDepth(const zel::cursor::Axis& axis)
+{
     if (axis.kind() == zel::enums::Axis::MetalPath)
         return zel::cursor::Axis(zel::enums::Axis::Z);
     return axis;
 }
-} // namespace
 
 YViewGeometry::YViewGeometry(const zel::cursor::Axis& horizontal, const zel::cursor::Axis& vertical, bool cursorAxesFlag)
     : mHorizontal(horizontal)

@@ -28,6 +28,8 @@ public:
     // In depth mode the axis a position is read on along the width or the
     // height: the shown axis, metal path read as depth.
     zel::cursor::Axis depthPositionAxis(bool alongWidth, int orientation, int encoderAxes) const;
+    // The axis read as depth: metal path becomes Z, any other stays.
+    static zel::cursor::Axis metalPathAsDepth(const zel::cursor::Axis& axis);
     // The unit an axis is shown in for the scan's unit system, travel mode
     // and encoding.
     static int axisUnit(const zel::cursor::Axis& axis, const ViewScanData& scan);

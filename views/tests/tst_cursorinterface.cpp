@@ -31,16 +31,9 @@
 #include "config/curves/daccurve.h"
 #include "config/curves/dgscurve.h"
 
-#include <QMetaMethod>
-#include <QMetaObject>
+#include "testsupport/publishedinterface.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <initializer_list>
-#include <vector>
 
 namespace {
 
@@ -51,263 +44,196 @@ using zel::datasource::SliceList;
 using zel::session::Cursor;
 using zel::session::CursorPos;
 
-// One member of the table: its name and whether its pointer is set (always,
-// once the table compiles: the cast is what checks the signature).
-struct Member
-{
-    const char* name;
-    bool present;
-};
+using namespace zel::test;
 
-#define MEMBER(Type, pointer) Member {#pointer, static_cast<Type>(pointer) != nullptr}
-
-// Under the Itanium C++ ABI that GCC and Clang follow, a pointer to a
-// virtual member function holds 1 + the byte offset of its slot in the
-// virtual table; any other holds an even address. -1 for a non-virtual.
-template <class Pmf> std::ptrdiff_t vtableSlot(Pmf pmf)
-{
-    static_assert(sizeof(Pmf) == 2 * sizeof(std::uintptr_t), "an Itanium member function pointer");
-    std::uintptr_t words[2];
-    std::memcpy(words, &pmf, sizeof words);
-    if ((words[0] & 1u) == 0)
-        return -1;
-    return std::ptrdiff_t((words[0] - 1) / sizeof(void*));
-}
-
-struct Slot
-{
-    const char* name;
-    std::ptrdiff_t slot;
-};
-
-#define VIRTUAL(Type, pointer) Slot {#pointer, vtableSlot(static_cast<Type>(pointer))}
-
-// Each entry is virtual and stands after the one before it.
-void expectRisingSlots(std::initializer_list<Slot> table)
-{
-    std::ptrdiff_t previous = -1;
-    const char* previousName = "the start";
-    for (const Slot& s : table) {
-        SCOPED_TRACE(s.name);
-        EXPECT_GE(s.slot, 0) << "not virtual";
-        EXPECT_GT(s.slot, previous) << "stands before " << previousName;
-        previous = s.slot;
-        previousName = s.name;
-    }
-}
-
-// The class's own methods begin with these, in this order (a method of
-// the wrong kind fails too).
-void expectOwnMethods(const QMetaObject& meta, QMetaMethod::MethodType kind,
-    std::initializer_list<const char*> signatures, bool exactly)
-{
-    SCOPED_TRACE(meta.className());
-    int index = meta.methodOffset();
-    for (const char* signature : signatures) {
-        SCOPED_TRACE(signature);
-        EXPECT_EQ(meta.indexOfMethod(signature), index);
-        if (meta.indexOfMethod(signature) >= 0) {
-            EXPECT_EQ(meta.method(meta.indexOfMethod(signature)).methodType(), kind);
-        }
-        ++index;
-    }
-    if (exactly) {
-        EXPECT_EQ(meta.methodCount() - meta.methodOffset(), int(signatures.size()));
-    }
-}
-
-const std::vector<Member>& managerMembers()
+int managerMembers()
 {
     using M = YViewCursorManager;
-    static const std::vector<Member> members = {
-        MEMBER(void (M::*)(), &M::deleteAllCursors),
-        MEMBER(QString (M::*)() const, &M::currentCursorName),
-        MEMBER(int (M::*)() const, &M::currentCursorIndex),
-        MEMBER(int (M::*)(const QString&) const, &M::indexOfCursor),
-        MEMBER(bool (M::*)(int) const, &M::hasCursorOfType),
-        MEMBER(YViewCursor* (M::*)(int) const, &M::cursorOfType),
-        MEMBER(const AxisPair& (M::*)() const, &M::axisPair),
-        MEMBER(QString (M::*)(const QPoint&) const, &M::cursorNameAt),
-        MEMBER(QString (M::*)(int), &M::addCrosshair),
-        MEMBER(QString (M::*)(int), &M::addCartesianCursor),
-        MEMBER(QString (M::*)(int), &M::addCCursor),
-        MEMBER(QString (M::*)(int), &M::addAngularCursor),
-        MEMBER(QString (M::*)(int), &M::addFreeHandCursor),
-        MEMBER(QString (M::*)(int), &M::addGateCursor),
-        MEMBER(QString (M::*)(int, bool), &M::addSquareBox),
-        MEMBER(QString (M::*)(int), &M::addAngularBox),
-        MEMBER(QString (M::*)(int), &M::addHyperbolicCursor),
-        MEMBER(QString (M::*)(int), &M::addFrameExtractor),
-        MEMBER(QString (M::*)(int), &M::addCartExtractorCursor),
-        MEMBER(QString (M::*)(), &M::addTcgCursor),
-        MEMBER(QString (M::*)(), &M::addDacCursor),
-        MEMBER(QString (M::*)(), &M::addDgsCursor),
-        MEMBER(QString (M::*)(), &M::addIFTGateCursor),
-        MEMBER(QString (M::*)(YViewCursor*), &M::initCursor),
-        MEMBER(void (M::*)(int), &M::setCurrentCursor),
-        MEMBER(void (M::*)(int, bool), &M::selectSelectable),
-        MEMBER(void (M::*)(), &M::selectFirstSelectable),
-        MEMBER(void (M::*)(), &M::selectNextCursor),
-        MEMBER(void (M::*)(), &M::selectPreviousCursor),
-        MEMBER(void (M::*)(int), &M::selectCursorOfType),
-        MEMBER(void (M::*)(QPainter*), &M::drawCursors),
-        MEMBER(void (M::*)(), &M::refreshCursors),
-        MEMBER(void (M::*)(const AxisPair&), &M::setAxisPair),
-        MEMBER(void (M::*)(const SliceList&, ExtractorType, CumulatorType), &M::calculatePeaks),
-        MEMBER(bool (M::*)(QWidget*, QMouseEvent*), &M::mousePress),
-        MEMBER(void (M::*)(QWidget*, QMouseEvent*), &M::mouseMove),
-        MEMBER(void (M::*)(QWidget*, QMouseEvent*), &M::mouseRelease),
-        MEMBER(void (M::*)(QWidget*, QMouseEvent*), &M::mouseDoubleClick),
-        MEMBER(int (M::*)(QMouseEvent*) const, &M::hoverGrabMode),
-        MEMBER(void (M::*)(QWidget*, const int&) const, &M::setPointerShape),
-        MEMBER(void (M::*)(QMouseEvent*, bool, const int&), &M::updateCrosshair),
-        MEMBER(void (M::*)(), &M::hideCrosshair),
-        MEMBER(bool (*)(QMouseEvent*), &M::mouseMovedSinceLast),
-        MEMBER(void (M::*)(int, int), &M::keyStep),
-        MEMBER(void (M::*)(), &M::endKeyStep),
-        MEMBER(void (M::*)(), &M::resetKeyStep),
-        MEMBER(void (M::*)(bool), &M::stepCurrentCursor),
-        MEMBER(void (M::*)(), &M::toggleLastPointActive),
-        MEMBER(void (M::*)(), &M::cancel),
-        MEMBER(void (M::*)(bool), &M::zoom),
-        MEMBER(void (M::*)(YViewCursor*), &M::DeleteCursor),
-        MEMBER(void (M::*)(const QString&), &M::deleteCursorByName),
-        MEMBER(void (M::*)(const QString&), &M::deleteCursorNamed),
-        MEMBER(void (M::*)(int), &M::deleteCursorsOfType),
-        MEMBER(void (M::*)(), &M::deleteCurrentCursor),
-        MEMBER(int (M::*)() const, &M::cursorCount),
-        MEMBER(void (M::*)(YViewCursor*), &M::cursorListChanged),
-        MEMBER(void (M::*)(QString), &M::currentCursorChanged),
-    };
-    return members;
+    return pinned(
+        pin<void (M::*)()>(&M::deleteAllCursors),
+        pin<QString (M::*)() const>(&M::currentCursorName),
+        pin<int (M::*)() const>(&M::currentCursorIndex),
+        pin<int (M::*)(const QString&) const>(&M::indexOfCursor),
+        pin<bool (M::*)(int) const>(&M::hasCursorOfType),
+        pin<YViewCursor* (M::*)(int) const>(&M::cursorOfType),
+        pin<const AxisPair& (M::*)() const>(&M::axisPair),
+        pin<QString (M::*)(const QPoint&) const>(&M::cursorNameAt),
+        pin<QString (M::*)(int)>(&M::addCrosshair),
+        pin<QString (M::*)(int)>(&M::addCartesianCursor),
+        pin<QString (M::*)(int)>(&M::addCCursor),
+        pin<QString (M::*)(int)>(&M::addAngularCursor),
+        pin<QString (M::*)(int)>(&M::addFreeHandCursor),
+        pin<QString (M::*)(int)>(&M::addGateCursor),
+        pin<QString (M::*)(int, bool)>(&M::addSquareBox),
+        pin<QString (M::*)(int)>(&M::addAngularBox),
+        pin<QString (M::*)(int)>(&M::addHyperbolicCursor),
+        pin<QString (M::*)(int)>(&M::addFrameExtractor),
+        pin<QString (M::*)(int)>(&M::addCartExtractorCursor),
+        pin<QString (M::*)()>(&M::addTcgCursor),
+        pin<QString (M::*)()>(&M::addDacCursor),
+        pin<QString (M::*)()>(&M::addDgsCursor),
+        pin<QString (M::*)()>(&M::addIFTGateCursor),
+        pin<QString (M::*)(YViewCursor*)>(&M::initCursor),
+        pin<void (M::*)(int)>(&M::setCurrentCursor),
+        pin<void (M::*)(int, bool)>(&M::selectSelectable),
+        pin<void (M::*)()>(&M::selectFirstSelectable),
+        pin<void (M::*)()>(&M::selectNextCursor),
+        pin<void (M::*)()>(&M::selectPreviousCursor),
+        pin<void (M::*)(int)>(&M::selectCursorOfType),
+        pin<void (M::*)(QPainter*)>(&M::drawCursors),
+        pin<void (M::*)()>(&M::refreshCursors),
+        pin<void (M::*)(const AxisPair&)>(&M::setAxisPair),
+        pin<void (M::*)(const SliceList&, ExtractorType, CumulatorType)>(&M::calculatePeaks),
+        pin<bool (M::*)(QWidget*, QMouseEvent*)>(&M::mousePress),
+        pin<void (M::*)(QWidget*, QMouseEvent*)>(&M::mouseMove),
+        pin<void (M::*)(QWidget*, QMouseEvent*)>(&M::mouseRelease),
+        pin<void (M::*)(QWidget*, QMouseEvent*)>(&M::mouseDoubleClick),
+        pin<int (M::*)(QMouseEvent*) const>(&M::hoverGrabMode),
+        pin<void (M::*)(QWidget*, const int&) const>(&M::setPointerShape),
+        pin<void (M::*)(QMouseEvent*, bool, const int&)>(&M::updateCrosshair),
+        pin<void (M::*)()>(&M::hideCrosshair),
+        pin<bool (*)(QMouseEvent*)>(&M::mouseMovedSinceLast),
+        pin<void (M::*)(int, int)>(&M::keyStep),
+        pin<void (M::*)()>(&M::endKeyStep),
+        pin<void (M::*)()>(&M::resetKeyStep),
+        pin<void (M::*)(bool)>(&M::stepCurrentCursor),
+        pin<void (M::*)()>(&M::toggleLastPointActive),
+        pin<void (M::*)()>(&M::cancel),
+        pin<void (M::*)(bool)>(&M::zoom),
+        pin<void (M::*)(YViewCursor*)>(&M::DeleteCursor),
+        pin<void (M::*)(const QString&)>(&M::deleteCursorByName),
+        pin<void (M::*)(const QString&)>(&M::deleteCursorNamed),
+        pin<void (M::*)(int)>(&M::deleteCursorsOfType),
+        pin<void (M::*)()>(&M::deleteCurrentCursor),
+        pin<int (M::*)() const>(&M::cursorCount),
+        pin<void (M::*)(YViewCursor*)>(&M::cursorListChanged),
+        pin<void (M::*)(QString)>(&M::currentCursorChanged)
+    );
 }
 
-const std::vector<Member>& cursorMembers()
+int cursorMembers()
 {
     using C = YViewCursor;
     using Tcg = YCurveCursorTcg;
     using Dac = YCurveCursorDac;
     using Dgs = YCurveCursorDGS;
     using Sizing = YCurveCursorSizing<zel::config::DacCurve>;
-    static const std::vector<Member> members = {
+    return pinned(
         // The base's virtual operations.
-        MEMBER(void (C::*)(), &C::createDefaultLinks),
-        MEMBER(void (C::*)(QPainter*), &C::draw),
-        MEMBER(void (C::*)(), &C::updateGeometry),
-        MEMBER(void (C::*)(), &C::setPosFromData),
-        MEMBER(void (C::*)(const SliceList&, ExtractorType, CumulatorType), &C::calculatePeaks),
-        MEMBER(void (C::*)(bool), &C::setLastPointActive),
-        MEMBER(void (C::*)(const AxisPair&), &C::setMoveProperties),
-        MEMBER(void (C::*)(int, int), &C::moveByStep),
-        MEMBER(void (C::*)(bool), &C::stepForward),
-        MEMBER(void (C::*)(int, int, int), &C::startMouseMove),
-        MEMBER(void (C::*)(const int&, int, int, int), &C::mouseMoveTo),
-        MEMBER(void (C::*)(), &C::updateColor),
-        MEMBER(void (C::*)(int, int), &C::Maximize),
-        MEMBER(void (C::*)(), &C::Minimize),
-        MEMBER(void (C::*)(), &C::updateFromParamSys),
-        MEMBER(void (C::*)(), &C::rebuildPosWidgets),
-        MEMBER(void (C::*)(), &C::rebuildMeasurementList),
-        MEMBER(void (C::*)(float&, float&), &C::horizontalLimits),
-        MEMBER(void (C::*)(float&, float&), &C::verticalLimits),
-        MEMBER(void (C::*)(const CursorPos*, int&, int&), &C::pixelPosition),
-        MEMBER(void (C::*)(Cursor*, CursorPos*, double), &C::moveHorizontally),
-        MEMBER(void (C::*)(Cursor*, CursorPos*, double), &C::moveVertically),
+        pin<void (C::*)()>(&C::createDefaultLinks),
+        pin<void (C::*)(QPainter*)>(&C::draw),
+        pin<void (C::*)()>(&C::updateGeometry),
+        pin<void (C::*)()>(&C::setPosFromData),
+        pin<void (C::*)(const SliceList&, ExtractorType, CumulatorType)>(&C::calculatePeaks),
+        pin<void (C::*)(bool)>(&C::setLastPointActive),
+        pin<void (C::*)(const AxisPair&)>(&C::setMoveProperties),
+        pin<void (C::*)(int, int)>(&C::moveByStep),
+        pin<void (C::*)(bool)>(&C::stepForward),
+        pin<void (C::*)(int, int, int)>(&C::startMouseMove),
+        pin<void (C::*)(const int&, int, int, int)>(&C::mouseMoveTo),
+        pin<void (C::*)()>(&C::updateColor),
+        pin<void (C::*)(int, int)>(&C::Maximize),
+        pin<void (C::*)()>(&C::Minimize),
+        pin<void (C::*)()>(&C::updateFromParamSys),
+        pin<void (C::*)()>(&C::rebuildPosWidgets),
+        pin<void (C::*)()>(&C::rebuildMeasurementList),
+        pin<void (C::*)(float&, float&)>(&C::horizontalLimits),
+        pin<void (C::*)(float&, float&)>(&C::verticalLimits),
+        pin<void (C::*)(const CursorPos*, int&, int&)>(&C::pixelPosition),
+        pin<void (C::*)(Cursor*, CursorPos*, double)>(&C::moveHorizontally),
+        pin<void (C::*)(Cursor*, CursorPos*, double)>(&C::moveVertically),
         // Its other operations.
-        MEMBER(QString (C::*)() const, &C::name),
-        MEMBER(AxisPair (C::*)() const, &C::moveProperties),
-        MEMBER(void (C::*)(), &C::nbPointsChanged),
-        MEMBER(void (C::*)(), &C::blinkTime),
-        MEMBER(void (C::*)(), &C::updatePeakFlankPos),
-        MEMBER(void (C::*)(bool), &C::setVisible),
-        MEMBER(bool (C::*)() const, &C::peakFound),
-        MEMBER(void (C::*)(const zel::enums::CursorType::E&, int), &C::setNames),
-        MEMBER(void (C::*)(), &C::clearMeasurements),
-        MEMBER(void (C::*)(const bool&, CursorPos*, const PeakResult&), &C::setPeakResult),
-        MEMBER(void (C::*)(const bool&, const bool&, CursorPos*, const int&, const int&, const int&, const int&,
-                   const double&, const double&),
-            &C::setPeakIndexed),
-        MEMBER(void (C::*)(const bool&, const bool&, CursorPos*, const double&, const double&, const double&,
-                   const int&, const int&, const double&, const double&),
-            &C::setPeakPositional),
-        MEMBER(bool (C::*)(const bool&, const bool&, CursorPos*, const int&, const int&, const double&, const double&),
-            &C::writeRawPeak),
-        MEMBER(void (C::*)(CursorPos*), &C::adjustIndexEncoderPos),
+        pin<QString (C::*)() const>(&C::name),
+        pin<AxisPair (C::*)() const>(&C::moveProperties),
+        pin<void (C::*)()>(&C::nbPointsChanged),
+        pin<void (C::*)()>(&C::blinkTime),
+        pin<void (C::*)()>(&C::updatePeakFlankPos),
+        pin<void (C::*)(bool)>(&C::setVisible),
+        pin<bool (C::*)() const>(&C::peakFound),
+        pin<void (C::*)(const zel::enums::CursorType::E&, int)>(&C::setNames),
+        pin<void (C::*)()>(&C::clearMeasurements),
+        pin<void (C::*)(const bool&, CursorPos*, const PeakResult&)>(&C::setPeakResult),
+        pin<void (C::*)(const bool&, const bool&, CursorPos*, const int&, const int&, const int&, const int&,
+                   const double&, const double&)>(&C::setPeakIndexed),
+        pin<void (C::*)(const bool&, const bool&, CursorPos*, const double&, const double&, const double&,
+                   const int&, const int&, const double&, const double&)>(&C::setPeakPositional),
+        pin<bool (C::*)(const bool&, const bool&, CursorPos*, const int&, const int&, const double&, const double&)>(&C::writeRawPeak),
+        pin<void (C::*)(CursorPos*)>(&C::adjustIndexEncoderPos),
         // The curve cursors.
-        MEMBER(bool (YCurveCursor::*)(), &YCurveCursor::isEditable),
-        MEMBER(void (YCurveCursor::*)(), &YCurveCursor::needToRefresh),
-        MEMBER(void (YCurveCursor::*)(), &YCurveCursor::selectNextPoint),
-        MEMBER(int (YCurveCursor::*)() const, &YCurveCursor::masterFocalLaw),
-        MEMBER(Sizing::List* (Sizing::*)(), &Sizing::curveList),
-        MEMBER(void (Sizing::*)(), &Sizing::makeCurrentCurveMeasured),
-        MEMBER(void (Sizing::*)(), &Sizing::clearCurve),
-        MEMBER(double (Sizing::*)(const zel::datasource::Slice&, int, int), &Sizing::amplitudeInCurvePercent),
-        MEMBER(void (YCurveCursorSizing<zel::config::DGSCurve>::*)(), &YCurveCursorSizing<zel::config::DGSCurve>::clearCurve),
-        MEMBER(void (Dac::*)(), &Dac::deleteSelectedPoint),
-        MEMBER(bool (Dac::*)(), &Dac::addPointFromGate),
-        MEMBER(void (Dac::*)(), &Dac::paramChanged),
-        MEMBER(void (Dgs::*)(), &Dgs::paramChanged),
-        MEMBER(void (Dgs::*)(), &Dgs::timerTrySettingPointTo90),
-        MEMBER(void (Tcg::*)(), &Tcg::deleteCurrentPoint),
-        MEMBER(void (Tcg::*)(int), &Tcg::moveCurrentPointValue),
-        MEMBER(void (Tcg::*)(int), &Tcg::moveCurrentPointPath),
-        MEMBER(void (Tcg::*)(), &Tcg::makeCurrentCurveMeasured),
-        MEMBER(void (Tcg::*)(), &Tcg::rebuildReferenceLines),
-        MEMBER(void (Tcg::*)(), &Tcg::addPointAfterLast),
-        MEMBER(void (Tcg::*)(), &Tcg::clearCurve),
-        MEMBER(QString (Tcg::*)(Cursor*), &Tcg::startPointAcquisition),
-        MEMBER(void (Tcg::*)(), &Tcg::paramChanged),
-        MEMBER(void (Tcg::*)(), &Tcg::timerTryAddPoint),
-        MEMBER(void (YIFTGateCursor::*)(), &YIFTGateCursor::iftParamChanged),
-        MEMBER(void (YAngularCursor::*)(), &YAngularCursor::askForWidgetUpdate),
+        pin<bool (YCurveCursor::*)()>(&YCurveCursor::isEditable),
+        pin<void (YCurveCursor::*)()>(&YCurveCursor::needToRefresh),
+        pin<void (YCurveCursor::*)()>(&YCurveCursor::selectNextPoint),
+        pin<int (YCurveCursor::*)() const>(&YCurveCursor::masterFocalLaw),
+        pin<Sizing::List* (Sizing::*)()>(&Sizing::curveList),
+        pin<void (Sizing::*)()>(&Sizing::makeCurrentCurveMeasured),
+        pin<void (Sizing::*)()>(&Sizing::clearCurve),
+        pin<double (Sizing::*)(const zel::datasource::Slice&, int, int)>(&Sizing::amplitudeInCurvePercent),
+        pin<void (YCurveCursorSizing<zel::config::DGSCurve>::*)()>(&YCurveCursorSizing<zel::config::DGSCurve>::clearCurve),
+        pin<void (Dac::*)()>(&Dac::deleteSelectedPoint),
+        pin<bool (Dac::*)()>(&Dac::addPointFromGate),
+        pin<void (Dac::*)()>(&Dac::paramChanged),
+        pin<void (Dgs::*)()>(&Dgs::paramChanged),
+        pin<void (Dgs::*)()>(&Dgs::timerTrySettingPointTo90),
+        pin<void (Tcg::*)()>(&Tcg::deleteCurrentPoint),
+        pin<void (Tcg::*)(int)>(&Tcg::moveCurrentPointValue),
+        pin<void (Tcg::*)(int)>(&Tcg::moveCurrentPointPath),
+        pin<void (Tcg::*)()>(&Tcg::makeCurrentCurveMeasured),
+        pin<void (Tcg::*)()>(&Tcg::rebuildReferenceLines),
+        pin<void (Tcg::*)()>(&Tcg::addPointAfterLast),
+        pin<void (Tcg::*)()>(&Tcg::clearCurve),
+        pin<QString (Tcg::*)(Cursor*)>(&Tcg::startPointAcquisition),
+        pin<void (Tcg::*)()>(&Tcg::paramChanged),
+        pin<void (Tcg::*)()>(&Tcg::timerTryAddPoint),
+        pin<void (YIFTGateCursor::*)()>(&YIFTGateCursor::iftParamChanged),
+        pin<void (YAngularCursor::*)()>(&YAngularCursor::askForWidgetUpdate),
         // The labels.
-        MEMBER(void (YLabelDisplay::*)(QPainter*), &YLabelDisplay::Draw),
-        MEMBER(void (YSinglePositionDisplay::*)(int), &YSinglePositionDisplay::setMode),
-    };
-    return members;
+        pin<void (YLabelDisplay::*)(QPainter*)>(&YLabelDisplay::Draw),
+        pin<void (YSinglePositionDisplay::*)(int)>(&YSinglePositionDisplay::setMode)
+    );
 }
 
 TEST(CursorInterface, EveryPublishedMemberIsThereWithItsSignature)
 {
-    for (const std::vector<Member>* table : {&managerMembers(), &cursorMembers()}) {
-        for (const Member& m : *table) {
-            SCOPED_TRACE(m.name);
-            EXPECT_TRUE(m.present);
-        }
-    }
     // What the table holds, so that a shrunk table shows in the log.
-    std::printf("cursor interface: %zu manager members, %zu cursor and label members\n", managerMembers().size(),
-        cursorMembers().size());
+    std::printf("cursor interface: %d manager members, %d cursor and label members\n", managerMembers(), cursorMembers());
 }
 
 TEST(CursorInterface, SlotsAndSignalsStandInTheirPublishedOrder)
 {
     using T = QMetaMethod::MethodType;
-    expectOwnMethods(YViewCursor::staticMetaObject, T::Slot,
-        {"updateFromParamSys()", "nbPointsChanged()", "blinkTime()", "updatePeakFlankPos()", "rebuildPosWidgets()",
-            "rebuildMeasurementList()"},
-        true);
+    expectMethods(YViewCursor::staticMetaObject, {"updateFromParamSys()", "nbPointsChanged()", "blinkTime()", "updatePeakFlankPos()", "rebuildPosWidgets()",
+            "rebuildMeasurementList()"}, Extent::Exactly, Clones::Listed);
+    expectSlots(YViewCursor::staticMetaObject, {"updateFromParamSys()", "nbPointsChanged()", "blinkTime()", "updatePeakFlankPos()", "rebuildPosWidgets()",
+            "rebuildMeasurementList()"}, Extent::Leading, Clones::Listed);
     // Two signals, in this order; no slots.
-    expectOwnMethods(YViewCursorManager::staticMetaObject, T::Signal,
-        {"cursorListChanged(YViewCursor*)", "currentCursorChanged(QString)"}, false);
+    expectMethods(YViewCursorManager::staticMetaObject, {"cursorListChanged(YViewCursor*)", "currentCursorChanged(QString)"}, Extent::Leading, Clones::Listed);
+    expectSignals(YViewCursorManager::staticMetaObject, {"cursorListChanged(YViewCursor*)", "currentCursorChanged(QString)"}, Extent::Leading, Clones::Listed);
     for (int i = YViewCursorManager::staticMetaObject.methodOffset();
          i < YViewCursorManager::staticMetaObject.methodCount(); ++i) {
         EXPECT_NE(YViewCursorManager::staticMetaObject.method(i).methodType(), T::Slot)
             << YViewCursorManager::staticMetaObject.method(i).methodSignature().constData();
     }
-    expectOwnMethods(YGateCursor::staticMetaObject, T::Slot, {"rebuildMeasurementList()"}, true);
-    expectOwnMethods(YBox::staticMetaObject, T::Slot, {"rebuildMeasurementList()"}, true);
-    expectOwnMethods(YAngularCursor::staticMetaObject, T::Slot, {"rebuildPosWidgets()", "askForWidgetUpdate()"}, true);
-    expectOwnMethods(YCurveCursor::staticMetaObject, T::Slot, {"needToRefresh()"}, true);
-    expectOwnMethods(YCurveCursorDac::staticMetaObject, T::Slot, {"paramChanged()"}, true);
-    expectOwnMethods(YCurveCursorDGS::staticMetaObject, T::Slot,
-        {"rebuildMeasurementList()", "paramChanged()", "timerTrySettingPointTo90()"}, true);
-    expectOwnMethods(YCurveCursorTcg::staticMetaObject, T::Slot,
-        {"rebuildMeasurementList()", "paramChanged()", "timerTryAddPoint()"}, true);
-    expectOwnMethods(YIFTGateCursor::staticMetaObject, T::Slot, {"iftParamChanged()"}, true);
+    expectMethods(YGateCursor::staticMetaObject, {"rebuildMeasurementList()"}, Extent::Exactly, Clones::Listed);
+    expectSlots(YGateCursor::staticMetaObject, {"rebuildMeasurementList()"}, Extent::Leading, Clones::Listed);
+    expectMethods(YBox::staticMetaObject, {"rebuildMeasurementList()"}, Extent::Exactly, Clones::Listed);
+    expectSlots(YBox::staticMetaObject, {"rebuildMeasurementList()"}, Extent::Leading, Clones::Listed);
+    expectMethods(YAngularCursor::staticMetaObject, {"rebuildPosWidgets()", "askForWidgetUpdate()"}, Extent::Exactly, Clones::Listed);
+    expectSlots(YAngularCursor::staticMetaObject, {"rebuildPosWidgets()", "askForWidgetUpdate()"}, Extent::Leading, Clones::Listed);
+    expectMethods(YCurveCursor::staticMetaObject, {"needToRefresh()"}, Extent::Exactly, Clones::Listed);
+    expectSlots(YCurveCursor::staticMetaObject, {"needToRefresh()"}, Extent::Leading, Clones::Listed);
+    expectMethods(YCurveCursorDac::staticMetaObject, {"paramChanged()"}, Extent::Exactly, Clones::Listed);
+    expectSlots(YCurveCursorDac::staticMetaObject, {"paramChanged()"}, Extent::Leading, Clones::Listed);
+    expectMethods(YCurveCursorDGS::staticMetaObject, {"rebuildMeasurementList()", "paramChanged()", "timerTrySettingPointTo90()"}, Extent::Exactly, Clones::Listed);
+    expectSlots(YCurveCursorDGS::staticMetaObject, {"rebuildMeasurementList()", "paramChanged()", "timerTrySettingPointTo90()"}, Extent::Leading, Clones::Listed);
+    expectMethods(YCurveCursorTcg::staticMetaObject, {"rebuildMeasurementList()", "paramChanged()", "timerTryAddPoint()"}, Extent::Exactly, Clones::Listed);
+    expectSlots(YCurveCursorTcg::staticMetaObject, {"rebuildMeasurementList()", "paramChanged()", "timerTryAddPoint()"}, Extent::Leading, Clones::Listed);
+    expectMethods(YIFTGateCursor::staticMetaObject, {"iftParamChanged()"}, Extent::Exactly, Clones::Listed);
+    expectSlots(YIFTGateCursor::staticMetaObject, {"iftParamChanged()"}, Extent::Leading, Clones::Listed);
     // Classes without slots or signals of their own.
-    expectOwnMethods(YCartesianCursor::staticMetaObject, T::Slot, {}, true);
-    expectOwnMethods(YCartExtractorCursor::staticMetaObject, T::Slot, {}, true);
+    expectMethods(YCartesianCursor::staticMetaObject, {}, Extent::Exactly, Clones::Listed);
+    expectSlots(YCartesianCursor::staticMetaObject, {}, Extent::Leading, Clones::Listed);
+    expectMethods(YCartExtractorCursor::staticMetaObject, {}, Extent::Exactly, Clones::Listed);
+    expectSlots(YCartExtractorCursor::staticMetaObject, {}, Extent::Leading, Clones::Listed);
     // The sizing curve cursor is a template: its meta-object is the curve
     // cursor's.
     EXPECT_STREQ(YCurveCursorDac::staticMetaObject.superClass()->className(), "YCurveCursor");
@@ -317,65 +243,64 @@ TEST(CursorInterface, SlotsAndSignalsStandInTheirPublishedOrder)
 // QObject's last virtual operation, which the cursor's table follows.
 struct QObjectTable : QObject
 {
-    static std::ptrdiff_t lastSlot() { return vtableSlot(&QObjectTable::disconnectNotify); }
+    static std::ptrdiff_t lastSlot() { return virtualOf("disconnectNotify", &QObjectTable::disconnectNotify).slot; }
 };
 
 TEST(CursorInterface, VirtualOperationsStandInTheirPublishedOrder)
 {
     using C = YViewCursor;
-    EXPECT_EQ(vtableSlot(static_cast<void (C::*)()>(&C::createDefaultLinks)), QObjectTable::lastSlot() + 1)
+    EXPECT_EQ(virtualOf("createDefaultLinks", pin<void (C::*)()>(&C::createDefaultLinks)).slot, QObjectTable::lastSlot() + 1)
         << "the cursor's own operations begin right after QObject's";
-    expectRisingSlots({
-        VIRTUAL(void (C::*)(), &C::createDefaultLinks),
-        VIRTUAL(void (C::*)(QPainter*), &C::draw),
-        VIRTUAL(void (C::*)(), &C::updateGeometry),
-        VIRTUAL(void (C::*)(), &C::setPosFromData),
-        VIRTUAL(void (C::*)(const SliceList&, ExtractorType, CumulatorType), &C::calculatePeaks),
-        VIRTUAL(void (C::*)(bool), &C::setLastPointActive),
-        VIRTUAL(void (C::*)(const AxisPair&), &C::setMoveProperties),
-        VIRTUAL(void (C::*)(int, int), &C::moveByStep),
-        VIRTUAL(void (C::*)(bool), &C::stepForward),
-        VIRTUAL(void (C::*)(int, int, int), &C::startMouseMove),
-        VIRTUAL(void (C::*)(const int&, int, int, int), &C::mouseMoveTo),
-        VIRTUAL(void (C::*)(), &C::updateColor),
-        VIRTUAL(void (C::*)(int, int), &C::Maximize),
-        VIRTUAL(void (C::*)(), &C::Minimize),
-        VIRTUAL(void (C::*)(), &C::updateFromParamSys),
-        VIRTUAL(void (C::*)(), &C::rebuildPosWidgets),
-        VIRTUAL(void (C::*)(), &C::rebuildMeasurementList),
-        VIRTUAL(void (C::*)(float&, float&), &C::horizontalLimits),
-        VIRTUAL(void (C::*)(float&, float&), &C::verticalLimits),
-        VIRTUAL(void (C::*)(const CursorPos*, int&, int&), &C::pixelPosition),
-        VIRTUAL(void (C::*)(Cursor*, CursorPos*, double), &C::moveHorizontally),
-        VIRTUAL(void (C::*)(Cursor*, CursorPos*, double), &C::moveVertically),
+    expectVirtualOrder({
+        virtualOf("createDefaultLinks", pin<void (C::*)()>(&C::createDefaultLinks)),
+        virtualOf("draw", pin<void (C::*)(QPainter*)>(&C::draw)),
+        virtualOf("updateGeometry", pin<void (C::*)()>(&C::updateGeometry)),
+        virtualOf("setPosFromData", pin<void (C::*)()>(&C::setPosFromData)),
+        virtualOf("calculatePeaks", pin<void (C::*)(const SliceList&, ExtractorType, CumulatorType)>(&C::calculatePeaks)),
+        virtualOf("setLastPointActive", pin<void (C::*)(bool)>(&C::setLastPointActive)),
+        virtualOf("setMoveProperties", pin<void (C::*)(const AxisPair&)>(&C::setMoveProperties)),
+        virtualOf("moveByStep", pin<void (C::*)(int, int)>(&C::moveByStep)),
+        virtualOf("stepForward", pin<void (C::*)(bool)>(&C::stepForward)),
+        virtualOf("startMouseMove", pin<void (C::*)(int, int, int)>(&C::startMouseMove)),
+        virtualOf("mouseMoveTo", pin<void (C::*)(const int&, int, int, int)>(&C::mouseMoveTo)),
+        virtualOf("updateColor", pin<void (C::*)()>(&C::updateColor)),
+        virtualOf("Maximize", pin<void (C::*)(int, int)>(&C::Maximize)),
+        virtualOf("Minimize", pin<void (C::*)()>(&C::Minimize)),
+        virtualOf("updateFromParamSys", pin<void (C::*)()>(&C::updateFromParamSys)),
+        virtualOf("rebuildPosWidgets", pin<void (C::*)()>(&C::rebuildPosWidgets)),
+        virtualOf("rebuildMeasurementList", pin<void (C::*)()>(&C::rebuildMeasurementList)),
+        virtualOf("horizontalLimits", pin<void (C::*)(float&, float&)>(&C::horizontalLimits)),
+        virtualOf("verticalLimits", pin<void (C::*)(float&, float&)>(&C::verticalLimits)),
+        virtualOf("pixelPosition", pin<void (C::*)(const CursorPos*, int&, int&)>(&C::pixelPosition)),
+        virtualOf("moveHorizontally", pin<void (C::*)(Cursor*, CursorPos*, double)>(&C::moveHorizontally)),
+        virtualOf("moveVertically", pin<void (C::*)(Cursor*, CursorPos*, double)>(&C::moveVertically)),
         // Appended by the curve cursors after every operation of the base.
-        VIRTUAL(bool (C::*)() const, &C::changesPicture),
-        VIRTUAL(bool (YCurveCursor::*)(), &YCurveCursor::isEditable),
-        VIRTUAL(YCurveCursorSizing<zel::config::DacCurve>::List* (YCurveCursorSizing<zel::config::DacCurve>::*)(),
-            &YCurveCursorSizing<zel::config::DacCurve>::curveList),
+        virtualOf("changesPicture", pin<bool (C::*)() const>(&C::changesPicture)),
+        virtualOf("isEditable", pin<bool (YCurveCursor::*)()>(&YCurveCursor::isEditable)),
+        virtualOf("curveList", pin<YCurveCursorSizing<zel::config::DacCurve>::List* (YCurveCursorSizing<zel::config::DacCurve>::*)()>(&YCurveCursorSizing<zel::config::DacCurve>::curveList)),
     });
     // The labels: the destructors, then Draw, then setMode.
-    expectRisingSlots({
-        VIRTUAL(void (YLabelDisplay::*)(QPainter*), &YLabelDisplay::Draw),
-        VIRTUAL(void (YSinglePositionDisplay::*)(int), &YSinglePositionDisplay::setMode),
+    expectVirtualOrder({
+        virtualOf("Draw", pin<void (YLabelDisplay::*)(QPainter*)>(&YLabelDisplay::Draw)),
+        virtualOf("setMode", pin<void (YSinglePositionDisplay::*)(int)>(&YSinglePositionDisplay::setMode)),
     });
-    EXPECT_EQ(vtableSlot(static_cast<void (YLabelDisplay::*)(QPainter*)>(&YLabelDisplay::Draw)), 2)
+    EXPECT_EQ(virtualOf("Draw", pin<void (YLabelDisplay::*)(QPainter*)>(&YLabelDisplay::Draw)).slot, 2)
         << "the two destructors come first";
     // The sizing curves' table (the names the curve classes declare them by).
     using Curve = zel::config::Curve;
     using Points = Curve::Points;
-    expectRisingSlots({
-        VIRTUAL(int (Curve::*)(double, int, double), &Curve::addPoint),
-        VIRTUAL(void (Curve::*)(int, int), &Curve::movePointValue),
-        VIRTUAL(void (Curve::*)(int, int), &Curve::movePointPath),
-        VIRTUAL(void (Curve::*)(int), &Curve::removePoint),
-        VIRTUAL(void (Curve::*)(), &Curve::clearPoints),
-        VIRTUAL(Points (Curve::*)(int) const, &Curve::visiblePoints),
-        VIRTUAL(void (Curve::*)(const Points&), &Curve::setPoints),
-        VIRTUAL(void (Curve::*)(), &Curve::pointsChanged),
-        VIRTUAL(void (Curve::*)(), &Curve::updateOffsetCurves),
-        VIRTUAL(const QList<int>& (Curve::*)() const, &Curve::offsetCurvePositions),
-        VIRTUAL(void (zel::config::DacSizingCurve::*)(quint8), &zel::config::DacSizingCurve::buildSubCurve),
+    expectVirtualOrder({
+        virtualOf("addPoint", pin<int (Curve::*)(double, int, double)>(&Curve::addPoint)),
+        virtualOf("movePointValue", pin<void (Curve::*)(int, int)>(&Curve::movePointValue)),
+        virtualOf("movePointPath", pin<void (Curve::*)(int, int)>(&Curve::movePointPath)),
+        virtualOf("removePoint", pin<void (Curve::*)(int)>(&Curve::removePoint)),
+        virtualOf("clearPoints", pin<void (Curve::*)()>(&Curve::clearPoints)),
+        virtualOf("visiblePoints", pin<Points (Curve::*)(int) const>(&Curve::visiblePoints)),
+        virtualOf("setPoints", pin<void (Curve::*)(const Points&)>(&Curve::setPoints)),
+        virtualOf("pointsChanged", pin<void (Curve::*)()>(&Curve::pointsChanged)),
+        virtualOf("updateOffsetCurves", pin<void (Curve::*)()>(&Curve::updateOffsetCurves)),
+        virtualOf("offsetCurvePositions", pin<const QList<int>& (Curve::*)() const>(&Curve::offsetCurvePositions)),
+        virtualOf("buildSubCurve", pin<void (zel::config::DacSizingCurve::*)(quint8)>(&zel::config::DacSizingCurve::buildSubCurve)),
     });
 }
 

@@ -33,102 +33,35 @@
 #include "views/class/yslscan/sectorialscanview.h"
 #include "views/class/yslscan/welditem.h"
 #include "views/class/yslscan/yslscan.h"
+#include "views/class/yascan.h"
 #include "views/class/yview.h"
 #include "views/class/yviewframe.h"
 #include "views/class/yviewwidget.h"
 
-#include <QMetaMethod>
-#include <QMetaObject>
+#include "testsupport/publishedinterface.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace {
 
-// The members a class publishes, by name, once their pointers compiled.
-std::map<std::string, std::vector<std::string>>& publishedMembers()
-{
-    static std::map<std::string, std::vector<std::string>> members;
-    return members;
-}
-
-template <class P> bool publish(const char* cls, const char* name, P pointer)
-{
-    publishedMembers()[cls].push_back(name);
-    return pointer != nullptr;
-}
-
-// `&Class::name` taken with the signature the interface gives: a member
-// that goes or changes its signature stops this file compiling.
-#define PUBLISHED(Class, Result, name, Args) publish(#Class, #name, static_cast<Result(Class::*) Args>(&Class::name))
-#define PUBLISHED_CONST(Class, Result, name, Args) \
-    publish(#Class, #name, static_cast<Result(Class::*) Args const>(&Class::name))
-
-// Under the Itanium C++ ABI (GCC, Clang) a pointer to a virtual member
-// function holds 1 + the byte offset of its slot in the virtual table, and
-// the adjustment to the sub-object whose table that is; a pointer to a
-// non-virtual function holds its (even) address.
-struct VirtualSlot {
-    const char* name;
-    bool isVirtual;
-    std::uintptr_t offset;
-    std::uintptr_t adjustment;
-};
-
-template <class P> VirtualSlot virtualSlot(const char* name, P pointer)
-{
-    static_assert(sizeof(P) == 2 * sizeof(std::uintptr_t), "Itanium member-function pointers");
-    std::uintptr_t words[2];
-    std::memcpy(words, &pointer, sizeof words);
-    return VirtualSlot {name, (words[0] & 1u) != 0, words[0] - 1, words[1]};
-}
-
-#define VIRTUAL(Class, Result, name, Args) virtualSlot(#name, static_cast<Result(Class::*) Args>(&Class::name))
-#define VIRTUAL_CONST(Class, Result, name, Args) \
-    virtualSlot(#name, static_cast<Result(Class::*) Args const>(&Class::name))
-
-// Every entry is a virtual of the class's primary table, in rising slots.
-void expectVirtualOrder(const std::vector<VirtualSlot>& entries)
-{
-    for (size_t i = 0; i < entries.size(); ++i) {
-        SCOPED_TRACE(entries[i].name);
-        EXPECT_TRUE(entries[i].isVirtual);
-        EXPECT_EQ(entries[i].adjustment, 0u);
-        if (i > 0) {
-            EXPECT_GT(entries[i].offset, entries[i - 1].offset) << "after " << entries[i - 1].name;
-        }
-    }
-}
-
-// The class's own methods: the signals first, then the slots, each in the
-// published order, at the indices right after those of its bases.
-void expectMethods(const QMetaObject& meta, const std::vector<const char*>& methods, int ownSignals = -1)
-{
-    int index = meta.methodOffset();
-    for (const char* signature : methods) {
-        SCOPED_TRACE(signature);
-        const QByteArray normalized = QMetaObject::normalizedSignature(signature);
-        EXPECT_EQ(meta.indexOfMethod(normalized.constData()), index);
-        ++index;
-    }
-    if (ownSignals >= 0) {
-        int signalCount = 0;
-        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-            signalCount += meta.method(i).methodType() == QMetaMethod::Signal ? 1 : 0;
-        EXPECT_EQ(signalCount, ownSignals) << meta.className();
-    }
-}
+using namespace zel::test;
 
 // Opens the protected members a test must take the address of.
 struct OpenWidget : YViewWidget {
     using YViewWidget::gestureEvent;
     using YViewWidget::panTriggered;
     using YViewWidget::pinchTriggered;
+};
+struct OpenAScan : YAScan {
+    using YAScan::appendDrawStages;
+    using YAScan::appendEnvelopeDrawStages;
+    using YAScan::appendPlacementStages;
+    using YAScan::appendReferenceDrawStages;
+    using YAScan::beforeRenderSlices;
+    using YAScan::envelopeStages;
+    using YAScan::extractorSettings;
+    using YAScan::readerSettings;
+    using YAScan::referenceStages;
 };
 struct OpenView : YView {
     using YView::init;
@@ -145,290 +78,322 @@ using Samples = QVector<signed short>;
 
 TEST(PublishedInterface, TheNamedMembersCompileWithTheirSignatures)
 {
-    const bool all[] = {
+    const int members = pinned(
         // YView: its operations for other parts, its position axes and
         // frame rate, its cursor creators.
-        PUBLISHED(YView, void, disconnectDataFeed, ()),
-        PUBLISHED_CONST(YView, zel::session::Cursor*, masterCursor, ()),
-        PUBLISHED_CONST(YView, QString, masterCursorName, ()),
-        PUBLISHED_CONST(YView, int, orientation, ()),
-        PUBLISHED_CONST(YView, void, mirrorPoint, (int&, int&)),
-        PUBLISHED(YView, double, frameRate, ()),
-        PUBLISHED_CONST(YView, bool, widgetIsDestroying, ()),
-        PUBLISHED_CONST(YView, bool, zoomRectMode, ()),
-        PUBLISHED(YView, void, toggleZoomRectMode, ()),
-        PUBLISHED_CONST(YView, bool, widgetHasFocus, ()),
-        PUBLISHED_CONST(YView, int, scrollingMode, ()),
-        PUBLISHED_CONST(YView, bool, isEncodedScroll, ()),
-        PUBLISHED_CONST(YView, zel::datasource::ExtractorType, firstStepType, ()),
-        PUBLISHED_CONST(YView, zel::datasource::CumulatorType, lastStepType, ()),
-        PUBLISHED(YView, SliceList, lastSliceList, ()),
-        PUBLISHED(YView, void, callEnvelopeStages, ()),
-        PUBLISHED(YView, void, callReferenceStages, ()),
-        PUBLISHED(YView, void, requestClear, ()),
-        PUBLISHED(YView, void, setTicks, (bool, const QList<int>&)),
-        PUBLISHED(YView, void, setEnvelopeDisplay, (bool)),
-        PUBLISHED(YView, void, setReferenceDisplay, (bool)),
-        PUBLISHED(YView, void, setCalibrationZoneMode, (int)),
-        PUBLISHED(YView, void, clearCalibrationZone, ()),
-        PUBLISHED(YView, void, setEncoderPositions, (double, double, double)),
-        PUBLISHED(YView, void, setOrientation, (int, bool)),
-        PUBLISHED(YView, void, setDepthPath, (int)),
-        PUBLISHED(YView, void, setScrollingMode, (int)),
-        PUBLISHED(YView, void, setEncodedScrollingMode, (int)),
-        PUBLISHED(YView, void, setDepthPathMode, (int)),
-        PUBLISHED_CONST(YView, Axis, horizontalPositionAxis, ()),
-        PUBLISHED_CONST(YView, Axis, verticalPositionAxis, ()),
-        PUBLISHED_CONST(YView, int, axisUnit, (const Axis&)),
-        PUBLISHED(YView, void, axisRangeInterpolant, (zel::interpolation::PiecewiseInterpolant&, int)),
-        PUBLISHED(YView, void, notify, (unsigned)),
-        PUBLISHED_CONST(YView, QString, title, ()),
-        PUBLISHED(YView, void, calculateNbBucketStripes, ()),
-        PUBLISHED(YView, void, extractSquareBox, (Transaction&, ExtractorSettings&)),
-        PUBLISHED(OpenView, void, init, ()),
-        PUBLISHED(YView, QString, addAngularBox, (int)),
-        PUBLISHED(YView, QString, addAngularCursor, (int)),
-        PUBLISHED(YView, QString, addCorrectedBox, (int)),
-        PUBLISHED(YView, QString, addFreeHandCursor, (int)),
-        PUBLISHED(YView, QString, addHyperbolicCursor, (int)),
-        PUBLISHED(YView, void, linkCursors, (YView*, const QString&, const QString&)),
-        PUBLISHED(YView, QString, unlinkCursor, (const QString&)),
-        PUBLISHED_CONST(YView, bool, verticalShowsFrames, ()),
-        PUBLISHED_CONST(YView, bool, horizontalShowsFrames, ()),
-        PUBLISHED_CONST(YView, double, valueAt, (int)),
-        PUBLISHED(YView, const QList<RenderStage>&, renderContext, ()),
-        PUBLISHED(YView, void, DataSizeChangedCurve, ()),
-        PUBLISHED(YView, void, DataSizeChangedFrameByBeam, ()),
-        PUBLISHED(YView, void, DataSizeChangedLineBySample, ()),
-        PUBLISHED(YView, void, DataSizeChangedFrameBySample, ()),
-        PUBLISHED(YView, void, DataSizeChangedBeamBySample, ()),
-        PUBLISHED(YView, void, DataSizeChangedSampleByBeam, ()),
-        PUBLISHED(YView, void, DataSizeChangedStripes, ()),
-        PUBLISHED(YView, void, DataSizeChangedScrollingStripes, ()),
-        PUBLISHED(YView, void, DataSizeChangedStripeFrames, ()),
-        PUBLISHED(YView, void, DataSizeChangedEncodedFrames, ()),
+        ZEL_PIN(YView, void, disconnectDataFeed, ()),
+        ZEL_PIN(YView, zel::session::Cursor*, masterCursor, (), const),
+        ZEL_PIN(YView, QString, masterCursorName, (), const),
+        ZEL_PIN(YView, int, orientation, (), const),
+        ZEL_PIN(YView, void, mirrorPoint, (int&, int&), const),
+        ZEL_PIN(YView, double, frameRate, ()),
+        ZEL_PIN(YView, bool, widgetIsDestroying, (), const),
+        ZEL_PIN(YView, bool, zoomRectMode, (), const),
+        ZEL_PIN(YView, void, toggleZoomRectMode, ()),
+        ZEL_PIN(YView, bool, widgetHasFocus, (), const),
+        ZEL_PIN(YView, int, scrollingMode, (), const),
+        ZEL_PIN(YView, bool, isEncodedScroll, (), const),
+        ZEL_PIN(YView, zel::datasource::ExtractorType, firstStepType, (), const),
+        ZEL_PIN(YView, zel::datasource::CumulatorType, lastStepType, (), const),
+        ZEL_PIN(YView, SliceList, lastSliceList, ()),
+        ZEL_PIN(YView, void, callEnvelopeStages, ()),
+        ZEL_PIN(YView, void, callReferenceStages, ()),
+        ZEL_PIN(YView, void, requestClear, ()),
+        ZEL_PIN(YView, void, setTicks, (bool, const QList<int>&)),
+        ZEL_PIN(YView, void, setEnvelopeDisplay, (bool)),
+        ZEL_PIN(YView, void, setReferenceDisplay, (bool)),
+        ZEL_PIN(YView, void, setCalibrationZoneMode, (int)),
+        ZEL_PIN(YView, void, clearCalibrationZone, ()),
+        ZEL_PIN(YView, void, setEncoderPositions, (double, double, double)),
+        ZEL_PIN(YView, void, setOrientation, (int, bool)),
+        ZEL_PIN(YView, void, setDepthPath, (int)),
+        ZEL_PIN(YView, void, setScrollingMode, (int)),
+        ZEL_PIN(YView, void, setEncodedScrollingMode, (int)),
+        ZEL_PIN(YView, void, setDepthPathMode, (int)),
+        ZEL_PIN(YView, Axis, horizontalPositionAxis, (), const),
+        ZEL_PIN(YView, Axis, verticalPositionAxis, (), const),
+        ZEL_PIN(YView, Axis, horizontalAxisForDepthPath, (), const),
+        ZEL_PIN(YView, Axis, verticalAxisForDepthPath, (), const),
+        ZEL_PIN(YView, int, axisUnit, (const Axis&), const),
+        ZEL_PIN(YView, void, axisRangeInterpolant, (zel::interpolation::PiecewiseInterpolant&, int)),
+        ZEL_PIN(YView, void, notify, (unsigned)),
+        ZEL_PIN(YView, QString, title, (), const),
+        ZEL_PIN(YView, void, calculateNbBucketStripes, ()),
+        ZEL_PIN(YView, void, extractSquareBox, (Transaction&, ExtractorSettings&)),
+        ZEL_PIN(OpenView, void, init, ()),
+        ZEL_PIN(YView, QString, addAngularBox, (int)),
+        ZEL_PIN(YView, QString, addAngularCursor, (int)),
+        ZEL_PIN(YView, QString, addCorrectedBox, (int)),
+        ZEL_PIN(YView, QString, addFreeHandCursor, (int)),
+        ZEL_PIN(YView, QString, addHyperbolicCursor, (int)),
+        ZEL_PIN(YView, void, linkCursors, (YView*, const QString&, const QString&)),
+        ZEL_PIN(YView, QString, unlinkCursor, (const QString&)),
+        ZEL_PIN(YView, bool, verticalShowsFrames, (), const),
+        ZEL_PIN(YView, bool, horizontalShowsFrames, (), const),
+        ZEL_PIN(YView, double, valueAt, (int), const),
+        ZEL_PIN(YView, const QList<RenderStage>&, renderContext, ()),
+        ZEL_PIN(YView, void, DataSizeChangedCurve, ()),
+        ZEL_PIN(YView, void, DataSizeChangedFrameByBeam, ()),
+        ZEL_PIN(YView, void, DataSizeChangedLineBySample, ()),
+        ZEL_PIN(YView, void, DataSizeChangedFrameBySample, ()),
+        ZEL_PIN(YView, void, DataSizeChangedBeamBySample, ()),
+        ZEL_PIN(YView, void, DataSizeChangedSampleByBeam, ()),
+        ZEL_PIN(YView, void, DataSizeChangedStripes, ()),
+        ZEL_PIN(YView, void, DataSizeChangedScrollingStripes, ()),
+        ZEL_PIN(YView, void, DataSizeChangedStripeFrames, ()),
+        ZEL_PIN(YView, void, DataSizeChangedEncodedFrames, ()),
 
         // The view thread.
-        PUBLISHED(ViewThread, bool, connectDisplay, (QWidget*)),
-        PUBLISHED(ViewThread, bool, connectDisplay, (QObject*, const char*)),
-        PUBLISHED(ViewThread, void, disconnectDisplay, ()),
-        PUBLISHED(ViewThread, void, connectNewFrameLive, ()),
-        PUBLISHED(ViewThread, void, executePipelineLive, (zel::session::Frame)),
-        PUBLISHED(ViewThread, void, setSettingsLive, (ExtractorSettings, TransformerSettings, CumulatorSettings)),
-        PUBLISHED(ViewThread, void, setSettingsAnalysis,
+        ZEL_PIN(ViewThread, bool, connectDisplay, (QWidget*)),
+        ZEL_PIN(ViewThread, bool, connectDisplay, (QObject*, const char*)),
+        ZEL_PIN(ViewThread, void, disconnectDisplay, ()),
+        ZEL_PIN(ViewThread, void, connectNewFrameLive, ()),
+        ZEL_PIN(ViewThread, void, executePipelineLive, (zel::session::Frame)),
+        ZEL_PIN(ViewThread, void, setSettingsLive, (ExtractorSettings, TransformerSettings, CumulatorSettings)),
+        ZEL_PIN(ViewThread, void, setSettingsAnalysis,
             (ReaderSettings, ExtractorSettings, TransformerSettings, CumulatorSettings)),
 
         // The view widget.
-        PUBLISHED_CONST(YViewWidget, bool, isDestroying, ()),
-        PUBLISHED(YViewWidget, void, setDestroying, ()),
-        PUBLISHED_CONST(YViewWidget, YView*, view, ()),
-        PUBLISHED(YViewWidget, void, setView, (YView*)),
+        ZEL_PIN(YViewWidget, bool, isDestroying, (), const),
+        ZEL_PIN(YViewWidget, void, setDestroying, ()),
+        ZEL_PIN(YViewWidget, YView*, view, (), const),
+        ZEL_PIN(YViewWidget, void, setView, (YView*)),
 
         // The view frame.
-        PUBLISHED(YViewFrame, bool, layoutFrame, (int, int)),
-        PUBLISHED(YViewFrame, void, SetShowHideRulersGrid, (int)),
-        PUBLISHED(YViewFrame, void, SetOptionsAvailability, ()),
-        PUBLISHED(YViewFrame, void, AdjustTopRulers, ()),
-        PUBLISHED(YViewFrame, void, AdjustLeftRulers, ()),
-        PUBLISHED_CONST(YViewFrame, QList<ViewPositionAxis>, positionAxes, ()),
+        ZEL_PIN(YViewFrame, bool, layoutFrame, (int, int)),
+        ZEL_PIN(YViewFrame, void, SetShowHideRulersGrid, (int)),
+        ZEL_PIN(YViewFrame, void, SetOptionsAvailability, ()),
+        ZEL_PIN(YViewFrame, void, AdjustTopRulers, ()),
+        ZEL_PIN(YViewFrame, void, AdjustLeftRulers, ()),
+        ZEL_PIN(YViewFrame, QList<ViewPositionAxis>, positionAxes, (), const),
 
         // The tag parameters.
-        PUBLISHED_CONST(YParam, bool, isNull, ()),
-        PUBLISHED_CONST(YParam, QString, helpFile, ()),
-        PUBLISHED_CONST(YParam, QString, helpString, ()),
-        PUBLISHED_CONST(YParam, QVariant, min, ()),
-        PUBLISHED_CONST(YParam, QVariant, max, ()),
-        PUBLISHED(YParam, QString, unitString, ()),
-        PUBLISHED(YParam, QString, extraText, ()),
-        PUBLISHED_CONST(YParam, QString, invalidReason, ()),
-        PUBLISHED(YParam, int, widgetProperties, ()),
-        PUBLISHED(YParam, QObject*, receiver, ()),
-        PUBLISHED(YParam, void, setReceiver, (QObject*)),
-        PUBLISHED(YParam, QString, leafName, ()),
-        PUBLISHED_CONST(YParamLeaf<zel::datatype::Length>, QString, invalidReason, ()),
-        PUBLISHED(YParamLeaf<zel::datatype::Length>, void, setReceiver, (QObject*)),
+        ZEL_PIN(YParam, bool, isNull, (), const),
+        ZEL_PIN(YParam, QString, helpFile, (), const),
+        ZEL_PIN(YParam, QString, helpString, (), const),
+        ZEL_PIN(YParam, QVariant, min, (), const),
+        ZEL_PIN(YParam, QVariant, max, (), const),
+        ZEL_PIN(YParam, QString, unitString, ()),
+        ZEL_PIN(YParam, QString, extraText, ()),
+        ZEL_PIN(YParam, QString, invalidReason, (), const),
+        ZEL_PIN(YParam, int, widgetProperties, ()),
+        ZEL_PIN(YParam, QObject*, receiver, ()),
+        ZEL_PIN(YParam, void, setReceiver, (QObject*)),
+        ZEL_PIN(YParam, QString, leafName, ()),
+        ZEL_PIN(YParamLeaf<zel::datatype::Length>, QString, invalidReason, (), const),
+        ZEL_PIN(YParamLeaf<zel::datatype::Length>, void, setReceiver, (QObject*)),
 
         // The rulers.
-        PUBLISHED_CONST(Ruler, double, valueSpan, ()),
-        PUBLISHED(Ruler, void, hideAllIndicators, ()),
-        PUBLISHED(Ruler, void, setIndicatorEndValue, (Ruler::Indicator, double)),
-        PUBLISHED(Ruler, void, setIndicatorStartValue, (Ruler::Indicator, double)),
-        PUBLISHED(Ruler, void, setIndicatorValue, (Ruler::Indicator, double)),
-        PUBLISHED(Ruler, void, setIndicatorStyle, (Ruler::Indicator, int)),
-        PUBLISHED_CONST(Ruler, Ruler::IndicatorShape, indicatorShape, (Ruler::Indicator)),
-        PUBLISHED_CONST(Ruler, QColor, indicatorColor, (Ruler::Indicator)),
-        PUBLISHED_CONST(Ruler, bool, isIndicatorVisible, (Ruler::Indicator)),
-        PUBLISHED_CONST(Ruler, double, startValue, ()),
-        PUBLISHED_CONST(Ruler, double, endValue, ()),
-        PUBLISHED_CONST(Ruler, QColor, labelColor, (double)),
-        PUBLISHED(PaletteRuler, void, setPalette, (const QGradientStops&, bool, double)),
+        ZEL_PIN(Ruler, double, valueSpan, (), const),
+        ZEL_PIN(Ruler, void, hideAllIndicators, ()),
+        ZEL_PIN(Ruler, void, setIndicatorEndValue, (Ruler::Indicator, double)),
+        ZEL_PIN(Ruler, void, setIndicatorStartValue, (Ruler::Indicator, double)),
+        ZEL_PIN(Ruler, void, setIndicatorValue, (Ruler::Indicator, double)),
+        ZEL_PIN(Ruler, void, setIndicatorStyle, (Ruler::Indicator, int)),
+        ZEL_PIN(Ruler, Ruler::IndicatorShape, indicatorShape, (Ruler::Indicator), const),
+        ZEL_PIN(Ruler, QColor, indicatorColor, (Ruler::Indicator), const),
+        ZEL_PIN(Ruler, bool, isIndicatorVisible, (Ruler::Indicator), const),
+        ZEL_PIN(Ruler, double, startValue, (), const),
+        ZEL_PIN(Ruler, double, endValue, (), const),
+        ZEL_PIN(Ruler, QColor, labelColor, (double), const),
+        ZEL_PIN(PaletteRuler, void, setPalette, (const QGradientStops&, bool, double)),
 
         // The information bar and its forwarders.
-        PUBLISHED(YViewInfoBar, void, addValueTag, (QWidget*)),
-        PUBLISHED(YViewInfoBar, void, addIndicatorTag, (QWidget*)),
-        PUBLISHED(YViewInfoBar, void, addTagGroup, (const QList<YViewTag*>&)),
-        PUBLISHED(YViewInfoBar, void, clearTagGroups, ()),
-        PUBLISHED_CONST(YViewInfoBar, int, arrangementCode, ()),
-        PUBLISHED(YViewInfoBar, int, arrange, (int, int, int)),
+        ZEL_PIN(YViewInfoBar, void, addValueTag, (QWidget*)),
+        ZEL_PIN(YViewInfoBar, void, addIndicatorTag, (QWidget*)),
+        ZEL_PIN(YViewInfoBar, void, addTagGroup, (const QList<YViewTag*>&)),
+        ZEL_PIN(YViewInfoBar, void, clearTagGroups, ()),
+        ZEL_PIN(YViewInfoBar, int, arrangementCode, (), const),
+        ZEL_PIN(YViewInfoBar, int, arrange, (int, int, int)),
 
         // The calibration-curve views and the encoded bases.
-        PUBLISHED(YCalibrationCurveView, QList<CurveBeamRecord>, calibrationCurvePoints, ()),
-        PUBLISHED(YCalibrationCurveView, void, fillZoneStripes,
+        ZEL_PIN(YCalibrationCurveView, QList<CurveBeamRecord>, calibrationCurvePoints, ()),
+        ZEL_PIN(YCalibrationCurveView, void, fillZoneStripes,
             (ExtractorSettings&, int, double, double, unsigned, unsigned, int)),
-        PUBLISHED(YCalibrationCurveView, void, setZoneStripes,
+        ZEL_PIN(YCalibrationCurveView, void, setZoneStripes,
             (ExtractorSettings&, int, double, double, unsigned, unsigned, bool)),
-        PUBLISHED(YCalibrationCurveView, void, fillCurvePoint, (CurveBeamRecord&, int)),
-        PUBLISHED(YCalibrationCurveView, void, resetEnvelope, ()),
-        PUBLISHED(YSinglePassEncodedView, void, resetDataBuffer, ()),
-        PUBLISHED(YCScanExtractionSettingsHandler, void, subscribeToParamSys, ()),
+        ZEL_PIN(YCalibrationCurveView, void, fillCurvePoint, (CurveBeamRecord&, int)),
+        ZEL_PIN(YCalibrationCurveView, void, resetEnvelope, ()),
+        ZEL_PIN(YSinglePassEncodedView, void, resetDataBuffer, ()),
+        ZEL_PIN(YCScanExtractionSettingsHandler, void, subscribeToParamSys, ()),
 
         // The sectorial and linear scan view and its scene.
-        PUBLISHED_CONST(YSLScan, ScrollBar*, horizontalBar, ()),
-        PUBLISHED_CONST(YSLScan, ScrollBar*, verticalBar, ()),
-        PUBLISHED(YSLScan, void, refreshBoundingRect, (bool)),
-        PUBLISHED(YSLScan, void, widgetResized, ()),
-        PUBLISHED_CONST(CenteredTextItem, QRectF, deviceRect, ()),
-        PUBLISHED_CONST(CenteredTextItem, CenteredTextItem*, previousItem, ()),
-        PUBLISHED_CONST(CenteredTextItem, QString, text, ()),
-        PUBLISHED_CONST(CenteredTextItem, QFont, font, ()),
-        PUBLISHED_CONST(CenteredTextItem, bool, isShown, ()),
-        PUBLISHED(ScrollBar, void, scrollBy, (double)),
-        PUBLISHED_CONST(ScrollBar, double, position, ()),
-        PUBLISHED(ScrollBar, void, setPosition, (double)),
-        PUBLISHED(CircularRulerItem, void, setPixelSize, (double)),
-        PUBLISHED_CONST(CircularRulerItem, double, pixelSize, ()),
-        PUBLISHED(WeldItem, void, refreshWeldGeometry, ()),
-    };
-    for (bool present : all)
-        EXPECT_TRUE(present);
-    int members = 0;
-    for (const auto& entry : publishedMembers())
-        members += int(entry.second.size());
-    RecordProperty("classes", int(publishedMembers().size()));
+        ZEL_PIN(YSLScan, ScrollBar*, horizontalBar, (), const),
+        ZEL_PIN(YSLScan, ScrollBar*, verticalBar, (), const),
+        ZEL_PIN(YSLScan, void, refreshBoundingRect, (bool)),
+        ZEL_PIN(YSLScan, void, widgetResized, ()),
+        ZEL_PIN(CenteredTextItem, QRectF, deviceRect, (), const),
+        ZEL_PIN(CenteredTextItem, CenteredTextItem*, previousItem, (), const),
+        ZEL_PIN(CenteredTextItem, QString, text, (), const),
+        ZEL_PIN(CenteredTextItem, QFont, font, (), const),
+        ZEL_PIN(CenteredTextItem, bool, isShown, (), const),
+        ZEL_PIN(ScrollBar, void, scrollBy, (double)),
+        ZEL_PIN(ScrollBar, double, position, (), const),
+        ZEL_PIN(ScrollBar, void, setPosition, (double)),
+        ZEL_PIN(CircularRulerItem, void, setPixelSize, (double)),
+        ZEL_PIN(CircularRulerItem, double, pixelSize, (), const),
+        ZEL_PIN(WeldItem, void, refreshWeldGeometry, ()));
     RecordProperty("members", members);
 }
 
 TEST(PublishedInterface, YViewsOwnVirtualsStandInTheirPublishedOrder)
 {
-    // The operations YView adds to its table; those it overrides of the
-    // cursors' host interface keep that interface's slots.
-    const std::vector<VirtualSlot> entries = {
-        VIRTUAL(YView, void, computeLimits, ()),
-        VIRTUAL(YView, void, clearBuffers, ()),
-        VIRTUAL_CONST(YView, double, valueAt, (int)),
-        VIRTUAL(YView, void, refreshSize, ()),
-        VIRTUAL(YView, QString, addAngularBox, (int)),
-        VIRTUAL(YView, QString, addAngularCursor, (int)),
-        VIRTUAL(YView, QString, addCorrectedBox, (int)),
-        VIRTUAL(YView, QString, addFreeHandCursor, (int)),
-        VIRTUAL(YView, QString, addHyperbolicCursor, (int)),
-        VIRTUAL(YView, void, clearDisplay, ()),
-        VIRTUAL(YView, void, showCircularRuler, ()),
-        VIRTUAL(YView, void, subscribeToParamSys, ()),
-        VIRTUAL(YView, void, cancelZoomRectangle, ()),
-        VIRTUAL(YView, void, freeze, ()),
-        VIRTUAL(YView, void, paint, (QPainter*)),
-        VIRTUAL(YView, void, resize, (int, int, QPaintDevice*)),
-        VIRTUAL(YView, void, unfreeze, ()),
-        VIRTUAL(YView, void, initialize, ()),
-        VIRTUAL(YView, void, setWidget, (QWidget*)),
-        VIRTUAL_CONST(YView, bool, verticalShowsFrames, ()),
-        VIRTUAL_CONST(YView, bool, horizontalShowsFrames, ()),
-        VIRTUAL_CONST(YView, int, horizontalUnit, ()),
-        VIRTUAL_CONST(YView, int, verticalUnit, ()),
-        VIRTUAL(YView, void, drawPartOverlay, (QPainter*)),
-        VIRTUAL(YView, void, drawZoomRectangle, (QPainter*)),
-        VIRTUAL(YView, void, mousePress, (QWidget*, QMouseEvent*)),
-        VIRTUAL(YView, void, mouseMove, (QWidget*, QMouseEvent*)),
-        VIRTUAL(YView, void, mouseRelease, (QWidget*, QMouseEvent*)),
-        VIRTUAL(YView, void, mouseLeave, (QWidget*)),
-        VIRTUAL(YView, void, mouseDoubleClick, (QWidget*, QMouseEvent*)),
-        VIRTUAL(YView, void, wheel, (QWidget*, QWheelEvent*)),
-        VIRTUAL(YView, void, resetZoom, ()),
-        VIRTUAL(YView, void, cancelKey, ()),
-        VIRTUAL(YView, void, zoomKey, (bool)),
-        VIRTUAL(YView, void, stepKey, (int, int)),
-        VIRTUAL(YView, void, pinchGesture, (QGesture*)),
-        VIRTUAL(YView, void, panGesture, (QGesture*)),
-        VIRTUAL(YView, void, zoomStepVertical, (double)),
-        VIRTUAL(YView, void, zoomStepHorizontal, (double)),
-        VIRTUAL(YView, void, setZoomRectMode, (bool)),
-        VIRTUAL(YView, void, linkCursors, (YView*, const QString&, const QString&)),
-        VIRTUAL(YView, QString, unlinkCursor, (const QString&)),
-        VIRTUAL(YView, void, allocateExtendedProperties, ()),
-        VIRTUAL(YView, void, restartDataFeed, ()),
-        VIRTUAL(YView, void, envelopeStages, ()),
-        VIRTUAL(YView, void, referenceStages, ()),
+    // The operations YView adds to its table, the ones the cursors' host
+    // reaches included.
+    const std::vector<VirtualEntry> entries = {
+        ZEL_VIRTUAL(YView, QList<ViewPositionAxis>, positionAxes, (), const),
+        ZEL_VIRTUAL(YView, void, computeLimits, ()),
+        ZEL_VIRTUAL(YView, void, horizontalRange, (float&, float&)),
+        ZEL_VIRTUAL(YView, void, verticalRange, (float&, float&)),
+        ZEL_VIRTUAL(YView, void, cursorPosToPixel, (zel::session::CursorPos*, int&, int&)),
+        ZEL_VIRTUAL(YView, void, dataPointToPixel, (ViewDataPoint&)),
+        ZEL_VIRTUAL(YView, void, clearBuffers, ()),
+        ZEL_VIRTUAL(YView, double, valueAt, (int), const),
+        ZEL_VIRTUAL(YView, void, refreshSize, ()),
+        ZEL_VIRTUAL(YView, QString, addAngularBox, (int)),
+        ZEL_VIRTUAL(YView, QString, addAngularCursor, (int)),
+        ZEL_VIRTUAL(YView, QString, addCorrectedBox, (int)),
+        ZEL_VIRTUAL(YView, QString, addFreeHandCursor, (int)),
+        ZEL_VIRTUAL(YView, QString, addHyperbolicCursor, (int)),
+        ZEL_VIRTUAL(YView, void, clearDisplay, ()),
+        ZEL_VIRTUAL(YView, void, showCircularRuler, ()),
+        ZEL_VIRTUAL(YView, void, subscribeToParamSys, ()),
+        ZEL_VIRTUAL(YView, void, cancelZoomRectangle, ()),
+        ZEL_VIRTUAL(YView, void, freeze, ()),
+        ZEL_VIRTUAL(YView, void, paint, (QPainter*)),
+        ZEL_VIRTUAL(YView, void, resize, (int, int, QPaintDevice*)),
+        ZEL_VIRTUAL(YView, void, unfreeze, ()),
+        ZEL_VIRTUAL(YView, void, initialize, ()),
+        ZEL_VIRTUAL(YView, void, setWidget, (QWidget*)),
+        ZEL_VIRTUAL(YView, bool, isMirroredHorizontally, (), const),
+        ZEL_VIRTUAL(YView, bool, isMirroredVertically, (), const),
+        ZEL_VIRTUAL(YView, bool, verticalShowsFrames, (), const),
+        ZEL_VIRTUAL(YView, bool, horizontalShowsFrames, (), const),
+        ZEL_VIRTUAL(YView, int, horizontalUnit, (), const),
+        ZEL_VIRTUAL(YView, int, verticalUnit, (), const),
+        ZEL_VIRTUAL(YView, Axis, horizontalAxis, (), const),
+        ZEL_VIRTUAL(YView, Axis, verticalAxis, (), const),
+        ZEL_VIRTUAL(YView, void, drawPartOverlay, (QPainter*)),
+        ZEL_VIRTUAL(YView, void, drawZoomRectangle, (QPainter*)),
+        ZEL_VIRTUAL(YView, void, mousePress, (QWidget*, QMouseEvent*)),
+        ZEL_VIRTUAL(YView, void, mouseMove, (QWidget*, QMouseEvent*)),
+        ZEL_VIRTUAL(YView, void, mouseRelease, (QWidget*, QMouseEvent*)),
+        ZEL_VIRTUAL(YView, void, mouseLeave, (QWidget*)),
+        ZEL_VIRTUAL(YView, void, mouseDoubleClick, (QWidget*, QMouseEvent*)),
+        ZEL_VIRTUAL(YView, void, wheel, (QWidget*, QWheelEvent*)),
+        ZEL_VIRTUAL(YView, void, resetZoom, ()),
+        ZEL_VIRTUAL(YView, void, cancelKey, ()),
+        ZEL_VIRTUAL(YView, void, zoomKey, (bool)),
+        ZEL_VIRTUAL(YView, void, stepKey, (int, int)),
+        ZEL_VIRTUAL(YView, void, pinchGesture, (QGesture*)),
+        ZEL_VIRTUAL(YView, void, panGesture, (QGesture*)),
+        ZEL_VIRTUAL(YView, void, zoomStepVertical, (double)),
+        ZEL_VIRTUAL(YView, void, zoomStepHorizontal, (double)),
+        ZEL_VIRTUAL(YView, void, setZoomRectMode, (bool)),
+        ZEL_VIRTUAL(YView, void, linkCursors, (YView*, const QString&, const QString&)),
+        ZEL_VIRTUAL(YView, QString, unlinkCursor, (const QString&)),
+        ZEL_VIRTUAL(YView, void, allocateExtendedProperties, ()),
+        ZEL_VIRTUAL(YView, void, restartDataFeed, ()),
+        ZEL_VIRTUAL(YView, void, envelopeStages, ()),
+        ZEL_VIRTUAL(YView, void, referenceStages, ()),
         // The nine stage builders, first to ninth.
-        VIRTUAL(YView, void, appendPlacementStages, (QList<RenderStage>&)),
-        VIRTUAL(YView, void, appendEnvelopeStages, (QList<RenderStage>&)),
-        VIRTUAL(YView, void, appendPreColorStages, (QList<RenderStage>&)),
-        VIRTUAL(YView, void, appendColorStages, (QList<RenderStage>&)),
-        VIRTUAL(YView, void, appendPreDrawStages, (QList<RenderStage>&)),
-        VIRTUAL(YView, void, appendDrawStages, (QList<RenderStage>&)),
-        VIRTUAL(YView, void, appendEnvelopeDrawStages, (QList<RenderStage>&)),
-        VIRTUAL(YView, void, appendReferenceDrawStages, (QList<RenderStage>&)),
-        VIRTUAL(YView, void, appendOverlayStages, (QList<RenderStage>&)),
-        VIRTUAL(YView, void, orientationChanged, (int)),
-        VIRTUAL(YView, void, readerSettings, (Transaction&, ReaderSettings&)),
-        VIRTUAL(YView, void, extractorSettings, (Transaction&, ExtractorSettings&)),
-        VIRTUAL(YView, void, transformerSettings, (Transaction&, TransformerSettings&)),
-        VIRTUAL(YView, void, cumulatorSettings, (Transaction&, CumulatorSettings&)),
-        VIRTUAL(YView, void, beforeRenderSlices, (const SliceList&)),
-        VIRTUAL(YView, void, updateParamSysBasic, ()),
-        VIRTUAL(YView, void, updateParamSysCritical, ()),
-        VIRTUAL(YView, void, updateParamSysMeasure, ()),
-        VIRTUAL(YView, void, updateParamSysRuntime, ()),
-        VIRTUAL(YView, void, updateParamSysState, ()),
-        VIRTUAL(YView, void, updateViewThreadSettings, ()),
-        VIRTUAL(YView, void, refreshCalibrationZone, ()),
-        VIRTUAL(YView, void, refreshEncPos, ()),
-        VIRTUAL(YView, void, updatePalette, ()),
-        VIRTUAL(YView, bool, exportToCSV, (QString)),
-        VIRTUAL(YView, bool, saveRefAScanToCSV, (QString, Samples*)),
-        VIRTUAL(YView, void, saveEnvelopeToRefAScan, (Samples&, bool)),
-        VIRTUAL(YView, void, getRefAScanData, (Samples*)),
-        VIRTUAL(YView, void, loadRefAScan, (Samples)),
+        ZEL_VIRTUAL(YView, void, appendPlacementStages, (QList<RenderStage>&)),
+        ZEL_VIRTUAL(YView, void, appendEnvelopeStages, (QList<RenderStage>&)),
+        ZEL_VIRTUAL(YView, void, appendPreColorStages, (QList<RenderStage>&)),
+        ZEL_VIRTUAL(YView, void, appendColorStages, (QList<RenderStage>&)),
+        ZEL_VIRTUAL(YView, void, appendPreDrawStages, (QList<RenderStage>&)),
+        ZEL_VIRTUAL(YView, void, appendDrawStages, (QList<RenderStage>&)),
+        ZEL_VIRTUAL(YView, void, appendEnvelopeDrawStages, (QList<RenderStage>&)),
+        ZEL_VIRTUAL(YView, void, appendReferenceDrawStages, (QList<RenderStage>&)),
+        ZEL_VIRTUAL(YView, void, appendOverlayStages, (QList<RenderStage>&)),
+        ZEL_VIRTUAL(YView, void, orientationChanged, (int)),
+        ZEL_VIRTUAL(YView, void, readerSettings, (Transaction&, ReaderSettings&)),
+        ZEL_VIRTUAL(YView, void, extractorSettings, (Transaction&, ExtractorSettings&)),
+        ZEL_VIRTUAL(YView, void, transformerSettings, (Transaction&, TransformerSettings&)),
+        ZEL_VIRTUAL(YView, void, cumulatorSettings, (Transaction&, CumulatorSettings&)),
+        ZEL_VIRTUAL(YView, void, beforeRenderSlices, (const SliceList&)),
+        ZEL_VIRTUAL(YView, void, updateParamSysBasic, ()),
+        ZEL_VIRTUAL(YView, void, updateParamSysCritical, ()),
+        ZEL_VIRTUAL(YView, void, updateParamSysMeasure, ()),
+        ZEL_VIRTUAL(YView, void, updateParamSysRuntime, ()),
+        ZEL_VIRTUAL(YView, void, updateParamSysState, ()),
+        ZEL_VIRTUAL(YView, void, updateViewThreadSettings, ()),
+        ZEL_VIRTUAL(YView, void, refreshCalibrationZone, ()),
+        ZEL_VIRTUAL(YView, void, refreshEncPos, ()),
+        ZEL_VIRTUAL(YView, void, updatePalette, ()),
+        ZEL_VIRTUAL(YView, void, askForWidgetUpdate, ()),
+        ZEL_VIRTUAL(YView, bool, exportToCSV, (QString)),
+        ZEL_VIRTUAL(YView, bool, saveRefAScanToCSV, (QString, Samples*)),
+        ZEL_VIRTUAL(YView, void, saveEnvelopeToRefAScan, (Samples&, bool)),
+        ZEL_VIRTUAL(YView, void, getRefAScanData, (Samples*)),
+        ZEL_VIRTUAL(YView, void, loadRefAScan, (Samples)),
     };
     expectVirtualOrder(entries);
     // YNCView appends one operation of its own after the last of YView.
-    expectVirtualOrder({VIRTUAL(YNCView, void, loadRefAScan, (Samples)),
-        VIRTUAL(YNCView, void, zoomAt, (int, double))});
+    expectVirtualOrder({ZEL_VIRTUAL(YNCView, void, loadRefAScan, (Samples)),
+        ZEL_VIRTUAL(YNCView, void, zoomAt, (int, double))});
+}
+
+TEST(PublishedInterface, TheAScansOverridesStandInTheViewsOrder)
+{
+    // The A-scan's overrides of the view's operations.
+    expectVirtualOrder("YAScan",
+        {ZEL_VIRTUAL(YAScan, QList<ViewPositionAxis>, positionAxes, (), const),
+            ZEL_VIRTUAL(YAScan, void, computeLimits, ()), ZEL_VIRTUAL(YAScan, void, horizontalRange, (float&, float&)),
+            ZEL_VIRTUAL(YAScan, void, verticalRange, (float&, float&)),
+            ZEL_VIRTUAL(YAScan, void, cursorPosToPixel, (zel::session::CursorPos*, int&, int&)),
+            ZEL_VIRTUAL(YAScan, void, dataPointToPixel, (ViewDataPoint&)), ZEL_VIRTUAL(YAScan, void, clearBuffers, ()),
+            ZEL_VIRTUAL(YAScan, void, subscribeToParamSys, ()), ZEL_VIRTUAL(YAScan, Axis, horizontalAxis, (), const),
+            ZEL_VIRTUAL(YAScan, Axis, verticalAxis, (), const), ZEL_VIRTUAL(YAScan, void, drawPartOverlay, (QPainter*)),
+            ZEL_VIRTUAL(YAScan, void, allocateExtendedProperties, ()), ZEL_VIRTUAL(OpenAScan, void, envelopeStages, ()),
+            ZEL_VIRTUAL(OpenAScan, void, referenceStages, ()),
+            ZEL_VIRTUAL(OpenAScan, void, appendPlacementStages, (QList<RenderStage>&)),
+            ZEL_VIRTUAL(OpenAScan, void, appendDrawStages, (QList<RenderStage>&)),
+            ZEL_VIRTUAL(OpenAScan, void, appendEnvelopeDrawStages, (QList<RenderStage>&)),
+            ZEL_VIRTUAL(OpenAScan, void, appendReferenceDrawStages, (QList<RenderStage>&)),
+            ZEL_VIRTUAL(OpenAScan, void, readerSettings, (Transaction&, ReaderSettings&)),
+            ZEL_VIRTUAL(OpenAScan, void, extractorSettings, (Transaction&, ExtractorSettings&)),
+            ZEL_VIRTUAL(OpenAScan, void, beforeRenderSlices, (const SliceList&)),
+            ZEL_VIRTUAL(YAScan, void, updateParamSysCritical, ()), ZEL_VIRTUAL(YAScan, void, updateParamSysMeasure, ()),
+            ZEL_VIRTUAL(YAScan, bool, exportToCSV, (QString)),
+            ZEL_VIRTUAL(YAScan, bool, saveRefAScanToCSV, (QString, Samples*)),
+            ZEL_VIRTUAL(YAScan, void, saveEnvelopeToRefAScan, (Samples&, bool)),
+            ZEL_VIRTUAL(YAScan, void, getRefAScanData, (Samples*)), ZEL_VIRTUAL(YAScan, void, loadRefAScan, (Samples))});
 }
 
 TEST(PublishedInterface, TheOtherClassesVirtualsStandInTheirPublishedOrder)
 {
     struct Table {
         const char* cls;
-        std::vector<VirtualSlot> entries;
+        std::vector<VirtualEntry> entries;
     };
     const Table tables[] = {
         {"YParam",
-            {VIRTUAL_CONST(YParam, bool, isNull, ()), VIRTUAL_CONST(YParam, QString, helpFile, ()),
-                VIRTUAL_CONST(YParam, QString, helpString, ()), VIRTUAL_CONST(YParam, QVariant, min, ()),
-                VIRTUAL_CONST(YParam, QVariant, max, ()), VIRTUAL(YParam, QString, unitString, ()),
-                VIRTUAL(YParam, QString, extraText, ()), VIRTUAL_CONST(YParam, QString, invalidReason, ()),
-                VIRTUAL(YParam, int, widgetProperties, ()), VIRTUAL(YParam, bool, isUiEnabled, ()),
-                VIRTUAL(YParam, bool, isEnumerable, ()), VIRTUAL(YParam, bool, isValid, ()),
-                VIRTUAL(YParam, bool, isShown, ()), VIRTUAL_CONST(YParam, int, precision, ()),
-                VIRTUAL_CONST(YParam, QVariant, step, ()), VIRTUAL(YParam, QString, name, ()),
-                VIRTUAL_CONST(YParam, int, variantType, ()), VIRTUAL(YParam, QVariant, value, ()),
-                VIRTUAL(YParam, void, setValue, (const QVariant&)),
-                VIRTUAL(YParam, bool, isValidValue, (const QVariant&)),
-                VIRTUAL(YParam, bool, isEqual, (const QVariant&, const QVariant&)),
-                VIRTUAL_CONST(YParam, zel::param::Leaf::ChoiceList, choices, ()),
-                VIRTUAL(YParam, QObject*, receiver, ()), VIRTUAL(YParam, void, setReceiver, (QObject*)),
-                VIRTUAL(YParam, QString, leafName, ()), VIRTUAL_CONST(YParam, QVariant, fromString, (const QString&)),
-                VIRTUAL_CONST(YParam, QString, toString, (const QVariant&))}},
-        {"Ruler", {VIRTUAL(Ruler, void, hideRuler, ()), VIRTUAL(Ruler, void, drawBackground, (QPainter*))}},
+            {ZEL_VIRTUAL(YParam, bool, isNull, (), const), ZEL_VIRTUAL(YParam, QString, helpFile, (), const),
+                ZEL_VIRTUAL(YParam, QString, helpString, (), const), ZEL_VIRTUAL(YParam, QVariant, min, (), const),
+                ZEL_VIRTUAL(YParam, QVariant, max, (), const), ZEL_VIRTUAL(YParam, QString, unitString, ()),
+                ZEL_VIRTUAL(YParam, QString, extraText, ()), ZEL_VIRTUAL(YParam, QString, invalidReason, (), const),
+                ZEL_VIRTUAL(YParam, int, widgetProperties, ()), ZEL_VIRTUAL(YParam, bool, isUiEnabled, ()),
+                ZEL_VIRTUAL(YParam, bool, isEnumerable, ()), ZEL_VIRTUAL(YParam, bool, isValid, ()),
+                ZEL_VIRTUAL(YParam, bool, isShown, ()), ZEL_VIRTUAL(YParam, int, precision, (), const),
+                ZEL_VIRTUAL(YParam, QVariant, step, (), const), ZEL_VIRTUAL(YParam, QString, name, ()),
+                ZEL_VIRTUAL(YParam, int, variantType, (), const), ZEL_VIRTUAL(YParam, QVariant, value, ()),
+                ZEL_VIRTUAL(YParam, void, setValue, (const QVariant&)),
+                ZEL_VIRTUAL(YParam, bool, isValidValue, (const QVariant&)),
+                ZEL_VIRTUAL(YParam, bool, isEqual, (const QVariant&, const QVariant&)),
+                ZEL_VIRTUAL(YParam, zel::param::Leaf::ChoiceList, choices, (), const),
+                ZEL_VIRTUAL(YParam, QObject*, receiver, ()), ZEL_VIRTUAL(YParam, void, setReceiver, (QObject*)),
+                ZEL_VIRTUAL(YParam, QString, leafName, ()), ZEL_VIRTUAL(YParam, QVariant, fromString, (const QString&), const),
+                ZEL_VIRTUAL(YParam, QString, toString, (const QVariant&), const)}},
+        {"Ruler", {ZEL_VIRTUAL(Ruler, void, hideRuler, ()), ZEL_VIRTUAL(Ruler, void, drawBackground, (QPainter*))}},
         {"YViewWidget",
-            {VIRTUAL(OpenWidget, bool, gestureEvent, (QGestureEvent*)),
-                VIRTUAL(OpenWidget, void, pinchTriggered, (QPinchGesture*)),
-                VIRTUAL(OpenWidget, void, panTriggered, (QPanGesture*))}},
-        {"Grid", {VIRTUAL_CONST(Grid, QSize, size, ()), VIRTUAL_CONST(Grid, bool, isValid, ())}},
+            {ZEL_VIRTUAL(OpenWidget, bool, gestureEvent, (QGestureEvent*)),
+                ZEL_VIRTUAL(OpenWidget, void, pinchTriggered, (QPinchGesture*)),
+                ZEL_VIRTUAL(OpenWidget, void, panTriggered, (QPanGesture*))}},
+        {"Grid", {ZEL_VIRTUAL(Grid, QSize, size, (), const), ZEL_VIRTUAL(Grid, bool, isValid, (), const)}},
         {"ScrollBar",
-            {VIRTUAL(ScrollBar, void, scrollBy, (double)), VIRTUAL_CONST(ScrollBar, double, position, ()),
-                VIRTUAL(ScrollBar, void, setPosition, (double))}},
+            {ZEL_VIRTUAL(ScrollBar, void, scrollBy, (double)), ZEL_VIRTUAL(ScrollBar, double, position, (), const),
+                ZEL_VIRTUAL(ScrollBar, void, setPosition, (double))}},
     };
     for (const Table& table : tables) {
         SCOPED_TRACE(table.cls);
@@ -494,6 +459,13 @@ TEST(PublishedInterface, SignalsAndSlotsStandInTheirPublishedOrder)
             {"updateParamSysBasic()", "reconnectGatesOptions()", "changingBScanViewMode()"}, 0},
         {&YThicknessBScanScrolling::staticMetaObject,
             {"updateParamSysBasic()", "reconnectGatesOptions()", "changingBScanViewMode()"}, 0},
+        // The short forms of the default arguments stand after each full one.
+        {&YAScan::staticMetaObject,
+            {"updateParamSysCritical()", "updateParamSysMeasure()", "exportToCSV(QString)", "exportToCSV()",
+                "saveRefAScanToCSV(QString,QVector<signed short>*)", "saveRefAScanToCSV(QString)",
+                "saveRefAScanToCSV()", "getRefAScanData(QVector<signed short>*)", "loadRefAScan(QVector<signed short>)",
+                "saveEnvelopeToRefAScan(QVector<signed short>&,bool)", "saveEnvelopeToRefAScan(QVector<signed short>&)"},
+            0},
         {&YSLScan::staticMetaObject,
             {"askForWidgetUpdate()", "widgetResized()", "exportToCSV(QString)", "exportToCSV()",
                 "updateParamSysCritical()", "updateParamSysMeasure()", "refreshBoundingRect(bool)",
@@ -504,7 +476,10 @@ TEST(PublishedInterface, SignalsAndSlotsStandInTheirPublishedOrder)
     };
     for (const Table& table : tables) {
         SCOPED_TRACE(table.meta->className());
-        expectMethods(*table.meta, table.methods, table.ownSignals);
+        expectMethods(*table.meta, table.methods, Extent::Leading, Clones::Listed);
+        // The class's own signals are the table's first ones.
+        expectSignals(*table.meta, {table.methods.begin(), table.methods.begin() + table.ownSignals}, Extent::Exactly,
+            Clones::Listed);
     }
     // YScrollingView has no meta-object of its own: its kinds' name YView.
     EXPECT_EQ(&YScrollingView::staticMetaObject, &YView::staticMetaObject);
@@ -513,18 +488,16 @@ TEST(PublishedInterface, SignalsAndSlotsStandInTheirPublishedOrder)
     // The frame's slots, in their published order, right after its one
     // signal of its own.
     const QMetaObject& frame = YViewFrame::staticMetaObject;
-    const char* const frameSlots[] = {"AdjustRulers()", "UpdateViewTagsBar()", "SlotRulerOptionChanged()",
+    const std::vector<const char*> frameSlots = {"AdjustRulers()", "UpdateViewTagsBar()", "SlotRulerOptionChanged()",
         "SlotEnvelopeOptionChanged()", "SlotReferenceOptionChanged()", "slotCursorsChanged(YViewCursor*)",
         "SlotViewTagOptionChanged()", "SlotPaletteOptionChanged()", "SlotPaletteValueChanged()",
         "SlotRefAmplitudeChanged()", "slotScanParamChanged()", "slotPaletteThresholdChanged(Ruler::Indicator)",
         "slotRulerTicksChanged()", "refreshRulerIndicator()"};
-    int index = frame.indexOfSignal("calibrationTagClicked(QString)") + 1;
-    ASSERT_EQ(index, frame.methodOffset() + 1);
-    for (const char* signature : frameSlots) {
-        SCOPED_TRACE(signature);
-        EXPECT_EQ(frame.indexOfSlot(signature), index);
-        ++index;
-    }
+    std::vector<const char*> frameMethods = {"calibrationTagClicked(QString)"};
+    frameMethods.insert(frameMethods.end(), frameSlots.begin(), frameSlots.end());
+    expectMethods(frame, frameMethods, Extent::Leading, Clones::Listed);
+    expectSignals(frame, {"calibrationTagClicked(QString)"}, Extent::Leading, Clones::Listed);
+    expectSlots(frame, frameSlots, Extent::Leading, Clones::Listed);
 }
 
 } // namespace

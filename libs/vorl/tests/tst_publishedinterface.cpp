@@ -10,25 +10,24 @@
 
 #include <gtest/gtest.h>
 
-using zel::test::expectMethodIndices;
-using zel::test::expectMethodsInOrder;
+using namespace zel::test;
 
 TEST(PublishedInterface, DeviceSignalsAndSlotsStandInTheirOrder)
 {
     // The default argument of srfExpired gives moc a second signal.
-    expectMethodIndices(zel::vorl::Device::staticMetaObject,
+    expectMethods(zel::vorl::Device::staticMetaObject,
                         {"statusChanged(zel::vorl::Device::Status)", "holderChanged(QString)",
                          "latestCompletedFrameIdChanged(quint64)", "srfExpired(bool)", "srfExpired()",
                          "bufferFrameQtyChanged(uint)", "bufferFrameUsedChanged(uint)", "frameRateChanged(double)",
-                         "pulsersEnabledChanged(bool)", "error(QString)"});
-    expectMethodsInOrder(zel::vorl::Device::staticMetaObject, QMetaMethod::Slot,
-                         {"notifyUtVoltageChanged(int)", "notifyPaVoltageChanged(int)"});
+                         "pulsersEnabledChanged(bool)", "error(QString)"}, Extent::Leading, Clones::Listed);
+    expectSlots(zel::vorl::Device::staticMetaObject,
+                         {"notifyUtVoltageChanged(int)", "notifyPaVoltageChanged(int)"}, Extent::Leading, Clones::Listed);
 }
 
 TEST(PublishedInterface, EncoderWindowSlotsStandInTheirOrder)
 {
-    expectMethodsInOrder(zel::vorl::emu::EncoderWidgetController::staticMetaObject, QMetaMethod::Slot,
-                         {"showWidget()", "hideWidget()", "sync()"});
-    expectMethodsInOrder(zel::vorl::emu::EncoderWidget::staticMetaObject, QMetaMethod::Slot,
-                         {"sync()", "setScanAxis(int)", "setIndexAxis(int)"});
+    expectSlots(zel::vorl::emu::EncoderWidgetController::staticMetaObject,
+                         {"showWidget()", "hideWidget()", "sync()"}, Extent::Leading, Clones::Listed);
+    expectSlots(zel::vorl::emu::EncoderWidget::staticMetaObject,
+                         {"sync()", "setScanAxis(int)", "setIndexAxis(int)"}, Extent::Leading, Clones::Listed);
 }

@@ -1,5 +1,6 @@
 #include "views/class/kinds/projectionsupport.h"
 
+#include "views/class/yviewgeometry.h"
 #include "views/process/viewlookups.h"
 
 #include "enums/catalogue.h"
@@ -70,14 +71,7 @@ void followCursorEncoders(YView& view)
 
 zel::cursor::Axis depthPathAxis(const zel::cursor::Axis& shown, bool depthMode)
 {
-    if (depthMode && shown.kind() == zel::enums::Axis::MetalPath)
-        return zel::cursor::Axis(zel::enums::Axis::Z);
-    return shown;
-}
-
-zel::cursor::Axis depthPathAxis(const YView& view, const zel::cursor::Axis& shown)
-{
-    return depthPathAxis(shown, view.renderData().depthPath() == zel::enums::viewoptions::DepthPath::DepthMode);
+    return depthMode ? YViewGeometry::metalPathAsDepth(shown) : shown;
 }
 
 QList<ViewPositionAxis> entries(const YView& view, std::initializer_list<int> kinds)

@@ -26,10 +26,6 @@ Q_DECL_EXPORT quint32 cursorBeam(YView& view, quint32 fallback);
 Q_DECL_EXPORT void followCursorEncoders(YView& view);
 // In depth-path mode the sound path is shown as depth.
 Q_DECL_EXPORT zel::cursor::Axis depthPathAxis(const zel::cursor::Axis& shown, bool depthMode);
-// The same for the view's "depthPath" option ("Depth Mode"), which the
-// path views offer; "depthPathMode" is the colouring switch and leaves
-// their axes alone.
-Q_DECL_EXPORT zel::cursor::Axis depthPathAxis(const YView& view, const zel::cursor::Axis& shown);
 // The entries {axis kind, the view's file, its master cursor} in order.
 Q_DECL_EXPORT QList<ViewPositionAxis> entries(const YView& view, std::initializer_list<int> kinds);
 

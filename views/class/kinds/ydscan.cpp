@@ -96,12 +96,12 @@ void YDScan::clearBuffers()
 
 zel::cursor::Axis YDScan::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(*this, YNCView::horizontalAxis());
+    return horizontalAxisForDepthPath();
 }
 
 zel::cursor::Axis YDScan::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(*this, YNCView::verticalAxis());
+    return verticalAxisForDepthPath();
 }
 
 void YDScan::appendColorStages(QList<RenderStage>& stages)

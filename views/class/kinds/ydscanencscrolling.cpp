@@ -49,12 +49,12 @@ void YDScanEncScrolling::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
 
 zel::cursor::Axis YDScanEncScrolling::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(*this, YEncodedBeamView::horizontalAxis());
+    return horizontalAxisForDepthPath();
 }
 
 zel::cursor::Axis YDScanEncScrolling::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(*this, YEncodedBeamView::verticalAxis());
+    return verticalAxisForDepthPath();
 }
 
 void YDScanEncScrolling::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

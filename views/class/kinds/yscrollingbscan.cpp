@@ -82,12 +82,12 @@ void YScrollingBScan::clearBuffers()
 
 zel::cursor::Axis YScrollingBScan::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(*this, YScrollingView::horizontalAxis());
+    return horizontalAxisForDepthPath();
 }
 
 zel::cursor::Axis YScrollingBScan::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(*this, YScrollingView::verticalAxis());
+    return verticalAxisForDepthPath();
 }
 
 void YScrollingBScan::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -87,26 +87,40 @@ public:
     // How the data lies on the widget.
     virtual bool isHorizontalOrientation() const = 0;
     virtual bool isVerticalOrientation() const = 0;
-    virtual bool isMirroredHorizontally() const = 0;
-    virtual bool isMirroredVertically() const = 0;
+    bool isMirroredHorizontally() const { return hostIsMirroredHorizontally(); }
+    bool isMirroredVertically() const { return hostIsMirroredVertically(); }
     virtual void mirrorPoint(int& x, int& y) const = 0;
-    virtual zel::cursor::Axis horizontalAxis() const = 0;
-    virtual zel::cursor::Axis verticalAxis() const = 0;
-    virtual void horizontalRange(float& first, float& second) = 0;
-    virtual void verticalRange(float& first, float& second) = 0;
+    zel::cursor::Axis horizontalAxis() const { return hostHorizontalAxis(); }
+    zel::cursor::Axis verticalAxis() const { return hostVerticalAxis(); }
+    void horizontalRange(float& first, float& second) { hostHorizontalRange(first, second); }
+    void verticalRange(float& first, float& second) { hostVerticalRange(first, second); }
     virtual void axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, int axis) = 0;
-    virtual void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) = 0;
-    virtual void dataPointToPixel(ViewDataPoint& point) = 0;
-    virtual QList<ViewPositionAxis> positionAxes() const = 0;
+    void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) { hostCursorPosToPixel(pos, x, y); }
+    void dataPointToPixel(ViewDataPoint& point) { hostDataPointToPixel(point); }
+    QList<ViewPositionAxis> positionAxes() const { return hostPositionAxes(); }
     // The step types at both ends of the view's data pipeline.
     virtual zel::datasource::ExtractorType firstStepType() const = 0;
     virtual zel::datasource::CumulatorType lastStepType() const = 0;
 
     virtual bool widgetHasFocus() const = 0;
     // A repaint of the widget, and the data fed again.
-    virtual void askForWidgetUpdate() = 0;
+    void askForWidgetUpdate() { hostAskForWidgetUpdate(); }
     virtual void refreshData() = 0;
     // The cursors' results searched again over what the view shows, for a
     // cursor whose move changes nothing of the picture itself.
     virtual void refreshCursorResults() { refreshData(); }
+
+protected:
+    // The view declares these among its own operations, in the order its
+    // kinds and peers reach them by place; the host reaches them here.
+    virtual bool hostIsMirroredHorizontally() const = 0;
+    virtual bool hostIsMirroredVertically() const = 0;
+    virtual zel::cursor::Axis hostHorizontalAxis() const = 0;
+    virtual zel::cursor::Axis hostVerticalAxis() const = 0;
+    virtual void hostHorizontalRange(float& first, float& second) = 0;
+    virtual void hostVerticalRange(float& first, float& second) = 0;
+    virtual void hostCursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) = 0;
+    virtual void hostDataPointToPixel(ViewDataPoint& point) = 0;
+    virtual QList<ViewPositionAxis> hostPositionAxes() const = 0;
+    virtual void hostAskForWidgetUpdate() = 0;
 };
