@@ -64,6 +64,65 @@ struct Row
 
 constexpr qint16 kEchoCode = 12000;
 
+// The window the exports find their file from and a sectorial view of the
+// scan (sound path across, law down), set while a set-up is walked.
+QWidget* sWindow = nullptr;
+FakeView* sView = nullptr;
+
+// A cursor of the view's manager made as the user makes it, placed through
+// the view's axes on the echo's path and law.
+YViewCursor* placedOnTheEcho(const Echo& e, const QString& name)
+{
+    YViewCursor* c = sView->cursorManager().cursorAt(sView->cursorManager().indexOfCursor(name));
+    EXPECT_TRUE(c);
+    if (!c)
+        return nullptr;
+    Transaction guard;
+    session::CursorPos* p = (*c->sessionCursor()->points())[0];
+    const cursor::AxisPair& axes = sView->cursorManager().axisPair();
+    axes.horizontal.setValue(*p, e.path());
+    axes.vertical.setValue(*p, double(e.law));
+    c->sessionCursor()->wasPositioned()->setValue(BaseType<bool>(true));
+    Transaction::finish();
+    return c;
+}
+
+// The place and the level a cursor on the echo reads: its point's sample,
+// sound path and depth down its law (the leaves hold single precision), and
+// its peak of a frame with the echo there; with no sample there, no peak.
+void expectOnTheEcho(const Echo& e, YViewCursor* c)
+{
+    ASSERT_TRUE(c);
+    {
+        Transaction guard(true);
+        session::CursorPos* p = (*c->sessionCursor()->points())[0];
+        EXPECT_EQ(p->focalLaw()->value().value(), e.law);
+        EXPECT_EQ(p->sample()->value().value(), e.sample);
+        EXPECT_FLOAT_EQ(float(p->metalPath()->value().value()), float(e.path()));
+        EXPECT_FLOAT_EQ(float(p->zUser()->value().value()), float(e.depth()));
+    }
+    sView->setStepTypes(zel::datasource::ScanExtractorType, zel::datasource::SingleCumulatorType);
+    for (const bool echo : {true, false}) {
+        SCOPED_TRACE(echo ? "the echo's frame" : "no sample there");
+        Slice frame(quint32(e.beams * e.buckets), 0, 0);
+        frame.setSample(quint32(e.law * e.buckets + e.sample), echo ? kEchoCode : qint16(32755));
+        SliceList list;
+        list.slices.append(frame);
+        sView->feed(list);
+        // What the measurements show: the peak as the cursor publishes it.
+        c->updatePeakFlankPos();
+        Transaction guard(true);
+        session::Cursor* cursor = c->sessionCursor();
+        EXPECT_EQ(cursor->rawPeakFound()->value().value(), echo);
+        EXPECT_EQ(cursor->peakFound()->value().value(), echo);
+        if (!echo)
+            continue;
+        EXPECT_FLOAT_EQ(float(cursor->peak()->amplitude()->value().value()), float(200.0 * kEchoCode / 32752.0));
+        EXPECT_FLOAT_EQ(float(cursor->peak()->metalPath()->value().value()), float(e.path()));
+        EXPECT_FLOAT_EQ(float(cursor->peak()->zUser()->value().value()), float(e.depth()));
+    }
+}
+
 // A frame of one block of `beams` x `samples`, `fill` giving each sample.
 QByteArray frameOf(quint32 beams, quint32 samples, const std::function<qint16(quint32, quint32)>& fill)
 {
@@ -175,6 +234,10 @@ const std::vector<Row>& rows()
                 EXPECT_NEAR(db, 20.0 * std::log10(expected / 100.0), 1e-9);
                 EXPECT_FALSE(referencelevel::decibelsOf(0.0, db));
             }},
+        {CT::Cartesian, "the point placed on the echo's path and law: its sample, path and depth",
+            [](const Echo& e) { expectOnTheEcho(e, placedOnTheEcho(e, sView->cursorManager().addCartesianCursor(-1))); }},
+        {CT::Angular, "the beam's point placed on the echo's path and law: its sample, path and depth",
+            [](const Echo& e) { expectOnTheEcho(e, placedOnTheEcho(e, sView->cursorManager().addAngularCursor(-1))); }},
         {CT::Cartesian, "current thickness from the A-scan's start",
             [](const Echo& e) {
                 EXPECT_NEAR(thicknessOf(e.axis, false, e.sample, e.angle(e.law)),
@@ -271,8 +334,6 @@ const std::vector<Row>& rows()
     return table;
 }
 
-// The window the exports find their file from, set while a set-up is walked.
-QWidget* sWindow = nullptr;
 
 // The lines a document writes, and the cells of one.
 QStringList exportLines(config::CSVDoc& doc)
@@ -396,7 +457,6 @@ const struct
     const char* where;
 } kWalkedElsewhere[] = {
     {CT::Corrected, "a corrected cursor reads its point as the master does (tst_cursorpos)"},
-    {CT::Angular, "the angular cursor's readings: tst_angularcursor"},
     {CT::Freehand, "the freehand cursor's length and points: tst_freehandcursor"},
     {CT::Hyperbolic, "TOFD times, not sample paths: tst_tofdrecorded"},
     {CT::FrameExtractor, "a frame's samples by index, no path: tst_viewframe"},
@@ -417,11 +477,13 @@ protected:
         mWindow->setProperty("fileId", mFile->objectName());
         Echo e = readingwalk::prepare(static_cast<config::SScan*>(mFile->config()->scans()->at(0)), s);
         sWindow = mWindow.get();
+        sView = makeView();
         return e;
     }
     void TearDown() override
     {
         sWindow = nullptr;
+        sView = nullptr;
         mWindow.reset();
         CursorKindsFixture::TearDown();
     }
