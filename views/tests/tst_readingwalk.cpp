@@ -463,7 +463,7 @@ const struct
     {CT::CartesianExtractor, "a cartesian extraction by index, no path: tst_viewframe"},
     {CT::TCGCursor, "TCG points by path through the curve list's axis: tst_tcgcursor"},
     {CT::DACCursor, "the DAC reading on these set-ups, at the reference gain and 6 dB off, switch off and on: tst_curvecursors (TheDacReadingOnTheReadingWalksSetUps)"},
-    {CT::DGSCursor, "the DGS reading at the reference gain and 6 dB off, switch off and on: tst_sizingcursors"},
+    {CT::DGSCursor, "the DGS reading on these set-ups (the short window refused in the near field), at the reference gain and 6 dB off, switch off and on: tst_curvecursors (TheDgsReadingOnTheReadingWalksSetUps)"},
     {CT::IFTGate, "the interface gate's tolerance on the axis: tst_iftgatecursor"},
     {CT::CrossHair, "a crosshair reads its point as the master does (tst_cursorpos)"},
 };

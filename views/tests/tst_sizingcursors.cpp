@@ -615,3 +615,63 @@ TEST_F(SizingCursorTest, TheDacReadingOnTheReadingWalksSetUps)
         mViews.clear();
     }
 }
+
+// The DGS reading walked on the same set-ups: calibrated on a reference
+// echo at the walk's sample, an echo there reads over the curve by the dB
+// rule at the reference gain and 6 dB off it, with the correction off and on.
+TEST_F(SizingCursorTest, TheDgsReadingOnTheReadingWalksSetUps)
+{
+    for (const readingwalk::WalkSetup& setup : readingwalk::kSetups) {
+        SCOPED_TRACE(setup.name);
+        const readingwalk::Echo e = readingwalk::prepare(static_cast<config::SScan*>(mFile->config()->scans()->at(0)), setup);
+        FakeView* view = makeAScan();
+        view->setSamplesPerBeam(e.buckets);
+        YCurveCursorDGS* dgs = activeDgs(view);
+        ASSERT_TRUE(dgs);
+        TestCursor* gate = addReferenceGate(view);
+        setGains(view, 20.0, 20.0);
+        setRawPeak(gate, e.sample, 90.5);
+        const int told = messages().size();
+        dgs->setReferenceFromGate();
+        const auto refused = [&] {
+            return messages().mid(told).filter(QStringLiteral("outside the range of the DGS Curve")).size() > 0;
+        };
+        // This set-up's own calibration, accepted or refused.
+        const auto accepted = [&] {
+            return messages().mid(told).contains(QStringLiteral("The DGS reference echo accepted."))
+                && statusOf(view) == int(enums::CalibrationStatus::Partial);
+        };
+        ASSERT_TRUE(sessiontest::waitUntil([&] { return refused() || accepted(); }))
+            << messages().join(QLatin1Char('|')).toStdString();
+        if (refused()) {
+            // A reference in the probe's near field is refused, rightly:
+            // the short window lies there, and has no DGS reading.
+            EXPECT_LT(e.path(), 5.0);
+            mViews.clear();
+            continue;
+        }
+        const double reference = gainOf(view);
+        double curveAt = 0.0;
+        {
+            Transaction guard(true);
+            config::DGSCurve* curve = view->scan()->dgs().dgsCurveList()->curveForFocalLaw(0);
+            ASSERT_TRUE(curve);
+            curveAt = curve->amplitudeTable()[e.sample] * curve->offsetCurveFactor(e.sample);
+            ASSERT_GT(curveAt, 0.0);
+        }
+        const qint16 code = 12000;
+        const double level = 200.0 * code / 32752.0;
+        for (const bool corrected : {false, true}) {
+            editScan(view, [&](config::Scan* s) { s->dgs().dgsRefCorrect()->setValue(BaseType<bool>(corrected)); });
+            for (const double change : {0.0, 6.0, -6.0}) {
+                SCOPED_TRACE(testing::Message() << (corrected ? "corrected " : "uncorrected ") << change << " dB");
+                editScan(view, [&](config::Scan* s) { s->gain().gain()->setValue(datatype::Gain(reference + change)); });
+                datasource::Slice slice(quint32(e.buckets), 0, 0);
+                slice.setSample(quint32(e.sample), code);
+                EXPECT_NEAR(20.0 * std::log10(dgs->amplitudeInCurvePercent(slice, e.sample, 0) * 0.01),
+                    20.0 * std::log10(level / curveAt) - change, 1e-9);
+            }
+        }
+        mViews.clear();
+    }
+}
