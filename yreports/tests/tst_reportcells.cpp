@@ -538,7 +538,7 @@ const struct
     int quantity;
     const char* where;
 } kReportWalkedElsewhere[] = {
-    {3, "SD: the surface distance adds the probe's offsets; not walked against the axis yet"},
+    {3, "SD: the place along the surface from the user frame's origin; not walked against the axis yet"},
     {4, "Amplitude: the point's level as the view read it; not walked against the axis yet"},
     {5, "Angle: the law's angle, no sample"},
     {6, "Beam: a law's number, no sample"},
