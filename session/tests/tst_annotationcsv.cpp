@@ -2,11 +2,13 @@
 // comma, a session without annotations, and annotations deleted while the
 // export runs.
 #include "cursorfixture.h"
+#include "readingwalksetups.h"
 
 #include "session/csv/annotationtablecsvdoc.h"
 #include "session/cursors/annotationbox.h"
 
 #include "config/prefs.h"
+#include "ylib/numbertext.h"
 
 #include <QFile>
 #include <QEvent>
@@ -254,6 +256,32 @@ TEST_F(AnnotationCsv, TheExportKeepsTheNamesOfItsAnnotations)
     EXPECT_TRUE(doc.annotationNames().isEmpty());
     EXPECT_TRUE(doc.writeFile(mDir.filePath(QStringLiteral("names.csv"))));
     EXPECT_EQ(doc.annotationNames(), (QStringList {QStringLiteral("a2"), QStringLiteral("a1")}));
+}
+
+// The annotation table's cells that carry a depth, walked on the reading
+// walk's set-ups: the box's deepest echo, placed on the echo's sample of the
+// echo's law as the box places it, is written as its depth down that law to
+// the leaf's last digit.
+TEST_F(AnnotationCsv, TheDepthCellsWriteTheEchoOnTheDigitisersAxis)
+{
+    enableColumns({QStringLiteral("defectDepthPref")});
+    AnnotationBox* box = addAnnotation(QStringLiteral("a1"), QStringLiteral("A1"));
+    for (const readingwalk::WalkSetup& s : readingwalk::kSetups) {
+        SCOPED_TRACE(s.name);
+        const readingwalk::Echo e = readingwalk::prepare(sectorial(), s);
+        int precision = 0;
+        {
+            Transaction guard;
+            box->maxDepthValue()->calculateFromUTPos(e.sample, e.law);
+            precision = box->maxDepthValue()->zUser()->uiLeaf()->precision();
+            // The cursor's leaves hold single precision.
+            EXPECT_FLOAT_EQ(float(box->maxDepthValue()->zUser()->uiLeaf()->variantValue().toDouble()), float(e.depth()));
+        }
+        const QList<QStringList> rows = exportRows();
+        ASSERT_GE(rows.size(), 2);
+        EXPECT_EQ(rows.last().value(0), QStringLiteral("A1"));
+        EXPECT_EQ(rows.last().value(1), datatype::fixedText(e.depth(), precision) + QStringLiteral(" mm"));
+    }
 }
 
 } // namespace

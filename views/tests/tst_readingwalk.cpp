@@ -4,12 +4,19 @@
 // times the cos of that law's angle) and with the dB rule. A cursor kind
 // without a row says in which test its readings are walked.
 #include "views/tests/cursorkindsfixture.h"
+#include "../../session/tests/readingwalksetups.h"
 
 #include "views/class/yslscan/sectorialscangrid.h"
 #include "views/draw/cursors/boxstatistics.h"
 #include "views/draw/cursors/referencelevel.h"
 #include "views/draw/cursors/thicknessreading.h"
 #include "views/process/squareboxprocess.h"
+
+#include "session/csv/datacsvdoc.h"
+
+#include "config/csv/depthcscancsvdoc.h"
+#include "config/csv/thicknesscsvdoc.h"
+#include "config/csv/viewdatacsvdoc.h"
 
 #include "config/config.h"
 #include "config/geometry/part.h"
@@ -27,6 +34,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QVector3D>
 
 #include <algorithm>
@@ -41,48 +52,8 @@ using zel::datasource::SliceList;
 
 namespace {
 
-// One set-up: the scan's sampling and its fan of laws.
-struct WalkSetup
-{
-    const char* name;
-    enums::Scan::SubSampling::E ratio;
-    double startPath;
-    double rangePath;
-    double startAngle;
-    double stopAngle;
-};
-
-const WalkSetup kSetups[] = {
-    {"100 MHz over 40 mm, a 40-70 degree fan", enums::Scan::SubSampling::Ratio1_1, 0.0, 40.0, 40.0, 70.0},
-    {"1:8 over 40 mm, a 40-70 degree fan", enums::Scan::SubSampling::Ratio1_8, 0.0, 40.0, 40.0, 70.0},
-    {"a 1-2 mm window, a 40-70 degree fan", enums::Scan::SubSampling::Ratio1_1, 1.0, 1.0, 40.0, 70.0},
-    {"an angled mono beam at 45 degrees over 10-50 mm", enums::Scan::SubSampling::Ratio1_1, 10.0, 40.0, 45.0, 45.0},
-};
-
-// What a row reads: the scan as set up, its axis, the echo's law and
-// sample. A row adds one expectation per value it reads.
-struct Echo
-{
-    config::SScan* scan = nullptr;
-    config::SampleAxis axis;
-    int law = 0;
-    int sample = 0;
-    int buckets = 0;
-    int beams = 0;
-    double startPath = 0.0;
-    double rangePath = 0.0;
-    QVector<config::Scan::InterExitPoint> exits;
-    // The echo's sound path, and its depth down its law.
-    double path() const { return axis.pathOf(sample); }
-    double angle(int k) const { return exits.at(k).exitAngle; }
-    double depthOf(int k, double p) const
-    {
-        const config::Scan::InterExitPoint& e = exits.at(k);
-        const double along = (p - startPath) / rangePath;
-        return e.startPathPoint.z() + (e.stopPathPoint.z() - e.startPathPoint.z()) * along;
-    }
-    double depth() const { return depthOf(law, path()); }
-};
+using readingwalk::Echo;
+using readingwalk::WalkSetup;
 
 struct Row
 {
@@ -92,6 +63,65 @@ struct Row
 };
 
 constexpr qint16 kEchoCode = 12000;
+
+// The window the exports find their file from and a sectorial view of the
+// scan (sound path across, law down), set while a set-up is walked.
+QWidget* sWindow = nullptr;
+FakeView* sView = nullptr;
+
+// A cursor of the view's manager made as the user makes it, placed through
+// the view's axes on the echo's path and law.
+YViewCursor* placedOnTheEcho(const Echo& e, const QString& name)
+{
+    YViewCursor* c = sView->cursorManager().cursorAt(sView->cursorManager().indexOfCursor(name));
+    EXPECT_TRUE(c);
+    if (!c)
+        return nullptr;
+    Transaction guard;
+    session::CursorPos* p = (*c->sessionCursor()->points())[0];
+    const cursor::AxisPair& axes = sView->cursorManager().axisPair();
+    axes.horizontal.setValue(*p, e.path());
+    axes.vertical.setValue(*p, double(e.law));
+    c->sessionCursor()->wasPositioned()->setValue(BaseType<bool>(true));
+    Transaction::finish();
+    return c;
+}
+
+// The place and the level a cursor on the echo reads: its point's sample,
+// sound path and depth down its law (the leaves hold single precision), and
+// its peak of a frame with the echo there; with no sample there, no peak.
+void expectOnTheEcho(const Echo& e, YViewCursor* c)
+{
+    ASSERT_TRUE(c);
+    {
+        Transaction guard(true);
+        session::CursorPos* p = (*c->sessionCursor()->points())[0];
+        EXPECT_EQ(p->focalLaw()->value().value(), e.law);
+        EXPECT_EQ(p->sample()->value().value(), e.sample);
+        EXPECT_FLOAT_EQ(float(p->metalPath()->value().value()), float(e.path()));
+        EXPECT_FLOAT_EQ(float(p->zUser()->value().value()), float(e.depth()));
+    }
+    sView->setStepTypes(zel::datasource::ScanExtractorType, zel::datasource::SingleCumulatorType);
+    for (const bool echo : {true, false}) {
+        SCOPED_TRACE(echo ? "the echo's frame" : "no sample there");
+        Slice frame(quint32(e.beams * e.buckets), 0, 0);
+        frame.setSample(quint32(e.law * e.buckets + e.sample), echo ? kEchoCode : qint16(32755));
+        SliceList list;
+        list.slices.append(frame);
+        sView->feed(list);
+        // What the measurements show: the peak as the cursor publishes it.
+        c->updatePeakFlankPos();
+        Transaction guard(true);
+        session::Cursor* cursor = c->sessionCursor();
+        EXPECT_EQ(cursor->rawPeakFound()->value().value(), echo);
+        EXPECT_EQ(cursor->peakFound()->value().value(), echo);
+        if (!echo)
+            continue;
+        EXPECT_FLOAT_EQ(float(cursor->peak()->amplitude()->value().value()), float(200.0 * kEchoCode / 32752.0));
+        EXPECT_FLOAT_EQ(float(cursor->peak()->metalPath()->value().value()), float(e.path()));
+        EXPECT_FLOAT_EQ(float(cursor->peak()->zUser()->value().value()), float(e.depth()));
+    }
+}
 
 // A frame of one block of `beams` x `samples`, `fill` giving each sample.
 QByteArray frameOf(quint32 beams, quint32 samples, const std::function<qint16(quint32, quint32)>& fill)
@@ -204,6 +234,10 @@ const std::vector<Row>& rows()
                 EXPECT_NEAR(db, 20.0 * std::log10(expected / 100.0), 1e-9);
                 EXPECT_FALSE(referencelevel::decibelsOf(0.0, db));
             }},
+        {CT::Cartesian, "the point placed on the echo's path and law: its sample, path and depth",
+            [](const Echo& e) { expectOnTheEcho(e, placedOnTheEcho(e, sView->cursorManager().addCartesianCursor(-1))); }},
+        {CT::Angular, "the beam's point placed on the echo's path and law: its sample, path and depth",
+            [](const Echo& e) { expectOnTheEcho(e, placedOnTheEcho(e, sView->cursorManager().addAngularCursor(-1))); }},
         {CT::Cartesian, "current thickness from the A-scan's start",
             [](const Echo& e) {
                 EXPECT_NEAR(thicknessOf(e.axis, false, e.sample, e.angle(e.law)),
@@ -300,6 +334,122 @@ const std::vector<Row>& rows()
     return table;
 }
 
+
+// The lines a document writes, and the cells of one.
+QStringList exportLines(config::CSVDoc& doc)
+{
+    QBuffer buffer;
+    EXPECT_TRUE(doc.write(&buffer));
+    QStringList lines = QString::fromUtf8(buffer.data()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList rowAfter(const QStringList& lines, const QString& head, int after = 0)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(head))
+            return lines.value(i + after).split(QLatin1Char(','));
+    }
+    ADD_FAILURE() << "no line starting with " << head.toStdString();
+    return {};
+}
+
+// A number as the exports write it: six significant digits.
+QString written(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// One export's reading of the echo: the document class that writes it.
+struct ExportRow
+{
+    const char* document;
+    const char* reading;
+    std::function<void(const Echo&)> read;
+};
+
+const std::vector<ExportRow>& exportRows()
+{
+    static const std::vector<ExportRow> table = {
+        {"ThicknessCSVDoc", "the echo's depth down its law, the law's place along the surface, no echo empty",
+            [](const Echo& e) {
+                Slice slice(2, 0, 0);
+                slice.setSample(0, kEchoCode);
+                slice.setSample(1, qint16(32755));
+                slice.setPeakIndices({e.law * e.buckets + e.sample, e.law * e.buckets + e.sample});
+                SliceList list;
+                list.slices.append(slice);
+                config::ThicknessCSVDoc doc(sWindow, list, 0.0, 0.0);
+                doc.setScanName(e.scanName);
+                const QStringList lines = exportLines(doc);
+                const QStringList head = rowAfter(lines, QStringLiteral("\\x (mm)"));
+                EXPECT_EQ(head.value(1), written(e.exits.at(e.law).startPathPoint.x()));
+                const QStringList cells = rowAfter(lines, QStringLiteral("\\x (mm)"), 1);
+                ASSERT_EQ(cells.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
+                EXPECT_EQ(cells.at(1), written(e.depth()));
+                EXPECT_EQ(cells.at(2), QString());
+            }},
+        {"DepthCScanCSVDoc", "the sound path between the reference and the peak, and from the start path",
+            [](const Echo& e) {
+                const int front = e.sample / 3;
+                for (const bool fromStart : {false, true}) {
+                    SCOPED_TRACE(fromStart ? "from the start path" : "from the reference");
+                    Slice slice(2, 0, 0);
+                    slice.setSample(0, kEchoCode);
+                    slice.setSample(1, qint16(32755));
+                    const qint32 reference = fromStart ? 0 : front;
+                    slice.setFirstGateIndices({reference, reference});
+                    slice.setSecondGateIndices({e.sample, e.sample});
+                    SliceList list;
+                    list.slices.append(slice);
+                    config::DepthCScanCSVDoc doc(sWindow, list, fromStart);
+                    doc.setScanName(e.scanName);
+                    const QStringList cells = rowAfter(exportLines(doc), QStringLiteral("#The data section"), 1);
+                    ASSERT_EQ(cells.size(), 3);
+                    EXPECT_EQ(cells.at(1),
+                        written(fromStart ? e.path() : e.axis.pathOf(e.sample) - e.axis.pathOf(front)));
+                    EXPECT_EQ(cells.at(2), QString());
+                }
+            }},
+        {"ViewDataCSVDoc", "the depth row's sound path of the echo's sample, and its level",
+            [](const Echo& e) {
+                Slice slice(quint32(e.buckets), 0, 0);
+                slice.setSample(quint32(e.sample), kEchoCode);
+                SliceList list;
+                list.slices.append(slice);
+                config::ViewDataCSVDoc doc(sWindow, list, 1);
+                doc.setScanName(e.scanName);
+                const QStringList lines = exportLines(doc);
+                const QStringList depths = rowAfter(lines, QStringLiteral("#Depth (mm):"));
+                ASSERT_EQ(depths.size(), e.buckets + 1);
+                EXPECT_EQ(depths.at(1 + e.sample), written(e.path()));
+                EXPECT_EQ(depths.at(1), written(e.axis.pathOf(0)));
+                const QStringList levels = rowAfter(lines, QStringLiteral("#Frame"), 1);
+                ASSERT_EQ(levels.size(), e.buckets + 1);
+                EXPECT_EQ(levels.at(1 + e.sample), written(200.0 * kEchoCode / 32752.0));
+            }},
+        {"DataCSVDoc", "a sample's level in percent of full screen height, and back",
+            [](const Echo&) {
+                EXPECT_NEAR(session::DataCSVDoc::percentOf(kEchoCode), 200.0 * kEchoCode / 32752.0, 1e-9);
+                EXPECT_EQ(session::DataCSVDoc::sampleOfPercent(session::DataCSVDoc::percentOf(kEchoCode)), kEchoCode);
+            }},
+    };
+    return table;
+}
+
+// The CSV documents whose cells carry no sample's place or level, or whose
+// readings are walked elsewhere, and where.
+const struct
+{
+    const char* document;
+    const char* where;
+} kExportsWalkedElsewhere[] = {
+    {"ConfigCSVDoc", "the configuration's parameters, no reading of a sample: tst_csv"},
+    {"AnnotationTableCSVDoc", "the depth cells of an annotation box on the same set-ups: tst_sessioncsv (AnnotationCsv)"},
+};
+
 // The kinds whose readings are walked elsewhere, and where.
 const struct
 {
@@ -307,14 +457,13 @@ const struct
     const char* where;
 } kWalkedElsewhere[] = {
     {CT::Corrected, "a corrected cursor reads its point as the master does (tst_cursorpos)"},
-    {CT::Angular, "the angular cursor's readings: tst_angularcursor"},
     {CT::Freehand, "the freehand cursor's length and points: tst_freehandcursor"},
     {CT::Hyperbolic, "TOFD times, not sample paths: tst_tofdrecorded"},
     {CT::FrameExtractor, "a frame's samples by index, no path: tst_viewframe"},
     {CT::CartesianExtractor, "a cartesian extraction by index, no path: tst_viewframe"},
     {CT::TCGCursor, "TCG points by path through the curve list's axis: tst_tcgcursor"},
-    {CT::DACCursor, "the DAC reading at the reference gain and 6 dB off, switch off and on: tst_sizingcursors"},
-    {CT::DGSCursor, "the DGS reading at the reference gain and 6 dB off, switch off and on: tst_sizingcursors"},
+    {CT::DACCursor, "the DAC reading on these set-ups, at the reference gain and 6 dB off, switch off and on: tst_curvecursors (TheDacReadingOnTheReadingWalksSetUps)"},
+    {CT::DGSCursor, "the DGS reading on these set-ups (the short window refused in the near field), at the reference gain and 6 dB off, switch off and on: tst_curvecursors (TheDgsReadingOnTheReadingWalksSetUps)"},
     {CT::IFTGate, "the interface gate's tolerance on the axis: tst_iftgatecursor"},
     {CT::CrossHair, "a crosshair reads its point as the master does (tst_cursorpos)"},
 };
@@ -324,41 +473,30 @@ class ReadingWalk : public CursorKindsFixture
 protected:
     Echo prepare(const WalkSetup& s)
     {
-        Echo e;
-        {
-            Transaction guard;
-            auto* scan = static_cast<config::SScan*>(mFile->config()->scans()->at(0));
-            config::Config::configOf(scan)->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-            config::Config::configOf(scan)->part()->shearWaveVelocity()->setValue(datatype::Velocity(3.2));
-            scan->sampling().acquisitionFreqSelect()->setValue(
-                enums::ClockFrequency::Value(enums::ClockFrequency::Freq100MHz));
-            scan->sampling().subSamplingSelector()->setValue(enums::Scan::SubSampling::Value(s.ratio));
-            scan->startAngle()->setValue(datatype::Angle(s.startAngle));
-            scan->stopAngleUser()->setValue(datatype::Angle(s.stopAngle));
-            scan->paths().startPath()->setValue(datatype::TravelLength(s.startPath));
-            scan->paths().rangePath()->setValue(datatype::TravelLength(s.rangePath));
-            scan->paths().delayOffset()->setValue(datatype::Lapse(0.0));
-        }
-        Transaction guard(true);
-        e.scan = static_cast<config::SScan*>(mFile->config()->scans()->at(0));
-        e.axis = config::SampleAxis::of(e.scan);
-        e.buckets = int(e.scan->sampling().bucketsPerBeam()->value().value());
-        e.exits = e.scan->focalLaws().interExitPointList()->value();
-        e.beams = e.exits.size();
-        e.startPath = e.scan->paths().startPath()->value().value();
-        e.rangePath = e.scan->paths().rangePath()->value().value();
-        e.law = e.beams / 2;
-        // The last samples of the window, where range over count strays most.
-        e.sample = e.axis.lastSampleWithin(e.buckets - 1, e.startPath + e.rangePath) - 3;
+        mWindow = std::make_unique<QWidget>();
+        mWindow->setProperty("fileId", mFile->objectName());
+        Echo e = readingwalk::prepare(static_cast<config::SScan*>(mFile->config()->scans()->at(0)), s);
+        sWindow = mWindow.get();
+        sView = makeView();
         return e;
     }
+    void TearDown() override
+    {
+        sWindow = nullptr;
+        sView = nullptr;
+        mWindow.reset();
+        CursorKindsFixture::TearDown();
+    }
+
+    // The window the exports find their file from, as a main window is.
+    std::unique_ptr<QWidget> mWindow;
 };
 
 } // namespace
 
 TEST_F(ReadingWalk, EveryReadingPlacesTheEchoOnTheDigitisersAxis)
 {
-    for (const WalkSetup& s : kSetups) {
+    for (const WalkSetup& s : readingwalk::kSetups) {
         SCOPED_TRACE(s.name);
         const Echo e = prepare(s);
         ASSERT_GT(e.beams, 0);
@@ -386,4 +524,66 @@ TEST(ReadingWalkKinds, EveryCursorKindHasARowOrSaysWhereItsReadingsAreWalked)
             [type](const auto& w) { return w.type == type; });
         EXPECT_NE(walked.count(type) > 0, named) << (named ? "has a row and is named as walked elsewhere" : "has no row");
     }
+}
+
+TEST_F(ReadingWalk, EveryExportWritesTheEchoOnTheDigitisersAxis)
+{
+    for (const WalkSetup& s : readingwalk::kSetups) {
+        SCOPED_TRACE(s.name);
+        const Echo e = prepare(s);
+        ASSERT_GT(e.sample, 2);
+        for (const ExportRow& row : exportRows()) {
+            SCOPED_TRACE(testing::Message() << row.document << ": " << row.reading);
+            row.read(e);
+        }
+    }
+}
+
+// Every CSV document of the sources has a row here, or says where its
+// readings are walked: a new document is walked, or tells where.
+TEST(ReadingWalkKinds, EveryCsvDocumentHasARowOrSaysWhereItsReadingsAreWalked)
+{
+    std::set<QString> documents;
+    const QRegularExpression derived(QStringLiteral("class\\s+(?:Q_DECL_EXPORT\\s+)?(\\w+)\\s*:\\s*public\\s+(?:zel::)?(?:config::)?(\\w+)"));
+    std::set<QString> bases {QStringLiteral("CSVDoc")};
+    // Twice over: a document derived from a document is found too.
+    for (int pass = 0; pass < 2; ++pass) {
+        QDirIterator it(QString::fromUtf8(READINGWALK_SOURCE_DIR), {QStringLiteral("*.h")}, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(QStringLiteral("/tests/")) || path.contains(QStringLiteral("/build/")))
+                continue;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            if (!text.contains(QStringLiteral("CSVDoc")))
+                continue;
+            auto match = derived.globalMatch(text);
+            while (match.hasNext()) {
+                const auto m = match.next();
+                if (bases.count(m.captured(2))) {
+                    documents.insert(m.captured(1));
+                    bases.insert(m.captured(1));
+                }
+            }
+        }
+    }
+    ASSERT_GE(documents.size(), 6u) << "the sources' CSV documents were not found under " << READINGWALK_SOURCE_DIR;
+    std::set<QString> walked;
+    for (const ExportRow& row : exportRows())
+        walked.insert(QString::fromLatin1(row.document));
+    for (const QString& document : documents) {
+        SCOPED_TRACE(document.toStdString());
+        const bool named = std::any_of(std::begin(kExportsWalkedElsewhere), std::end(kExportsWalkedElsewhere),
+            [&](const auto& w) { return document == QLatin1String(w.document); });
+        EXPECT_NE(walked.count(document) > 0, named)
+            << (named ? "has a row and is named as walked elsewhere" : "has no row");
+    }
+    // Every row and every name is a document of the sources.
+    for (const QString& name : walked)
+        EXPECT_TRUE(documents.count(name)) << name.toStdString();
+    for (const auto& w : kExportsWalkedElsewhere)
+        EXPECT_TRUE(documents.count(QString::fromLatin1(w.document))) << w.document;
 }

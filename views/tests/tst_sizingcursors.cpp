@@ -2,6 +2,7 @@
 // gate, deleting them, bringing a DGS reference echo to 90 % by gain steps,
 // and the DGS curve and its reading at other gains.
 #include "views/tests/curvecursorfixture.h"
+#include "../../session/tests/readingwalksetups.h"
 
 #include "config/prefs.h"
 #include "paramsys/system.h"
@@ -568,5 +569,109 @@ TEST_F(SizingCursorTest, TheDgsReadingIsCompensatedForTheGainWithOrWithoutCorrec
             ASSERT_NE(it, polyline.end());
             EXPECT_NEAR(it->y(), at.y, 1);
         }
+    }
+}
+
+// The DAC reading walked on the reading walk's set-ups: on each, a sloping
+// curve over the A-scan's window and an echo on the walk's sample read over
+// the curve by the dB rule, at the reference gain and 6 dB off it, with the
+// reference correction off and on: the echo's level against the curve's at
+// that sample, less the gain offset.
+TEST_F(SizingCursorTest, TheDacReadingOnTheReadingWalksSetUps)
+{
+    for (const readingwalk::WalkSetup& setup : readingwalk::kSetups) {
+        SCOPED_TRACE(setup.name);
+        const readingwalk::Echo e = readingwalk::prepare(static_cast<config::SScan*>(mFile->config()->scans()->at(0)), setup);
+        FakeView* view = makeAScan();
+        view->setSamplesPerBeam(e.buckets);
+        YCurveCursorDac* dac = activeDac(view);
+        ASSERT_TRUE(dac);
+        // The curve of this set-up alone: the last one's points stay where
+        // they were recorded.
+        editScan(view, [](config::Scan* s) { s->dac().dacCurveList()->clearCurves(); });
+        setDacCurve(view, 0, {{0, 20.0}, {e.buckets - 1, 60.0}});
+        const double curve = 20.0 + 40.0 * e.sample / (e.buckets - 1);
+        const qint16 code = 12000;
+        const double level = 200.0 * code / 32752.0;
+        for (const bool corrected : {false, true}) {
+            editScan(view, [&](config::Scan* s) { s->dac().dacRefCorrect()->setValue(BaseType<bool>(corrected)); });
+            for (const double change : {0.0, 6.0, -6.0}) {
+                SCOPED_TRACE(testing::Message() << (corrected ? "corrected " : "uncorrected ") << change << " dB");
+                setGains(view, 20.0 + change, 20.0);
+                datasource::Slice slice(quint32(e.buckets), 0, 0);
+                for (int k = e.sample - 2; k <= e.sample + 2; ++k)
+                    slice.setSample(quint32(k), k == e.sample ? code : qint16(code / 2));
+                const double expected = 20.0 * std::log10(level / curve) - change;
+                EXPECT_NEAR(20.0 * std::log10(dac->amplitudeInCurvePercent(slice, e.sample, 0) * 0.01), expected, 1e-9);
+                datasource::SliceList frame;
+                frame.slices.append(slice);
+                view->feed(frame);
+                ASSERT_TRUE(rawFound(dac));
+                EXPECT_EQ(rawSample(dac), e.sample);
+                Transaction guard(true);
+                EXPECT_FLOAT_EQ(float(gateOf(dac)->rawPeak()->refDb()->value().value()), float(expected));
+            }
+        }
+        mViews.clear();
+    }
+}
+
+// The DGS reading walked on the same set-ups: calibrated on a reference
+// echo at the walk's sample, an echo there reads over the curve by the dB
+// rule at the reference gain and 6 dB off it, with the correction off and on.
+TEST_F(SizingCursorTest, TheDgsReadingOnTheReadingWalksSetUps)
+{
+    for (const readingwalk::WalkSetup& setup : readingwalk::kSetups) {
+        SCOPED_TRACE(setup.name);
+        const readingwalk::Echo e = readingwalk::prepare(static_cast<config::SScan*>(mFile->config()->scans()->at(0)), setup);
+        FakeView* view = makeAScan();
+        view->setSamplesPerBeam(e.buckets);
+        YCurveCursorDGS* dgs = activeDgs(view);
+        ASSERT_TRUE(dgs);
+        TestCursor* gate = addReferenceGate(view);
+        setGains(view, 20.0, 20.0);
+        setRawPeak(gate, e.sample, 90.5);
+        const int told = messages().size();
+        dgs->setReferenceFromGate();
+        const auto refused = [&] {
+            return messages().mid(told).filter(QStringLiteral("outside the range of the DGS Curve")).size() > 0;
+        };
+        // This set-up's own calibration, accepted or refused.
+        const auto accepted = [&] {
+            return messages().mid(told).contains(QStringLiteral("The DGS reference echo accepted."))
+                && statusOf(view) == int(enums::CalibrationStatus::Partial);
+        };
+        ASSERT_TRUE(sessiontest::waitUntil([&] { return refused() || accepted(); }))
+            << messages().join(QLatin1Char('|')).toStdString();
+        if (refused()) {
+            // A reference in the probe's near field is refused, rightly:
+            // the short window lies there, and has no DGS reading.
+            EXPECT_LT(e.path(), 5.0);
+            mViews.clear();
+            continue;
+        }
+        const double reference = gainOf(view);
+        double curveAt = 0.0;
+        {
+            Transaction guard(true);
+            config::DGSCurve* curve = view->scan()->dgs().dgsCurveList()->curveForFocalLaw(0);
+            ASSERT_TRUE(curve);
+            curveAt = curve->amplitudeTable()[e.sample] * curve->offsetCurveFactor(e.sample);
+            ASSERT_GT(curveAt, 0.0);
+        }
+        const qint16 code = 12000;
+        const double level = 200.0 * code / 32752.0;
+        for (const bool corrected : {false, true}) {
+            editScan(view, [&](config::Scan* s) { s->dgs().dgsRefCorrect()->setValue(BaseType<bool>(corrected)); });
+            for (const double change : {0.0, 6.0, -6.0}) {
+                SCOPED_TRACE(testing::Message() << (corrected ? "corrected " : "uncorrected ") << change << " dB");
+                editScan(view, [&](config::Scan* s) { s->gain().gain()->setValue(datatype::Gain(reference + change)); });
+                datasource::Slice slice(quint32(e.buckets), 0, 0);
+                slice.setSample(quint32(e.sample), code);
+                EXPECT_NEAR(20.0 * std::log10(dgs->amplitudeInCurvePercent(slice, e.sample, 0) * 0.01),
+                    20.0 * std::log10(level / curveAt) - change, 1e-9);
+            }
+        }
+        mViews.clear();
     }
 }

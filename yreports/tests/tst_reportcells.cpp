@@ -1,13 +1,18 @@
 // View captions, cursor cells, the per-view cursor tables and the
 // measurements table, read from a session's views and cursors.
 #include "reportfixture.h"
+#include "../../session/tests/readingwalksetups.h"
 
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
 #include "session/cursors/axis.h"
 #include "session/cursors/box.h"
 
+#include "ylib/numbertext.h"
+
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace reporttest {
 namespace {
@@ -510,6 +515,87 @@ TEST_F(ReportCellsTest, ACursorOffTheFanReadsNoValueOnTheBeam)
     const QStringList distance = row(table, 3).mid(1);
     EXPECT_EQ(distance.at(0), QStringLiteral("BPL --"));
     EXPECT_TRUE(distance.at(3).startsWith(QStringLiteral("Cross "))) << distance.at(3).toStdString();
+}
+
+
+// The report's cells that carry a position, walked on the reading walk's
+// set-ups: a cursor on the echo's sample of the echo's law reads its sound
+// path and its depth down that law, each written to the leaf's last digit.
+const struct ReportWalkRow
+{
+    int quantity;
+    const char* reading;
+    double (*expected)(const readingwalk::Echo&);
+} kReportWalkRows[] = {
+    {1, "the sound path of the echo's sample", [](const readingwalk::Echo& e) { return e.path(); }},
+    {2, "the depth down the echo's law", [](const readingwalk::Echo& e) { return e.depth(); }},
+};
+
+// The quantities whose cells carry no sample's place or level, or are
+// walked elsewhere, and where.
+const struct
+{
+    int quantity;
+    const char* where;
+} kReportWalkedElsewhere[] = {
+    {3, "SD: the place along the surface from the user frame's origin; not walked against the axis yet"},
+    {4, "Amplitude: the point's level as the view read it; not walked against the axis yet"},
+    {5, "Angle: the law's angle, no sample"},
+    {6, "Beam: a law's number, no sample"},
+    {7, "Scan Frame: a frame number, no sample"},
+    {8, "Index Frame: a frame number, no sample"},
+    {9, "Scan Axis: an encoder position, no sample"},
+    {10, "Index Axis: an encoder position, no sample"},
+    {11, "Cross (SD/Depth): the distance of two cursors' points, each walked by its own cell"},
+    {12, "Cross (SD/ScanDist): as above"},
+    {13, "Cross (Depth/ScanDist): as above"},
+    {14, "ERS: the DGS reading, walked in tst_sizingcursors"},
+    {15, "Ref Ampl: the gate's %REF, walked by the views' reading walk (referencelevel)"},
+    {16, "Ref dB: the gate's dB REF, walked by the views' reading walk (referencelevel)"},
+    {17, "Delta: the difference of two points' cells, each walked by its own cell"},
+};
+
+TEST_F(ReportCellsTest, EveryPositionCellWritesTheEchoOnTheDigitisersAxis)
+{
+    const QString sector = view(QStringLiteral("sector"), VT::E(0));
+    int n = 0;
+    for (const readingwalk::WalkSetup& s : readingwalk::kSetups) {
+        SCOPED_TRACE(s.name);
+        const readingwalk::Echo e = readingwalk::prepare(sectorial(), s);
+        Cursor* c = placed(QStringLiteral("W%1").arg(++n), CT::Cartesian, sector, 1, e.sample, e.law);
+        for (const ReportWalkRow& row : kReportWalkRows) {
+            SCOPED_TRACE(row.reading);
+            param::Leaf* leaf = mMaker->cursorValueLeaf({0, row.quantity}, c);
+            ASSERT_TRUE(leaf);
+            int precision = 0;
+            {
+                Transaction guard(true);
+                precision = leaf->precision();
+                // The cursor's leaves hold single precision.
+                EXPECT_FLOAT_EQ(float(leaf->variantValue().toDouble()), float(row.expected(e)));
+            }
+            EXPECT_EQ(mMaker->cursorValueText({0, row.quantity}, c),
+                datatype::fixedText(row.expected(e), precision) + QStringLiteral(" mm"));
+        }
+    }
+}
+
+// Every quantity a report cell shows has a row here, or says where it is
+// walked: a new quantity is walked, or tells where.
+TEST(ReportWalkKinds, EveryCellQuantityHasARowOrSaysWhereItIsWalked)
+{
+    const QString none = YReportMaker::quantityLabel({0, 0});
+    int quantities = 0;
+    for (int q = 1; YReportMaker::quantityLabel({0, q}) != none; ++q) {
+        SCOPED_TRACE(YReportMaker::quantityLabel({0, q}).toStdString());
+        quantities = q;
+        const bool walked = std::any_of(std::begin(kReportWalkRows), std::end(kReportWalkRows),
+            [q](const ReportWalkRow& r) { return r.quantity == q; });
+        const bool named = std::any_of(std::begin(kReportWalkedElsewhere), std::end(kReportWalkedElsewhere),
+            [q](const auto& w) { return w.quantity == q; });
+        EXPECT_NE(walked, named) << (named ? "has a row and is named as walked elsewhere" : "has no row");
+    }
+    EXPECT_GE(quantities, 17);
 }
 
 } // namespace
