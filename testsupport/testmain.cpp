@@ -10,7 +10,8 @@
 #ifdef ECHOPLAN_TEST_3D
 #include <QSurfaceFormat>
 #include <QVTKOpenGLNativeWidget.h>
-#include <dlfcn.h>
+
+#include "gldriver.h"
 #endif
 
 #if defined(ECHOPLAN_TEST_GUI) || defined(ECHOPLAN_TEST_3D)
@@ -30,10 +31,7 @@ int main(int argc, char** argv)
     // rendering tests skip themselves.
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // Keeps Mesa's driver loaded until the leak check at exit has run, so its
-    // exit-time allocations are attributed and suppressible.
-    if (!dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE))
-        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    testsupport::keepGlDriverLoaded();
     QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
 #endif
     // Test discovery runs the binary without a display.

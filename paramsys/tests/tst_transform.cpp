@@ -8,6 +8,8 @@
 #include "paramsys/transformstack.h"
 #include "ylib/logger.h"
 
+#include "testsupport/gldriver.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_1_1>
@@ -260,6 +262,7 @@ struct CurrentContext
 {
     explicit CurrentContext(QSurfaceFormat::OpenGLContextProfile profile)
     {
+        testsupport::keepGlDriverLoaded();
         QSurfaceFormat format;
         format.setRenderableType(QSurfaceFormat::OpenGL);
         if (profile == QSurfaceFormat::CoreProfile)
