@@ -689,9 +689,12 @@ TEST_F(ScanObjects, TheLevelOneAndTwoSlotsMarkTheFanStale)
     setPaths(conventional, 0, 120);
     const auto fan = [](ScanVTK& object) {
         QVector<QVector3D> points;
-        for (int i = 0; i < object.fanRayCount(); ++i)
-            for (const ReboundPoint& p : object.fanRay(i).points())
+        for (int i = 0; i < object.fanRayCount(); ++i) {
+            // The ray is a value: its points must outlive the loop over them.
+            const auto ray = object.fanRay(i);
+            for (const ReboundPoint& p : ray.points())
                 points << p.point;
+        }
         return points;
     };
     for (const char* slot : {"slotRecalculateDivergenceBeamLvl1", "slotRecalculateDivergenceBeamLvl2"}) {
