@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -35,6 +36,8 @@ constexpr quint64 kLegacyMagic = Q_UINT64_C(0x414DA9CAD2EB8465);
 constexpr quint64 kVersion = 3;
 constexpr qint64 kHeaderSize = 32;
 constexpr qint64 kPageSize = 4096;
+// A recording reserves its file's blocks this far ahead of its frames.
+constexpr qint64 kReserveStep = 64 * 1024 * 1024;
 
 const QString kSaveDateKey = QStringLiteral("save date");
 const QString kFixedFrameSizeKey = QStringLiteral("fixedFrameSize");
@@ -115,6 +118,7 @@ void Storage::resetState()
     mFrameEnd = kHeaderSize;
     mFreeRanges.clear();
     mFixedFrameSize = 0;
+    mReservedEnd = 0;
     mWritable = false;
     mWrittenElsewhere = false;
     mCutShortAt = -1;
@@ -438,6 +442,8 @@ void Storage::close(bool flushFirst)
     }
     if (flushFirst)
         flush();
+    if (mReservedEnd != 0)
+        releaseReserve();
     unmap();
     mFile.close();
     resetState();
@@ -698,6 +704,8 @@ void Storage::setFrame(quint64 id, const QByteArray& bytes)
     // journalled, so that a crash leaves one of the two whole.
     const bool inPlace = known && (!mJournal || mJournal->unqueuedIds.contains(id));
     const qint64 position = inPlace ? oldPosition : placeNewFrame(size);
+    if (mJournal)
+        reserveFor(position + size);
     QString error;
     if (!writeAt(position, bytes.constData(), size, &error))
         fail(fileError("Could not write frame: %1").arg(error));
@@ -731,6 +739,39 @@ void Storage::setFrame(quint64 id, const QByteArray& bytes)
         mJournal->unqueuedIds.insert(id);
         journalFrame(id, position, bytes);
     }
+}
+
+void Storage::reserveFor(qint64 end)
+{
+    // Frames written into blocks the file already holds cost the writer no
+    // allocation, and the journal's sync of the file, running meanwhile on
+    // its own thread, allocates nothing either: each frame waited for the
+    // other's allocation lock, a recording of small frames most often.
+    // Kept past the size, so that the file holds what was written and
+    // nothing more, whenever it stops.
+    if (mReservedEnd < 0 || end <= mReservedEnd)
+        return;
+    const qint64 from = mReservedEnd;
+    const qint64 to = (end + kReserveStep + kPageSize - 1) / kPageSize * kPageSize;
+    int result;
+    while ((result = ::fallocate(mFile.handle(), FALLOC_FL_KEEP_SIZE, off_t(from), off_t(to - from))) != 0
+           && errno == EINTR) {
+    }
+    // Not every file system reserves, and a full disk has nothing left to
+    // give: the frames are then written as they come, and their own write
+    // tells what failed. No further try for this file.
+    mReservedEnd = result == 0 ? to : -1;
+}
+
+void Storage::releaseReserve()
+{
+    // Truncated to its own size, the file gives back the blocks past it
+    // (also those a killed recorder left, for a recovery).
+    struct stat status {};
+    if (::fstat(mFile.handle(), &status) == 0)
+        while (::ftruncate(mFile.handle(), status.st_size) != 0 && errno == EINTR) {
+        }
+    mReservedEnd = 0;
 }
 
 void Storage::addFreeRange(qint64 begin, qint64 end)

@@ -247,6 +247,13 @@ private:
     struct Journal;
     std::unique_ptr<Journal> mJournal;
     void journalFrame(quint64 id, qint64 offset, const QByteArray& bytes);
+    // A recording's file is given its disk blocks ahead of its frames, past
+    // its end (the size stays that of what is written), up to here (-1 once
+    // the file system refused); the blocks left past the end go when it
+    // closes.
+    qint64 mReservedEnd = 0;
+    void reserveFor(qint64 end);
+    void releaseReserve();
     // Frees the old places of rewritten frames whose newer records are on disk.
     void releaseRetiredFrames();
 };

@@ -823,6 +823,8 @@ Storage::RecoveryReport Storage::recoverJournalFrom(const QString& containerPath
     storage.mModified = true;
     // Index first, then the header that points at it.
     storage.flush();
+    // The blocks a killed recorder had reserved past its frames.
+    storage.releaseReserve();
     storage.close(false);
     return report;
 }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <poll.h>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -689,6 +690,66 @@ KilledWriter killWriter(const std::function<void(int)>& writer, quint64 atLeast,
     ::waitpid(pid, &killed.status, 0);
     ::close(pipeFds[0]);
     return killed;
+}
+
+// The bytes of disk a file holds.
+qint64 allocatedBytes(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? qint64(status.st_blocks) * 512 : -1;
+}
+
+// A recording reserves disk ahead of its frames; what it holds past its
+// frames goes when it closes, and when a killed one is recovered, while
+// its size is always that of the bytes written.
+TEST_F(Journal, ARecordingHoldsNoDiskPastItsBytesOnceClosedOrRecovered)
+{
+    constexpr int kFrames = 40;
+    constexpr int kSize = 16 * 1024;
+    const auto record = [this](int frames) {
+        Storage storage(live(), Storage::ReadWriteTruncate);
+        storage.beginJournal(headerValues());
+        for (int i = 0; i < frames; ++i)
+            storage.setFrame(quint64(i), frameOf(i, kSize));
+        // The first frame starts on a page.
+        EXPECT_EQ(QFileInfo(live()).size(), 4096 + qint64(frames) * kSize);
+        storage.checkpoint();
+        storage.waitForCheckpoints();
+        return storage.journalledRecords();
+    };
+    // Past the bytes, less than the reservation: a page and the blocks of
+    // an extent tree at most.
+    const auto expectNoReserve = [this] {
+        const qint64 size = QFileInfo(live()).size();
+        EXPECT_LE(allocatedBytes(live()), size + 64 * 1024) << size;
+    };
+    {
+        Storage storage(live(), Storage::ReadWriteTruncate);
+        storage.beginJournal(headerValues());
+        for (int i = 0; i < kFrames; ++i)
+            storage.setFrame(quint64(i), frameOf(i, kSize));
+        storage.checkpoint();
+        storage.close(true);
+        storage.endJournal(true);
+    }
+    expectNoReserve();
+    {
+        Storage reopened(live(), Storage::ReadOnly);
+        ASSERT_EQ(reopened.frameQty(), kFrames);
+        EXPECT_EQ(reopened.frame(kFrames - 1), frameOf(kFrames - 1, kSize));
+    }
+
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(record(kFrames) == quint64(kFrames) ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Storage::recoverJournal(live(), Storage::journalPathOf(live())).frames, kFrames);
+    expectNoReserve();
+    Storage recovered(live(), Storage::ReadOnly);
+    for (int i = 0; i < kFrames; ++i)
+        ASSERT_EQ(recovered.frame(quint64(i)), frameOf(i, kSize)) << i;
 }
 
 TEST_F(Journal, AKillAtAnyMomentLeavesEveryCellCheckpointedOrLater)
