@@ -6,6 +6,9 @@ namespace zel {
 
 namespace {
 
+// Longer than a look at a hold by another process takes.
+constexpr int kProbeWaitMs = 500;
+
 std::unique_ptr<QLockFile> lockOf(const QString& path)
 {
     auto lock = std::make_unique<QLockFile>(FileHold::lockPathOf(path));
@@ -21,7 +24,9 @@ FileHold::FileHold(const QString& path)
     : mPath(path)
     , mLock(lockOf(path))
 {
-    if (!mLock->tryLock(0))
+    // Another process's look at the hold takes the lock for a moment: wait
+    // that out rather than go without the hold.
+    if (!mLock->tryLock(kProbeWaitMs))
         mLock.reset();
 }
 

@@ -92,9 +92,12 @@ void note(const QString& path)
     settings.sync();
     QStringList noted;
     // A held copy may not be on disk yet: its writer notes it before it
-    // makes it.
+    // makes it, and its hold's lock file stands from before the note until
+    // the copy is renamed or removed. Only a note with neither is forgotten
+    // here; the lock is not probed, since a probe takes the lock for a
+    // moment and would count another instance's copy as its own.
     for (const QString& earlier : settings.value(notedKey()).toStringList()) {
-        if (QFileInfo::exists(earlier) || FileHold::isHeldByAnyProcess(earlier))
+        if (QFileInfo::exists(earlier) || QFileInfo::exists(FileHold::lockPathOf(earlier)))
             noted << earlier;
     }
     noted << path;
