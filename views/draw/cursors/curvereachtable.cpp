@@ -15,7 +15,7 @@ constexpr qint16 kNoneAbove = std::numeric_limits<qint16>::max();
 } // namespace
 
 void CurveReachTable::build(quint64 revision, int lowestRow, int bound, const double* row0, const double* lowRow,
-    const QList<int>& sections, double sectionFactor, double levelScale)
+    const QList<int>& sections, double sectionFactor)
 {
     const size_t n = size_t(qMax(0, bound));
     mBelow.assign(n, kNoneAbove);
@@ -34,14 +34,13 @@ void CurveReachTable::build(quint64 revision, int lowestRow, int bound, const do
         mCurve[size_t(k)] = factor * row0[k];
         // The screen codes' rounding of the level: a level past the largest
         // code (or none at all) is reached by no sample.
-        const double level = lowRow[k] * factor * levelScale * 32752 * 0.005;
+        const double level = lowRow[k] * factor * 32752 * 0.005;
         if (level < double(kNoneAbove) + 0.5)
             mBelow[size_t(k)] = qint16(qRound(level) - 1);
     }
     mRevision = revision;
     mLowestRow = lowestRow;
     mBound = bound;
-    mLevelScale = levelScale;
 }
 
 CurveReachTable::Result CurveReachTable::search(const qint16* samples, int first, int last) const

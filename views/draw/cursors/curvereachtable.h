@@ -26,18 +26,17 @@ public:
         double curve = 0.0;
     };
 
-    bool holds(quint64 revision, int lowestRow, int bound, double levelScale = 1.0) const
+    bool holds(quint64 revision, int lowestRow, int bound) const
     {
-        return mRevision == revision && mLowestRow == lowestRow && mBound == bound && mLevelScale == levelScale;
+        return mRevision == revision && mLowestRow == lowestRow && mBound == bound;
     }
     // row0 is the curve, lowRow the lowest of it and its sub-curves (it may
     // be row0), both `bound` samples long; a negative value has no curve.
     // From each section start on, both are raised by one more factor. The
-    // level a sample must reach is lowRow's times levelScale (a curve drawn
-    // at another gain than its own); the curve a sample is measured against
-    // stays row0.
+    // level a sample must reach is lowRow's; the curve a sample is measured
+    // against is row0.
     void build(quint64 revision, int lowestRow, int bound, const double* row0, const double* lowRow,
-        const QList<int>& sections, double sectionFactor, double levelScale = 1.0);
+        const QList<int>& sections, double sectionFactor);
     // The sample that stands highest over the curve among those from
     // `first` to before `last` that reach the lowest curve, the first of
     // them on a tie, and the start of the run of reaching samples it is in.
@@ -53,5 +52,4 @@ private:
     quint64 mRevision = 0;
     int mLowestRow = -1;
     int mBound = -1;
-    double mLevelScale = 1.0;
 };

@@ -343,12 +343,11 @@ void YCurveCursorSizing<T>::calculatePeaks(const zel::datasource::SliceList& sli
     // whatever the gain and whether or not the drawn curve follows it; the
     // value found is compensated for the gain. An echo that reaches no curve
     // leaves no peak, which reads no figure (never minus infinity).
-    const double levelScale = 1.0;
-    if (!mReach.holds(curve->revision(), lowest, bound, levelScale)) {
+    if (!mReach.holds(curve->revision(), lowest, bound)) {
         const double* row0 = curve->amplitudeTable();
         mReach.build(curve->revision(), lowest, bound, row0,
             lowest == 0 ? row0 : curve->subCurveTable(quint8(lowest - 1)), curve->offsetCurvePositions(),
-            T::sectionFactor, levelScale);
+            T::sectionFactor);
     }
     const int from = qMax(0, firstVisible);
     const int to = qMin(lastVisible, bound);
