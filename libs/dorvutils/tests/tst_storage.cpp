@@ -478,17 +478,19 @@ TEST_F(StorageTest, NewFramesLeaveTheIndexOnDiskAlone)
     EXPECT_EQ(storage.frame(10), QByteArray(16, 'y'));
 }
 
-// Frames of a page or more start on a page, so that page-multiple frames
-// never straddle pages; smaller ones follow the header; either reads back
-// after a reopen.
-TEST_F(StorageTest, LargeFramesStartOnAPage)
+// Frames of a page or more start on the largest power of two dividing their
+// size, from a page to a mebibyte, so that they fill the page cache's
+// aligned pieces; smaller ones follow the header; either reads back after a
+// reopen.
+TEST_F(StorageTest, LargeFramesStartOnTheirAlignment)
 {
     struct Case
     {
         int size;
         qint64 first;
     };
-    for (const Case c : {Case {16, 32}, Case {4095, 32}, Case {4096, 4096}, Case {16384, 4096}, Case {126160, 4096}}) {
+    for (const Case c : {Case {16, 32}, Case {4095, 32}, Case {4096, 4096}, Case {16384, 16384}, Case {49152, 16384},
+             Case {65536, 65536}, Case {126160, 4096}, Case {2 << 20, 1 << 20}}) {
         SCOPED_TRACE(c.size);
         const QString file = path();
         {
