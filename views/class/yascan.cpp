@@ -1,6 +1,7 @@
 #include "views/class/yascan.h"
 
 #include "views/class/kinds/projectionsupport.h"
+#include "views/class/yviewgeometry.h"
 
 #include "views/draw/ascanviewproperties.h"
 #include "views/process/cursorposprocess.h"
@@ -238,7 +239,7 @@ void YAScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y, bool
     if (!pos)
         return;
     FindXYForAScan(cursorPosValues(*pos), scanData(), renderRecord(), x, y, absolute);
-    mirrorPoint(x, y);
+    mirrorSoundPath(x, y);
 }
 
 void YAScan::dataPointToPixel(ViewDataPoint& point, bool absolute)
@@ -250,7 +251,30 @@ void YAScan::dataPointToPixel(ViewDataPoint& point, bool absolute)
     FindXYFromDataPointForAScan(scanData(), renderRecord(), point);
     if (absolute && p)
         point.sample += p->interfaceSample;
-    mirrorPoint(point.x, point.y);
+    mirrorSoundPath(point.x, point.y);
+}
+
+bool YAScan::isMirroredHorizontally() const
+{
+    return orientation() == zel::enums::viewoptions::Orientation::HorizontalRight;
+}
+
+bool YAScan::isMirroredVertically() const
+{
+    const int o = orientation();
+    return o == zel::enums::viewoptions::Orientation::HorizontalLeft
+        || o == zel::enums::viewoptions::Orientation::HorizontalRight
+        || o == zel::enums::viewoptions::Orientation::VerticalBottom;
+}
+
+void YAScan::mirrorSoundPath(int& x, int& y) const
+{
+    // The amplitude map already places full scale on row 0 (or at the
+    // right): only the sound path follows the orientation's mirror.
+    const int o = orientation();
+    YViewGeometry::mirror(x, y, renderData().width(), renderData().height(),
+        o == zel::enums::viewoptions::Orientation::HorizontalRight,
+        o == zel::enums::viewoptions::Orientation::VerticalBottom);
 }
 
 // What the A-scan adds to the view core: stages, skip lines, interface

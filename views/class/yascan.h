@@ -49,6 +49,12 @@ public:
     // In "Depth Mode" of "depthPath" the sound path reads as depth.
     zel::cursor::Axis horizontalAxis() const override;
     zel::cursor::Axis verticalAxis() const override;
+    // The amplitude grows upwards, against the image's rows: in the
+    // horizontal orientations the vertical axis counts as mirrored, so
+    // that the amplitude ruler and a pointer on the view read full scale
+    // at the top. The picture itself is drawn with full scale on row 0.
+    bool isMirroredHorizontally() const override;
+    bool isMirroredVertically() const override;
     void drawPartOverlay(QPainter* painter) override;
 
     // The pixels of the skip lines 0, L, 2L ... up to `skips` legs on a
@@ -94,6 +100,9 @@ protected:
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     // The interface search, on the view thread under the data lock.
     void beforeRenderSlices(const zel::datasource::SliceList& list) override;
+
+    // Mirrors the sound-path coordinate of a pixel by the orientation.
+    void mirrorSoundPath(int& x, int& y) const;
 
 private:
     bool writeCSV(const QString& fileName, int mode, QVector<short>* data);

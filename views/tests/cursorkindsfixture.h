@@ -76,11 +76,12 @@ public:
         first = float(mStart - shift);
         second = float(mStart + mRange - shift);
     }
-    // +100 % at the top, -100 % at the bottom.
+    // -100 % to +100 %, +100 % at the top: the amplitude axis counts as
+    // mirrored, as the A-scan's does.
     void verticalRange(float& first, float& second, bool) override
     {
-        first = 100.0f;
-        second = -100.0f;
+        first = -100.0f;
+        second = 100.0f;
     }
     void cursorPosToPixel(session::CursorPos* pos, int& x, int& y, bool absolute) override
     {
@@ -90,14 +91,14 @@ public:
         const cursor::AxisPair& axes = cursorManager().axisPair();
         x = int(std::lround((axes.horizontal.value(*pos) - first) / (double(last) - first) * Width));
         y = int(std::lround((100.0 - axes.vertical.value(*pos)) / 200.0 * Height));
-        mirrorPoint(x, y);
+        mirrorSoundPath(x, y);
     }
     void dataPointToPixel(ViewDataPoint& point, bool absolute) override
     {
         const int shift = absolute ? 0 : properties()->interfaceSample;
         point.x = int(std::lround(double(point.sample + shift) * Width / qMax(1, mBuckets)));
         point.y = int(std::lround((100.0 - point.value / (32752 * 0.005)) / 200.0 * Height));
-        mirrorPoint(point.x, point.y);
+        mirrorSoundPath(point.x, point.y);
     }
     void computeLimits() override {}
     void clearBuffers() override {}

@@ -53,6 +53,8 @@
 #include "ylib/appsetupvalues.h"
 #include "ylib/yxmlappsetup.h"
 
+#include <QMouseEvent>
+#include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
@@ -1332,6 +1334,98 @@ TEST_F(MeasureRecorded, TheAScanScaleFollowsTheDisplayRangeAtOnce)
         EXPECT_NEAR(last, c.percent, 1e-3);
         const double rulerTop = std::max(frame->leftRuler()->startValue(), frame->leftRuler()->endValue());
         EXPECT_NEAR(rulerTop, c.percent, 0.5);
+    }
+}
+
+// The A-scan's amplitude grows upwards (to the right when the view stands
+// on end): its ruler, its gate and the pointer dragging the gate all agree,
+// in every orientation; the sound path follows the orientation's mirror.
+TEST_F(MeasureRecorded, TheAScanRulerGateAndPointerReadTheSameAmplitude)
+{
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    YViewCursorManager& manager = view->cursorManager();
+    const QString name = manager.addGateCursor(-1);
+    ASSERT_FALSE(name.isEmpty());
+    YViewCursor* gate = manager.cursorOfType(enums::CursorType::Gate);
+    ASSERT_NE(gate, nullptr);
+    // The value a ruler shows at a pixel of the view along it.
+    const auto valueAt = [](const Ruler* ruler, double pixel, int extent) {
+        const double fraction = pixel / (extent - 1);
+        const double along = ruler->isReversed() ? 1.0 - fraction : fraction;
+        return ruler->startValue() + (ruler->endValue() - ruler->startValue()) * along;
+    };
+    // The gate's level, on whichever axis the amplitude runs.
+    const auto amplitudeAxis = [view]() -> const zel::cursor::Axis& {
+        const zel::cursor::AxisPair& axes = view->cursorAxes();
+        return axes.vertical.kind() == enums::Axis::Amplitude ? axes.vertical : axes.horizontal;
+    };
+    const auto level = [&] {
+        Transaction guard(true);
+        return amplitudeAxis().value(*(*gate->sessionCursor()->points())[0]);
+    };
+    const auto mouse = [](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        return QMouseEvent(type, at, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
+    };
+    const struct
+    {
+        int orientation;
+        bool amplitudeUpwards;
+        bool soundPathReversed;
+    } cases[] = {{0, true, false}, {1, true, true}, {2, false, false}, {3, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(c.orientation)));
+        ASSERT_TRUE(waitUntil([&] { return view->orientation() == c.orientation; }, 3000));
+        RecordedViewHost::settle(view);
+        frame->AdjustRulers();
+        const bool horizontal = c.orientation < 2;
+        Ruler* amplitude = horizontal ? frame->leftRuler() : frame->bottomRuler();
+        Ruler* soundPath = horizontal ? frame->bottomRuler() : frame->leftRuler();
+        ASSERT_TRUE(amplitude && soundPath);
+        const double low = std::min(amplitude->startValue(), amplitude->endValue());
+        const double high = std::max(amplitude->startValue(), amplitude->endValue());
+        ASSERT_NEAR(high, 100.0, 0.5);
+        const QSize size(view->renderData().width(), view->renderData().height());
+        const int extent = horizontal ? size.height() : size.width();
+        // Top (or left) of the ruler: full scale upwards, zero rightwards.
+        EXPECT_NEAR(valueAt(amplitude, 0, extent), c.amplitudeUpwards ? high : low, 0.5);
+        EXPECT_NEAR(valueAt(amplitude, extent - 1, extent), c.amplitudeUpwards ? low : high, 0.5);
+        EXPECT_EQ(soundPath->isReversed() != (soundPath->startValue() > soundPath->endValue()), c.soundPathReversed);
+
+        // The gate at 80 % lies where the ruler reads 80 %.
+        {
+            Transaction guard;
+            session::Cursor* cursor = gate->sessionCursor();
+            for (int i = 0; i < cursor->points()->count(); ++i)
+                amplitudeAxis().setValue(*(*cursor->points())[i], 80.0);
+        }
+        RecordedViewHost::settle(view);
+        gate->setPosFromData();
+        const QLine line = gate->pixelLine();
+        const int across = horizontal ? line.y1() : line.x1();
+        EXPECT_NEAR(valueAt(amplitude, across, extent), 80.0, 1.0) << "gate at pixel " << across;
+
+        // Dragged by the pointer a tenth of the view towards full scale,
+        // the gate reads about 90 %.
+        const QPoint grab = (line.p1() + line.p2()) / 2;
+        const QPoint to = horizontal ? grab - QPoint(0, size.height() / 10) : grab + QPoint(size.width() / 10, 0);
+        QWidget widget;
+        QMouseEvent hover = mouse(QEvent::MouseMove, grab, Qt::NoButton);
+        manager.mouseMove(&widget, &hover);
+        QMouseEvent press = mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        ASSERT_TRUE(manager.mousePress(&widget, &press));
+        QMouseEvent drag = mouse(QEvent::MouseMove, to, Qt::LeftButton);
+        manager.mouseMove(&widget, &drag);
+        QMouseEvent release = mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        manager.mouseRelease(&widget, &release);
+        EXPECT_NEAR(level(), 80.0 + 0.1 * (high - low), 1.0);
+
+        // The arrow key towards full scale raises it too.
+        const double dragged = level();
+        QTest::keyClick(frame->viewWidget(), horizontal ? Qt::Key_Up : Qt::Key_Right);
+        EXPECT_GT(level(), dragged);
     }
 }
 
