@@ -345,9 +345,9 @@ QVector<int> YAScan::skipLinePixels(double first, double last, int extent, bool 
             break;
         if (p < 0.0)
             continue;
-        if (mirrored)
-            p = extent - p;
-        pixels.append(int(p));
+        // Mirrored as the picture is: pixel q goes to extent - 1 - q, so
+        // that the surface line at the range's start stays on the view.
+        pixels.append(mirrored ? extent - 1 - int(p) : int(p));
         if (legLength == 0.0)
             break;
     }

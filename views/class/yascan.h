@@ -59,7 +59,8 @@ public:
 
     // The pixels of the skip lines 0, L, 2L ... up to `skips` legs on a
     // sound-path range first..last spread over `extent` pixels; lines
-    // before the range are skipped but count.
+    // before the range are skipped but count. Mirrored, a line goes where
+    // the mirrored picture puts its pixel.
     static QVector<int> skipLinePixels(double first, double last, int extent, bool mirrored, double legLength, int skips);
     // The first index in [start, end] whose sample reaches the threshold (at
     // or below it for a negative one); `end` when none does or when the gate
