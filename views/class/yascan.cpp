@@ -102,6 +102,20 @@ void YAScan::allocateExtendedProperties()
     }
 }
 
+namespace {
+
+// The fraction 0 to 1 of the A-scan's samples onto the TOFD time window.
+zel::interpolation::PiecewiseInterpolant timeWindow(const zel::config::TOFD& tofd)
+{
+    zel::interpolation::PiecewiseInterpolant window;
+    window.addLinearSegment(zel::interpolation::Domain {0.0, 1.0},
+        zel::interpolation::Point {0.0, tofd.startTime()->variantValue().toDouble()},
+        zel::interpolation::Point {1.0, tofd.stopTime()->variantValue().toDouble()});
+    return window;
+}
+
+} // namespace
+
 void YAScan::updateExtendedProperties()
 {
     // Read first, then written under the data lock the render stages take.
@@ -120,10 +134,7 @@ void YAScan::updateExtendedProperties()
             marks.tofdMarks = true;
             marks.surfaceFraction = depth.inverse(0.0);
             marks.backWallFraction = depth.inverse(number(config()->part()->thickness()));
-            zel::interpolation::PiecewiseInterpolant window;
-            window.addLinearSegment(zel::interpolation::Domain {0.0, 1.0},
-                zel::interpolation::Point {0.0, number(tofd->startTime())},
-                zel::interpolation::Point {1.0, number(tofd->stopTime())});
+            const zel::interpolation::PiecewiseInterpolant window = timeWindow(*tofd);
             if (tofd->activateStraightening()->variantValue().toBool()
                 && tofd->showStraighteningIndicators()->variantValue().toBool()) {
                 const double position = number(tofd->lateralWavePosition());
@@ -501,6 +512,35 @@ void YAScan::extractorSettings(Transaction& t, zel::datasource::ExtractorSetting
         if (values.inScanArea && values.focalLaw >= 0)
             settings.beamIndex = quint32(values.focalLaw);
     }
+    zel::config::Scan* s = scan();
+    if (s->classType() != zel::enums::Scan::Type::TOFD)
+        return;
+    const auto& tofd = dynamic_cast<const zel::config::TOFD&>(*s);
+    // A TOFD A-scan is straightened on the lateral wave like the TOFD view:
+    // the interface window becomes the lateral wave's.
+    settings.scanIndex = quint32(qMax(0, s->index()->variantValue().toInt()));
+    zel::datasource::GateWindow& wave = settings.iftGate;
+    wave = zel::datasource::GateWindow();
+    wave.enabled = tofd.activateStraightening()->variantValue().toBool();
+    if (!wave.enabled) {
+        wave.mode = 1;
+        return;
+    }
+    const zel::interpolation::PiecewiseInterpolant window = timeWindow(tofd);
+    const double buckets = tofd.sampling().bucketsPerBeam()->variantValue().toDouble();
+    const double position = tofd.lateralWavePosition()->variantValue().toDouble();
+    const double tolerance = tofd.lateralWaveIFTTolerance()->variantValue().toDouble();
+    // A window reaching before the first sample starts there: the samples
+    // are unsigned.
+    const auto sample = [](double at) { return quint32(qBound(0.0, std::trunc(at), 2147483647.0)); };
+    wave.first = sample(window.inverse(position - tolerance) * buckets);
+    wave.last = sample(window.inverse(position + tolerance) * buckets);
+    // Rounded, the wave's own sample may pass a window narrower than one
+    // sample: the extractor refuses a reference outside its window.
+    wave.reference = qBound(wave.first, sample(std::round(window.inverse(position) * buckets)), wave.last);
+    wave.threshold = tofd.lateralWaveIFTPeakPolarity()->variantValue().toInt() != 0 ? qint16(1) : qint16(-1);
+    wave.mode = 0;
+    wave.absolute = false;
 }
 
 void YAScan::readerSettings(Transaction& t, zel::datasource::ReaderSettings& settings)

@@ -1605,6 +1605,88 @@ TEST_F(MeasureRecorded, TheTofdAScanPlacesItsMarksFromTheScan)
     }
 }
 
+// Opens the A-scan's settings builder to the test.
+struct AScanSettings : YAScan
+{
+    using YAScan::extractorSettings;
+};
+
+// A TOFD A-scan is straightened on the lateral wave, as the TOFD view is:
+// its extractor looks for the wave's peak of the scan's polarity within the
+// tolerance and puts it at the wave's own sample; unstraightened it aligns
+// nothing. Another scan's A-scan keeps the interface window of its scan.
+TEST_F(MeasureRecorded, TheTofdAScanIsStraightenedOnTheLateralWave)
+{
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 1, QSize(480, 320));
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<YAScan*>(frame->view());
+    ASSERT_NE(view, nullptr);
+    RecordedViewHost::settle(view);
+    auto* tofd = dynamic_cast<config::TOFD*>(recordedScan(mFile, 1));
+    ASSERT_NE(tofd, nullptr);
+    const auto built = [](YAScan* ascan) {
+        datasource::ExtractorSettings settings;
+        session::DatafeedMutexLocker lock(ascan);
+        Transaction guard(true);
+        (ascan->*&AScanSettings::extractorSettings)(guard, settings);
+        return settings;
+    };
+    const struct
+    {
+        bool straighten;
+        enums::LWPeakPolarity::E polarity;
+    } cases[] = {{false, enums::LWPeakPolarity::Positive}, {true, enums::LWPeakPolarity::Positive},
+        {true, enums::LWPeakPolarity::Negative}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "straighten " << c.straighten << " polarity " << c.polarity);
+        double start = 0.0, stop = 0.0, position = 0.0, tolerance = 0.0, buckets = 0.0;
+        int index = 0;
+        {
+            Transaction guard;
+            start = tofd->startTime()->variantValue().toDouble();
+            stop = tofd->stopTime()->variantValue().toDouble();
+            tofd->lateralWavePosition()->setVariantValue(start + 0.253 * (stop - start));
+            tofd->lateralWaveIFTTolerance()->setVariantValue(0.05 * (stop - start));
+            tofd->lateralWaveIFTPeakPolarity()->setValue(enums::LWPeakPolarity::Value(c.polarity));
+            tofd->activateStraightening()->setVariantValue(c.straighten);
+        }
+        RecordedViewHost::settle(view);
+        {
+            Transaction guard(true);
+            position = tofd->lateralWavePosition()->variantValue().toDouble();
+            tolerance = tofd->lateralWaveIFTTolerance()->variantValue().toDouble();
+            buckets = tofd->sampling().bucketsPerBeam()->variantValue().toDouble();
+            index = tofd->index()->variantValue().toInt();
+        }
+        ASSERT_LT(start, stop);
+        const auto fraction = [&](double time) { return (time - start) / (stop - start) * buckets; };
+        const datasource::ExtractorSettings s = built(view);
+        EXPECT_EQ(int(s.scanIndex), index);
+        const datasource::GateWindow& wave = s.iftGate;
+        EXPECT_EQ(wave.enabled, c.straighten);
+        EXPECT_EQ(int(wave.first), c.straighten ? int(fraction(position - tolerance)) : 0);
+        EXPECT_EQ(int(wave.last), c.straighten ? int(fraction(position + tolerance)) : 0);
+        EXPECT_EQ(int(wave.reference), c.straighten ? qRound(fraction(position)) : 0);
+        EXPECT_EQ(int(wave.threshold), c.straighten ? (c.polarity == enums::LWPeakPolarity::Positive ? 1 : -1) : 0);
+        EXPECT_EQ(int(wave.mode), c.straighten ? 0 : 1);
+        EXPECT_FALSE(wave.absolute);
+        EXPECT_TRUE(s.isValid());
+    }
+
+    // Another scan: the interface window of its own interface gate.
+    YViewFrame* other = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
+    ASSERT_NE(other, nullptr);
+    auto* plain = dynamic_cast<YAScan*>(other->view());
+    ASSERT_NE(plain, nullptr);
+    RecordedViewHost::settle(plain);
+    EXPECT_EQ(int(built(plain).iftGate.mode), 1);
+    EXPECT_EQ(built(plain).iftGate.enabled, false);
+    {
+        Transaction guard;
+        tofd->activateStraightening()->setVariantValue(false);
+    }
+}
+
 // "Depth Mode" of the "depthPath" option turns the sound-path axis into
 // depth on the views that offer it, rulers included; the colouring switch
 // "depthPathMode" leaves their axes alone.
