@@ -506,6 +506,9 @@ void YAScan::postInterfaceMoved()
 void YAScan::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
 {
     YView::extractorSettings(t, settings);
+    // The interface gate's leaves refresh the settings: the search takes
+    // the gate as it is now.
+    readInterfaceSettings();
     Transaction guard(true);
     if (zel::session::CursorPos* pos = firstPoint(masterCursor())) {
         const CursorPosValues values = cursorPosValues(*pos);

@@ -108,7 +108,8 @@ protected:
 private:
     bool writeCSV(const QString& fileName, int mode, QVector<short>* data);
     // The interface gate in samples, read on the GUI thread under the data
-    // lock for the view thread's search.
+    // lock for the view thread's search: at each measure update and with
+    // every settings build, which the gate's leaves start.
     void readInterfaceSettings();
     // The TOFD marks of the record: depth 0, the back wall, the
     // lateral-wave window and the removal zone; all clear off TOFD.

@@ -1463,6 +1463,54 @@ TEST_F(MeasureRecorded, TheAScanShowsItsInterfaceGateWhileTheInterfaceIsSearched
     }
 }
 
+// The interface is searched in the interface gate as it is set now: moved,
+// the gate finds it within its new window (at the window's end when nothing
+// there reaches the threshold).
+TEST_F(MeasureRecorded, TheAScanSearchesTheInterfaceWhereTheGateIsNow)
+{
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    config::Scan* scan = recordedScan(mFile);
+    {
+        Transaction guard;
+        scan->ift().iftActive()->setValue(BaseType<bool>(true));
+    }
+    setOption(view, "iftCulling", false);
+    RecordedViewHost::settle(view);
+    const auto interface = [view] {
+        session::DatafeedMutexLocker lock(view);
+        const auto* p = view->renderData().properties<AScanViewProperties>();
+        return p ? p->interfaceSample : -1;
+    };
+    for (const double startUs : {1.0, 3.0}) {
+        SCOPED_TRACE(startUs);
+        int first = 0, last = 0;
+        {
+            Transaction guard;
+            scan->ift().iftGateStart()->setValue(datatype::Lapse(startUs));
+            scan->ift().iftGateRange()->setValue(datatype::Lapse(1.0));
+        }
+        RecordedViewHost::settle(view);
+        {
+            Transaction guard(true);
+            const double rate = scan->sampling().acquisitionFreq()->variantValue().toDouble()
+                / scan->sampling().subSampling()->variantValue().toInt();
+            first = int(scan->ift().iftGateStart()->variantValue().toDouble() / 1e6 * rate + 0.5);
+            last = first + int(scan->ift().iftGateRange()->variantValue().toDouble() / 1e6 * rate + 0.5);
+        }
+        ASSERT_LT(first, last);
+        view->refreshData();
+        EXPECT_TRUE(waitUntil([&] { return interface() >= first && interface() <= last; }, 3000))
+            << "interface at " << interface() << ", gate " << first << " to " << last;
+    }
+    {
+        Transaction guard;
+        scan->ift().iftActive()->setValue(BaseType<bool>(false));
+    }
+    RecordedViewHost::settle(view);
+}
+
 // Each sizing curve's "Show" option applies while its curve is accepted and
 // on; its cursor is on the A-scan exactly while the option and the curve are.
 TEST_F(MeasureRecorded, TheAScanSizingCurveCursorsFollowTheirShowOptions)
