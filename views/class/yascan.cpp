@@ -70,8 +70,6 @@ YAScan::YAScan(const QString& fileName, const QString& scanName, const QString& 
     qRegisterMetaType<QVector<short>*>();
     allocateExtendedProperties();
     sizing().setKind(YViewSizing::Kind::SampleByBeam);
-    // A free-hand cursor on the A-scan is a gate.
-    cursors().setFreeHandMakesGate(true);
 }
 
 YAScan::~YAScan()
@@ -167,6 +165,11 @@ void YAScan::updateExtendedProperties()
     p->lwRemovalMarks = marks.lwRemovalMarks;
     p->lwRemovalStart = marks.lwRemovalStart;
     p->lwRemovalEnd = marks.lwRemovalEnd;
+}
+
+QString YAScan::addFreeHandCursor(int layoutId)
+{
+    return cursorManager().addGateCursor(layoutId);
 }
 
 void YAScan::subscribeToParamSys()

@@ -43,6 +43,8 @@ public:
     void computeLimits() override;
     void clearBuffers() override;
     void allocateExtendedProperties() override;
+    // A free-hand cursor on the A-scan is a gate: its line is an amplitude.
+    QString addFreeHandCursor(int layoutId) override;
     // The sizing-curve options, the interface gate and the TOFD marks on the
     // measure breaker, the display range on the clear breaker.
     void subscribeToParamSys() override;
