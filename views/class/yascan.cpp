@@ -305,7 +305,7 @@ zel::session::CursorPos* firstPoint(zel::session::Cursor* cursor)
 
 } // namespace
 
-void YAScan::appendPlacementStages(QList<RenderStage>& stages)
+void YAScan::appendPreDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&clearDrawBuffer);
     stages.append(&drawViewGrid);

@@ -90,7 +90,8 @@ public slots:
     void saveEnvelopeToRefAScan(QVector<signed short>& data, bool maximum = true) override;
 
 protected:
-    void appendPlacementStages(QList<RenderStage>& stages) override;
+    // Clear, grids and the data pen, before the curves.
+    void appendPreDrawStages(QList<RenderStage>& stages) override;
     void appendDrawStages(QList<RenderStage>& stages) override;
     void appendEnvelopeDrawStages(QList<RenderStage>& stages) override;
     void appendReferenceDrawStages(QList<RenderStage>& stages) override;

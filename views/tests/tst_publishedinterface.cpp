@@ -55,7 +55,7 @@ struct OpenWidget : YViewWidget {
 struct OpenAScan : YAScan {
     using YAScan::appendDrawStages;
     using YAScan::appendEnvelopeDrawStages;
-    using YAScan::appendPlacementStages;
+    using YAScan::appendPreDrawStages;
     using YAScan::appendReferenceDrawStages;
     using YAScan::beforeRenderSlices;
     using YAScan::envelopeStages;
@@ -350,7 +350,7 @@ TEST(PublishedInterface, TheAScansOverridesStandInTheViewsOrder)
             ZEL_VIRTUAL(YAScan, Axis, verticalAxis, (), const), ZEL_VIRTUAL(YAScan, void, drawPartOverlay, (QPainter*)),
             ZEL_VIRTUAL(YAScan, void, allocateExtendedProperties, ()), ZEL_VIRTUAL(OpenAScan, void, envelopeStages, ()),
             ZEL_VIRTUAL(OpenAScan, void, referenceStages, ()),
-            ZEL_VIRTUAL(OpenAScan, void, appendPlacementStages, (QList<RenderStage>&)),
+            ZEL_VIRTUAL(OpenAScan, void, appendPreDrawStages, (QList<RenderStage>&)),
             ZEL_VIRTUAL(OpenAScan, void, appendDrawStages, (QList<RenderStage>&)),
             ZEL_VIRTUAL(OpenAScan, void, appendEnvelopeDrawStages, (QList<RenderStage>&)),
             ZEL_VIRTUAL(OpenAScan, void, appendReferenceDrawStages, (QList<RenderStage>&)),
