@@ -581,7 +581,7 @@ void YAScan::updateParamSysMeasure()
     CursorChanges changes;
     try {
         YView::updateParamSysMeasure();
-        changes = readCursorOptions();
+        readCursorOptions(changes);
         updateExtendedProperties();
     } catch (...) {
         zel::reportCaught([&](const QString& message) {
@@ -601,10 +601,9 @@ void YAScan::updateParamSysMeasure()
     }
 }
 
-YAScan::CursorChanges YAScan::readCursorOptions()
+void YAScan::readCursorOptions(CursorChanges& changes)
 {
     using Status = zel::enums::CalibrationStatus;
-    CursorChanges changes;
     Transaction guard;
     zel::config::Scan* s = scan();
     zel::session::ViewOptions2dData* options = viewEntry()->options();
@@ -622,7 +621,6 @@ YAScan::CursorChanges YAScan::readCursorOptions()
     changes.addTcg = follow(options->tcgShow(), s->tcg().tcg()->calStatus(), s->tcg().tcg()->active());
     options->iftCulling()->setEnabled(on(s->ift().iftActive()));
     changes.addInterface = on(s->ift().iftActive()) && !on(options->iftCulling());
-    return changes;
 }
 
 void YAScan::applyCursorChanges(const CursorChanges& changes)
@@ -631,7 +629,9 @@ void YAScan::applyCursorChanges(const CursorChanges& changes)
     YViewCursorManager& manager = cursorManager();
     zel::logger::logExceptions(QStringLiteral("YAScan::applyCursorChanges"), [&] {
         bool changed = false;
-        if (changes.addInterface) {
+        if (!changes.addInterface) {
+            // Undecided: left as it is.
+        } else if (*changes.addInterface) {
             changed |= !manager.addIFTGateCursor().isEmpty();
         } else {
             manager.deleteCursorsOfType(CT::IFTGate);
@@ -646,7 +646,7 @@ void YAScan::applyCursorChanges(const CursorChanges& changes)
         // Each creator checks again that its curve is on and adds one at most.
         const struct
         {
-            bool add;
+            std::optional<bool> add;
             int type;
             QString (YViewCursorManager::*create)();
         } curves[] = {{changes.addDac, CT::DACCursor, &YViewCursorManager::addDacCursor},
@@ -654,6 +654,8 @@ void YAScan::applyCursorChanges(const CursorChanges& changes)
             {changes.addTcg, CT::TCGCursor, &YViewCursorManager::addTcgCursor}};
         for (const auto& curve : curves) {
             if (!curve.add)
+                continue;
+            if (!*curve.add)
                 manager.deleteCursorsOfType(curve.type);
             else if (!manager.hasCursorOfType(curve.type))
                 changed |= !(manager.*curve.create)().isEmpty();

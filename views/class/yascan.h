@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <optional>
 
 namespace zel::vorl {
 class FrameData;
@@ -119,15 +120,17 @@ private:
     void updateExtendedProperties();
     // What the sizing-curve and interface options ask of the cursors: each
     // option applies while its curve can be shown, and its cursor is there
-    // exactly while the option and the curve are on.
+    // exactly while the option and the curve are on. Each is decided in
+    // turn: a read that fails leaves those after it undecided, and those
+    // cursors as they are.
     struct CursorChanges
     {
-        bool addInterface = false;
-        bool addDac = false;
-        bool addDgs = false;
-        bool addTcg = false;
+        std::optional<bool> addDac;
+        std::optional<bool> addDgs;
+        std::optional<bool> addTcg;
+        std::optional<bool> addInterface;
     };
-    CursorChanges readCursorOptions();
+    void readCursorOptions(CursorChanges& changes);
     void applyCursorChanges(const CursorChanges& changes);
     // The cursor refresh and the change callback after a search, coalesced
     // into one queued call to the GUI thread.
