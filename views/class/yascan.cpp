@@ -212,7 +212,9 @@ QList<ViewPositionAxis> YAScan::positionAxes() const
 
 void YAScan::computeLimits()
 {
-    CalculateRatioAScan(scanData(), renderRecord());
+    // An orientation the view does not know keeps the ratios it had.
+    if (zel::enums::viewoptions::isKnownOrientation(renderData().orientation()))
+        CalculateRatioAScan(scanData(), renderRecord());
 }
 
 void YAScan::clearBuffers()
