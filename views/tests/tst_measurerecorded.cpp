@@ -1633,10 +1633,16 @@ TEST_F(MeasureRecorded, TheTofdAScanPlacesItsMarksFromTheScan)
     EXPECT_TRUE(p.lwRemovalMarks);
     EXPECT_NEAR(p.lwRemovalStart, 0.5, 1e-4);
     EXPECT_NEAR(p.lwRemovalEnd, 0.6, 1e-4);
+    // The removal turned off alone takes its marks away.
+    {
+        Transaction guard;
+        tofd->lwRemovalActive()->setVariantValue(false);
+    }
+    RecordedViewHost::settle(view);
+    EXPECT_TRUE(waitUntil([&] { return !marks().lwRemovalMarks; }, 3000));
     {
         Transaction guard;
         tofd->activateStraightening()->setVariantValue(false);
-        tofd->lwRemovalActive()->setVariantValue(false);
     }
 
     YViewFrame* other = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
