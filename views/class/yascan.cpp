@@ -70,8 +70,6 @@ YAScan::YAScan(const QString& fileName, const QString& scanName, const QString& 
     qRegisterMetaType<QVector<short>*>();
     allocateExtendedProperties();
     sizing().setKind(YViewSizing::Kind::SampleByBeam);
-    // A free-hand cursor on the A-scan is a gate.
-    cursors().setFreeHandMakesGate(true);
 }
 
 YAScan::~YAScan()
@@ -102,6 +100,20 @@ void YAScan::allocateExtendedProperties()
     }
 }
 
+namespace {
+
+// The fraction 0 to 1 of the A-scan's samples onto the TOFD time window.
+zel::interpolation::PiecewiseInterpolant timeWindow(const zel::config::TOFD& tofd)
+{
+    zel::interpolation::PiecewiseInterpolant window;
+    window.addLinearSegment(zel::interpolation::Domain {0.0, 1.0},
+        zel::interpolation::Point {0.0, tofd.startTime()->variantValue().toDouble()},
+        zel::interpolation::Point {1.0, tofd.stopTime()->variantValue().toDouble()});
+    return window;
+}
+
+} // namespace
+
 void YAScan::updateExtendedProperties()
 {
     // Read first, then written under the data lock the render stages take.
@@ -120,10 +132,7 @@ void YAScan::updateExtendedProperties()
             marks.tofdMarks = true;
             marks.surfaceFraction = depth.inverse(0.0);
             marks.backWallFraction = depth.inverse(number(config()->part()->thickness()));
-            zel::interpolation::PiecewiseInterpolant window;
-            window.addLinearSegment(zel::interpolation::Domain {0.0, 1.0},
-                zel::interpolation::Point {0.0, number(tofd->startTime())},
-                zel::interpolation::Point {1.0, number(tofd->stopTime())});
+            const zel::interpolation::PiecewiseInterpolant window = timeWindow(*tofd);
             if (tofd->activateStraightening()->variantValue().toBool()
                 && tofd->showStraighteningIndicators()->variantValue().toBool()) {
                 const double position = number(tofd->lateralWavePosition());
@@ -156,6 +165,11 @@ void YAScan::updateExtendedProperties()
     p->lwRemovalMarks = marks.lwRemovalMarks;
     p->lwRemovalStart = marks.lwRemovalStart;
     p->lwRemovalEnd = marks.lwRemovalEnd;
+}
+
+QString YAScan::addFreeHandCursor(int layoutId)
+{
+    return cursorManager().addGateCursor(layoutId);
 }
 
 void YAScan::subscribeToParamSys()
@@ -198,7 +212,9 @@ QList<ViewPositionAxis> YAScan::positionAxes() const
 
 void YAScan::computeLimits()
 {
-    CalculateRatioAScan(scanData(), renderRecord());
+    // An orientation the view does not know keeps the ratios it had.
+    if (zel::enums::viewoptions::isKnownOrientation(renderData().orientation()))
+        CalculateRatioAScan(scanData(), renderRecord());
 }
 
 void YAScan::clearBuffers()
@@ -291,7 +307,7 @@ zel::session::CursorPos* firstPoint(zel::session::Cursor* cursor)
 
 } // namespace
 
-void YAScan::appendPlacementStages(QList<RenderStage>& stages)
+void YAScan::appendPreDrawStages(QList<RenderStage>& stages)
 {
     stages.append(&clearDrawBuffer);
     stages.append(&drawViewGrid);
@@ -345,9 +361,9 @@ QVector<int> YAScan::skipLinePixels(double first, double last, int extent, bool 
             break;
         if (p < 0.0)
             continue;
-        if (mirrored)
-            p = extent - p;
-        pixels.append(int(p));
+        // Mirrored as the picture is: pixel q goes to extent - 1 - q, so
+        // that the surface line at the range's start stays on the view.
+        pixels.append(mirrored ? extent - 1 - int(p) : int(p));
         if (legLength == 0.0)
             break;
     }
@@ -495,12 +511,44 @@ void YAScan::postInterfaceMoved()
 void YAScan::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
 {
     YView::extractorSettings(t, settings);
+    // The interface gate's leaves refresh the settings: the search takes
+    // the gate as it is now.
+    readInterfaceSettings();
     Transaction guard(true);
     if (zel::session::CursorPos* pos = firstPoint(masterCursor())) {
         const CursorPosValues values = cursorPosValues(*pos);
         if (values.inScanArea && values.focalLaw >= 0)
             settings.beamIndex = quint32(values.focalLaw);
     }
+    zel::config::Scan* s = scan();
+    if (s->classType() != zel::enums::Scan::Type::TOFD)
+        return;
+    const auto& tofd = dynamic_cast<const zel::config::TOFD&>(*s);
+    // A TOFD A-scan is straightened on the lateral wave like the TOFD view:
+    // the interface window becomes the lateral wave's.
+    settings.scanIndex = quint32(qMax(0, s->index()->variantValue().toInt()));
+    zel::datasource::GateWindow& wave = settings.iftGate;
+    wave = zel::datasource::GateWindow();
+    wave.enabled = tofd.activateStraightening()->variantValue().toBool();
+    if (!wave.enabled) {
+        wave.mode = 1;
+        return;
+    }
+    const zel::interpolation::PiecewiseInterpolant window = timeWindow(tofd);
+    const double buckets = tofd.sampling().bucketsPerBeam()->variantValue().toDouble();
+    const double position = tofd.lateralWavePosition()->variantValue().toDouble();
+    const double tolerance = tofd.lateralWaveIFTTolerance()->variantValue().toDouble();
+    // A window reaching before the first sample starts there: the samples
+    // are unsigned.
+    const auto sample = [](double at) { return quint32(qBound(0.0, std::trunc(at), 2147483647.0)); };
+    wave.first = sample(window.inverse(position - tolerance) * buckets);
+    wave.last = sample(window.inverse(position + tolerance) * buckets);
+    // Rounded, the wave's own sample may pass a window narrower than one
+    // sample: the extractor refuses a reference outside its window.
+    wave.reference = qBound(wave.first, sample(std::round(window.inverse(position) * buckets)), wave.last);
+    wave.threshold = tofd.lateralWaveIFTPeakPolarity()->variantValue().toInt() != 0 ? qint16(1) : qint16(-1);
+    wave.mode = 0;
+    wave.absolute = false;
 }
 
 void YAScan::readerSettings(Transaction& t, zel::datasource::ReaderSettings& settings)
@@ -535,7 +583,7 @@ void YAScan::updateParamSysMeasure()
     CursorChanges changes;
     try {
         YView::updateParamSysMeasure();
-        changes = readCursorOptions();
+        readCursorOptions(changes);
         updateExtendedProperties();
     } catch (...) {
         zel::reportCaught([&](const QString& message) {
@@ -555,10 +603,9 @@ void YAScan::updateParamSysMeasure()
     }
 }
 
-YAScan::CursorChanges YAScan::readCursorOptions()
+void YAScan::readCursorOptions(CursorChanges& changes)
 {
     using Status = zel::enums::CalibrationStatus;
-    CursorChanges changes;
     Transaction guard;
     zel::config::Scan* s = scan();
     zel::session::ViewOptions2dData* options = viewEntry()->options();
@@ -576,7 +623,6 @@ YAScan::CursorChanges YAScan::readCursorOptions()
     changes.addTcg = follow(options->tcgShow(), s->tcg().tcg()->calStatus(), s->tcg().tcg()->active());
     options->iftCulling()->setEnabled(on(s->ift().iftActive()));
     changes.addInterface = on(s->ift().iftActive()) && !on(options->iftCulling());
-    return changes;
 }
 
 void YAScan::applyCursorChanges(const CursorChanges& changes)
@@ -585,7 +631,9 @@ void YAScan::applyCursorChanges(const CursorChanges& changes)
     YViewCursorManager& manager = cursorManager();
     zel::logger::logExceptions(QStringLiteral("YAScan::applyCursorChanges"), [&] {
         bool changed = false;
-        if (changes.addInterface) {
+        if (!changes.addInterface) {
+            // Undecided: left as it is.
+        } else if (*changes.addInterface) {
             changed |= !manager.addIFTGateCursor().isEmpty();
         } else {
             manager.deleteCursorsOfType(CT::IFTGate);
@@ -600,7 +648,7 @@ void YAScan::applyCursorChanges(const CursorChanges& changes)
         // Each creator checks again that its curve is on and adds one at most.
         const struct
         {
-            bool add;
+            std::optional<bool> add;
             int type;
             QString (YViewCursorManager::*create)();
         } curves[] = {{changes.addDac, CT::DACCursor, &YViewCursorManager::addDacCursor},
@@ -608,6 +656,8 @@ void YAScan::applyCursorChanges(const CursorChanges& changes)
             {changes.addTcg, CT::TCGCursor, &YViewCursorManager::addTcgCursor}};
         for (const auto& curve : curves) {
             if (!curve.add)
+                continue;
+            if (!*curve.add)
                 manager.deleteCursorsOfType(curve.type);
             else if (!manager.hasCursorOfType(curve.type))
                 changed |= !(manager.*curve.create)().isEmpty();

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <optional>
 
 namespace zel::vorl {
 class FrameData;
@@ -43,6 +44,8 @@ public:
     void computeLimits() override;
     void clearBuffers() override;
     void allocateExtendedProperties() override;
+    // A free-hand cursor on the A-scan is a gate: its line is an amplitude.
+    QString addFreeHandCursor(int layoutId) override;
     // The sizing-curve options, the interface gate and the TOFD marks on the
     // measure breaker, the display range on the clear breaker.
     void subscribeToParamSys() override;
@@ -59,7 +62,8 @@ public:
 
     // The pixels of the skip lines 0, L, 2L ... up to `skips` legs on a
     // sound-path range first..last spread over `extent` pixels; lines
-    // before the range are skipped but count.
+    // before the range are skipped but count. Mirrored, a line goes where
+    // the mirrored picture puts its pixel.
     static QVector<int> skipLinePixels(double first, double last, int extent, bool mirrored, double legLength, int skips);
     // The first index in [start, end] whose sample reaches the threshold (at
     // or below it for a negative one); `end` when none does or when the gate
@@ -87,7 +91,8 @@ public slots:
     void saveEnvelopeToRefAScan(QVector<signed short>& data, bool maximum = true) override;
 
 protected:
-    void appendPlacementStages(QList<RenderStage>& stages) override;
+    // Clear, grids and the data pen, before the curves.
+    void appendPreDrawStages(QList<RenderStage>& stages) override;
     void appendDrawStages(QList<RenderStage>& stages) override;
     void appendEnvelopeDrawStages(QList<RenderStage>& stages) override;
     void appendReferenceDrawStages(QList<RenderStage>& stages) override;
@@ -107,22 +112,25 @@ protected:
 private:
     bool writeCSV(const QString& fileName, int mode, QVector<short>* data);
     // The interface gate in samples, read on the GUI thread under the data
-    // lock for the view thread's search.
+    // lock for the view thread's search: at each measure update and with
+    // every settings build, which the gate's leaves start.
     void readInterfaceSettings();
     // The TOFD marks of the record: depth 0, the back wall, the
     // lateral-wave window and the removal zone; all clear off TOFD.
     void updateExtendedProperties();
     // What the sizing-curve and interface options ask of the cursors: each
     // option applies while its curve can be shown, and its cursor is there
-    // exactly while the option and the curve are on.
+    // exactly while the option and the curve are on. Each is decided in
+    // turn: a read that fails leaves those after it undecided, and those
+    // cursors as they are.
     struct CursorChanges
     {
-        bool addInterface = false;
-        bool addDac = false;
-        bool addDgs = false;
-        bool addTcg = false;
+        std::optional<bool> addDac;
+        std::optional<bool> addDgs;
+        std::optional<bool> addTcg;
+        std::optional<bool> addInterface;
     };
-    CursorChanges readCursorOptions();
+    void readCursorOptions(CursorChanges& changes);
     void applyCursorChanges(const CursorChanges& changes);
     // The cursor refresh and the change callback after a search, coalesced
     // into one queued call to the GUI thread.

@@ -286,7 +286,7 @@ public:
     virtual QString addAngularBox(int layoutId) { return mCursors.addAngularBox(layoutId); }
     virtual QString addAngularCursor(int layoutId) { return mCursors.addAngularCursor(layoutId); }
     virtual QString addCorrectedBox(int layoutId) { return mCursors.addCorrectedBox(layoutId); }
-    virtual QString addFreeHandCursor(int layoutId) { return mCursors.addFreeHandCursor(layoutId); }
+    virtual QString addFreeHandCursor(int layoutId) { return mCursors.manager().addFreeHandCursor(layoutId); }
     virtual QString addHyperbolicCursor(int layoutId) { return mCursors.addHyperbolicCursor(layoutId); }
     // What the view thread has the GUI thread do: refreshSize() and the
     // encoder positions (the third kept), queued by name so that a call

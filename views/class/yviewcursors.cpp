@@ -34,7 +34,7 @@ QString YViewCursors::addAngularBox(int layoutId)
 
 QString YViewCursors::addFreeHandCursor(int layoutId)
 {
-    return mFreeHandMakesGate ? mManager.addGateCursor(layoutId) : mManager.addFreeHandCursor(layoutId);
+    return mView.addFreeHandCursor(layoutId);
 }
 
 QString YViewCursors::createMasterCursor(const QString& name)

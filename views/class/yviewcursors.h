@@ -49,12 +49,11 @@ public:
     QString addAngularBox(int layoutId);
     // No view kind takes corrected boxes: always refused.
     QString addCorrectedBox(int) { return QString(); }
-    // A gate on the kinds that draw a free-hand line as one.
+    // What the view kind makes of a free-hand cursor (`YView::addFreeHandCursor`:
+    // the A-scan makes a gate).
     QString addFreeHandCursor(int layoutId);
-    // What the view kind chooses: angular boxes, and a gate for a free-hand
-    // cursor (the A-scan's amplitude line).
+    // What the view kind chooses: angular boxes.
     void setTakesAngularBoxes(bool on) { mTakesAngularBoxes = on; }
-    void setFreeHandMakesGate(bool on) { mFreeHandMakesGate = on; }
 
     // Links cursor b to cursor a (this view's file; `other` is b's view, or
     // null); failures are logged.
@@ -68,5 +67,4 @@ private:
     YViewCursorManager mManager;
     bool mOwnsMasterCursor = false;
     bool mTakesAngularBoxes = false;
-    bool mFreeHandMakesGate = false;
 };

@@ -39,6 +39,15 @@ public:
         : YAScan(file, scan, QString())
     {
     }
+    using YAScan::envelopeStages;
+    using YAScan::referenceStages;
+    // RF (0) or rectified data, with no envelope yet.
+    void startOver(int rectification)
+    {
+        session::DatafeedMutexLocker lock(this);
+        scanRecord().setSignal(rectification, scanData().dataResolution());
+        renderRecord().setEnvelope({}, {});
+    }
 };
 
 class AScanPictures : public ViewFixture
@@ -199,6 +208,46 @@ TEST_F(AScanPictures, SkipLinesAndTheGreyReference)
         EXPECT_LT(dashed, image.height()) << k << " at " << x;
     }
     EXPECT_GE(lines, 2);
+}
+
+// The envelopes restart as the data ask: the maximum from 0, the minimum
+// from 255 on RF data only. Either becomes the reference; an envelope that
+// is not there leaves the caller's samples alone. The reference restarts
+// at 0, and a reference of no samples is none.
+TEST_F(AScanPictures, TheEnvelopesAndTheReferenceRestartAndBecomeTheReference)
+{
+    auto* view = makeView<AScanOnFile>(mFile, 300, 200);
+    settle(view);
+    const int n = view->scanData().samplesPerBeam();
+    ASSERT_GT(n, 0);
+    const QVector<short> untouched {7, 7};
+    const struct
+    {
+        const char* name;
+        int rectification;
+        QVector<short> minimum;
+    } cases[] = {{"RF", 0, QVector<short>(n, 255)}, {"rectified", 1, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->startOver(c.rectification);
+        QVector<short> data = untouched;
+        view->saveEnvelopeToRefAScan(data);
+        EXPECT_EQ(data, untouched) << "no envelope yet";
+        view->envelopeStages();
+        EXPECT_EQ(view->renderData().envelopeMax(), QVector<short>(n, 0));
+        EXPECT_EQ(view->renderData().envelopeMin(), c.minimum);
+        view->saveEnvelopeToRefAScan(data, false);
+        EXPECT_EQ(data, c.minimum.isEmpty() ? untouched : c.minimum);
+        view->saveEnvelopeToRefAScan(data);
+        EXPECT_EQ(data, QVector<short>(n, 0));
+    }
+    view->loadRefAScan({1, 2, 3});
+    EXPECT_EQ(view->renderData().reference(), QVector<short>({1, 2, 3}));
+    view->referenceStages();
+    EXPECT_EQ(view->renderData().reference(), QVector<short>(n, 0));
+    view->loadRefAScan({});
+    EXPECT_TRUE(view->renderData().reference().isEmpty());
+    destroy(view);
 }
 
 TEST_F(AScanPictures, TheExportsWriteTheCursorsBeamAndHandTheSamplesBack)

@@ -150,7 +150,9 @@ TEST(AScanSkipLines, PlacesLegsInsideTheRange)
         QVector<int> expected;
     } cases[] = {
         {"0, L and 2L", 0.0, 100.0, 1000, false, 20.0, 2, {0, 200, 400}},
-        {"mirrored", 0.0, 100.0, 1000, true, 20.0, 2, {1000, 800, 600}},
+        // Mirrored like the picture: the surface line stays on the view.
+        {"mirrored", 0.0, 100.0, 1000, true, 20.0, 2, {999, 799, 599}},
+        {"mirrored between pixels", -0.05, 99.95, 1000, true, 20.0, 2, {999, 799, 599}},
         {"negative line skipped but counted", 10.0, 110.0, 1000, false, 20.0, 2, {100, 300}},
         {"lines past the end stop", 0.0, 50.0, 500, false, 20.0, 5, {0, 200, 400}},
         {"empty range", 10.0, 10.0, 500, false, 20.0, 2, {}},

@@ -1463,6 +1463,54 @@ TEST_F(MeasureRecorded, TheAScanShowsItsInterfaceGateWhileTheInterfaceIsSearched
     }
 }
 
+// The interface is searched in the interface gate as it is set now: moved,
+// the gate finds it within its new window (at the window's end when nothing
+// there reaches the threshold).
+TEST_F(MeasureRecorded, TheAScanSearchesTheInterfaceWhereTheGateIsNow)
+{
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    config::Scan* scan = recordedScan(mFile);
+    {
+        Transaction guard;
+        scan->ift().iftActive()->setValue(BaseType<bool>(true));
+    }
+    setOption(view, "iftCulling", false);
+    RecordedViewHost::settle(view);
+    const auto interface = [view] {
+        session::DatafeedMutexLocker lock(view);
+        const auto* p = view->renderData().properties<AScanViewProperties>();
+        return p ? p->interfaceSample : -1;
+    };
+    for (const double startUs : {1.0, 3.0}) {
+        SCOPED_TRACE(startUs);
+        int first = 0, last = 0;
+        {
+            Transaction guard;
+            scan->ift().iftGateStart()->setValue(datatype::Lapse(startUs));
+            scan->ift().iftGateRange()->setValue(datatype::Lapse(1.0));
+        }
+        RecordedViewHost::settle(view);
+        {
+            Transaction guard(true);
+            const double rate = scan->sampling().acquisitionFreq()->variantValue().toDouble()
+                / scan->sampling().subSampling()->variantValue().toInt();
+            first = int(scan->ift().iftGateStart()->variantValue().toDouble() / 1e6 * rate + 0.5);
+            last = first + int(scan->ift().iftGateRange()->variantValue().toDouble() / 1e6 * rate + 0.5);
+        }
+        ASSERT_LT(first, last);
+        view->refreshData();
+        EXPECT_TRUE(waitUntil([&] { return interface() >= first && interface() <= last; }, 3000))
+            << "interface at " << interface() << ", gate " << first << " to " << last;
+    }
+    {
+        Transaction guard;
+        scan->ift().iftActive()->setValue(BaseType<bool>(false));
+    }
+    RecordedViewHost::settle(view);
+}
+
 // Each sizing curve's "Show" option applies while its curve is accepted and
 // on; its cursor is on the A-scan exactly while the option and the curve are.
 TEST_F(MeasureRecorded, TheAScanSizingCurveCursorsFollowTheirShowOptions)
@@ -1585,10 +1633,16 @@ TEST_F(MeasureRecorded, TheTofdAScanPlacesItsMarksFromTheScan)
     EXPECT_TRUE(p.lwRemovalMarks);
     EXPECT_NEAR(p.lwRemovalStart, 0.5, 1e-4);
     EXPECT_NEAR(p.lwRemovalEnd, 0.6, 1e-4);
+    // The removal turned off alone takes its marks away.
+    {
+        Transaction guard;
+        tofd->lwRemovalActive()->setVariantValue(false);
+    }
+    RecordedViewHost::settle(view);
+    EXPECT_TRUE(waitUntil([&] { return !marks().lwRemovalMarks; }, 3000));
     {
         Transaction guard;
         tofd->activateStraightening()->setVariantValue(false);
-        tofd->lwRemovalActive()->setVariantValue(false);
     }
 
     YViewFrame* other = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
@@ -1602,6 +1656,88 @@ TEST_F(MeasureRecorded, TheTofdAScanPlacesItsMarksFromTheScan)
         EXPECT_DOUBLE_EQ(q->surfaceFraction, 0.0);
         EXPECT_DOUBLE_EQ(q->backWallFraction, 0.0);
         EXPECT_TRUE(q->lwPositivePolarity);
+    }
+}
+
+// Opens the A-scan's settings builder to the test.
+struct AScanSettings : YAScan
+{
+    using YAScan::extractorSettings;
+};
+
+// A TOFD A-scan is straightened on the lateral wave, as the TOFD view is:
+// its extractor looks for the wave's peak of the scan's polarity within the
+// tolerance and puts it at the wave's own sample; unstraightened it aligns
+// nothing. Another scan's A-scan keeps the interface window of its scan.
+TEST_F(MeasureRecorded, TheTofdAScanIsStraightenedOnTheLateralWave)
+{
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 1, QSize(480, 320));
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<YAScan*>(frame->view());
+    ASSERT_NE(view, nullptr);
+    RecordedViewHost::settle(view);
+    auto* tofd = dynamic_cast<config::TOFD*>(recordedScan(mFile, 1));
+    ASSERT_NE(tofd, nullptr);
+    const auto built = [](YAScan* ascan) {
+        datasource::ExtractorSettings settings;
+        session::DatafeedMutexLocker lock(ascan);
+        Transaction guard(true);
+        (ascan->*&AScanSettings::extractorSettings)(guard, settings);
+        return settings;
+    };
+    const struct
+    {
+        bool straighten;
+        enums::LWPeakPolarity::E polarity;
+    } cases[] = {{false, enums::LWPeakPolarity::Positive}, {true, enums::LWPeakPolarity::Positive},
+        {true, enums::LWPeakPolarity::Negative}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "straighten " << c.straighten << " polarity " << c.polarity);
+        double start = 0.0, stop = 0.0, position = 0.0, tolerance = 0.0, buckets = 0.0;
+        int index = 0;
+        {
+            Transaction guard;
+            start = tofd->startTime()->variantValue().toDouble();
+            stop = tofd->stopTime()->variantValue().toDouble();
+            tofd->lateralWavePosition()->setVariantValue(start + 0.253 * (stop - start));
+            tofd->lateralWaveIFTTolerance()->setVariantValue(0.05 * (stop - start));
+            tofd->lateralWaveIFTPeakPolarity()->setValue(enums::LWPeakPolarity::Value(c.polarity));
+            tofd->activateStraightening()->setVariantValue(c.straighten);
+        }
+        RecordedViewHost::settle(view);
+        {
+            Transaction guard(true);
+            position = tofd->lateralWavePosition()->variantValue().toDouble();
+            tolerance = tofd->lateralWaveIFTTolerance()->variantValue().toDouble();
+            buckets = tofd->sampling().bucketsPerBeam()->variantValue().toDouble();
+            index = tofd->index()->variantValue().toInt();
+        }
+        ASSERT_LT(start, stop);
+        const auto fraction = [&](double time) { return (time - start) / (stop - start) * buckets; };
+        const datasource::ExtractorSettings s = built(view);
+        EXPECT_EQ(int(s.scanIndex), index);
+        const datasource::GateWindow& wave = s.iftGate;
+        EXPECT_EQ(wave.enabled, c.straighten);
+        EXPECT_EQ(int(wave.first), c.straighten ? int(fraction(position - tolerance)) : 0);
+        EXPECT_EQ(int(wave.last), c.straighten ? int(fraction(position + tolerance)) : 0);
+        EXPECT_EQ(int(wave.reference), c.straighten ? qRound(fraction(position)) : 0);
+        EXPECT_EQ(int(wave.threshold), c.straighten ? (c.polarity == enums::LWPeakPolarity::Positive ? 1 : -1) : 0);
+        EXPECT_EQ(int(wave.mode), c.straighten ? 0 : 1);
+        EXPECT_FALSE(wave.absolute);
+        EXPECT_TRUE(s.isValid());
+    }
+
+    // Another scan: the interface window of its own interface gate.
+    YViewFrame* other = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
+    ASSERT_NE(other, nullptr);
+    auto* plain = dynamic_cast<YAScan*>(other->view());
+    ASSERT_NE(plain, nullptr);
+    RecordedViewHost::settle(plain);
+    EXPECT_EQ(int(built(plain).iftGate.mode), 1);
+    EXPECT_EQ(built(plain).iftGate.enabled, false);
+    {
+        Transaction guard;
+        tofd->activateStraightening()->setVariantValue(false);
     }
 }
 

@@ -55,7 +55,7 @@ struct OpenWidget : YViewWidget {
 struct OpenAScan : YAScan {
     using YAScan::appendDrawStages;
     using YAScan::appendEnvelopeDrawStages;
-    using YAScan::appendPlacementStages;
+    using YAScan::appendPreDrawStages;
     using YAScan::appendReferenceDrawStages;
     using YAScan::beforeRenderSlices;
     using YAScan::envelopeStages;
@@ -343,11 +343,14 @@ TEST(PublishedInterface, TheAScansOverridesStandInTheViewsOrder)
             ZEL_VIRTUAL(YAScan, void, verticalRange, (float&, float&)),
             ZEL_VIRTUAL(YAScan, void, cursorPosToPixel, (zel::session::CursorPos*, int&, int&)),
             ZEL_VIRTUAL(YAScan, void, dataPointToPixel, (ViewDataPoint&)), ZEL_VIRTUAL(YAScan, void, clearBuffers, ()),
-            ZEL_VIRTUAL(YAScan, void, subscribeToParamSys, ()), ZEL_VIRTUAL(YAScan, Axis, horizontalAxis, (), const),
+            ZEL_VIRTUAL(YAScan, QString, addFreeHandCursor, (int)), ZEL_VIRTUAL(YAScan, void, subscribeToParamSys, ()),
+            ZEL_VIRTUAL(YAScan, bool, isMirroredHorizontally, (), const),
+            ZEL_VIRTUAL(YAScan, bool, isMirroredVertically, (), const),
+            ZEL_VIRTUAL(YAScan, Axis, horizontalAxis, (), const),
             ZEL_VIRTUAL(YAScan, Axis, verticalAxis, (), const), ZEL_VIRTUAL(YAScan, void, drawPartOverlay, (QPainter*)),
             ZEL_VIRTUAL(YAScan, void, allocateExtendedProperties, ()), ZEL_VIRTUAL(OpenAScan, void, envelopeStages, ()),
             ZEL_VIRTUAL(OpenAScan, void, referenceStages, ()),
-            ZEL_VIRTUAL(OpenAScan, void, appendPlacementStages, (QList<RenderStage>&)),
+            ZEL_VIRTUAL(OpenAScan, void, appendPreDrawStages, (QList<RenderStage>&)),
             ZEL_VIRTUAL(OpenAScan, void, appendDrawStages, (QList<RenderStage>&)),
             ZEL_VIRTUAL(OpenAScan, void, appendEnvelopeDrawStages, (QList<RenderStage>&)),
             ZEL_VIRTUAL(OpenAScan, void, appendReferenceDrawStages, (QList<RenderStage>&)),

@@ -27,6 +27,7 @@
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include <QDomNode>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -41,6 +42,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -126,6 +128,14 @@ TEST_F(YViewCore, ANewViewStartsAtTheEncodersResetPositions)
     EXPECT_EQ(point->indexEncoder()->value().value(), encoders->indexAxis()->roundToGrid(7.0));
 }
 
+// A kind that draws a free-hand line as a gate, as the A-scan does.
+class FreeHandGateView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    QString addFreeHandCursor(int layoutId) override { return cursorManager().addGateCursor(layoutId); }
+};
+
 TEST_F(YViewCore, AViewKindChoosesWhatItsCursorCreatorsMake)
 {
     config::File* file = dataFile(QStringLiteral("creators"), 1);
@@ -140,16 +150,20 @@ TEST_F(YViewCore, AViewKindChoosesWhatItsCursorCreatorsMake)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestNcView view(file->objectName(), scanOf(file));
+        std::unique_ptr<TestNcView> made(c.freeHandGate ? new FreeHandGateView(file->objectName(), scanOf(file))
+                                                        : new TestNcView(file->objectName(), scanOf(file)));
+        TestNcView& view = *made;
         YViewCursors& cursors = view.cursors();
         cursors.setTakesAngularBoxes(c.angularBoxes);
-        cursors.setFreeHandMakesGate(c.freeHandGate);
         const YViewCursorManager& manager = cursors.manager();
-        // Through the view's own creators, which a kind may override.
+        // Through the view's own creators, which a kind may override, and
+        // the creators the containers and the layouts call.
         YView& base = view;
-        const QString freeHand = base.addFreeHandCursor(-1);
-        ASSERT_FALSE(freeHand.isEmpty());
-        EXPECT_EQ(int(manager.cursorAt(manager.indexOfCursor(freeHand))->cursorType()), c.freeHandType);
+        for (const QString& freeHand : {base.addFreeHandCursor(-1), cursors.addFreeHandCursor(-1),
+                 cursors.addCursorFromLayout(CT::Freehand, QDomNode(), -1)}) {
+            ASSERT_FALSE(freeHand.isEmpty());
+            EXPECT_EQ(int(manager.cursorAt(manager.indexOfCursor(freeHand))->cursorType()), c.freeHandType);
+        }
         EXPECT_EQ(base.addAngularBox(-1).isEmpty(), !c.angularBoxes);
         EXPECT_TRUE(base.addCorrectedBox(-1).isEmpty());
         const QString angular = base.addAngularCursor(-1);
