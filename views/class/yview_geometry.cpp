@@ -116,6 +116,15 @@ void YView::setOrientation(int orientation, bool force)
         else if (horizontal.kind() == zel::enums::Axis::Z)
             horizontal = zel::cursor::Axis(zel::enums::Axis::MetalPath);
     }
+    // A sound path that a kind shows as depth (its own depth mode) keeps its
+    // range in sound path, which the ruler reads as depth: the pointer and
+    // the arrows give the cursors a sound path, which they draw at its depth.
+    const auto keepSoundPath = [](zel::cursor::Axis& shown, const zel::cursor::Axis& data) {
+        if (shown.kind() == zel::enums::Axis::Z && data.kind() == zel::enums::Axis::MetalPath)
+            shown = data;
+    };
+    keepSoundPath(vertical, YView::verticalAxis());
+    keepSoundPath(horizontal, YView::horizontalAxis());
     cursorManager().setAxisPair(zel::cursor::AxisPair(
         horizontal, vertical, mViewGeometry.cursorAxesFlag(), isMirroredHorizontally(), isMirroredVertically()));
     if (mNotifier && !mInitialising.load() && changed) {

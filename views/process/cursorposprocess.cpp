@@ -81,8 +81,13 @@ void mergedRange(const ViewScanData& layout, bool pathCoverage, double& lo, doub
         pathCoverage ? b.stopPathPoint.x() : b.zoneStop.x()};
     double start = 0.0, stop = 0.0;
     indexEncoderRange(layout, start, stop);
-    lo = *std::min_element(std::begin(xs), std::end(xs)) + start;
-    hi = *std::max_element(std::begin(xs), std::end(xs)) + stop;
+    const double low = *std::min_element(std::begin(xs), std::end(xs));
+    // A pass narrower than one index step (a sectorial scan's beams leave
+    // from one point) covers that step, as the view's index range has it:
+    // the cursors lie where the ruler reads their position.
+    const double high = std::max(*std::max_element(std::begin(xs), std::end(xs)), low + indexEncoderStep(layout));
+    lo = low + start;
+    hi = high + stop;
 }
 
 } // namespace

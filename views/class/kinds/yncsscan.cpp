@@ -23,6 +23,19 @@
 
 using zel::session::DatafeedMutexLocker;
 
+namespace {
+
+// The beams run along the rows (the columns when the view stands on end),
+// each over a band centred on its index: the range covers the bands, as the
+// cursors and the picture place the beams.
+void beamLimits(const ViewScanData& layout, float& first, float& second)
+{
+    first = -0.5f;
+    second = float(layout.beamCount()) - 0.5f;
+}
+
+} // namespace
+
 YNCSScan::YNCSScan(const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
     : YNCView(zel::enums::View2dType::NonCorrectedSScan, fileId, scanRefId, false, true,
         zel::cursor::Axis(zel::enums::Axis::MetalPath), zel::cursor::Axis(zel::enums::Axis::FocalLaw),
@@ -99,7 +112,7 @@ void YNCSScan::horizontalRange(float& first, float& second)
         if (isHorizontalOrientation())
             FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
         else if (isVerticalOrientation())
-            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
+            beamLimits(scanData(), first, second);
     });
 }
 
@@ -107,7 +120,7 @@ void YNCSScan::verticalRange(float& first, float& second)
 {
     guardedRange(first, second, [&] {
         if (isHorizontalOrientation())
-            FindLimitsForScanAxis(scanData(), renderRecord(), first, second);
+            beamLimits(scanData(), first, second);
         else if (isVerticalOrientation())
             FindLimitsForSoundPath(scanData(), renderRecord(), first, second);
     });

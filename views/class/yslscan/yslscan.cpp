@@ -8,6 +8,7 @@
 #include "views/class/yslscan/sectorialscanview.h"
 #include "views/class/yslscan/slscanviewproperties.h"
 #include "views/class/yslscan/welditem.h"
+#include "views/class/yviewgeometry.h"
 #include "views/draw/colorstages.h"
 #include "views/draw/gridflags.h"
 #include "views/draw/gridstages.h"
@@ -161,6 +162,18 @@ QList<ViewPositionAxis> YSLScan::positionAxes() const
         out.append(a);
     }
     return out;
+}
+
+zel::cursor::Axis YSLScan::horizontalAxis() const
+{
+    return viewGeometry().horizontalAxis(
+        zel::enums::viewoptions::Orientation::HorizontalLeft, scanData().encoderAxisCount());
+}
+
+zel::cursor::Axis YSLScan::verticalAxis() const
+{
+    return viewGeometry().verticalAxis(
+        zel::enums::viewoptions::Orientation::HorizontalLeft, scanData().encoderAxisCount());
 }
 
 void YSLScan::horizontalRange(float& first, float& second)

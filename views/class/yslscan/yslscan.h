@@ -68,6 +68,10 @@ public:
     // The scene view mirrors; the drawing itself never is.
     bool isMirroredHorizontally() const override { return false; }
     bool isMirroredVertically() const override { return false; }
+    // The scene never turns: its x runs across and its depth down in every
+    // orientation, and so do the rulers and the cursors.
+    zel::cursor::Axis horizontalAxis() const override;
+    zel::cursor::Axis verticalAxis() const override;
     void drawZoomRectangle(QPainter* painter) override;
     void mouseMove(QWidget* widget, QMouseEvent* event) override;
     void mouseRelease(QWidget* widget, QMouseEvent* event) override;

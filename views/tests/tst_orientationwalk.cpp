@@ -1,0 +1,332 @@
+// Every view kind with rulers, in each of the four orientations, on a
+// recorded file or a live feed: a cursor placed at a value is drawn where the
+// frame's rulers read that value, and the pointer dragging it or an arrow key
+// moves it to the value the rulers show in that direction.
+#include "views/tests/support/recordedfixture.h"
+
+#include "views/class/kinds/registerviewkinds.h"
+#include "views/class/frame/ruler.h"
+#include "views/class/yviewcreators.h"
+#include "views/class/yviewframe.h"
+#include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/yviewcursormanager.h"
+
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "ylib/appsetupvalues.h"
+#include "ylib/yxmlappsetup.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+
+namespace viewtest {
+namespace {
+
+// Where a kind is shown: on the recorded sectorial and TOFD raster or the
+// linear raster for analysis (a sectorial scan covers no index width, which
+// the C-scans show), or on a live file, time based or encoded along the scan
+// axis.
+enum class Source { Recorded, RecordedLinear, LiveTimeBased, LiveTimeBasedLinear, LiveEncoded, LiveEncodedLinear };
+
+struct KindRow
+{
+    const char* className;
+    Source source;
+    int scanIndex;
+};
+
+const KindRow kRows[] = {
+    {"YAScan", Source::Recorded, 0},
+    {"YSLScan", Source::Recorded, 0},
+    {"YCScan", Source::RecordedLinear, 0},
+    {"YDScan", Source::Recorded, 0},
+    {"YTopView", Source::Recorded, 0},
+    {"YEndView", Source::Recorded, 0},
+    {"YNCSScan", Source::Recorded, 0},
+    {"YTOFDView", Source::Recorded, 1},
+    {"YMergedCScan", Source::RecordedLinear, 0},
+    {"YMergedTopView", Source::Recorded, 0},
+    {"YThicknessBScan", Source::Recorded, 0},
+    {"YScrollingBScan", Source::LiveTimeBased, 0},
+    {"YScrollingCScan", Source::LiveTimeBasedLinear, 0},
+    {"YScrollingTop", Source::LiveTimeBased, 0},
+    {"YScrollingEnd", Source::LiveTimeBased, 0},
+    {"YScrollingTOFDScan", Source::LiveTimeBased, 1},
+    {"YThicknessBScanScrolling", Source::LiveTimeBased, 0},
+    {"YCScanEnc", Source::LiveEncodedLinear, 0},
+    {"YTopViewEnc", Source::LiveEncoded, 0},
+    {"YEndViewEnc", Source::LiveEncoded, 0},
+    {"YDScanEncScrolling", Source::LiveEncoded, 0},
+    {"YTOFDViewEnc", Source::LiveEncoded, 1},
+    {"YMergedCScanEnc", Source::LiveEncodedLinear, 0},
+    {"YThicknessBScanEnc", Source::LiveEncoded, 0},
+};
+
+// Kinds the factory makes that the walk leaves out, with the reason.
+const char* const kCurveView = "a calibration view places no cursor (its conversions do nothing): it draws its "
+                                "curves, lines and zone into the picture from its ranges";
+const std::map<QString, const char*> kLeftOut = {{QStringLiteral("YSensitivityCurveView"), kCurveView},
+    {QStringLiteral("YTcgCalibCurveView"), kCurveView}, {QStringLiteral("YWedgeDelayCurveView"), kCurveView}};
+
+// The value a ruler shows at a pixel of the view along it.
+double rulerAt(const Ruler* ruler, double pixel, int extent)
+{
+    const double fraction = pixel / extent;
+    return ruler->interpolant().value(ruler->isReversed() ? 1.0 - fraction : fraction);
+}
+
+class OrientationWalk : public RecordedFixture
+{
+protected:
+    void SetUp() override
+    {
+        RecordedFixture::SetUp();
+        registerViewKinds();
+        static const bool loaded = [] {
+            YXmlAppSetup().load(AppSetupValues::instance(), QStringLiteral(":appsetup.xml"));
+            return true;
+        }();
+        (void)loaded;
+    }
+
+    static void setOrientation(YView* view, int orientation)
+    {
+        Transaction guard;
+        (*view->viewEntry()->options())[QStringLiteral("orientation")]->setVariantValue(
+            QVariant::fromValue(enums::viewoptions::Orientation::E(orientation)));
+    }
+
+    // A live file with the scans, part and weld of a recording's recipe,
+    // time based or encoded along the scan axis, that plays with no frames
+    // made: its views have a drawing and their ranges from the configuration.
+    config::File* liveFile(const QString& name, const RecordingRecipe& recipe, bool encoded)
+    {
+        config::File* file = openFile(name, 16, 512, 100.0);
+        if (!file)
+            return nullptr;
+        Transaction guard;
+        recipe.configure(file);
+        if (!encoded)
+            file->config()->encoders()->setup()->setValue(
+                enums::Encoder::Setup::Value(enums::Encoder::Setup::TimeBased));
+        return file;
+    }
+};
+
+// The walk: for each kind and orientation, the cartesian cursor at a known
+// place, dragged along each axis by the pointer and stepped by the arrows.
+TEST_F(OrientationWalk, RulersCursorsPointerAndArrowsAgreeInEveryOrientation)
+{
+    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdRaster());
+    ASSERT_TRUE(data.isValid());
+    config::File* recorded = data.open();
+    ASSERT_NE(recorded, nullptr);
+    const RecordedData& linearData = recording(RecordingRecipe::linearRaster());
+    ASSERT_TRUE(linearData.isValid());
+    config::File* linear = linearData.open();
+    ASSERT_NE(linear, nullptr);
+    zel::vorl::Emu* emu = emulatorLimitedTo(0);
+    ASSERT_NE(emu, nullptr);
+    const RecordingRecipe withTofd = RecordingRecipe::sectorialAndTofdOnVWeld();
+    const RecordingRecipe linearScan = RecordingRecipe::linearOnVWeld();
+    std::map<Source, config::File*> liveFiles = {
+        {Source::LiveTimeBased, liveFile(QStringLiteral("walk_time"), withTofd, false)},
+        {Source::LiveTimeBasedLinear, liveFile(QStringLiteral("walk_time_linear"), linearScan, false)},
+        {Source::LiveEncoded, liveFile(QStringLiteral("walk_encoded"), withTofd, true)},
+        {Source::LiveEncodedLinear, liveFile(QStringLiteral("walk_encoded_linear"), linearScan, true)}};
+    for (const auto& f : liveFiles)
+        ASSERT_NE(f.second, nullptr);
+    // One live file plays at a time: the device serves one.
+    config::File* playing = nullptr;
+    const auto play = [&](config::File* file) {
+        if (file == playing)
+            return true;
+        if (playing && !setUserState(playing, enums::UserState::Stop))
+            return false;
+        playing = file;
+        return setUserState(file, enums::UserState::Play);
+    };
+
+    const auto mouse = [](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        return QMouseEvent(type, at, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
+    };
+    for (const KindRow& row : kRows) {
+        SCOPED_TRACE(row.className);
+        const bool live = row.source != Source::Recorded && row.source != Source::RecordedLinear;
+        const bool timeBased = row.source == Source::LiveTimeBased || row.source == Source::LiveTimeBasedLinear;
+        config::File* file = row.source == Source::Recorded ? recorded
+            : row.source == Source::RecordedLinear         ? linear
+                                                           : liveFiles.at(row.source);
+        const RecordedViewHost::Context context = !live ? RecordedViewHost::Context::Analysis
+            : timeBased                                 ? RecordedViewHost::Context::LiveTimeBased
+                                                        : RecordedViewHost::Context::LiveEncoded;
+        if (live)
+            ASSERT_TRUE(play(file));
+        YViewFrame* frame = mHost.show(file, QLatin1String(row.className), row.scanIndex, QSize(520, 360), context);
+        ASSERT_NE(frame, nullptr);
+        YView* view = frame->view();
+        if (live)
+            ASSERT_TRUE(waitUntil([&] { return view->userState() != enums::UserState::Stop; }, 10000));
+        RecordedViewHost::settle(view);
+        YViewCursorManager& manager = view->cursorManager();
+        const QString name = manager.addCartesianCursor(-1);
+        ASSERT_FALSE(name.isEmpty());
+        YViewCursor* cursor = manager.cursorAt(manager.indexOfCursor(name));
+        ASSERT_NE(cursor, nullptr);
+        session::CursorPos* point = nullptr;
+        {
+            Transaction guard(true);
+            point = (*cursor->sessionCursor()->points())[0];
+        }
+        // The cursor's value on an axis as that axis' rulers read it.
+        const auto onRuler = [&](bool horizontal, double value) {
+            const zel::cursor::Axis axis = horizontal ? view->horizontalAxis() : view->verticalAxis();
+            float start = float(value);
+            float stop = float(value);
+            bool flipped = false;
+            frame->AdjustStartStop(axis.kind(), start, stop, flipped);
+            const Ruler* ruler = horizontal ? frame->bottomRuler() : frame->leftRuler();
+            if (ruler->unit() == zel::param::Unit(7))
+                return start / 1000.0;
+            if (ruler->unit() == zel::param::Unit(12))
+                return start / 12.0;
+            return double(start);
+        };
+        const auto valueOf = [&](bool horizontal) {
+            Transaction guard(true);
+            const zel::cursor::AxisPair& axes = view->cursorAxes();
+            return onRuler(horizontal, (horizontal ? axes.horizontal : axes.vertical).value(*point));
+        };
+        for (int orientation = 0; orientation < 4; ++orientation) {
+            SCOPED_TRACE(testing::Message() << "orientation " << orientation);
+            setOrientation(view, orientation);
+            ASSERT_TRUE(waitUntil([&] { return view->orientation() == orientation; }, 3000));
+            RecordedViewHost::settle(view);
+            frame->AdjustRulers();
+            const int width = view->renderData().width();
+            const int height = view->renderData().height();
+            ASSERT_GT(width, 1);
+            ASSERT_GT(height, 1);
+            const Ruler* across = frame->bottomRuler();
+            const Ruler* down = frame->leftRuler();
+            // The tolerance: two pixels and a half of either ruler, and half
+            // a step of the axis where the cursor moves in steps (a frame, a
+            // beam: it is drawn on the step's centre); a whole one where the
+            // pointer gives the value (it takes the step below).
+            const auto tolerance = [&](bool horizontal, double steps = 0.5) {
+                const Ruler* ruler = horizontal ? across : down;
+                const int extent = horizontal ? width : height;
+                const double pixel = std::fabs(rulerAt(ruler, extent, extent) - rulerAt(ruler, 0, extent)) / extent;
+                Transaction guard(true);
+                const zel::cursor::Axis& axis = horizontal ? view->cursorAxes().horizontal : view->cursorAxes().vertical;
+                const double value = axis.value(*point);
+                const int kind = axis.kind();
+                const double along = kind == enums::Axis::ScanEncoder ? view->scanData().scanAxis().step
+                    : kind == enums::Axis::FocalLaw || kind == enums::Axis::Frame ? 1.0
+                                                                                   : axis.step(*point);
+                const double step = std::fabs(onRuler(horizontal, value + along) - onRuler(horizontal, value));
+                return 2.5 * pixel + steps * step;
+            };
+
+            // Placed at 30 % of the horizontal range and 65 % of the
+            // vertical one, it lies where the rulers read its values.
+            {
+                Transaction guard;
+                float h0 = 0, h1 = 0, v0 = 0, v1 = 0;
+                view->horizontalRange(h0, h1);
+                view->verticalRange(v0, v1);
+                const zel::cursor::AxisPair& axes = view->cursorAxes();
+                axes.horizontal.setValue(*point, h0 + 0.3 * (double(h1) - h0));
+                axes.vertical.setValue(*point, v0 + 0.65 * (double(v1) - v0));
+            }
+            cursor->setPosFromData();
+            const QPoint at = cursor->pixelPos();
+            // A live strip's frames scroll past: no cursor stays on one.
+            const auto checked = [&](bool horizontal) {
+                return !timeBased
+                    || (horizontal ? view->horizontalAxis() : view->verticalAxis()).kind() != enums::Axis::Frame;
+            };
+            if (checked(true))
+                EXPECT_NEAR(rulerAt(across, at.x(), width), valueOf(true), tolerance(true)) << "drawn at x " << at.x();
+            if (checked(false))
+                EXPECT_NEAR(rulerAt(down, at.y(), height), valueOf(false), tolerance(false)) << "drawn at y " << at.y();
+
+            // Dragged by its vertical line a tenth of the view to the right,
+            // and by its horizontal line a tenth down: it reads what the
+            // rulers show there.
+            const auto drag = [&](const QPoint& from, const QPoint& to) {
+                QWidget widget;
+                QMouseEvent hover = mouse(QEvent::MouseMove, from, Qt::NoButton);
+                manager.mouseMove(&widget, &hover);
+                QMouseEvent press = mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+                const bool grabbed = manager.mousePress(&widget, &press);
+                QMouseEvent move = mouse(QEvent::MouseMove, to, Qt::LeftButton);
+                manager.mouseMove(&widget, &move);
+                QMouseEvent release = mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+                manager.mouseRelease(&widget, &release);
+                return grabbed;
+            };
+            const int offY = at.y() < height / 2 ? at.y() + height / 4 : at.y() - height / 4;
+            const int offX = at.x() < width / 2 ? at.x() + width / 4 : at.x() - width / 4;
+            // A tenth of the view towards its middle.
+            const auto towardsMiddle = [](int from, int extent) {
+                return from < extent / 2 ? from + extent / 10 : from - extent / 10;
+            };
+            if (checked(true)) {
+                const int toX = towardsMiddle(at.x(), width);
+                EXPECT_TRUE(drag(QPoint(at.x(), offY), QPoint(toX, offY))) << "the vertical line at " << at.x();
+                EXPECT_NEAR(valueOf(true), rulerAt(across, toX, width), tolerance(true, 1.0)) << "dragged to x " << toX;
+                cursor->setPosFromData();
+            }
+            if (checked(false)) {
+                const int fromY = cursor->pixelPos().y();
+                const int toY = towardsMiddle(fromY, height);
+                EXPECT_TRUE(drag(QPoint(offX, fromY), QPoint(offX, toY))) << "the horizontal line at " << fromY;
+                EXPECT_NEAR(valueOf(false), rulerAt(down, toY, height), tolerance(false, 1.0))
+                    << "dragged to y " << toY;
+            }
+
+            // The arrows move it towards what the rulers read to the right
+            // and further down.
+            manager.setCurrentCursor(manager.indexOfCursor(name));
+            const struct
+            {
+                Qt::Key key;
+                bool horizontal;
+            } keys[] = {{Qt::Key_Right, true}, {Qt::Key_Down, false}};
+            for (const auto& k : keys) {
+                if (!checked(k.horizontal))
+                    continue;
+                const Ruler* ruler = k.horizontal ? across : down;
+                const int extent = k.horizontal ? width : height;
+                const double rising = rulerAt(ruler, extent, extent) - rulerAt(ruler, 0, extent);
+                const double before = valueOf(k.horizontal);
+                QTest::keyClick(frame->viewWidget(), k.key);
+                const double moved = valueOf(k.horizontal) - before;
+                EXPECT_GT(moved * rising, 0.0) << (k.horizontal ? "right arrow" : "down arrow") << " moved by " << moved
+                                               << ", the ruler rising by " << rising;
+            }
+        }
+        mHost.close(frame);
+    }
+    if (playing)
+        EXPECT_TRUE(setUserState(playing, enums::UserState::Stop));
+}
+
+// Every kind the factory makes has a row in the walk or a reason to have none.
+TEST_F(OrientationWalk, EveryKindWithRulersIsWalked)
+{
+    QStringList walked;
+    for (const KindRow& row : kRows)
+        walked << QLatin1String(row.className);
+    for (const QString& name : YViewCreators::classNames())
+        EXPECT_TRUE(walked.contains(name) || kLeftOut.count(name)) << name.toStdString() << " is not walked";
+}
+
+} // namespace
+} // namespace viewtest
