@@ -355,9 +355,11 @@ function(echoplan_test_library name)
   echoplan_use_pch(${name} ${layer} test)
 endfunction()
 
-# echoplan_test(<name> SOURCES ... [LIBS ...] [GUI|VTK] [SHARDS <n>] [LABELS ...])
+# echoplan_test(<name> SOURCES ... [LIBS ...] [GUI|VTK] [SAMPLEDATA] [SHARDS <n>] [LABELS ...])
 # A GoogleTest executable; GUI makes a QApplication (offscreen), VTK one for
-# the 3D scene (xcb under a display), otherwise a QCoreApplication. LABELS
+# the 3D scene (xcb under a display), otherwise a QCoreApplication.
+# SAMPLEDATA builds the emulator's sample file first and tells the test its
+# folder (SESSION_SAMPLE_DIR). LABELS
 # gives the ctest labels. CTest runs the executable whole (or in n shards,
 # each a process of its own, for the long ones): one process per test case made the
 # start-up of Qt and the sanitizers cost more than the tests themselves. Pick
@@ -366,8 +368,12 @@ function(echoplan_test name)
   if(NOT ECHOPLAN_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI;VTK" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;VTK;SAMPLEDATA" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ARG_SAMPLEDATA)
+    add_dependencies(${name} vorl_sampledata)
+    target_compile_definitions(${name} PRIVATE SESSION_SAMPLE_DIR="${CMAKE_BINARY_DIR}/share/dorv")
+  endif()
   target_compile_options(${name} PRIVATE ${ECHOPLAN_WARNINGS} ${ECHOPLAN_TEST_OPTIONS})
   set_target_properties(${name} PROPERTIES
     UNITY_BUILD ${ECHOPLAN_UNITY} UNITY_BUILD_BATCH_SIZE ${ECHOPLAN_UNITY_BATCH})
