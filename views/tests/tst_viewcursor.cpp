@@ -5,6 +5,8 @@
 #include "views/draw/cursors/crosshair.h"
 #include "views/draw/cursors/yccursor.h"
 
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectionframeqty.h"
 #include "config/prefs.h"
 #include "config/scans/scanpathsleaves.h"
 #include "paramsys/prefs.h"
@@ -423,6 +425,57 @@ TEST_F(ViewCursorTest, DragsMoveThePointsTheGrabModeNames)
     auto* g = static_cast<session::Gate*>(gate->sessionCursor());
     EXPECT_FALSE(g->followPeak()->value().value());
     EXPECT_FALSE(g->adaptFollowPeak()->value().value());
+}
+
+// An axis that counts beams or frames draws each over a band centred on its
+// index: the pointer anywhere on a band selects that band, the upper half of
+// the band below included, whichever way the drag gives the value.
+TEST_F(ViewCursorTest, ThePointerSelectsTheBeamOrFrameBandItIsOn)
+{
+    {
+        // Room on the scan axis: a time-based file's positions are frames.
+        Transaction guard;
+        mFile->config()->inspection()->frameQty()->setValue(100u);
+        Transaction::finish();
+    }
+    // 60 bands over the 300 pixels, the range covering the bands: five
+    // pixels a band, pixel y at y / 5 - 0.5, pixel 75 on the edge 14.5
+    // between the bands of 14 and 15.
+    const struct
+    {
+        int y;
+        int band;
+    } pixels[] = {{74, 14}, {75, 15}, {76, 15}, {77, 15}, {78, 15}, {79, 15}, {73, 14}};
+    const int kinds[] = {AK::FocalLaw, AK::Frame, AK::ScanEncoder};
+    const int modes[] = {YViewCursor::GrabPointUnderPointer, YViewCursor::GrabWhole, YViewCursor::GrabFirstVertically};
+    for (const int kind : kinds) {
+        FakeView* view = makeView(VT::NonCorrectedSScan, AK::MetalPath, kind);
+        float h0 = 0.0f;
+        float h1 = 0.0f;
+        view->horizontalRange(h0, h1);
+        view->setRanges(h0, h1, -0.5f, 59.5f);
+        auto* c = add(view, new TestCursor(view));
+        ASSERT_TRUE(c);
+        for (const int mode : modes) {
+            for (const auto& p : pixels) {
+                SCOPED_TRACE(testing::Message() << "axis kind " << kind << ", grab mode " << mode << ", pixel " << p.y);
+                // From the centre of a band well away, grabbed where it is drawn.
+                place(view, c, (double(h0) + h1) / 2, 40.0);
+                c->setPosFromData();
+                const QPoint from = c->pixelPos();
+                c->startMouseMove(from.x(), from.y(), 0);
+                c->mouseMoveTo(mode, from.x(), p.y, 0);
+                EXPECT_DOUBLE_EQ(value(view, c, false), p.band);
+                if (kind != AK::FocalLaw) {
+                    Transaction guard(true);
+                    EXPECT_EQ(pointOf(c)->scanFrame()->value().value(), p.band) << "the frame shown";
+                }
+            }
+        }
+        // A value given from code keeps its meaning: the axis truncates it.
+        place(view, c, (double(h0) + h1) / 2, 14.9);
+        EXPECT_DOUBLE_EQ(value(view, c, false), kind == AK::ScanEncoder ? 14.9 : 14.0);
+    }
 }
 
 TEST_F(ViewCursorTest, MergedViewsPlaceTheUnshiftedPosition)

@@ -18,8 +18,10 @@
 #include "enums/viewenums.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/leaf.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "paramsys/unit.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
@@ -50,6 +52,25 @@ using VT = zel::enums::View2dType;
 namespace {
 
 const QString kSlot = QStringLiteral("YViewCursor::");
+
+// The pointer's value on an axis that counts whole beams or frames, brought
+// to the index of the band under it: each index is drawn over a band centred
+// on it, and the axis itself truncates what it is given, which would pick
+// the band below on the lower half of each band. Halves go away from zero,
+// as the frame of an encoder position rounds. A time-based scan encoder
+// counts frames too; an encoded one rounds to its frame on its own.
+double bandUnderPointer(const zel::cursor::Axis& axis, CursorPos& pos, double v)
+{
+    const int kind = axis.kind();
+    if (kind == zel::enums::Axis::FocalLaw || kind == zel::enums::Axis::Frame)
+        return std::round(v);
+    if (kind == zel::enums::Axis::ScanEncoder || kind == zel::enums::Axis::IndexEncoder) {
+        const zel::param::Leaf* leaf = axis.leafOf(pos);
+        if (leaf && leaf->unit() == zel::param::UnitFrame)
+            return std::round(v);
+    }
+    return v;
+}
 
 // The number a short name ends with, as "([0-9]+)$" finds it (a final line
 // break is passed over, as "$" does), 0 for none: read for every cursor of
@@ -881,8 +902,13 @@ void YViewCursor::mouseMoveTo(const int& grabMode, int x, int y, int pointIndex)
         const bool several = cursor->points()->count() > 1;
         double nh = 0.0;
         double nv = 0.0;
+        const auto onBands = [&] {
+            nh = bandUnderPointer(axes.horizontal, *first, nh);
+            nv = bandUnderPointer(axes.vertical, *first, nv);
+        };
         if (grabMode == GrabWhole) {
             mapMouse(x - qRound(mGrabOffset[0]), y - qRound(mGrabOffset[1]), nh, nv);
+            onBands();
             moveHorizontally(cursor, first, nh - fh);
             moveVertically(cursor, first, nv - fv);
             if (mCursorType == zel::enums::CursorType::Freehand) {
@@ -891,11 +917,13 @@ void YViewCursor::mouseMoveTo(const int& grabMode, int x, int y, int pointIndex)
             }
         } else if (grabMode == GrabPointUnderPointer) {
             mapMouse(x, y, nh, nv);
+            onBands();
             CursorPos* placed = (*cursor->points())[pointIndex];
             axes.horizontal.setValue(*placed, nh);
             axes.vertical.setValue(*placed, nv);
         } else if (grabMode >= GrabLastVertically && grabMode <= GrabLastBothAxes) {
             mapMouse(x, y, nh, nv);
+            onBands();
             if (grabMode == GrabLastVertically || grabMode == GrabFirstHorizontallyLastVertically
                 || grabMode == GrabLastBothAxes)
                 moveVertically(cursor, lastPoint, nv - lv);
