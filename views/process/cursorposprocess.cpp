@@ -47,6 +47,16 @@ int framePixel(const ViewProperties& p, const ViewScanData& layout, double f)
     return toward0((f - layout.firstFrame()) * p.mPixelsPerLine + 0.5 * p.mPixelsPerLine + 0.5);
 }
 
+// The centre of a scan line's band, `lines` past the view's first. The
+// ratio is a float: 13 lines at 1/17 line a pixel read 220.99999 in double
+// and 221 in float, so a cursor and a data point on one frame fell on two
+// pixels; the band's centre is never that close to a pixel's edge.
+int scanLinePixel(const ViewProperties& p, double lines)
+{
+    constexpr double kRatioRounding = 1e-3;
+    return toward0(lines / double(p.mLinesPerPixel) + 0.5 * double(p.mPixelsPerLine) + 0.5 + kRatioRounding);
+}
+
 // Line-axis coordinate and sample-axis coordinate into (x, y).
 void place(const ViewRenderData& state, int line, int sample, int& x, int& y)
 {
@@ -126,7 +136,7 @@ void FindXYForNCSScan(const CursorPosValues& pos, const ViewScanData&, ViewRende
 void FindXYForDScan(const CursorPosValues& pos, const ViewScanData& layout, ViewRenderData& state, int& x, int& y)
 {
     const ViewProperties& p = propertiesOf(state);
-    const int line = toward0((pos.scanFrame - layout.firstFrame()) / p.mLinesPerPixel + 0.5 * p.mPixelsPerLine + 0.5);
+    const int line = scanLinePixel(p, pos.scanFrame - layout.firstFrame());
     int sample;
     if (layout.isThicknessReferenced()) {
         static std::atomic<bool> logged {false};
@@ -162,8 +172,7 @@ void FindXYForEncodedScrolling(
     // whose rounding may leave it a hair short, in the sample before.
     constexpr double kOnSampleEdge = 1e-3;
     const int i = toward0((pos.zScan / c - layout.startPath()) / range * layout.samplesPerBeam() + kOnSampleEdge);
-    const int line = toward0(
-        (pos.scanFrame - layout.firstFrame() - p.mFirstLine) / p.mLinesPerPixel + 0.5 * p.mPixelsPerLine + 0.5);
+    const int line = scanLinePixel(p, pos.scanFrame - layout.firstFrame() - p.mFirstLine);
     place(state, line, samplePixel(p, i), x, y);
 }
 
@@ -308,8 +317,7 @@ void FindXYFromDataPointForEncoded(const ViewScanData& layout, ViewRenderData& s
     if (!state.kindProperties())
         return;
     const ViewProperties& p = propertiesOf(state);
-    const int line = toward0(
-        (point.value - p.mFirstLine - layout.firstFrame()) / p.mLinesPerPixel + 0.5 * p.mPixelsPerLine + 0.5);
+    const int line = scanLinePixel(p, double(point.value) - p.mFirstLine - layout.firstFrame());
     place(state, line, samplePixel(p, point.sample), point.x, point.y);
 }
 

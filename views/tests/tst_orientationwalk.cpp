@@ -10,6 +10,7 @@
 #include "views/class/yviewframe.h"
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
+#include "views/draw/viewdatapoint.h"
 
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
@@ -316,6 +317,187 @@ TEST_F(OrientationWalk, RulersCursorsPointerAndArrowsAgreeInEveryOrientation)
     }
     if (playing)
         EXPECT_TRUE(setUserState(playing, enums::UserState::Stop));
+}
+
+// A data point (a sample and a line: a frame, a beam, or an amplitude on the
+// A-scan) of the kinds that convert one, and what of it is compared with the
+// cursor point at the same place.
+enum class Line { Frame, FocalLaw, Amplitude };
+enum class Compared { Both, ScanAxisOnly };
+
+struct DataPointRow
+{
+    const char* className;
+    Source source;
+    int scanIndex;
+    Line line;
+    Compared compared;
+};
+
+// The top and end views and the stripe strips place a data point along the
+// scan axis only, or take its sample as an index stripe whose centre is
+// drawn; the merged C-scans' sample is an index cell of the merged picture:
+// only the scan axis holds the same position as a cursor there.
+const DataPointRow kDataPointRows[] = {
+    {"YAScan", Source::Recorded, 0, Line::Amplitude, Compared::Both},
+    {"YDScan", Source::Recorded, 0, Line::Frame, Compared::Both},
+    {"YTopView", Source::Recorded, 0, Line::Frame, Compared::ScanAxisOnly},
+    {"YEndView", Source::Recorded, 0, Line::Frame, Compared::ScanAxisOnly},
+    {"YNCSScan", Source::Recorded, 0, Line::FocalLaw, Compared::Both},
+    {"YTOFDView", Source::Recorded, 1, Line::Frame, Compared::Both},
+    {"YMergedCScan", Source::RecordedLinear, 0, Line::Frame, Compared::ScanAxisOnly},
+    {"YMergedTopView", Source::Recorded, 0, Line::Frame, Compared::ScanAxisOnly},
+    {"YThicknessBScan", Source::Recorded, 0, Line::Frame, Compared::Both},
+    {"YScrollingBScan", Source::LiveTimeBased, 0, Line::Frame, Compared::Both},
+    {"YScrollingCScan", Source::LiveTimeBasedLinear, 0, Line::Frame, Compared::ScanAxisOnly},
+    {"YScrollingTop", Source::LiveTimeBased, 0, Line::Frame, Compared::ScanAxisOnly},
+    {"YScrollingEnd", Source::LiveTimeBased, 0, Line::Frame, Compared::ScanAxisOnly},
+    {"YScrollingTOFDScan", Source::LiveTimeBased, 1, Line::Frame, Compared::Both},
+    {"YThicknessBScanScrolling", Source::LiveTimeBased, 0, Line::Frame, Compared::Both},
+    {"YTopViewEnc", Source::LiveEncoded, 0, Line::Frame, Compared::ScanAxisOnly},
+    {"YEndViewEnc", Source::LiveEncoded, 0, Line::Frame, Compared::ScanAxisOnly},
+    {"YDScanEncScrolling", Source::LiveEncoded, 0, Line::Frame, Compared::Both},
+    {"YTOFDViewEnc", Source::LiveEncoded, 1, Line::Frame, Compared::Both},
+    {"YMergedCScanEnc", Source::LiveEncodedLinear, 0, Line::Frame, Compared::ScanAxisOnly},
+    {"YThicknessBScanEnc", Source::LiveEncoded, 0, Line::Frame, Compared::Both},
+};
+
+// Kinds whose data point is not converted, with the reason.
+const char* const kCallerPixel = "its marker's record already holds the pixel: the view only mirrors it";
+const std::map<QString, const char*> kNoDataPoint = {{QStringLiteral("YCScan"), kCallerPixel},
+    {QStringLiteral("YCScanEnc"), kCallerPixel},
+    {QStringLiteral("YSLScan"), "its data point is a node of its beam grid in the scene, not a pixel of a picture"}};
+
+// A gate's peak, an angular cursor or a marker placed by its data point lands
+// on the pixel of the cursor point at the same sample and line, in every
+// orientation: both conversions return the unmirrored pixel and the view
+// mirrors it once.
+TEST_F(OrientationWalk, DataPointsLandWhereTheirCursorPointsDoInEveryOrientation)
+{
+    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdRaster());
+    ASSERT_TRUE(data.isValid());
+    config::File* recorded = data.open();
+    ASSERT_NE(recorded, nullptr);
+    const RecordedData& linearData = recording(RecordingRecipe::linearRaster());
+    ASSERT_TRUE(linearData.isValid());
+    config::File* linear = linearData.open();
+    ASSERT_NE(linear, nullptr);
+    zel::vorl::Emu* emu = emulatorLimitedTo(0);
+    ASSERT_NE(emu, nullptr);
+    const RecordingRecipe withTofd = RecordingRecipe::sectorialAndTofdOnVWeld();
+    const RecordingRecipe linearScan = RecordingRecipe::linearOnVWeld();
+    std::map<Source, config::File*> liveFiles = {
+        {Source::LiveTimeBased, liveFile(QStringLiteral("points_time"), withTofd, false)},
+        {Source::LiveTimeBasedLinear, liveFile(QStringLiteral("points_time_linear"), linearScan, false)},
+        {Source::LiveEncoded, liveFile(QStringLiteral("points_encoded"), withTofd, true)},
+        {Source::LiveEncodedLinear, liveFile(QStringLiteral("points_encoded_linear"), linearScan, true)}};
+    for (const auto& f : liveFiles)
+        ASSERT_NE(f.second, nullptr);
+    config::File* playing = nullptr;
+    const auto play = [&](config::File* file) {
+        if (file == playing)
+            return true;
+        if (playing && !setUserState(playing, enums::UserState::Stop))
+            return false;
+        playing = file;
+        return setUserState(file, enums::UserState::Play);
+    };
+
+    for (const DataPointRow& row : kDataPointRows) {
+        SCOPED_TRACE(row.className);
+        const bool live = row.source != Source::Recorded && row.source != Source::RecordedLinear;
+        const bool timeBased = row.source == Source::LiveTimeBased || row.source == Source::LiveTimeBasedLinear;
+        config::File* file = row.source == Source::Recorded ? recorded
+            : row.source == Source::RecordedLinear         ? linear
+                                                           : liveFiles.at(row.source);
+        const RecordedViewHost::Context context = !live ? RecordedViewHost::Context::Analysis
+            : timeBased                                 ? RecordedViewHost::Context::LiveTimeBased
+                                                        : RecordedViewHost::Context::LiveEncoded;
+        if (live)
+            ASSERT_TRUE(play(file));
+        YViewFrame* frame = mHost.show(file, QLatin1String(row.className), row.scanIndex, QSize(520, 360), context);
+        ASSERT_NE(frame, nullptr);
+        YView* view = frame->view();
+        if (live)
+            ASSERT_TRUE(waitUntil([&] { return view->userState() != enums::UserState::Stop; }, 10000));
+        RecordedViewHost::settle(view);
+        YViewCursorManager& manager = view->cursorManager();
+        const QString name = manager.addCartesianCursor(-1);
+        ASSERT_FALSE(name.isEmpty());
+        YViewCursor* cursor = manager.cursorAt(manager.indexOfCursor(name));
+        ASSERT_NE(cursor, nullptr);
+        session::CursorPos* point = nullptr;
+        {
+            Transaction guard(true);
+            point = (*cursor->sessionCursor()->points())[0];
+        }
+        for (int orientation = 0; orientation < 4; ++orientation) {
+            SCOPED_TRACE(testing::Message() << "orientation " << orientation);
+            setOrientation(view, orientation);
+            ASSERT_TRUE(waitUntil([&] { return view->orientation() == orientation; }, 3000));
+            RecordedViewHost::settle(view);
+            // The cursor inside the picture, away from its edges; the data
+            // point at the sample and the line it stands on.
+            ViewDataPoint dataPoint;
+            {
+                Transaction guard;
+                float h0 = 0, h1 = 0, v0 = 0, v1 = 0;
+                view->horizontalRange(h0, h1);
+                view->verticalRange(v0, v1);
+                const zel::cursor::AxisPair& axes = view->cursorAxes();
+                axes.horizontal.setValue(*point, h0 + 0.3 * (double(h1) - h0));
+                axes.vertical.setValue(*point, v0 + 0.65 * (double(v1) - v0));
+            }
+            {
+                // On its sample's start, where the data point's sample lies.
+                Transaction guard;
+                point->calculateFromUTPos(
+                    point->sample()->variantValue().toInt(), point->focalLaw()->variantValue().toInt());
+            }
+            {
+                Transaction guard(true);
+                dataPoint.sample = point->sample()->variantValue().toInt();
+                dataPoint.beam = point->focalLaw()->variantValue().toInt();
+                dataPoint.frame = point->scanFrame()->variantValue().toInt();
+                dataPoint.value = row.line == Line::Frame ? dataPoint.frame
+                    : row.line == Line::FocalLaw          ? dataPoint.beam
+                                                          : int(std::floor(point->amplitude()->variantValue().toDouble()
+                                                                    * 32752 * 0.005 + 0.5));
+            }
+            int x = -1, y = -1;
+            view->cursorPosToPixel(point, x, y);
+            const ViewDataPoint asked = dataPoint;
+            view->dataPointToPixel(dataPoint);
+            const auto where = [&] {
+                return testing::Message() << "data point (" << asked.sample << ", " << asked.value << ") at "
+                                          << dataPoint.x << "," << dataPoint.y << ", its cursor at " << x << ","
+                                          << y << " on " << view->renderData().width() << "x"
+                                          << view->renderData().height();
+            };
+            ASSERT_TRUE(x >= 0 && y >= 0) << where();
+            if (row.compared == Compared::Both) {
+                EXPECT_EQ(dataPoint.x, x) << where();
+                EXPECT_EQ(dataPoint.y, y) << where();
+            } else {
+                const bool across = orientation <= 1;
+                EXPECT_EQ(across ? dataPoint.x : dataPoint.y, across ? x : y) << where();
+            }
+        }
+        mHost.close(frame);
+    }
+    if (playing)
+        EXPECT_TRUE(setUserState(playing, enums::UserState::Stop));
+}
+
+// Every kind with a data point conversion is compared with its cursor.
+TEST_F(OrientationWalk, EveryKindWithDataPointsIsCompared)
+{
+    QStringList compared;
+    for (const DataPointRow& row : kDataPointRows)
+        compared << QLatin1String(row.className);
+    for (const QString& name : YViewCreators::classNames())
+        EXPECT_TRUE(compared.contains(name) || kNoDataPoint.count(name) || kLeftOut.count(name))
+            << name.toStdString() << " is not compared";
 }
 
 // Every kind the factory makes has a row in the walk or a reason to have none.

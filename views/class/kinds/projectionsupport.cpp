@@ -290,14 +290,19 @@ void appendColorStage(const YView& view, const Processes& processes, QList<Rende
 
 namespace projectionsupport {
 
+int tofdTimePixel(double u, int extent)
+{
+    return int(u * extent + 0.5);
+}
+
 void tofdFramePixel(const YView& view, double frame, double pixelsPerFrame, double u, int& x, int& y)
 {
     const int along = int(pixelsPerFrame * frame + pixelsPerFrame * 0.5 + 0.5);
     if (view.isHorizontalOrientation()) {
         x = along;
-        y = int(u * view.renderData().height());
+        y = tofdTimePixel(u, view.renderData().height());
     } else if (view.isVerticalOrientation()) {
-        x = int(u * view.renderData().width());
+        x = tofdTimePixel(u, view.renderData().width());
         y = along;
     }
 }

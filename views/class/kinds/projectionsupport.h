@@ -132,6 +132,10 @@ namespace projectionsupport {
 // the frame's `pixelsPerFrame` pixels along the scan axis, u of the image
 // across; other orientations leave x and y as they are.
 Q_DECL_EXPORT void tofdFramePixel(const YView& view, double frame, double pixelsPerFrame, double u, int& x, int& y);
+// The pixel of a time fraction `u` across a TOFD view of `extent` pixels,
+// rounded as a data point's sample is: a cursor on a sample's start lands
+// where a gate's peak or a marker on that sample does.
+Q_DECL_EXPORT int tofdTimePixel(double u, int extent);
 
 } // namespace projectionsupport
 

@@ -75,9 +75,9 @@ void YScrollingTOFDScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
         const double u = relation->inverse(pointValue(pos->zScan()));
         if (isHorizontalOrientation()) {
             x = frame;
-            y = int(u * renderData().height());
+            y = projectionsupport::tofdTimePixel(u, renderData().height());
         } else if (isVerticalOrientation()) {
-            x = int(u * renderData().width());
+            x = projectionsupport::tofdTimePixel(u, renderData().width());
             y = frame;
         }
     });
