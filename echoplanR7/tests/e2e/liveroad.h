@@ -106,6 +106,25 @@ inline QList<zel::session::Gate*> gatesOf(YView* view)
     return gates;
 }
 
+// Each cursor of the session with its type, owner and whether it is being
+// removed: what a test says when a gate it placed is not found.
+inline QString describeCursors(YView* view)
+{
+    QStringList described;
+    zel::param::Transaction guard(true);
+    for (zel::param::Param* child : view->session()->cursors()->children()) {
+        auto* cursor = dynamic_cast<zel::session::Cursor*>(child);
+        if (!cursor)
+            continue;
+        described << QStringLiteral("%1 (type %2, of %3%4)")
+                         .arg(child->objectName())
+                         .arg(cursor->cursorType()->variantValue().toInt())
+                         .arg(cursor->ownerView()->value().value(),
+                             child->isOnDeathRow() ? QStringLiteral(", being removed") : QString());
+    }
+    return described.join(QStringLiteral(", "));
+}
+
 // The centres of the echoes of the newest frame's first beam, in the
 // A-scan's samples: the largest magnitude of each run of samples above a
 // third of full screen. None while the newest frame is of an earlier set-up.
@@ -177,8 +196,13 @@ inline bool placeGate(EchoplanMainWindow* window, YView* view, int index, int fi
     {
         zel::param::Transaction guard;
         const QList<zel::session::Gate*> gates = gatesOf(view);
-        if (index >= gates.size())
+        if (index >= gates.size()) {
+            if (why)
+                *why = QStringLiteral("%1 gates of %2 among the session's cursors: %3")
+                           .arg(gates.size())
+                           .arg(view->viewName(), describeCursors(view));
             return false;
+        }
         zel::session::Gate* gate = gates.at(index);
         // The start never passes the end: a gate moved below where it starts
         // takes its new start first, one moved above its new end first.
