@@ -117,73 +117,102 @@ protected:
                 enums::Encoder::Setup::Value(enums::Encoder::Setup::TimeBased));
         return file;
     }
+
+    // The two recordings and the four live files every walk shows its kinds
+    // on, the live ones named after `prefix`; false when one is missing.
+    bool openSources(const QString& prefix)
+    {
+        const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdRaster());
+        const RecordedData& linearData = recording(RecordingRecipe::linearRaster());
+        if (!data.isValid() || !linearData.isValid() || !emulatorLimitedTo(0))
+            return false;
+        mFiles[Source::Recorded] = data.open();
+        mFiles[Source::RecordedLinear] = linearData.open();
+        const RecordingRecipe withTofd = RecordingRecipe::sectorialAndTofdOnVWeld();
+        const RecordingRecipe linearScan = RecordingRecipe::linearOnVWeld();
+        mFiles[Source::LiveTimeBased] = liveFile(prefix + QStringLiteral("_time"), withTofd, false);
+        mFiles[Source::LiveTimeBasedLinear] = liveFile(prefix + QStringLiteral("_time_linear"), linearScan, false);
+        mFiles[Source::LiveEncoded] = liveFile(prefix + QStringLiteral("_encoded"), withTofd, true);
+        mFiles[Source::LiveEncodedLinear] = liveFile(prefix + QStringLiteral("_encoded_linear"), linearScan, true);
+        for (const auto& f : mFiles)
+            if (!f.second)
+                return false;
+        return true;
+    }
+
+    // A kind shown on its source, playing (one live file at a time: the
+    // device serves one) and drawn; null when it could not be.
+    YViewFrame* showOn(Source source, const char* className, int scanIndex)
+    {
+        const bool live = source != Source::Recorded && source != Source::RecordedLinear;
+        const bool timeBased = source == Source::LiveTimeBased || source == Source::LiveTimeBasedLinear;
+        config::File* file = mFiles.at(source);
+        const RecordedViewHost::Context context = !live ? RecordedViewHost::Context::Analysis
+            : timeBased                                 ? RecordedViewHost::Context::LiveTimeBased
+                                                        : RecordedViewHost::Context::LiveEncoded;
+        if (live && file != mPlaying) {
+            if (mPlaying && !setUserState(mPlaying, enums::UserState::Stop))
+                return nullptr;
+            mPlaying = file;
+            if (!setUserState(file, enums::UserState::Play))
+                return nullptr;
+        }
+        YViewFrame* frame = mHost.show(file, QLatin1String(className), scanIndex, QSize(520, 360), context);
+        if (!frame)
+            return nullptr;
+        YView* view = frame->view();
+        if (live && !waitUntil([&] { return view->userState() != enums::UserState::Stop; }, 10000))
+            return nullptr;
+        RecordedViewHost::settle(view);
+        return frame;
+    }
+
+    // The first point of a cartesian cursor added to the view; null when
+    // none could be added.
+    static session::CursorPos* addCartesianPoint(YView* view, YViewCursor** added = nullptr)
+    {
+        YViewCursorManager& manager = view->cursorManager();
+        const QString name = manager.addCartesianCursor(-1);
+        YViewCursor* cursor = name.isEmpty() ? nullptr : manager.cursorAt(manager.indexOfCursor(name));
+        if (added)
+            *added = cursor;
+        if (!cursor)
+            return nullptr;
+        Transaction guard(true);
+        return (*cursor->sessionCursor()->points())[0];
+    }
+
+    void stopPlaying()
+    {
+        if (mPlaying) {
+            EXPECT_TRUE(setUserState(mPlaying, enums::UserState::Stop));
+        }
+        mPlaying = nullptr;
+    }
+
+    std::map<Source, config::File*> mFiles;
+    config::File* mPlaying = nullptr;
 };
 
 // The walk: for each kind and orientation, the cartesian cursor at a known
 // place, dragged along each axis by the pointer and stepped by the arrows.
 TEST_F(OrientationWalk, RulersCursorsPointerAndArrowsAgreeInEveryOrientation)
 {
-    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdRaster());
-    ASSERT_TRUE(data.isValid());
-    config::File* recorded = data.open();
-    ASSERT_NE(recorded, nullptr);
-    const RecordedData& linearData = recording(RecordingRecipe::linearRaster());
-    ASSERT_TRUE(linearData.isValid());
-    config::File* linear = linearData.open();
-    ASSERT_NE(linear, nullptr);
-    zel::vorl::Emu* emu = emulatorLimitedTo(0);
-    ASSERT_NE(emu, nullptr);
-    const RecordingRecipe withTofd = RecordingRecipe::sectorialAndTofdOnVWeld();
-    const RecordingRecipe linearScan = RecordingRecipe::linearOnVWeld();
-    std::map<Source, config::File*> liveFiles = {
-        {Source::LiveTimeBased, liveFile(QStringLiteral("walk_time"), withTofd, false)},
-        {Source::LiveTimeBasedLinear, liveFile(QStringLiteral("walk_time_linear"), linearScan, false)},
-        {Source::LiveEncoded, liveFile(QStringLiteral("walk_encoded"), withTofd, true)},
-        {Source::LiveEncodedLinear, liveFile(QStringLiteral("walk_encoded_linear"), linearScan, true)}};
-    for (const auto& f : liveFiles)
-        ASSERT_NE(f.second, nullptr);
-    // One live file plays at a time: the device serves one.
-    config::File* playing = nullptr;
-    const auto play = [&](config::File* file) {
-        if (file == playing)
-            return true;
-        if (playing && !setUserState(playing, enums::UserState::Stop))
-            return false;
-        playing = file;
-        return setUserState(file, enums::UserState::Play);
-    };
+    ASSERT_TRUE(openSources(QStringLiteral("walk")));
 
     const auto mouse = [](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
         return QMouseEvent(type, at, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
     };
     for (const KindRow& row : kRows) {
         SCOPED_TRACE(row.className);
-        const bool live = row.source != Source::Recorded && row.source != Source::RecordedLinear;
-        const bool timeBased = row.source == Source::LiveTimeBased || row.source == Source::LiveTimeBasedLinear;
-        config::File* file = row.source == Source::Recorded ? recorded
-            : row.source == Source::RecordedLinear         ? linear
-                                                           : liveFiles.at(row.source);
-        const RecordedViewHost::Context context = !live ? RecordedViewHost::Context::Analysis
-            : timeBased                                 ? RecordedViewHost::Context::LiveTimeBased
-                                                        : RecordedViewHost::Context::LiveEncoded;
-        if (live)
-            ASSERT_TRUE(play(file));
-        YViewFrame* frame = mHost.show(file, QLatin1String(row.className), row.scanIndex, QSize(520, 360), context);
+        YViewFrame* frame = showOn(row.source, row.className, row.scanIndex);
         ASSERT_NE(frame, nullptr);
         YView* view = frame->view();
-        if (live)
-            ASSERT_TRUE(waitUntil([&] { return view->userState() != enums::UserState::Stop; }, 10000));
-        RecordedViewHost::settle(view);
+        YViewCursor* cursor = nullptr;
+        session::CursorPos* point = addCartesianPoint(view, &cursor);
+        ASSERT_NE(point, nullptr);
         YViewCursorManager& manager = view->cursorManager();
-        const QString name = manager.addCartesianCursor(-1);
-        ASSERT_FALSE(name.isEmpty());
-        YViewCursor* cursor = manager.cursorAt(manager.indexOfCursor(name));
-        ASSERT_NE(cursor, nullptr);
-        session::CursorPos* point = nullptr;
-        {
-            Transaction guard(true);
-            point = (*cursor->sessionCursor()->points())[0];
-        }
+        const bool timeBased = row.source == Source::LiveTimeBased || row.source == Source::LiveTimeBasedLinear;
         // The cursor's value on an axis as that axis' rulers read it.
         const auto onRuler = [&](bool horizontal, double value) {
             const zel::cursor::Axis axis = horizontal ? view->horizontalAxis() : view->verticalAxis();
@@ -217,9 +246,10 @@ TEST_F(OrientationWalk, RulersCursorsPointerAndArrowsAgreeInEveryOrientation)
             const Ruler* down = frame->leftRuler();
             // The tolerance: two pixels and a half of either ruler, and half
             // a step of the axis where the cursor moves in steps (a frame, a
-            // beam: it is drawn on the step's centre); a whole one where the
-            // pointer gives the value (it takes the step below).
-            const auto tolerance = [&](bool horizontal, double steps = 0.5) {
+            // beam: it is drawn on the step's centre, and the pointer picks
+            // the step it is on).
+            const auto tolerance = [&](bool horizontal) {
+                constexpr double steps = 0.5;
                 const Ruler* ruler = horizontal ? across : down;
                 const int extent = horizontal ? width : height;
                 const double pixel = std::fabs(rulerAt(ruler, extent, extent) - rulerAt(ruler, 0, extent)) / extent;
@@ -252,10 +282,12 @@ TEST_F(OrientationWalk, RulersCursorsPointerAndArrowsAgreeInEveryOrientation)
                 return !timeBased
                     || (horizontal ? view->horizontalAxis() : view->verticalAxis()).kind() != enums::Axis::Frame;
             };
-            if (checked(true))
+            if (checked(true)) {
                 EXPECT_NEAR(rulerAt(across, at.x(), width), valueOf(true), tolerance(true)) << "drawn at x " << at.x();
-            if (checked(false))
+            }
+            if (checked(false)) {
                 EXPECT_NEAR(rulerAt(down, at.y(), height), valueOf(false), tolerance(false)) << "drawn at y " << at.y();
+            }
 
             // Dragged by its vertical line a tenth of the view to the right,
             // and by its horizontal line a tenth down: it reads what the
@@ -281,20 +313,20 @@ TEST_F(OrientationWalk, RulersCursorsPointerAndArrowsAgreeInEveryOrientation)
             if (checked(true)) {
                 const int toX = towardsMiddle(at.x(), width);
                 EXPECT_TRUE(drag(QPoint(at.x(), offY), QPoint(toX, offY))) << "the vertical line at " << at.x();
-                EXPECT_NEAR(valueOf(true), rulerAt(across, toX, width), tolerance(true, 1.0)) << "dragged to x " << toX;
+                EXPECT_NEAR(valueOf(true), rulerAt(across, toX, width), tolerance(true)) << "dragged to x " << toX;
                 cursor->setPosFromData();
             }
             if (checked(false)) {
                 const int fromY = cursor->pixelPos().y();
                 const int toY = towardsMiddle(fromY, height);
                 EXPECT_TRUE(drag(QPoint(offX, fromY), QPoint(offX, toY))) << "the horizontal line at " << fromY;
-                EXPECT_NEAR(valueOf(false), rulerAt(down, toY, height), tolerance(false, 1.0))
+                EXPECT_NEAR(valueOf(false), rulerAt(down, toY, height), tolerance(false))
                     << "dragged to y " << toY;
             }
 
             // The arrows move it towards what the rulers read to the right
             // and further down.
-            manager.setCurrentCursor(manager.indexOfCursor(name));
+            manager.setCurrentCursor(manager.indexOfCursor(cursor->name()));
             const struct
             {
                 Qt::Key key;
@@ -315,8 +347,7 @@ TEST_F(OrientationWalk, RulersCursorsPointerAndArrowsAgreeInEveryOrientation)
         }
         mHost.close(frame);
     }
-    if (playing)
-        EXPECT_TRUE(setUserState(playing, enums::UserState::Stop));
+    stopPlaying();
 }
 
 // A data point (a sample and a line: a frame, a beam, or an amplitude on the
@@ -374,63 +405,16 @@ const std::map<QString, const char*> kNoDataPoint = {{QStringLiteral("YCScan"), 
 // mirrors it once.
 TEST_F(OrientationWalk, DataPointsLandWhereTheirCursorPointsDoInEveryOrientation)
 {
-    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdRaster());
-    ASSERT_TRUE(data.isValid());
-    config::File* recorded = data.open();
-    ASSERT_NE(recorded, nullptr);
-    const RecordedData& linearData = recording(RecordingRecipe::linearRaster());
-    ASSERT_TRUE(linearData.isValid());
-    config::File* linear = linearData.open();
-    ASSERT_NE(linear, nullptr);
-    zel::vorl::Emu* emu = emulatorLimitedTo(0);
-    ASSERT_NE(emu, nullptr);
-    const RecordingRecipe withTofd = RecordingRecipe::sectorialAndTofdOnVWeld();
-    const RecordingRecipe linearScan = RecordingRecipe::linearOnVWeld();
-    std::map<Source, config::File*> liveFiles = {
-        {Source::LiveTimeBased, liveFile(QStringLiteral("points_time"), withTofd, false)},
-        {Source::LiveTimeBasedLinear, liveFile(QStringLiteral("points_time_linear"), linearScan, false)},
-        {Source::LiveEncoded, liveFile(QStringLiteral("points_encoded"), withTofd, true)},
-        {Source::LiveEncodedLinear, liveFile(QStringLiteral("points_encoded_linear"), linearScan, true)}};
-    for (const auto& f : liveFiles)
-        ASSERT_NE(f.second, nullptr);
-    config::File* playing = nullptr;
-    const auto play = [&](config::File* file) {
-        if (file == playing)
-            return true;
-        if (playing && !setUserState(playing, enums::UserState::Stop))
-            return false;
-        playing = file;
-        return setUserState(file, enums::UserState::Play);
-    };
+    ASSERT_TRUE(openSources(QStringLiteral("points")));
 
     for (const DataPointRow& row : kDataPointRows) {
         SCOPED_TRACE(row.className);
-        const bool live = row.source != Source::Recorded && row.source != Source::RecordedLinear;
-        const bool timeBased = row.source == Source::LiveTimeBased || row.source == Source::LiveTimeBasedLinear;
-        config::File* file = row.source == Source::Recorded ? recorded
-            : row.source == Source::RecordedLinear         ? linear
-                                                           : liveFiles.at(row.source);
-        const RecordedViewHost::Context context = !live ? RecordedViewHost::Context::Analysis
-            : timeBased                                 ? RecordedViewHost::Context::LiveTimeBased
-                                                        : RecordedViewHost::Context::LiveEncoded;
-        if (live)
-            ASSERT_TRUE(play(file));
-        YViewFrame* frame = mHost.show(file, QLatin1String(row.className), row.scanIndex, QSize(520, 360), context);
+        YViewFrame* frame = showOn(row.source, row.className, row.scanIndex);
         ASSERT_NE(frame, nullptr);
         YView* view = frame->view();
-        if (live)
-            ASSERT_TRUE(waitUntil([&] { return view->userState() != enums::UserState::Stop; }, 10000));
-        RecordedViewHost::settle(view);
-        YViewCursorManager& manager = view->cursorManager();
-        const QString name = manager.addCartesianCursor(-1);
-        ASSERT_FALSE(name.isEmpty());
-        YViewCursor* cursor = manager.cursorAt(manager.indexOfCursor(name));
-        ASSERT_NE(cursor, nullptr);
-        session::CursorPos* point = nullptr;
-        {
-            Transaction guard(true);
-            point = (*cursor->sessionCursor()->points())[0];
-        }
+        YViewCursor* cursor = nullptr;
+        session::CursorPos* point = addCartesianPoint(view, &cursor);
+        ASSERT_NE(point, nullptr);
         for (int orientation = 0; orientation < 4; ++orientation) {
             SCOPED_TRACE(testing::Message() << "orientation " << orientation);
             setOrientation(view, orientation);
@@ -485,8 +469,7 @@ TEST_F(OrientationWalk, DataPointsLandWhereTheirCursorPointsDoInEveryOrientation
         }
         mHost.close(frame);
     }
-    if (playing)
-        EXPECT_TRUE(setUserState(playing, enums::UserState::Stop));
+    stopPlaying();
 }
 
 // Every kind with a data point conversion is compared with its cursor.
