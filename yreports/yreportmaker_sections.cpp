@@ -128,11 +128,12 @@ QList<ReportRow> YReportMaker::inspectionRows()
                      inspection->jobCustomerName(), inspection->site(), inspection->operatorName(),
                      inspection->operatorQualification(), inspection->procedureRef(), inspection->couplantName()});
     try {
-        // The selection is named after the device's feature.
-        param::Param* features = inspection->deviceFeaturesSelections();
-        addRow(rows, QString(), reports::uiLeafOf((*features)[QStringLiteral("damping")]));
-    } catch (const param::ChildNotFoundException& e) {
-        logger::warn(e.message());
+        // The selection is named after the device's feature; a device
+        // without damping offers none, and the report has no row for it.
+        const QString damping = QStringLiteral("damping");
+        auto* features = inspection->deviceFeaturesSelections();
+        if (features->hasChild(damping))
+            addRow(rows, QString(), reports::uiLeafOf((*features)[damping]));
     } catch (const Exception& e) {
         // The selections read the local device; without one the row is left out.
         logger::warn(e.message());

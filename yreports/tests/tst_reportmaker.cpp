@@ -8,6 +8,7 @@
 #include "config/geometry/wedge.h"
 #include "config/inspection/dateofrecording.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevfeatsel.h"
 #include "config/inspection/inspectionidentity.h"
 #include "config/inspection/inspectionmeasurementbar.h"
 #include "config/prefs.h"
@@ -18,7 +19,9 @@
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/box.h"
 #include "dorvutils/writefailure.h"
+#include "ylib/logger.h"
 #include "ylib/logofolder.h"
+#include "testsupport/capturedstderr.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -137,6 +140,17 @@ protected:
     qint64 mHoldMs = 0;
 };
 
+// The warnings and errors logged while `action` runs: the logger writes
+// nothing in a test until it is given a level.
+template <class F> std::string warningsWhile(F&& action)
+{
+    const int level = logger::level();
+    logger::setLevel(logger::LevelWarn);
+    const std::string logged = testsupport::stderrOf(action);
+    logger::setLevel(level);
+    return logged;
+}
+
 TEST_F(ReportMakerTest, PagesAreLetterAt96Dpi)
 {
     expectReportFont();
@@ -214,13 +228,30 @@ TEST_F(ReportMakerTest, AReportWithoutASheetWritesNoPictureCopy)
 {
     YReportMaker maker(fileId(), QString());
     maker.setContents({}, nullptr, YReportMaker::InspectionSection);
-    testing::internal::CaptureStderr();
-    const bool ok = maker.makeReport(target());
-    const std::string logged = testing::internal::GetCapturedStderr();
+    bool ok = false;
+    const std::string logged = warningsWhile([&] { ok = maker.makeReport(target()); });
     ASSERT_TRUE(ok) << maker.errorMessage().toStdString();
     EXPECT_TRUE(QFileInfo::exists(target()));
     EXPECT_FALSE(QFileInfo::exists(target() + QStringLiteral(".png")));
     EXPECT_EQ(logged.find("sheet picture"), std::string::npos) << logged;
+}
+
+// A device without damping offers no selection for it: the inspection
+// section leaves the row out, and that is nothing to warn of.
+TEST_F(ReportMakerTest, AnInspectionWithoutDampingIsReportedWithoutAWarning)
+{
+    {
+        Transaction guard(true);
+        ASSERT_FALSE(mFile->config()->inspection()->deviceFeaturesSelections()->hasChild(QStringLiteral("damping")));
+    }
+    YReportMaker maker(fileId(), QString());
+    QList<ReportRow> rows;
+    const std::string logged = warningsWhile([&] { rows = maker.inspectionRows(); });
+    EXPECT_EQ(logged, std::string());
+    EXPECT_FALSE(rows.isEmpty());
+    for (const ReportRow& row : rows)
+        for (param::Param* leaf : row.leaves)
+            EXPECT_NE(leaf, nullptr);
 }
 
 TEST_F(ReportMakerTest, ARecordedFileShowsItsDataVersionAndRecordingTime)
