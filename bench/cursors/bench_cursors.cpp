@@ -805,10 +805,11 @@ int main(int argc, char** argv)
     ratio("(b) C-scan 1000 x 1000, square box", "CScanBox", "CScanReference");
     ratio("(c) S-scan 128 x 1024, angular box", "SScanBox", "SScanReference");
     // The cursor paths against their floors: at this program's version the
-    // DAC cursor alone takes 2.9 times its plain SSE2 search and with the
-    // four gates 4.7 times; twice that fails, so that a path grown three
-    // times slower cannot pass as noise.
-    constexpr double kDacBound = 6.0;
+    // DAC cursor alone takes 2.1 to 3.1 times its plain SSE2 search and with
+    // the four gates 3.9 to 5.2 times; a bound of about half again the worst
+    // seen lets no path grown three times slower (6.2 and 11.3 when planted)
+    // pass as noise.
+    constexpr double kDacBound = 4.5;
     constexpr double kCursorsBound = 9.0;
     bool withinBounds = true;
     // The median over the rounds of a path's time to its floor's, both in
