@@ -167,19 +167,32 @@ protected:
         return frame;
     }
 
-    // The first point of a cartesian cursor added to the view; null when
-    // none could be added.
-    static session::CursorPos* addCartesianPoint(YView* view, YViewCursor** added = nullptr)
+    // A kind shown on its source with a cartesian cursor added; all null
+    // when either could not be made.
+    struct Shown
     {
-        YViewCursorManager& manager = view->cursorManager();
+        YViewFrame* frame = nullptr;
+        YView* view = nullptr;
+        YViewCursor* cursor = nullptr;
+        session::CursorPos* point = nullptr; // the cursor's first
+    };
+    Shown showWithCursor(Source source, const char* className, int scanIndex)
+    {
+        Shown shown;
+        YViewFrame* frame = showOn(source, className, scanIndex);
+        if (!frame)
+            return shown;
+        YViewCursorManager& manager = frame->view()->cursorManager();
         const QString name = manager.addCartesianCursor(-1);
         YViewCursor* cursor = name.isEmpty() ? nullptr : manager.cursorAt(manager.indexOfCursor(name));
-        if (added)
-            *added = cursor;
         if (!cursor)
-            return nullptr;
+            return shown;
         Transaction guard(true);
-        return (*cursor->sessionCursor()->points())[0];
+        shown.frame = frame;
+        shown.view = frame->view();
+        shown.cursor = cursor;
+        shown.point = (*cursor->sessionCursor()->points())[0];
+        return shown;
     }
 
     void stopPlaying()
@@ -205,12 +218,12 @@ TEST_F(OrientationWalk, RulersCursorsPointerAndArrowsAgreeInEveryOrientation)
     };
     for (const KindRow& row : kRows) {
         SCOPED_TRACE(row.className);
-        YViewFrame* frame = showOn(row.source, row.className, row.scanIndex);
-        ASSERT_NE(frame, nullptr);
-        YView* view = frame->view();
-        YViewCursor* cursor = nullptr;
-        session::CursorPos* point = addCartesianPoint(view, &cursor);
-        ASSERT_NE(point, nullptr);
+        const Shown shown = showWithCursor(row.source, row.className, row.scanIndex);
+        ASSERT_NE(shown.point, nullptr);
+        YViewFrame* frame = shown.frame;
+        YView* view = shown.view;
+        YViewCursor* cursor = shown.cursor;
+        session::CursorPos* point = shown.point;
         YViewCursorManager& manager = view->cursorManager();
         const bool timeBased = row.source == Source::LiveTimeBased || row.source == Source::LiveTimeBasedLinear;
         // The cursor's value on an axis as that axis' rulers read it.
@@ -409,12 +422,10 @@ TEST_F(OrientationWalk, DataPointsLandWhereTheirCursorPointsDoInEveryOrientation
 
     for (const DataPointRow& row : kDataPointRows) {
         SCOPED_TRACE(row.className);
-        YViewFrame* frame = showOn(row.source, row.className, row.scanIndex);
-        ASSERT_NE(frame, nullptr);
-        YView* view = frame->view();
-        YViewCursor* cursor = nullptr;
-        session::CursorPos* point = addCartesianPoint(view, &cursor);
-        ASSERT_NE(point, nullptr);
+        const Shown shown = showWithCursor(row.source, row.className, row.scanIndex);
+        ASSERT_NE(shown.point, nullptr);
+        YView* view = shown.view;
+        session::CursorPos* point = shown.point;
         for (int orientation = 0; orientation < 4; ++orientation) {
             SCOPED_TRACE(testing::Message() << "orientation " << orientation);
             setOrientation(view, orientation);
@@ -467,7 +478,7 @@ TEST_F(OrientationWalk, DataPointsLandWhereTheirCursorPointsDoInEveryOrientation
                 EXPECT_EQ(across ? dataPoint.x : dataPoint.y, across ? x : y) << where();
             }
         }
-        mHost.close(frame);
+        mHost.close(shown.frame);
     }
     stopPlaying();
 }
