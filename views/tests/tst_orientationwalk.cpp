@@ -195,6 +195,19 @@ protected:
         return shown;
     }
 
+    // The point at 30 % of the view's horizontal range and 65 % of its
+    // vertical one: inside the picture, away from its edges and centre.
+    static void placeInside(YView* view, session::CursorPos* point)
+    {
+        Transaction guard;
+        float h0 = 0, h1 = 0, v0 = 0, v1 = 0;
+        view->horizontalRange(h0, h1);
+        view->verticalRange(v0, v1);
+        const zel::cursor::AxisPair& axes = view->cursorAxes();
+        axes.horizontal.setValue(*point, h0 + 0.3 * (double(h1) - h0));
+        axes.vertical.setValue(*point, v0 + 0.65 * (double(v1) - v0));
+    }
+
     void stopPlaying()
     {
         if (mPlaying) {
@@ -279,15 +292,7 @@ TEST_F(OrientationWalk, RulersCursorsPointerAndArrowsAgreeInEveryOrientation)
 
             // Placed at 30 % of the horizontal range and 65 % of the
             // vertical one, it lies where the rulers read its values.
-            {
-                Transaction guard;
-                float h0 = 0, h1 = 0, v0 = 0, v1 = 0;
-                view->horizontalRange(h0, h1);
-                view->verticalRange(v0, v1);
-                const zel::cursor::AxisPair& axes = view->cursorAxes();
-                axes.horizontal.setValue(*point, h0 + 0.3 * (double(h1) - h0));
-                axes.vertical.setValue(*point, v0 + 0.65 * (double(v1) - v0));
-            }
+            placeInside(view, point);
             cursor->setPosFromData();
             const QPoint at = cursor->pixelPos();
             // A live strip's frames scroll past: no cursor stays on one.
@@ -434,15 +439,7 @@ TEST_F(OrientationWalk, DataPointsLandWhereTheirCursorPointsDoInEveryOrientation
             // The cursor inside the picture, away from its edges; the data
             // point at the sample and the line it stands on.
             ViewDataPoint dataPoint;
-            {
-                Transaction guard;
-                float h0 = 0, h1 = 0, v0 = 0, v1 = 0;
-                view->horizontalRange(h0, h1);
-                view->verticalRange(v0, v1);
-                const zel::cursor::AxisPair& axes = view->cursorAxes();
-                axes.horizontal.setValue(*point, h0 + 0.3 * (double(h1) - h0));
-                axes.vertical.setValue(*point, v0 + 0.65 * (double(v1) - v0));
-            }
+            placeInside(view, point);
             {
                 // On its sample's start, where the data point's sample lies.
                 Transaction guard;
