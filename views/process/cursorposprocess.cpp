@@ -38,23 +38,20 @@ int nearest(double v) { return int(std::floor(v + 0.5)); }
 double fraction(double v, double a, double b) { return (v - a) / (b - a); }
 
 int samplePixel(const ViewProperties& p, double s) { return toward0((s - p.mSampleOrigin) / p.mSamplesPerPixel + 0.5); }
-int linePixel(const ViewProperties& p, double l)
-{
-    return toward0((l - p.mFirstLine) / p.mLinesPerPixel + 0.5 * p.mPixelsPerLine + 0.5);
-}
-int framePixel(const ViewProperties& p, const ViewScanData& layout, double f)
-{
-    return toward0((f - layout.firstFrame()) * p.mPixelsPerLine + 0.5 * p.mPixelsPerLine + 0.5);
-}
-
-// The centre of a scan line's band, `lines` past the view's first. The
-// ratio is a float: 13 lines at 1/17 line a pixel read 220.99999 in double
-// and 221 in float, so a cursor and a data point on one frame fell on two
-// pixels; the band's centre is never that close to a pixel's edge.
+// The centre of a line's band (a beam's or a frame's), `lines` past the
+// view's first. The ratio is a float: 13 lines at 1/17 line a pixel read
+// 220.99999 in double and 221 in float, so a cursor and a data point on one
+// line fell on two pixels; the band's centre is never that close to a
+// pixel's edge.
 int scanLinePixel(const ViewProperties& p, double lines)
 {
     constexpr double kRatioRounding = 1e-3;
     return toward0(lines / double(p.mLinesPerPixel) + 0.5 * double(p.mPixelsPerLine) + 0.5 + kRatioRounding);
+}
+int linePixel(const ViewProperties& p, double l) { return scanLinePixel(p, l - p.mFirstLine); }
+int framePixel(const ViewProperties& p, const ViewScanData& layout, double f)
+{
+    return toward0((f - layout.firstFrame()) * p.mPixelsPerLine + 0.5 * p.mPixelsPerLine + 0.5);
 }
 
 // Line-axis coordinate and sample-axis coordinate into (x, y).

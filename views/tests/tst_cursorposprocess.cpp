@@ -45,6 +45,68 @@ TEST(PositionConversions, CursorPoints)
     }
 }
 
+// A line's band centre at a ratio a float cannot hold (1/17 line a pixel):
+// every cursor and data-point conversion that places a beam or a frame by
+// its band puts line 13 on pixel 13 x 17 + 9, none a pixel short.
+TEST(PositionConversions, BandCentresAtARatioAFloatRoundsAgree)
+{
+    CursorPosValues frame13;
+    frame13.scanFrame = 13;
+    frame13.sample = 40;
+    CursorPosValues beam13;
+    beam13.focalLaw = 13;
+    beam13.sample = 40;
+    CursorPosValues encoded13;
+    encoded13.scanFrame = 13;
+    encoded13.zScan = 0.0;
+    using Process = void (*)(const CursorPosValues&, const ViewScanData&, ViewRenderData&, int&, int&);
+    const struct
+    {
+        const char* name;
+        Process process;
+        CursorPosValues pos;
+        bool lineAcross;
+    } cursors[] = {
+        {"D-scan", &FindXYForDScan, frame13, true},
+        {"non-corrected S-scan", &FindXYForNCSScan, beam13, false},
+        {"encoded scrolling strip", &FindXYForEncodedScrolling, encoded13, true},
+    };
+    const auto fixture = [](StageFixture& f) {
+        f.properties.mPixelsPerLine = 17.0f;
+        f.properties.mLinesPerPixel = 1.0f / 17;
+        f.properties.mSamplesPerPixel = 1.0f;
+    };
+    constexpr int kCentre = 13 * 17 + 9;
+    for (const auto& c : cursors) {
+        SCOPED_TRACE(c.name);
+        StageFixture f(600, 400);
+        fixture(f);
+        int x = -5, y = -5;
+        c.process(c.pos, f.layout, f.state, x, y);
+        EXPECT_EQ(c.lineAcross ? x : y, kCentre);
+    }
+    using PointProcess = void (*)(const ViewScanData&, ViewRenderData&, ViewDataPoint&);
+    const struct
+    {
+        const char* name;
+        PointProcess process;
+        bool lineAcross;
+    } points[] = {
+        {"data point", &FindXYFromDataPoint, false},
+        {"encoded data point", &FindXYFromDataPointForEncoded, true},
+    };
+    for (const auto& c : points) {
+        SCOPED_TRACE(c.name);
+        StageFixture f(600, 400);
+        fixture(f);
+        ViewDataPoint point;
+        point.value = 13;
+        point.sample = 30;
+        c.process(f.layout, f.state, point);
+        EXPECT_EQ(c.lineAcross ? point.x : point.y, kCentre);
+    }
+}
+
 TEST(PositionConversions, IndexAxes)
 {
     StageFixture f(600, 400);
