@@ -902,13 +902,15 @@ void YViewCursor::mouseMoveTo(const int& grabMode, int x, int y, int pointIndex)
         const bool several = cursor->points()->count() > 1;
         double nh = 0.0;
         double nv = 0.0;
-        const auto onBands = [&] {
+        // The pointer's values, on the band under it where the axis counts
+        // beams or frames.
+        const auto mapToBands = [&](int px, int py) {
+            mapMouse(px, py, nh, nv);
             nh = bandUnderPointer(axes.horizontal, *first, nh);
             nv = bandUnderPointer(axes.vertical, *first, nv);
         };
         if (grabMode == GrabWhole) {
-            mapMouse(x - qRound(mGrabOffset[0]), y - qRound(mGrabOffset[1]), nh, nv);
-            onBands();
+            mapToBands(x - qRound(mGrabOffset[0]), y - qRound(mGrabOffset[1]));
             moveHorizontally(cursor, first, nh - fh);
             moveVertically(cursor, first, nv - fv);
             if (mCursorType == zel::enums::CursorType::Freehand) {
@@ -916,14 +918,12 @@ void YViewCursor::mouseMoveTo(const int& grabMode, int x, int y, int pointIndex)
                 moveVertically(cursor, lastPoint, nv - fv);
             }
         } else if (grabMode == GrabPointUnderPointer) {
-            mapMouse(x, y, nh, nv);
-            onBands();
+            mapToBands(x, y);
             CursorPos* placed = (*cursor->points())[pointIndex];
             axes.horizontal.setValue(*placed, nh);
             axes.vertical.setValue(*placed, nv);
         } else if (grabMode >= GrabLastVertically && grabMode <= GrabLastBothAxes) {
-            mapMouse(x, y, nh, nv);
-            onBands();
+            mapToBands(x, y);
             if (grabMode == GrabLastVertically || grabMode == GrabFirstHorizontallyLastVertically
                 || grabMode == GrabLastBothAxes)
                 moveVertically(cursor, lastPoint, nv - lv);
