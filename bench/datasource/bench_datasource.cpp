@@ -6,10 +6,13 @@
 // capped by the product's maximum frame rate). The scan chain also runs on
 // frames of 2, 4 and 8 times product A's, each against memcpy of its own
 // bytes, and the report gives the slopes of the time per frame in the
-// size. The replay runs the reader step over a recorded file against a
-// plain pread of the same frames, and against Storage::frame()'s copy of
-// them; every side reads every byte of every frame (a sum of its words),
-// and the sums must agree.
+// size. The replay runs the reader step over a recorded file against its
+// floor, the same frames' bytes summed in place in the mapped file (the
+// reader hands on the container's mapping), and Storage::frame()'s copy of
+// them against pread(2) of each frame into a buffer; every side reads
+// every byte of every frame (a sum of its words), and the sums must agree.
+// The replays alternate with their floors over rounds (BENCH_ROUNDS, 7 by
+// default) and fail past their bounds.
 #include "datasource/cumulators/positionbasedcumulator.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/cumulators/staticcumulator.h"
@@ -25,6 +28,8 @@
 #include "vorl/framebuilder.h"
 #include "vorl/rawdatafile.h"
 
+#include "bench/pathfloor.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -36,6 +41,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -269,6 +275,8 @@ void LiveChain(benchmark::State& state)
 
 QTemporaryDir* gDir = nullptr;
 constexpr int kReplayFrames = 2000;
+constexpr double kReaderBound = 2.0;
+constexpr double kCopyBound = 2.0;
 
 QString replayPath()
 {
@@ -290,6 +298,8 @@ void writeReplay()
 // The sum of every frame's bytes over one pass, as pread gives them.
 quint64 gReplaySum = 0;
 
+// The reader step over the recorded file: every frame handed on as the
+// container lends it (its mapping) and summed by the receiver.
 void ReplayReader(benchmark::State& state)
 {
     zel::Storage storage(replayPath(), zel::Storage::ReadOnly);
@@ -304,8 +314,9 @@ void ReplayReader(benchmark::State& state)
     if (counter.sum != gReplaySum)
         state.SkipWithError("the reader's bytes differ from pread's");
     for (auto _ : state)
-        reader.run();
-    if (counter.count != long(state.iterations() + 1) * kReplayFrames)
+        for (int r = 0; r < plantedRepeats(); ++r)
+            reader.run();
+    if (counter.count != long(state.iterations() * plantedRepeats() + 1) * kReplayFrames)
         state.SkipWithError("the reader did not hand on every frame");
     benchmark::DoNotOptimize(counter.sum);
     state.counters["fps"] =
@@ -324,11 +335,47 @@ QList<qint64> replayOffsets()
     return offsets;
 }
 
+size_t replayFrameSize()
+{
+    return zel::vorl::ScanHeader::partSize(kinds[0].beams, kinds[0].samples, 0);
+}
+
+// The reader's floor: the least work that gives its result, every byte of
+// every frame read in place where the file is mapped (the file mapped
+// once, as the container maps it at its opening), at the offsets of the
+// index.
+void ReplayMapped(benchmark::State& state)
+{
+    const QList<qint64> offsets = replayOffsets();
+    const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
+    const off_t length = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : 0;
+    void* map = length > 0 ? ::mmap(nullptr, size_t(length), PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+    if (fd >= 0)
+        ::close(fd);
+    if (map == MAP_FAILED) {
+        state.SkipWithError("the recorded file could not be mapped");
+        return;
+    }
+    const char* bytes = static_cast<const char*>(map);
+    const size_t size = replayFrameSize();
+    for (auto _ : state) {
+        quint64 sum = 0;
+        for (qint64 offset : offsets)
+            sum += sumOf(bytes + offset, size);
+        if (sum != gReplaySum)
+            state.SkipWithError("the mapped bytes differ from pread's");
+    }
+    ::munmap(map, size_t(length));
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()) * kReplayFrames, benchmark::Counter::kIsRate);
+}
+
+// Storage::frame()'s floor: a copy of each frame, pread(2) into a buffer.
 void ReplayPread(benchmark::State& state)
 {
     const QList<qint64> offsets = replayOffsets();
     const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
-    const size_t size = zel::vorl::ScanHeader::partSize(kinds[0].beams, kinds[0].samples, 0);
+    const size_t size = replayFrameSize();
     std::unique_ptr<char[]> buffer(new char[size]);
     for (auto _ : state) {
         quint64 sum = 0;
@@ -351,9 +398,12 @@ void ReplayFrameCopy(benchmark::State& state)
     zel::Storage storage(replayPath(), zel::Storage::ReadOnly);
     for (auto _ : state) {
         quint64 sum = 0;
-        for (int i = 0; i < kReplayFrames; ++i) {
-            const QByteArray frame = storage.frame(quint64(i));
-            sum += sumOf(frame.constData(), size_t(frame.size()));
+        for (int r = 0; r < plantedRepeats(); ++r) {
+            sum = 0;
+            for (int i = 0; i < kReplayFrames; ++i) {
+                const QByteArray frame = storage.frame(quint64(i));
+                sum += sumOf(frame.constData(), size_t(frame.size()));
+            }
         }
         if (sum != gReplaySum)
             state.SkipWithError("frame()'s bytes differ from pread's");
@@ -366,7 +416,7 @@ void ReplayFrameCopy(benchmark::State& state)
 quint64 replaySum()
 {
     const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
-    const size_t size = zel::vorl::ScanHeader::partSize(kinds[0].beams, kinds[0].samples, 0);
+    const size_t size = replayFrameSize();
     std::unique_ptr<char[]> buffer(new char[size]);
     quint64 sum = 0;
     for (qint64 offset : replayOffsets()) {
@@ -380,13 +430,17 @@ quint64 replaySum()
     return sum;
 }
 
-// Prints the ratios once every run has reported.
-class RatioReporter : public benchmark::ConsoleReporter
+// Prints the chains' table once every run has reported.
+class ChainReporter : public RatioReporter
 {
 public:
+    ChainReporter()
+        : RatioReporter("fps")
+    {
+    }
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        RatioReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto it = run.counters.find("fps");
             if (it != run.counters.end())
@@ -413,13 +467,6 @@ public:
             std::printf("builder, frame %-19s %12.0f\n", kinds[k].name, builder);
         }
         printScaling();
-        const double reader = find("ReplayReader");
-        const double pread = find("ReplayPread");
-        const double copy = find("ReplayFrameCopy");
-        std::printf("replay, every byte read: reader %.0f frames/s, pread %.0f frames/s, ratio %.3f\n", reader,
-            pread, pread > 0 ? reader / pread : 0.0);
-        std::printf("replay through frame()'s copy: %.0f frames/s, ratio to pread %.3f\n", copy,
-            pread > 0 ? copy / pread : 0.0);
     }
 
 private:
@@ -493,9 +540,6 @@ BENCHMARK(MemcpyFrame)->DenseRange(0, kKindQty - 1)->UseRealTime();
 BENCHMARK(BuildFrame)->DenseRange(0, kKindQty - 1)->UseRealTime();
 BENCHMARK(LiveChain)->ArgsProduct({ { 1 }, benchmark::CreateDenseRange(0, kKindQty - 1, 1) })->UseRealTime();
 BENCHMARK(LiveChain)->ArgsProduct({ { 2, 3 }, { 0, 1 } })->UseRealTime();
-BENCHMARK(ReplayReader)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ReplayPread)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ReplayFrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -509,10 +553,31 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    // The replays and their floors alternate over rounds, after the chains.
+    const int rounds = benchRounds(7);
+    for (int round = 0; round < rounds; ++round) {
+        benchmark::RegisterBenchmark("ReplayReader", ReplayReader)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+        benchmark::RegisterBenchmark("ReplayMapped", ReplayMapped)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+        benchmark::RegisterBenchmark("ReplayFrameCopy", ReplayFrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+        benchmark::RegisterBenchmark("ReplayPread", ReplayPread)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+    }
+    ChainReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    // Per pass of the 2000 frames, every byte read.
+    PathAndFloor reader;
+    reader.addRates(reporter, "ReplayReader", "ReplayMapped");
+    PathAndFloor copy;
+    copy.addRates(reporter, "ReplayFrameCopy", "ReplayPread");
+    std::printf("\n");
+    // Bounds: the worst ratio seen, with room for the machine's noise, and
+    // well under three times the usual figure.
+    bool within = reader.print("replay, reader step (2000 frames)", "the mapped file's bytes summed in place", kReaderBound,
+        1e3 / kReplayFrames, "ms a frame");
+    within = copy.print("replay, Storage::frame()'s copy", "pread(2) of each frame into a buffer", kCopyBound,
+                 1e3 / kReplayFrames, "ms a frame")
+        && within;
+    return boundsVerdict(within);
 }
 
 #include "bench_datasource.moc"
