@@ -4,7 +4,9 @@
 // width x height image, beams down the rows: per pixel row the first sample
 // of its beam, per column its sample, coloured through an 8193-colour table
 // (index tables made once). A row whose beam is that of the row above is
-// copied from it, so that each beam's row is coloured once.
+// copied from it, so that each beam's row is coloured once. With the
+// per-sample colours (sampleColours, made once from the table, as a view
+// makes them) a pixel is one look-up: the least work for the picture.
 
 #include "views/draw/colorstages.h"
 
@@ -40,6 +42,31 @@ public:
             const qint16* beam = samples + mRows[r];
             for (size_t c = 0; c < mColumns.size(); ++c)
                 line[c] = table[sampleToColorIndex(beam[mColumns[c]])];
+        }
+    }
+
+    // Per 16-bit sample (as its bits) its colour through the table.
+    static std::vector<QRgb> sampleColours(const QRgb* table)
+    {
+        std::vector<QRgb> colours(0x10000);
+        for (int v = 0; v < 0x10000; ++v)
+            colours[size_t(v)] = table[sampleToColorIndex(qint16(quint16(v)))];
+        return colours;
+    }
+
+    // As fill, through the per-sample colours.
+    void fillFromSampleColours(QImage& image, const QRgb* colours, const qint16* samples) const
+    {
+        const size_t bytes = mColumns.size() * sizeof(QRgb);
+        for (size_t r = 0; r < mRows.size(); ++r) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(int(r)));
+            if (r > 0 && mRows[r] == mRows[r - 1]) {
+                std::memcpy(line, image.constScanLine(int(r - 1)), bytes);
+                continue;
+            }
+            const qint16* beam = samples + mRows[r];
+            for (size_t c = 0; c < mColumns.size(); ++c)
+                line[c] = colours[quint16(beam[mColumns[c]])];
         }
     }
 
