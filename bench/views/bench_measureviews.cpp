@@ -1,16 +1,16 @@
 // Frame to image for the measurement views, through the stages and pixel
-// maps the views install, against a plain drawing of the same samples into
-// an image of the same size, measured in the same run:
-// - A-scan: 4096 samples into 1000 x 800; the reference writes, per pixel
-//   column, the minimum and maximum of its samples as a vertical run into a
-//   cleared Format_RGB32 QImage;
-// - thickness B-scan: 1000 slices of 1024 samples with two curves; the
-//   reference fills the image nearest-neighbour through precomputed row and
-//   column tables and the palette;
-// - calibration view of 128 beams; the reference is QPainter::drawPolyline
-//   of the points on a cleared image.
-// Prints the time per image of each and its ratio to its reference.
-#include "bench/ratioreporter.h"
+// maps the views install:
+// - thickness B-scan: 1000 slices of 1024 samples (their curves unset, so
+//   the picture is the samples'), against its floor, the least work that
+//   gives the same pixels: the image filled nearest-neighbour through row
+//   and column tables (the view's own placement of slices and samples, read
+//   once from its pixel map) and the view's colours per sample, one look-up
+//   a pixel. The two alternate over rounds (BENCH_ROUNDS, 9 by default); the
+//   pixels are compared once, and past its bound the bench fails;
+// - A-scan: 4096 samples into 1000 x 800, and the calibration view of 128
+//   beams: lines drawn with the drawer's pens, whose same pixels only the
+//   drawer gives; absolute figures, no floor.
+#include "bench/pathfloor.h"
 
 #include "views/draw/ascanstages.h"
 #include "views/draw/ascanviewproperties.h"
@@ -33,18 +33,18 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
-#include <QPolygon>
 #include <QWidget>
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
+constexpr double kThicknessBound = 2.0;
 
 // A view's records around a drawer, with a grey ramp palette.
 struct Canvas
@@ -134,33 +134,6 @@ void AScanView(benchmark::State& bench)
     bench.SetItemsProcessed(bench.iterations());
 }
 
-void AScanReference(benchmark::State& bench)
-{
-    const QVector<qint16> samples = aScanSamples();
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    const double perColumn = double(samples.size()) / kWidth;
-    for (auto _ : bench) {
-        image.fill(Qt::black);
-        auto* bits = reinterpret_cast<QRgb*>(image.bits());
-        const int stride = image.bytesPerLine() / 4;
-        for (int x = 0; x < kWidth; ++x) {
-            const int first = int(x * perColumn);
-            const int last = qMax(first + 1, int((x + 1) * perColumn));
-            qint16 lo = samples[first], hi = samples[first];
-            for (int k = first + 1; k < last; ++k) {
-                lo = qMin(lo, samples[k]);
-                hi = qMax(hi, samples[k]);
-            }
-            const int top = kHeight - 1 - hi * (kHeight - 1) / 16376;
-            const int bottom = kHeight - 1 - lo * (kHeight - 1) / 16376;
-            for (int y = top; y <= bottom; ++y)
-                bits[y * stride + x] = 0xFF00FF00u;
-        }
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    bench.SetItemsProcessed(bench.iterations());
-}
-
 // --- thickness B-scan ---
 
 constexpr int kSlices = 1000;
@@ -180,58 +153,144 @@ zel::datasource::SliceList thicknessSlices()
     return list;
 }
 
+// The thickness B-scan's canvas, set up once: the view and its floor read
+// the same list, and the floor its tables from the view's pixel map.
+struct Thickness
+{
+    Thickness()
+        : canvas(&properties)
+        , list(thicknessSlices())
+    {
+        canvas.scan.setSamplesPerBeam(kSliceSamples);
+        canvas.scan.setFrames(0, 1, kSlices);
+        EncoderAxisRange positions = canvas.scan.scanAxis();
+        positions.count = kSlices;
+        canvas.scan.setScanAxis(positions);
+        canvas.state.setThicknessColors({0xFF3333, 0xFFFFFF, -1, -1});
+        CalculateRatioLinesSamples(canvas.scan, canvas.state);
+        canvas.state.setPixelSampleMap(QVector<int>(kWidth * kHeight, 0));
+        BuildPixelMapForBScan(canvas.scan, canvas.state);
+    }
+    void draw()
+    {
+        canvas.run(stages, &list, 0, true);
+    }
+
+    ViewProperties properties;
+    Canvas canvas;
+    const zel::datasource::SliceList list;
+    const QList<RenderStage> stages {&colorAndDrawStripeList16Bits, &drawThicknessCurves};
+};
+
+Thickness* gThickness = nullptr;
+
 void ThicknessView(benchmark::State& bench)
 {
-    ViewProperties properties;
-    Canvas canvas(&properties);
-    const zel::datasource::SliceList list = thicknessSlices();
-    canvas.scan.setSamplesPerBeam(kSliceSamples);
-    canvas.scan.setFrames(0, 1, kSlices);
-    EncoderAxisRange positions = canvas.scan.scanAxis();
-    positions.count = kSlices;
-    canvas.scan.setScanAxis(positions);
-    canvas.state.setThicknessColors({0xFF3333, 0xFFFFFF, -1, -1});
-    CalculateRatioLinesSamples(canvas.scan, canvas.state);
-    canvas.state.setPixelSampleMap(QVector<int>(kWidth * kHeight, 0));
-    BuildPixelMapForBScan(canvas.scan, canvas.state);
-    const QList<RenderStage> stages {&colorAndDrawStripeList16Bits, &drawThicknessCurves};
     for (auto _ : bench) {
-        canvas.run(stages, &list, 0, true);
+        for (int r = 0; r < plantedRepeats(); ++r)
+            gThickness->draw();
         benchmark::ClobberMemory();
     }
-    if (!lit(canvas.image()))
-        bench.SkipWithError("the thickness B-scan drew nothing");
     bench.SetItemsProcessed(bench.iterations());
+}
+
+// The floor's tables: per pixel column its slice, per pixel row its sample,
+// read from the view's pixel map (slice times the samples a line, plus the
+// sample); empty when the map does not place slices by column and samples
+// by row alike on every row and column.
+struct Placement
+{
+    std::vector<int> columns;
+    std::vector<int> rows;
+};
+
+Placement placementOf(const Thickness& t)
+{
+    Placement p;
+    const QVector<int>& map = t.canvas.state.pixelSampleMap();
+    const int stride = t.properties.mSamplesPerLine;
+    if (map.size() < kWidth * kHeight || stride <= 0)
+        return p;
+    p.columns.resize(kWidth);
+    p.rows.resize(kHeight);
+    for (int x = 0; x < kWidth; ++x)
+        p.columns[size_t(x)] = map[x] / stride;
+    for (int y = 0; y < kHeight; ++y)
+        p.rows[size_t(y)] = map[y * kWidth] % stride;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (map[y * kWidth + x] != p.columns[size_t(x)] * stride + p.rows[size_t(y)])
+                return {};
+    for (int column : p.columns)
+        if (column < 0 || column >= t.list.slices.size())
+            return {};
+    for (int row : p.rows)
+        if (row < 0 || row >= kSliceSamples)
+            return {};
+    return p;
+}
+
+// Per 16-bit sample its colour, as the view colours a slice list: through
+// the palette, "filtered" below the threshold.
+std::vector<QRgb> thresholdColours(const ViewRenderData& state)
+{
+    std::vector<QRgb> colours(0x10000);
+    const QVector<QRgb>& table = state.colorTable();
+    for (int v = 0; v < 0x10000; ++v) {
+        const qint16 s = qint16(quint16(v));
+        colours[size_t(v)]
+            = passesThreshold(s, state.threshold()) ? table[sampleToColorIndex(s)] : table[kFilteredColorIndex];
+    }
+    return colours;
+}
+
+void fillThickness(QImage& image, const Placement& p, const std::vector<const qint16*>& slices,
+    const QRgb* colours)
+{
+    std::vector<const qint16*> columnSlices(p.columns.size());
+    for (size_t x = 0; x < p.columns.size(); ++x)
+        columnSlices[x] = slices[size_t(p.columns[x])];
+    for (int y = 0; y < kHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int k = p.rows[size_t(y)];
+        for (int x = 0; x < kWidth; ++x)
+            line[x] = colours[quint16(columnSlices[size_t(x)][k])];
+    }
+}
+
+std::vector<const qint16*> slicesOf(const zel::datasource::SliceList& list)
+{
+    std::vector<const qint16*> slices;
+    for (const zel::datasource::Slice& slice : list.slices)
+        slices.push_back(slice.samples());
+    return slices;
 }
 
 void ThicknessReference(benchmark::State& bench)
 {
-    const zel::datasource::SliceList list = thicknessSlices();
-    QVector<QRgb> palette(kColorTableSize);
-    for (int i = 0; i < kColorTableSize; ++i) {
-        const int g = qMin(255, i * 256 / 8190);
-        palette[i] = qRgb(g, g, g);
-    }
-    QVector<int> columns(kWidth), rows(kHeight);
-    for (int x = 0; x < kWidth; ++x)
-        columns[x] = x * kSlices / kWidth;
-    for (int y = 0; y < kHeight; ++y)
-        rows[y] = y * kSliceSamples / kHeight;
+    const Placement placement = placementOf(*gThickness);
+    const std::vector<QRgb> colours = thresholdColours(gThickness->canvas.state);
+    const std::vector<const qint16*> slices = slicesOf(gThickness->list);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : bench) {
-        auto* bits = reinterpret_cast<QRgb*>(image.bits());
-        const int stride = image.bytesPerLine() / 4;
-        for (int y = 0; y < kHeight; ++y) {
-            QRgb* line = bits + y * stride;
-            const int k = rows[y];
-            for (int x = 0; x < kWidth; ++x) {
-                const qint16 s = list.slices.at(columns[x]).samples()[k];
-                line[x] = palette[s >= 0x7FF1 ? 8190 + (s - 0x7FF1) : qBound(0, int(s) / 4, 8189)];
-            }
-        }
+        fillThickness(image, placement, slices, colours.data());
         benchmark::DoNotOptimize(image.constBits());
     }
     bench.SetItemsProcessed(bench.iterations());
+}
+
+// Whether the floor gives the view's pixels: false when the view draws
+// nothing, or its placement is not one of rows and columns.
+bool thicknessFloorIsTheView()
+{
+    gThickness->draw();
+    const QImage shown = gThickness->canvas.image().convertToFormat(QImage::Format_RGB32);
+    const Placement placement = placementOf(*gThickness);
+    if (placement.columns.empty() || !lit(shown))
+        return false;
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    fillThickness(image, placement, slicesOf(gThickness->list), thresholdColours(gThickness->canvas.state).data());
+    return image == shown;
 }
 
 // --- calibration view ---
@@ -270,24 +329,6 @@ void CalibrationView(benchmark::State& bench)
     bench.SetItemsProcessed(bench.iterations());
 }
 
-void CalibrationReference(benchmark::State& bench)
-{
-    const QVector<qint16> values = beamAmplitudes();
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    QPolygon points(kBeams);
-    for (int b = 0; b < kBeams; ++b)
-        points[b] = QPoint(b * (kWidth - 1) / (kBeams - 1), kHeight - 1 - values[b] * (kHeight - 1) / 16376);
-    for (auto _ : bench) {
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setPen(QPen(QColor(0, 255, 0), 1));
-        painter.drawPolyline(points);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    bench.SetItemsProcessed(bench.iterations());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -296,23 +337,32 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     YXmlAppSetup().load(AppSetupValues::instance(), QStringLiteral(":appsetup.xml"));
+    Thickness thickness;
+    gThickness = &thickness;
+    if (!thicknessFloorIsTheView()) {
+        std::fprintf(stderr, "the thickness floor does not give the view's pixels\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("items_per_second");
-    const char* pairs[][2] = {{"AScanView", "AScanReference"}, {"ThicknessView", "ThicknessReference"},
-        {"CalibrationView", "CalibrationReference"}};
-    benchmark::RegisterBenchmark(pairs[0][0], AScanView)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(pairs[0][1], AScanReference)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(pairs[1][0], ThicknessView)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(pairs[1][1], ThicknessReference)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(pairs[2][0], CalibrationView)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(pairs[2][1], CalibrationReference)->Unit(benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& pair : pairs) {
-        const double view = reporter.rates[pair[0]];
-        const double reference = reporter.rates[pair[1]];
-        if (view > 0 && reference > 0)
-            std::printf("%s: %.1f us per image (reference %.1f us), ratio %.2f\n", pair[0], 1e6 / view,
-                1e6 / reference, reference / view);
+    const int rounds = benchRounds(9);
+    for (int round = 0; round < rounds; ++round) {
+        benchmark::RegisterBenchmark("ThicknessView", ThicknessView)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+        benchmark::RegisterBenchmark("ThicknessReference", ThicknessReference)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
     }
-    return 0;
+    benchmark::RegisterBenchmark("AScanView", AScanView)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("CalibrationView", CalibrationView)->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    for (const char* name : {"AScanView", "CalibrationView"}) {
+        const double view = reporter.rates[name];
+        if (view > 0)
+            std::printf("%s: %.1f us per image (absolute: no floor)\n", name, 1e6 / view);
+    }
+    PathAndFloor figure;
+    figure.addRates(reporter, "ThicknessView", "ThicknessReference");
+    const bool within = figure.print("ThicknessView, per image", "the same pixels filled plainly", kThicknessBound,
+        1e6, "us");
+    gThickness = nullptr;
+    return boundsVerdict(within);
 }
