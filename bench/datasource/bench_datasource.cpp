@@ -9,7 +9,9 @@
 // size. The replay runs the reader step over a recorded file against its
 // floor, the same frames' bytes summed in place in the mapped file (the
 // reader hands on the container's mapping), and Storage::frame()'s copy of
-// them against pread(2) of each frame into a buffer; every side reads
+// them against a copy of each frame out of the mapping into one buffer;
+// each side passes over the frames once before its clock (the pages mapped
+// in); every side reads
 // every byte of every frame (a sum of its words), and the sums must agree.
 // The replays alternate with their floors over rounds (BENCH_ROUNDS, 7 by
 // default) and fail past their bounds.
@@ -275,6 +277,8 @@ void LiveChain(benchmark::State& state)
 
 QTemporaryDir* gDir = nullptr;
 constexpr int kReplayFrames = 2000;
+// About half again the worst rounds seen (reader 1.06 to 1.12, copy 1.01
+// to 1.03) and more, so that a path three times slower fails.
 constexpr double kReaderBound = 2.0;
 constexpr double kCopyBound = 2.0;
 
@@ -340,54 +344,85 @@ size_t replayFrameSize()
     return zel::vorl::ScanHeader::partSize(kinds[0].beams, kinds[0].samples, 0);
 }
 
+// The recorded file mapped read-only, as the container maps it at its
+// opening, and its frames' offsets.
+class MappedReplay
+{
+public:
+    MappedReplay()
+        : offsets(replayOffsets())
+    {
+        const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
+        mLength = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : 0;
+        void* map = mLength > 0 ? ::mmap(nullptr, size_t(mLength), PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+        if (fd >= 0)
+            ::close(fd);
+        mMap = map == MAP_FAILED ? nullptr : static_cast<const char*>(map);
+    }
+    ~MappedReplay()
+    {
+        if (mMap)
+            ::munmap(const_cast<char*>(mMap), size_t(mLength));
+    }
+    MappedReplay(const MappedReplay&) = delete;
+    MappedReplay& operator=(const MappedReplay&) = delete;
+    const char* bytes() const { return mMap; }
+    const QList<qint64> offsets;
+
+private:
+    const char* mMap = nullptr;
+    off_t mLength = 0;
+};
+
+// The sum of every frame summed in place in the mapping.
+quint64 sumInPlace(const MappedReplay& replay)
+{
+    const size_t size = replayFrameSize();
+    quint64 sum = 0;
+    for (qint64 offset : replay.offsets)
+        sum += sumOf(replay.bytes() + offset, size);
+    return sum;
+}
+
 // The reader's floor: the least work that gives its result, every byte of
-// every frame read in place where the file is mapped (the file mapped
-// once, as the container maps it at its opening), at the offsets of the
-// index.
+// every frame read in place where the file is mapped, at the offsets of the
+// index. One pass before the clock, as the reader's, maps the pages in.
 void ReplayMapped(benchmark::State& state)
 {
-    const QList<qint64> offsets = replayOffsets();
-    const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
-    const off_t length = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : 0;
-    void* map = length > 0 ? ::mmap(nullptr, size_t(length), PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
-    if (fd >= 0)
-        ::close(fd);
-    if (map == MAP_FAILED) {
-        state.SkipWithError("the recorded file could not be mapped");
+    const MappedReplay replay;
+    if (!replay.bytes() || sumInPlace(replay) != gReplaySum) {
+        state.SkipWithError("the mapped bytes differ from pread's");
         return;
     }
-    const char* bytes = static_cast<const char*>(map);
-    const size_t size = replayFrameSize();
     for (auto _ : state) {
-        quint64 sum = 0;
-        for (qint64 offset : offsets)
-            sum += sumOf(bytes + offset, size);
-        if (sum != gReplaySum)
+        if (sumInPlace(replay) != gReplaySum)
             state.SkipWithError("the mapped bytes differ from pread's");
     }
-    ::munmap(map, size_t(length));
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()) * kReplayFrames, benchmark::Counter::kIsRate);
 }
 
-// Storage::frame()'s floor: a copy of each frame, pread(2) into a buffer.
-void ReplayPread(benchmark::State& state)
+// Storage::frame()'s floor: a copy of each frame, copied out of the mapping
+// into one buffer, then summed.
+void ReplayMappedCopy(benchmark::State& state)
 {
-    const QList<qint64> offsets = replayOffsets();
-    const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
+    const MappedReplay replay;
     const size_t size = replayFrameSize();
     std::unique_ptr<char[]> buffer(new char[size]);
+    if (!replay.bytes() || sumInPlace(replay) != gReplaySum) {
+        state.SkipWithError("the mapped bytes differ from pread's");
+        return;
+    }
     for (auto _ : state) {
         quint64 sum = 0;
-        for (qint64 offset : offsets) {
-            if (::pread(fd, buffer.get(), size, offset) != ssize_t(size))
-                state.SkipWithError("short read");
+        for (qint64 offset : replay.offsets) {
+            std::memcpy(buffer.get(), replay.bytes() + offset, size);
+            benchmark::ClobberMemory();
             sum += sumOf(buffer.get(), size);
         }
         if (sum != gReplaySum)
-            state.SkipWithError("pread's bytes differ from the first pass");
+            state.SkipWithError("the copied bytes differ from pread's");
     }
-    ::close(fd);
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()) * kReplayFrames, benchmark::Counter::kIsRate);
 }
@@ -396,6 +431,8 @@ void ReplayPread(benchmark::State& state)
 void ReplayFrameCopy(benchmark::State& state)
 {
     zel::Storage storage(replayPath(), zel::Storage::ReadOnly);
+    for (int i = 0; i < kReplayFrames; ++i) // map the pages in, as the floor does
+        benchmark::DoNotOptimize(storage.frame(quint64(i)).size());
     for (auto _ : state) {
         quint64 sum = 0;
         for (int r = 0; r < plantedRepeats(); ++r) {
@@ -559,7 +596,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("ReplayReader", ReplayReader)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
         benchmark::RegisterBenchmark("ReplayMapped", ReplayMapped)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
         benchmark::RegisterBenchmark("ReplayFrameCopy", ReplayFrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
-        benchmark::RegisterBenchmark("ReplayPread", ReplayPread)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+        benchmark::RegisterBenchmark("ReplayMappedCopy", ReplayMappedCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
     }
     ChainReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -568,14 +605,12 @@ int main(int argc, char** argv)
     PathAndFloor reader;
     reader.addRates(reporter, "ReplayReader", "ReplayMapped");
     PathAndFloor copy;
-    copy.addRates(reporter, "ReplayFrameCopy", "ReplayPread");
+    copy.addRates(reporter, "ReplayFrameCopy", "ReplayMappedCopy");
     std::printf("\n");
-    // Bounds: the worst ratio seen, with room for the machine's noise, and
-    // well under three times the usual figure.
-    bool within = reader.print("replay, reader step (2000 frames)", "the mapped file's bytes summed in place", kReaderBound,
-        1e3 / kReplayFrames, "ms a frame");
-    within = copy.print("replay, Storage::frame()'s copy", "pread(2) of each frame into a buffer", kCopyBound,
-                 1e3 / kReplayFrames, "ms a frame")
+    bool within = reader.print("replay, reader step (2000 frames)", "the mapped file's bytes summed in place",
+        kReaderBound, 1e6, "us a frame");
+    within = copy.print("replay, Storage::frame()'s copy", "each frame copied out of the mapping into a buffer",
+                 kCopyBound, 1e6, "us a frame")
         && within;
     return boundsVerdict(within);
 }
