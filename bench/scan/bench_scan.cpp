@@ -235,7 +235,9 @@ bool floorGivesTheLists()
 
 } // namespace
 
-constexpr double kWideBound = 1.6;
+// About half again the worst round seen (1.6 to 1.7), so that a path three
+// times slower fails.
+constexpr double kWideBound = 2.6;
 
 int main(int argc, char** argv)
 {

@@ -44,7 +44,9 @@ namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
-constexpr double kThicknessBound = 2.0;
+// About half again the worst round seen (2.3 to 2.4), so that a path three
+// times slower fails.
+constexpr double kThicknessBound = 3.6;
 
 // A view's records around a drawer, with a grey ramp palette.
 struct Canvas

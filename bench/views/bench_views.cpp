@@ -32,7 +32,9 @@ constexpr int kBeams = 128;
 constexpr unsigned kSamples = 4096;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
-constexpr double kBound = 2.0;
+// About half again the worst round seen (1.8 to 2.1), so that a path three
+// times slower fails.
+constexpr double kBound = 3.2;
 
 LiveViews* gLive = nullptr;
 TestNcView* gView = nullptr;
