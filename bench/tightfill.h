@@ -32,17 +32,7 @@ public:
     // Into a Format_RGB32 image of the width and height.
     void fill(QImage& image, const QRgb* table, const qint16* samples) const
     {
-        const size_t bytes = mColumns.size() * sizeof(QRgb);
-        for (size_t r = 0; r < mRows.size(); ++r) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(int(r)));
-            if (r > 0 && mRows[r] == mRows[r - 1]) {
-                std::memcpy(line, image.constScanLine(int(r - 1)), bytes);
-                continue;
-            }
-            const qint16* beam = samples + mRows[r];
-            for (size_t c = 0; c < mColumns.size(); ++c)
-                line[c] = table[sampleToColorIndex(beam[mColumns[c]])];
-        }
+        fillWith(image, samples, [table](qint16 sample) { return table[sampleToColorIndex(sample)]; });
     }
 
     // Per 16-bit sample (as its bits) its colour through the table.
@@ -54,8 +44,28 @@ public:
         return colours;
     }
 
+    // The same through a threshold, as a view colours a slice list: a
+    // sample below it shows the table's "filtered" colour.
+    static std::vector<QRgb> thresholdColours(const QRgb* table, qint16 threshold)
+    {
+        std::vector<QRgb> colours(0x10000);
+        for (int v = 0; v < 0x10000; ++v) {
+            const qint16 sample = qint16(quint16(v));
+            colours[size_t(v)]
+                = passesThreshold(sample, threshold) ? table[sampleToColorIndex(sample)] : table[kFilteredColorIndex];
+        }
+        return colours;
+    }
+
     // As fill, through the per-sample colours.
     void fillFromSampleColours(QImage& image, const QRgb* colours, const qint16* samples) const
+    {
+        fillWith(image, samples, [colours](qint16 sample) { return colours[quint16(sample)]; });
+    }
+
+private:
+    template<typename ColourOf>
+    void fillWith(QImage& image, const qint16* samples, ColourOf colourOf) const
     {
         const size_t bytes = mColumns.size() * sizeof(QRgb);
         for (size_t r = 0; r < mRows.size(); ++r) {
@@ -66,11 +76,10 @@ public:
             }
             const qint16* beam = samples + mRows[r];
             for (size_t c = 0; c < mColumns.size(); ++c)
-                line[c] = colours[quint16(beam[mColumns[c]])];
+                line[c] = colourOf(beam[mColumns[c]]);
         }
     }
 
-private:
     std::vector<int> mRows;
     std::vector<int> mColumns;
 };
