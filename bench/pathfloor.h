@@ -16,6 +16,8 @@
 #include "bench/median.h"
 #include "bench/ratioreporter.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,22 @@ inline int benchRounds(int fallback)
     const char* value = std::getenv("BENCH_ROUNDS");
     const int n = value ? std::atoi(value) : 0;
     return n > 0 ? n : fallback;
+}
+
+// Registers a path and its floor once a round, the two alternating, each
+// for at least `minTime` seconds of `unit`-scaled wall or CPU time.
+template<typename Path, typename Floor>
+void registerRounds(int rounds, const char* pathName, Path path, const char* floorName, Floor floor,
+    benchmark::TimeUnit unit, double minTime, bool realTime = false)
+{
+    for (int round = 0; round < rounds; ++round) {
+        for (benchmark::internal::Benchmark* b : {benchmark::RegisterBenchmark(pathName, path),
+                 benchmark::RegisterBenchmark(floorName, floor)}) {
+            b->Unit(unit)->MinTime(minTime);
+            if (realTime)
+                b->UseRealTime();
+        }
+    }
 }
 
 class PathAndFloor

@@ -591,13 +591,10 @@ int main(int argc, char** argv)
     }
     benchmark::Initialize(&argc, argv);
     // The replays and their floors alternate over rounds, after the chains.
-    const int rounds = benchRounds(7);
-    for (int round = 0; round < rounds; ++round) {
-        benchmark::RegisterBenchmark("ReplayReader", ReplayReader)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
-        benchmark::RegisterBenchmark("ReplayMapped", ReplayMapped)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
-        benchmark::RegisterBenchmark("ReplayFrameCopy", ReplayFrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
-        benchmark::RegisterBenchmark("ReplayMappedCopy", ReplayMappedCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
-    }
+    registerRounds(benchRounds(7), "ReplayReader", ReplayReader, "ReplayMapped", ReplayMapped,
+        benchmark::kMillisecond, 0.2, true);
+    registerRounds(benchRounds(7), "ReplayFrameCopy", ReplayFrameCopy, "ReplayMappedCopy", ReplayMappedCopy,
+        benchmark::kMillisecond, 0.2, true);
     ChainReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

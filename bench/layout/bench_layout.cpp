@@ -197,11 +197,8 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    const int rounds = benchRounds(15);
-    for (int round = 0; round < rounds; ++round) {
-        benchmark::RegisterBenchmark("ViewsTreeRefresh", ViewsTreeRefresh)->Unit(benchmark::kMillisecond)->MinTime(0.1);
-        benchmark::RegisterBenchmark("PlainSelection", PlainSelection)->Unit(benchmark::kMillisecond)->MinTime(0.1);
-    }
+    registerRounds(benchRounds(15), "ViewsTreeRefresh", ViewsTreeRefresh, "PlainSelection", PlainSelection,
+        benchmark::kMillisecond, 0.1);
     RatioReporter reporter("items_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

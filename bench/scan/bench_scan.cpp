@@ -299,11 +299,8 @@ int main(int argc, char** argv)
     }
 
     benchmark::Initialize(&argc, argv);
-    const int rounds = benchRounds(9);
-    for (int round = 0; round < rounds; ++round) {
-        benchmark::RegisterBenchmark("wideAngleChange", wideAngleChange)->Unit(benchmark::kMillisecond)->MinTime(0.2);
-        benchmark::RegisterBenchmark("wideReference", wideReference)->Unit(benchmark::kMillisecond)->MinTime(0.2);
-    }
+    registerRounds(benchRounds(9), "wideAngleChange", wideAngleChange, "wideReference", wideReference,
+        benchmark::kMillisecond, 0.2);
     benchmark::RegisterBenchmark("reference", reference)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("depthChange", depthChange)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("angleChange", angleChange)->Unit(benchmark::kMicrosecond);

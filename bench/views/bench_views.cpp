@@ -115,11 +115,7 @@ int main(int argc, char** argv)
     const bool same = showsReference();
     RatioReporter reporter("items_per_second");
     // The work runs on the view thread: wall time.
-    const int rounds = benchRounds(9);
-    for (int round = 0; round < rounds; ++round) {
-        benchmark::RegisterBenchmark("View", View)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
-        benchmark::RegisterBenchmark("Reference", Reference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
-    }
+    registerRounds(benchRounds(9), "View", View, "Reference", Reference, benchmark::kMillisecond, 0.2, true);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PathAndFloor figure;
     figure.addRates(reporter, "View", "Reference");
