@@ -11,6 +11,7 @@
 //   beams: lines drawn with the drawer's pens, whose same pixels only the
 //   drawer gives; absolute figures, no floor.
 #include "bench/pathfloor.h"
+#include "bench/tightfill.h"
 
 #include "views/draw/ascanstages.h"
 #include "views/draw/ascanviewproperties.h"
@@ -232,18 +233,11 @@ Placement placementOf(const Thickness& t)
     return p;
 }
 
-// Per 16-bit sample its colour, as the view colours a slice list: through
-// the palette, "filtered" below the threshold.
-std::vector<QRgb> thresholdColours(const ViewRenderData& state)
+// Per 16-bit sample its colour, as the view colours a slice list.
+std::vector<QRgb> thicknessColours()
 {
-    std::vector<QRgb> colours(0x10000);
-    const QVector<QRgb>& table = state.colorTable();
-    for (int v = 0; v < 0x10000; ++v) {
-        const qint16 s = qint16(quint16(v));
-        colours[size_t(v)]
-            = passesThreshold(s, state.threshold()) ? table[sampleToColorIndex(s)] : table[kFilteredColorIndex];
-    }
-    return colours;
+    const ViewRenderData& state = gThickness->canvas.state;
+    return TightFill::thresholdColours(state.colorTable().constData(), state.threshold());
 }
 
 void fillThickness(QImage& image, const Placement& p, const std::vector<const qint16*>& slices,
@@ -271,7 +265,7 @@ std::vector<const qint16*> slicesOf(const zel::datasource::SliceList& list)
 void ThicknessReference(benchmark::State& bench)
 {
     const Placement placement = placementOf(*gThickness);
-    const std::vector<QRgb> colours = thresholdColours(gThickness->canvas.state);
+    const std::vector<QRgb> colours = thicknessColours();
     const std::vector<const qint16*> slices = slicesOf(gThickness->list);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : bench) {
@@ -291,7 +285,7 @@ bool thicknessFloorIsTheView()
     if (placement.columns.empty() || !lit(shown))
         return false;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    fillThickness(image, placement, slicesOf(gThickness->list), thresholdColours(gThickness->canvas.state).data());
+    fillThickness(image, placement, slicesOf(gThickness->list), thicknessColours().data());
     return image == shown;
 }
 
@@ -347,11 +341,8 @@ int main(int argc, char** argv)
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("items_per_second");
-    const int rounds = benchRounds(9);
-    for (int round = 0; round < rounds; ++round) {
-        benchmark::RegisterBenchmark("ThicknessView", ThicknessView)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
-        benchmark::RegisterBenchmark("ThicknessReference", ThicknessReference)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
-    }
+    registerRounds(benchRounds(9), "ThicknessView", ThicknessView, "ThicknessReference", ThicknessReference,
+        benchmark::kMicrosecond, 0.1);
     benchmark::RegisterBenchmark("AScanView", AScanView)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("CalibrationView", CalibrationView)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks(&reporter);

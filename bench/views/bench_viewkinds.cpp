@@ -27,6 +27,7 @@
 // Beside the wall time, the CPU time of the view's thread and the bench's
 // per image, the machine being shared.
 #include "bench/pathfloor.h"
+#include "bench/tightfill.h"
 #include "bench/showsdata.h"
 #include "bench/benchsystem.h"
 #include "bench/waituntil.h"
@@ -542,13 +543,7 @@ PixelRuns pixelRunsOf(YView* view)
             previous = row;
         }
         runs.noData = state.colorTable().at(kNoDataColorIndex);
-        runs.colours.resize(0x10000);
-        const QRgb* table = state.colorTable().constData();
-        for (int v = 0; v < 0x10000; ++v) {
-            const qint16 sample = qint16(quint16(v));
-            runs.colours[size_t(v)] = passesThreshold(sample, state.threshold()) ? table[sampleToColorIndex(sample)]
-                                                                                 : table[kFilteredColorIndex];
-        }
+        runs.colours = TightFill::thresholdColours(state.colorTable().constData(), state.threshold());
     }, Qt::BlockingQueuedConnection);
     return runs;
 }
@@ -695,13 +690,10 @@ void runKind(const char* name, void (*view)(benchmark::State&), void (*reference
 {
     CpuRatioReporter reporter;
     benchmark::ClearRegisteredBenchmarks();
-    const int rounds = reference ? benchRounds(5) : 1;
-    for (int round = 0; round < rounds; ++round) {
-        benchmark::RegisterBenchmark(name, view)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
-            reference ? 0.2 : 0.5);
-        if (reference)
-            benchmark::RegisterBenchmark("Reference", reference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
-    }
+    if (reference)
+        registerRounds(benchRounds(5), name, view, "Reference", reference, benchmark::kMillisecond, 0.2, true);
+    else
+        benchmark::RegisterBenchmark(name, view)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     Figure figure;
     figure.name = name;
