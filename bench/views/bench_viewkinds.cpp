@@ -653,13 +653,14 @@ struct Figure
     PathAndFloor rounds;
 };
 
-// Each analysed kind's bound: about half again the worst round seen of its
+// Each analysed kind's bound: about half again the worst figure seen of its
 // redraw against its floor (the redraw's two round trips to the view's
-// thread included), so that a path three times slower fails.
+// thread included), and under three times the best, so that a path three
+// times slower fails.
 double analysedBound(const std::string& kind)
 {
-    static const std::map<std::string, double> bounds = {{"YCScan", 11.5}, {"YDScan", 3.9}, {"YTopView", 8.2},
-        {"YEndView", 11.0}, {"YTOFDView", 3.6}, {"YMergedCScan", 5.6}, {"YMergedTopView", 5.2}};
+    static const std::map<std::string, double> bounds = {{"YCScan", 15.0}, {"YDScan", 3.9}, {"YTopView", 8.2},
+        {"YEndView", 8.5}, {"YTOFDView", 3.6}, {"YMergedCScan", 5.6}, {"YMergedTopView", 5.2}};
     const auto it = bounds.find(kind);
     return it == bounds.end() ? 3.0 : it->second;
 }
