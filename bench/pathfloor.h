@@ -45,7 +45,8 @@ inline int benchRounds(int fallback)
 }
 
 // Registers a path and its floor once a round, the two alternating, each
-// for at least `minTime` seconds of `unit`-scaled wall or CPU time.
+// run for at least `minTime` seconds (of wall time with `realTime`, else of
+// CPU time) and reported in `unit`.
 template<typename Path, typename Floor>
 void registerRounds(int rounds, const char* pathName, Path path, const char* floorName, Floor floor,
     benchmark::TimeUnit unit, double minTime, bool realTime = false)
