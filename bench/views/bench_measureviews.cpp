@@ -7,9 +7,14 @@
 //   once from its pixel map) and the view's colours per sample, one look-up
 //   a pixel. The two alternate over rounds (BENCH_ROUNDS, 9 by default); the
 //   pixels are compared once, and past its bound the bench fails;
-// - A-scan: 4096 samples into 1000 x 800, and the calibration view of 128
-//   beams: lines drawn with the drawer's pens, whose same pixels only the
-//   drawer gives; absolute figures, no floor.
+// - A-scan: 4096 samples into 1000 x 800, against its floor: the image
+//   cleared, then per pixel column the span of its samples (the view's own
+//   placement of samples and amplitudes, read once from its pixel maps)
+//   written as a run of the pen's colour; compared once, alternated over
+//   rounds and bounded as the thickness B-scan. A pen the floor cannot
+//   draw pixel for pixel leaves an absolute figure;
+// - calibration view of 128 beams: a polyline drawn with the drawer's pen,
+//   whose same pixels only the drawer gives; an absolute figure, no floor.
 #include "bench/pathfloor.h"
 #include "bench/tightfill.h"
 
@@ -39,6 +44,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,6 +54,9 @@ constexpr int kHeight = 800;
 // About half again the worst round seen (2.3 to 2.4), so that a path three
 // times slower fails.
 constexpr double kThicknessBound = 3.6;
+// About half again the worst round seen (1.03 to 1.12): the clearing of the
+// image is most of both.
+constexpr double kAScanBound = 1.8;
 
 // A view's records around a drawer, with a grey ramp palette.
 struct Canvas
@@ -114,27 +123,143 @@ QVector<qint16> aScanSamples()
     return samples;
 }
 
+// The A-scan's canvas, set up once: the view and its floor read the same
+// samples, and the floor its placement from the view's pixel maps.
+struct AScan
+{
+    AScan()
+        : canvas(&properties)
+        , samples(aScanSamples())
+    {
+        canvas.scan.setSamplesPerBeam(samples.size());
+        canvas.scan.setSignal(1, canvas.scan.dataResolution());
+        canvas.state.setSampleRange(0, samples.size() - 1);
+        canvas.state.setAmplitudeRange(0, 16376);
+        CalculateRatioAScan(canvas.scan, canvas.state);
+        canvas.state.setAxisPixelMap(QVector<int>(65536, 0));
+        canvas.state.setPixelSampleMap(QVector<int>(samples.size(), 0));
+        BuildPixelMapForAScan(canvas.scan, canvas.state);
+    }
+    void draw() { canvas.run(stages, samples.constData(), quint32(samples.size()), false); }
+
+    AScanViewProperties properties;
+    Canvas canvas;
+    const QVector<qint16> samples;
+    const QList<RenderStage> stages {&clearDrawBuffer, &setCurvePenForBackground, &drawAScan};
+};
+
+AScan* gAScan = nullptr;
+
 void AScanView(benchmark::State& bench)
 {
-    AScanViewProperties properties;
-    Canvas canvas(&properties);
-    const QVector<qint16> samples = aScanSamples();
-    canvas.scan.setSamplesPerBeam(samples.size());
-    canvas.scan.setSignal(1, canvas.scan.dataResolution());
-    canvas.state.setSampleRange(0, samples.size() - 1);
-    canvas.state.setAmplitudeRange(0, 16376);
-    CalculateRatioAScan(canvas.scan, canvas.state);
-    canvas.state.setAxisPixelMap(QVector<int>(65536, 0));
-    canvas.state.setPixelSampleMap(QVector<int>(samples.size(), 0));
-    BuildPixelMapForAScan(canvas.scan, canvas.state);
-    const QList<RenderStage> stages {&clearDrawBuffer, &setCurvePenForBackground, &drawAScan};
     for (auto _ : bench) {
-        canvas.run(stages, samples.constData(), quint32(samples.size()), false);
+        for (int r = 0; r < plantedRepeats(); ++r)
+            gAScan->draw();
         benchmark::ClobberMemory();
     }
-    if (!lit(canvas.image()))
-        bench.SkipWithError("the A-scan drew nothing");
     bench.SetItemsProcessed(bench.iterations());
+}
+
+// The A-scan's floor, the least work that gives its pixels: the image
+// cleared to the background, then per pixel column of its samples the span
+// from their least to their largest (reaching back to the column before,
+// so that the trace stays connected) written as a run of the pen's colour.
+// Placement read once from the view: each sample's column and each
+// amplitude's row.
+struct AScanFloor
+{
+    explicit AScanFloor(AScan& a)
+    {
+        a.draw();
+        const ViewRenderData& state = a.canvas.state;
+        const QPen pen = y2dPen(a.canvas.drawer.get());
+        // Only a one-pixel solid pen draws spans pixel for pixel; the
+        // floor knows no other.
+        usable = zel::enums::viewoptions::isHorizontal(state.orientation()) && pen.style() == Qt::SolidLine
+            && pen.widthF() <= 1.0 && pen.capStyle() != Qt::FlatCap && state.lastSample() - state.firstSample() > kWidth;
+        columns = state.pixelSampleMap();
+        rows = state.axisPixelMap();
+        first = qMax(state.firstSample(), 0);
+        last = qMin(qMin(state.lastSample(), a.samples.size() - 1), columns.size() - 1);
+        colour = pen.color().rgba() | 0xFF000000u;
+        background = y2dBackgroundColor(a.canvas.drawer.get());
+    }
+
+    void span(QImage& image, qint16 low, qint16 high, int x) const
+    {
+        if (x < 0 || x >= image.width())
+            return;
+        const int a = rows[quint16(high)];
+        const int b = rows[quint16(low)];
+        const int top = qMax(0, qMin(a, b));
+        const int bottom = qMin(image.height() - 1, qMax(a, b));
+        const int stride = image.bytesPerLine() / 4;
+        QRgb* pixel = reinterpret_cast<QRgb*>(image.bits()) + top * stride + x;
+        for (int y = top; y <= bottom; ++y, pixel += stride)
+            *pixel = colour;
+    }
+
+    void draw(QImage& image, const qint16* samples) const
+    {
+        image.fill(background);
+        bool started = false;
+        int pixel = 0;
+        qint16 low = 0;
+        qint16 high = 0;
+        for (int i = first; i <= last; ++i) {
+            const qint16 s = samples[i];
+            if (s > 0x7FF0 || s < -0x7FF0)
+                continue;
+            const int p = columns[i];
+            if (!started) {
+                started = true;
+                pixel = p;
+                low = high = s;
+            } else if (p != pixel) {
+                span(image, low, high, pixel);
+                const qint16 previousLow = low;
+                low = qMin(s, high);
+                high = qMax(s, previousLow);
+                pixel = p;
+            } else {
+                low = qMin(low, s);
+                high = qMax(high, s);
+            }
+        }
+        if (started)
+            span(image, low, high, pixel);
+    }
+
+    bool usable = false;
+    QVector<int> columns;
+    QVector<int> rows;
+    int first = 0;
+    int last = -1;
+    QRgb colour = 0;
+    QRgb background = 0;
+};
+
+void AScanReference(benchmark::State& bench)
+{
+    const AScanFloor floor(*gAScan);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (auto _ : bench) {
+        floor.draw(image, gAScan->samples.constData());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+// Whether the floor gives the A-scan's pixels.
+bool aScanFloorIsTheView()
+{
+    const AScanFloor floor(*gAScan);
+    const QImage shown = gAScan->canvas.image().convertToFormat(QImage::Format_RGB32);
+    if (!floor.usable || !lit(shown))
+        return false;
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    floor.draw(image, gAScan->samples.constData());
+    return image == shown;
 }
 
 // --- thickness B-scan ---
@@ -333,6 +458,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     YXmlAppSetup().load(AppSetupValues::instance(), QStringLiteral(":appsetup.xml"));
+    AScan aScan;
+    gAScan = &aScan;
+    const bool aScanFloored = aScanFloorIsTheView();
+    if (!aScanFloored)
+        std::printf("the A-scan's pen draws more than spans of pixels: absolute figure, no floor\n");
     Thickness thickness;
     gThickness = &thickness;
     if (!thicknessFloorIsTheView()) {
@@ -343,19 +473,30 @@ int main(int argc, char** argv)
     RatioReporter reporter("items_per_second");
     registerRounds(benchRounds(9), "ThicknessView", ThicknessView, "ThicknessReference", ThicknessReference,
         benchmark::kMicrosecond, 0.1);
-    benchmark::RegisterBenchmark("AScanView", AScanView)->Unit(benchmark::kMicrosecond);
+    if (aScanFloored)
+        registerRounds(benchRounds(9), "AScanView", AScanView, "AScanReference", AScanReference,
+            benchmark::kMicrosecond, 0.1);
+    else
+        benchmark::RegisterBenchmark("AScanView", AScanView)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("CalibrationView", CalibrationView)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     for (const char* name : {"AScanView", "CalibrationView"}) {
         const double view = reporter.rates[name];
-        if (view > 0)
+        if (view > 0 && (!aScanFloored || std::string(name) != "AScanView"))
             std::printf("%s: %.1f us per image (absolute: no floor)\n", name, 1e6 / view);
+    }
+    bool within = true;
+    if (aScanFloored) {
+        PathAndFloor aScanFigure;
+        aScanFigure.addRates(reporter, "AScanView", "AScanReference");
+        within = aScanFigure.print("AScanView, per image", "the same spans written plainly", kAScanBound, 1e6, "us");
     }
     PathAndFloor figure;
     figure.addRates(reporter, "ThicknessView", "ThicknessReference");
-    const bool within = figure.print("ThicknessView, per image", "the same pixels filled plainly", kThicknessBound,
-        1e6, "us");
+    within = figure.print("ThicknessView, per image", "the same pixels filled plainly", kThicknessBound, 1e6, "us")
+        && within;
     gThickness = nullptr;
+    gAScan = nullptr;
     return boundsVerdict(within);
 }
