@@ -4,7 +4,9 @@
 // width x height image, beams down the rows: per pixel row the first sample
 // of its beam, per column its sample, coloured through an 8193-colour table
 // (index tables made once). A row whose beam is that of the row above is
-// copied from it, so that each beam's row is coloured once.
+// copied from it, so that each beam's row is coloured once. With the
+// per-sample colours (sampleColours, made once from the table, as a view
+// makes them) a pixel is one look-up: the least work for the picture.
 
 #include "views/draw/colorstages.h"
 
@@ -30,6 +32,41 @@ public:
     // Into a Format_RGB32 image of the width and height.
     void fill(QImage& image, const QRgb* table, const qint16* samples) const
     {
+        fillWith(image, samples, [table](qint16 sample) { return table[sampleToColorIndex(sample)]; });
+    }
+
+    // Per 16-bit sample (as its bits) its colour through the table.
+    static std::vector<QRgb> sampleColours(const QRgb* table)
+    {
+        std::vector<QRgb> colours(0x10000);
+        for (int v = 0; v < 0x10000; ++v)
+            colours[size_t(v)] = table[sampleToColorIndex(qint16(quint16(v)))];
+        return colours;
+    }
+
+    // The same through a threshold, as a view colours a slice list: a
+    // sample below it shows the table's "filtered" colour.
+    static std::vector<QRgb> thresholdColours(const QRgb* table, qint16 threshold)
+    {
+        std::vector<QRgb> colours(0x10000);
+        for (int v = 0; v < 0x10000; ++v) {
+            const qint16 sample = qint16(quint16(v));
+            colours[size_t(v)]
+                = passesThreshold(sample, threshold) ? table[sampleToColorIndex(sample)] : table[kFilteredColorIndex];
+        }
+        return colours;
+    }
+
+    // As fill, through the per-sample colours.
+    void fillFromSampleColours(QImage& image, const QRgb* colours, const qint16* samples) const
+    {
+        fillWith(image, samples, [colours](qint16 sample) { return colours[quint16(sample)]; });
+    }
+
+private:
+    template<typename ColourOf>
+    void fillWith(QImage& image, const qint16* samples, ColourOf colourOf) const
+    {
         const size_t bytes = mColumns.size() * sizeof(QRgb);
         for (size_t r = 0; r < mRows.size(); ++r) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(int(r)));
@@ -39,11 +76,10 @@ public:
             }
             const qint16* beam = samples + mRows[r];
             for (size_t c = 0; c < mColumns.size(); ++c)
-                line[c] = table[sampleToColorIndex(beam[mColumns[c]])];
+                line[c] = colourOf(beam[mColumns[c]]);
         }
     }
 
-private:
     std::vector<int> mRows;
     std::vector<int> mColumns;
 };

@@ -6,10 +6,15 @@
 // capped by the product's maximum frame rate). The scan chain also runs on
 // frames of 2, 4 and 8 times product A's, each against memcpy of its own
 // bytes, and the report gives the slopes of the time per frame in the
-// size. The replay runs the reader step over a recorded file against a
-// plain pread of the same frames, and against Storage::frame()'s copy of
-// them; every side reads every byte of every frame (a sum of its words),
-// and the sums must agree.
+// size. The replay runs the reader step over a recorded file against its
+// floor, the same frames' bytes summed in place in the mapped file (the
+// reader hands on the container's mapping), and Storage::frame()'s copy of
+// them against a copy of each frame out of the mapping into one buffer;
+// each side passes over the frames once before its clock (the pages mapped
+// in); every side reads
+// every byte of every frame (a sum of its words), and the sums must agree.
+// The replays alternate with their floors over rounds (BENCH_ROUNDS, 7 by
+// default) and fail past their bounds.
 #include "datasource/cumulators/positionbasedcumulator.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/cumulators/staticcumulator.h"
@@ -25,6 +30,8 @@
 #include "vorl/framebuilder.h"
 #include "vorl/rawdatafile.h"
 
+#include "bench/pathfloor.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -36,6 +43,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -269,6 +277,10 @@ void LiveChain(benchmark::State& state)
 
 QTemporaryDir* gDir = nullptr;
 constexpr int kReplayFrames = 2000;
+// About half again the worst rounds seen (reader 1.06 to 1.12, copy 1.01
+// to 1.03) and more, so that a path three times slower fails.
+constexpr double kReaderBound = 2.0;
+constexpr double kCopyBound = 2.0;
 
 QString replayPath()
 {
@@ -290,6 +302,8 @@ void writeReplay()
 // The sum of every frame's bytes over one pass, as pread gives them.
 quint64 gReplaySum = 0;
 
+// The reader step over the recorded file: every frame handed on as the
+// container lends it (its mapping) and summed by the receiver.
 void ReplayReader(benchmark::State& state)
 {
     zel::Storage storage(replayPath(), zel::Storage::ReadOnly);
@@ -304,8 +318,9 @@ void ReplayReader(benchmark::State& state)
     if (counter.sum != gReplaySum)
         state.SkipWithError("the reader's bytes differ from pread's");
     for (auto _ : state)
-        reader.run();
-    if (counter.count != long(state.iterations() + 1) * kReplayFrames)
+        for (int r = 0; r < plantedRepeats(); ++r)
+            reader.run();
+    if (counter.count != long(state.iterations() * plantedRepeats() + 1) * kReplayFrames)
         state.SkipWithError("the reader did not hand on every frame");
     benchmark::DoNotOptimize(counter.sum);
     state.counters["fps"] =
@@ -324,23 +339,90 @@ QList<qint64> replayOffsets()
     return offsets;
 }
 
-void ReplayPread(benchmark::State& state)
+size_t replayFrameSize()
 {
-    const QList<qint64> offsets = replayOffsets();
-    const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
-    const size_t size = zel::vorl::ScanHeader::partSize(kinds[0].beams, kinds[0].samples, 0);
+    return zel::vorl::ScanHeader::partSize(kinds[0].beams, kinds[0].samples, 0);
+}
+
+// The recorded file mapped read-only, as the container maps it at its
+// opening, and its frames' offsets.
+class MappedReplay
+{
+public:
+    MappedReplay()
+        : offsets(replayOffsets())
+    {
+        const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
+        mLength = fd >= 0 ? ::lseek(fd, 0, SEEK_END) : 0;
+        void* map = mLength > 0 ? ::mmap(nullptr, size_t(mLength), PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+        if (fd >= 0)
+            ::close(fd);
+        mMap = map == MAP_FAILED ? nullptr : static_cast<const char*>(map);
+    }
+    ~MappedReplay()
+    {
+        if (mMap)
+            ::munmap(const_cast<char*>(mMap), size_t(mLength));
+    }
+    MappedReplay(const MappedReplay&) = delete;
+    MappedReplay& operator=(const MappedReplay&) = delete;
+    const char* bytes() const { return mMap; }
+    const QList<qint64> offsets;
+
+private:
+    const char* mMap = nullptr;
+    off_t mLength = 0;
+};
+
+// The sum of every frame summed in place in the mapping.
+quint64 sumInPlace(const MappedReplay& replay)
+{
+    const size_t size = replayFrameSize();
+    quint64 sum = 0;
+    for (qint64 offset : replay.offsets)
+        sum += sumOf(replay.bytes() + offset, size);
+    return sum;
+}
+
+// The reader's floor: the least work that gives its result, every byte of
+// every frame read in place where the file is mapped, at the offsets of the
+// index. One pass before the clock, as the reader's, maps the pages in.
+void ReplayMapped(benchmark::State& state)
+{
+    const MappedReplay replay;
+    if (!replay.bytes() || sumInPlace(replay) != gReplaySum) {
+        state.SkipWithError("the mapped bytes differ from pread's");
+        return;
+    }
+    for (auto _ : state) {
+        if (sumInPlace(replay) != gReplaySum)
+            state.SkipWithError("the mapped bytes differ from pread's");
+    }
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()) * kReplayFrames, benchmark::Counter::kIsRate);
+}
+
+// Storage::frame()'s floor: a copy of each frame, copied out of the mapping
+// into one buffer, then summed.
+void ReplayMappedCopy(benchmark::State& state)
+{
+    const MappedReplay replay;
+    const size_t size = replayFrameSize();
     std::unique_ptr<char[]> buffer(new char[size]);
+    if (!replay.bytes() || sumInPlace(replay) != gReplaySum) {
+        state.SkipWithError("the mapped bytes differ from pread's");
+        return;
+    }
     for (auto _ : state) {
         quint64 sum = 0;
-        for (qint64 offset : offsets) {
-            if (::pread(fd, buffer.get(), size, offset) != ssize_t(size))
-                state.SkipWithError("short read");
+        for (qint64 offset : replay.offsets) {
+            std::memcpy(buffer.get(), replay.bytes() + offset, size);
+            benchmark::ClobberMemory();
             sum += sumOf(buffer.get(), size);
         }
         if (sum != gReplaySum)
-            state.SkipWithError("pread's bytes differ from the first pass");
+            state.SkipWithError("the copied bytes differ from pread's");
     }
-    ::close(fd);
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()) * kReplayFrames, benchmark::Counter::kIsRate);
 }
@@ -349,11 +431,16 @@ void ReplayPread(benchmark::State& state)
 void ReplayFrameCopy(benchmark::State& state)
 {
     zel::Storage storage(replayPath(), zel::Storage::ReadOnly);
+    for (int i = 0; i < kReplayFrames; ++i) // map the pages in, as the floor does
+        benchmark::DoNotOptimize(storage.frame(quint64(i)).size());
     for (auto _ : state) {
         quint64 sum = 0;
-        for (int i = 0; i < kReplayFrames; ++i) {
-            const QByteArray frame = storage.frame(quint64(i));
-            sum += sumOf(frame.constData(), size_t(frame.size()));
+        for (int r = 0; r < plantedRepeats(); ++r) {
+            sum = 0;
+            for (int i = 0; i < kReplayFrames; ++i) {
+                const QByteArray frame = storage.frame(quint64(i));
+                sum += sumOf(frame.constData(), size_t(frame.size()));
+            }
         }
         if (sum != gReplaySum)
             state.SkipWithError("frame()'s bytes differ from pread's");
@@ -366,7 +453,7 @@ void ReplayFrameCopy(benchmark::State& state)
 quint64 replaySum()
 {
     const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
-    const size_t size = zel::vorl::ScanHeader::partSize(kinds[0].beams, kinds[0].samples, 0);
+    const size_t size = replayFrameSize();
     std::unique_ptr<char[]> buffer(new char[size]);
     quint64 sum = 0;
     for (qint64 offset : replayOffsets()) {
@@ -380,13 +467,17 @@ quint64 replaySum()
     return sum;
 }
 
-// Prints the ratios once every run has reported.
-class RatioReporter : public benchmark::ConsoleReporter
+// Prints the chains' table once every run has reported.
+class ChainReporter : public RatioReporter
 {
 public:
+    ChainReporter()
+        : RatioReporter("fps")
+    {
+    }
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        RatioReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto it = run.counters.find("fps");
             if (it != run.counters.end())
@@ -413,13 +504,6 @@ public:
             std::printf("builder, frame %-19s %12.0f\n", kinds[k].name, builder);
         }
         printScaling();
-        const double reader = find("ReplayReader");
-        const double pread = find("ReplayPread");
-        const double copy = find("ReplayFrameCopy");
-        std::printf("replay, every byte read: reader %.0f frames/s, pread %.0f frames/s, ratio %.3f\n", reader,
-            pread, pread > 0 ? reader / pread : 0.0);
-        std::printf("replay through frame()'s copy: %.0f frames/s, ratio to pread %.3f\n", copy,
-            pread > 0 ? copy / pread : 0.0);
     }
 
 private:
@@ -493,9 +577,6 @@ BENCHMARK(MemcpyFrame)->DenseRange(0, kKindQty - 1)->UseRealTime();
 BENCHMARK(BuildFrame)->DenseRange(0, kKindQty - 1)->UseRealTime();
 BENCHMARK(LiveChain)->ArgsProduct({ { 1 }, benchmark::CreateDenseRange(0, kKindQty - 1, 1) })->UseRealTime();
 BENCHMARK(LiveChain)->ArgsProduct({ { 2, 3 }, { 0, 1 } })->UseRealTime();
-BENCHMARK(ReplayReader)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ReplayPread)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ReplayFrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -509,10 +590,26 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    // The replays and their floors alternate over rounds, after the chains.
+    registerRounds(benchRounds(7), "ReplayReader", ReplayReader, "ReplayMapped", ReplayMapped,
+        benchmark::kMillisecond, 0.2, true);
+    registerRounds(benchRounds(7), "ReplayFrameCopy", ReplayFrameCopy, "ReplayMappedCopy", ReplayMappedCopy,
+        benchmark::kMillisecond, 0.2, true);
+    ChainReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    // Per pass of the 2000 frames, every byte read.
+    PathAndFloor reader;
+    reader.addRates(reporter, "ReplayReader", "ReplayMapped");
+    PathAndFloor copy;
+    copy.addRates(reporter, "ReplayFrameCopy", "ReplayMappedCopy");
+    std::printf("\n");
+    bool within = reader.print("replay, reader step (2000 frames)", "the mapped file's bytes summed in place",
+        kReaderBound, 1e6, "us a frame");
+    within = copy.print("replay, Storage::frame()'s copy", "each frame copied out of the mapping into a buffer",
+                 kCopyBound, 1e6, "us a frame")
+        && within;
+    return boundsVerdict(within);
 }
 
 #include "bench_datasource.moc"

@@ -1,10 +1,12 @@
 // Opening a recorded data file of 16,384 frames of 32 beams x 1024 samples
 // (1 GiB) with the main window's openFile until the S-scan view of the
-// sheet the file carries shows its first image with data, against the floor
-// of any opening, in the same run: the container's header and its whole
-// index section read with pread(2) into memory, nothing parsed. Opening the
-// same container with zel::Storage (its index parsed into the frame table)
-// is printed too. The peak memory of the process grows by far less than the file.
+// sheet the file carries shows its first image with data. Absolute figures:
+// no plainer work in this process opens the file and paints the same first
+// image. Beside it, opening the same container with zel::Storage (its index
+// parsed into the frame table), and the container's header and whole index
+// section read with pread(2) into memory, nothing parsed: the bytes any
+// opening reads, not an opening. The peak memory of the process grows by
+// far less than the file.
 // Runs inside the program, started through its entry function.
 #include "bench/ratioreporter.h"
 #include "bench/recordedfile.h"
@@ -164,8 +166,8 @@ void BM_StorageIndex(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-// The floor: the header's index offset, then every byte from there to the
-// end of the file, with pread(2) on a new descriptor.
+// The bytes any opening reads: the header's index offset, then every byte
+// from there to the end of the file, with pread(2) on a new descriptor.
 void BM_IndexPread(benchmark::State& state)
 {
     const QByteArray path = QFile::encodeName(gPath);
@@ -229,12 +231,12 @@ int main(int argc, char** argv)
         const double shown = reporter.rates["BM_FirstImageInWindow"];
         const double floor = reporter.rates["BM_IndexPread"];
         const double index = reporter.rates["BM_StorageIndex"];
-        if (shown > 0 && floor > 0)
-            std::printf("first image with data %.1f ms, reference: the index read with pread %.2f ms, ratio %.1f\n",
-                1000.0 / shown, 1000.0 / floor, floor / shown);
+        if (shown > 0)
+            std::printf("first image with data %.1f ms (absolute: no floor)\n", 1000.0 / shown);
         if (index > 0 && floor > 0)
-            std::printf("zel::Storage opened with its index parsed %.2f ms, ratio to the pread floor %.1f\n",
-                1000.0 / index, floor / index);
+            std::printf("zel::Storage opened with its index parsed %.2f ms; the header and index read with pread, "
+                        "nothing parsed, %.2f ms (absolute figures)\n",
+                1000.0 / index, 1000.0 / floor);
         zel::gui::MessageBox::setMessageRecorder({});
         zel::gui::MessageBox::setQuestionHook({});
         window->close();

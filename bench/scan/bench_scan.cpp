@@ -1,16 +1,23 @@
 // "Change one leaf, scan ready": in one transaction the focal depth
 // (30 <-> 31 mm) or the start angle (35 <-> 36 deg, the beam count changes)
 // of a sectorial scan changes and is committed; then everything the views,
-// the cursors and the 3D scene read is read back. The reference is the
-// calculator alone on the records the scan fills. A 128-element probe,
+// the cursors and the 3D scene read is read back. A 128-element probe,
 // 35-70 deg at 0.5 deg (71 laws) at constant depth, elements 0-31 on a
-// 32-channel unit. Beside it, the phased-array scan's two lists on a
-// 1023-law fan against two calculations.
-#include "bench/ratioreporter.h"
+// 32-channel unit. These are absolute figures: beside them the calculator
+// alone on the records the scan fills is printed, a part of the work, not a
+// floor of it (the rest is the lists derived from the laws).
+// The phased-array scan's two focal law lists on a 1023-law fan, after an
+// edit of its start angle, are timed against their floor: the two
+// calculations the lists make (with and without the correction) on the
+// same records, with the same inputs, which must give the same laws. The two
+// alternate over rounds (BENCH_ROUNDS, 9 by default); past its bound the
+// bench fails.
+#include "bench/pathfloor.h"
 
 #include "config/config.h"
 #include "config/file.h"
 #include "config/filelist.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
@@ -131,40 +138,63 @@ void wideAngleChange(benchmark::State& state)
 {
     bool later = false;
     for (auto _ : state) {
-        later = !later;
-        {
-            Transaction change;
-            gWide->startAngle()->setValue(later ? 30.05 : 30.0);
+        for (int r = 0; r < plantedRepeats(); ++r) {
+            later = !later;
+            {
+                Transaction change;
+                gWide->startAngle()->setValue(later ? 30.05 : 30.0);
+            }
+            Transaction read(true);
+            benchmark::DoNotOptimize(gWide->focalLaws().focalLawList()->value().constData());
+            benchmark::DoNotOptimize(gWide->ncFocalLawList()->value().constData());
         }
-        Transaction read(true);
-        benchmark::DoNotOptimize(gWide->focalLaws().focalLawList()->value().constData());
-        benchmark::DoNotOptimize(gWide->ncFocalLawList()->value().constData());
     }
     state.counters["rate"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The calculator alone, twice (with and without the correction), on the
-// records the wide fan fills.
-void wideReference(benchmark::State& state)
+// The records of the wide fan as its lists hand them to the calculator:
+// one probe on both sides, so the wedge stays where the probe's frame puts
+// it, and the file's full-aperture choice.
+struct WideRecords
 {
     flc::ScanInput corrected;
     flc::ScanInput uncorrected;
     flc::ProbeWedgeInput probe;
+    bool fullAperture = false;
+};
+
+WideRecords wideRecords()
+{
+    WideRecords w;
     flc::ProbeWedgeInput receiving;
-    {
-        Transaction read(true);
-        if (!gWide->fillFlcStructs(corrected, probe, receiving, true)
-            || !gWide->fillFlcStructs(uncorrected, probe, receiving, false))
-            std::abort();
-    }
+    Transaction read(true);
+    if (!gWide->fillFlcStructs(w.corrected, w.probe, receiving, true)
+        || !gWide->fillFlcStructs(w.uncorrected, w.probe, receiving, false))
+        std::abort();
+    w.probe.wedge.rotation = {};
+    w.probe.wedge.translation = {};
+    w.fullAperture = config::ConfigContext::in(gWide).fullAperturePrLeaf()->value().value();
+    return w;
+}
+
+bool calculateBoth(const WideRecords& w, QVector<flc::FocalLawTxRx>& laws, QVector<flc::FocalLawTxRx>& ncLaws)
+{
+    flc::ProbeWedge3D geometry;
+    return flc::calculate(w.corrected, w.probe, &laws, &geometry, w.fullAperture).ok()
+        && flc::calculate(w.uncorrected, w.probe, &ncLaws, &geometry, w.fullAperture).ok();
+}
+
+// The floor: the calculator, twice (with and without the correction), on
+// the records the wide fan fills.
+void wideReference(benchmark::State& state)
+{
+    const WideRecords records = wideRecords();
     QVector<flc::FocalLawTxRx> laws;
     QVector<flc::FocalLawTxRx> ncLaws;
     laws.reserve(1024);
     ncLaws.reserve(1024);
-    flc::ProbeWedge3D geometry;
     for (auto _ : state) {
-        if (!flc::calculate(corrected, probe, &laws, &geometry, false).ok()
-            || !flc::calculate(uncorrected, probe, &ncLaws, &geometry, false).ok())
+        if (!calculateBoth(records, laws, ncLaws))
             std::abort();
         benchmark::DoNotOptimize(laws.constData());
         benchmark::DoNotOptimize(ncLaws.constData());
@@ -173,13 +203,41 @@ void wideReference(benchmark::State& state)
     state.counters["rate"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+bool sameHalf(const flc::FocalLaw& a, const flc::FocalLaw& b)
+{
+    return a.centreDelay == b.centreDelay && a.beamAngle == b.beamAngle && a.wedgeTime == b.wedgeTime
+        && a.partTime == b.partTime && a.exitPoint.x() == b.exitPoint.x() && a.exitPoint.z() == b.exitPoint.z()
+        && a.focusPoint.x() == b.focusPoint.x() && a.focusPoint.z() == b.focusPoint.z()
+        && a.elements.size() == b.elements.size() && a.elementMask == b.elementMask;
+}
+
+bool sameLaws(const QVector<flc::FocalLawTxRx>& a, const QVector<flc::FocalLawTxRx>& b)
+{
+    if (a.size() != b.size() || a.isEmpty())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (!sameHalf(a[i].tx, b[i].tx) || !sameHalf(a[i].rx, b[i].rx))
+            return false;
+    return true;
+}
+
+// Whether the floor's two calculations give the wide fan's two lists.
+bool floorGivesTheLists()
+{
+    QVector<flc::FocalLawTxRx> laws;
+    QVector<flc::FocalLawTxRx> ncLaws;
+    if (!calculateBoth(wideRecords(), laws, ncLaws))
+        return false;
+    Transaction read(true);
+    return sameLaws(laws, gWide->focalLaws().focalLawList()->value())
+        && sameLaws(ncLaws, gWide->ncFocalLawList()->value());
+}
+
 } // namespace
 
-BENCHMARK(wideReference)->Unit(benchmark::kMillisecond);
-BENCHMARK(wideAngleChange)->Unit(benchmark::kMillisecond);
-BENCHMARK(reference)->Unit(benchmark::kMicrosecond);
-BENCHMARK(depthChange)->Unit(benchmark::kMicrosecond);
-BENCHMARK(angleChange)->Unit(benchmark::kMicrosecond);
+// About half again the worst round seen (1.6 to 1.7), so that a path three
+// times slower fails.
+constexpr double kWideBound = 2.6;
 
 int main(int argc, char** argv)
 {
@@ -235,29 +293,37 @@ int main(int argc, char** argv)
         }
     }
 
+    if (!floorGivesTheLists()) {
+        std::fprintf(stderr, "the two calculations do not give the wide fan's lists\n");
+        return 1;
+    }
+
     benchmark::Initialize(&argc, argv);
+    registerRounds(benchRounds(9), "wideAngleChange", wideAngleChange, "wideReference", wideReference,
+        benchmark::kMillisecond, 0.2);
+    benchmark::RegisterBenchmark("reference", reference)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("depthChange", depthChange)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("angleChange", angleChange)->Unit(benchmark::kMicrosecond);
     RatioReporter reporter("rate");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ref = reporter.rates["reference"];
+    const double calculator = reporter.rates["reference"];
     for (const char* name : { "depthChange", "angleChange" }) {
         const double rate = reporter.rates[name];
-        if (ref > 0 && rate > 0) {
-            // (scan ready - reference) / reference, from the per-iteration times.
-            const double overhead = (1.0 / rate - 1.0 / ref) / (1.0 / ref);
-            std::printf("%s: %.1f us per change, reference %.1f us, overhead ratio %.3f\n", name, 1e6 / rate,
-                1e6 / ref, overhead);
-        }
+        if (calculator > 0 && rate > 0)
+            std::printf("%s: %.1f us per change (absolute; the calculator alone, a part of it: %.1f us)\n", name,
+                1e6 / rate, 1e6 / calculator);
     }
-    const double wideRef = reporter.rates["wideReference"];
-    const double wide = reporter.rates["wideAngleChange"];
-    if (wideRef > 0 && wide > 0) {
-        const double overhead = (1.0 / wide - 1.0 / wideRef) / (1.0 / wideRef);
-        std::printf("wideAngleChange: %.2f ms per change, two calculations %.2f ms, overhead ratio %.3f\n",
-            1e3 / wide, 1e3 / wideRef, overhead);
+    // Still the same laws after the rounds' edits.
+    if (!floorGivesTheLists()) {
+        std::fprintf(stderr, "the two calculations no longer give the wide fan's lists\n");
+        return 1;
     }
+    PathAndFloor wide;
+    wide.addRates(reporter, "wideAngleChange", "wideReference");
+    const bool within = wide.print("wideAngleChange, both lists after an edit", "the two calculations", kWideBound);
     gScan = nullptr;
     gWide = nullptr;
     config::deInit();
     param::System::deInit();
-    return 0;
+    return boundsVerdict(within);
 }

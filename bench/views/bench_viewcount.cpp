@@ -3,19 +3,22 @@
 // every view takes the frame in turn through a blocking queued
 // executePipelineLive (transaction, steps, render, displayFrame) and
 // repaints, so that the time is the work of all the views together. The
-// reference, in the same run, is the tight plain fill of as many distinct
-// images of the same size from the same frame through the same colour
-// table. Prints per count the time per frame and its ratio to the
-// reference, the slope of both from 1 to 16 views on log scales (1 is
-// linear in the views), and whether every view shows the reference's
-// pixels. "Changing" feeds two consecutive live frames in turn (the
-// reference fills from them in turn), so that each frame changes what the
-// views show; the share of image rows the two frames' pictures differ in
-// is printed. "Painted" is the floor Qt leaves a view: the reference's
-// fill of the changing frames into a ready image that a bare widget of the
-// same size paints into its window at once.
+// floor, in the same run, is the least work that gives the same pixels:
+// the plain fill of as many distinct images of the same size from the same
+// frame through the views' colours per sample (one look-up a pixel, one row
+// coloured per beam). Prints per count the time per frame and its ratio to
+// the floor, the slope of both from 1 to 16 views on log scales (1 is
+// linear in the views), and whether every view shows the floor's pixels.
+// "Changing" feeds two consecutive live frames in turn, so that each frame
+// changes what the views show and every view paints its window; the share
+// of image rows the two frames' pictures differ in is printed. Its floor,
+// "Painted", is the least Qt leaves a view: the same fill of the changing
+// frames into a ready image that a bare widget of the same size paints
+// into its window at once. Every case alternates with its floor over
+// rounds (BENCH_ROUNDS, 5 by default); each ratio has its bound, past
+// which the bench fails.
 #include "bench/liveviews.h"
-#include "bench/ratioreporter.h"
+#include "bench/pathfloor.h"
 #include "bench/tightfill.h"
 
 #include "session/datafeedmutexlocker.h"
@@ -41,51 +44,56 @@ constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 constexpr int kCounts[] = { 1, 2, 4, 8, 16 };
 constexpr int kMostViews = 16;
+// Bounds: about half again the worst round seen (same frame 1.2 to 2.2,
+// painted 1.3 to 1.6), so that a path three times slower fails.
+constexpr double kBound = 3.2;
+constexpr double kPaintedBound = 2.4;
 
 LiveViews* gLive = nullptr;
 
-void Views(benchmark::State& bench)
+void Views(benchmark::State& bench, int count)
 {
-    const int count = int(bench.range(0));
     for (auto _ : bench) {
-        for (int i = 0; i < count; ++i)
-            LiveViews::feed(gLive->views[size_t(i)].get(), gLive->frame);
+        for (int r = 0; r < plantedRepeats(); ++r)
+            for (int i = 0; i < count; ++i)
+                LiveViews::feed(gLive->views[size_t(i)].get(), gLive->frame);
     }
     bench.SetItemsProcessed(bench.iterations());
 }
 
 // Feeds the views the two live frames in turn.
-void Changing(benchmark::State& bench)
+void Changing(benchmark::State& bench, int count)
 {
-    const int count = int(bench.range(0));
     bool second = false;
     for (auto _ : bench) {
-        const zel::session::Frame& frame = second ? gLive->next : gLive->frame;
-        for (int i = 0; i < count; ++i)
-            LiveViews::feed(gLive->views[size_t(i)].get(), frame);
-        second = !second;
+        for (int r = 0; r < plantedRepeats(); ++r) {
+            const zel::session::Frame& frame = second ? gLive->next : gLive->frame;
+            for (int i = 0; i < count; ++i)
+                LiveViews::feed(gLive->views[size_t(i)].get(), frame);
+            second = !second;
+        }
     }
     bench.SetItemsProcessed(bench.iterations());
 }
 
-void Reference(benchmark::State& bench)
+std::vector<QRgb> viewColours()
 {
-    const int count = int(bench.range(0));
-    const bool changing = bench.range(1) != 0;
-    const QVector<QRgb> table = gLive->views.front()->renderData().colorTable();
+    return TightFill::sampleColours(gLive->views.front()->renderData().colorTable().constData());
+}
+
+void Reference(benchmark::State& bench, int count)
+{
+    const std::vector<QRgb> colours = viewColours();
     std::vector<QImage> images(size_t(count), QImage(kWidth, kHeight, QImage::Format_RGB32));
     for (QImage& image : images)
         image.detach();
     const TightFill tight(kBeams, int(kSamples), kWidth, kHeight);
-    const qint16* samples[] = { LiveViews::samplesOf(gLive->frame),
-        LiveViews::samplesOf(changing ? gLive->next : gLive->frame) };
-    int which = 0;
+    const qint16* samples = LiveViews::samplesOf(gLive->frame);
     for (auto _ : bench) {
         for (QImage& image : images) {
-            tight.fill(image, table.constData(), samples[which]);
+            tight.fillFromSampleColours(image, colours.data(), samples);
             benchmark::DoNotOptimize(image.constBits());
         }
-        which = 1 - which;
     }
     bench.SetItemsProcessed(bench.iterations());
 }
@@ -93,8 +101,9 @@ void Reference(benchmark::State& bench)
 QImage referenceOf(TestNcView* view, const zel::session::Frame& frame)
 {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const std::vector<QRgb> colours = TightFill::sampleColours(view->renderData().colorTable().constData());
     TightFill(kBeams, int(kSamples), kWidth, kHeight)
-        .fill(image, view->renderData().colorTable().constData(), LiveViews::samplesOf(frame));
+        .fillFromSampleColours(image, colours.data(), LiveViews::samplesOf(frame));
     return image;
 }
 
@@ -130,10 +139,9 @@ protected:
     }
 };
 
-void Painted(benchmark::State& bench)
+void Painted(benchmark::State& bench, int count)
 {
-    const int count = int(bench.range(0));
-    const QVector<QRgb> table = gLive->views.front()->renderData().colorTable();
+    const std::vector<QRgb> colours = viewColours();
     std::vector<std::unique_ptr<PlainImageWidget>> widgets;
     for (int i = 0; i < count; ++i)
         widgets.push_back(std::make_unique<PlainImageWidget>());
@@ -143,7 +151,7 @@ void Painted(benchmark::State& bench)
     int which = 0;
     for (auto _ : bench) {
         for (auto& widget : widgets) {
-            tight.fill(widget->image, table.constData(), samples[which]);
+            tight.fillFromSampleColours(widget->image, colours.data(), samples[which]);
             widget->repaint();
         }
         which = 1 - which;
@@ -151,7 +159,7 @@ void Painted(benchmark::State& bench)
     bench.SetItemsProcessed(bench.iterations());
 }
 
-// Whether the view's image holds the reference's pixels of the frame.
+// Whether the view's image holds the floor's pixels of the frame.
 bool showsReference(TestNcView* view)
 {
     const QImage expected = referenceOf(view, gLive->frame);
@@ -211,72 +219,57 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    bool same = true;
+    for (const auto& view : live.views)
+        same = showsReference(view.get()) && same;
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("items_per_second");
+    const std::string most = std::to_string(kMostViews);
     // The work runs on the view threads: wall time.
-    for (int count : kCounts) {
-        benchmark::RegisterBenchmark("Views", Views)
-            ->Arg(count)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark("Reference", Reference)
-            ->Args({ count, 0 })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+    const int rounds = benchRounds(5);
+    for (int round = 0; round < rounds; ++round) {
+        for (int count : kCounts) {
+            const std::string n = std::to_string(count);
+            benchmark::RegisterBenchmark(("Views" + n).c_str(), Views, count)
+                ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.1);
+            benchmark::RegisterBenchmark(("Reference" + n).c_str(), Reference, count)
+                ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.1);
+        }
+        benchmark::RegisterBenchmark(("Changing" + most).c_str(), Changing, kMostViews)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.1);
+        benchmark::RegisterBenchmark(("Painted" + most).c_str(), Painted, kMostViews)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.1);
     }
-    benchmark::RegisterBenchmark("Changing", Changing)
-        ->Arg(kMostViews)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("Reference", Reference)
-        ->Args({ kMostViews, 1 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("Painted", Painted)
-        ->Arg(kMostViews)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     // The last frame fed may be the second one.
     for (const auto& view : live.views)
         LiveViews::feed(view.get(), live.frame);
-
-    bool same = true;
     for (const auto& view : live.views)
         same = showsReference(view.get()) && same;
-    // Keyed by the name and its arguments.
-    const auto msOf = [&reporter](const std::string& key) {
-        const double rate = reporter.rates[key];
-        return rate > 0 ? 1000.0 / rate : 0.0;
-    };
-    bool measured = true;
+    std::printf("\n");
+    bool within = true;
+    std::vector<PathAndFloor> figures;
     for (int count : kCounts) {
-        const double views = msOf("Views/" + std::to_string(count));
-        const double reference = msOf("Reference/" + std::to_string(count) + "/0");
-        measured = measured && views > 0 && reference > 0;
-        if (views > 0 && reference > 0)
-            std::printf("%2d views: %.3f ms a frame (reference %.3f ms), ratio %.2f\n", count, views,
-                reference, views / reference);
+        const std::string n = std::to_string(count);
+        figures.emplace_back();
+        figures.back().addRates(reporter, "Views" + n, "Reference" + n);
+        const std::string label = n + (count == 1 ? " view, a frame" : " views, a frame");
+        within = figures.back().print(label.c_str(), "the same pixels filled plainly", kBound) && within;
     }
-    if (measured)
-        std::printf("slope from 1 to %d views: %.2f (reference %.2f)\n", kMostViews,
-            slope(msOf("Views/1"), msOf("Views/" + std::to_string(kMostViews))),
-            slope(msOf("Reference/1/0"), msOf("Reference/" + std::to_string(kMostViews) + "/0")));
-    const std::string most = std::to_string(kMostViews);
-    const double changing = msOf("Changing/" + most);
-    const double changingReference = msOf("Reference/" + most + "/1");
-    if (changing > 0 && changingReference > 0)
-        std::printf("%d views, changing frames: %.3f ms a frame (reference %.3f ms), ratio %.2f\n", kMostViews,
-            changing, changingReference, changing / changingReference);
-    const double painted = msOf("Painted/" + most);
-    if (changing > 0 && painted > 0)
-        std::printf("%d views, changing frames, against fill and paint: %.3f ms (floor %.3f ms), ratio %.2f\n",
-            kMostViews, changing, painted, changing / painted);
+    if (!figures.front().empty() && !figures.back().empty())
+        std::printf("slope from 1 to %d views: %.2f (floor %.2f)\n", kMostViews,
+            slope(figures.front().pathTime(), figures.back().pathTime()),
+            slope(figures.front().floorTime(), figures.back().floorTime()));
+    PathAndFloor painted;
+    painted.addRates(reporter, "Changing" + most, "Painted" + most);
+    within = painted.print((most + " views, changing frames, painted").c_str(),
+                 "the same fill painted by a bare widget", kPaintedBound)
+        && within;
     TestNcView* view = live.views.front().get();
     std::printf("rows the two frames' pictures differ in: %.1f %%\n",
         100.0 * changedRows(referenceOf(view, live.frame), referenceOf(view, live.next)));
-    std::printf("every view shows the reference's pixels: %s\n", same ? "yes" : "NO");
+    std::printf("every view shows the floor's pixels: %s\n", same ? "yes" : "NO");
     live.stop();
-    return same ? 0 : 1;
+    return same ? boundsVerdict(within) : 1;
 }

@@ -1,16 +1,20 @@
 // The projection, scrolling, encoded and merged view kinds, 128 beams x 4096
-// samples, in a shown 1000 x 800 widget, each against its plain reference
-// measured in the same run:
+// samples, in a shown 1000 x 800 widget:
 // - live path (the view's steps and render stages) of the scrolling B-scan, the
 //   encoded C-scan and the encoded TOFD view, fed queued as the session
-//   feeds it (BENCH_LIVE_BLOCKING=1: one blocking round trip per frame),
-//   against shifting a Format_RGB32
-//   QImage by one line (one memmove per row) and filling the new line from
-//   the frame through precomputed tables and the palette; frames per second;
+//   feeds it (BENCH_LIVE_BLOCKING=1: one blocking round trip per frame);
+//   frames per second, absolute figures: the scrolled picture has no
+//   plainer maker in this process;
 // - frame to image of the analysed kinds (the cumulated list drawn again,
-//   executeCumulatorPipelineState), against the nearest-neighbour fill of
-//   an image of the same size from the list's samples through precomputed
-//   row and column tables and the palette;
+//   executeCumulatorPipelineState), against its floor, the least work that
+//   gives the same pixels from the same list: per pixel row its runs of
+//   one sample, read once from the view (its pixel map and the slices its
+//   lines show), each run coloured with one look-up of the view's colours
+//   per sample and filled, a row the same as the one above copied. The
+//   floor's pixels are compared with the view's once; a kind whose picture
+//   holds more than its map's pixels gets an absolute figure. The view and
+//   its floor alternate over rounds (BENCH_ROUNDS, 5 by default); past its
+//   bound the bench fails;
 // - a 2 GB raster recording written into a temporary folder (skipped when
 //   the disk lacks room): the time from the C-scan's creation to its first
 //   image that shows data (not a blank first render of one colour), the
@@ -22,7 +26,8 @@
 // only the kinds named; BENCH_SKIP_LARGE and BENCH_ONLY_LARGE as named.
 // Beside the wall time, the CPU time of the view's thread and the bench's
 // per image, the machine being shared.
-#include "bench/ratioreporter.h"
+#include "bench/pathfloor.h"
+#include "bench/tightfill.h"
 #include "bench/showsdata.h"
 #include "bench/benchsystem.h"
 #include "bench/waituntil.h"
@@ -35,6 +40,10 @@
 #include "views/class/yviewcreators.h"
 #include "views/class/yviewwidget.h"
 #include "views/draw/colorstages.h"
+#include "views/draw/viewproperties.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/ydraw2d.h"
+#include "enums/viewenums.h"
 
 #include "config/config.h"
 #include "config/configuserstate.h"
@@ -64,6 +73,7 @@
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"
+#include "session/datafeedmutexlocker.h"
 #include "session/session.h"
 #include "session/views/options/options2d.h"
 #include "session/views/registerviewclasses.h"
@@ -83,15 +93,18 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <pthread.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace zel;
 using param::Transaction;
@@ -128,7 +141,6 @@ qint64 steadyNs()
 }
 
 Shown* gShown = nullptr;
-QVector<QRgb> gTable;
 
 // The kinds to run: all, or those named in BENCH_KINDS (comma separated).
 bool wanted(const char* className)
@@ -389,10 +401,12 @@ void LiveView(benchmark::State& bench)
     const double view0 = threadCpuMs(gViewClock), own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
     int queued = 0;
     for (auto _ : bench) {
-        post(thread, gFrame);
-        if (++queued == batch) {
-            sync(thread);
-            queued = 0;
+        for (int r = 0; r < plantedRepeats(); ++r) {
+            post(thread, gFrame);
+            if (++queued == batch) {
+                sync(thread);
+                queued = 0;
+            }
         }
     }
     sync(thread);
@@ -401,33 +415,8 @@ void LiveView(benchmark::State& bench)
     // Every frame fed must have been drawn, or the rate means nothing (the
     // view may draw more on its own, never fewer).
     const qint64 drawn = thread->renderCount() - before;
-    if (drawn < qint64(bench.iterations()))
+    if (drawn < qint64(bench.iterations()) * plantedRepeats())
         bench.SkipWithError(qPrintable(QStringLiteral("%1 of %2 frames drawn").arg(drawn).arg(bench.iterations())));
-}
-
-// Shift the image by one line and fill the new line from the frame.
-void ShiftReference(benchmark::State& bench)
-{
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(0);
-    std::vector<int> rows(kHeight);
-    for (int r = 0; r < kHeight; ++r)
-        rows[size_t(r)] = int(kSamples) * int(double(kBeams) / kHeight * r) + int(kSamples) / 2;
-    const vorl::FrameData& data = gFrame.data();
-    const double own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
-    for (auto _ : bench) {
-        const vorl::ScanHeader header = vorl::ScanHeader::read(data.data());
-        const auto* samples = reinterpret_cast<const qint16*>(
-            data.data() + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * header.beamQty);
-        for (int r = 0; r < kHeight; ++r) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
-            std::memmove(line, line + 1, sizeof(QRgb) * (kWidth - 1));
-            line[kWidth - 1] = gTable[sampleToColorIndex(samples[rows[size_t(r)]])];
-        }
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    countCpu(bench, 0.0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
-    bench.SetItemsProcessed(bench.iterations());
 }
 
 // Analysed.
@@ -440,13 +429,15 @@ void Redraw(benchmark::State& bench)
     const int before = thread->renderCount();
     const double view0 = threadCpuMs(gViewClock), own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : bench) {
-        // Through the request: a direct call of the execution finds no
-        // pending request, does nothing and leaves the count below zero, so
-        // that the view's own later requests are dropped too. The empty call
-        // returns once the queued execution before it has run.
-        QMetaObject::invokeMethod(thread, "requestCumulatedSlicesExec", Qt::BlockingQueuedConnection);
-        QMetaObject::invokeMethod(thread, [] {}, Qt::BlockingQueuedConnection);
-        deliverPosted();
+        for (int r = 0; r < plantedRepeats(); ++r) {
+            // Through the request: a direct call of the execution finds no
+            // pending request, does nothing and leaves the count below zero,
+            // so that the view's own later requests are dropped too. The
+            // empty call returns once the queued execution before it has run.
+            QMetaObject::invokeMethod(thread, "requestCumulatedSlicesExec", Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(thread, [] {}, Qt::BlockingQueuedConnection);
+            deliverPosted();
+        }
     }
     gRedrawn = thread->renderCount() - before;
     countCpu(bench, threadCpuMs(gViewClock) - view0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
@@ -455,31 +446,128 @@ void Redraw(benchmark::State& bench)
 
 zel::datasource::SliceList gList;
 
-void FillReference(benchmark::State& bench)
+// The floor of an analysed kind's picture: per pixel row its runs of
+// pixels that show one sample (or no data), read once from the view (its
+// pixel map, the slices its lines show, its colours per sample); a row the
+// same as the one above is copied. Filling them is the least work that
+// gives the view's pixels from the cumulated list.
+struct PixelRuns
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    const int slices = qMax(1, gList.slices.size());
-    const int values = gList.slices.isEmpty() ? 1 : int(qMax(1u, gList.slices.first().sampleQty()));
-    std::vector<int> rows(kHeight), columns(kWidth);
-    for (int r = 0; r < kHeight; ++r)
-        rows[size_t(r)] = int(double(values) / kHeight * r);
-    for (int c = 0; c < kWidth; ++c)
-        columns[size_t(c)] = int(double(slices) / kWidth * c);
-    std::vector<const qint16*> data(size_t(slices), nullptr);
-    for (int s = 0; s < gList.slices.size(); ++s)
-        data[size_t(s)] = gList.slices.at(s).samples();
-    const double own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
-    for (auto _ : bench) {
-        for (int r = 0; r < kHeight; ++r) {
+    struct Run
+    {
+        const qint16* sample;
+        int from;
+        int to;
+    };
+    std::vector<std::vector<Run>> rows;
+    std::vector<quint8> repeats;
+    std::vector<QRgb> colours;
+    QRgb noData = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return rows.empty(); }
+
+    void fill(QImage& image) const
+    {
+        const size_t bytes = size_t(width) * sizeof(QRgb);
+        for (int r = 0; r < height; ++r) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
-            const int k = rows[size_t(r)];
-            for (int c = 0; c < kWidth; ++c) {
-                const qint16* slice = data[size_t(columns[size_t(c)])];
-                line[c] = slice && k < int(gList.slices.at(columns[size_t(c)]).sampleQty())
-                    ? gTable[sampleToColorIndex(slice[k])]
-                    : gTable[kNoDataColorIndex];
+            if (repeats[size_t(r)]) {
+                std::memcpy(line, image.constScanLine(r - 1), bytes);
+                continue;
+            }
+            for (const Run& run : rows[size_t(r)]) {
+                const QRgb c = run.sample ? colours[quint16(*run.sample)] : noData;
+                std::fill(line + run.from, line + run.to, c);
             }
         }
+    }
+};
+
+// Read on the view's thread, under its data lock, after a drawing: empty
+// when the view's pixels do not all come from its map.
+PixelRuns pixelRunsOf(YView* view)
+{
+    PixelRuns runs;
+    QMetaObject::invokeMethod(view->viewThread(), [&runs, view] {
+        session::DatafeedMutexLocker lock(view);
+        const ViewRenderData& state = view->renderData();
+        const auto* properties = state.properties<ViewProperties>();
+        const Y2dDrawer* drawer = state.drawer();
+        if (!properties || !drawer || !drawer->image || properties->mSamplesPerLine <= 0
+            || state.colorTable().size() < kColorTableSize)
+            return;
+        const int width = drawer->image->width();
+        const int height = drawer->image->height();
+        const QVector<int>& map = state.pixelSampleMap();
+        if (map.size() < width * height || width <= 0 || height <= 0)
+            return;
+        const quint32 stride = quint32(properties->mSamplesPerLine);
+        const auto& spans = state.sliceListScratch().spans;
+        const auto& gaps = state.sliceListScratch().lineGaps;
+        const bool vertical = !zel::enums::viewoptions::isHorizontal(state.orientation());
+        const int lines = vertical ? height : width;
+        const bool gapCheck = !state.lineSliceMap().isEmpty() && state.lineSliceMap().last() >= quint32(lines)
+            && gaps.size() >= size_t(lines);
+        const auto sampleOf = [&](int row, int column) -> const qint16* {
+            if (gapCheck && gaps[size_t(vertical ? row : column)])
+                return nullptr;
+            const quint32 entry = quint32(map[row * width + column]);
+            const quint32 k = entry / stride;
+            const quint32 j = entry - k * stride;
+            if (k >= spans.size() || !spans[k].samples || j >= spans[k].count)
+                return nullptr;
+            return spans[k].samples + j;
+        };
+        runs.width = width;
+        runs.height = height;
+        runs.rows.resize(size_t(height));
+        runs.repeats.assign(size_t(height), 0);
+        std::vector<const qint16*> previous;
+        std::vector<const qint16*> row(static_cast<size_t>(width));
+        for (int r = 0; r < height; ++r) {
+            for (int c = 0; c < width; ++c)
+                row[size_t(c)] = sampleOf(r, c);
+            if (r > 0 && row == previous) {
+                runs.repeats[size_t(r)] = 1;
+                continue;
+            }
+            for (int c = 0; c < width;) {
+                int end = c + 1;
+                while (end < width && row[size_t(end)] == row[size_t(c)])
+                    ++end;
+                runs.rows[size_t(r)].push_back({row[size_t(c)], c, end});
+                c = end;
+            }
+            previous = row;
+        }
+        runs.noData = state.colorTable().at(kNoDataColorIndex);
+        runs.colours = TightFill::thresholdColours(state.colorTable().constData(), state.threshold());
+    }, Qt::BlockingQueuedConnection);
+    return runs;
+}
+
+// The view's image, under its lock.
+QImage shownImage(YView* view)
+{
+    QImage shown;
+    QMetaObject::invokeMethod(view->viewThread(), [&shown, view] {
+        session::DatafeedMutexLocker lock(view);
+        if (const Y2dDrawer* drawer = view->renderData().drawer())
+            shown = drawer->image->convertToFormat(QImage::Format_RGB32);
+    }, Qt::BlockingQueuedConnection);
+    return shown;
+}
+
+PixelRuns gRuns;
+
+void FillReference(benchmark::State& bench)
+{
+    QImage image(gRuns.width, gRuns.height, QImage::Format_RGB32);
+    const double own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
+    for (auto _ : bench) {
+        gRuns.fill(image);
         benchmark::DoNotOptimize(image.constBits());
     }
     countCpu(bench, 0.0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
@@ -558,11 +646,24 @@ struct Figure
 {
     std::string name;
     double perSecond = 0.0;
-    double reference = 0.0;
     double cpuMs = 0.0;
     double referenceCpuMs = 0.0;
     double paintMs = 0.0;
+    // Empty for an absolute figure.
+    PathAndFloor rounds;
 };
+
+// Each analysed kind's bound: about half again the worst figure seen of its
+// redraw against its floor (the redraw's two round trips to the view's
+// thread included), and under three times the best, so that a path three
+// times slower fails.
+double analysedBound(const std::string& kind)
+{
+    static const std::map<std::string, double> bounds = {{"YCScan", 15.0}, {"YDScan", 3.9}, {"YTopView", 8.2},
+        {"YEndView", 8.5}, {"YTOFDView", 3.6}, {"YMergedCScan", 5.6}, {"YMergedTopView", 5.2}};
+    const auto it = bounds.find(kind);
+    return it == bounds.end() ? 3.0 : it->second;
+}
 
 // Keeps the CPU counter beside the rate.
 class CpuRatioReporter : public RatioReporter
@@ -578,22 +679,38 @@ public:
         for (const Run& run : runs) {
             const auto it = run.counters.find("cpu_ms");
             if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
-                cpuMs[run.run_name.function_name] = it->second.value;
+                cpuMs[run.run_name.function_name].push_back(it->second.value);
         }
     }
-    std::map<std::string, double> cpuMs;
+    std::map<std::string, std::vector<double>> cpuMs;
 };
 
-void runPair(const char* name, void (*view)(benchmark::State&), void (*reference)(benchmark::State&),
+// A kind alone (absolute), or alternating with its floor over rounds.
+void runKind(const char* name, void (*view)(benchmark::State&), void (*reference)(benchmark::State&),
     std::vector<Figure>& figures)
 {
     CpuRatioReporter reporter;
     benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark(name, view)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
-    benchmark::RegisterBenchmark("Reference", reference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+    if (reference)
+        registerRounds(benchRounds(5), name, view, "Reference", reference, benchmark::kMillisecond, 0.2, true);
+    else
+        benchmark::RegisterBenchmark(name, view)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    figures.push_back({name, reporter.rates[name], reporter.rates["Reference"], reporter.cpuMs[name],
-        reporter.cpuMs["Reference"]});
+    Figure figure;
+    figure.name = name;
+    figure.perSecond = 1.0 / median([&] {
+        std::vector<double> times;
+        for (double rate : reporter.everyRate[name])
+            if (rate > 0)
+                times.push_back(1.0 / rate);
+        return times;
+    }());
+    figure.cpuMs = median(reporter.cpuMs[name]);
+    if (reference) {
+        figure.referenceCpuMs = median(reporter.cpuMs["Reference"]);
+        figure.rounds.addRates(reporter, name, "Reference");
+    }
+    figures.push_back(figure);
 }
 
 // The frame's scan blocks, as the device sent them.
@@ -671,10 +788,9 @@ void livePaths(std::vector<Figure>& figures)
             Qt::BlockingQueuedConnection);
         gFrame = session->currentFrame();
         printBlocks(kind.name, gFrame);
-        gTable = shown->view->renderData().colorTable();
         gShown = shown.get();
         gViewClock = viewThreadClock(shown->view.get());
-        runPair(kind.name, &LiveView, &ShiftReference, figures);
+        runKind(kind.name, &LiveView, nullptr, figures);
         figures.back().paintMs = paintMs(*shown);
         gShown = nullptr;
         gFrame = session::Frame();
@@ -699,11 +815,21 @@ void analysedKinds(std::vector<Figure>& figures)
         }
         waitUntil([] { return false; }, 600);
         gList = shown->view->lastSliceList();
-        gTable = shown->view->renderData().colorTable();
         gShown = shown.get();
         gViewClock = viewThreadClock(shown->view.get());
         gRedrawn = 0;
-        runPair(className, &Redraw, &FillReference, figures);
+        // The floor, where the view's pixels are all its map's.
+        gRuns = pixelRunsOf(shown->view.get());
+        bool floored = !gRuns.empty();
+        if (floored) {
+            QImage plain(gRuns.width, gRuns.height, QImage::Format_RGB32);
+            gRuns.fill(plain);
+            floored = plain == shownImage(shown->view.get());
+        }
+        if (!floored)
+            std::printf("%s: its picture holds more than its map's pixels: absolute figure, no floor\n", className);
+        runKind(className, &Redraw, floored ? &FillReference : nullptr, figures);
+        gRuns = PixelRuns();
         figures.back().paintMs = paintMs(*shown);
         // A redraw that rendered nothing measured nothing.
         if (gRedrawn <= 0) {
@@ -790,12 +916,21 @@ int main(int argc, char** argv)
         livePaths(figures);
         analysedKinds(figures);
     }
+    bool within = true;
     for (const Figure& f : figures) {
-        if (f.perSecond > 0 && f.reference > 0)
-            std::printf("%-18s %8.3f ms per image (reference %7.3f ms), ratio %5.2f, %7.1f images/s; "
-                        "CPU %7.3f ms (reference %7.3f ms), ratio %5.2f; widget paint %6.3f ms\n",
-                f.name.c_str(), 1000.0 / f.perSecond, 1000.0 / f.reference, f.reference / f.perSecond, f.perSecond,
-                f.cpuMs, f.referenceCpuMs, f.referenceCpuMs > 0 ? f.cpuMs / f.referenceCpuMs : 0.0, f.paintMs);
+        if (!(f.perSecond > 0))
+            continue;
+        if (f.rounds.empty()) {
+            std::printf("%-22s %8.3f ms per image (absolute: no floor), %7.1f images/s; CPU %7.3f ms; "
+                        "widget paint %6.3f ms\n",
+                f.name.c_str(), 1000.0 / f.perSecond, f.perSecond, f.cpuMs, f.paintMs);
+            continue;
+        }
+        within = f.rounds.print((f.name + ", per image").c_str(), "the same pixels filled plainly",
+                     analysedBound(f.name))
+            && within;
+        std::printf("    CPU %7.3f ms (floor %7.3f ms); widget paint %6.3f ms\n", f.cpuMs, f.referenceCpuMs,
+            f.paintMs);
     }
     if (large)
         largeRaster();
@@ -807,5 +942,5 @@ int main(int argc, char** argv)
     }
     param::System::deInit();
     vorl::deInit();
-    return 0;
+    return boundsVerdict(within);
 }

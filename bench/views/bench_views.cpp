@@ -1,13 +1,16 @@
 // A live TestNcView of 128 beams x 4096 samples in a shown 1000 x 800 widget:
 // each emulated frame goes in through a blocking queued executePipelineLive
-// (transaction, steps, render, displayFrame). The reference, in the same run,
-// is the tight plain fill of the same image from the same frame through the
-// same colour table (one row coloured per beam, copied to the other rows of
-// its beam), finding the samples in the frame included. Prints the time per
-// image, its ratio to the reference, images per second, whether the view
-// shows the reference's pixels, and the paint time in orientations 0 and 1.
+// (transaction, steps, render, displayFrame). The floor, in the same run, is
+// the least work that gives the same pixels from the same frame: the plain
+// fill of the image through the view's colours per sample (one look-up a
+// pixel, one row coloured per beam, copied to the other rows of its beam),
+// finding the samples in the frame included. The two alternate over rounds
+// (BENCH_ROUNDS, 9 by default). Prints the time per image, its ratio to the
+// floor with its bound (past it the bench fails), images per second,
+// whether the view shows the floor's pixels, and the paint time in
+// orientations 0 and 1.
 #include "bench/liveviews.h"
-#include "bench/ratioreporter.h"
+#include "bench/pathfloor.h"
 #include "bench/tightfill.h"
 
 #include "session/datafeedmutexlocker.h"
@@ -29,6 +32,9 @@ constexpr int kBeams = 128;
 constexpr unsigned kSamples = 4096;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
+// About half again the worst round seen (1.8 to 2.1), so that a path three
+// times slower fails.
+constexpr double kBound = 3.2;
 
 LiveViews* gLive = nullptr;
 TestNcView* gView = nullptr;
@@ -36,28 +42,30 @@ TestNcView* gView = nullptr;
 void View(benchmark::State& bench)
 {
     for (auto _ : bench)
-        LiveViews::feed(gView, gLive->frame);
+        for (int r = 0; r < plantedRepeats(); ++r)
+            LiveViews::feed(gView, gLive->frame);
     bench.SetItemsProcessed(bench.iterations());
 }
 
 void Reference(benchmark::State& bench)
 {
-    const QVector<QRgb> table = gView->renderData().colorTable();
+    const std::vector<QRgb> colours = TightFill::sampleColours(gView->renderData().colorTable().constData());
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     const TightFill tight(kBeams, int(kSamples), kWidth, kHeight);
     for (auto _ : bench) {
-        tight.fill(image, table.constData(), LiveViews::samplesOf(gLive->frame));
+        tight.fillFromSampleColours(image, colours.data(), LiveViews::samplesOf(gLive->frame));
         benchmark::DoNotOptimize(image.constBits());
     }
     bench.SetItemsProcessed(bench.iterations());
 }
 
-// Whether the view's image holds the reference's pixels of the frame.
+// Whether the view's image holds the floor's pixels of the frame.
 bool showsReference()
 {
     QImage expected(kWidth, kHeight, QImage::Format_RGB32);
+    const std::vector<QRgb> colours = TightFill::sampleColours(gView->renderData().colorTable().constData());
     TightFill(kBeams, int(kSamples), kWidth, kHeight)
-        .fill(expected, gView->renderData().colorTable().constData(), LiveViews::samplesOf(gLive->frame));
+        .fillFromSampleColours(expected, colours.data(), LiveViews::samplesOf(gLive->frame));
     ViewThread* thread = gView->viewThread();
     QImage shown;
     QMetaObject::invokeMethod(thread, [&shown] {
@@ -104,15 +112,13 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
+    const bool same = showsReference();
     RatioReporter reporter("items_per_second");
     // The work runs on the view thread: wall time.
-    benchmark::RegisterBenchmark("View", View)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("Reference", Reference)->Unit(benchmark::kMillisecond)->UseRealTime();
+    registerRounds(benchRounds(9), "View", View, "Reference", Reference, benchmark::kMillisecond, 0.2, true);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    const double view = reporter.rates["View"];
-    const double reference = reporter.rates["Reference"];
-    const bool same = showsReference();
+    PathAndFloor figure;
+    figure.addRates(reporter, "View", "Reference");
     const double paint0 = paintMs(live.widgets.front().get());
     {
         Transaction guard;
@@ -122,14 +128,12 @@ int main(int argc, char** argv)
     waitUntil([] { return false; }, 300);
     LiveViews::feed(gView, live.frame);
     const double paint1 = paintMs(live.widgets.front().get());
-    if (view > 0 && reference > 0) {
-        std::printf("time per image: %.3f ms (reference %.3f ms), ratio %.2f\n", 1000.0 / view, 1000.0 / reference,
-            reference / view);
-        std::printf("images per second: %.1f\n", view);
-    }
-    std::printf("the view shows the reference's pixels: %s\n", same ? "yes" : "NO");
+    const bool within = figure.print("time per image", "the same pixels filled plainly", kBound);
+    if (!figure.empty())
+        std::printf("images per second: %.1f\n", 1.0 / figure.pathTime());
+    std::printf("the view shows the floor's pixels: %s\n", same ? "yes" : "NO");
     std::printf("paint: %.3f ms in orientation 0, %.3f ms in orientation 1\n", paint0, paint1);
 
     live.stop();
-    return same ? 0 : 1;
+    return same ? boundsVerdict(within) : 1;
 }

@@ -1,8 +1,8 @@
 // The views tree of a recorded file with six scans: building it (every node,
 // the layout lists of the file and of each scan with their 16 x 16 previews)
-// and one refreshLayoutList, against parsing the built-in layouts (":/layouts")
-// once with QDomDocument::setContent. Goal: a refresh under 100 ms and within
-// 3 times the reference.
+// and one refreshLayoutList. Absolute figures (goal: a refresh under 100 ms):
+// no plainer work in this process gives the same tree. The layout lists'
+// own selection is measured against its floor by bench_layout.
 #include "bench/ratioreporter.h"
 
 #include "config/config.h"
@@ -19,9 +19,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QDomDocument>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -104,24 +102,8 @@ void ViewsTreeRefresh(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-void DomParseOfTheLayouts(benchmark::State& state)
-{
-    const QStringList files = layoutFiles();
-    for (auto _ : state) {
-        for (const QString& path : files) {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            QDomDocument doc;
-            benchmark::DoNotOptimize(doc.setContent(&file));
-        }
-    }
-    state.counters["files"] = files.size();
-    state.SetItemsProcessed(state.iterations());
-}
-
 BENCHMARK(ViewsTreeBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(ViewsTreeRefresh)->Unit(benchmark::kMillisecond);
-BENCHMARK(DomParseOfTheLayouts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -148,11 +130,9 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     const double build = reporter.rates["ViewsTreeBuild"];
     const double refresh = reporter.rates["ViewsTreeRefresh"];
-    const double reference = reporter.rates["DomParseOfTheLayouts"];
-    if (build > 0 && refresh > 0 && reference > 0)
-        std::printf("\nbuild %.2f ms, refresh %.2f ms (goal: under 100 ms), reference %.2f ms; "
-                    "refresh / reference %.2f (goal: at most 3)\n",
-                    1000.0 / build, 1000.0 / refresh, 1000.0 / reference, reference / refresh);
+    if (build > 0 && refresh > 0)
+        std::printf("\nbuild %.2f ms, refresh %.2f ms (goal: under 100 ms); absolute figures, no floor\n",
+                    1000.0 / build, 1000.0 / refresh);
     param::System::deInit();
     return 0;
 }
