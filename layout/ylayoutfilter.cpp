@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -261,7 +262,7 @@ void YLayoutFilter::filter(Filter filter)
         return;
     }
     QMultiMap<QString, const YLayoutDoc*> byName;
-    for (const LayoutEntry& entry : mEntries) {
+    for (const LayoutEntry& entry : std::as_const(mEntries)) {
         if (matches(entry, filter))
             byName.insert(entry.document.mName, &entry.document);
     }
