@@ -222,6 +222,12 @@ void File::saveAs(const QString& path, bool switchToTarget)
         else
             saveAsLiveRecording(written);
     } else if (suffix == QLatin1String("utcfg")) {
+        // A set-up is written beside the recording, which stays the file's
+        // own and unsaved: only a data file holds frames.
+        if (switchToTarget && d->recording.isOpen())
+            throw Exception(QStringLiteral("It seems the temp record file %1 is still in use")
+                                .arg(d->recording.filePath()),
+                Exception::SeverityMissing);
         saveAsConfiguration(written);
     } else {
         throw Exception(QStringLiteral("Unsupported file extension: %1")
@@ -232,13 +238,24 @@ void File::saveAs(const QString& path, bool switchToTarget)
         // Only now, with the target complete, does the open file let go.
         rememberStorageState();
         d->storage.close(false);
+        // The load discards a temporary recording: one that no data file
+        // took is kept out of its reach.
+        const QString kept = d->recording.filePath();
+        std::unique_ptr<FileHold> hold = std::move(d->recordingHold);
+        d->recording.setFilePath(QString());
+        const auto keepRecording = [&] {
+            d->recording.setFilePath(kept);
+            d->recordingHold = std::move(hold);
+        };
         try {
             load(target.absoluteFilePath(), false);
         } catch (...) {
+            keepRecording();
             restoreStorageState();
             rememberStorageState();
             throw;
         }
+        keepRecording();
     }
 }
 

@@ -424,6 +424,7 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         if (rested)
             restSessionOf(fileId, true);
         storeSheetsOf(fileId);
+        bool recordingKept = false;
         {
             Transaction guard;
             zel::config::File* file = fileNamed(fileId);
@@ -434,15 +435,28 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
             else
                 file->save();
             target = file->filePath();
+            recordingKept = recording && SaveFilesDialog::hasUnsavedRecording(fileId);
         }
         if (savedRecording)
-            *savedRecording = needsPath && recording;
+            *savedRecording = needsPath && recording && !recordingKept;
         if (EchoplanMainWindow* window = windowShowing(fileId)) {
             window->markSheetsStored();
             // A file saved under a new name (a new recording, a new set-up)
             // is offered again, as an opened one is.
             if (needsPath)
                 window->addRecentFile(target);
+        }
+        if (recordingKept) {
+            // Only a data file takes frames: the recording stays in the
+            // window, and a close waits for it.
+            zel::gui::MessageBox::postMessage(
+                QMessageBox::Information,
+                QCoreApplication::translate("EchoplanMainWindow",
+                                            "The set-up was saved to %1.\n\nThe recording is not saved yet: save it "
+                                            "as a data file (*.utdata) to keep it.")
+                    .arg(QDir::toNativeSeparators(target)),
+                QCoreApplication::translate("EchoplanMainWindow", "Recording not saved"), QString(), parent);
+            return false;
         }
         return true;
     } catch (const zel::config::File::SaveCancelled& cancelled) {

@@ -313,6 +313,40 @@ TEST_F(FileSave, ConfigurationSaveAsOfALiveFileKeepsTheRecording)
     EXPECT_EQ(data.value(QStringLiteral("sessionLayout")).toByteArray(), QByteArray("<session/>"));
 }
 
+// A set-up saved, and the file switched to it, keeps the recording the
+// file's own and unsaved, every frame in it, for a save as data later.
+TEST_F(FileSave, ASetUpSavedAndTakenUpKeepsTheRecordingForItsOwnSave)
+{
+    addUnit();
+    File* file = newFile(QStringLiteral("weld.utcfg"));
+    const QString tmp = record(file, 4);
+    const QString setUp = path(QStringLiteral("setup.utcfg"));
+    {
+        Transaction guard;
+        file->saveAs(setUp, true);
+        EXPECT_EQ(file->value().absoluteFilePath(), setUp);
+        EXPECT_FALSE(file->isAnalysis());
+        EXPECT_EQ(file->tmpRecordingPath(), tmp);
+    }
+    ASSERT_TRUE(QFileInfo::exists(tmp));
+    {
+        Storage kept(tmp, Storage::ReadOnly);
+        ASSERT_EQ(kept.frameQty(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(kept.frame(quint64(i)), frameBytes(i));
+    }
+    {
+        Transaction guard;
+        file->saveAs(path(QStringLiteral("weld.utdata")), true);
+        EXPECT_TRUE(file->isAnalysis());
+        EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
+        ASSERT_EQ(file->storage().frameQty(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(file->storage().frame(quint64(i)), frameBytes(i));
+    }
+    EXPECT_FALSE(QFileInfo::exists(tmp));
+}
+
 TEST_F(FileSave, TemporaryRecordingNamesNeverReuseALeftover)
 {
     addUnit();
