@@ -424,12 +424,15 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         if (rested)
             restSessionOf(fileId, true);
         storeSheetsOf(fileId);
+        QStringList notInTake;
         bool recordingKept = false;
         {
             Transaction guard;
             zel::config::File* file = fileNamed(fileId);
             if (!file)
                 return false;
+            if (recording)
+                notInTake = file->recordedSetUpChanges();
             if (needsPath)
                 file->saveAs(target, true);
             else
@@ -458,6 +461,14 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
                 QCoreApplication::translate("EchoplanMainWindow", "Recording not saved"), QString(), parent);
             return false;
         }
+        if (recording && !notInTake.isEmpty())
+            zel::gui::MessageBox::postMessage(
+                QMessageBox::Information,
+                QCoreApplication::translate("EchoplanMainWindow",
+                                            "The recording was saved to %1 with the set-up it was recorded with. "
+                                            "Changed after it stopped, and not part of it: %2.")
+                    .arg(QDir::toNativeSeparators(target), notInTake.join(QStringLiteral(", "))),
+                QCoreApplication::translate("EchoplanMainWindow", "Recording saved"), QString(), parent);
         return true;
     } catch (const zel::config::File::SaveCancelled& cancelled) {
         // The user's own choice: told as a note, not as an error.

@@ -213,6 +213,9 @@ struct FirstSave : Drive
                   return file && file->filePath() == target && file->isAnalysis();
               }),
               QStringLiteral("the recording was not saved as a data file: ") + boxes.join('|'));
+        // Nothing changed since the Stop: nothing to tell about the set-up.
+        check(boxes.filter(QStringLiteral("with the set-up it was recorded with")).isEmpty(),
+              QStringLiteral("an unchanged take's save said: ") + boxes.join('|'));
         // The data file's views read it while the user looks at them: they
         // make their extraction cursors and measure at their cursors.
         check(waitFor([&] {
