@@ -125,15 +125,7 @@ struct TakeRoad : e2e::Road
 
     void walk(EchoplanMainWindow* window)
     {
-        e2e::trigger(window, "file_newFile");
-        check(waitFor([&] { return !window->fileId().isEmpty(); }), QStringLiteral("no new file"));
-        QString device;
-        check(waitFor([&] { return !(device = e2e::emulatedDeviceOffered(window)).isEmpty(); }),
-              QStringLiteral("no emulated device offered"));
-        {
-            Transaction guard;
-            fileOf(window)->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
-        }
+        newEmulatedFile(window);
         QString said;
         check(e2e::dropStandardLayout(window, QStringLiteral(" S/A/B"), said), QStringLiteral("no layout: ") + said);
         if (!record(window))
