@@ -120,6 +120,10 @@ public:
     // Removes the temporary recording and the earlier ones it replaced.
     void discardTmpRecording() const;
     QString nextTmpRecordingPath(const QFileInfo& fileInfo) const;
+    // The names of the set-up values changed since the concluded temporary
+    // recording was made: a save of the recording keeps the values it was
+    // recorded with. Empty when there is no such recording.
+    QStringList recordedSetUpChanges() const;
     // Removes from `folder` the partial copies that a save-as interrupted
     // by a crash left beside its target; answers how many went.
     static int removeInterruptedCopies(const QString& folder);
@@ -166,6 +170,10 @@ private:
     void saveAsAnalysedData(const QFileInfo& target);
     void saveAsLiveRecording(const QFileInfo& target);
     void saveAsConfiguration(const QFileInfo& target);
+    // The recorded configuration document with today's analysis work (what
+    // a data file lets the user change) in it; empty when `recorded` is not
+    // a document.
+    QByteArray recordedSetUp(const QByteArray& recorded, QStringList* changed) const;
 
     std::unique_ptr<FilePrivate> d;
     param::ParamList* mMisc = nullptr;

@@ -16,6 +16,7 @@
 #include "device/utlist.h"
 #include "dorvutils/writefailure.h"
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/leaf.h"
 #include "paramsys/paramdoc.h"
 #include "ylib/logger.h"
 #include "ylib/longwork.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 
@@ -141,6 +143,41 @@ void removeTmpRecordingFile(const QString& path)
     QFile::remove(Storage::journalPathOf(path));
 }
 
+// A take's set-up is the one it was recorded with: what a data file lets
+// the user change (the analysis work) is taken from `now`, all else stays
+// as `taken` holds it. The shown inputs that differ and stay are added to
+// `changed` by their names.
+void keepRecordedSetUp(const param::Param* param, const QDomElement& now, QDomElement taken, QStringList* changed)
+{
+    const QString& leafValue = param::Leaf::leafValueAttribute();
+    for (const param::Param* child : param->children()) {
+        const QDomElement childNow = now.firstChildElement(child->objectName());
+        const QDomElement childTaken = taken.firstChildElement(child->objectName());
+        if (childNow.isNull() && childTaken.isNull())
+            continue;
+        if (child->widgetProperties().testFlag(param::Param::WP_ANALYSISMODE_ENABLED)) {
+            if (childNow.isNull())
+                continue;
+            const QDomNode copy = taken.ownerDocument().importNode(childNow, true);
+            if (childTaken.isNull())
+                taken.appendChild(copy);
+            else
+                taken.replaceChild(copy, childTaken);
+            continue;
+        }
+        if (childNow.isNull() || childTaken.isNull()) {
+            // An item added or removed since (a scan, a probe).
+            if (child->isShown())
+                changed->append(child->uiNameShort());
+            continue;
+        }
+        if (child->type() == param::Param::LEAF && child->isShown()
+            && childNow.attribute(leafValue) != childTaken.attribute(leafValue))
+            changed->append(child->uiNameShort());
+        keepRecordedSetUp(child, childNow, childTaken, changed);
+    }
+}
+
 } // namespace
 
 File::SaveCancelled::SaveCancelled(const QString& path)
@@ -222,6 +259,12 @@ void File::saveAs(const QString& path, bool switchToTarget)
         else
             saveAsLiveRecording(written);
     } else if (suffix == QLatin1String("utcfg")) {
+        // A set-up is written beside the recording, which stays the file's
+        // own and unsaved: only a data file holds frames.
+        if (switchToTarget && d->recording.isOpen())
+            throw Exception(QStringLiteral("It seems the temp record file %1 is still in use")
+                                .arg(d->recording.filePath()),
+                Exception::SeverityMissing);
         saveAsConfiguration(written);
     } else {
         throw Exception(QStringLiteral("Unsupported file extension: %1")
@@ -232,13 +275,24 @@ void File::saveAs(const QString& path, bool switchToTarget)
         // Only now, with the target complete, does the open file let go.
         rememberStorageState();
         d->storage.close(false);
+        // The load discards a temporary recording: one that no data file
+        // took is kept out of its reach.
+        const QString kept = d->recording.filePath();
+        std::unique_ptr<FileHold> hold = std::move(d->recordingHold);
+        d->recording.setFilePath(QString());
+        const auto keepRecording = [&] {
+            d->recording.setFilePath(kept);
+            d->recordingHold = std::move(hold);
+        };
         try {
             load(target.absoluteFilePath(), false);
         } catch (...) {
+            keepRecording();
             restoreStorageState();
             rememberStorageState();
             throw;
         }
+        keepRecording();
     }
 }
 
@@ -299,10 +353,16 @@ void File::saveAsLiveRecording(const QFileInfo& target)
         const Storage::RecoveryReport report = Storage::recoverJournal(recording, journal);
         logger::warn(QStringLiteral("%1 completed from its journal (%2 frames)").arg(recording).arg(report.frames));
     }
-    // The header completes the recording where it lies; the move is one rename.
+    // The header completes the recording where it lies; the move is one
+    // rename. The frames were made with the set-up of the recording: a
+    // change made since is not theirs.
     {
         Storage container(recording, Storage::ReadWriteNoCreate);
+        const QByteArray recorded = container.value(QStringLiteral("config")).toByteArray();
         writeHeader(&container);
+        const QByteArray kept = recordedSetUp(recorded, nullptr);
+        if (!kept.isEmpty())
+            container.setValue(QStringLiteral("config"), kept);
         container.close(true);
     }
     if (recording != destination && !renameOver(recording, destination)) {
@@ -361,6 +421,42 @@ void File::saveAsConfiguration(const QFileInfo& target)
         partialcopy::discard(part);
         throw;
     }
+}
+
+QByteArray File::recordedSetUp(const QByteArray& recorded, QStringList* changed) const
+{
+    param::Transaction guard(true);
+    QDomDocument taken;
+    if (recorded.isEmpty() || !taken.setContent(recorded)) {
+        logger::warn(QStringLiteral("%1: the recording holds no readable set-up; the current one is written")
+                         .arg(d->recording.filePath()));
+        return QByteArray();
+    }
+    const param::ParamDoc now(mConfig, param::ParamDoc::normal);
+    QStringList names;
+    keepRecordedSetUp(mConfig, now.documentElement(), taken.documentElement(), &names);
+    if (changed) {
+        names.removeDuplicates();
+        *changed = names;
+    }
+    return taken.toByteArray(-1);
+}
+
+QStringList File::recordedSetUpChanges() const
+{
+    param::Transaction guard(true);
+    const QString recording = d->recording.filePath();
+    if (recording.isEmpty() || d->recording.isOpen() || isAnalysis() || !QFileInfo::exists(recording))
+        return QStringList();
+    QStringList changed;
+    try {
+        const Storage container(recording, Storage::ReadOnly);
+        recordedSetUp(container.value(QStringLiteral("config")).toByteArray(), &changed);
+    } catch (const Exception& e) {
+        // Only a note depends on it; the save says what fails.
+        logger::warn(QStringLiteral("%1: the recorded set-up cannot be read: %2").arg(recording, e.message()));
+    }
+    return changed;
 }
 
 int File::removeInterruptedCopies(const QString& folder)

@@ -424,19 +424,24 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         if (rested)
             restSessionOf(fileId, true);
         storeSheetsOf(fileId);
+        QStringList notInTake;
+        bool recordingKept = false;
         {
             Transaction guard;
             zel::config::File* file = fileNamed(fileId);
             if (!file)
                 return false;
+            if (recording)
+                notInTake = file->recordedSetUpChanges();
             if (needsPath)
                 file->saveAs(target, true);
             else
                 file->save();
             target = file->filePath();
+            recordingKept = recording && SaveFilesDialog::hasUnsavedRecording(fileId);
         }
         if (savedRecording)
-            *savedRecording = needsPath && recording;
+            *savedRecording = needsPath && recording && !recordingKept;
         if (EchoplanMainWindow* window = windowShowing(fileId)) {
             window->markSheetsStored();
             // A file saved under a new name (a new recording, a new set-up)
@@ -444,6 +449,26 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
             if (needsPath)
                 window->addRecentFile(target);
         }
+        if (recordingKept) {
+            // Only a data file takes frames: the recording stays in the
+            // window, and a close waits for it.
+            zel::gui::MessageBox::postMessage(
+                QMessageBox::Information,
+                QCoreApplication::translate("EchoplanMainWindow",
+                                            "The set-up was saved to %1.\n\nThe recording is not saved yet: save it "
+                                            "as a data file (*.utdata) to keep it.")
+                    .arg(QDir::toNativeSeparators(target)),
+                QCoreApplication::translate("EchoplanMainWindow", "Recording not saved"), QString(), parent);
+            return false;
+        }
+        if (recording && !notInTake.isEmpty())
+            zel::gui::MessageBox::postMessage(
+                QMessageBox::Information,
+                QCoreApplication::translate("EchoplanMainWindow",
+                                            "The recording was saved to %1 with the set-up it was recorded with. "
+                                            "Changed after it stopped, and not part of it: %2.")
+                    .arg(QDir::toNativeSeparators(target), notInTake.join(QStringLiteral(", "))),
+                QCoreApplication::translate("EchoplanMainWindow", "Recording saved"), QString(), parent);
         return true;
     } catch (const zel::config::File::SaveCancelled& cancelled) {
         // The user's own choice: told as a note, not as an error.

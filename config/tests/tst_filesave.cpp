@@ -6,6 +6,11 @@
 #include "testsupport/smallfilesystem.h"
 
 #include "config/inspection/inspectionframeqty.h"
+#include "config/inspection/inspectionidentity.h"
+#include "config/scans/scangainleaves.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/scanpathsleaves.h"
+#include "config/scans/sscan.h"
 
 #include "device/storage.h"
 #include "dorvutils/writefailure.h"
@@ -311,6 +316,100 @@ TEST_F(FileSave, ConfigurationSaveAsOfALiveFileKeepsTheRecording)
     Storage data(path(QStringLiteral("weld.utdata")), Storage::ReadOnly);
     EXPECT_EQ(data.frameQty(), 2);
     EXPECT_EQ(data.value(QStringLiteral("sessionLayout")).toByteArray(), QByteArray("<session/>"));
+}
+
+// A set-up saved, and the file switched to it, keeps the recording the
+// file's own and unsaved, every frame in it, for a save as data later.
+TEST_F(FileSave, ASetUpSavedAndTakenUpKeepsTheRecordingForItsOwnSave)
+{
+    addUnit();
+    File* file = newFile(QStringLiteral("weld.utcfg"));
+    const QString tmp = record(file, 4);
+    const QString setUp = path(QStringLiteral("setup.utcfg"));
+    {
+        Transaction guard;
+        file->saveAs(setUp, true);
+        EXPECT_EQ(file->value().absoluteFilePath(), setUp);
+        EXPECT_FALSE(file->isAnalysis());
+        EXPECT_EQ(file->tmpRecordingPath(), tmp);
+    }
+    ASSERT_TRUE(QFileInfo::exists(tmp));
+    {
+        Storage kept(tmp, Storage::ReadOnly);
+        ASSERT_EQ(kept.frameQty(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(kept.frame(quint64(i)), frameBytes(i));
+    }
+    {
+        Transaction guard;
+        file->saveAs(path(QStringLiteral("weld.utdata")), true);
+        EXPECT_TRUE(file->isAnalysis());
+        EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
+        ASSERT_EQ(file->storage().frameQty(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(file->storage().frame(quint64(i)), frameBytes(i));
+    }
+    EXPECT_FALSE(QFileInfo::exists(tmp));
+}
+
+// The frames of a take were made with the set-up of its recording: a change
+// made after it stopped is not written into it, and is named; what a data
+// file lets the user change (a report's texts, the reference amplitude)
+// goes in as the save finds it.
+TEST_F(FileSave, ATakeKeepsTheSetUpItWasRecordedWith)
+{
+    addUnit();
+    File* file = newFile(QStringLiteral("weld.utcfg"));
+    config::SScan* scan = nullptr;
+    double gain = 0.0;
+    double angle = 0.0;
+    double range = 0.0;
+    {
+        Transaction guard(true);
+        scan = dynamic_cast<config::SScan*>(file->config()->scans()->at(0));
+        ASSERT_TRUE(scan);
+        gain = scan->gain().gain()->value().value();
+        angle = scan->startAngle()->value().value();
+        range = scan->paths().rangePath()->value().value();
+    }
+    record(file, 3);
+    {
+        Transaction guard(true);
+        EXPECT_TRUE(file->recordedSetUpChanges().isEmpty()) << qPrintable(file->recordedSetUpChanges().join('|'));
+    }
+    {
+        Transaction guard;
+        scan->gain().gain()->setValue(datatype::Gain(gain + 6.0));
+        scan->startAngle()->setValue(datatype::Angle(angle + 10.0));
+        scan->paths().rangePath()->setValue(datatype::TravelLength(range + 40.0));
+        scan->gain().refAmplitude()->setValue(datatype::Amplitude(60.0));
+        file->config()->inspection()->operatorName()->setValue(QStringLiteral("A. Inspector"));
+    }
+    {
+        Transaction guard(true);
+        const QStringList changed = file->recordedSetUpChanges();
+        for (auto* leaf : std::initializer_list<param::Param*>{scan->gain().gain(), scan->startAngle(),
+                                                               scan->paths().rangePath()})
+            EXPECT_TRUE(changed.contains(leaf->uiNameShort())) << qPrintable(changed.join('|'));
+        EXPECT_FALSE(changed.contains(file->config()->inspection()->operatorName()->uiNameShort()));
+    }
+    const QString take = path(QStringLiteral("weld.utdata"));
+    {
+        Transaction guard;
+        file->saveAs(take, false);
+    }
+    File* reopened = openData(take, QStringLiteral("reopened"));
+    Transaction guard(true);
+    auto* back = dynamic_cast<config::SScan*>(reopened->config()->scans()->at(0));
+    ASSERT_TRUE(back);
+    EXPECT_DOUBLE_EQ(back->gain().gain()->value().value(), gain);
+    EXPECT_DOUBLE_EQ(back->startAngle()->value().value(), angle);
+    EXPECT_DOUBLE_EQ(back->paths().rangePath()->value().value(), range);
+    EXPECT_DOUBLE_EQ(back->gain().refAmplitude()->value().value(), 60.0);
+    EXPECT_EQ(reopened->config()->inspection()->operatorName()->value().value(), QStringLiteral("A. Inspector"));
+    EXPECT_EQ(reopened->storage().frameQty(), 3);
+    // The live file keeps the changed set-up for its next take.
+    EXPECT_DOUBLE_EQ(scan->gain().gain()->value().value(), gain + 6.0);
 }
 
 TEST_F(FileSave, TemporaryRecordingNamesNeverReuseALeftover)

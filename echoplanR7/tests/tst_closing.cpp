@@ -336,6 +336,84 @@ TEST_F(ClosingTest, ACancelledSaveAsIsANoteInTheUsersLanguage)
     }
 }
 
+// A set-up name typed over an unsaved recording saves the set-up: the
+// recording stays the window's, unsaved, every frame in it; the window says
+// so, a close waits for it, and a later save as data keeps every frame.
+TEST_F(ClosingTest, ASetUpNameTypedOverAnUnsavedRecordingKeepsEveryFrame)
+{
+    {
+        Transaction guard;
+        static_cast<zel::device::UT*>(zel::device::List::local()->ut()->addNamedChild(QStringLiteral("ut0")))
+            ->hwId()
+            ->setValue(QStringLiteral("testprobe"));
+    }
+    EchoplanMainWindow* window = newWindow();
+    const QString id = QStringLiteral("config_File310");
+    zel::config::File* file = attachNewFile(window, id, false);
+    QList<QByteArray> frames;
+    QString recording;
+    {
+        Transaction guard;
+        zel::Storage& storage = file->beginTempRecording();
+        for (int i = 0; i < 3; ++i) {
+            frames << QByteArray(64, char('a' + i));
+            storage.setFrame(quint64(i), frames.last());
+        }
+        file->concludeTmpRecording();
+        storage.close(true);
+        recording = file->tmpRecordingPath();
+    }
+    const auto everyFrameIn = [&frames](const QString& path) {
+        const zel::Storage stored(path, zel::Storage::ReadOnly);
+        QList<QByteArray> read;
+        for (int i = 0; i < stored.frameQty(); ++i)
+            read << stored.frame(quint64(i));
+        return read == frames;
+    };
+    QList<zel::gui::MessageBox::Recorded> shown;
+    zel::gui::MessageBox::setMessageRecorder([&](const zel::gui::MessageBox::Recorded& r) { shown << r; });
+    const auto notes = [&shown](const QString& title) {
+        int n = 0;
+        for (const auto& r : qAsConst(shown))
+            n += r.title == title ? 1 : 0;
+        return n;
+    };
+
+    const QString setUp = mDir.filePath(QStringLiteral("setup.utcfg"));
+    EchoplanMainWindow::setSavePathHook([&](const QString&) { return setUp; });
+    window->slotSaveAsCurrentFile();
+    EXPECT_TRUE(QFileInfo::exists(setUp));
+    ASSERT_TRUE(QFileInfo::exists(recording));
+    EXPECT_TRUE(everyFrameIn(recording));
+    {
+        Transaction guard(true);
+        EXPECT_EQ(file->tmpRecordingPath(), recording);
+        EXPECT_FALSE(file->isAnalysis());
+        EXPECT_TRUE(SaveFilesDialog::hasUnsavedRecording(id));
+    }
+    EXPECT_EQ(notes(QStringLiteral("Recording not saved")), 1);
+    for (const auto& r : qAsConst(shown))
+        EXPECT_NE(r.icon, QMessageBox::Critical) << qPrintable(r.text);
+
+    // Closing, the same name answered: the window keeps the file.
+    shown.clear();
+    answerWith(QMessageBox::Save);
+    window->slotCloseCurrentFile();
+    EXPECT_TRUE(isListed(id));
+    EXPECT_TRUE(everyFrameIn(recording));
+    EXPECT_EQ(notes(QStringLiteral("Recording not saved")), 1);
+
+    const QString data = mDir.filePath(QStringLiteral("take.utdata"));
+    EchoplanMainWindow::setSavePathHook([&](const QString&) { return data; });
+    window->slotSaveAsCurrentFile();
+    zel::gui::MessageBox::setMessageRecorder({});
+    EXPECT_TRUE(everyFrameIn(data));
+    Transaction guard(true);
+    EXPECT_EQ(file->filePath(), data);
+    EXPECT_TRUE(file->isAnalysis());
+    EXPECT_FALSE(SaveFilesDialog::hasUnsavedRecording(id));
+}
+
 TEST_F(ClosingTest, AFailingStepIsLoggedAndTheWindowEndsWithoutFile)
 {
     EchoplanMainWindow* window = newWindow();

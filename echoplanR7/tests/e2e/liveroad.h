@@ -303,21 +303,29 @@ struct Road
     // element and its scan a conventional pulse-echo one over both
     // back-wall echoes, one view sample a sample of the emulated plate,
     // fully rectified. Null when the road cannot go on.
-    zel::vorl::Emu* newConventionalFile(EchoplanMainWindow* window)
+    // A new file on the emulated unit its inspection page offers, chosen as
+    // the user chooses it: the unit's name, empty when none is offered.
+    QString newEmulatedFile(EchoplanMainWindow* window)
     {
         trigger(window, "file_newFile");
         check(waitFor([&] { return !window->fileId().isEmpty(); }), QStringLiteral("no new file"));
         QString device;
         check(waitFor([&] { return !(device = emulatedDeviceOffered(window)).isEmpty(); }),
             QStringLiteral("no emulated device offered"));
+        if (!device.isEmpty()) {
+            zel::param::Transaction guard;
+            fileOf(window)->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
+        }
+        return device;
+    }
+
+    zel::vorl::Emu* newConventionalFile(EchoplanMainWindow* window)
+    {
+        const QString device = newEmulatedFile(window);
         auto* emulator = qobject_cast<zel::vorl::Emu*>(zel::vorl::Device::list().value(device));
         check(emulator, QStringLiteral("no emulator"));
         if (!emulator)
             return nullptr;
-        {
-            zel::param::Transaction guard;
-            fileOf(window)->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
-        }
         {
             zel::param::Transaction guard(true);
             check(choose(fileOf(window)->config()->probes()->children().value(0), "userType",

@@ -99,15 +99,7 @@ struct Drive : e2e::Road
     void walk(EchoplanMainWindow* window)
     {
         userFolder = QDir(home).filePath(QStringLiteral("Documents/My Echoplan Files"));
-        e2e::trigger(window, "file_newFile");
-        check(waitFor([&] { return !window->fileId().isEmpty(); }), QStringLiteral("no new file"));
-        QString device;
-        check(waitFor([&] { return !(device = e2e::emulatedDeviceOffered(window)).isEmpty(); }),
-              QStringLiteral("no emulated device offered"));
-        {
-            Transaction guard;
-            fileOf(window)->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
-        }
+        newEmulatedFile(window);
 
         // Three recordings, none saved: each new take discards the one
         // before, and the one left is the file's own (held by it), never a
@@ -187,15 +179,7 @@ struct FirstSave : Drive
 
     void walk(EchoplanMainWindow* window)
     {
-        e2e::trigger(window, "file_newFile");
-        check(waitFor([&] { return !window->fileId().isEmpty(); }), QStringLiteral("no new file"));
-        QString device;
-        check(waitFor([&] { return !(device = e2e::emulatedDeviceOffered(window)).isEmpty(); }),
-              QStringLiteral("no emulated device offered"));
-        {
-            Transaction guard;
-            fileOf(window)->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
-        }
+        newEmulatedFile(window);
         QString said;
         check(e2e::dropStandardLayout(window, QStringLiteral(" S/A/B"), said), QStringLiteral("no layout: ") + said);
         if (!play(window, QStringLiteral("first take")) || !record(window, QStringLiteral("first take")))
@@ -213,6 +197,9 @@ struct FirstSave : Drive
                   return file && file->filePath() == target && file->isAnalysis();
               }),
               QStringLiteral("the recording was not saved as a data file: ") + boxes.join('|'));
+        // Nothing changed since the Stop: nothing to tell about the set-up.
+        check(boxes.filter(QStringLiteral("with the set-up it was recorded with")).isEmpty(),
+              QStringLiteral("an unchanged take's save said: ") + boxes.join('|'));
         // The data file's views read it while the user looks at them: they
         // make their extraction cursors and measure at their cursors.
         check(waitFor([&] {
