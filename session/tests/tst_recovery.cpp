@@ -2,15 +2,21 @@
 #include "session/recording/recovery.h"
 
 #include "dorvutils/storage.h"
+#include "testsupport/smallfilesystem.h"
+#include "ylib/filehold.h"
 #include "ylib/partialcopy.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 using zel::Storage;
@@ -206,6 +212,49 @@ TEST(Recovery, AConcludedRecordingNeverSavedIsALeftoverAndOneNeverFlushedWithout
     EXPECT_EQ(recovered.report.frames, 2);
     EXPECT_EQ(Storage(recovered.path, Storage::ReadOnly).frame(1), QByteArray(64, 'd'));
     EXPECT_TRUE(QFile::exists(unflushed));
+}
+
+// A recording whose writer was killed on a disk that is read-only now (a
+// card write-protected, a share mounted read-only): its lock file cannot go,
+// and the start still finds the recording, since no process holds it.
+TEST(Recovery, ARecordingOfAKilledWriterOnAReadOnlyDiskIsStillALeftover)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("card"));
+    const testsupport::SmallFileSystem card(folder, 1024);
+    if (!card.mounted())
+        GTEST_SKIP() << card.why();
+    const QString tmp = QDir(folder).filePath(QStringLiteral("weld_0000.utdata.tmp"));
+    {
+        Storage rec(tmp, Storage::ReadWriteTruncate);
+        rec.setValue(QStringLiteral("frameVersion"), 1u);
+        rec.setFrame(0, QByteArray(64, 'k'));
+    }
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const zel::FileHold hold(tmp);
+        const char byte = hold.isHeld() ? 'h' : 'n';
+        (void)::write(held[1], &byte, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(held[1]);
+    char byte = 0;
+    const bool holding = ::read(held[0], &byte, 1) == 1 && byte == 'h';
+    ::close(held[0]);
+    EXPECT_TRUE(zel::session::leftoverRecordings(folder).isEmpty()) << "its writer still runs";
+    ::kill(writer, SIGKILL);
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    ASSERT_TRUE(holding);
+
+    ASSERT_TRUE(card.makeReadOnly());
+    EXPECT_TRUE(QFile::exists(zel::FileHold::lockPathOf(tmp)));
+    EXPECT_EQ(zel::session::leftoverRecordings(folder), QStringList{tmp});
+    EXPECT_TRUE(QFile::exists(zel::FileHold::lockPathOf(tmp)));
 }
 
 } // namespace
