@@ -63,6 +63,12 @@ public:
             logger::warn(QStringLiteral("The notes of partial copies are used without their lock %1 (error %2)")
                              .arg(mPath)
                              .arg(int(mLock.error())));
+        // The settings' own lock, which an instance killed while it wrote
+        // them may leave without its name: the settings would wait 30 s
+        // on it before they take it over.
+        const QString settingsLock = QFileInfo(settings.fileName()).absoluteFilePath() + QStringLiteral(".lock");
+        if (FileHold::isStaleLock(settingsLock))
+            QFile::remove(settingsLock);
     }
 
 private:
