@@ -2,6 +2,7 @@
 #include "session/recording/recovery.h"
 
 #include "dorvutils/storage.h"
+#include "testsupport/killablechild.h"
 #include "testsupport/smallfilesystem.h"
 #include "ylib/filehold.h"
 #include "ylib/partialcopy.h"
@@ -14,8 +15,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -230,26 +229,17 @@ TEST(Recovery, ARecordingOfAKilledWriterOnAReadOnlyDiskIsStillALeftover)
         rec.setValue(QStringLiteral("frameVersion"), 1u);
         rec.setFrame(0, QByteArray(64, 'k'));
     }
-    int held[2];
-    ASSERT_EQ(::pipe(held), 0);
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        const zel::FileHold hold(tmp);
-        const char byte = hold.isHeld() ? 'h' : 'n';
-        (void)::write(held[1], &byte, 1);
-        ::pause();
-        ::_exit(0);
+    {
+        testsupport::KillableChild writer([&tmp](int reports) {
+            const zel::FileHold hold(tmp);
+            if (!hold.isHeld())
+                return;
+            testsupport::KillableChild::report(reports);
+            ::pause();
+        });
+        ASSERT_TRUE(writer.waitForReports(1));
+        EXPECT_TRUE(zel::session::leftoverRecordings(folder).isEmpty()) << "its writer still runs";
     }
-    ::close(held[1]);
-    char byte = 0;
-    const bool holding = ::read(held[0], &byte, 1) == 1 && byte == 'h';
-    ::close(held[0]);
-    EXPECT_TRUE(zel::session::leftoverRecordings(folder).isEmpty()) << "its writer still runs";
-    ::kill(writer, SIGKILL);
-    int status = 0;
-    ::waitpid(writer, &status, 0);
-    ASSERT_TRUE(holding);
 
     ASSERT_TRUE(card.makeReadOnly());
     EXPECT_TRUE(QFile::exists(zel::FileHold::lockPathOf(tmp)));

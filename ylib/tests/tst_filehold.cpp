@@ -2,6 +2,7 @@
 // them leave: the next start removes every partial copy and lock file a
 // killed save left, and a hold whose process is gone is none, also where a
 // read-only disk keeps its lock file.
+#include "testsupport/killablechild.h"
 #include "testsupport/smallfilesystem.h"
 #include "ylib/filehold.h"
 #include "ylib/partialcopy.h"
@@ -15,80 +16,13 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using zel::FileHold;
 
 namespace {
 
-constexpr int kBoundMs = 30000;
-
-// A child process that runs `body` and reports on its pipe; the test waits
-// for its reports, never for a time, and kills it.
-class Child
-{
-public:
-    template <class Body> explicit Child(Body body)
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return;
-        mPid = ::fork();
-        if (mPid == 0) {
-            ::close(fds[0]);
-            body(fds[1]);
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        mReports = fds[0];
-    }
-    ~Child()
-    {
-        kill();
-        if (mReports >= 0)
-            ::close(mReports);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    // Waits for `count` more reports; false when the child ended or the
-    // bound passed first.
-    bool waitForReports(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            pollfd readable {mReports, POLLIN, 0};
-            char byte = 0;
-            if (::poll(&readable, 1, kBoundMs) != 1 || ::read(mReports, &byte, 1) != 1)
-                return false;
-        }
-        return true;
-    }
-    // SIGKILL: nothing of the child runs after this.
-    void kill()
-    {
-        if (mPid <= 0)
-            return;
-        ::kill(mPid, SIGKILL);
-        int status = 0;
-        ::waitpid(mPid, &status, 0);
-        mPid = -1;
-    }
-    bool started() const { return mPid > 0; }
-
-private:
-    pid_t mPid = -1;
-    int mReports = -1;
-};
-
-void report(int fd)
-{
-    const char byte = 'r';
-    if (::write(fd, &byte, 1) != 1)
-        ::_exit(2);
-}
+using testsupport::KillableChild;
 
 // Every file of the folder, hidden ones included, by name.
 QStringList filesIn(const QString& folder)
@@ -110,12 +44,12 @@ TEST(FileHold, SavesKilledDuringTheirHoldLeaveNothingBehindTheNextStart)
     constexpr int kTargets = 3;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(kill);
-        Child saver([&dir](int reports) {
+        KillableChild saver([&dir](int reports) {
             for (int save = 0;; ++save) {
                 const QFileInfo target(dir.filePath(QStringLiteral("export%1.csv").arg(save % kTargets)));
                 if (!zel::partialcopy::replaceWithBytes(target, QByteArray(512, 'c')).isEmpty())
                     ::_exit(1);
-                report(reports);
+                KillableChild::report(reports);
             }
         });
         ASSERT_TRUE(saver.started());
@@ -151,7 +85,7 @@ TEST(FileHold, ALockOfAProcessThatIsGoneIsNoHoldOnAReadOnlyDisk)
             const FileHold hold(held);
             if (!hold.isHeld())
                 ::_exit(1);
-            report(reports);
+            KillableChild::report(reports);
             ::pause();
         };
     };
@@ -164,7 +98,7 @@ TEST(FileHold, ALockOfAProcessThatIsGoneIsNoHoldOnAReadOnlyDisk)
         QFile file(path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    Child killed(holder(path("killed.utdata.tmp")));
+    KillableChild killed(holder(path("killed.utdata.tmp")));
     ASSERT_TRUE(killed.waitForReports(1));
     killed.kill();
     const auto writeLock = [&](const char* name, qint64 pid, const QString& program, const QString& host) {
@@ -177,7 +111,7 @@ TEST(FileHold, ALockOfAProcessThatIsGoneIsNoHoldOnAReadOnlyDisk)
     {
         // While its writer runs it is held; the disk can only be made
         // read-only once no file on it is open for writing.
-        Child running(holder(path("killed-later.utdata.tmp")));
+        KillableChild running(holder(path("killed-later.utdata.tmp")));
         ASSERT_TRUE(running.waitForReports(1));
         EXPECT_TRUE(FileHold::isHeldByAnyProcess(path("killed-later.utdata.tmp")));
     }
