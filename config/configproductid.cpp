@@ -16,7 +16,6 @@ namespace zel::config {
 
 Config::ProductId::ProductId(param::Param* parent, const QString& name, const QString& productId)
     : param::LeafInput<BaseType<QString>>(parent, name, productId.isEmpty() ? defaultProductId() : productId)
-    , mDefault(productId.isEmpty() ? defaultProductId() : productId)
 {
     param::Transaction guard(false);
     addDependency(static_cast<Config*>(parent)->analysis());
@@ -24,9 +23,11 @@ Config::ProductId::ProductId(param::Param* parent, const QString& name, const QS
 
 Config::ProductId::~ProductId() = default;
 
+// The product a configuration is made for is its initial value; the default
+// is the same product whatever the configuration was made for.
 BaseType<QString> Config::ProductId::defaultValue() const
 {
-    return mDefault;
+    return defaultProductId();
 }
 
 bool Config::ProductId::isEnumerable() const

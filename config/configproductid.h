@@ -27,8 +27,6 @@ public:
     // The built-in products (display name, identifier), built on first use.
     static const ChoiceList& productList();
     ZEL_PARAM_CLASS_IDENTITY
-private:
-    QString mDefault;
 };
 
 } // namespace zel::config

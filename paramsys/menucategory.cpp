@@ -5,8 +5,51 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include <memory>
+
 namespace zel {
 namespace param {
+
+namespace {
+
+// The settings of the outermost write batch open on this thread: its writes
+// stay in memory until it ends and it is synced once.
+struct BatchState
+{
+    int depth = 0;
+    std::unique_ptr<QSettings> settings;
+};
+thread_local BatchState tBatch;
+
+QVariant storedState(const QString& key, bool defaultExpanded)
+{
+    if (tBatch.settings)
+        return tBatch.settings->value(key, defaultExpanded);
+    return QSettings().value(key, defaultExpanded);
+}
+
+void storeState(const QString& key, bool expanded)
+{
+    if (tBatch.settings)
+        tBatch.settings->setValue(key, QVariant(expanded));
+    else
+        QSettings().setValue(key, QVariant(expanded));
+}
+
+} // namespace
+
+MenuCategory::WriteBatch::WriteBatch()
+{
+    if (tBatch.depth++ == 0)
+        tBatch.settings = std::make_unique<QSettings>();
+}
+
+MenuCategory::WriteBatch::~WriteBatch()
+{
+    // The settings' destructor writes what changed, in one go.
+    if (--tBatch.depth == 0)
+        tBatch.settings.reset();
+}
 
 MenuCategory::MenuCategory(Param* parent, const QString& name, const QString& text, const QString& argument)
     : Base(parent, name, false), mText(text), mArgument(argument)
@@ -22,7 +65,7 @@ QString MenuCategory::settingsKey(const QString& name)
 
 void MenuCategory::restoreState(bool defaultExpanded)
 {
-    const bool expanded = QSettings().value(settingsKey(objectName()), defaultExpanded).toBool();
+    const bool expanded = storedState(settingsKey(objectName()), defaultExpanded).toBool();
     setValue(BaseType<bool>(expanded));
 }
 
@@ -34,7 +77,7 @@ bool MenuCategory::setValue(const BaseType<bool>& value)
         changed = Base::setValue(value);
     }
     if (changed)
-        QSettings().setValue(settingsKey(objectName()), QVariant(value.value()));
+        storeState(settingsKey(objectName()), value.value());
     return changed;
 }
 

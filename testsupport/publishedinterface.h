@@ -95,6 +95,30 @@ inline void expectVirtualOrder(const char* className, const std::vector<VirtualE
     expectVirtualOrder(entries, spacing);
 }
 
+// The slot that a class's first virtual of its own takes after the whole
+// table of its primary base `Base` (Base's own bases included).
+template <class Base> std::ptrdiff_t firstSlotAfter()
+{
+    struct Next : Base
+    {
+        virtual void nextSlot() {}
+    };
+    return virtualOf("nextSlot", &Next::nextSlot).slot;
+}
+
+// The entries take the places right after the table of `Base`, one after
+// another with nothing between: a virtual added before or among them, or a
+// change of their order, fails.
+template <class Base>
+void expectVirtualsRightAfter(const char* className, const std::vector<VirtualEntry>& entries)
+{
+    SCOPED_TRACE(className);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().slot, firstSlotAfter<Base>())
+        << entries.front().name << " is not the first virtual after its base's";
+    expectVirtualOrder(entries, Spacing::Adjacent);
+}
+
 enum class Kind { Any, Signal, Slot };
 enum class Extent {
     Exactly, // the class's own methods of that kind are these and no other

@@ -29,8 +29,17 @@ public:
 
     static QString lockPathOf(const QString& path);
     // Whether a running process, this one included, holds `path`. A stale
-    // lock file (its process gone) is removed on the way.
+    // lock file (its process gone) is no hold; it is removed on the way
+    // where the disk allows.
     static bool isHeldByAnyProcess(const QString& path);
+
+    // Whether the lock file at `lockPath` (a QLockFile's) is left by a
+    // process that is gone: one of this machine that runs no more or whose
+    // number another program took, or one killed before it wrote its name.
+    static bool isStaleLock(const QString& lockPath);
+    // Takes `lock` (its file at `lockPath`) within `timeoutMs`, first
+    // removing a stale lock file that QLockFile itself would wait on.
+    static bool takeLock(QLockFile& lock, const QString& lockPath, int timeoutMs);
 
 private:
     QString mPath;

@@ -51,19 +51,28 @@ class NotesLock
 {
 public:
     explicit NotesLock(const QSettings& settings)
-        : mLock(QFileInfo(settings.fileName()).absoluteFilePath() + QStringLiteral(".partialcopies.lock"))
+        : mPath(QFileInfo(settings.fileName()).absoluteFilePath() + QStringLiteral(".partialcopies.lock"))
+        , mLock(mPath)
     {
         mLock.setStaleLockTime(0);
         QDir().mkpath(QFileInfo(settings.fileName()).absolutePath());
-        // Held only for a read and a write: a wait this long is a lock
-        // that cannot be made, and the notes are then used without it.
-        if (!mLock.tryLock(10000))
+        // Held only for a read, a write and a hold taken: a wait this long
+        // is a lock that cannot be made, and the notes are then used
+        // without it. One that an instance killed under it left goes first.
+        if (!FileHold::takeLock(mLock, mPath, 10000))
             logger::warn(QStringLiteral("The notes of partial copies are used without their lock %1 (error %2)")
-                             .arg(QFileInfo(settings.fileName()).absoluteFilePath() + QStringLiteral(".partialcopies.lock"))
+                             .arg(mPath)
                              .arg(int(mLock.error())));
+        // The settings' own lock, which an instance killed while it wrote
+        // them may leave without its name: the settings would wait 30 s
+        // on it before they take it over.
+        const QString settingsLock = QFileInfo(settings.fileName()).absoluteFilePath() + QStringLiteral(".lock");
+        if (FileHold::isStaleLock(settingsLock))
+            QFile::remove(settingsLock);
     }
 
 private:
+    const QString mPath;
     QLockFile mLock;
 };
 
@@ -75,15 +84,13 @@ QHash<QString, std::shared_ptr<FileHold>>& holds()
     return held;
 }
 
-void hold(const QString& path)
-{
-    const QMutexLocker lock(&notesMutex());
-    holds().insert(path, std::make_shared<FileHold>(path));
-}
-
-// Notes `path` for the next start, forgetting those already gone: the list
-// holds only what a kill could have left.
-void note(const QString& path)
+// Notes `path` for the next start, forgetting those already gone (the list
+// holds only what a kill could have left), and then takes the hold on it.
+// The note is on disk before the hold's lock file is made, and both happen
+// under the notes' lock: whatever a kill leaves beside the target, its lock
+// file included, a later start finds through the note, and no other
+// instance forgets the note in between.
+void noteAndHold(const QString& path)
 {
     const QMutexLocker lock(&notesMutex());
     QSettings settings = programSettings();
@@ -92,18 +99,18 @@ void note(const QString& path)
     settings.sync();
     QStringList noted;
     // A held copy may not be on disk yet: its writer notes it before it
-    // makes it, and its hold's lock file stands from before the note until
-    // the copy is renamed or removed. Only a note with neither is forgotten
-    // here; the lock is not probed, since a probe takes the lock for a
-    // moment and would count another instance's copy as its own.
+    // makes it, and its hold's lock file stands from right after the note
+    // until the copy is renamed or removed. Only a note with neither is
+    // forgotten here; the lock is not probed, since a probe takes the lock
+    // for a moment and would count another instance's copy as its own.
     for (const QString& earlier : settings.value(notedKey()).toStringList()) {
         if (QFileInfo::exists(earlier) || QFileInfo::exists(FileHold::lockPathOf(earlier)))
             noted << earlier;
     }
     noted << path;
     settings.setValue(notedKey(), noted);
-    // On disk before the copy is: a kill right after must find the note.
     settings.sync();
+    holds().insert(path, std::make_shared<FileHold>(path));
 }
 
 // Removes `path` when the notes show it is a partial copy of the program's
@@ -175,14 +182,12 @@ QString besideTarget(const QFileInfo& target)
                                                       .arg(name)
                                                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
         if (!QFileInfo::exists(candidate)) {
-            hold(candidate);
-            note(candidate);
+            noteAndHold(candidate);
             return candidate;
         }
     }
     const QString last = folder.filePath(QStringLiteral(".%1.echoplan-00000000.part").arg(name));
-    hold(last);
-    note(last);
+    noteAndHold(last);
     return last;
 }
 

@@ -128,12 +128,13 @@ QList<ReportRow> YReportMaker::inspectionRows()
                      inspection->jobCustomerName(), inspection->site(), inspection->operatorName(),
                      inspection->operatorQualification(), inspection->procedureRef(), inspection->couplantName()});
     try {
-        // The selection is named after the device's feature; a device
-        // without damping offers none, and the report has no row for it.
-        const QString damping = QStringLiteral("damping");
-        auto* features = inspection->deviceFeaturesSelections();
-        if (features->hasChild(damping))
-            addRow(rows, QString(), reports::uiLeafOf((*features)[damping]));
+        // The selection is named after the device's feature and shown as the
+        // selection itself. A device without damping offers none: the row is
+        // left out, and the one line in the log says why the report lacks it.
+        param::Param* features = inspection->deviceFeaturesSelections();
+        addRow(rows, QString(), (*features)[QStringLiteral("damping")]);
+    } catch (const param::ChildNotFoundException& e) {
+        logger::warn(e.message());
     } catch (const Exception& e) {
         // The selections read the local device; without one the row is left out.
         logger::warn(e.message());

@@ -25,6 +25,8 @@ namespace menubuilder {
 
 void addCategories(const QString& fileId, const Category* first, const Category* last)
 {
+    // The panel's categories write their states back with one settings write.
+    zel::param::MenuCategory::WriteBatch batch;
     for (const Category* c = first; c != last; ++c)
         MenuBuilder::addCategory(fileId, QLatin1String(c->key), QLatin1String(c->title), c->expanded);
 }
@@ -430,6 +432,8 @@ QStringList MenuBuilder::menuReport(const QString& fileId)
 
 QStringList MenuBuilder::menuInspection(const QString& fileId)
 {
+    // With the report panel's categories, which it holds.
+    zel::param::MenuCategory::WriteBatch batch;
     addCategories(fileId, std::begin(inspectionCategories), std::end(inspectionCategories));
     QStringList list;
     appendFilled(list, std::begin(inspectionHead), std::end(inspectionHead), fileId);
@@ -502,6 +506,7 @@ QStringList MenuBuilder::menuGeometry(const QString& fileId)
         QStringLiteral(">config/probes/#%1/wedgePos/probeCenterSpacing/@"),
     };
     Transaction guard;
+    zel::param::MenuCategory::WriteBatch batch;
     addCategory(fileId, QStringLiteral("geometry_encarea"),
                 QLatin1String(QT_TRANSLATE_NOOP("Menu_Category", "Encoding Area")), true);
     QStringList list;

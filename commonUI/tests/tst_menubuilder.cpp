@@ -12,6 +12,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scan.h"
+#include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/menucategory.h"
@@ -22,6 +23,8 @@
 #include "session/cursors/cursor.h"
 #include "session/session.h"
 
+#include "testsupport/countedsettings.h"
+
 #include <QSettings>
 
 using namespace paneltest;
@@ -29,6 +32,7 @@ using namespace zel;
 using param::Transaction;
 using CT = enums::CursorType;
 using VT = enums::View2dType;
+using testsupport::CountedSettings;
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -295,6 +299,67 @@ TEST_F(MenuBuilderTest, CategoriesAreMadeOnceFromTheStoredStateOrTheirDefault)
     EXPECT_EQ(MenuBuilder::addCategory(QStringLiteral("nofile"), QStringLiteral("k"), QStringLiteral("K"), true),
               QStringLiteral("k"));
     EXPECT_FALSE(QSettings().contains(QStringLiteral("menuStates/k")));
+}
+
+// Each panel build writes the states its new categories write back with
+// one write of the settings file; a build that makes no category writes
+// nothing. The states stored are the categories' own, and a second file's
+// panels start from them.
+TEST_F(MenuBuilderTest, EachPanelBuildWritesTheSettingsOnce)
+{
+    CountedSettings counted(QStringLiteral("menuStates"));
+    struct Case
+    {
+        const char* name;
+        std::function<void(config::File*)> build;
+    };
+    const auto probeIn = [](config::File* file) { return probeOf(file, enums::Probe::UserType::PhasedArray1D); };
+    const auto scanIn = [](config::File* file) {
+        Transaction guard(true);
+        return file->config()->scans()->at(0);
+    };
+    const Case cases[] = {
+        {"inspection", [](config::File* f) { MenuBuilder::menuInspection(f->objectName()); }},
+        {"part", [](config::File* f) { MenuBuilder::menuPart(f->objectName()); }},
+        {"geometry", [](config::File* f) { MenuBuilder::menuGeometry(f->objectName()); }},
+        {"encoder", [](config::File* f) { MenuBuilder::menuEncoder(f->objectName()); }},
+        {"probe", [&](config::File* f) { MenuBuilder::menuProbe(probeIn(f)); }},
+        {"wedge", [&](config::File* f) { MenuBuilder::menuWedge(probeIn(f)); }},
+        {"scan", [&](config::File* f) { MenuBuilder::menuScan(scanIn(f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = CountedSettings::writes();
+        c.build(mFile);
+        EXPECT_EQ(CountedSettings::writes() - before, 1);
+        c.build(mFile);
+        EXPECT_EQ(CountedSettings::writes() - before, 1) << "its categories exist: nothing to write back";
+    }
+
+    // What each category holds is what the store holds (a default of false
+    // is not stored), and a second file's panels open the same way.
+    QMap<QString, bool> states;
+    {
+        Transaction guard(true);
+        for (param::Param* child : misc()->children()) {
+            const auto* c = dynamic_cast<param::MenuCategory*>(child);
+            ASSERT_TRUE(c);
+            states.insert(c->objectName(), c->value().value());
+            EXPECT_EQ(QSettings().value(param::MenuCategory::settingsKey(c->objectName()), false).toBool(),
+                      c->value().value())
+                << c->objectName().toStdString();
+        }
+    }
+    ASSERT_FALSE(states.isEmpty());
+    config::File* second = openFile(QStringLiteral("second"));
+    for (const Case& c : cases)
+        c.build(second);
+    Transaction guard(true);
+    for (auto it = states.cbegin(); it != states.cend(); ++it) {
+        const auto* other = dynamic_cast<param::MenuCategory*>(second->misc()->findChild(it.key(), 0));
+        ASSERT_TRUE(other) << it.key().toStdString();
+        EXPECT_EQ(other->value().value(), it.value()) << it.key().toStdString();
+    }
 }
 
 TEST_F(MenuBuilderTest, BuildersOfAFileIdThatNamesNoFile)

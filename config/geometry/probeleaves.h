@@ -14,6 +14,8 @@ public:
     datatype::Frequency defaultValue() const override;
     datatype::Frequency min() const override;
     datatype::Frequency max() const override;
+    // Quarter megahertz, the steps probes are made in.
+    datatype::Frequency step() const override { return 250000.0; }
     // Whole tens of kilohertz: 5 MHz reads "5.00 MHz".
     int precision() const override { return -4; }
     ZEL_PARAM_VOCABULARY
@@ -47,6 +49,7 @@ public:
     datatype::Length defaultValue() const override { return 0.762; }
     datatype::Length min() const override { return 0.01; }
     datatype::Length max() const override { return 50.0; }
+    datatype::Length step() const override { return 0.01; }
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:
@@ -60,6 +63,7 @@ public:
     datatype::Length defaultValue() const override { return 12.0; }
     datatype::Length min() const override { return 0.01; }
     datatype::Length max() const override { return 50.0; }
+    datatype::Length step() const override { return 0.01; }
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 };
@@ -72,6 +76,7 @@ public:
     datatype::Length defaultValue() const override;
     datatype::Length min() const override { return 0.0; }
     datatype::Length max() const override { return 200.0; }
+    datatype::Length step() const override { return 0.01; }
 protected:
     ElementOffset(Probe* probe, const QString& name, double phasedArrayDefault);
 private:
@@ -102,6 +107,7 @@ public:
     datatype::Length defaultValue() const override { return mDefault; }
     datatype::Length min() const override;
     datatype::Length max() const override { return 50.0; }
+    datatype::Length step() const override { return 0.01; }
 protected:
     ElementPitch(Probe* probe, const QString& name, param::LeafT<datatype::Length>* size, double initial,
                  double defaultPitch);

@@ -194,6 +194,30 @@ TEST_F(ConfigRoot, OldDocumentsGetTheDefaultProductAndTheirClasses)
     EXPECT_EQ(config->productId()->value().value(), QStringLiteral("testprobe"));
 }
 
+// A configuration made for another product starts with that product; its
+// default stays the first product, and a document without a product keeps
+// the product the configuration holds.
+TEST_F(ConfigRoot, TheProductDefaultIsTheSameForEveryConfiguration)
+{
+    File made(nullptr, QStringLiteral("p.utcfg"), QStringLiteral("testprobe"));
+    File plain(nullptr, QStringLiteral("q.utcfg"), QString());
+    Transaction guard;
+    for (File* file : {&made, &plain})
+        EXPECT_EQ(file->config()->productId()->defaultValue().value(), QStringLiteral("mirel1664"));
+    EXPECT_EQ(made.config()->productId()->value().value(), QStringLiteral("testprobe"));
+    EXPECT_EQ(plain.config()->productId()->value().value(), QStringLiteral("mirel1664"));
+
+    const auto withoutProduct = [](QDomElement& root) {
+        root.removeChild(root.firstChildElement(QStringLiteral("productId")));
+    };
+    restoreEdited(made.config(), withoutProduct);
+    EXPECT_EQ(made.config()->productId()->value().value(), QStringLiteral("testprobe"));
+    EXPECT_EQ(made.config()->productMap()->value().value(QStringLiteral("productClass")).toString(),
+              QStringLiteral("tester"));
+    restoreEdited(plain.config(), withoutProduct);
+    EXPECT_EQ(plain.config()->productId()->value().value(), QStringLiteral("mirel1664"));
+}
+
 TEST_F(ConfigRoot, LeavingStopNeedsAValidConfiguration)
 {
     File* file = addFile(QStringLiteral("a.utcfg"));

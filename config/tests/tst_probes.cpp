@@ -585,6 +585,42 @@ TEST_F(Probes, FrequencyAndPulseWidthReadWithTheirOwnDecimals)
     EXPECT_DOUBLE_EQ(traits.step().toDouble(), 2.5);
 }
 
+// The editor steps a probe's frequency by a quarter megahertz and its element
+// geometry by a hundredth of a millimetre, on every kind of probe (a step of
+// 1 mm would take a 0.762 mm element to 1.762 mm).
+TEST_F(Probes, FrequencyAndElementGeometryStepInProbeSizedSteps)
+{
+    for (const QString& cls : {config::Probe1d::staticClassName(), config::Probe2d::staticClassName(), mono(), dual()}) {
+        SCOPED_TRACE(cls.toStdString());
+        Probe* p = add(cls);
+        Transaction guard;
+        struct Case
+        {
+            const char* name;
+            param::Leaf* leaf;
+            double step;
+            double editorStep;
+        };
+        const Case cases[] = {
+            {"frequency", p->frequency(), 250000.0, 0.25},
+            {"elementSizeDim1", p->elementSizeDim1(), 0.01, 0.01},
+            {"elementSizeDim2", p->elementSizeDim2(), 0.01, 0.01},
+            {"elementPitchDim1", p->elementPitchDim1(), 0.01, 0.01},
+            {"elementPitchDim2", p->elementPitchDim2(), 0.01, 0.01},
+            {"elementOffsetDim1", p->elementOffsetDim1(), 0.01, 0.01},
+            {"elementOffsetDim2", p->elementOffsetDim2(), 0.01, 0.01},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const auto stored = param::Leaf::Traits::fromVariant(c.leaf->traits(false));
+            EXPECT_DOUBLE_EQ(stored.step().toDouble(), c.step);
+            const auto shown = param::Leaf::Traits::fromVariant(c.leaf->uiLeaf()->traits(false));
+            EXPECT_DOUBLE_EQ(shown.step().toDouble(), c.editorStep);
+        }
+        list()->removeChild(p);
+    }
+}
+
 TEST_F(Probes, PulseTypeDefaultComesFromTheProduct)
 {
     struct Case

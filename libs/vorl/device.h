@@ -88,11 +88,6 @@ public:
     virtual void clearScans() = 0;
     virtual int addScan(const ScanBaseConfig& base) = 0;
     virtual void setScan(int index, const ScanConfig& config) = 0;
-    /// Replaces the gain corrections of a configured scan's beams (tenths of
-    /// a decibel, in beam order; a beam without an entry gets 0), so that a
-    /// calibration reaches a triggering device: each beam's gain is the
-    /// scan's gain plus its correction.
-    virtual void setScanGainCorrections(int index, const QVector<qint32>& tenths) = 0;
     virtual unsigned frameSize() = 0;
     /// A scan's gain table (GainTable::Size bytes: TCG, split DAC or DGS),
     /// applied on top of its gain until cleared.
@@ -135,12 +130,21 @@ public:
     virtual int maxGainUt() const { return 0; }
     virtual unsigned activePaChannelQty() const { return 16; }
 
-    /// Frames that could not be acquired because the reader held the ring.
-    virtual quint64 framesOverrun() const { return 0; }
-
 public slots:
     virtual void notifyUtVoltageChanged(int) {}
     virtual void notifyPaVoltageChanged(int) {}
+
+public:
+    // Operations of this library's own, after the published ones: peers
+    // reach those by their place in the table.
+
+    /// Replaces the gain corrections of a configured scan's beams (tenths of
+    /// a decibel, in beam order; a beam without an entry gets 0), so that a
+    /// calibration reaches a triggering device: each beam's gain is the
+    /// scan's gain plus its correction.
+    virtual void setScanGainCorrections(int index, const QVector<qint32>& tenths) = 0;
+    /// Frames that could not be acquired because the reader held the ring.
+    virtual quint64 framesOverrun() const { return 0; }
 
 signals:
     void statusChanged(zel::vorl::Device::Status status);

@@ -70,9 +70,6 @@ public:
     /// Bytes of one scan part of the frame layout.
     virtual quint64 scanFrameSize(const ScanBaseConfig& base);
     virtual quint64 scanFrameSizeAt(unsigned index);
-    /// Whether a scan can be added: beams 1-2047, samples 1 to 2^21 - 1,
-    /// clock code up to 4, rectification up to 3, and the frame still fits the buffer.
-    virtual bool isScanConfigSane(const ScanBaseConfig& base);
 
 public slots:
     /// Joins the scan thread that ended.
@@ -101,6 +98,14 @@ protected:
     virtual void internalTriggerLoop();
     virtual void encoderTriggerLoop();
 
+public:
+    // Declared among the scan thread's steps, where peers that reach the
+    // table by place expect it.
+    /// Whether a scan can be added: beams 1-2047, samples 1 to 2^21 - 1,
+    /// clock code up to 4, rectification up to 3, and the frame still fits the buffer.
+    virtual bool isScanConfigSane(const ScanBaseConfig& base);
+
+protected:
     /// Acquires frame latestCompletedFrameId + 1 into its ring slot; false
     /// when the slot stayed held by the reader (the frame is skipped).
     virtual bool acquireFrame() = 0;

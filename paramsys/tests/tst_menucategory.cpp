@@ -5,6 +5,8 @@
 #include "paramsys/menucategory.h"
 #include "paramsys/transaction.h"
 
+#include "testsupport/countedsettings.h"
+
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -12,6 +14,7 @@
 
 using namespace zel;
 using namespace zel::param;
+using testsupport::CountedSettings;
 
 namespace {
 
@@ -62,6 +65,77 @@ TEST_F(MenuCategoryTest, NewCategoriesTakeTheStoredState)
     view->restoreState(false);
     EXPECT_FALSE(view->value().value());
     EXPECT_FALSE(stored(QStringLiteral("view")).isValid());
+}
+
+namespace {
+
+const char* const sPanelCategories[] = {"hardware", "menus", "gpio", "identifiers", "settings", "advanced"};
+
+} // namespace
+
+// A panel's categories write their states back together: one write of the
+// settings file for the whole build, and what they wrote is what the next
+// build reads, also after the user folds one.
+TEST_F(MenuCategoryTest, APanelBuildWritesTheSettingsOnce)
+{
+    CountedSettings counted(QStringLiteral("menuStates"));
+    const auto build = [](Param& root, bool defaultExpanded) {
+        const int before = CountedSettings::writes();
+        Transaction guard;
+        MenuCategory::WriteBatch batch;
+        for (const char* name : sPanelCategories) {
+            auto* category = new MenuCategory(&root, QLatin1String(name), QLatin1String(name));
+            category->restoreState(defaultExpanded);
+        }
+        EXPECT_EQ(CountedSettings::writes(), before) << "nothing written while the build runs";
+    };
+    const auto category = [](Param& root, const char* name) {
+        return static_cast<MenuCategory*>(root.findChild(QLatin1String(name), 0));
+    };
+    {
+        Param root(nullptr, QStringLiteral("root"));
+        build(root, true);
+        EXPECT_EQ(CountedSettings::writes(), 1);
+        for (const char* name : sPanelCategories) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(stored(QLatin1String(name)).toBool()) << "each expanded state written back";
+        }
+        // The user folds one: stored at once, with one write.
+        Transaction guard;
+        EXPECT_TRUE(category(root, "menus")->setValue(false));
+        EXPECT_EQ(CountedSettings::writes(), 2);
+    }
+    {
+        // A new build over the stored states, whatever its defaults.
+        Param root(nullptr, QStringLiteral("again"));
+        build(root, false);
+        EXPECT_EQ(CountedSettings::writes(), 3) << "the expanded ones written back once";
+        Transaction guard(true);
+        for (const char* name : sPanelCategories) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(category(root, name)->value().value(), qstrcmp(name, "menus") != 0);
+        }
+    }
+    {
+        // A category made twice in one build (two files) reads the state the
+        // first one wrote back, before the batch has written anything.
+        QSettings().remove(MenuCategory::settingsKey(QStringLiteral("twice")));
+        QSettings().sync();
+        const int before = CountedSettings::writes();
+        Param first(nullptr, QStringLiteral("first"));
+        Param second(nullptr, QStringLiteral("second"));
+        Transaction guard;
+        MenuCategory::WriteBatch outer;
+        {
+            MenuCategory::WriteBatch inner;
+            (new MenuCategory(&first, QStringLiteral("twice")))->restoreState(true);
+        }
+        auto* again = new MenuCategory(&second, QStringLiteral("twice"));
+        again->restoreState(false);
+        EXPECT_TRUE(again->value().value());
+        EXPECT_EQ(CountedSettings::writes(), before) << "the inner batch leaves the writing to the outer";
+    }
+    EXPECT_TRUE(stored(QStringLiteral("twice")).toBool());
 }
 
 TEST(BreakerLeaves, LockedBreakerCanBeResetAndIdentity)

@@ -480,6 +480,8 @@ TEST_F(Cursors, UpstreamViewsFollowTheGateOwnersAndACycleEnds)
     Cursor* gateOfA = addCursor(QStringLiteral("gA"), CT::Gate, a->objectName(), 2);
     Cursor* gateOfB = addCursor(QStringLiteral("gB"), CT::Gate, b->objectName(), 2);
     Cursor* gateOfC = addCursor(QStringLiteral("gC"), CT::Gate, c->objectName(), 2);
+    session::View2dData* d = addView(QStringLiteral("d"), VT::CScan, sectorial());
+    Cursor* gateOfD = addCursor(QStringLiteral("gD"), CT::Gate, d->objectName(), 2);
     Transaction guard;
     const auto select = [](session::View2dData::GateSelection* s, Cursor* gate) {
         s->setValue(BaseType<QString>(gate ? gate->objectName() : QString()));
@@ -497,6 +499,24 @@ TEST_F(Cursors, UpstreamViewsFollowTheGateOwnersAndACycleEnds)
     select(c->masterCursor(), gateOfB);
     select(c->referenceCursor(), gateOfB);
     select(b->referenceCursor(), gateOfC);
+    EXPECT_FALSE(a->isUpstreamOf(b));
+    EXPECT_TRUE(c->isUpstreamOf(b));
+    // Their data gates still point at each other, but b measures against a's
+    // gate: b depends on a through its reference chain.
+    select(b->referenceCursor(), gateOfA);
+    EXPECT_TRUE(a->isUpstreamOf(b));
+    EXPECT_FALSE(b->isUpstreamOf(a));
+    // A data loop that b only enters (b from c, c and d from each other),
+    // with the reference chain through c and d to a.
+    select(c->masterCursor(), gateOfD);
+    select(d->masterCursor(), gateOfC);
+    select(b->referenceCursor(), gateOfC);
+    select(c->referenceCursor(), gateOfD);
+    select(d->referenceCursor(), gateOfA);
+    EXPECT_TRUE(a->isUpstreamOf(b));
+    EXPECT_TRUE(d->isUpstreamOf(b));
+    // The reference chain loops too (d back to c): a is in neither chain.
+    select(d->referenceCursor(), gateOfC);
     EXPECT_FALSE(a->isUpstreamOf(b));
     EXPECT_TRUE(c->isUpstreamOf(b));
 }

@@ -2,15 +2,20 @@
 #include "session/recording/recovery.h"
 
 #include "dorvutils/storage.h"
+#include "testsupport/killablechild.h"
+#include "testsupport/smallfilesystem.h"
+#include "ylib/filehold.h"
 #include "ylib/partialcopy.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <unistd.h>
 #include <zlib.h>
 
 using zel::Storage;
@@ -206,6 +211,40 @@ TEST(Recovery, AConcludedRecordingNeverSavedIsALeftoverAndOneNeverFlushedWithout
     EXPECT_EQ(recovered.report.frames, 2);
     EXPECT_EQ(Storage(recovered.path, Storage::ReadOnly).frame(1), QByteArray(64, 'd'));
     EXPECT_TRUE(QFile::exists(unflushed));
+}
+
+// A recording whose writer was killed on a disk that is read-only now (a
+// card write-protected, a share mounted read-only): its lock file cannot go,
+// and the start still finds the recording, since no process holds it.
+TEST(Recovery, ARecordingOfAKilledWriterOnAReadOnlyDiskIsStillALeftover)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("card"));
+    const testsupport::SmallFileSystem card(folder, 1024);
+    if (!card.mounted())
+        GTEST_SKIP() << card.why();
+    const QString tmp = QDir(folder).filePath(QStringLiteral("weld_0000.utdata.tmp"));
+    {
+        Storage rec(tmp, Storage::ReadWriteTruncate);
+        rec.setValue(QStringLiteral("frameVersion"), 1u);
+        rec.setFrame(0, QByteArray(64, 'k'));
+    }
+    {
+        testsupport::KillableChild writer([&tmp](int reports) {
+            const zel::FileHold hold(tmp);
+            if (!hold.isHeld())
+                return;
+            testsupport::KillableChild::report(reports);
+            ::pause();
+        });
+        ASSERT_TRUE(writer.waitForReports(1));
+        EXPECT_TRUE(zel::session::leftoverRecordings(folder).isEmpty()) << "its writer still runs";
+    }
+
+    ASSERT_TRUE(card.makeReadOnly());
+    EXPECT_TRUE(QFile::exists(zel::FileHold::lockPathOf(tmp)));
+    EXPECT_EQ(zel::session::leftoverRecordings(folder), QStringList{tmp});
+    EXPECT_TRUE(QFile::exists(zel::FileHold::lockPathOf(tmp)));
 }
 
 } // namespace

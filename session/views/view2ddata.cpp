@@ -188,13 +188,14 @@ bool View2dData::isUpstreamOf(const View* other) const
     param::Transaction guard(true);
     try {
         // Each chain remembers the entries it passed: gate ownership that
-        // loops without reaching this entry ends the walk.
+        // loops without reaching this entry ends that chain, and the data
+        // chain's loop still leaves the reference chain to be walked.
         QSet<const View*> visited;
         for (const View* current = other; current && current->polymorphicType() == enums::ViewType::View;) {
             if (current == this)
                 return true;
             if (visited.contains(current))
-                return false;
+                break;
             visited.insert(current);
             const auto* entry = static_cast<const View2dData*>(current);
             const View* owner = ownerOf(entry->masterCursor()->item());

@@ -159,7 +159,6 @@ public:
     bool isFrozen() const { return mRenderer.isFrozen(); }
     // Called by the widget around its resize.
     void setWidgetResizing(bool on) { mWidgetResizing.store(on); }
-    QWidget* widget() const final { return mWidget; }
     ViewThread* viewThread() const { return mViewThread; }
     int viewType() const override { return mViewType; }
     const QString& viewName() const override { return mViewName; }
@@ -179,8 +178,6 @@ public:
     int pendingHeight() const { return mPendingHeight; }
     int paintCount() const { return mPaintCount; }
     // The cursors: their manager, the master cursor and the creators.
-    YViewCursors& cursors() final { return mCursors; }
-    const YViewCursors& cursors() const { return mCursors; }
     YViewCursorManager& cursorManager() { return mCursors.manager(); }
     const zel::cursor::AxisPair& cursorAxes() const override { return mCursors.manager().axisPair(); }
     QList<YViewCursor*> viewCursors() const override { return mCursors.manager().cursors(); }
@@ -195,15 +192,10 @@ public:
         return mCursors.manager().searchedSince(stamp);
     }
     void writeCursorRawResults() override { mCursors.manager().writeRawResults(); }
-    // The data axes as made and how the orientations lay them out.
-    const YViewGeometry& viewGeometry() const final { return mViewGeometry; }
     // The data feed's shared state: the slice size expected, the skipping
     // of single slices, the mismatches logged.
     YViewFeed& feed() { return mFeed; }
     const YViewFeed& feed() const { return mFeed; }
-    // How the view kind sizes its slices and colour buffer.
-    YViewSizing& sizing() final { return mSizing; }
-    const YViewSizing& sizing() const { return mSizing; }
     // The data-size handlers, one per sizing: each sizes the expected slice
     // and the colour buffer its way, whichever sizing the kind chose (the
     // one the parameter handlers run). Under the data-feed lock, or before
@@ -220,9 +212,6 @@ public:
     void DataSizeChangedEncodedFrames() { mSizing.apply(YViewSizing::Kind::EncodedFrames); }
     // Through the initialising guard: nothing while the frame initialises.
     void pushSettings();
-
-    // ViewHandle.
-    double columnValue(int column) const override { return valueAt(column); }
 
     // The bucket stripe quantity and the sizes that follow it; never throws.
     void calculateNbBucketStripes();
@@ -299,10 +288,6 @@ public:
     void wheelInput(QWidget* widget, QWheelEvent* event);
 
     virtual void clearDisplay() {}
-    // What an area that no data has reached shows: the background here; the
-    // encoded views show their no-data colour, as the data of a position
-    // never visited does once the file is reopened. Under the data lock.
-    virtual QRgb emptyAreaColor() const { return viewBackground(); }
     virtual void showCircularRuler() {}
     virtual void subscribeToParamSys();
     virtual void cancelZoomRectangle() { setZoomRectMode(false); }
@@ -385,9 +370,6 @@ public:
     virtual void transformerSettings(zel::param::Transaction& t, zel::datasource::TransformerSettings& settings);
     virtual void cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings&) {}
     virtual void beforeRenderSlices(const zel::datasource::SliceList&) {}
-    // On the view thread under the data-feed lock, before an analysis pass
-    // reads its frames.
-    virtual void beforeAnalysisPass() {}
 
 signals:
     void signalCloseEvent(bool force);
@@ -414,6 +396,29 @@ public slots:
     virtual void loadRefAScan(QVector<signed short>) {}
 
 public:
+    // The view's own operations and those of its other interfaces stand
+    // after the published ones, which view kinds and peers reach by place.
+
+    // What an area that no data has reached shows: the background here; the
+    // encoded views show their no-data colour, as the data of a position
+    // never visited does once the file is reopened. Under the data lock.
+    virtual QRgb emptyAreaColor() const { return viewBackground(); }
+    // On the view thread under the data-feed lock, before an analysis pass
+    // reads its frames.
+    virtual void beforeAnalysisPass() {}
+    // The widget that shows the view.
+    QWidget* widget() const final { return mWidget; }
+    // The cursors' array and its creators.
+    YViewCursors& cursors() final { return mCursors; }
+    const YViewCursors& cursors() const { return mCursors; }
+    // The data axes as made and how the orientations lay them out.
+    const YViewGeometry& viewGeometry() const final { return mViewGeometry; }
+    // How the view kind sizes its slices and colour buffer.
+    YViewSizing& sizing() final { return mSizing; }
+    const YViewSizing& sizing() const { return mSizing; }
+    // ViewHandle.
+    double columnValue(int column) const override { return valueAt(column); }
+
     // The palette of the view, under the data-feed lock.
     void setPalette(const QString& name, double low, double high, double displayRange);
 

@@ -239,7 +239,9 @@ TEST(PublishedInterface, TheNamedMembersCompileWithTheirSignatures)
 TEST(PublishedInterface, YViewsOwnVirtualsStandInTheirPublishedOrder)
 {
     // The operations YView adds to its table, the ones the cursors' host
-    // reaches included.
+    // reaches included, in their published places: the first of YView's
+    // own, one after another. The host's own operations stand before them
+    // (the host is the view's QObject); the view's other operations after.
     const std::vector<VirtualEntry> entries = {
         ZEL_VIRTUAL(YView, QList<ViewPositionAxis>, positionAxes, (), const),
         ZEL_VIRTUAL(YView, void, computeLimits, ()),
@@ -328,7 +330,10 @@ TEST(PublishedInterface, YViewsOwnVirtualsStandInTheirPublishedOrder)
         ZEL_VIRTUAL(YView, void, getRefAScanData, (Samples*)),
         ZEL_VIRTUAL(YView, void, loadRefAScan, (Samples)),
     };
-    expectVirtualOrder(entries);
+    expectVirtualsRightAfter<CursorHost>("YView", entries);
+    expectVirtualOrder("YView's own",
+        {entries.back(), ZEL_VIRTUAL(YView, QRgb, emptyAreaColor, (), const),
+            ZEL_VIRTUAL(YView, void, beforeAnalysisPass, ())});
     // YNCView appends one operation of its own after the last of YView.
     expectVirtualOrder({ZEL_VIRTUAL(YNCView, void, loadRefAScan, (Samples)),
         ZEL_VIRTUAL(YNCView, void, zoomAt, (int, double))});

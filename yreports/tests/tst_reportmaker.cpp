@@ -237,21 +237,46 @@ TEST_F(ReportMakerTest, AReportWithoutASheetWritesNoPictureCopy)
 }
 
 // A device without damping offers no selection for it: the inspection
-// section leaves the row out, and that is nothing to warn of.
-TEST_F(ReportMakerTest, AnInspectionWithoutDampingIsReportedWithoutAWarning)
+// section leaves the row out and says so once per report in the log, however
+// many rows and sections the report draws.
+TEST_F(ReportMakerTest, AnInspectionWithoutDampingIsReportedWithOneWarning)
 {
     {
         Transaction guard(true);
         ASSERT_FALSE(mFile->config()->inspection()->deviceFeaturesSelections()->hasChild(QStringLiteral("damping")));
     }
+    const auto dampingLines = [](const std::string& logged) {
+        int lines = 0;
+        for (const QString& line : QString::fromStdString(logged).split(QLatin1Char('\n')))
+            lines += line.contains(QStringLiteral("\"damping\"")) ? 1 : 0;
+        return lines;
+    };
+
     YReportMaker maker(fileId(), QString());
     QList<ReportRow> rows;
-    const std::string logged = warningsWhile([&] { rows = maker.inspectionRows(); });
-    EXPECT_EQ(logged, std::string());
+    std::string logged = warningsWhile([&] { rows = maker.inspectionRows(); });
+    EXPECT_EQ(dampingLines(logged), 1) << logged;
     EXPECT_FALSE(rows.isEmpty());
     for (const ReportRow& row : rows)
-        for (param::Param* leaf : row.leaves)
-            EXPECT_NE(leaf, nullptr);
+        for (param::Param* leaf : row.leaves) {
+            ASSERT_NE(leaf, nullptr);
+            EXPECT_NE(leaf->objectName(), QStringLiteral("damping"));
+        }
+
+    // Whole long reports with every setup section: one line each.
+    for (int report = 0; report < 2; ++report) {
+        SCOPED_TRACE(report);
+        YReportMaker whole(fileId(), QString());
+        whole.setContents({}, nullptr,
+                          YReportMaker::LongReport | YReportMaker::InspectionSection | YReportMaker::ProbeSections
+                              | YReportMaker::WedgeSections | YReportMaker::ScanSections
+                              | YReportMaker::EncoderSection | YReportMaker::DgsSections
+                              | YReportMaker::PartSection | YReportMaker::Warnings);
+        bool ok = false;
+        logged = warningsWhile([&] { ok = whole.makeReport(target()); });
+        ASSERT_TRUE(ok) << whole.errorMessage().toStdString();
+        EXPECT_EQ(dampingLines(logged), 1) << logged;
+    }
 }
 
 TEST_F(ReportMakerTest, ARecordedFileShowsItsDataVersionAndRecordingTime)
