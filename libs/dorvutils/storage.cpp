@@ -36,8 +36,6 @@ constexpr quint64 kLegacyMagic = Q_UINT64_C(0x414DA9CAD2EB8465);
 constexpr quint64 kVersion = 3;
 constexpr qint64 kHeaderSize = 32;
 constexpr qint64 kPageSize = 4096;
-// The largest alignment the first frame is given (see placeNewFrame).
-constexpr qint64 kMaxFirstFrameAlign = 1024 * 1024;
 // A recording reserves its file's blocks this far ahead of its frames.
 constexpr qint64 kReserveStep = 64 * 1024 * 1024;
 
@@ -789,18 +787,10 @@ qint64 Storage::placeNewFrame(qint64 size) const
         if (range.second - range.first >= size)
             return range.first;
     }
+    // New frames follow the last one, the first right after the header,
+    // as the format lays them out. Files that an earlier release wrote with
+    // a gap before the first frame still read: the index gives each place.
     qint64 position = mFrameEnd;
-    // The first frame of a container starts on the largest power of two
-    // that divides the frame size (a page at least, a mebibyte at most)
-    // rather than right after the header: the page cache holds a file in
-    // pieces of a power-of-two size aligned to that size, and only frames
-    // that start on such a boundary fill whole pieces. 16 KiB frames from
-    // a page boundary took about 1.7 times the time of the same frames
-    // from a 16 KiB one, writes and syncs alike; after the header's 32
-    // bytes, straddling pages, longer still. The index holds every frame's
-    // offset, so the unused bytes before the first cost nothing else.
-    if (position == kHeaderSize && size >= kPageSize)
-        position = std::clamp(size & -size, kPageSize, kMaxFirstFrameAlign);
     if (mIndexEnd > mIndexOffset && position < mIndexEnd && position + size > mIndexOffset)
         position = mIndexEnd;
     return position;

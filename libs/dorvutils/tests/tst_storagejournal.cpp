@@ -711,8 +711,8 @@ TEST_F(Journal, ARecordingHoldsNoDiskPastItsBytesOnceClosedOrRecovered)
         storage.beginJournal(headerValues());
         for (int i = 0; i < frames; ++i)
             storage.setFrame(quint64(i), frameOf(i, kSize));
-        // The first frame starts on a boundary of its size.
-        EXPECT_EQ(QFileInfo(live()).size(), kSize + qint64(frames) * kSize);
+        // The frames follow the header.
+        EXPECT_EQ(QFileInfo(live()).size(), 32 + qint64(frames) * kSize);
         storage.checkpoint();
         storage.waitForCheckpoints();
         return storage.journalledRecords();
