@@ -260,8 +260,13 @@ void Storage::openLocked(OpenMode mode)
             && (version == 0 || version > kVersion || compression != 0 || indexOffset < quint64(kHeaderSize)
                 || indexOffset >= quint64(fileSize)))
             failAndClose(fileError("not an Echoplan file"));
+        // A header that cannot be used fails as a file that cannot be read,
+        // its cause said after that.
+        const auto unreadable = [](const QString& cause) { return fileError("Could not read file: %1").arg(cause); };
         if (magic == kLegacyMagic && version != 1 && version != 2)
-            failAndClose(fileError("Invalid or corrupt file"));
+            failAndClose(unreadable(
+                fileError("the header of an old-format file gives version %1; old-format files have version 1 or 2")
+                    .arg(version)));
         if (version > kVersion)
             failAndClose(fileError("File version is from a future release of software"));
         if (compression != 0)
@@ -271,9 +276,9 @@ void Storage::openLocked(OpenMode mode)
         // index went where the frames lie, so none can be shown.
         // No file reaches an offset beyond the signed range: damaged.
         if (indexOffset > quint64(std::numeric_limits<qint64>::max() - kMinimumIndexSize))
-            failAndClose(fileError("Invalid or corrupt file"));
+            failAndClose(unreadable(fileError("Invalid or corrupt file")));
         if (indexOffset >= quint64(fileSize))
-            failAndClose(cutShort(fileSize, qint64(indexOffset) + kMinimumIndexSize));
+            failAndClose(unreadable(cutShort(fileSize, qint64(indexOffset) + kMinimumIndexSize)));
         // The index section cannot lie inside the header.
         if (indexOffset < quint64(kHeaderSize))
             failAndClose(fileError("Invalid or corrupt file"));

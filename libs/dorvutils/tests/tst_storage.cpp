@@ -247,17 +247,23 @@ TEST_F(StorageTest, RefusesBadFiles)
         { "compression 1", headerBytes(kMagic, 3, 1, 40) + good.mid(32), Storage::ReadWrite,
             QStringLiteral("unsupported compression format: 1") },
         { "legacy version 3", smallContainer(kLegacyMagic, 3), Storage::ReadOnly,
-            QStringLiteral("Invalid or corrupt file") },
+            QStringLiteral("Could not read file: the header of an old-format file gives version 3; old-format "
+                           "files have version 1 or 2") },
         // A recording cut before its index: the frames cannot be found.
         { "cut before the index", good.left(38), Storage::ReadOnly,
-            QStringLiteral("the file is cut short at 38 of at least 48 bytes; the index of its frames, at its end, "
-                           "is lost, so no frame can be shown") },
+            QStringLiteral("Could not read file: the file is cut short at 38 of at least 48 bytes; the index of its "
+                           "frames, at its end, is lost, so no frame can be shown") },
         { "index past the end", headerBytes(kMagic, 3, 0, 4000) + good.mid(32), Storage::ReadWrite,
-            QStringLiteral("the file is cut short at %1 of at least 4008 bytes; the index of its frames, at its "
-                           "end, is lost, so no frame can be shown")
+            QStringLiteral("Could not read file: the file is cut short at %1 of at least 4008 bytes; the index of "
+                           "its frames, at its end, is lost, so no frame can be shown")
                 .arg(good.size()) },
+        { "index at the end", headerBytes(kMagic, 3, 0, quint64(good.size())) + good.mid(32), Storage::ReadOnly,
+            QStringLiteral("Could not read file: the file is cut short at %1 of at least %2 bytes; the index of "
+                           "its frames, at its end, is lost, so no frame can be shown")
+                .arg(good.size())
+                .arg(good.size() + 8) },
         { "index offset beyond any size", headerBytes(kMagic, 3, 0, ~quint64(0)) + good.mid(32), Storage::ReadOnly,
-            QStringLiteral("Invalid or corrupt file") },
+            QStringLiteral("Could not read file: Invalid or corrupt file") },
         // Other files given our name: some text, and bytes under a magic of
         // neither kind that hold up no header.
         { "text", QByteArray("Inspection notes, weld 12: nothing to report on the first pass.\n"),
