@@ -628,6 +628,29 @@ Storage::FrameView Storage::frameView(quint64 id) const
     return readFrame(id, true).view;
 }
 
+qint64 Storage::currentFileSize() const
+{
+    struct stat status {};
+    return ::fstat(mFile.handle(), &status) == 0 ? qint64(status.st_size) : -1;
+}
+
+void Storage::failCutShortWhileOpen(quint64 id, qint64 fileSize) const
+{
+    // Views lent before the cut keep the mapping, and a kept view read
+    // again would meet the pages past the new end: they become pages of
+    // zeros, which read as a frame without echoes rather than a crash.
+    if (mMap && fileSize < mMapSize) {
+        const qint64 page = qint64(::sysconf(_SC_PAGESIZE));
+        const qint64 from = (std::max<qint64>(fileSize, 0) + page - 1) / page * page;
+        if (from < mMapSize)
+            ::mmap(const_cast<uchar*>(mMap) + from, size_t(mMapSize - from), PROT_READ,
+                MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    }
+    fail(fileError("the file was cut short at %1 bytes while it was open; frame %2 lies past its end")
+             .arg(fileSize)
+             .arg(id));
+}
+
 Storage::FrameRead Storage::readFrame(quint64 id, bool lend) const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
@@ -649,25 +672,38 @@ Storage::FrameRead Storage::readFrame(quint64 id, bool lend) const
         return read;
     if (length == 0) {
         read.copy = QByteArray(0, '\0');
-    } else if (mMap && offset + length <= mMapSize) {
-        const char* bytes = reinterpret_cast<const char*>(mMap) + offset;
+        return read;
+    }
+    // Another process may have cut the file short since it was opened (a
+    // pulled medium, a share, a program rewriting it): a mapped page past
+    // the file's end ends the process with a bus error. The size is asked
+    // at each read, and copies are read with pread, which meets the end
+    // as a short read.
+    const qint64 fileSize = currentFileSize();
+    if (fileSize >= 0 && offset + length > fileSize)
+        failCutShortWhileOpen(id, fileSize);
+    if (lend && !mWritable && mMap && offset + length <= mMapSize) {
         // Nothing in this process writes a read-only container's frames:
         // its mapped bytes stay as they are while a view holds them.
-        if (lend && !mWritable) {
-            read.view.mOwner = mMapping;
-            read.view.mData = bytes;
-            read.view.mSize = length;
-            read.view.mLent = true;
-            return read;
-        }
-        // A copy, so that the frame outlives the mapping.
-        read.copy = QByteArray(bytes, int(length));
-    } else {
-        QFile& file = const_cast<QFile&>(mFile);
-        if (!file.seek(offset))
-            return read;
-        read.copy = file.read(length);
+        read.view.mOwner = mMapping;
+        read.view.mData = reinterpret_cast<const char*>(mMap) + offset;
+        read.view.mSize = length;
+        read.view.mLent = true;
+        return read;
     }
+    QByteArray bytes(int(length), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(mFile.handle(), bytes.data() + done, size_t(length - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(fileError("Could not read file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (n == 0)
+            failCutShortWhileOpen(id, offset + done);
+        done += n;
+    }
+    read.copy = bytes;
     if (lend && !read.copy.isNull()) {
         auto owner = std::make_shared<const QByteArray>(read.copy);
         read.view.mData = owner->constData();
