@@ -804,6 +804,16 @@ void Storage::reserveFor(qint64 end)
     mReservedEnd = result == 0 ? to : -1;
 }
 
+qint64 Storage::reservedUnwrittenBytes() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    if (!mFile.isOpen() || mReservedEnd <= 0)
+        return 0;
+    // The reservation keeps the size: what lies past the size is unwritten.
+    const qint64 size = currentFileSize();
+    return size < 0 ? 0 : std::max<qint64>(0, mReservedEnd - size);
+}
+
 void Storage::releaseReserve()
 {
     // Truncated to its own size, the file gives back the blocks past it

@@ -167,6 +167,10 @@ public:
     static constexpr qint64 CheckpointBytes = 16 * 1024 * 1024;
     static constexpr int CheckpointMs = 1000;
     bool journalCheckpointDue() const;
+    // The disk blocks a recording holds ahead of its frames, reserved for
+    // them and not written yet: used space to the file system, the
+    // recording's own room to write in. 0 when none is reserved.
+    qint64 reservedUnwrittenBytes() const;
 
     struct RecoveryReport
     {

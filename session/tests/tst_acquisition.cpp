@@ -16,6 +16,7 @@
 #include "device/device.h"
 #include "device/storage.h"
 #include "device/storagelist.h"
+#include "device/storagelowdiskspace.h"
 #include "vorl/emu.h"
 #include "dorvutils/writefailure.h"
 #include "testsupport/smallfilesystem.h"
@@ -770,6 +771,60 @@ TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
     EXPECT_FALSE(sessionOf(kept)->isDeviceIdle());
     Transaction guard(true);
     EXPECT_EQ(kept->config()->userState()->value().value(), enums::UserState::Record);
+}
+
+// The disk a recording reserved ahead of its frames is its own room: a
+// disk that is low only by that reserve goes on recording; one low with the
+// reserve counted as free stops it.
+TEST_F(Acquisition, TheRecordingsOwnReserveCountsAsFreeSpaceInTheLowDiskStop)
+{
+    QTemporaryDir mediumDir;
+    device::Storage* medium = nullptr;
+    {
+        Transaction guard;
+        medium = new device::Storage(nullptr, QStringLiteral("medium"));
+        device::List::local()->storage()->addChild(medium);
+        medium->mountPoint()->setValue(mediumDir.path());
+        medium->size()->setValue(datatype::DataSize(1e10));
+        medium->available()->setValue(datatype::DataSize(5e9));
+        medium->isMounted()->setValue(true);
+    }
+    config::File* file = openFile(QStringLiteral("reserve"));
+    {
+        Transaction guard;
+        file->config()->inspection()->recordingDevice()->setValue(BaseType<QString>(QStringLiteral("medium")));
+    }
+    QStringList errors;
+    QObject::connect(sessionOf(file), &session::Session::error,
+                     [&](const QString& msg, const QString&) { errors << msg; });
+    session::Recorder* recorder = sessionOf(file)->recorder();
+    ASSERT_TRUE(setUserState(file, enums::UserState::Record));
+    ASSERT_TRUE(waitUntil([&] { return !recorder->isIdle() && recorder->storedFrames() > 0; }));
+    ASSERT_TRUE(file->tmpRecordingPath().startsWith(mediumDir.path()));
+    const qint64 reserved = recorder->reservedUnwrittenBytes();
+    if (reserved < 32 * 1024 * 1024)
+        GTEST_SKIP() << "the file system reserves no blocks ahead (" << reserved << " bytes)";
+    {
+        // Low without the reserve, not with it.
+        Transaction guard;
+        medium->available()->setValue(
+            datatype::DataSize(device::Storage::LowDiskSpace::threshold - double(reserved) / 2));
+    }
+    const quint64 before = recorder->storedFrames();
+    EXPECT_TRUE(waitUntil([&] { return recorder->storedFrames() >= before + 5; }));
+    EXPECT_FALSE(recorder->isIdle());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
+    {
+        Transaction guard(true);
+        EXPECT_EQ(file->config()->userState()->value().value(), enums::UserState::Record);
+    }
+    {
+        Transaction guard;
+        medium->available()->setValue(datatype::DataSize(1e6));
+    }
+    ASSERT_TRUE(waitUntil([&] { return recorder->isIdle() && sessionOf(file)->isDeviceIdle(); }));
+    EXPECT_TRUE(errors.contains(QStringLiteral("Recording stopped because of very low disk space.")))
+        << errors.join('|').toStdString();
 }
 
 TEST_F(Acquisition, ANewRecordingLeavesALeftoverAndItsJournalAlone)

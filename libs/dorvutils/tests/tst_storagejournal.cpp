@@ -752,6 +752,40 @@ TEST_F(Journal, ARecordingHoldsNoDiskPastItsBytesOnceClosedOrRecovered)
         ASSERT_EQ(recovered.frame(quint64(i)), frameOf(i, kSize)) << i;
 }
 
+// The blocks reserved ahead of a recording's frames are told as unwritten,
+// less with each frame written into them, none once it closes; a container
+// without a journal reserves none.
+TEST_F(Journal, TheReservationAheadOfTheFramesIsToldAsUnwritten)
+{
+    constexpr int kSize = 16 * 1024;
+    {
+        Storage plain(live(), Storage::ReadWriteTruncate);
+        plain.setFrame(0, frameOf(0, kSize));
+        EXPECT_EQ(plain.reservedUnwrittenBytes(), 0);
+        plain.close(false);
+    }
+    Storage storage(live(), Storage::ReadWriteTruncate);
+    storage.beginJournal(headerValues());
+    storage.setFrame(0, frameOf(0, kSize));
+    const qint64 first = storage.reservedUnwrittenBytes();
+    const qint64 size = QFileInfo(live()).size();
+    if (allocatedBytes(live()) < size + 1024 * 1024) {
+        // A file system that reserves nothing: nothing is told.
+        EXPECT_EQ(first, 0);
+        GTEST_SKIP() << "the file system reserves no blocks ahead";
+    }
+    // 64 MiB past the first frame, to a page.
+    EXPECT_EQ(first, (size + 64 * 1024 * 1024 + 4095) / 4096 * 4096 - size);
+    EXPECT_GE(allocatedBytes(live()), size + first);
+    for (int i = 1; i < 10; ++i)
+        storage.setFrame(quint64(i), frameOf(i, kSize));
+    EXPECT_EQ(storage.reservedUnwrittenBytes(), first - 9 * kSize);
+    storage.checkpoint();
+    storage.close(true);
+    storage.endJournal(true);
+    EXPECT_EQ(storage.reservedUnwrittenBytes(), 0);
+}
+
 TEST_F(Journal, AKillAtAnyMomentLeavesEveryCellCheckpointedOrLater)
 {
     std::mt19937 random(81);
