@@ -14,9 +14,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
@@ -27,6 +29,23 @@
 #include <unistd.h>
 
 using zel::Storage;
+
+namespace {
+// While not 0, every data sync of this process first sleeps this long: a
+// slow disk, for the writers whose reports must not depend on its speed.
+std::atomic<int> gSlowSyncMs {0};
+} // namespace
+
+// Taken before the C library's by the container's own syncs (this program
+// defines it; the library's calls bind to it).
+extern "C" int fdatasync(int fd)
+{
+    using Sync = int (*)(int);
+    static const Sync real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fdatasync"));
+    if (const int ms = gSlowSyncMs.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return real(fd);
+}
 
 namespace {
 
@@ -625,7 +644,7 @@ QByteArray zigzagFrame(quint64 write)
 // The writer that gets killed: makes 20,000 writes with `write` (bounded,
 // in case the kill never comes), checkpoints every 8 writes without
 // waiting, and reports on `report` how many of its writes are journalled on
-// disk.
+// disk, last once they all are.
 [[noreturn]] void reportingWriter(const QString& path, int report, const std::function<void(Storage&, quint64)>& write)
 {
     int code = 0;
@@ -644,7 +663,12 @@ QByteArray zigzagFrame(quint64 write)
                     code = 3;
             }
         }
+        // On a slow disk the loop ends long before its checkpoints are on
+        // disk: what the wait puts there is reported too.
         storage.waitForCheckpoints();
+        reported = storage.journalledRecords();
+        if (::write(report, &reported, sizeof reported) != sizeof reported)
+            code = 3;
     } catch (...) {
         code = 2;
     }
@@ -795,8 +819,10 @@ TEST_F(Journal, AKillAtAnyMomentLeavesEveryCellCheckpointedOrLater)
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the kill test takes too long";
         QFile::remove(live());
         QFile::remove(Storage::journalPathOf(live()));
+        const int slowSyncMs = kill % 8 == 7 ? 150 : 0;
         const KilledWriter killed = killWriter(
-            [this](int report) {
+            [this, slowSyncMs](int report) {
+                gSlowSyncMs.store(slowSyncMs);
                 // The zigzag of an encoded scan: cells written again and again.
                 reportingWriter(live(), report,
                                 [](Storage& storage, quint64 w) { storage.setFrame(quint64(zigzagCell(w)), zigzagFrame(w)); });
@@ -845,9 +871,13 @@ TEST_F(Journal, AKilledRecordingWithATornStretchInTheMiddleGivesEveryIntactRecor
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the kill test takes too long";
         QFile::remove(live());
         QFile::remove(Storage::journalPathOf(live()));
-        // Killed once enough is on disk for a stretch in the middle.
+        // Killed once enough is on disk for a stretch in the middle; every
+        // other writer on a slow disk, which holds its records back until
+        // long after its writes.
+        const int slowSyncMs = kill % 2 == 1 ? 150 : 0;
         const KilledWriter killed = killWriter(
-            [this](int report) {
+            [this, slowSyncMs](int report) {
+                gSlowSyncMs.store(slowSyncMs);
                 // Frame after frame, each once.
                 reportingWriter(live(), report,
                                 [](Storage& storage, quint64 w) { storage.setFrame(w, frameOf(int(w), 128)); });
