@@ -6,7 +6,7 @@
 // syncs on a thread of its own in the recorder's rhythm (16 MiB or a second),
 // and the index and header synced at the end: the floor. A plain write(2)
 // without syncs is shown beside it. Each file is removed before its case's
-// timer starts. The cases of each size alternate over rounds (BENCH_ROUNDS, 3
+// timer starts. The cases of each size alternate over rounds (BENCH_ROUNDS, 5
 // by default); printed per frame size is the median of the rounds' ratios of
 // the recording's throughput to the floor's, with its bound: the program
 // exits 1 when a ratio falls below it.
@@ -173,7 +173,7 @@ void Write(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * int64_t(count) * size);
 }
 
-const int kRounds = qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 3;
+const int kRounds = qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 5;
 
 // Each size's cases alternate over the rounds, so that a slower spell of
 // the disk falls on the case and its reference alike.
@@ -205,9 +205,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\n");
-    // At this program's version the recording runs at 0.80 to 0.96 of its
-    // floor (medians of three runs); a bound of a little over half the
-    // worst seen fails a store path grown three times slower (0.28 to 0.32
+    // At this program's version the recording runs at 0.80 to 0.95 of its
+    // floor (the medians of three runs); a bound of a little over half the
+    // worst seen fails a store path grown three times slower (0.29 to 0.33
     // when planted), and no spell of the disk's load.
     constexpr double kBound = 0.45;
     bool withinBounds = true;

@@ -14,7 +14,7 @@
 //     of each frame into a byte array of its own; memcpy of the same bytes
 //     from memory is shown beside it.
 // Every file is removed before its case's timer starts. The cases alternate
-// over rounds (BENCH_ROUNDS, 3 by default); printed is the median of the
+// over rounds (BENCH_ROUNDS, 5 by default); printed is the median of the
 // rounds' ratios of the program's throughput to its floor's, with its bound:
 // the program exits 1 when a ratio falls below it. A plain write(2) without
 // syncs is shown beside the writes, for comparison only.
@@ -47,7 +47,7 @@ constexpr int kFrames = 2000;
 constexpr int kFrameSize = 64 * 1024;
 constexpr int64_t kBytes = int64_t(kFrames) * kFrameSize;
 constexpr int kRhythmSizes[] = {16 * 1024, 64 * 1024, 1024 * 1024};
-const int kRounds = qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 3;
+const int kRounds = qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 5;
 
 QTemporaryDir* gDir = nullptr;
 
@@ -298,9 +298,9 @@ void registerRounds()
         once(benchmark::RegisterBenchmark("StorageWrite", StorageWrite));
         once(benchmark::RegisterBenchmark("ContainerFloor", ContainerFloor));
         once(benchmark::RegisterBenchmark("SequentialWrite", SequentialWrite));
-        benchmark::RegisterBenchmark("StorageRead", StorageRead)->Unit(benchmark::kMillisecond)->MinTime(0.2);
-        benchmark::RegisterBenchmark("PreadFloor", PreadFloor)->Unit(benchmark::kMillisecond)->MinTime(0.2);
-        benchmark::RegisterBenchmark("Memcpy", Memcpy)->Unit(benchmark::kMillisecond)->MinTime(0.2);
+        benchmark::RegisterBenchmark("StorageRead", StorageRead)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+        benchmark::RegisterBenchmark("PreadFloor", PreadFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+        benchmark::RegisterBenchmark("Memcpy", Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
         for (int size : kRhythmSizes) {
             once(benchmark::RegisterBenchmark(tagged("RecordingRhythm", size).c_str(), RecordingRhythm)
                      ->Args({size, 0}));
@@ -336,10 +336,11 @@ int main(int argc, char** argv)
         return median(ratios);
     };
     const auto rate = [&](const std::string& name) { return median(reporter.everyRate[name]) / 1e6; };
-    // At this program's version, medians of three runs: the write at 0.97
-    // to 1.00 of its floor, the recordings at 0.84 to 1.11, the read at 0.88
-    // to 0.90. A bound of about half the worst seen fails a path grown three
-    // times slower, and no spell of the disk's load.
+    // At this program's version, the medians of three runs: the write at
+    // 0.95 to 1.03 of its floor, the recordings at 0.88 to 1.38, the read at
+    // 0.84 to 0.89. A bound of about half the worst seen fails a path grown
+    // three times slower (0.26 to 0.33 when planted), and no spell of the
+    // disk's load.
     constexpr double kWriteBound = 0.45;
     constexpr double kReadBound = 0.45;
     constexpr double kRecordingBound = 0.45;
