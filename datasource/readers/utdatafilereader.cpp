@@ -44,7 +44,8 @@ bool isUsable(const vorl::FrameData& frame)
     }
     return true;
 }
-// Once per cause: every view of the file meets it, at each frame it asks for.
+// Once per cause: every view of the file meets it, at each frame it asks for
+// (the container says one text per cause).
 void reportReadFailure(const QString& message)
 {
     static std::mutex mutex;

@@ -221,7 +221,8 @@ TEST_F(RecordedFile, AFileCutShortWhileOpenIsReportedAndTheRunEnds)
     zel::gui::MessageBox::setMessageRecorder({});
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].text.contains(
-        QStringLiteral("the file was cut short at %1 bytes while it was open; frame 1 lies past its end").arg(cutAt)))
+        QStringLiteral("the file was cut short at %1 bytes while it was open: the frames past that are gone")
+            .arg(cutAt)))
         << qPrintable(messages[0].text);
     EXPECT_TRUE(mStorage.isOpen());
 }

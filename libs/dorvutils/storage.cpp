@@ -634,7 +634,7 @@ qint64 Storage::currentFileSize() const
     return ::fstat(mFile.handle(), &status) == 0 ? qint64(status.st_size) : -1;
 }
 
-void Storage::failCutShortWhileOpen(quint64 id, qint64 fileSize) const
+void Storage::failCutShortWhileOpen(qint64 fileSize) const
 {
     // Views lent before the cut keep the mapping, and a kept view read
     // again would meet the pages past the new end: they become pages of
@@ -646,9 +646,10 @@ void Storage::failCutShortWhileOpen(quint64 id, qint64 fileSize) const
             ::mmap(const_cast<uchar*>(mMap) + from, size_t(mMapSize - from), PROT_READ,
                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
     }
-    fail(fileError("the file was cut short at %1 bytes while it was open; frame %2 lies past its end")
-             .arg(fileSize)
-             .arg(id));
+    // One text per cut, whatever frame met it: every view of the file meets
+    // it, and the user is told once.
+    fail(fileError("the file was cut short at %1 bytes while it was open: the frames past that are gone")
+             .arg(fileSize));
 }
 
 Storage::FrameRead Storage::readFrame(quint64 id, bool lend) const
@@ -681,7 +682,7 @@ Storage::FrameRead Storage::readFrame(quint64 id, bool lend) const
     // as a short read.
     const qint64 fileSize = currentFileSize();
     if (fileSize >= 0 && offset + length > fileSize)
-        failCutShortWhileOpen(id, fileSize);
+        failCutShortWhileOpen(fileSize);
     if (lend && !mWritable && mMap && offset + length <= mMapSize) {
         // Nothing in this process writes a read-only container's frames:
         // its mapped bytes stay as they are while a view holds them.
@@ -700,7 +701,7 @@ Storage::FrameRead Storage::readFrame(quint64 id, bool lend) const
         if (n < 0)
             fail(fileError("Could not read file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
         if (n == 0)
-            failCutShortWhileOpen(id, offset + done);
+            failCutShortWhileOpen(offset + done);
         done += n;
     }
     read.copy = bytes;

@@ -113,9 +113,9 @@ public:
     // as frame() makes otherwise. For readers that walk a frame and let it
     // go: a lent view pins the whole mapping while it lives.
     //
-    // Both throw when another process has cut the file short, since it was
-    // opened, before the frame's end; no read touches the file past its end
-    // then. A lent view read again after such a read finds zeros where the
+    // This and frame() throw when another process has cut the file short,
+    // since it was opened, before the frame's end; no read touches the file
+    // past its end then. A lent view read again after such a read finds zeros where the
     // file's bytes are gone (never a bus error); one walked in the instant
     // between its read and the cut is not guarded.
     FrameView frameView(quint64 id) const;
@@ -217,7 +217,7 @@ private:
     FrameRead readFrame(quint64 id, bool lend) const;
     // The open file's size now, or -1 when the system cannot tell.
     qint64 currentFileSize() const;
-    [[noreturn]] void failCutShortWhileOpen(quint64 id, qint64 fileSize) const;
+    [[noreturn]] void failCutShortWhileOpen(qint64 fileSize) const;
     void openLocked(OpenMode mode);
     void readIndexSection(qint64 indexOffset);
     void findFreeRanges();

@@ -452,8 +452,9 @@ TEST(StorageSafety, AFileCutShortWhileOpenGivesAnErrorNotABusError)
                 ::waitpid(cutter, &status, 0);
                 if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
                     return 11;
-                const QString cut = QStringLiteral("the file was cut short at %1 bytes while it was open; frame %2 "
-                                                   "lies past its end");
+                const QString cut = QStringLiteral("the file was cut short at %1 bytes while it was open: the "
+                                                   "frames past that are gone")
+                                        .arg(c.cutAt);
                 const auto read = [&](int i, bool lend) {
                     if (!lend)
                         return storage.frame(quint64(i));
@@ -472,7 +473,7 @@ TEST(StorageSafety, AFileCutShortWhileOpenGivesAnErrorNotABusError)
                         } catch (const Storage::Exception& e) {
                             if (whole)
                                 return 40 + i;
-                            if (!e.message().endsWith(cut.arg(c.cutAt).arg(i)))
+                            if (!e.message().endsWith(cut))
                                 return 50 + i;
                         }
                     }
