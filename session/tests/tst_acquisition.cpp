@@ -717,20 +717,23 @@ TEST_F(Acquisition, AFailingConclusionStillClosesTheRecording)
     EXPECT_EQ(quint64(stored.frameQty()), kFrames);
 }
 
+// A mounted, writable recording storage of 10 GB with 5 GB free at folder.
+device::Storage* addMedium(const QString& name, const QString& folder)
+{
+    Transaction guard;
+    auto* medium = new device::Storage(nullptr, name);
+    device::List::local()->storage()->addChild(medium);
+    medium->mountPoint()->setValue(folder);
+    medium->size()->setValue(datatype::DataSize(1e10));
+    medium->available()->setValue(datatype::DataSize(5e9));
+    medium->isMounted()->setValue(true);
+    return medium;
+}
+
 TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
 {
     QTemporaryDir mediumDir;
-    device::Storage* medium = nullptr;
-    {
-        Transaction guard;
-        device::Device::StorageList* storages = device::List::local()->storage();
-        medium = new device::Storage(nullptr, QStringLiteral("medium"));
-        storages->addChild(medium);
-        medium->mountPoint()->setValue(mediumDir.path());
-        medium->size()->setValue(datatype::DataSize(1e10));
-        medium->available()->setValue(datatype::DataSize(5e9));
-        medium->isMounted()->setValue(true);
-    }
+    device::Storage* medium = addMedium(QStringLiteral("medium"), mediumDir.path());
     // A second device of the product's hardware, owned by the library.
     auto* second = new vorl::Emu(QStringLiteral("emu-second"), QStringLiteral("mirel1664"));
     {
@@ -779,16 +782,7 @@ TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
 TEST_F(Acquisition, TheRecordingsOwnReserveCountsAsFreeSpaceInTheLowDiskStop)
 {
     QTemporaryDir mediumDir;
-    device::Storage* medium = nullptr;
-    {
-        Transaction guard;
-        medium = new device::Storage(nullptr, QStringLiteral("medium"));
-        device::List::local()->storage()->addChild(medium);
-        medium->mountPoint()->setValue(mediumDir.path());
-        medium->size()->setValue(datatype::DataSize(1e10));
-        medium->available()->setValue(datatype::DataSize(5e9));
-        medium->isMounted()->setValue(true);
-    }
+    device::Storage* medium = addMedium(QStringLiteral("medium"), mediumDir.path());
     config::File* file = openFile(QStringLiteral("reserve"));
     {
         Transaction guard;
@@ -940,15 +934,7 @@ TEST_F(Acquisition, ARecordingThatCannotStartSaysWhyAndLeavesRecord)
     if (!disk.mounted())
         GTEST_SKIP() << disk.why();
     ASSERT_TRUE(disk.makeReadOnly());
-    {
-        Transaction guard;
-        auto* medium = new device::Storage(nullptr, QStringLiteral("protected"));
-        device::List::local()->storage()->addChild(medium);
-        medium->mountPoint()->setValue(folder);
-        medium->size()->setValue(datatype::DataSize(1e10));
-        medium->available()->setValue(datatype::DataSize(5e9));
-        medium->isMounted()->setValue(true);
-    }
+    addMedium(QStringLiteral("protected"), folder);
     config::File* file = openFile(QStringLiteral("weld"));
     {
         Transaction guard;
