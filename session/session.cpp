@@ -38,7 +38,10 @@
 #include "config/scans/scanpathsleaves.h"
 #include "config/scans/scansamplingleaves.h"
 #include "config/scans/scanlist.h"
+#include "device/storage.h"
+#include "device/storagelowdiskspace.h"
 #include "device/ut.h"
+#include "paramsys/childnotfoundexception.h"
 #include "paramsys/factory.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -950,6 +953,18 @@ void Session::verifyStorage()
             return;
         if (cfg->inspection()->recordingDeviceReady()->value().value())
             return;
+        // The blocks the recording reserved ahead of its frames count as
+        // used on the disk, yet they are the recording's own room: with
+        // them counted as free, a writable disk that still has room goes on.
+        try {
+            auto* storage = dynamic_cast<device::Storage*>(cfg->inspection()->recordingDevice()->item());
+            const double reserved = mRecorder ? double(mRecorder->reservedUnwrittenBytes()) : 0.0;
+            if (storage && reserved > 0.0 && !storage->isReadOnly()->value().value()
+                && storage->available()->value().value() + reserved >= device::Storage::LowDiskSpace::threshold)
+                return;
+        } catch (const param::ChildNotFoundException&) {
+            // No storage selected: nothing to record into.
+        }
         stopAcquisition(false);
         emit error(tr("Recording stopped because of very low disk space."), tr("Critically Low Disk Space"));
     } catch (const Exception& e) {

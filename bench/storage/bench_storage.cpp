@@ -1,19 +1,26 @@
-// Writes 2,000 frames of 64 KiB into a container, flushes, reopens and reads
-// them all; records the same frames as a live recording does, with the
-// crash journal checkpointed every 64 frames and the final flush; the same
-// bytes are copied with memcpy, written with a plain QFile (also once made
-// durable with fdatasync, as a flush does) and with plain sequential
-// write(2) calls, and the container's throughput is printed relative to
-// those. Each write case writes a new file and reads it back once after its
-// runs, comparing it with the frames.
-//
-// The recording's sync rhythm, per frame size (16 KiB, 64 KiB, 1 MiB; 256 MiB
-// of frames each): the journalled store path checkpointed in the journal's
-// own rhythm (Storage::journalCheckpointDue) and, for comparison, every 64
-// frames as recorders once did, against the disk's own sync bandwidth in the
-// same run: the same bytes written with one write(2) per frame and made
-// durable with one fdatasync at the end, as `dd conv=fdatasync` does.
+// The container's throughput against its floors, the least work that gives
+// the same file or the same bytes, in the same run:
+// (a) 2,000 frames of 64 KiB written into a new container and flushed,
+//     against the same file written plainly (bench/recorderfloor.h: one
+//     pwrite(2) per frame at its place, then the index and the header, each
+//     synced);
+// (b) a live recording of 256 MiB at 16 KiB, 64 KiB and 1 MiB frames: the
+//     journalled store path checkpointed in the journal's own rhythm
+//     (Storage::journalCheckpointDue), and for comparison every 64 frames as
+//     recorders once did, against the minimal recorder of the same frames
+//     (the same layout and reservation ahead, fdatasync on a thread of its
+//     own in the same rhythm, the index and header synced at the end);
+// (c) the 2,000 frames read back as copies (Storage::frame), against pread(2)
+//     of each frame into a byte array of its own; memcpy of the same bytes
+//     from memory is shown beside it.
+// Every file is removed before its case's timer starts. The cases alternate
+// over rounds (BENCH_ROUNDS, 5 by default); printed is the median of the
+// rounds' ratios of the program's throughput to its floor's, with its bound:
+// the program exits 1 when a ratio falls below it. A plain write(2) without
+// syncs is shown beside the writes, for comparison only.
+#include "bench/median.h"
 #include "bench/ratioreporter.h"
+#include "bench/recorderfloor.h"
 
 #include "dorvutils/storage.h"
 
@@ -24,10 +31,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -37,6 +46,8 @@ namespace {
 constexpr int kFrames = 2000;
 constexpr int kFrameSize = 64 * 1024;
 constexpr int64_t kBytes = int64_t(kFrames) * kFrameSize;
+constexpr int kRhythmSizes[] = {16 * 1024, 64 * 1024, 1024 * 1024};
+const int kRounds = qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 5;
 
 QTemporaryDir* gDir = nullptr;
 
@@ -57,133 +68,76 @@ const std::vector<QByteArray>& frames()
     return all;
 }
 
-QString containerPath()
+QString filePath(const char* name)
 {
-    return gDir->filePath(QStringLiteral("bench.utdata"));
+    return gDir->filePath(QLatin1String(name));
 }
 
-// Each write case writes a new file, as a recording does: the last run's
-// file goes with the timing paused. Truncating it in the run instead would
-// time the file system giving back (and discarding) the blocks of a synced
-// file, which the never-synced plain files do not have yet.
-void removeUntimed(benchmark::State& state, const QString& path)
+// Whether the container at path holds `count` frames, frame(i) == frameAt(i).
+template <class F> bool holdsFrames(const QString& path, int count, F&& frameAt)
 {
-    state.PauseTiming();
-    QFile::remove(path);
-    state.ResumeTiming();
-}
-
-void writeContainer()
-{
-    zel::Storage storage(containerPath(), zel::Storage::ReadWriteTruncate);
-    for (int i = 0; i < kFrames; ++i)
-        storage.setFrame(quint64(i), frames()[size_t(i)]);
-    storage.setValue(QStringLiteral("bench"), 1);
-    storage.close(true);
-}
-
-// Whether the container at path holds every frame as written.
-bool containerHoldsFrames(const QString& path)
-{
-    zel::Storage storage(path, zel::Storage::ReadOnly);
-    if (storage.frameQty() != kFrames)
-        return false;
-    for (int i = 0; i < kFrames; ++i) {
-        if (storage.frame(quint64(i)) != frames()[size_t(i)])
+    try {
+        zel::Storage storage(path, zel::Storage::ReadOnly);
+        if (storage.frameQty() != count)
             return false;
-    }
-    return true;
-}
-
-// Whether the plain file at path holds the frames one after the other.
-bool plainHoldsFrames(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != kBytes)
+        for (int i = 0; i < count; ++i) {
+            if (storage.frame(quint64(i)) != frameAt(i))
+                return false;
+        }
+        return true;
+    } catch (const zel::Exception&) {
         return false;
-    for (int i = 0; i < kFrames; ++i) {
-        if (file.read(kFrameSize) != frames()[size_t(i)])
-            return false;
     }
-    return true;
 }
 
+bool holdsTheFrames(const QString& path)
+{
+    return holdsFrames(path, kFrames, [](int i) { return frames()[size_t(i)]; });
+}
+
+// (a) The container written and flushed.
 void StorageWrite(benchmark::State& state)
 {
     frames();
+    const QString path = filePath("bench.utdata");
+    QFile::remove(path);
     for (auto _ : state) {
-        removeUntimed(state, containerPath());
-        writeContainer();
+        zel::Storage storage(path, zel::Storage::ReadWriteTruncate);
+        for (int i = 0; i < kFrames; ++i)
+            storage.setFrame(quint64(i), frames()[size_t(i)]);
+        storage.close(true);
     }
     state.SetBytesProcessed(state.iterations() * kBytes);
-    if (!containerHoldsFrames(containerPath()))
+    if (!holdsTheFrames(path))
         state.SkipWithError("the container does not hold the frames");
 }
 
-// A live recording's store path: the journal begun on the empty container,
-// a checkpoint every 64 frames (as the recorder makes them), a last one and
-// the final flush, then the journal removed.
-void StorageRecordJournalled(benchmark::State& state)
+void ContainerFloor(benchmark::State& state)
 {
     frames();
-    const QString path = gDir->filePath(QStringLiteral("recording.utdata"));
-    const QHash<QString, QVariant> header {{QStringLiteral("device"), QByteArray(2000, 'd')},
-        {QStringLiteral("frameVersion"), 1u}, {QStringLiteral("dateOfRecording"), QDateTime::currentDateTimeUtc()}};
+    const QString path = filePath("floor.utdata");
+    QFile::remove(path);
+    const QByteArray name = QFile::encodeName(path);
     for (auto _ : state) {
-        removeUntimed(state, path);
-        zel::Storage storage(path, zel::Storage::ReadWriteTruncate);
-        storage.beginJournal(header);
-        for (int i = 0; i < kFrames; ++i) {
-            const QByteArray& f = frames()[size_t(i)];
-            storage.setFrame(quint64(i), QByteArray::fromRawData(f.constData(), f.size()));
-            if (storage.pendingJournalRecords() >= 64)
-                storage.checkpoint();
-        }
-        storage.checkpoint();
-        storage.close(true);
-        storage.endJournal(true);
-    }
-    state.SetBytesProcessed(state.iterations() * kBytes);
-    if (!containerHoldsFrames(path) || QFile::exists(zel::Storage::journalPathOf(path)))
-        state.SkipWithError("the recording does not hold the frames, or its journal stayed");
-}
-
-// The plain write of the same frames; with synced, made durable as a
-// container flush makes it.
-void writePlain(benchmark::State& state, bool synced)
-{
-    frames();
-    const QString path = gDir->filePath(QStringLiteral("plain.bin"));
-    for (auto _ : state) {
-        removeUntimed(state, path);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        RecorderFloor floor(name.constData(), RecorderFloor::Container);
         for (const QByteArray& f : frames())
-            file.write(f);
-        if (synced) {
-            file.flush();
-            ::fdatasync(file.handle());
-        }
-        file.close();
+            floor.write(f.constData(), f.size());
+        if (!floor.finish())
+            state.SkipWithError("the floor's write failed");
     }
     state.SetBytesProcessed(state.iterations() * kBytes);
-    if (!plainHoldsFrames(path))
-        state.SkipWithError("the plain file does not hold the frames");
-}
-
-void QFileWrite(benchmark::State& state)
-{
-    writePlain(state, false);
+    if (!holdsTheFrames(path))
+        state.SkipWithError("the floor's file does not hold the frames");
 }
 
 // One write(2) per frame into a new file, nothing else.
 void SequentialWrite(benchmark::State& state)
 {
     frames();
-    const QByteArray path = QFile::encodeName(gDir->filePath(QStringLiteral("sequential.bin")));
+    const QByteArray path = QFile::encodeName(filePath("sequential.bin"));
+    ::unlink(path.constData());
     for (auto _ : state) {
-        removeUntimed(state, QFile::decodeName(path));
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         for (const QByteArray& f : frames()) {
             if (::write(fd, f.constData(), size_t(f.size())) != f.size())
                 state.SkipWithError("short write");
@@ -191,20 +145,13 @@ void SequentialWrite(benchmark::State& state)
         ::close(fd);
     }
     state.SetBytesProcessed(state.iterations() * kBytes);
-    if (!plainHoldsFrames(QFile::decodeName(path)))
-        state.SkipWithError("the plain file does not hold the frames");
 }
 
-void QFileWriteSynced(benchmark::State& state)
-{
-    writePlain(state, true);
-}
-
+// (c) Every frame read as a copy.
 void StorageRead(benchmark::State& state)
 {
-    writeContainer();
     for (auto _ : state) {
-        zel::Storage storage(containerPath(), zel::Storage::ReadOnly);
+        zel::Storage storage(filePath("bench.utdata"), zel::Storage::ReadOnly);
         for (int i = 0; i < kFrames; ++i) {
             const QByteArray f = storage.frame(quint64(i));
             benchmark::DoNotOptimize(f.constData());
@@ -214,11 +161,32 @@ void StorageRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * kBytes);
 }
 
+// The same copies with pread(2) from the same file, its offsets known.
+void PreadFloor(benchmark::State& state)
+{
+    const QByteArray path = QFile::encodeName(filePath("bench.utdata"));
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        for (int i = 0; i < kFrames; ++i) {
+            // A buffer of its own per frame, as each copy is.
+            const std::unique_ptr<char[]> f(new char[kFrameSize]);
+            if (::pread(fd, f.get(), kFrameSize, off_t(32 + qint64(i) * kFrameSize)) != kFrameSize)
+                state.SkipWithError("short read");
+            benchmark::DoNotOptimize(f.get());
+        }
+        ::close(fd);
+    }
+    state.SetBytesProcessed(state.iterations() * kBytes);
+}
+
 void Memcpy(benchmark::State& state)
 {
-    std::vector<char> source(static_cast<size_t>(kBytes));
-    for (int i = 0; i < kFrames; ++i)
-        std::memcpy(source.data() + size_t(i) * kFrameSize, frames()[size_t(i)].constData(), kFrameSize);
+    static std::vector<char> source;
+    if (source.empty()) {
+        source.resize(size_t(kBytes));
+        for (int i = 0; i < kFrames; ++i)
+            std::memcpy(source.data() + size_t(i) * kFrameSize, frames()[size_t(i)].constData(), kFrameSize);
+    }
     std::vector<char> target(kFrameSize);
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i) {
@@ -255,18 +223,23 @@ const SizedFrames& sizedFrames(int size)
     return f;
 }
 
-// range(0): the frame size; range(1): 0 in the journal's rhythm, 1 every 64
-// frames.
+bool holdsSizedFrames(const QString& path, const SizedFrames& f)
+{
+    return holdsFrames(path, f.count, [&f](int i) { return f.ring[size_t(i % 64)]; });
+}
+
+// (b) range(0): the frame size; range(1): 0 in the journal's rhythm, 1 every
+// 64 frames.
 void RecordingRhythm(benchmark::State& state)
 {
     const SizedFrames& f = sizedFrames(int(state.range(0)));
     const bool every64 = state.range(1) == 1;
-    const QString path = gDir->filePath(QStringLiteral("rhythm.utdata"));
+    const QString path = filePath("rhythm.utdata");
+    QFile::remove(path);
     const QHash<QString, QVariant> header {{QStringLiteral("device"), QByteArray(2000, 'd')},
-        {QStringLiteral("frameVersion"), 1u}};
+        {QStringLiteral("frameVersion"), 1u}, {QStringLiteral("dateOfRecording"), QDateTime::currentDateTimeUtc()}};
     int checkpoints = 0;
     for (auto _ : state) {
-        removeUntimed(state, path);
         zel::Storage storage(path, zel::Storage::ReadWriteTruncate);
         storage.beginJournal(header);
         checkpoints = 0;
@@ -284,52 +257,59 @@ void RecordingRhythm(benchmark::State& state)
     }
     state.counters["checkpoints"] = checkpoints + 1;
     state.SetBytesProcessed(state.iterations() * int64_t(f.count) * f.size);
-    zel::Storage check(path, zel::Storage::ReadOnly);
-    if (check.frameQty() != f.count || check.frame(quint64(f.count - 1)) != f.ring[size_t((f.count - 1) % 64)])
-        state.SkipWithError("the recording does not hold the frames");
+    if (!holdsSizedFrames(path, f) || QFile::exists(zel::Storage::journalPathOf(path)))
+        state.SkipWithError("the recording does not hold the frames, or its journal stayed");
 }
 
-// The floor: one write(2) per frame, one fdatasync at the end.
-void SyncedWrite(benchmark::State& state)
+void RecordingFloor(benchmark::State& state)
 {
     const SizedFrames& f = sizedFrames(int(state.range(0)));
-    const QByteArray path = QFile::encodeName(gDir->filePath(QStringLiteral("synced.bin")));
+    const QString path = filePath("floor-rhythm.utdata");
+    QFile::remove(path);
+    const QByteArray name = QFile::encodeName(path);
     for (auto _ : state) {
-        removeUntimed(state, QFile::decodeName(path));
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        RecorderFloor floor(name.constData(), RecorderFloor::Recording);
         for (int i = 0; i < f.count; ++i) {
             const QByteArray& b = f.ring[size_t(i % 64)];
-            if (::write(fd, b.constData(), size_t(b.size())) != b.size())
-                state.SkipWithError("short write");
+            floor.write(b.constData(), b.size());
         }
-        ::fdatasync(fd);
-        ::close(fd);
+        if (!floor.finish())
+            state.SkipWithError("the floor's write failed");
     }
     state.SetBytesProcessed(state.iterations() * int64_t(f.count) * f.size);
+    if (!holdsSizedFrames(path, f))
+        state.SkipWithError("the floor's file does not hold the frames");
 }
 
-constexpr int kRhythmSizes[] = {16 * 1024, 64 * 1024, 1024 * 1024};
-
-// Each size's three cases one after the other, so that a slower spell of the
-// disk falls on a case and its reference alike.
-void registerRhythm()
+std::string tagged(const char* name, int size)
 {
-    for (int size : kRhythmSizes) {
-        benchmark::RegisterBenchmark("SyncedWrite", SyncedWrite)->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark("RecordingRhythm", RecordingRhythm)
-            ->Args({size, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark("RecordingRhythm", RecordingRhythm)
-            ->Args({size, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+    return std::string(name) + "/" + std::to_string(size);
+}
+
+// A case and its floor one after the other in each round, so that a slower
+// spell of the disk falls on both alike. One pass each: a pass is a whole
+// file, as a recording is.
+void registerRounds()
+{
+    const auto once = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        once(benchmark::RegisterBenchmark("StorageWrite", StorageWrite));
+        once(benchmark::RegisterBenchmark("ContainerFloor", ContainerFloor));
+        once(benchmark::RegisterBenchmark("SequentialWrite", SequentialWrite));
+        benchmark::RegisterBenchmark("StorageRead", StorageRead)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+        benchmark::RegisterBenchmark("PreadFloor", PreadFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+        benchmark::RegisterBenchmark("Memcpy", Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+        for (int size : kRhythmSizes) {
+            once(benchmark::RegisterBenchmark(tagged("RecordingRhythm", size).c_str(), RecordingRhythm)
+                     ->Args({size, 0}));
+            once(benchmark::RegisterBenchmark(tagged("RecordingFloor", size).c_str(), RecordingFloor)->Arg(size));
+            once(benchmark::RegisterBenchmark(tagged("RecordingEvery64", size).c_str(), RecordingRhythm)
+                     ->Args({size, 1}));
+        }
     }
 }
-
-BENCHMARK(StorageWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(StorageRecordJournalled)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SequentialWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(QFileWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(QFileWriteSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(StorageRead)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -339,37 +319,58 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     gDir = &dir;
     benchmark::Initialize(&argc, argv);
-    registerRhythm();
+    registerRounds();
     RatioReporter reporter("bytes_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto rate = [&](const char* name) {
-        const auto it = reporter.rates.find(name);
-        return it == reporter.rates.end() ? 0.0 : it->second;
+    // The median over the rounds of a case's throughput to another's.
+    const auto roundsRatio = [&](const std::string& path, const std::string& floor) {
+        const std::vector<double>& a = reporter.everyRate[path];
+        const std::vector<double>& b = reporter.everyRate[floor];
+        std::vector<double> ratios;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            if (a[i] > 0 && b[i] > 0)
+                ratios.push_back(a[i] / b[i]);
+        }
+        return median(ratios);
     };
-    if (rate("Memcpy") > 0 && rate("QFileWrite") > 0) {
-        std::printf("\nread throughput / memcpy:            %.3f\n", rate("StorageRead") / rate("Memcpy"));
-        std::printf(
-            "write throughput / plain QFile write: %.3f\n", rate("StorageWrite") / rate("QFileWrite"));
-        if (rate("QFileWriteSynced") > 0)
-            std::printf("write throughput / QFile write + fdatasync: %.3f\n",
-                rate("StorageWrite") / rate("QFileWriteSynced"));
-    }
-    if (rate("SequentialWrite") > 0) {
-        std::printf("write throughput / plain write(2):    %.3f\n", rate("StorageWrite") / rate("SequentialWrite"));
-        std::printf("recording with the journal / plain write(2): %.3f (goal: at least 0.8)\n",
-            rate("StorageRecordJournalled") / rate("SequentialWrite"));
-    }
+    const auto rate = [&](const std::string& name) { return median(reporter.everyRate[name]) / 1e6; };
+    // At this program's version, the medians of three runs: the write at
+    // 0.95 to 1.03 of its floor, the recordings at 0.88 to 1.38, the read at
+    // 0.84 to 0.89. A bound of about half the worst seen fails a path grown
+    // three times slower (0.26 to 0.33 when planted), and no spell of the
+    // disk's load.
+    constexpr double kWriteBound = 0.45;
+    constexpr double kReadBound = 0.45;
+    constexpr double kRecordingBound = 0.45;
+    bool withinBounds = true;
+    const auto bounded = [&](const char* label, const std::string& path, const std::string& floor, double bound,
+                             const char* floorName) {
+        const double ratio = roundsRatio(path, floor);
+        if (ratio <= 0)
+            return;
+        std::printf("%s: %.0f MB/s; floor (%s) %.0f MB/s; ratio %.3f (median of %d rounds; bound: at least %.2f)\n",
+            label, rate(path), floorName, rate(floor), ratio, kRounds, bound);
+        withinBounds = withinBounds && ratio >= bound;
+    };
+    std::printf("\n");
+    bounded("(a) container write and flush", "StorageWrite", "ContainerFloor", kWriteBound,
+        "pwrite(2) of the same layout, index and header synced");
+    std::printf("    to a plain write(2) without syncs: %.3f\n", roundsRatio("StorageWrite", "SequentialWrite"));
     for (int size : kRhythmSizes) {
-        const std::string tag = "/" + std::to_string(size);
-        const double floor = reporter.rates["SyncedWrite" + tag];
-        const double rhythm = reporter.rates["RecordingRhythm" + tag + "/0"];
-        const double every64 = reporter.rates["RecordingRhythm" + tag + "/1"];
-        if (floor > 0 && rhythm > 0)
-            std::printf("recording, frames of %7d bytes: %.0f MB/s; reference: write(2) + fdatasync %.0f MB/s; "
-                        "ratio %.3f (goal: at least 0.8); every 64 frames instead: %.0f MB/s, ratio %.3f\n",
-                size, rhythm / 1e6, floor / 1e6, rhythm / floor, every64 / 1e6, every64 / floor);
+        const std::string label = "(b) recording, frames of " + std::to_string(size) + " bytes";
+        bounded(label.c_str(), tagged("RecordingRhythm", size), tagged("RecordingFloor", size), kRecordingBound,
+            "the minimal recorder");
+        std::printf("    checkpointed every 64 frames instead: %.0f MB/s, ratio %.3f\n",
+            rate(tagged("RecordingEvery64", size)),
+            roundsRatio(tagged("RecordingEvery64", size), tagged("RecordingFloor", size)));
+    }
+    bounded("(c) frames read as copies", "StorageRead", "PreadFloor", kReadBound, "pread(2) of each frame");
+    std::printf("    to memcpy from memory: %.3f\n", roundsRatio("StorageRead", "Memcpy"));
+    if (!withinBounds) {
+        std::printf("FAIL: a container path is below its bound against its floor\n");
+        return 1;
     }
     return 0;
 }

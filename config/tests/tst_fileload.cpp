@@ -181,8 +181,9 @@ TEST_F(FileLoad, FailedLoadRollsBackToTheOpenFile)
          QStringLiteral("Error when loading '%1' : the file is empty").arg(path(QStringLiteral("empty.utdata")))},
         {path(QStringLiteral("corrupt.utcfg")),
          storageError(path(QStringLiteral("corrupt.utcfg")), QStringLiteral("not an Echoplan file"))},
-        {cut, storageError(cut, QStringLiteral("the file is cut short at %1 of at least %2 bytes; the index of its "
-                                               "frames, at its end, is lost, so no frame can be shown")
+        {cut, storageError(cut, QStringLiteral("Could not read file: the file is cut short at %1 of at least %2 "
+                                               "bytes; the index of its frames, at its end, is lost, so no frame "
+                                               "can be shown")
                                     .arg(cutBytes.size())
                                     .arg(indexAt + 8))},
     };

@@ -5,8 +5,13 @@
 #include "dorvutils/exception.h"
 #include "dorvutils/storage.h"
 #include "ylib/logger.h"
+#include "ylib/messagebox.h"
+
+#include <QCoreApplication>
+#include <QSet>
 
 #include <atomic>
+#include <mutex>
 
 namespace zel {
 namespace datasource {
@@ -38,6 +43,23 @@ bool isUsable(const vorl::FrameData& frame)
         offset += part;
     }
     return true;
+}
+// Once per cause: every view of the file meets it, at each frame it asks for
+// (the container says one text per cause).
+void reportReadFailure(const QString& message)
+{
+    static std::mutex mutex;
+    static QSet<QString> reported;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (reported.contains(message))
+            return;
+        reported.insert(message);
+    }
+    logger::error(QStringLiteral("frame reading failed: %1").arg(message));
+    gui::MessageBox::postMessage(QMessageBox::Warning,
+        QCoreApplication::translate("UtDataFileReader", "A frame of the file cannot be read.\n%1").arg(message),
+        QCoreApplication::translate("UtDataFileReader", "Read Error"));
 }
 } // namespace
 
@@ -80,8 +102,14 @@ void UtDataFileReader::run()
         try {
             bytes = storage->frameView(quint64(id));
         } catch (const zel::Exception& e) {
-            // Another thread closed the file since isOpen: the run ends.
-            logger::debug(QStringLiteral("frame reading stopped: %1").arg(e.message()));
+            // Another thread closed the file since isOpen: the run ends
+            // quietly. A file still open failed to give the frame (another
+            // process cut it short): the user is told, and the run ends.
+            if (!storage->isOpen()) {
+                logger::debug(QStringLiteral("frame reading stopped: %1").arg(e.message()));
+                return;
+            }
+            reportReadFailure(e.message());
             return;
         }
         if (bytes.size() > 0)

@@ -16,15 +16,18 @@
 #include "datasource/transformers/lwremovertransformer.h"
 #include "datasource/transformers/softgaintransformer.h"
 #include "dorvutils/storage.h"
+#include "ylib/messagebox.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <functional>
 #include <future>
 #include <memory>
+#include <unistd.h>
 
 using namespace zel::datasource;
 
@@ -193,6 +196,35 @@ TEST_F(RecordedFile, ClosingTheStorageDuringARunEndsItQuietly)
         &reader, QOverload<const zel::vorl::FrameData&>::of(&AbstractStepQObject::output), [this] { mStorage.close(false); });
     EXPECT_NO_THROW(reader.run());
     EXPECT_EQ(receiver.frames.size(), 1);
+}
+
+// Another process cuts the open file short: the reader hands on the frames
+// still whole, tells the user once why the others are not shown, and ends its
+// run without an exception, also at every later run.
+TEST_F(RecordedFile, AFileCutShortWhileOpenIsReportedAndTheRunEnds)
+{
+    QList<zel::gui::MessageBox::Recorded> messages;
+    zel::gui::MessageBox::setMessageRecorder(
+        [&messages](const zel::gui::MessageBox::Recorded& m) { messages.append(m); });
+    const qint64 cutAt = 32 + recordedFrame(0).size();
+    ASSERT_EQ(::truncate(QFile::encodeName(mPath).constData(), off_t(cutAt)), 0);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        dstest::Receiver receiver;
+        UtDataFileReader reader(nullptr, idsOf({ 0, 1, 0 }));
+        QObject::connect(
+            &reader, SIGNAL(output(zel::vorl::FrameData)), &receiver, SLOT(renderFrame(zel::vorl::FrameData)));
+        EXPECT_NO_THROW(reader.run());
+        ASSERT_EQ(receiver.frameBytes.size(), 1);
+        EXPECT_EQ(receiver.frameBytes[0], recordedFrame(0));
+    }
+    zel::gui::MessageBox::setMessageRecorder({});
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].text.contains(
+        QStringLiteral("the file was cut short at %1 bytes while it was open: the frames past that are gone")
+            .arg(cutAt)))
+        << qPrintable(messages[0].text);
+    EXPECT_TRUE(mStorage.isOpen());
 }
 
 TEST_F(RecordedFile, AFrameKeepsItsBytesWhileTheChainUsesIt)

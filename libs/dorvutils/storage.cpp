@@ -36,8 +36,6 @@ constexpr quint64 kLegacyMagic = Q_UINT64_C(0x414DA9CAD2EB8465);
 constexpr quint64 kVersion = 3;
 constexpr qint64 kHeaderSize = 32;
 constexpr qint64 kPageSize = 4096;
-// The largest alignment the first frame is given (see placeNewFrame).
-constexpr qint64 kMaxFirstFrameAlign = 1024 * 1024;
 // A recording reserves its file's blocks this far ahead of its frames.
 constexpr qint64 kReserveStep = 64 * 1024 * 1024;
 
@@ -262,8 +260,13 @@ void Storage::openLocked(OpenMode mode)
             && (version == 0 || version > kVersion || compression != 0 || indexOffset < quint64(kHeaderSize)
                 || indexOffset >= quint64(fileSize)))
             failAndClose(fileError("not an Echoplan file"));
+        // A header that cannot be used fails as a file that cannot be read,
+        // its cause said after that.
+        const auto unreadable = [](const QString& cause) { return fileError("Could not read file: %1").arg(cause); };
         if (magic == kLegacyMagic && version != 1 && version != 2)
-            failAndClose(fileError("Invalid or corrupt file"));
+            failAndClose(unreadable(
+                fileError("the header of an old-format file gives version %1; old-format files have version 1 or 2")
+                    .arg(version)));
         if (version > kVersion)
             failAndClose(fileError("File version is from a future release of software"));
         if (compression != 0)
@@ -273,9 +276,9 @@ void Storage::openLocked(OpenMode mode)
         // index went where the frames lie, so none can be shown.
         // No file reaches an offset beyond the signed range: damaged.
         if (indexOffset > quint64(std::numeric_limits<qint64>::max() - kMinimumIndexSize))
-            failAndClose(fileError("Invalid or corrupt file"));
+            failAndClose(unreadable(fileError("Invalid or corrupt file")));
         if (indexOffset >= quint64(fileSize))
-            failAndClose(cutShort(fileSize, qint64(indexOffset) + kMinimumIndexSize));
+            failAndClose(unreadable(cutShort(fileSize, qint64(indexOffset) + kMinimumIndexSize)));
         // The index section cannot lie inside the header.
         if (indexOffset < quint64(kHeaderSize))
             failAndClose(fileError("Invalid or corrupt file"));
@@ -625,6 +628,30 @@ Storage::FrameView Storage::frameView(quint64 id) const
     return readFrame(id, true).view;
 }
 
+qint64 Storage::currentFileSize() const
+{
+    struct stat status {};
+    return ::fstat(mFile.handle(), &status) == 0 ? qint64(status.st_size) : -1;
+}
+
+void Storage::failCutShortWhileOpen(qint64 fileSize) const
+{
+    // Views lent before the cut keep the mapping, and a kept view read
+    // again would meet the pages past the new end: they become pages of
+    // zeros, which read as a frame without echoes rather than a crash.
+    if (mMap && fileSize < mMapSize) {
+        const qint64 page = qint64(::sysconf(_SC_PAGESIZE));
+        const qint64 from = (std::max<qint64>(fileSize, 0) + page - 1) / page * page;
+        if (from < mMapSize)
+            ::mmap(const_cast<uchar*>(mMap) + from, size_t(mMapSize - from), PROT_READ,
+                MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    }
+    // One text per cut, whatever frame met it: every view of the file meets
+    // it, and the user is told once.
+    fail(fileError("the file was cut short at %1 bytes while it was open: the frames past that are gone")
+             .arg(fileSize));
+}
+
 Storage::FrameRead Storage::readFrame(quint64 id, bool lend) const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
@@ -646,25 +673,38 @@ Storage::FrameRead Storage::readFrame(quint64 id, bool lend) const
         return read;
     if (length == 0) {
         read.copy = QByteArray(0, '\0');
-    } else if (mMap && offset + length <= mMapSize) {
-        const char* bytes = reinterpret_cast<const char*>(mMap) + offset;
+        return read;
+    }
+    // Another process may have cut the file short since it was opened (a
+    // pulled medium, a share, a program rewriting it): a mapped page past
+    // the file's end ends the process with a bus error. The size is asked
+    // at each read, and copies are read with pread, which meets the end
+    // as a short read.
+    const qint64 fileSize = currentFileSize();
+    if (fileSize >= 0 && offset + length > fileSize)
+        failCutShortWhileOpen(fileSize);
+    if (lend && !mWritable && mMap && offset + length <= mMapSize) {
         // Nothing in this process writes a read-only container's frames:
         // its mapped bytes stay as they are while a view holds them.
-        if (lend && !mWritable) {
-            read.view.mOwner = mMapping;
-            read.view.mData = bytes;
-            read.view.mSize = length;
-            read.view.mLent = true;
-            return read;
-        }
-        // A copy, so that the frame outlives the mapping.
-        read.copy = QByteArray(bytes, int(length));
-    } else {
-        QFile& file = const_cast<QFile&>(mFile);
-        if (!file.seek(offset))
-            return read;
-        read.copy = file.read(length);
+        read.view.mOwner = mMapping;
+        read.view.mData = reinterpret_cast<const char*>(mMap) + offset;
+        read.view.mSize = length;
+        read.view.mLent = true;
+        return read;
     }
+    QByteArray bytes(int(length), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(mFile.handle(), bytes.data() + done, size_t(length - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(fileError("Could not read file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (n == 0)
+            failCutShortWhileOpen(offset + done);
+        done += n;
+    }
+    read.copy = bytes;
     if (lend && !read.copy.isNull()) {
         auto owner = std::make_shared<const QByteArray>(read.copy);
         read.view.mData = owner->constData();
@@ -765,6 +805,16 @@ void Storage::reserveFor(qint64 end)
     mReservedEnd = result == 0 ? to : -1;
 }
 
+qint64 Storage::reservedUnwrittenBytes() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    if (!mFile.isOpen() || mReservedEnd <= 0)
+        return 0;
+    // The reservation keeps the size: what lies past the size is unwritten.
+    const qint64 size = currentFileSize();
+    return size < 0 ? 0 : std::max<qint64>(0, mReservedEnd - size);
+}
+
 void Storage::releaseReserve()
 {
     // Truncated to its own size, the file gives back the blocks past it
@@ -789,18 +839,10 @@ qint64 Storage::placeNewFrame(qint64 size) const
         if (range.second - range.first >= size)
             return range.first;
     }
+    // New frames follow the last one, the first right after the header,
+    // as the format lays them out. Files that an earlier release wrote with
+    // a gap before the first frame still read: the index gives each place.
     qint64 position = mFrameEnd;
-    // The first frame of a container starts on the largest power of two
-    // that divides the frame size (a page at least, a mebibyte at most)
-    // rather than right after the header: the page cache holds a file in
-    // pieces of a power-of-two size aligned to that size, and only frames
-    // that start on such a boundary fill whole pieces. 16 KiB frames from
-    // a page boundary took about 1.7 times the time of the same frames
-    // from a 16 KiB one, writes and syncs alike; after the header's 32
-    // bytes, straddling pages, longer still. The index holds every frame's
-    // offset, so the unused bytes before the first cost nothing else.
-    if (position == kHeaderSize && size >= kPageSize)
-        position = std::clamp(size & -size, kPageSize, kMaxFirstFrameAlign);
     if (mIndexEnd > mIndexOffset && position < mIndexEnd && position + size > mIndexOffset)
         position = mIndexEnd;
     return position;

@@ -112,6 +112,12 @@ public:
     // holds them mapped (nothing in this process writes them then), a copy
     // as frame() makes otherwise. For readers that walk a frame and let it
     // go: a lent view pins the whole mapping while it lives.
+    //
+    // This and frame() throw when another process has cut the file short,
+    // since it was opened, before the frame's end; no read touches the file
+    // past its end then. A lent view read again after such a read finds zeros where the
+    // file's bytes are gone (never a bus error); one walked in the instant
+    // between its read and the cut is not guarded.
     FrameView frameView(quint64 id) const;
     void setFrame(quint64 id, const QByteArray& bytes);
     int frameQty() const;
@@ -161,6 +167,10 @@ public:
     static constexpr qint64 CheckpointBytes = 16 * 1024 * 1024;
     static constexpr int CheckpointMs = 1000;
     bool journalCheckpointDue() const;
+    // The disk blocks a recording holds ahead of its frames, reserved for
+    // them and not written yet: used space to the file system, the
+    // recording's own room to write in. 0 when none is reserved.
+    qint64 reservedUnwrittenBytes() const;
 
     struct RecoveryReport
     {
@@ -205,6 +215,9 @@ private:
     };
     // Lent or copied into the view with lend, copied into copy otherwise.
     FrameRead readFrame(quint64 id, bool lend) const;
+    // The open file's size now, or -1 when the system cannot tell.
+    qint64 currentFileSize() const;
+    [[noreturn]] void failCutShortWhileOpen(qint64 fileSize) const;
     void openLocked(OpenMode mode);
     void readIndexSection(qint64 indexOffset);
     void findFreeRanges();

@@ -1411,6 +1411,10 @@ Möchten Sie es ersetzen?</translation>
         <translation>keine Echoplan-Datei</translation>
     </message>
     <message>
+        <source>the header of an old-format file gives version %1; old-format files have version 1 or 2</source>
+        <translation>der Kopf einer Datei im alten Format nennt Version %1; Dateien im alten Format haben Version 1 oder 2</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>Die Dateiversion stammt aus einer neueren Programmversion</translation>
     </message>
@@ -1433,6 +1437,10 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>storage is not open</source>
         <translation>der Speicher ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>the file was cut short at %1 bytes while it was open: the frames past that are gone</source>
+        <translation>die Datei wurde bei %1 Bytes gekürzt, während sie geöffnet war: die Bilder danach sind verloren</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
@@ -3512,6 +3520,19 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
         <translation>Das Echo in der Referenzblende hatte bereits einen Punkt auf der Kurve: Dieser Punkt wurde neu gemessen. Verschieben Sie die Referenzblende auf das nächste Echo, um einen Punkt hinzuzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>UtDataFileReader</name>
+    <message>
+        <source>A frame of the file cannot be read.
+%1</source>
+        <translation>Ein Bild der Datei kann nicht gelesen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Lesefehler</translation>
     </message>
 </context>
 <context>

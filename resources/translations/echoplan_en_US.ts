@@ -1411,6 +1411,10 @@ Do you want to replace it?</translation>
         <translation>not an Echoplan file</translation>
     </message>
     <message>
+        <source>the header of an old-format file gives version %1; old-format files have version 1 or 2</source>
+        <translation>the header of an old-format file gives version %1; old-format files have version 1 or 2</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>File version is from a future release of software</translation>
     </message>
@@ -1433,6 +1437,10 @@ Do you want to replace it?</translation>
     <message>
         <source>storage is not open</source>
         <translation>storage is not open</translation>
+    </message>
+    <message>
+        <source>the file was cut short at %1 bytes while it was open: the frames past that are gone</source>
+        <translation>the file was cut short at %1 bytes while it was open: the frames past that are gone</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
@@ -3512,6 +3520,19 @@ Do you want to replace it?</translation>
     <message>
         <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
         <translation>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</translation>
+    </message>
+</context>
+<context>
+    <name>UtDataFileReader</name>
+    <message>
+        <source>A frame of the file cannot be read.
+%1</source>
+        <translation>A frame of the file cannot be read.
+%1</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Read Error</translation>
     </message>
 </context>
 <context>

@@ -1411,6 +1411,10 @@ Do you want to replace it?</source>
         <translation>no es un archivo de Echoplan</translation>
     </message>
     <message>
+        <source>the header of an old-format file gives version %1; old-format files have version 1 or 2</source>
+        <translation>la cabecera de un archivo de formato antiguo indica la versión %1; los archivos de formato antiguo tienen la versión 1 o 2</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>La versión del archivo es de una versión futura del programa</translation>
     </message>
@@ -1433,6 +1437,10 @@ Do you want to replace it?</source>
     <message>
         <source>storage is not open</source>
         <translation>el almacenamiento no está abierto</translation>
+    </message>
+    <message>
+        <source>the file was cut short at %1 bytes while it was open: the frames past that are gone</source>
+        <translation>el archivo se cortó en %1 bytes mientras estaba abierto: las tramas posteriores se han perdido</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
@@ -3512,6 +3520,19 @@ Do you want to replace it?</source>
     <message>
         <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
         <translation>El eco de la puerta de referencia ya tenía un punto en la curva: ese punto se midió de nuevo. Mueva la puerta de referencia al eco siguiente para añadir un punto.</translation>
+    </message>
+</context>
+<context>
+    <name>UtDataFileReader</name>
+    <message>
+        <source>A frame of the file cannot be read.
+%1</source>
+        <translation>No se puede leer una trama del archivo.
+%1</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Error de lectura</translation>
     </message>
 </context>
 <context>

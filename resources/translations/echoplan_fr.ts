@@ -1411,6 +1411,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>n'est pas un fichier Echoplan</translation>
     </message>
     <message>
+        <source>the header of an old-format file gives version %1; old-format files have version 1 or 2</source>
+        <translation>l'en-tête d'un fichier d'ancien format indique la version %1 ; les fichiers d'ancien format ont la version 1 ou 2</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>La version du fichier vient d'une version future du logiciel</translation>
     </message>
@@ -1433,6 +1437,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>storage is not open</source>
         <translation>le stockage n'est pas ouvert</translation>
+    </message>
+    <message>
+        <source>the file was cut short at %1 bytes while it was open: the frames past that are gone</source>
+        <translation>le fichier a été coupé à %1 octets pendant qu'il était ouvert : les trames au-delà sont perdues</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
@@ -3512,6 +3520,19 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
         <translation>L'écho de la porte de référence avait déjà un point sur la courbe : ce point a été mesuré à nouveau. Déplacez la porte de référence sur l'écho suivant pour ajouter un point.</translation>
+    </message>
+</context>
+<context>
+    <name>UtDataFileReader</name>
+    <message>
+        <source>A frame of the file cannot be read.
+%1</source>
+        <translation>Une trame du fichier ne peut pas être lue.
+%1</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Erreur de lecture</translation>
     </message>
 </context>
 <context>

@@ -1411,6 +1411,10 @@ Le szeretné cserélni?</translation>
         <translation>nem Echoplan-fájl</translation>
     </message>
     <message>
+        <source>the header of an old-format file gives version %1; old-format files have version 1 or 2</source>
+        <translation>egy régi formátumú fájl fejléce %1. verziót ad meg; a régi formátumú fájlok verziója 1 vagy 2</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>A fájlverzió a szoftver egy jövőbeli kiadásából származik</translation>
     </message>
@@ -1433,6 +1437,10 @@ Le szeretné cserélni?</translation>
     <message>
         <source>storage is not open</source>
         <translation>a tároló nincs megnyitva</translation>
+    </message>
+    <message>
+        <source>the file was cut short at %1 bytes while it was open: the frames past that are gone</source>
+        <translation>a fájlt %1 bájtnál megrövidítették, miközben nyitva volt: az ezután következő képkockák elvesztek</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
@@ -3512,6 +3520,19 @@ Le szeretné cserélni?</translation>
     <message>
         <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
         <translation>A referenciakapuban lévő visszhangnak már volt pontja a görbén: ezt a pontot újra megmérte. Új pont hozzáadásához tolja a referenciakaput a következő visszhangra.</translation>
+    </message>
+</context>
+<context>
+    <name>UtDataFileReader</name>
+    <message>
+        <source>A frame of the file cannot be read.
+%1</source>
+        <translation>A fájl egy képkockája nem olvasható.
+%1</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Olvasási hiba</translation>
     </message>
 </context>
 <context>

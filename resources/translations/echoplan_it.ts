@@ -1411,6 +1411,10 @@ Sostituirlo?</translation>
         <translation>non è un file Echoplan</translation>
     </message>
     <message>
+        <source>the header of an old-format file gives version %1; old-format files have version 1 or 2</source>
+        <translation>l'intestazione di un file in formato vecchio indica la versione %1; i file in formato vecchio hanno la versione 1 o 2</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>La versione del file è di una versione futura del programma</translation>
     </message>
@@ -1433,6 +1437,10 @@ Sostituirlo?</translation>
     <message>
         <source>storage is not open</source>
         <translation>l'archivio non è aperto</translation>
+    </message>
+    <message>
+        <source>the file was cut short at %1 bytes while it was open: the frames past that are gone</source>
+        <translation>il file è stato troncato a %1 byte mentre era aperto: i frame successivi sono persi</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
@@ -3512,6 +3520,19 @@ Sostituirlo?</translation>
     <message>
         <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
         <translation>L'eco nel gate di riferimento aveva già un punto sulla curva: quel punto è stato misurato di nuovo. Spostare il gate di riferimento sull'eco successiva per aggiungere un punto.</translation>
+    </message>
+</context>
+<context>
+    <name>UtDataFileReader</name>
+    <message>
+        <source>A frame of the file cannot be read.
+%1</source>
+        <translation>Un frame del file non può essere letto.
+%1</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Errore di lettura</translation>
     </message>
 </context>
 <context>

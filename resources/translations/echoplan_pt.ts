@@ -1411,6 +1411,10 @@ Deseja substituí-lo?</translation>
         <translation>não é um ficheiro Echoplan</translation>
     </message>
     <message>
+        <source>the header of an old-format file gives version %1; old-format files have version 1 or 2</source>
+        <translation>o cabeçalho de um ficheiro de formato antigo indica a versão %1; os ficheiros de formato antigo têm a versão 1 ou 2</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>A versão do arquivo é de uma versão futura do programa</translation>
     </message>
@@ -1433,6 +1437,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>storage is not open</source>
         <translation>o armazenamento não está aberto</translation>
+    </message>
+    <message>
+        <source>the file was cut short at %1 bytes while it was open: the frames past that are gone</source>
+        <translation>o ficheiro foi cortado em %1 bytes enquanto estava aberto: os quadros seguintes perderam-se</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
@@ -3512,6 +3520,19 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
         <translation>O eco no gate de referência já tinha um ponto na curva: esse ponto foi medido novamente. Mova o gate de referência para o próximo eco para adicionar um ponto.</translation>
+    </message>
+</context>
+<context>
+    <name>UtDataFileReader</name>
+    <message>
+        <source>A frame of the file cannot be read.
+%1</source>
+        <translation>Não é possível ler um quadro do ficheiro.
+%1</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Erro de leitura</translation>
     </message>
 </context>
 <context>

@@ -1411,6 +1411,10 @@ Do you want to replace it?</source>
         <translation>это не файл Echoplan</translation>
     </message>
     <message>
+        <source>the header of an old-format file gives version %1; old-format files have version 1 or 2</source>
+        <translation>заголовок файла старого формата указывает версию %1; файлы старого формата имеют версию 1 или 2</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>Версия файла относится к будущему выпуску программы</translation>
     </message>
@@ -1433,6 +1437,10 @@ Do you want to replace it?</source>
     <message>
         <source>storage is not open</source>
         <translation>хранилище не открыто</translation>
+    </message>
+    <message>
+        <source>the file was cut short at %1 bytes while it was open: the frames past that are gone</source>
+        <translation>файл был обрезан до %1 байт, пока он был открыт: кадры после этого места утрачены</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
@@ -3512,6 +3520,19 @@ Do you want to replace it?</source>
     <message>
         <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
         <translation>У эха в опорном стробе уже была точка на кривой: эта точка измерена заново. Переместите опорный строб на следующее эхо, чтобы добавить точку.</translation>
+    </message>
+</context>
+<context>
+    <name>UtDataFileReader</name>
+    <message>
+        <source>A frame of the file cannot be read.
+%1</source>
+        <translation>Не удаётся прочитать кадр файла.
+%1</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Ошибка чтения</translation>
     </message>
 </context>
 <context>

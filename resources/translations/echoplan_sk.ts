@@ -1411,6 +1411,10 @@ Chcete ho nahradiť?</translation>
         <translation>nie je súbor Echoplan</translation>
     </message>
     <message>
+        <source>the header of an old-format file gives version %1; old-format files have version 1 or 2</source>
+        <translation>hlavička súboru starého formátu uvádza verziu %1; súbory starého formátu majú verziu 1 alebo 2</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>Verzia súboru pochádza z budúceho vydania softvéru</translation>
     </message>
@@ -1433,6 +1437,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>storage is not open</source>
         <translation>úložisko nie je otvorené</translation>
+    </message>
+    <message>
+        <source>the file was cut short at %1 bytes while it was open: the frames past that are gone</source>
+        <translation>súbor bol skrátený na %1 bajtov, kým bol otvorený: snímky za týmto miestom sú stratené</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
@@ -3512,6 +3520,19 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
         <translation>Echo v referenčnej clone už malo bod na krivke: tento bod bol nameraný znova. Ak chcete pridať bod, posuňte referenčnú clonu na ďalšie echo.</translation>
+    </message>
+</context>
+<context>
+    <name>UtDataFileReader</name>
+    <message>
+        <source>A frame of the file cannot be read.
+%1</source>
+        <translation>Snímku súboru nemožno prečítať.
+%1</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Chyba čítania</translation>
     </message>
 </context>
 <context>

@@ -1411,6 +1411,10 @@ Do you want to replace it?</source>
         <translation>不是 Echoplan 文件</translation>
     </message>
     <message>
+        <source>the header of an old-format file gives version %1; old-format files have version 1 or 2</source>
+        <translation>旧格式文件的文件头给出版本 %1；旧格式文件的版本为 1 或 2</translation>
+    </message>
+    <message>
         <source>File version is from a future release of software</source>
         <translation>文件版本来自软件的未来版本</translation>
     </message>
@@ -1433,6 +1437,10 @@ Do you want to replace it?</source>
     <message>
         <source>storage is not open</source>
         <translation>存储未打开</translation>
+    </message>
+    <message>
+        <source>the file was cut short at %1 bytes while it was open: the frames past that are gone</source>
+        <translation>文件在打开期间被截断为 %1 字节：此后的帧已丢失</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
@@ -3512,6 +3520,19 @@ Do you want to replace it?</source>
     <message>
         <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
         <translation>参考闸门中的回波在曲线上已有一个点：已重新测量该点。请将参考闸门移到下一个回波以添加点。</translation>
+    </message>
+</context>
+<context>
+    <name>UtDataFileReader</name>
+    <message>
+        <source>A frame of the file cannot be read.
+%1</source>
+        <translation>无法读取文件的一帧。
+%1</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>读取错误</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,12 @@ quint64 Recorder::journalledFrames() const
     return mStorage ? mStorage->journalledRecords() : 0;
 }
 
+qint64 Recorder::reservedUnwrittenBytes() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mStorage ? mStorage->reservedUnwrittenBytes() : 0;
+}
+
 void Recorder::armCheckpointTimer()
 {
     // Not a child: it goes in its own thread when that thread ends.

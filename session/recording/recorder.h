@@ -46,6 +46,9 @@ public:
     // The stored frames of the open recording that its crash journal holds
     // on disk, so that a recovery gives them back; 0 while none is open.
     quint64 journalledFrames() const;
+    // The disk the open recording reserved ahead of its frames and has not
+    // written yet (room the disk counts as used); 0 while none is open.
+    qint64 reservedUnwrittenBytes() const;
     QString fileName() const { return mFileName; }
 
     // Concludes and closes an open recording (any thread but the recorder's

@@ -16,6 +16,7 @@
 #include "device/device.h"
 #include "device/storage.h"
 #include "device/storagelist.h"
+#include "device/storagelowdiskspace.h"
 #include "vorl/emu.h"
 #include "dorvutils/writefailure.h"
 #include "testsupport/smallfilesystem.h"
@@ -716,20 +717,23 @@ TEST_F(Acquisition, AFailingConclusionStillClosesTheRecording)
     EXPECT_EQ(quint64(stored.frameQty()), kFrames);
 }
 
+// A mounted, writable recording storage of 10 GB with 5 GB free at folder.
+device::Storage* addMedium(const QString& name, const QString& folder)
+{
+    Transaction guard;
+    auto* medium = new device::Storage(nullptr, name);
+    device::List::local()->storage()->addChild(medium);
+    medium->mountPoint()->setValue(folder);
+    medium->size()->setValue(datatype::DataSize(1e10));
+    medium->available()->setValue(datatype::DataSize(5e9));
+    medium->isMounted()->setValue(true);
+    return medium;
+}
+
 TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
 {
     QTemporaryDir mediumDir;
-    device::Storage* medium = nullptr;
-    {
-        Transaction guard;
-        device::Device::StorageList* storages = device::List::local()->storage();
-        medium = new device::Storage(nullptr, QStringLiteral("medium"));
-        storages->addChild(medium);
-        medium->mountPoint()->setValue(mediumDir.path());
-        medium->size()->setValue(datatype::DataSize(1e10));
-        medium->available()->setValue(datatype::DataSize(5e9));
-        medium->isMounted()->setValue(true);
-    }
+    device::Storage* medium = addMedium(QStringLiteral("medium"), mediumDir.path());
     // A second device of the product's hardware, owned by the library.
     auto* second = new vorl::Emu(QStringLiteral("emu-second"), QStringLiteral("mirel1664"));
     {
@@ -770,6 +774,51 @@ TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
     EXPECT_FALSE(sessionOf(kept)->isDeviceIdle());
     Transaction guard(true);
     EXPECT_EQ(kept->config()->userState()->value().value(), enums::UserState::Record);
+}
+
+// The disk a recording reserved ahead of its frames is its own room: a
+// disk that is low only by that reserve goes on recording; one low with the
+// reserve counted as free stops it.
+TEST_F(Acquisition, TheRecordingsOwnReserveCountsAsFreeSpaceInTheLowDiskStop)
+{
+    QTemporaryDir mediumDir;
+    device::Storage* medium = addMedium(QStringLiteral("medium"), mediumDir.path());
+    config::File* file = openFile(QStringLiteral("reserve"));
+    {
+        Transaction guard;
+        file->config()->inspection()->recordingDevice()->setValue(BaseType<QString>(QStringLiteral("medium")));
+    }
+    QStringList errors;
+    QObject::connect(sessionOf(file), &session::Session::error,
+                     [&](const QString& msg, const QString&) { errors << msg; });
+    session::Recorder* recorder = sessionOf(file)->recorder();
+    ASSERT_TRUE(setUserState(file, enums::UserState::Record));
+    ASSERT_TRUE(waitUntil([&] { return !recorder->isIdle() && recorder->storedFrames() > 0; }));
+    ASSERT_TRUE(file->tmpRecordingPath().startsWith(mediumDir.path()));
+    const qint64 reserved = recorder->reservedUnwrittenBytes();
+    if (reserved < 32 * 1024 * 1024)
+        GTEST_SKIP() << "the file system reserves no blocks ahead (" << reserved << " bytes)";
+    {
+        // Low without the reserve, not with it.
+        Transaction guard;
+        medium->available()->setValue(
+            datatype::DataSize(device::Storage::LowDiskSpace::threshold - double(reserved) / 2));
+    }
+    const quint64 before = recorder->storedFrames();
+    EXPECT_TRUE(waitUntil([&] { return recorder->storedFrames() >= before + 5; }));
+    EXPECT_FALSE(recorder->isIdle());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
+    {
+        Transaction guard(true);
+        EXPECT_EQ(file->config()->userState()->value().value(), enums::UserState::Record);
+    }
+    {
+        Transaction guard;
+        medium->available()->setValue(datatype::DataSize(1e6));
+    }
+    ASSERT_TRUE(waitUntil([&] { return recorder->isIdle() && sessionOf(file)->isDeviceIdle(); }));
+    EXPECT_TRUE(errors.contains(QStringLiteral("Recording stopped because of very low disk space.")))
+        << errors.join('|').toStdString();
 }
 
 TEST_F(Acquisition, ANewRecordingLeavesALeftoverAndItsJournalAlone)
@@ -885,15 +934,7 @@ TEST_F(Acquisition, ARecordingThatCannotStartSaysWhyAndLeavesRecord)
     if (!disk.mounted())
         GTEST_SKIP() << disk.why();
     ASSERT_TRUE(disk.makeReadOnly());
-    {
-        Transaction guard;
-        auto* medium = new device::Storage(nullptr, QStringLiteral("protected"));
-        device::List::local()->storage()->addChild(medium);
-        medium->mountPoint()->setValue(folder);
-        medium->size()->setValue(datatype::DataSize(1e10));
-        medium->available()->setValue(datatype::DataSize(5e9));
-        medium->isMounted()->setValue(true);
-    }
+    addMedium(QStringLiteral("protected"), folder);
     config::File* file = openFile(QStringLiteral("weld"));
     {
         Transaction guard;

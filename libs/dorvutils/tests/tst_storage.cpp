@@ -247,17 +247,23 @@ TEST_F(StorageTest, RefusesBadFiles)
         { "compression 1", headerBytes(kMagic, 3, 1, 40) + good.mid(32), Storage::ReadWrite,
             QStringLiteral("unsupported compression format: 1") },
         { "legacy version 3", smallContainer(kLegacyMagic, 3), Storage::ReadOnly,
-            QStringLiteral("Invalid or corrupt file") },
+            QStringLiteral("Could not read file: the header of an old-format file gives version 3; old-format "
+                           "files have version 1 or 2") },
         // A recording cut before its index: the frames cannot be found.
         { "cut before the index", good.left(38), Storage::ReadOnly,
-            QStringLiteral("the file is cut short at 38 of at least 48 bytes; the index of its frames, at its end, "
-                           "is lost, so no frame can be shown") },
+            QStringLiteral("Could not read file: the file is cut short at 38 of at least 48 bytes; the index of its "
+                           "frames, at its end, is lost, so no frame can be shown") },
         { "index past the end", headerBytes(kMagic, 3, 0, 4000) + good.mid(32), Storage::ReadWrite,
-            QStringLiteral("the file is cut short at %1 of at least 4008 bytes; the index of its frames, at its "
-                           "end, is lost, so no frame can be shown")
+            QStringLiteral("Could not read file: the file is cut short at %1 of at least 4008 bytes; the index of "
+                           "its frames, at its end, is lost, so no frame can be shown")
                 .arg(good.size()) },
+        { "index at the end", headerBytes(kMagic, 3, 0, quint64(good.size())) + good.mid(32), Storage::ReadOnly,
+            QStringLiteral("Could not read file: the file is cut short at %1 of at least %2 bytes; the index of "
+                           "its frames, at its end, is lost, so no frame can be shown")
+                .arg(good.size())
+                .arg(good.size() + 8) },
         { "index offset beyond any size", headerBytes(kMagic, 3, 0, ~quint64(0)) + good.mid(32), Storage::ReadOnly,
-            QStringLiteral("Invalid or corrupt file") },
+            QStringLiteral("Could not read file: Invalid or corrupt file") },
         // Other files given our name: some text, and bytes under a magic of
         // neither kind that hold up no header.
         { "text", QByteArray("Inspection notes, weld 12: nothing to report on the first pass.\n"),
@@ -478,38 +484,73 @@ TEST_F(StorageTest, NewFramesLeaveTheIndexOnDiskAlone)
     EXPECT_EQ(storage.frame(10), QByteArray(16, 'y'));
 }
 
-// Frames of a page or more start on the largest power of two dividing their
-// size, from a page to a mebibyte, so that they fill the page cache's
-// aligned pieces; smaller ones follow the header; either reads back after a
-// reopen.
-TEST_F(StorageTest, LargeFramesStartOnTheirAlignment)
+// Frames follow the header back to back, whatever their size, and the index
+// follows the last frame; they read back after a reopen.
+TEST_F(StorageTest, FramesFollowTheHeaderBackToBack)
 {
-    struct Case
-    {
-        int size;
-        qint64 first;
-    };
-    for (const Case c : {Case {16, 32}, Case {4095, 32}, Case {4096, 4096}, Case {16384, 16384}, Case {49152, 16384},
-             Case {65536, 65536}, Case {126160, 4096}, Case {2 << 20, 1 << 20}}) {
-        SCOPED_TRACE(c.size);
+    for (const int size : {16, 4095, 4096, 8192, 16384, 126160, 2 << 20}) {
+        SCOPED_TRACE(size);
         const QString file = path();
         {
             Storage storage(file, Storage::ReadWriteTruncate);
             for (quint64 id = 0; id < 3; ++id)
-                storage.setFrame(id, QByteArray(c.size, char('a' + id)));
+                storage.setFrame(id, QByteArray(size, char('a' + id)));
             const QHash<quint64, qint64> offsets = storage.getFrameIdMap();
             storage.putFrameIdMap(false);
             for (quint64 id = 0; id < 3; ++id)
-                EXPECT_EQ(offsets.value(id), c.first + qint64(id) * c.size) << id;
+                EXPECT_EQ(offsets.value(id), 32 + qint64(id) * size) << id;
             storage.close(true);
         }
+        const QByteArray bytes = read(file);
+        EXPECT_EQ(bytes.left(32), headerBytes(kMagic, 3, 0, quint64(32 + 3 * qint64(size))));
+        EXPECT_EQ(bytes.mid(32, size), QByteArray(size, 'a'));
         Storage reopened(file, Storage::ReadOnly);
         ASSERT_EQ(reopened.frameQty(), 3);
         for (quint64 id = 0; id < 3; ++id)
-            EXPECT_EQ(reopened.frame(id), QByteArray(c.size, char('a' + id))) << id;
+            EXPECT_EQ(reopened.frame(id), QByteArray(size, char('a' + id))) << id;
         reopened.close(false);
         QFile::remove(file);
     }
+}
+
+// A file of an earlier release whose first frame starts on its size's
+// boundary (two 8,192-byte frames from 8,192, the index at 24,576): the
+// index gives each frame's place, so it reads, lends, takes new frames and
+// rewritten ones, and keeps them all through a flush.
+TEST_F(StorageTest, AFileWithItsFirstFramePaddedOpensAndGrows)
+{
+    const auto frameOf = [](int i) {
+        QByteArray f(8192, Qt::Uninitialized);
+        for (int j = 0; j < f.size(); ++j)
+            f[j] = char((i * 31 + j * 7) & 0xFF);
+        return f;
+    };
+    const QString file = path();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ECHOPLAN_TEST_DATA "/first-frame-padded.utdata"), file));
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_EQ(read(file).left(32), headerBytes(kMagic, 3, 0, 24576));
+    {
+        Storage storage(file, Storage::ReadOnly);
+        ASSERT_EQ(storage.frameQty(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const Storage::FrameView view = storage.frameView(quint64(i));
+            EXPECT_TRUE(view.isLent());
+            EXPECT_EQ(QByteArray(view.data(), int(view.size())), frameOf(i)) << i;
+        }
+        EXPECT_EQ(storage.value(QStringLiteral("title")).toString(), QStringLiteral("padded"));
+    }
+    {
+        Storage storage(file, Storage::ReadWrite);
+        storage.setFrame(1, QByteArray(8192, 'r'));
+        storage.setFrame(2, frameOf(2));
+        storage.close(true);
+    }
+    Storage storage(file, Storage::ReadOnly);
+    ASSERT_EQ(storage.frameQty(), 3);
+    EXPECT_EQ(storage.frame(0), frameOf(0));
+    EXPECT_EQ(storage.frame(1), QByteArray(8192, 'r'));
+    EXPECT_EQ(storage.frame(2), frameOf(2));
+    EXPECT_EQ(storage.value(QStringLiteral("title")).toString(), QStringLiteral("padded"));
 }
 
 TEST_F(StorageTest, ModifiedFlagSurvivesCloseAndOpen)

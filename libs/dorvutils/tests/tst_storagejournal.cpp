@@ -14,9 +14,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
@@ -27,6 +29,23 @@
 #include <unistd.h>
 
 using zel::Storage;
+
+namespace {
+// While not 0, every data sync of this process first sleeps this long: a
+// slow disk, for the writers whose reports must not depend on its speed.
+std::atomic<int> gSlowSyncMs {0};
+} // namespace
+
+// Taken before the C library's by the container's own syncs (this program
+// defines it; the library's calls bind to it).
+extern "C" int fdatasync(int fd)
+{
+    using Sync = int (*)(int);
+    static const Sync real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fdatasync"));
+    if (const int ms = gSlowSyncMs.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return real(fd);
+}
 
 namespace {
 
@@ -625,7 +644,7 @@ QByteArray zigzagFrame(quint64 write)
 // The writer that gets killed: makes 20,000 writes with `write` (bounded,
 // in case the kill never comes), checkpoints every 8 writes without
 // waiting, and reports on `report` how many of its writes are journalled on
-// disk.
+// disk, last once they all are.
 [[noreturn]] void reportingWriter(const QString& path, int report, const std::function<void(Storage&, quint64)>& write)
 {
     int code = 0;
@@ -644,7 +663,12 @@ QByteArray zigzagFrame(quint64 write)
                     code = 3;
             }
         }
+        // On a slow disk the loop ends long before its checkpoints are on
+        // disk: what the wait puts there is reported too.
         storage.waitForCheckpoints();
+        reported = storage.journalledRecords();
+        if (::write(report, &reported, sizeof reported) != sizeof reported)
+            code = 3;
     } catch (...) {
         code = 2;
     }
@@ -711,8 +735,8 @@ TEST_F(Journal, ARecordingHoldsNoDiskPastItsBytesOnceClosedOrRecovered)
         storage.beginJournal(headerValues());
         for (int i = 0; i < frames; ++i)
             storage.setFrame(quint64(i), frameOf(i, kSize));
-        // The first frame starts on a boundary of its size.
-        EXPECT_EQ(QFileInfo(live()).size(), kSize + qint64(frames) * kSize);
+        // The frames follow the header.
+        EXPECT_EQ(QFileInfo(live()).size(), 32 + qint64(frames) * kSize);
         storage.checkpoint();
         storage.waitForCheckpoints();
         return storage.journalledRecords();
@@ -752,6 +776,40 @@ TEST_F(Journal, ARecordingHoldsNoDiskPastItsBytesOnceClosedOrRecovered)
         ASSERT_EQ(recovered.frame(quint64(i)), frameOf(i, kSize)) << i;
 }
 
+// The blocks reserved ahead of a recording's frames are told as unwritten,
+// less with each frame written into them, none once it closes; a container
+// without a journal reserves none.
+TEST_F(Journal, TheReservationAheadOfTheFramesIsToldAsUnwritten)
+{
+    constexpr int kSize = 16 * 1024;
+    {
+        Storage plain(live(), Storage::ReadWriteTruncate);
+        plain.setFrame(0, frameOf(0, kSize));
+        EXPECT_EQ(plain.reservedUnwrittenBytes(), 0);
+        plain.close(false);
+    }
+    Storage storage(live(), Storage::ReadWriteTruncate);
+    storage.beginJournal(headerValues());
+    storage.setFrame(0, frameOf(0, kSize));
+    const qint64 first = storage.reservedUnwrittenBytes();
+    const qint64 size = QFileInfo(live()).size();
+    if (allocatedBytes(live()) < size + 1024 * 1024) {
+        // A file system that reserves nothing: nothing is told.
+        EXPECT_EQ(first, 0);
+        GTEST_SKIP() << "the file system reserves no blocks ahead";
+    }
+    // 64 MiB past the first frame, to a page.
+    EXPECT_EQ(first, (size + 64 * 1024 * 1024 + 4095) / 4096 * 4096 - size);
+    EXPECT_GE(allocatedBytes(live()), size + first);
+    for (int i = 1; i < 10; ++i)
+        storage.setFrame(quint64(i), frameOf(i, kSize));
+    EXPECT_EQ(storage.reservedUnwrittenBytes(), first - 9 * kSize);
+    storage.checkpoint();
+    storage.close(true);
+    storage.endJournal(true);
+    EXPECT_EQ(storage.reservedUnwrittenBytes(), 0);
+}
+
 TEST_F(Journal, AKillAtAnyMomentLeavesEveryCellCheckpointedOrLater)
 {
     std::mt19937 random(81);
@@ -761,8 +819,10 @@ TEST_F(Journal, AKillAtAnyMomentLeavesEveryCellCheckpointedOrLater)
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the kill test takes too long";
         QFile::remove(live());
         QFile::remove(Storage::journalPathOf(live()));
+        const int slowSyncMs = kill % 8 == 7 ? 150 : 0;
         const KilledWriter killed = killWriter(
-            [this](int report) {
+            [this, slowSyncMs](int report) {
+                gSlowSyncMs.store(slowSyncMs);
                 // The zigzag of an encoded scan: cells written again and again.
                 reportingWriter(live(), report,
                                 [](Storage& storage, quint64 w) { storage.setFrame(quint64(zigzagCell(w)), zigzagFrame(w)); });
@@ -811,9 +871,13 @@ TEST_F(Journal, AKilledRecordingWithATornStretchInTheMiddleGivesEveryIntactRecor
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the kill test takes too long";
         QFile::remove(live());
         QFile::remove(Storage::journalPathOf(live()));
-        // Killed once enough is on disk for a stretch in the middle.
+        // Killed once enough is on disk for a stretch in the middle; every
+        // other writer on a slow disk, which holds its records back until
+        // long after its writes.
+        const int slowSyncMs = kill % 2 == 1 ? 150 : 0;
         const KilledWriter killed = killWriter(
-            [this](int report) {
+            [this, slowSyncMs](int report) {
+                gSlowSyncMs.store(slowSyncMs);
                 // Frame after frame, each once.
                 reportingWriter(live(), report,
                                 [](Storage& storage, quint64 w) { storage.setFrame(w, frameOf(int(w), 128)); });

@@ -405,4 +405,94 @@ TEST(StorageSafety, AFileOpenForWritingInAnotherProcessIsToldToTheNextOpener)
     EXPECT_FALSE(alone.isWrittenElsewhere());
 }
 
+// Another process cuts an open container short (a pulled medium, a program
+// rewriting the file): reading on gives an error for every frame past the
+// new end and the frames before it, never a bus error, whether the frames
+// are lent from the mapping or copied; a view lent before the cut reads
+// zeros for the bytes that are gone. Read in a child, so that a bus error
+// shows as a failure of this test instead of ending the run.
+TEST(StorageSafety, AFileCutShortWhileOpenGivesAnErrorNotABusError)
+{
+    constexpr int kFrames = 8;
+    constexpr int kSize = 8192;
+    const auto frameOf = [](int i) { return QByteArray(kSize, char('a' + i)); };
+    struct Case
+    {
+        const char* name;
+        Storage::OpenMode mode;
+        qint64 cutAt;
+    };
+    const Case cases[] = {
+        {"read-only, emptied", Storage::ReadOnly, 0},
+        {"read-only, cut after frame 2", Storage::ReadOnly, 32 + 3 * kSize},
+        {"read-only, cut inside frame 4", Storage::ReadOnly, 32 + 4 * kSize + 100},
+        {"writable, emptied", Storage::ReadWrite, 0},
+        {"writable, cut after frame 2", Storage::ReadWrite, 32 + 3 * kSize},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cut.utdata"));
+        {
+            Storage made(path, Storage::ReadWriteTruncate);
+            for (int i = 0; i < kFrames; ++i)
+                made.setFrame(quint64(i), frameOf(i));
+        }
+        const int code = runInChild(
+            [&] {
+                Storage storage(path, c.mode);
+                const Storage::FrameView before = storage.frameView(kFrames - 1);
+                if (before.isLent() != (c.mode == Storage::ReadOnly))
+                    return 10;
+                // Another process cuts the file.
+                const pid_t cutter = ::fork();
+                if (cutter == 0)
+                    ::_exit(::truncate(QFile::encodeName(path).constData(), off_t(c.cutAt)) == 0 ? 0 : 1);
+                int status = 0;
+                ::waitpid(cutter, &status, 0);
+                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                    return 11;
+                const QString cut = QStringLiteral("the file was cut short at %1 bytes while it was open: the "
+                                                   "frames past that are gone")
+                                        .arg(c.cutAt);
+                const auto read = [&](int i, bool lend) {
+                    if (!lend)
+                        return storage.frame(quint64(i));
+                    const Storage::FrameView v = storage.frameView(quint64(i));
+                    return QByteArray(v.data(), int(v.size()));
+                };
+                for (int i = 0; i < kFrames; ++i) {
+                    const bool whole = 32 + qint64(i + 1) * kSize <= c.cutAt;
+                    for (const bool lend : {false, true}) {
+                        try {
+                            const QByteArray bytes = read(i, lend);
+                            if (!whole)
+                                return 20 + i;
+                            if (bytes != frameOf(i))
+                                return 30 + i;
+                        } catch (const Storage::Exception& e) {
+                            if (whole)
+                                return 40 + i;
+                            if (!e.message().endsWith(cut))
+                                return 50 + i;
+                        }
+                    }
+                }
+                // Still open, still answering; the view lent before reads on.
+                if (!storage.isOpen() || storage.frameQty() != kFrames)
+                    return 60;
+                qint64 sum = 0;
+                for (qint64 j = 0; j < before.size(); ++j)
+                    sum += before.data()[j];
+                if (before.isLent() && sum != 0)
+                    return 61;
+                if (!before.isLent() && sum != qint64(kSize) * ('a' + kFrames - 1))
+                    return 62;
+                return 0;
+            },
+            20000);
+        EXPECT_EQ(code, 0) << "a negative code is the signal that ended the reader (7: a bus error)";
+    }
+}
+
 } // namespace

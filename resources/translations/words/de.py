@@ -2648,3 +2648,11 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "Die Datei wurde beim Lesen gekürzt, bei %1 von %2 Bytes",
     "The recording %1 could not be recovered and stays where it is: %2": "Die Aufzeichnung %1 konnte nicht wiederhergestellt werden und bleibt, wo sie ist: %2",
 })
+
+# A header that cannot be used; a data file cut short while it is open.
+T.update({
+    "the header of an old-format file gives version %1; old-format files have version 1 or 2": "der Kopf einer Datei im alten Format nennt Version %1; Dateien im alten Format haben Version 1 oder 2",
+    "the file was cut short at %1 bytes while it was open: the frames past that are gone": "die Datei wurde bei %1 Bytes gekürzt, während sie geöffnet war: die Bilder danach sind verloren",
+    "A frame of the file cannot be read.\n%1": "Ein Bild der Datei kann nicht gelesen werden.\n%1",
+    "Read Error": "Lesefehler",
+})

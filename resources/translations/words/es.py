@@ -2541,3 +2541,11 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "El archivo se acortó mientras se leía, en %1 de %2 bytes",
     "The recording %1 could not be recovered and stays where it is: %2": "No se pudo recuperar la grabación %1 y queda donde está: %2",
 })
+
+# A header that cannot be used; a data file cut short while it is open.
+T.update({
+    "the header of an old-format file gives version %1; old-format files have version 1 or 2": "la cabecera de un archivo de formato antiguo indica la versión %1; los archivos de formato antiguo tienen la versión 1 o 2",
+    "the file was cut short at %1 bytes while it was open: the frames past that are gone": "el archivo se cortó en %1 bytes mientras estaba abierto: las tramas posteriores se han perdido",
+    "A frame of the file cannot be read.\n%1": "No se puede leer una trama del archivo.\n%1",
+    "Read Error": "Error de lectura",
+})

@@ -3002,3 +3002,11 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "Le fichier a été raccourci pendant sa lecture, à %1 octets sur %2",
     "The recording %1 could not be recovered and stays where it is: %2": "L'enregistrement %1 n'a pas pu être récupéré et reste où il se trouve : %2",
 })
+
+# A header that cannot be used; a data file cut short while it is open.
+T.update({
+    "the header of an old-format file gives version %1; old-format files have version 1 or 2": "l'en-tête d'un fichier d'ancien format indique la version %1 ; les fichiers d'ancien format ont la version 1 ou 2",
+    "the file was cut short at %1 bytes while it was open: the frames past that are gone": "le fichier a été coupé à %1 octets pendant qu'il était ouvert : les trames au-delà sont perdues",
+    "A frame of the file cannot be read.\n%1": "Une trame du fichier ne peut pas être lue.\n%1",
+    "Read Error": "Erreur de lecture",
+})

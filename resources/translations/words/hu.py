@@ -3305,3 +3305,11 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "A fájl olvasás közben megrövidült, %2 bájtból %1 bájtnál",
     "The recording %1 could not be recovered and stays where it is: %2": "A(z) %1 felvételt nem sikerült helyreállítani, és ott marad, ahol van: %2",
 })
+
+# A header that cannot be used; a data file cut short while it is open.
+T.update({
+    "the header of an old-format file gives version %1; old-format files have version 1 or 2": "egy régi formátumú fájl fejléce %1. verziót ad meg; a régi formátumú fájlok verziója 1 vagy 2",
+    "the file was cut short at %1 bytes while it was open: the frames past that are gone": "a fájlt %1 bájtnál megrövidítették, miközben nyitva volt: az ezután következő képkockák elvesztek",
+    "A frame of the file cannot be read.\n%1": "A fájl egy képkockája nem olvasható.\n%1",
+    "Read Error": "Olvasási hiba",
+})

@@ -2462,3 +2462,11 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "Il file è stato accorciato durante la lettura, a %1 di %2 byte",
     "The recording %1 could not be recovered and stays where it is: %2": "Non è stato possibile recuperare la registrazione %1, che resta dove si trova: %2",
 })
+
+# A header that cannot be used; a data file cut short while it is open.
+T.update({
+    "the header of an old-format file gives version %1; old-format files have version 1 or 2": "l'intestazione di un file in formato vecchio indica la versione %1; i file in formato vecchio hanno la versione 1 o 2",
+    "the file was cut short at %1 bytes while it was open: the frames past that are gone": "il file è stato troncato a %1 byte mentre era aperto: i frame successivi sono persi",
+    "A frame of the file cannot be read.\n%1": "Un frame del file non può essere letto.\n%1",
+    "Read Error": "Errore di lettura",
+})

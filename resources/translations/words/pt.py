@@ -1598,3 +1598,11 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "O ficheiro foi encurtado durante a leitura, em %1 de %2 bytes",
     "The recording %1 could not be recovered and stays where it is: %2": "Não foi possível recuperar a gravação %1, que fica onde está: %2",
 })
+
+# A header that cannot be used; a data file cut short while it is open.
+T.update({
+    "the header of an old-format file gives version %1; old-format files have version 1 or 2": "o cabeçalho de um ficheiro de formato antigo indica a versão %1; os ficheiros de formato antigo têm a versão 1 ou 2",
+    "the file was cut short at %1 bytes while it was open: the frames past that are gone": "o ficheiro foi cortado em %1 bytes enquanto estava aberto: os quadros seguintes perderam-se",
+    "A frame of the file cannot be read.\n%1": "Não é possível ler um quadro do ficheiro.\n%1",
+    "Read Error": "Erro de leitura",
+})

@@ -2741,3 +2741,11 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "Файл был укорочен во время чтения: %1 из %2 байт",
     "The recording %1 could not be recovered and stays where it is: %2": "Не удалось восстановить запись %1, она остаётся на месте: %2",
 })
+
+# A header that cannot be used; a data file cut short while it is open.
+T.update({
+    "the header of an old-format file gives version %1; old-format files have version 1 or 2": "заголовок файла старого формата указывает версию %1; файлы старого формата имеют версию 1 или 2",
+    "the file was cut short at %1 bytes while it was open: the frames past that are gone": "файл был обрезан до %1 байт, пока он был открыт: кадры после этого места утрачены",
+    "A frame of the file cannot be read.\n%1": "Не удаётся прочитать кадр файла.\n%1",
+    "Read Error": "Ошибка чтения",
+})

@@ -3257,3 +3257,11 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "Súbor sa počas čítania skrátil, pri %1 z %2 bajtov",
     "The recording %1 could not be recovered and stays where it is: %2": "Záznam %1 sa nepodarilo obnoviť a zostáva tam, kde je: %2",
 })
+
+# A header that cannot be used; a data file cut short while it is open.
+T.update({
+    "the header of an old-format file gives version %1; old-format files have version 1 or 2": "hlavička súboru starého formátu uvádza verziu %1; súbory starého formátu majú verziu 1 alebo 2",
+    "the file was cut short at %1 bytes while it was open: the frames past that are gone": "súbor bol skrátený na %1 bajtov, kým bol otvorený: snímky za týmto miestom sú stratené",
+    "A frame of the file cannot be read.\n%1": "Snímku súboru nemožno prečítať.\n%1",
+    "Read Error": "Chyba čítania",
+})

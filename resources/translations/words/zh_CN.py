@@ -2740,3 +2740,11 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "文件在读取时被截短，位于 %2 字节中的第 %1 字节",
     "The recording %1 could not be recovered and stays where it is: %2": "无法恢复记录 %1，它保留在原处：%2",
 })
+
+# A header that cannot be used; a data file cut short while it is open.
+T.update({
+    "the header of an old-format file gives version %1; old-format files have version 1 or 2": "旧格式文件的文件头给出版本 %1；旧格式文件的版本为 1 或 2",
+    "the file was cut short at %1 bytes while it was open: the frames past that are gone": "文件在打开期间被截断为 %1 字节：此后的帧已丢失",
+    "A frame of the file cannot be read.\n%1": "无法读取文件的一帧。\n%1",
+    "Read Error": "读取错误",
+})
