@@ -126,7 +126,11 @@ void YView::resize(int width, int height, QPaintDevice* device)
     mPendingHeight = height;
     if (width <= 1 || height <= 1)
         return;
-    if (isStopped() || (mWidget && !mWidget->updatesEnabled())) {
+    // Stopped, a view of one frame takes the new size at once: its maps,
+    // trace and cursors follow the drawing area, and the run's last frame is
+    // drawn again at it (restartDataFeed asks for that). A history of frames
+    // would be lost: it keeps its picture and size until Play.
+    if ((isStopped() && !showsOneFrame(mViewType)) || (mWidget && !mWidget->updatesEnabled())) {
         mResizePending.store(true);
         return;
     }
@@ -184,7 +188,7 @@ void YView::paintArea(QPainter* painter, const QRegion& area)
     // A stopped live view keeps showing what it drew last, on the screen and
     // in its pictures (a report of the recording, an exported image): a
     // paint that drew nothing left a pane picture of whatever its memory
-    // held. A size deferred while stopped still waits for Play.
+    // held. A history's size deferred while stopped still waits for Play.
     if (isFrozen())
         return;
     DatafeedMutexLocker lock(this);
