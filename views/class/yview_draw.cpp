@@ -126,11 +126,13 @@ void YView::resize(int width, int height, QPaintDevice* device)
     mPendingHeight = height;
     if (width <= 1 || height <= 1)
         return;
-    // Stopped, a view of one frame takes the new size at once: its maps,
-    // trace and cursors follow the drawing area, and the run's last frame is
-    // drawn again at it (restartDataFeed asks for that). A history of frames
-    // would be lost: it keeps its picture and size until Play.
-    if ((isStopped() && !showsOneFrame(mViewType)) || (mWidget && !mWidget->updatesEnabled())) {
+    // Stopped, a view of one frame that has drawn takes the new size at
+    // once: its maps, trace and cursors follow the drawing area, and the
+    // run's last frame is drawn again at it (restartDataFeed asks for that).
+    // A history of frames would be lost, and a view that never drew has
+    // nothing to draw: they keep their size until Play.
+    const bool redrawsStopped = showsOneFrame(mViewType) && mDataFeedStarted.load();
+    if ((isStopped() && !redrawsStopped) || (mWidget && !mWidget->updatesEnabled())) {
         mResizePending.store(true);
         return;
     }
