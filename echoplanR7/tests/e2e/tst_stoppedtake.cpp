@@ -49,18 +49,7 @@ void setGate(YView* view, int index, int first, int last, double level)
         const QList<zel::session::Gate*> gates = e2e::gatesOf(view);
         if (index >= gates.size())
             return;
-        zel::session::Gate* gate = gates.at(index);
-        auto* start = (*gate->points())[0];
-        auto* end = (*gate->points())[1];
-        if (last < start->sample()->value().value()) {
-            start->sample()->setValue(zel::datatype::IntegerIndex(first));
-            end->sample()->setValue(zel::datatype::IntegerIndex(last));
-        } else {
-            end->sample()->setValue(zel::datatype::IntegerIndex(last));
-            start->sample()->setValue(zel::datatype::IntegerIndex(first));
-        }
-        start->amplitude()->setValue(zel::datatype::Amplitude(level));
-        gate->wasPositioned()->setValue(zel::BaseType<bool>(true));
+        e2e::setGateWindow(gates.at(index), first, last, level);
     }
     view->askForWidgetUpdate();
 }
