@@ -126,7 +126,13 @@ void YView::resize(int width, int height, QPaintDevice* device)
     mPendingHeight = height;
     if (width <= 1 || height <= 1)
         return;
-    if (isStopped() || (mWidget && !mWidget->updatesEnabled())) {
+    // Stopped, a view of one frame that has drawn takes the new size at
+    // once: its maps, trace and cursors follow the drawing area, and the
+    // run's last frame is drawn again at it (restartDataFeed asks for that).
+    // A history of frames would be lost, and a view that never drew has
+    // nothing to draw: they keep their size until Play.
+    const bool redrawsStopped = showsOneFrame(mViewType) && mDataFeedStarted.load();
+    if ((isStopped() && !redrawsStopped) || (mWidget && !mWidget->updatesEnabled())) {
         mResizePending.store(true);
         return;
     }
@@ -184,7 +190,7 @@ void YView::paintArea(QPainter* painter, const QRegion& area)
     // A stopped live view keeps showing what it drew last, on the screen and
     // in its pictures (a report of the recording, an exported image): a
     // paint that drew nothing left a pane picture of whatever its memory
-    // held. A size deferred while stopped still waits for Play.
+    // held. A history's size deferred while stopped still waits for Play.
     if (isFrozen())
         return;
     DatafeedMutexLocker lock(this);

@@ -35,5 +35,13 @@ inline bool isSectorialOrLinearView(int viewType)
 {
     return viewType == zel::enums::View2dType::SLScan || viewType == zel::enums::View2dType::LScan;
 }
+// The views whose whole picture is that of one frame (one beam, one fan):
+// stopped, they draw the run's last frame again. The others show a history
+// of frames that nothing would draw again.
+inline bool showsOneFrame(int viewType)
+{
+    return viewType == zel::enums::View2dType::AScan || isSectorialOrLinearView(viewType)
+        || viewType == zel::enums::View2dType::NonCorrectedSScan;
+}
 
 } // namespace yviewvalues

@@ -1171,6 +1171,141 @@ TEST_F(MeasureRecorded, AfterStopTheAScanFollowsItsCursorOntoAnotherBeam)
     EXPECT_EQ(beamOnShow(), lastFrame) << "not the run's last frame";
 }
 
+// The value the frame's left ruler reads beside a row of the view's widget.
+double leftRulerValueAt(YViewFrame* frame, int row)
+{
+    Ruler* ruler = frame->leftRuler();
+    const int along = ruler->mapFromGlobal(frame->view()->widget()->mapToGlobal(QPoint(0, row))).y();
+    const double at0 = ruler->pixelOf(0.0);
+    const double at1 = ruler->pixelOf(1.0);
+    return ruler->startValue() + (along - at0) / (at1 - at0) * (ruler->endValue() - ruler->startValue());
+}
+
+// The rulers the view's properties show, chosen as one.
+void setRulers(YView* view, enums::viewoptions::Rulers::E rulers)
+{
+    Transaction guard;
+    view->viewEntry()->options()->rulers()->setValue(enums::viewoptions::Rulers::Value(rulers));
+}
+
+// The row of the picture with the most pixels of `color`, and their count.
+std::pair<int, int> densestRow(const QImage& picture, QRgb color)
+{
+    std::pair<int, int> densest {-1, 0};
+    for (int y = 0; y < picture.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            n += (picture.pixel(x, y) & 0xFFFFFFu) == (color & 0xFFFFFFu) ? 1 : 0;
+        if (n > densest.second)
+            densest = {y, n};
+    }
+    return densest;
+}
+
+// Stopped, with no frame to come, a gate added (its tags take room) and a
+// bottom ruler turned on change the A-scan's drawing area: its maps follow,
+// so that the trace, its noise line and the gate lie where the amplitude
+// ruler reads their values, and the gate added searches the run's last
+// frame.
+TEST_F(MeasureRecorded, AfterStopTheAScansTraceAndGatesFollowItsDrawingArea)
+{
+    zel::vorl::Emu* emu = emulatorLimitedTo(0);
+    ASSERT_NE(emu, nullptr);
+    config::File* file = openFile(QStringLiteral("stoppedarea"), 16, 1024, 100.0);
+    session::Session* s = sessionOf(file);
+    YViewFrame* frame = mHost.show(file, QStringLiteral("YAScan"), 0, QSize(480, 360),
+        RecordedViewHost::Context::LiveTimeBased);
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    setRulers(view, enums::viewoptions::Rulers::Left);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(playsLive(view));
+    for (int f = 0; f < 2; ++f)
+        ASSERT_TRUE(drawOneFrame(emu, view));
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
+    RecordedViewHost::settle(view);
+    const Highest echo = highestDrawn(view);
+    ASSERT_GT(percentOf(echo.value), 30.0);
+    int echoSample = -1;
+    {
+        session::DatafeedMutexLocker lock(view);
+        const datasource::Slice slice = view->lastSliceList().slices.value(0);
+        for (quint32 k = 0; k < slice.sampleQty() && echoSample < 0; ++k)
+            echoSample = slice.at(k) == echo.value ? int(k) : -1;
+    }
+    ASSERT_GE(echoSample, 40);
+    const int renders = RecordedViewHost::renderCountOf(view);
+    YViewCursorManager& manager = view->cursorManager();
+    YViewCursor* gate = nullptr;
+    const auto placeGate = [&](double level) {
+        Transaction guard;
+        session::Cursor* c = gate->sessionCursor();
+        (*c->points())[1]->sample()->setValue(datatype::IntegerIndex(echoSample + 40));
+        (*c->points())[0]->sample()->setValue(datatype::IntegerIndex(echoSample - 40));
+        (*c->points())[0]->amplitude()->setValue(datatype::Amplitude(level));
+        c->wasPositioned()->setValue(BaseType<bool>(true));
+        ASSERT_TRUE(Transaction::finish());
+    };
+    struct Step
+    {
+        const char* what;
+        double level;
+    };
+    for (const Step step : {Step {"a gate added", 25.0}, Step {"the bottom ruler", 25.0}, Step {"level 50", 50.0},
+             Step {"level 78", 78.0}}) {
+        SCOPED_TRACE(step.what);
+        const QSize before = view->widget()->size();
+        if (std::string(step.what) == "a gate added") {
+            const QString name = manager.addGateCursor(-1);
+            ASSERT_FALSE(name.isEmpty());
+            gate = manager.cursorAt(manager.indexOfCursor(name));
+            ASSERT_NE(gate, nullptr);
+        } else if (std::string(step.what) == "the bottom ruler") {
+            setRulers(view, enums::viewoptions::Rulers::BottomLeft);
+        }
+        placeGate(step.level);
+        frame->UpdateViewTagsBar();
+        RecordedViewHost::settle(view);
+        if (step.level == 25.0)
+            EXPECT_NE(view->widget()->size(), before) << "the drawing area stayed as it was";
+        EXPECT_EQ(QSize(view->renderData().width(), view->renderData().height()), view->widget()->size());
+        const QImage picture = RecordedViewHost::grabView(frame);
+        RecordedViewHost::saveScreenshot(picture,
+            QStringLiteral("stopped-ascan-%1.png").arg(QString::fromLatin1(step.what).replace(' ', '-')));
+
+        // The echo's top where the ruler reads its height.
+        const Highest drawn = highestDrawn(view);
+        EXPECT_EQ(drawn.value, echo.value) << "not the run's last frame";
+        // The gate's mark of its peak covers the trace's top rows.
+        EXPECT_NEAR(topOfTraceShown(view), drawn.row, 3);
+        EXPECT_NEAR(leftRulerValueAt(frame, drawn.row), percentOf(drawn.value), 1.0);
+        // The noise line, the densest row of the trace, at the ruler's 0.
+        const std::pair<int, int> noise = densestRow(picture, 0x00FF00u);
+        EXPECT_GT(noise.second, picture.width() / 3) << "no noise line in sight";
+        EXPECT_NEAR(leftRulerValueAt(frame, noise.first), 0.0, 2.0) << "noise line at row " << noise.first;
+        // The gate's line at its level on the ruler.
+        int x = 0;
+        int y = 0;
+        {
+            Transaction guard(true);
+            view->cursorPosToPixel((*gate->sessionCursor()->points())[0], x, y);
+        }
+        EXPECT_NEAR(leftRulerValueAt(frame, y), step.level, 1.0) << "gate at row " << y;
+        bool drawnAtLevel = false;
+        for (int k = -1; k <= 1; ++k)
+            drawnAtLevel = drawnAtLevel || hasColorNear(picture, x + 5, y + k, gate->color(), 0);
+        EXPECT_TRUE(drawnAtLevel) << "no gate line at row " << y;
+        // And it reads the echo it covers.
+        Transaction guard(true);
+        auto* g = static_cast<session::Gate*>(gate->sessionCursor());
+        EXPECT_EQ(g->rawPeakFound()->value().value(), percentOf(echo.value) > step.level);
+        if (percentOf(echo.value) > step.level)
+            EXPECT_NEAR(g->rawPeak()->amplitude()->value().value(), percentOf(echo.value), 0.5);
+    }
+    EXPECT_GT(RecordedViewHost::renderCountOf(view), renders);
+}
+
 // Live and encoded: the encoded thickness B-scan draws as the probe moves,
 // a frame on each of the 21 cells.
 TEST_F(MeasureRecorded, LiveEncodedTheThicknessBScanDrawsAsTheProbeMoves)

@@ -182,6 +182,25 @@ inline QList<int> echoesOfCurrentFrame(EchoplanMainWindow* window)
     return centres;
 }
 
+// Gives a gate the window [first, last] and the level, as its properties
+// do (inside a transaction).
+inline void setGateWindow(zel::session::Gate* gate, int first, int last, double level)
+{
+    // The start never passes the end: a gate moved below where it starts
+    // takes its new start first, one moved above its new end first.
+    auto* start = (*gate->points())[0];
+    auto* end = (*gate->points())[1];
+    if (last < start->sample()->value().value()) {
+        start->sample()->setValue(zel::datatype::IntegerIndex(first));
+        end->sample()->setValue(zel::datatype::IntegerIndex(last));
+    } else {
+        end->sample()->setValue(zel::datatype::IntegerIndex(last));
+        start->sample()->setValue(zel::datatype::IntegerIndex(first));
+    }
+    start->amplitude()->setValue(zel::datatype::Amplitude(level));
+    gate->wasPositioned()->setValue(zel::BaseType<bool>(true));
+}
+
 // Places a gate over [first, last] at 10 % and waits for the drawn gate to
 // find the echo's peak inside it on frames made after the gate was placed:
 // a change of the set-up just before may have the device start again and
@@ -203,20 +222,7 @@ inline bool placeGate(EchoplanMainWindow* window, YView* view, int index, int fi
                            .arg(view->viewName(), describeCursors(view));
             return false;
         }
-        zel::session::Gate* gate = gates.at(index);
-        // The start never passes the end: a gate moved below where it starts
-        // takes its new start first, one moved above its new end first.
-        auto* start = (*gate->points())[0];
-        auto* end = (*gate->points())[1];
-        if (last < start->sample()->value().value()) {
-            start->sample()->setValue(zel::datatype::IntegerIndex(first));
-            end->sample()->setValue(zel::datatype::IntegerIndex(last));
-        } else {
-            end->sample()->setValue(zel::datatype::IntegerIndex(last));
-            start->sample()->setValue(zel::datatype::IntegerIndex(first));
-        }
-        (*gate->points())[0]->amplitude()->setValue(zel::datatype::Amplitude(10.0));
-        gate->wasPositioned()->setValue(zel::BaseType<bool>(true));
+        setGateWindow(gates.at(index), first, last, 10.0);
     }
     view->askForWidgetUpdate();
     int lastAt = -1;
