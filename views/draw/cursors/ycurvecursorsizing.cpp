@@ -275,6 +275,12 @@ double YCurveCursorSizing<T>::amplitudeInCurvePercent(const zel::datasource::Sli
     return referencelevel::percentOf(samples.at(quint32(at)), curve->offsetCurveFactor(index) * row0, frame.gainOffset);
 }
 
+template <class T> bool YCurveCursorSizing<T>::hasCurve()
+{
+    Transaction guard(true);
+    return frameCurve().curve != nullptr;
+}
+
 template <class T> const typename YCurveCursorSizing<T>::FrameCurve& YCurveCursorSizing<T>::frameCurve()
 {
     const quint64 id = zel::param::Transaction::currentId();

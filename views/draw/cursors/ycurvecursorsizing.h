@@ -48,6 +48,7 @@ public:
     virtual List* curveList() = 0;
 
     double amplitudeInCurvePercent(const zel::datasource::Slice& samples, int index, int offset) override;
+    bool hasCurve() override;
 
     void makeCurrentCurveMeasured();
     // An editable curve of the master focal law loses all its points.

@@ -356,14 +356,13 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices,
         const double amplitude = inSlice ? sampleToPercent(slice.at(quint32(p + offset))) : 0.0;
         double reference
             = inSlice ? referencelevel::percentOf(slice.at(quint32(p + offset)), refAmplitude, gainOffset) : 0.0;
-        // A curve cursor is the reference where its curve gives a value at
-        // the echo; one that gives none (no curve for the law, no point in
-        // range) is no reference, and the scan's reference amplitude stays.
-        if (CurveAmplitudeReference* curve = mView->curveAmplitudeReference()) {
-            const double againstCurve = curve->amplitudeInCurvePercent(slice, p, offset);
-            if (againstCurve != 0.0)
-                reference = againstCurve;
-        }
+        // The curve is the reference wherever the law has one; past its ends
+        // it gives no value, and the reading has no figure ("--") rather than
+        // another reference under the same label. Without a curve for the
+        // law the scan's reference amplitude stays.
+        CurveAmplitudeReference* curve = mView->curveAmplitudeReference();
+        if (curve && curve->hasCurve())
+            reference = curve->amplitudeInCurvePercent(slice, p, offset);
         setPeakIndexed(false, found, nullptr, p, focalLaw, indexFrame, scanFrame, amplitude, reference);
 
         const qint32 flank = searchable
