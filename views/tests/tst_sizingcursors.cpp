@@ -809,3 +809,56 @@ TEST_F(SizingCursorTest, PastTheDacCurvesEndsTheGateReadsNoFigureEverywhere)
     Transaction guard(true);
     EXPECT_NEAR(peak->refAmplitude()->value().value(), level / 80.0 * 100.0, 1e-9);
 }
+
+// The software gain raises the echoes as the set-up gain does: with the
+// reference correction on, the drawn DAC curve, its points and its
+// sub-curve stand at the gain of now, the software gain included, and the
+// next paint after a software gain change draws them there; with the
+// correction off they stay where they were recorded. Drawn through the
+// cursor's own paint, as the view paints it. (The DGS cursor is the same
+// sizing cursor over its own curve.)
+TEST_F(SizingCursorTest, TheDrawnCurveFollowsTheSoftwareGainWithTheCorrection)
+{
+    ASSERT_TRUE(setConfigState(0, true));
+    FakeView* view = makeAScan();
+    const double full = view->scanData().amplitudeLevels() * 0.01;
+    setGains(view, 20.0, 20.0);
+    YCurveCursorDac* dac = activeDac(view);
+    ASSERT_TRUE(dac);
+    setDacSubCurves(view, {50.0});
+    setDacCurve(view, 0, {{100, 40.0}, {1000, 40.0}});
+    const int k = 500;
+    const auto heightAt = [](const QVector<QPoint>& polyline, int x) {
+        const auto it = std::find_if(polyline.begin(), polyline.end(), [&](const QPoint& p) { return p.x() == x; });
+        return it == polyline.end() ? -1 : it->y();
+    };
+    // The pixel of a value at a sample, as the view maps it.
+    const auto pixelOf = [&](int sample, double value) {
+        ViewDataPoint at;
+        at.sample = sample;
+        at.value = int(std::trunc(value * full));
+        view->dataPointToPixel(at);
+        return QPoint(at.x, at.y);
+    };
+    for (const bool corrected : {false, true}) {
+        editScan(view, [&](config::Scan* s) { s->dac().dacRefCorrect()->setValue(BaseType<bool>(corrected)); });
+        for (const double software : {0.0, 6.0, -6.0, 0.0}) {
+            SCOPED_TRACE(testing::Message() << (corrected ? "corrected, " : "uncorrected, ") << software
+                                            << " dB of software gain");
+            editScan(view, [&](config::Scan* s) { s->gain().softwareGain()->setValue(datatype::Gain(software)); });
+            {
+                RecordingDevice device;
+                QPainter painter(&device);
+                session::DatafeedMutexLocker lock(view);
+                dac->draw(&painter);
+            }
+            const double factor = corrected ? std::pow(10.0, software / 20.0) : 1.0;
+            const QPoint curve = pixelOf(k, 40.0 * factor);
+            ASSERT_NE(curve.x(), -1);
+            EXPECT_NEAR(heightAt(dac->curvePolyline(), curve.x()), curve.y(), 1);
+            EXPECT_NEAR(heightAt(dac->subCurvePolyline(0), curve.x()), pixelOf(k, 20.0 * factor).y(), 1);
+            ASSERT_FALSE(dac->pointMarkers().isEmpty());
+            EXPECT_NEAR(dac->pointMarkers().first().y(), pixelOf(100, 40.0 * factor).y(), 1);
+        }
+    }
+}

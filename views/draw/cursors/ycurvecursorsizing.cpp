@@ -76,6 +76,9 @@ YCurveCursorSizing<T>::YCurveCursorSizing(
     zel::config::Scan* scan = viewScan();
     scan->gain().gain()->connectAffectedTo(this, SLOT(needToRefresh()));
     scan->gain().gainRef()->connectAffectedTo(this, SLOT(needToRefresh()));
+    // The software gain raises the echoes as the set-up gain does: a curve
+    // that follows the gain follows it too.
+    scan->gain().softwareGain()->connectAffectedTo(this, SLOT(needToRefresh()));
 }
 
 template <class T> YCurveCursorSizing<T>::~YCurveCursorSizing() = default;
@@ -83,8 +86,11 @@ template <class T> YCurveCursorSizing<T>::~YCurveCursorSizing() = default;
 template <class T> double YCurveCursorSizing<T>::amplitudeScale(zel::config::Scan* scan) const
 {
     double scale = mView->scanData().amplitudeLevels() * 0.01;
-    if (followsGain())
-        scale *= std::pow(10.0, (scan->gain().gain()->value().value() - scan->gain().gainRef()->value().value()) / 20.0);
+    if (followsGain()) {
+        // The gain the echoes stand at: the set-up's and the software's.
+        const double gain = scan->gain().gain()->value().value() + scan->gain().softwareGain()->value().value();
+        scale *= std::pow(10.0, (gain - scan->gain().gainRef()->value().value()) / 20.0);
+    }
     return scale;
 }
 

@@ -60,6 +60,7 @@ public:
     // compensated for the gain either way.
     virtual bool followsGain() const { return mRefCorrection.load(); }
     const QVector<QPoint>& curvePolyline() const { return mCurvePolyline; }
+    const QVector<QPoint>& subCurvePolyline(int i) const { return mSubPolylines[std::size_t(qBound(0, i, 2))]; }
     QRgb subCurveColor(int i) const { return mSubColors[std::size_t(qBound(0, i, 2))]; }
     // The curve point a marker stands for: off-view points have no marker,
     // so the two indices differ once a point leaves the view. -1 for none.
@@ -70,7 +71,8 @@ protected:
     // `scale` (full scale in percent, times the reference correction).
     QPoint mapValue(const T& curve, int sample, double amplitude, double scale) const;
     // The factor of percent to amplitude codes of the view, with the gain
-    // change since the reference when the curve follows the gain.
+    // change since the reference (the software gain included) when the
+    // curve follows the gain.
     double amplitudeScale(zel::config::Scan* scan) const;
     void chooseSubCurveColors(const T& curve);
     void storeNoPeak();
