@@ -88,6 +88,14 @@ protected:
         int focalLaw = 0;
         T* curve = nullptr;
         double gainOffset = 0.0;
+        // referencelevel::gainFactor of the gain offset.
+        double gainFactor = 1.0;
+        // The curve's visible points for the list's samples: whether it
+        // has any, and the samples of the first and the last.
+        bool visible = false;
+        int firstVisible = 0;
+        int lastVisible = 0;
+        int bound = 0;
     };
     const FrameCurve& frameCurve();
 
