@@ -109,45 +109,27 @@ qint16 reduce(const qint16* s, quint32 a, quint32 b, qint16 start)
     return result;
 }
 
-// The first index of s[a..b] that holds `value`, eight samples at a time;
-// b + 1 when none does. The searches find their extreme first, then this.
-inline quint32 firstEqual(const qint16* s, quint32 a, quint32 b, qint16 value)
+// The first index of s[a..b] that holds `value` (whose magnitude, as
+// magnitude16 gives it, is `value` with ofMagnitude), eight samples at a
+// time; b + 1 when none does. The searches find their extreme first, then
+// this.
+template <bool ofMagnitude> inline quint32 firstIndexOf(const qint16* s, quint32 a, quint32 b, qint16 value)
 {
     quint32 i = a;
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi16(value);
     for (; i + 8 <= b + 1; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        // The wrapping negation leaves -32768 as it is, as magnitude16 does.
+        if (ofMagnitude)
+            v = _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
         const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, wanted));
         if (mask != 0)
             return i + quint32(__builtin_ctz(unsigned(mask))) / 2;
     }
 #endif
     for (; i <= b; ++i) {
-        if (s[i] == value)
-            return i;
-    }
-    return b + 1;
-}
-
-// The first index of s[a..b] whose magnitude (magnitude16) is `value`, as
-// firstEqual does for a value.
-inline quint32 firstMagnitude(const qint16* s, quint32 a, quint32 b, qint16 value)
-{
-    quint32 i = a;
-#if defined(__SSE2__)
-    const __m128i wanted = _mm_set1_epi16(value);
-    for (; i + 8 <= b + 1; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        // The wrapping negation leaves -32768 as it is, as magnitude16 does.
-        const __m128i magnitude = _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
-        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(magnitude, wanted));
-        if (mask != 0)
-            return i + quint32(__builtin_ctz(unsigned(mask))) / 2;
-    }
-#endif
-    for (; i <= b; ++i) {
-        if (magnitude16(s[i]) == value)
+        if ((ofMagnitude ? magnitude16(s[i]) : s[i]) == value)
             return i;
     }
     return b + 1;
@@ -163,7 +145,7 @@ qint32 maximumSearch(const qint16* s, quint32 count, quint32 first, quint32 last
     const qint16 top = reduce<Reduce::Max>(s, w.a, w.b, best);
     if (top > best) {
         best = top;
-        index = firstEqual(s, w.a, w.b, top);
+        index = firstIndexOf<false>(s, w.a, w.b, top);
     }
     return best < threshold ? -1 : unshift(index, offset);
 }
@@ -178,7 +160,7 @@ qint32 minimumSearch(const qint16* s, quint32 count, quint32 first, quint32 last
     const qint16 bottom = reduce<Reduce::Min>(s, w.a, w.b, best);
     if (bottom < best) {
         best = bottom;
-        index = firstEqual(s, w.a, w.b, bottom);
+        index = firstIndexOf<false>(s, w.a, w.b, bottom);
     }
     return best > threshold ? -1 : unshift(index, offset);
 }
@@ -194,7 +176,7 @@ qint32 absolutePeakSearch(
     const qint16 top = reduce<Reduce::Magnitude>(s, w.a, w.b, best);
     if (top > best) {
         best = top;
-        index = firstMagnitude(s, w.a, w.b, top);
+        index = firstIndexOf<true>(s, w.a, w.b, top);
     }
     return best < magnitude16(threshold) ? -1 : unshift(index, offset);
 }
