@@ -805,10 +805,11 @@ int main(int argc, char** argv)
     ratio("(b) C-scan 1000 x 1000, square box", "CScanBox", "CScanReference");
     ratio("(c) S-scan 128 x 1024, angular box", "SScanBox", "SScanReference");
     // The cursor paths against their floors: at this program's version the
-    // DAC cursor alone takes 2.1 to 3.1 times its plain SSE2 search and with
-    // the four gates 3.9 to 5.2 times; a bound of about half again the worst
-    // seen lets no path grown three times slower (6.2 and 11.3 when planted)
-    // pass as noise.
+    // DAC cursor alone takes 2.8 to 2.9 times its plain SSE2 search and with
+    // the four gates 3.6 to 3.7 times (the gates search magnitudes and pass
+    // over the codes, which the floor's signed search of positive samples
+    // need not); a bound of about half again the worst seen lets no path
+    // grown three times slower (about 8.5 and 11) pass as noise.
     constexpr double kDacBound = 4.5;
     constexpr double kCursorsBound = 9.0;
     bool withinBounds = true;

@@ -56,6 +56,12 @@ inline bool hasAmplitude(qint16 v) { return v >= -SAMPLE_MAX && v <= SAMPLE_MAX;
 template <Reduce kind, bool skipCodes>
 inline __m128i combine(__m128i acc, __m128i v)
 {
+    if (kind == Reduce::Magnitude && skipCodes) {
+        // A code's magnitude is above SAMPLE_MAX (or -32768, which wins
+        // nothing): it reads as 0, the neutral magnitude.
+        const __m128i m = _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
+        return _mm_max_epi16(acc, _mm_andnot_si128(_mm_cmpgt_epi16(m, _mm_set1_epi16(SAMPLE_MAX)), m));
+    }
     if (skipCodes) {
         const __m128i outside = _mm_or_si128(
             _mm_cmpgt_epi16(v, _mm_set1_epi16(SAMPLE_MAX)), _mm_cmplt_epi16(v, _mm_set1_epi16(-SAMPLE_MAX)));
@@ -103,6 +109,32 @@ qint16 reduce(const qint16* s, quint32 a, quint32 b, qint16 start)
     return result;
 }
 
+// The first index of s[a..b] that holds `value` (whose magnitude, as
+// magnitude16 gives it, is `value` with ofMagnitude), eight samples at a
+// time; b + 1 when none does. The searches find their extreme first, then
+// this.
+template <bool ofMagnitude> inline quint32 firstIndexOf(const qint16* s, quint32 a, quint32 b, qint16 value)
+{
+    quint32 i = a;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(value);
+    for (; i + 8 <= b + 1; i += 8) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        // The wrapping negation leaves -32768 as it is, as magnitude16 does.
+        if (ofMagnitude)
+            v = _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, wanted));
+        if (mask != 0)
+            return i + quint32(__builtin_ctz(unsigned(mask))) / 2;
+    }
+#endif
+    for (; i <= b; ++i) {
+        if ((ofMagnitude ? magnitude16(s[i]) : s[i]) == value)
+            return i;
+    }
+    return b + 1;
+}
+
 qint32 maximumSearch(const qint16* s, quint32 count, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     Window w;
@@ -113,7 +145,7 @@ qint32 maximumSearch(const qint16* s, quint32 count, quint32 first, quint32 last
     const qint16 top = reduce<Reduce::Max>(s, w.a, w.b, best);
     if (top > best) {
         best = top;
-        index = quint32(std::find(s + w.a, s + w.b + 1, top) - s);
+        index = firstIndexOf<false>(s, w.a, w.b, top);
     }
     return best < threshold ? -1 : unshift(index, offset);
 }
@@ -128,7 +160,7 @@ qint32 minimumSearch(const qint16* s, quint32 count, quint32 first, quint32 last
     const qint16 bottom = reduce<Reduce::Min>(s, w.a, w.b, best);
     if (bottom < best) {
         best = bottom;
-        index = quint32(std::find(s + w.a, s + w.b + 1, bottom) - s);
+        index = firstIndexOf<false>(s, w.a, w.b, bottom);
     }
     return best > threshold ? -1 : unshift(index, offset);
 }
@@ -144,8 +176,7 @@ qint32 absolutePeakSearch(
     const qint16 top = reduce<Reduce::Magnitude>(s, w.a, w.b, best);
     if (top > best) {
         best = top;
-        index = quint32(
-            std::find_if(s + w.a, s + w.b + 1, [top](qint16 v) { return magnitude16(v) == top; }) - s);
+        index = firstIndexOf<true>(s, w.a, w.b, top);
     }
     return best < magnitude16(threshold) ? -1 : unshift(index, offset);
 }

@@ -35,7 +35,8 @@ using namespace cursortest;
 
 namespace {
 
-// A DAC cursor as the gate sees it: a fixed amplitude against its curve.
+// A DAC cursor as the gate sees it: a fixed amplitude against its curve,
+// and whether the law has a curve at all.
 class FakeDacCursor : public TestCursor, public CurveAmplitudeReference
 {
 public:
@@ -47,9 +48,11 @@ public:
     {
         lastIndex = index;
         lastOffset = offset;
-        return value;
+        return curve ? value : 0.0;
     }
+    bool hasCurve() override { return curve; }
     double value = 42.0;
+    bool curve = true;
     int lastIndex = -1;
     int lastOffset = -1;
 };
@@ -308,11 +311,12 @@ TEST_F(GateCursorTest, ReferenceAmplitudeFromTheCurveCursorAndNeverFromBeyondThe
     EXPECT_EQ(dac->lastIndex, 0);
 }
 
-// A DAC cursor whose curve gives no value at the echo (a one-point curve
-// never accepted) is no reference: the gate reads its echo against the
-// scan's reference amplitude, as without a curve cursor, and where there is
-// no reference at all neither %REF nor dB REF has a figure.
-TEST_F(GateCursorTest, ACurveCursorThatGivesNoValueIsNoReference)
+// A DAC cursor without a curve for the law (none measured yet) is no
+// reference: the gate reads its echo against the scan's reference
+// amplitude, as without a curve cursor. Where the law has a curve that
+// gives no value at the echo (past its ends) the reading has no figure,
+// as where there is no reference at all.
+TEST_F(GateCursorTest, ACurveCursorWithoutACurveIsNoReference)
 {
     FakeAScan* view = makeAScan(0.0, 100.0);
     setScan(80.0);
@@ -321,7 +325,7 @@ TEST_F(GateCursorTest, ACurveCursorThatGivesNoValueIsNoReference)
     const int buckets = view->buckets();
     setGate(g, 30, 70, 25.0);
     auto* dac = new FakeDacCursor(view);
-    dac->value = 0.0;
+    dac->curve = false;
     ASSERT_FALSE(view->cursorManager().initCursor(dac).isEmpty());
     const qint16 echo = percent(77.1);
     view->feed(sliceWith(buckets, 50, echo));
@@ -336,22 +340,30 @@ TEST_F(GateCursorTest, ACurveCursorThatGivesNoValueIsNoReference)
         EXPECT_NEAR(peak->refDb()->value().value(), 20.0 * std::log10(expected / 100.0), 1e-9);
     }
     // A curve that gives a value is the reference.
-    dac->value = 42.0;
+    dac->curve = true;
     view->feed(sliceWith(buckets, 50, echo));
     {
         Transaction guard(true);
         EXPECT_DOUBLE_EQ(gateOf(g)->rawPeak()->refAmplitude()->value().value(), 42.0);
     }
-    // No curve value and no reference amplitude: no figure, "--".
+    const auto noFigure = [&](const char* why) {
+        SCOPED_TRACE(why);
+        view->feed(sliceWith(buckets, 50, echo));
+        ASSERT_TRUE(rawFound(g));
+        Transaction guard(true);
+        session::Peak* peak = gateOf(g)->rawPeak();
+        QString reason = QStringLiteral("");
+        EXPECT_FALSE(peak->refAmplitude()->isValid(reason));
+        EXPECT_FALSE(peak->refDb()->isValid(reason));
+    };
+    // A curve with no value at the echo: no figure, not the reference
+    // amplitude's 96 %.
     dac->value = 0.0;
+    noFigure("a curve without a value there");
+    // No curve and no reference amplitude: no figure either.
+    dac->curve = false;
     setScan(0.0);
-    view->feed(sliceWith(buckets, 50, echo));
-    ASSERT_TRUE(rawFound(g));
-    Transaction guard(true);
-    session::Peak* peak = gateOf(g)->rawPeak();
-    QString reason = QStringLiteral("");
-    EXPECT_FALSE(peak->refAmplitude()->isValid(reason));
-    EXPECT_FALSE(peak->refDb()->isValid(reason));
+    noFigure("no reference at all");
 }
 
 // Three gates after the curve cursor, the first following its echo, fed

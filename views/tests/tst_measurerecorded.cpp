@@ -1929,6 +1929,66 @@ TEST_F(MeasureRecorded, DepthModeShowsTheSoundPathAsDepth)
     }
 }
 
+// The three thickness kinds show the sound path as depth whatever the
+// colouring switch "depthPathMode" says: the option that decides it,
+// "depthPath", is "Depth Mode" for them and not theirs to change. Their axes
+// and rulers read Z, never Metal Path, and the live kinds' sound-path ruler
+// reads the depths the recorded kind's reads.
+TEST_F(MeasureRecorded, TheThicknessKindsReadDepthInEitherColouring)
+{
+    registerViewKinds();
+    const struct
+    {
+        const char* className;
+        RecordedViewHost::Context context;
+    } kinds[] = {
+        {"YThicknessBScan", RecordedViewHost::Context::Analysis},
+        {"YThicknessBScanEnc", RecordedViewHost::Context::LiveEncoded},
+        {"YThicknessBScanScrolling", RecordedViewHost::Context::LiveTimeBased},
+    };
+    using Kind = enums::Axis;
+    double recordedEnd = 0.0;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.className);
+        YViewFrame* frame = mHost.show(mFile, QLatin1String(k.className), 0, QSize(640, 320), k.context);
+        ASSERT_NE(frame, nullptr);
+        YView* view = frame->view();
+        ASSERT_STREQ(view->metaObject()->className(), k.className);
+        RecordedViewHost::settle(view);
+        {
+            Transaction guard(true);
+            EXPECT_EQ(view->viewEntry()->options()->depthPath()->variantValue().toInt(), 1);
+        }
+        for (const unsigned colouring : {0u, 1u}) {
+            SCOPED_TRACE(testing::Message() << "depthPathMode " << colouring);
+            setOption(view, "depthPathMode", colouring);
+            RecordedViewHost::settle(view);
+            frame->AdjustRulers();
+            const bool horizontal = view->horizontalAxis().kind() != Kind::ScanEncoder
+                && view->horizontalAxis().kind() != Kind::Frame;
+            const zel::cursor::Axis path = horizontal ? view->horizontalAxis() : view->verticalAxis();
+            Ruler* ruler = horizontal ? frame->bottomRuler() : frame->leftRuler();
+            EXPECT_EQ(path.kind(), Kind::Z);
+            EXPECT_EQ(ruler->axis().kind(), Kind::Z);
+            const double end = std::max(ruler->startValue(), ruler->endValue());
+            if (recordedEnd == 0.0)
+                recordedEnd = end;
+            EXPECT_NEAR(end, recordedEnd, 0.05);
+        }
+        setOption(view, "depthPathMode", 0u);
+        mHost.close(frame);
+    }
+    // The depth of the window's end down an angled law, not its sound path.
+    double rangeEnd = 0.0;
+    {
+        Transaction guard(true);
+        config::Scan* scan = mFile->config()->scans()->at(0);
+        rangeEnd = scan->paths().startPath()->value().value() + scan->paths().rangePath()->value().value();
+    }
+    EXPECT_GT(recordedEnd, 0.0);
+    EXPECT_LT(recordedEnd, rangeEnd - 0.05);
+}
+
 // Following a gate that no view has placed yet leaves it where it is: the
 // gate's first placement is that of the view that draws it, and an A-scan
 // beside the thickness view keeps its gate.

@@ -6,8 +6,13 @@
 #include "views/tests/cursorkindsfixture.h"
 #include "../../session/tests/readingwalksetups.h"
 
+#include "views/class/kinds/ythicknessbscan.h"
+#include "views/class/kinds/ythicknessbscanenc.h"
+#include "views/class/kinds/ythicknessbscanscrolling.h"
 #include "views/class/yslscan/sectorialscangrid.h"
 #include "views/draw/cursors/boxstatistics.h"
+#include "views/draw/cursors/ybox.h"
+#include "views/draw/cursors/ygatecursor.h"
 #include "views/draw/cursors/referencelevel.h"
 #include "views/draw/cursors/thicknessreading.h"
 #include "views/process/squareboxprocess.h"
@@ -25,8 +30,16 @@
 #include "config/scans/scanfocallaws.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/scanpathsleaves.h"
+#include "config/curves/daccurve.h"
+#include "config/curves/daccurvelist.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scangainleaves.h"
 #include "config/scans/scansamplingleaves.h"
 #include "config/scans/sscan.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
 #include "datasource/extractors/depththresholdbeamextractor.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/abstractstepqobject.h"
@@ -65,9 +78,13 @@ struct Row
 constexpr qint16 kEchoCode = 12000;
 
 // The window the exports find their file from and a sectorial view of the
-// scan (sound path across, law down), set while a set-up is walked.
+// scan (sound path across, law down), set while a set-up is walked; the
+// fixture makes the other views a row needs.
 QWidget* sWindow = nullptr;
 FakeView* sView = nullptr;
+std::function<FakeView*(int type)> sMakeView;
+std::function<FakeAScan*(const Echo&)> sMakeAScan;
+QString sFileId;
 
 // A cursor of the view's manager made as the user makes it, placed through
 // the view's axes on the echo's path and law.
@@ -158,6 +175,58 @@ BoxStatsInputs boxInputs(const Echo& e)
     return in;
 }
 
+// A frame of gated columns, one per law: the reference detection at a
+// third of the echo's sample, the measured one on it.
+SliceList referencedColumns(const Echo& e, int front)
+{
+    Slice column(quint32(e.beams), 0, 0);
+    QVector<qint32> laws(e.beams, 0);
+    for (int k = 0; k < e.beams; ++k) {
+        column.setSample(quint32(k), kEchoCode);
+        laws[k] = k;
+    }
+    column.setPeakIndices(laws);
+    column.setFirstGateIndices(QVector<qint32>(e.beams, front));
+    column.setSecondGateIndices(QVector<qint32>(e.beams, e.sample));
+    SliceList list;
+    list.slices.append(column);
+    return list;
+}
+
+// The depth down the echo's law of a gap of samples from its window's start:
+// a gap is a length of that many spacings, without the first sample's path.
+double depthOfGap(const Echo& e, int gap)
+{
+    return e.depthOf(e.law, e.startPath + gap * e.axis.spacing());
+}
+
+// A thickness kind as the frame shows it: sound path as depth ("depthPath"
+// is "Depth Mode" for these kinds), here in the amplitude colouring.
+template <class V> void expectTheThicknessAxisReadsTheEchosDepth(const Echo& e)
+{
+    V view(sFileId, e.scanName, QString());
+    {
+        Transaction guard;
+        session::ViewOptions2dData* o = view.viewEntry()->options();
+        o->depthPath()->setVariantValue(1u);
+        o->depthPathMode()->setVariantValue(0u);
+        Transaction::finish();
+    }
+    view.updateParamSysCritical();
+    const bool across = view.horizontalAxis().kind() == enums::Axis::Z;
+    const cursor::Axis depth = across ? view.horizontalAxis() : view.verticalAxis();
+    ASSERT_EQ(depth.kind(), enums::Axis::Z);
+    // A point on the echo reads its depth down its law on that axis, never
+    // its sound path.
+    YViewCursorManager& m = sView->cursorManager();
+    YViewCursor* c = m.cursorAt(m.indexOfCursor(m.addCartesianCursor(-1)));
+    ASSERT_TRUE(c);
+    Transaction guard;
+    session::CursorPos* p = (*c->sessionCursor()->points())[0];
+    p->calculateFromUTPos(e.sample, e.law);
+    EXPECT_FLOAT_EQ(float(depth.value(*p)), float(e.depth()));
+}
+
 const std::vector<Row>& rows()
 {
     static const std::vector<Row> table = {
@@ -209,6 +278,21 @@ const std::vector<Row>& rows()
                 ASSERT_TRUE(boxstatistics::dbRelativeToReference(kEchoCode, 80.0, 6.0, db));
                 EXPECT_NEAR(db, 20.0 * std::log10(200.0 * kEchoCode / 32752.0 / 80.0) - 6.0, 1e-9);
             }},
+        {CT::Box, "the referenced peak: the gap between the gates down the law, never the first sample's path",
+            [](const Echo& e) {
+                YViewCursorManager& m = sView->cursorManager();
+                auto* box = dynamic_cast<YBox*>(m.cursorAt(m.indexOfCursor(m.addSquareBox(-1, false))));
+                ASSERT_TRUE(box);
+                const int front = e.sample / 3;
+                PeakResult report;
+                {
+                    Transaction guard(true);
+                    ASSERT_TRUE(box->gatedPeakWithReference(referencedColumns(e, front), 0, e.law, double(kEchoCode),
+                        false, unsigned(e.buckets), report));
+                }
+                ASSERT_TRUE(report.positional);
+                EXPECT_NEAR(report.z, depthOfGap(e, e.sample - front), 1e-9);
+            }},
         {CT::CorrectedBox, "the square box's stripe holds the echo's sample",
             [](const Echo& e) {
                 const config::Scan::InterExitPoint& x = e.exits.at(e.law);
@@ -234,10 +318,103 @@ const std::vector<Row>& rows()
                 EXPECT_NEAR(db, 20.0 * std::log10(expected / 100.0), 1e-9);
                 EXPECT_FALSE(referencelevel::decibelsOf(0.0, db));
             }},
+        {CT::Gate, "against a DAC curve: %REF and dB REF on it, no figure before its first point or past its last",
+            [](const Echo& e) {
+                FakeAScan* ascan = sMakeAScan(e);
+                YViewCursorManager& m = ascan->cursorManager();
+                const QString dacName = m.addDacCursor();
+                ASSERT_FALSE(dacName.isEmpty());
+                auto* gate = dynamic_cast<YGateCursor*>(m.cursorAt(m.indexOfCursor(m.addGateCursor(-1))));
+                ASSERT_TRUE(gate);
+                auto* sessionGate = static_cast<session::Gate*>(gate->sessionCursor());
+                {
+                    Transaction guard;
+                    (*sessionGate->points())[0]->sample()->setValue(datatype::IntegerIndex(0));
+                    (*sessionGate->points())[1]->sample()->setValue(datatype::IntegerIndex(e.buckets - 1));
+                    (*sessionGate->points())[0]->amplitude()->setValue(datatype::Amplitude(10.0));
+                    sessionGate->wasPositioned()->setValue(BaseType<bool>(true));
+                    Transaction::finish();
+                }
+                const double level = 200.0 * kEchoCode / 32752.0;
+                const struct
+                {
+                    const char* where;
+                    int first;
+                    int last;
+                    bool onTheCurve;
+                } spans[] = {
+                    {"on the curve", 1, e.sample + 1, true},
+                    {"past its last point", 1, e.sample / 2, false},
+                    {"before its first point", e.sample + 1, e.sample + 2, false},
+                };
+                for (const auto& span : spans) {
+                    SCOPED_TRACE(span.where);
+                    {
+                        Transaction guard;
+                        config::DACCurveList* list = e.scan->dac().dacCurveList();
+                        list->clearCurves();
+                        list->realizeCurve(0);
+                        config::DacCurve* curve = list->curveForFocalLaw(0);
+                        curve->addPoint(list->pathOfSample(span.first), span.first, 40.0);
+                        curve->addPoint(list->pathOfSample(span.last), span.last, 40.0);
+                        Transaction::finish();
+                    }
+                    Slice line(quint32(e.buckets), 0, 0);
+                    line.setSample(quint32(e.sample), kEchoCode);
+                    SliceList list;
+                    list.slices.append(line);
+                    ascan->feed(list);
+                    gate->updatePeakFlankPos();
+                    Transaction guard(true);
+                    session::Peak* peak = sessionGate->peak();
+                    ASSERT_TRUE(sessionGate->peakFound()->value().value());
+                    EXPECT_EQ(peak->sample()->value().value(), e.sample);
+                    QString reason = QStringLiteral("");
+                    EXPECT_EQ(peak->refAmplitude()->isValid(reason), span.onTheCurve) << reason.toStdString();
+                    EXPECT_EQ(peak->refDb()->isValid(reason), span.onTheCurve);
+                    if (span.onTheCurve) {
+                        const double gainOffset = e.scan->gain().gainOffset()->value().value();
+                        const double expected = referencelevel::percentOf(kEchoCode, 40.0, gainOffset);
+                        EXPECT_NEAR(peak->refAmplitude()->value().value(), expected, 1e-9);
+                        EXPECT_NEAR(peak->refAmplitude()->value().value(),
+                            level / 40.0 * 100.0 * std::pow(10.0, -gainOffset / 20.0), 1e-9);
+                    }
+                }
+                Transaction guard;
+                e.scan->dac().dacCurveList()->clearCurves();
+            }},
         {CT::Cartesian, "the point placed on the echo's path and law: its sample, path and depth",
             [](const Echo& e) { expectOnTheEcho(e, placedOnTheEcho(e, sView->cursorManager().addCartesianCursor(-1))); }},
         {CT::Angular, "the beam's point placed on the echo's path and law: its sample, path and depth",
             [](const Echo& e) { expectOnTheEcho(e, placedOnTheEcho(e, sView->cursorManager().addAngularCursor(-1))); }},
+        {CT::Cartesian, "a cursor on a referenced C-scan: the gap between the gates down its law",
+            [](const Echo& e) {
+                FakeView* cscan = sMakeView(VT::CScan);
+                YViewCursorManager& m = cscan->cursorManager();
+                YViewCursor* c = m.cursorAt(m.indexOfCursor(m.addCartesianCursor(-1)));
+                ASSERT_TRUE(c);
+                {
+                    Transaction guard;
+                    (*c->sessionCursor()->points())[0]->calculateFromUTPos(0, e.law);
+                    c->sessionCursor()->wasPositioned()->setValue(BaseType<bool>(true));
+                    cscan->viewEntry()->referenceCursor()->setVariantValue(c->name());
+                    Transaction::finish();
+                }
+                cscan->setStepTypes(zel::datasource::SpaceGatedZoneEnvelopeExtractorType,
+                    zel::datasource::SingleCumulatorType);
+                const int front = e.sample / 3;
+                cscan->feed(referencedColumns(e, front));
+                c->updatePeakFlankPos();
+                Transaction guard(true);
+                ASSERT_TRUE(c->sessionCursor()->rawPeakFound()->value().value());
+                EXPECT_NEAR(c->sessionCursor()->rawPeak()->zScan()->value().value(), depthOfGap(e, e.sample - front), 1e-5);
+            }},
+        {CT::Cartesian, "the recorded thickness kind's depth axis in the amplitude colouring",
+            [](const Echo& e) { expectTheThicknessAxisReadsTheEchosDepth<YThicknessBScan>(e); }},
+        {CT::Cartesian, "the encoded thickness kind's depth axis in the amplitude colouring",
+            [](const Echo& e) { expectTheThicknessAxisReadsTheEchosDepth<YThicknessBScanEnc>(e); }},
+        {CT::Cartesian, "the scrolling thickness kind's depth axis in the amplitude colouring",
+            [](const Echo& e) { expectTheThicknessAxisReadsTheEchosDepth<YThicknessBScanScrolling>(e); }},
         {CT::Cartesian, "current thickness from the A-scan's start",
             [](const Echo& e) {
                 EXPECT_NEAR(thicknessOf(e.axis, false, e.sample, e.angle(e.law)),
@@ -478,10 +655,22 @@ protected:
         Echo e = readingwalk::prepare(static_cast<config::SScan*>(mFile->config()->scans()->at(0)), s);
         sWindow = mWindow.get();
         sView = makeView();
+        sFileId = mFile->objectName();
+        sMakeView = [this](int type) { return makeView(type); };
+        sMakeAScan = [this](const Echo& echo) {
+            {
+                Transaction guard;
+                echo.scan->dac().dacActive()->setValue(BaseType<bool>(true));
+                Transaction::finish();
+            }
+            return makeAScan(echo.startPath, echo.rangePath);
+        };
         return e;
     }
     void TearDown() override
     {
+        sMakeView = nullptr;
+        sMakeAScan = nullptr;
         sWindow = nullptr;
         sView = nullptr;
         mWindow.reset();

@@ -4,8 +4,16 @@
 #include "views/tests/curvecursorfixture.h"
 #include "../../session/tests/readingwalksetups.h"
 
+#include "views/draw/cursors/ygatecursor.h"
+
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectionmeasurementbar.h"
 #include "config/prefs.h"
+#include "paramsys/model.h"
+#include "paramsys/paramitemdelegate.h"
 #include "paramsys/system.h"
+#include "session/cursors/peak.h"
+#include "yreports/yreportmaker.h"
 
 #include <QElapsedTimer>
 
@@ -673,5 +681,184 @@ TEST_F(SizingCursorTest, TheDgsReadingOnTheReadingWalksSetUps)
             }
         }
         mViews.clear();
+    }
+}
+
+// A gate beside a DAC cursor whose 40 % curve runs over samples 100 to 600,
+// with the scan's reference amplitude at 80 %: a 60 % echo on the curve
+// reads 150 % and +3.52 dB against it; before the curve's first point and
+// past its last the curve gives no value, and the gate's %REF and dB REF
+// have no figure on the view's measurement bar, on the measurements page and
+// in the report alike, not the echo against the reference amplitude under the same
+// label.
+TEST_F(SizingCursorTest, PastTheDacCurvesEndsTheGateReadsNoFigureEverywhere)
+{
+    setConfigState(0, true);
+    FakeView* view = makeAScan();
+    YCurveCursorDac* dac = activeDac(view);
+    ASSERT_TRUE(dac);
+    setGains(view, 20.0, 20.0);
+    editScan(view, [](config::Scan* s) { s->gain().refAmplitude()->setValue(datatype::Amplitude(80.0)); });
+    setDacCurve(view, 0, {{100, 40.0}, {600, 40.0}});
+    YViewCursorManager& manager = view->cursorManager();
+    const QString name = manager.addGateCursor(-1);
+    ASSERT_FALSE(name.isEmpty());
+    auto* gate = dynamic_cast<YGateCursor*>(manager.cursorAt(manager.indexOfCursor(name)));
+    ASSERT_TRUE(gate);
+    session::Gate* sessionGate = gateOf(gate);
+    QString shortName;
+    {
+        Transaction guard;
+        (*sessionGate->points())[0]->sample()->setValue(datatype::IntegerIndex(20));
+        (*sessionGate->points())[1]->sample()->setValue(datatype::IntegerIndex(SampleQty - 20));
+        (*sessionGate->points())[0]->amplitude()->setValue(datatype::Amplitude(25.0));
+        sessionGate->wasPositioned()->setValue(BaseType<bool>(true));
+        shortName = sessionGate->shortName()->value().value();
+    }
+    QCoreApplication::processEvents();
+    // The measurements page: the file's pool in the readings' delegate.
+    param::Model pool(mFile->measurementsPool(), nullptr, QStringLiteral("pool"));
+    pool.setPropertyColumns({"uiNameLong", "value"});
+    param::ParamItemDelegate delegate(nullptr, 28);
+    delegate.setInvalidReadingsAsDashes(true);
+    const auto pageText = [&](const QString& stem) {
+        bool ok = false;
+        const QModelIndex index = pool.indexFromPath(shortName + stem, &ok, 1);
+        EXPECT_TRUE(ok) << stem.toStdString();
+        struct Access : param::ParamItemDelegate {
+            using param::ParamItemDelegate::initStyleOption;
+        };
+        QStyleOptionViewItem option;
+        (delegate.*(&Access::initStyleOption))(&option, index);
+        return option.text;
+    };
+    session::Peak* peak = nullptr;
+    {
+        Transaction guard(true);
+        peak = sessionGate->peak();
+    }
+    // The measurement bar the view's frame shows, its first two slots on the
+    // gate's %REF and dB REF.
+    config::Inspection::MeasurementBarList* bar = mFile->config()->inspection()->measurementBarItem();
+    // Chosen as the user chooses them, once they read a value.
+    bool chosen = false;
+    const auto barText = [&](unsigned slot) {
+        if (!chosen) {
+            Transaction guard;
+            EXPECT_TRUE(bar->at(0u)->select()->setValue(shortName + QStringLiteral("peakAmpRef")));
+            EXPECT_TRUE(bar->at(1u)->select()->setValue(shortName + QStringLiteral("peakAmpRefDb")));
+            Transaction::finish();
+            chosen = true;
+        }
+        Transaction guard(true);
+        return bar->at(slot)->textValue()->value().value();
+    };
+    YReportMaker report(mFile->objectName(), QString());
+    const YReportMaker::CellChoice refPercent {5, 15};
+    const YReportMaker::CellChoice refDb {5, 16};
+    const qint16 echo = percent(60.0);
+    const double level = 200.0 * echo / 32752.0;
+    struct Case
+    {
+        const char* name;
+        int sample;
+        bool onTheCurve;
+    };
+    const Case cases[] = {
+        {"on the curve", 400, true},
+        {"past the curve's last point", 800, false},
+        {"before the curve's first point", 50, false},
+        {"back on the curve", 400, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->feed(sliceWith(SampleQty, c.sample, echo));
+        gate->updatePeakFlankPos();
+        QCoreApplication::processEvents();
+        QString reason = QStringLiteral("");
+        {
+            Transaction guard(true);
+            ASSERT_TRUE(sessionGate->peakFound()->value().value());
+            EXPECT_EQ(peak->sample()->value().value(), c.sample);
+            EXPECT_EQ(peak->refAmplitude()->isValid(reason), c.onTheCurve) << reason.toStdString();
+            EXPECT_EQ(peak->refDb()->isValid(reason), c.onTheCurve);
+        }
+        if (c.onTheCurve) {
+            Transaction guard(true);
+            EXPECT_NEAR(peak->refAmplitude()->value().value(), level / 40.0 * 100.0, 1e-9);
+            EXPECT_NEAR(peak->refDb()->value().value(), 20.0 * std::log10(level / 40.0), 1e-9);
+            EXPECT_NEAR(peak->refDb()->value().value(), 3.52, 0.005);
+            EXPECT_NE(pageText(QStringLiteral("peakAmpRef")), QStringLiteral("--"));
+            EXPECT_NE(report.cursorValueText(refPercent, sessionGate), QStringLiteral("--"));
+            EXPECT_NE(barText(0u), QStringLiteral("--"));
+            EXPECT_NE(barText(1u), QStringLiteral("--"));
+            continue;
+        }
+        EXPECT_EQ(pageText(QStringLiteral("peakAmpRef")), QStringLiteral("--"));
+        EXPECT_EQ(pageText(QStringLiteral("peakAmpRefDb")), QStringLiteral("--"));
+        EXPECT_EQ(report.cursorValueText(refPercent, sessionGate), QStringLiteral("--"));
+        EXPECT_EQ(report.cursorValueText(refDb, sessionGate), QStringLiteral("--"));
+        EXPECT_EQ(barText(0u), QStringLiteral("--"));
+        EXPECT_EQ(barText(1u), QStringLiteral("--"));
+    }
+    // Without a curve for the law the scan's reference amplitude is the
+    // reference again.
+    editScan(view, [](config::Scan* s) { s->dac().dacCurveList()->clearCurves(); });
+    view->feed(sliceWith(SampleQty, 800, echo));
+    gate->updatePeakFlankPos();
+    Transaction guard(true);
+    EXPECT_NEAR(peak->refAmplitude()->value().value(), level / 80.0 * 100.0, 1e-9);
+}
+
+// The software gain raises the echoes as the set-up gain does: with the
+// reference correction on, the drawn DAC curve, its points and its
+// sub-curve stand at the gain of now, the software gain included, and the
+// next paint after a software gain change draws them there; with the
+// correction off they stay where they were recorded. Drawn through the
+// cursor's own paint, as the view paints it. (The DGS cursor is the same
+// sizing cursor over its own curve.)
+TEST_F(SizingCursorTest, TheDrawnCurveFollowsTheSoftwareGainWithTheCorrection)
+{
+    ASSERT_TRUE(setConfigState(0, true));
+    FakeView* view = makeAScan();
+    const double full = view->scanData().amplitudeLevels() * 0.01;
+    setGains(view, 20.0, 20.0);
+    YCurveCursorDac* dac = activeDac(view);
+    ASSERT_TRUE(dac);
+    setDacSubCurves(view, {50.0});
+    setDacCurve(view, 0, {{100, 40.0}, {1000, 40.0}});
+    const int k = 500;
+    const auto heightAt = [](const QVector<QPoint>& polyline, int x) {
+        const auto it = std::find_if(polyline.begin(), polyline.end(), [&](const QPoint& p) { return p.x() == x; });
+        return it == polyline.end() ? -1 : it->y();
+    };
+    // The pixel of a value at a sample, as the view maps it.
+    const auto pixelOf = [&](int sample, double value) {
+        ViewDataPoint at;
+        at.sample = sample;
+        at.value = int(std::trunc(value * full));
+        view->dataPointToPixel(at);
+        return QPoint(at.x, at.y);
+    };
+    for (const bool corrected : {false, true}) {
+        editScan(view, [&](config::Scan* s) { s->dac().dacRefCorrect()->setValue(BaseType<bool>(corrected)); });
+        for (const double software : {0.0, 6.0, -6.0, 0.0}) {
+            SCOPED_TRACE(testing::Message() << (corrected ? "corrected, " : "uncorrected, ") << software
+                                            << " dB of software gain");
+            editScan(view, [&](config::Scan* s) { s->gain().softwareGain()->setValue(datatype::Gain(software)); });
+            {
+                RecordingDevice device;
+                QPainter painter(&device);
+                session::DatafeedMutexLocker lock(view);
+                dac->draw(&painter);
+            }
+            const double factor = corrected ? std::pow(10.0, software / 20.0) : 1.0;
+            const QPoint curve = pixelOf(k, 40.0 * factor);
+            ASSERT_NE(curve.x(), -1);
+            EXPECT_NEAR(heightAt(dac->curvePolyline(), curve.x()), curve.y(), 1);
+            EXPECT_NEAR(heightAt(dac->subCurvePolyline(0), curve.x()), pixelOf(k, 20.0 * factor).y(), 1);
+            ASSERT_FALSE(dac->pointMarkers().isEmpty());
+            EXPECT_NEAR(dac->pointMarkers().first().y(), pixelOf(100, 40.0 * factor).y(), 1);
+        }
     }
 }

@@ -8,7 +8,10 @@
 
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionframeqty.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
+#include "config/scans/scanfocallaws.h"
+#include "config/scans/scanpathsleaves.h"
 #include "datasource/steps/steptypes.h"
 #include "session/cursors/peak.h"
 #include "ylib/ymath.h"
@@ -249,10 +252,11 @@ TEST_F(BoxTest, PeaksAreReportedByExtractorType)
 }
 
 // With a reference cursor the gated box places its peak along the beam by
-// the distance of the two gates' samples; without one it names that
-// sample. Both read the sample's path where the digitiser took it, so one
-// echo has one depth whichever way the box is set.
-TEST_F(BoxTest, AGatedPeakHasOneDepthWithOrWithoutAReference)
+// the distance of the two gates' samples, a gap of that many of the
+// digitiser's spacings from the window's start; without one it names the
+// measured detection's sample, a position on the digitiser's axis, whose
+// path takes the first sample's own. The two differ by that offset alone.
+TEST_F(BoxTest, AGatedPeakReadsAGapWithAReferenceAndASampleWithout)
 {
     FakeView* view = makeView(VT::CScan);
     auto* box = add(view, new TestBox(view, false));
@@ -283,8 +287,25 @@ TEST_F(BoxTest, AGatedPeakHasOneDepthWithOrWithoutAReference)
         Transaction guard(true);
         return boxOf(box)->maxDepthValue()->zScan()->value().value();
     };
-    const double unreferenced = depth(false);
-    EXPECT_NEAR(depth(true), unreferenced, 1e-6);
+    config::SampleAxis axis;
+    config::Scan::InterExitPoint beam;
+    double startPath = 0.0;
+    double rangePath = 0.0;
+    {
+        Transaction guard(true);
+        config::Scan* scan = mFile->config()->scans()->at(0);
+        axis = config::SampleAxis::of(scan);
+        beam = scan->focalLaws().interExitPointList()->value().at(4);
+        startPath = scan->paths().startPath()->value().value();
+        rangePath = scan->paths().rangePath()->value().value();
+    }
+    ASSERT_GT(rangePath, 0.0);
+    const auto depthAt = [&](double path) {
+        return beam.startPathPoint.z() + (beam.stopPathPoint.z() - beam.startPathPoint.z()) * (path - startPath) / rangePath;
+    };
+    const double gap = double(qint32(k) * 3 / 4);
+    EXPECT_NEAR(depth(false), depthAt(axis.pathOf(gap)), 1e-4);
+    EXPECT_NEAR(depth(true), depthAt(startPath + gap * axis.spacing()), 1e-4);
 }
 
 TEST_F(BoxTest, TofdZoneIsTheHullOfTheHyperbolasInside)

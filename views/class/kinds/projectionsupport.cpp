@@ -1,6 +1,5 @@
 #include "views/class/kinds/projectionsupport.h"
 
-#include "views/class/yviewgeometry.h"
 #include "views/process/viewlookups.h"
 
 #include "enums/catalogue.h"
@@ -67,11 +66,6 @@ void followCursorEncoders(YView& view)
         return;
     }
     view.setEncoderPositions(indexPos, scanPos, 0.0);
-}
-
-zel::cursor::Axis depthPathAxis(const zel::cursor::Axis& shown, bool depthMode)
-{
-    return depthMode ? YViewGeometry::metalPathAsDepth(shown) : shown;
 }
 
 QList<ViewPositionAxis> entries(const YView& view, std::initializer_list<int> kinds)

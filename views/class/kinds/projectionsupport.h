@@ -24,8 +24,6 @@ Q_DECL_EXPORT quint32 cursorBeam(YView& view, quint32 fallback);
 // The master cursor's encoder positions handed to the view on an encoded
 // scan (the frame's rulers follow them); nothing without a point.
 Q_DECL_EXPORT void followCursorEncoders(YView& view);
-// In depth-path mode the sound path is shown as depth.
-Q_DECL_EXPORT zel::cursor::Axis depthPathAxis(const zel::cursor::Axis& shown, bool depthMode);
 // The entries {axis kind, the view's file, its master cursor} in order.
 Q_DECL_EXPORT QList<ViewPositionAxis> entries(const YView& view, std::initializer_list<int> kinds);
 

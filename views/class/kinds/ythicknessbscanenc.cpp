@@ -107,12 +107,12 @@ void YThicknessBScanEnc::clearBuffers()
 
 zel::cursor::Axis YThicknessBScanEnc::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YSinglePassEncodedView::horizontalAxis(), renderData().depthMode());
+    return horizontalAxisForDepthPath();
 }
 
 zel::cursor::Axis YThicknessBScanEnc::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YSinglePassEncodedView::verticalAxis(), renderData().depthMode());
+    return verticalAxisForDepthPath();
 }
 
 void YThicknessBScanEnc::appendPlacementStages(QList<RenderStage>& stages)

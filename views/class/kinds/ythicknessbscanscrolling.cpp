@@ -88,12 +88,12 @@ void YThicknessBScanScrolling::clearBuffers()
 
 zel::cursor::Axis YThicknessBScanScrolling::horizontalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), renderData().depthMode());
+    return horizontalAxisForDepthPath();
 }
 
 zel::cursor::Axis YThicknessBScanScrolling::verticalAxis() const
 {
-    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), renderData().depthMode());
+    return verticalAxisForDepthPath();
 }
 
 void YThicknessBScanScrolling::appendColorStages(QList<RenderStage>& stages)

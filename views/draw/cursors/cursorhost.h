@@ -61,6 +61,13 @@ public:
     virtual zel::session::View2dData* viewEntry() const = 0;
     virtual zel::session::Cursor* masterCursor() const = 0;
 
+    // The view's scan and master cursor as the current transaction found
+    // them: the cursors' searches of one frame, which run in one
+    // transaction on the view's thread under the data-feed lock, look them
+    // up once for all. Call there only, inside the transaction.
+    zel::config::Scan* frameScan();
+    zel::session::Cursor* frameMasterCursor();
+
     // The drawing state and the scan record; read them under the data-feed
     // lock.
     virtual const ViewRenderData& renderData() const = 0;
@@ -123,4 +130,17 @@ protected:
     virtual void hostDataPointToPixel(ViewDataPoint& point) = 0;
     virtual QList<ViewPositionAxis> hostPositionAxes() const = 0;
     virtual void hostAskForWidgetUpdate() = 0;
+
+private:
+    struct FrameLookups
+    {
+        quint64 transaction = 0;
+        zel::config::Scan* scan = nullptr;
+        bool masterFound = false;
+        zel::session::Cursor* master = nullptr;
+    };
+    // The lookups of the transaction under way; the view thread's.
+    FrameLookups& frameLookups();
+
+    FrameLookups mFrameLookups;
 };

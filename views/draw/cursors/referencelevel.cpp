@@ -4,13 +4,23 @@
 
 namespace referencelevel {
 
-double percentOf(double sample, double reference, double gainOffset)
+double gainFactor(double gainOffset)
+{
+    return std::pow(10.0, -gainOffset / 20.0);
+}
+
+double percentAt(double sample, double reference, double gainFactor)
 {
     if (!(reference > 0.0) || !std::isfinite(sample))
         return 0.0;
     // 32752 codes are 200 % of full-screen height.
-    const double percent = sample * 200.0 / 32752.0 / reference * 100.0 * std::pow(10.0, -gainOffset / 20.0);
+    const double percent = sample * 200.0 / 32752.0 / reference * 100.0 * gainFactor;
     return std::isfinite(percent) ? percent : 0.0;
+}
+
+double percentOf(double sample, double reference, double gainOffset)
+{
+    return percentAt(sample, reference, gainFactor(gainOffset));
 }
 
 bool decibelsOf(double percent, double& db)

@@ -16,6 +16,10 @@ namespace referencelevel {
 // 100 %, and a peak below 1 % of it still has its figure. 0 without a
 // reference above 0 %.
 Q_DECL_EXPORT double percentOf(double sample, double reference, double gainOffset);
+// The same with gainFactor(gainOffset) worked out already: a frame's
+// readings at one gain offset take it once.
+Q_DECL_EXPORT double gainFactor(double gainOffset);
+Q_DECL_EXPORT double percentAt(double sample, double reference, double gainFactor);
 
 // A level of percentOf in dB (0 dB at the reference); false for a level of
 // 0, which has no figure.

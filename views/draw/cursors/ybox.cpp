@@ -1,6 +1,7 @@
 #include "views/draw/cursors/ybox.h"
 
 #include "views/draw/cursors/cursorhost.h"
+#include "views/draw/cursors/referencedpeak.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
 
@@ -413,11 +414,8 @@ bool YBox::gatedPeakWithReference(const zel::datasource::SliceList& slices, int 
     if (beam < 0 || beam >= laws.size() || beam >= exits.size())
         return false;
     const zel::config::Scan::InterExitPoint& path = exits.at(beam);
-    // The sample's path as the digitiser took it, as the same box reads
-    // without a reference: one echo, one depth.
-    const double along = zel::config::SampleAxis::of(scan).fractionOf(
-        std::abs(double(peak.at(sample)) - double(start.at(sample))), scan->paths().startPath()->value().value(),
-        scan->paths().rangePath()->value().value());
+    // The gap from the reference's detection at the digitiser's spacing.
+    const double along = referencedpeak::alongOf(scan, double(peak.at(sample)) - double(start.at(sample)));
     report.positional = true;
     report.x = laws.at(beam).rx.exitPoint.x();
     report.y = laws.at(beam).rx.exitPoint.y();

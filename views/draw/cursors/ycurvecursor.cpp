@@ -83,14 +83,31 @@ void YCurveCursor::selectPreviousPoint()
     mSelectedPoint.store(current <= 0 ? n - 1 : current - 1);
 }
 
+namespace {
+// The focal law of a master cursor's first point; 0 without one.
+int focalLawOf(zel::session::Cursor* master)
+{
+    if (!master || master->points()->count() == 0)
+        return 0;
+    return (*master->points())[0]->focalLaw()->variantValue().toInt();
+}
+} // namespace
+
 int YCurveCursor::masterFocalLaw() const
 {
     try {
         Transaction guard(true);
-        zel::session::Cursor* master = mView->masterCursor();
-        if (!master || master->points()->count() == 0)
-            return 0;
-        return (*master->points())[0]->focalLaw()->variantValue().toInt();
+        return focalLawOf(mView->masterCursor());
+    } catch (const zel::param::ChildNotFoundException&) {
+        return 0;
+    }
+}
+
+int YCurveCursor::frameMasterFocalLaw() const
+{
+    try {
+        Transaction guard(true);
+        return focalLawOf(mView->frameMasterCursor());
     } catch (const zel::param::ChildNotFoundException&) {
         return 0;
     }
@@ -200,7 +217,7 @@ void YCurveCursor::calculatePeaks(
     if (slices.slices.isEmpty())
         return;
     Transaction guard(true);
-    zel::config::Scan* scan = viewScan();
+    zel::config::Scan* scan = mView->frameScan();
     if (!scan->ift().iftActive()->value().value())
         return;
     mIftCulled.store(mView->viewEntry()->options()->iftCulling()->variantValue().toBool());

@@ -57,6 +57,9 @@ public:
     void selectPreviousPoint();
     // The focal law of the master cursor's first position; 0 without one.
     int masterFocalLaw() const;
+    // The same, as the frame's search found the master cursor: view thread,
+    // under the data lock.
+    int frameMasterFocalLaw() const;
     // The first gate of the view's file owned by this view; null when none.
     // Call inside a transaction.
     zel::session::Gate* referenceGate() const;

@@ -15,6 +15,8 @@
 #include "config/file.h"
 #include "config/filemeasurementspool.h"
 #include "config/scans/scan.h"
+#include "config/scans/scandacleaves.h"
+#include "config/scans/scandgsleaves.h"
 #include "config/scans/scangainleaves.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/steptypes.h"
@@ -64,6 +66,17 @@ public:
     }
 };
 
+// The scan's curve list of a kind, as curveList() of its cursor gives it:
+// the frame's search reaches it through the scan the frame found.
+zel::config::CurveList<zel::config::DacCurve>* curveListOf(zel::config::Scan* scan, const zel::config::DacCurve*)
+{
+    return scan->dac().dacCurveList();
+}
+zel::config::CurveList<zel::config::DGSCurve>* curveListOf(zel::config::Scan* scan, const zel::config::DGSCurve*)
+{
+    return scan->dgs().dgsCurveList();
+}
+
 } // namespace
 
 template <class T>
@@ -76,6 +89,9 @@ YCurveCursorSizing<T>::YCurveCursorSizing(
     zel::config::Scan* scan = viewScan();
     scan->gain().gain()->connectAffectedTo(this, SLOT(needToRefresh()));
     scan->gain().gainRef()->connectAffectedTo(this, SLOT(needToRefresh()));
+    // The software gain raises the echoes as the set-up gain does: a curve
+    // that follows the gain follows it too.
+    scan->gain().softwareGain()->connectAffectedTo(this, SLOT(needToRefresh()));
 }
 
 template <class T> YCurveCursorSizing<T>::~YCurveCursorSizing() = default;
@@ -83,8 +99,11 @@ template <class T> YCurveCursorSizing<T>::~YCurveCursorSizing() = default;
 template <class T> double YCurveCursorSizing<T>::amplitudeScale(zel::config::Scan* scan) const
 {
     double scale = mView->scanData().amplitudeLevels() * 0.01;
-    if (followsGain())
-        scale *= std::pow(10.0, (scan->gain().gain()->value().value() - scan->gain().gainRef()->value().value()) / 20.0);
+    if (followsGain()) {
+        // The gain the echoes stand at: the set-up's and the software's.
+        const double gain = scan->gain().gain()->value().value() + scan->gain().softwareGain()->value().value();
+        scale *= std::pow(10.0, (gain - scan->gain().gainRef()->value().value()) / 20.0);
+    }
     return scale;
 }
 
@@ -257,22 +276,24 @@ double YCurveCursorSizing<T>::amplitudeInCurvePercent(const zel::datasource::Sli
 {
     Transaction guard(true);
     const FrameCurve& frame = frameCurve();
-    List* list = frame.list;
     T* curve = frame.curve;
-    int firstVisible = 0;
-    int lastVisible = 0;
-    if (!curve || !curve->visibleEnds(int(list->sampleQty()), firstVisible, lastVisible))
+    if (!curve || !frame.visible)
         return 0.0;
     // A curve reads only inside its table and the slice; a sample without
     // curve (-1) or a curve at 0 has no percentage.
-    const int bound = int(qMin<quint32>(list->sampleQty(), quint32(kTableSamples)));
     const qint64 at = qint64(offset) + index;
-    if (index < 0 || index >= bound || at < 0 || at >= qint64(samples.sampleQty()))
+    if (index < 0 || index >= frame.bound || at < 0 || at >= qint64(samples.sampleQty()))
         return 0.0;
     const double row0 = curve->amplitudeTable()[index];
     if (!(row0 > 0.0))
         return 0.0;
-    return referencelevel::percentOf(samples.at(quint32(at)), curve->offsetCurveFactor(index) * row0, frame.gainOffset);
+    return referencelevel::percentAt(samples.at(quint32(at)), curve->offsetCurveFactor(index) * row0, frame.gainFactor);
+}
+
+template <class T> bool YCurveCursorSizing<T>::hasCurve()
+{
+    Transaction guard(true);
+    return frameCurve().curve != nullptr;
 }
 
 template <class T> const typename YCurveCursorSizing<T>::FrameCurve& YCurveCursorSizing<T>::frameCurve()
@@ -280,14 +301,20 @@ template <class T> const typename YCurveCursorSizing<T>::FrameCurve& YCurveCurso
     const quint64 id = zel::param::Transaction::currentId();
     if (id == 0 || mFrameCurve.transaction != id) {
         FrameCurve c;
-        c.list = curveList();
-        c.focalLaw = masterFocalLaw();
+        zel::config::Scan* scan = mView->frameScan();
+        c.list = curveListOf(scan, static_cast<const T*>(nullptr));
+        c.focalLaw = frameMasterFocalLaw();
         c.curve = c.list ? c.list->curveForFocalLaw(c.focalLaw) : nullptr;
         // An echo is read against the curve at the gain it was calibrated
         // at, compensated by the gain above it, whether or not the drawn
         // curve follows the gain: the reflector of the calibration reads
         // 0 dB at any gain, as the figure an inspector sizes by.
-        c.gainOffset = viewScan()->gain().gainOffset()->value().value();
+        c.gainOffset = scan->gain().gainOffset()->value().value();
+        c.gainFactor = referencelevel::gainFactor(c.gainOffset);
+        if (c.curve) {
+            c.visible = c.curve->visibleEnds(int(c.list->sampleQty()), c.firstVisible, c.lastVisible);
+            c.bound = int(qMin<quint32>(c.list->sampleQty(), quint32(kTableSamples)));
+        }
         c.transaction = id;
         mFrameCurve = c;
     }
@@ -314,7 +341,6 @@ void YCurveCursorSizing<T>::calculatePeaks(const zel::datasource::SliceList& sli
     // it in the same hold reuse them.
     mFrameCurve.transaction = 0;
     const FrameCurve& frame = frameCurve();
-    List* list = frame.list;
     const int focalLaw = frame.focalLaw;
     T* curve = frame.curve;
     if (!curve)
@@ -330,15 +356,12 @@ void YCurveCursorSizing<T>::calculatePeaks(const zel::datasource::SliceList& sli
             lowest = i + 1;
         }
     }
-    int firstVisible = 0;
-    int lastVisible = 0;
-    if (!curve->visibleEnds(int(list->sampleQty()), firstVisible, lastVisible) || slices.slices.isEmpty()
-        || slices.slices.first().isNull()) {
+    if (!frame.visible || slices.slices.isEmpty() || slices.slices.first().isNull()) {
         storeNoPeak();
         return;
     }
     const zel::datasource::Slice& slice = slices.slices.first();
-    const int bound = int(qMin<quint32>(list->sampleQty(), quint32(kTableSamples)));
+    const int bound = frame.bound;
     // The echo is searched against the lowest curve as it was calibrated,
     // whatever the gain and whether or not the drawn curve follows it; the
     // value found is compensated for the gain. An echo that reaches no curve
@@ -349,8 +372,8 @@ void YCurveCursorSizing<T>::calculatePeaks(const zel::datasource::SliceList& sli
             lowest == 0 ? row0 : curve->subCurveTable(quint8(lowest - 1)), curve->offsetCurvePositions(),
             T::sectionFactor);
     }
-    const int from = qMax(0, firstVisible);
-    const int to = qMin(lastVisible, bound);
+    const int from = qMax(0, frame.firstVisible);
+    const int to = qMin(frame.lastVisible, bound);
     const int offset = mIftCulled.load() ? 0 : mIftOffset.load();
     const qint16* samples = slice.samples();
     const qint64 count = slice.sampleQty();
@@ -368,14 +391,14 @@ void YCurveCursorSizing<T>::calculatePeaks(const zel::datasource::SliceList& sli
     const int flank = found.flank;
     int indexFrame = 0;
     int scanFrame = 0;
-    if (zel::session::Cursor* master = mView->masterCursor()) {
+    if (zel::session::Cursor* master = mView->frameMasterCursor()) {
         if (master->points()->count() > 0) {
             zel::session::CursorPos* p0 = (*master->points())[0];
             indexFrame = p0->indexFrame()->variantValue().toInt();
             scanFrame = p0->scanFrame()->variantValue().toInt();
         }
     }
-    const double value = referencelevel::percentOf(samples[offset + peak], found.curve, frame.gainOffset);
+    const double value = referencelevel::percentAt(samples[offset + peak], found.curve, frame.gainFactor);
     setPeakIndexed(false, true, nullptr, peak, focalLaw, indexFrame, scanFrame,
         samples[offset + peak] * 200.0 / 32752.0, value);
     setPeakIndexed(true, true, nullptr, flank, focalLaw, indexFrame, scanFrame,

@@ -48,6 +48,7 @@ public:
     virtual List* curveList() = 0;
 
     double amplitudeInCurvePercent(const zel::datasource::Slice& samples, int index, int offset) override;
+    bool hasCurve() override;
 
     void makeCurrentCurveMeasured();
     // An editable curve of the master focal law loses all its points.
@@ -59,6 +60,7 @@ public:
     // compensated for the gain either way.
     virtual bool followsGain() const { return mRefCorrection.load(); }
     const QVector<QPoint>& curvePolyline() const { return mCurvePolyline; }
+    const QVector<QPoint>& subCurvePolyline(int i) const { return mSubPolylines[std::size_t(qBound(0, i, 2))]; }
     QRgb subCurveColor(int i) const { return mSubColors[std::size_t(qBound(0, i, 2))]; }
     // The curve point a marker stands for: off-view points have no marker,
     // so the two indices differ once a point leaves the view. -1 for none.
@@ -69,7 +71,8 @@ protected:
     // `scale` (full scale in percent, times the reference correction).
     QPoint mapValue(const T& curve, int sample, double amplitude, double scale) const;
     // The factor of percent to amplitude codes of the view, with the gain
-    // change since the reference when the curve follows the gain.
+    // change since the reference (the software gain included) when the
+    // curve follows the gain.
     double amplitudeScale(zel::config::Scan* scan) const;
     void chooseSubCurveColors(const T& curve);
     void storeNoPeak();
@@ -85,6 +88,14 @@ protected:
         int focalLaw = 0;
         T* curve = nullptr;
         double gainOffset = 0.0;
+        // referencelevel::gainFactor of the gain offset.
+        double gainFactor = 1.0;
+        // The curve's visible points for the list's samples: whether it
+        // has any, and the samples of the first and the last.
+        bool visible = false;
+        int firstVisible = 0;
+        int lastVisible = 0;
+        int bound = 0;
     };
     const FrameCurve& frameCurve();
 

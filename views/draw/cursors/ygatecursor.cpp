@@ -307,7 +307,7 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices,
             inArea = p0->isInScanArea()->value().value();
             follow = gate->followPeak()->value().value();
             absolute = gate->isAbsoluteTriggered()->value().value();
-            zel::config::Scan* scan = mView->scan();
+            zel::config::Scan* scan = mView->frameScan();
             refAmplitude = scan->gain().refAmplitude()->value().value();
             gainOffset = scan->gain().gainOffset()->value().value();
             buckets = int(scan->sampling().bucketsPerBeam()->value().value());
@@ -328,11 +328,14 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices,
             focalLaw = p0->focalLaw()->value().value();
             indexFrame = p0->indexFrame()->value().value();
             scanFrame = p0->scanFrame()->value().value();
-            const bool culling = mView->viewEntry()->options()->iftCulling()->value().value();
-            if (!culling && mCursorType != zel::enums::CursorType::IFTGate) {
+            // The interface's shift, unless the view culls it; the view's
+            // option is looked up only when there is a shift to cull.
+            if (mCursorType != zel::enums::CursorType::IFTGate) {
                 if (const auto* p
                     = dynamic_cast<const AScanViewProperties*>(mView->renderData().kindProperties()))
                     offset = p->interfaceSample;
+                if (offset != 0 && mView->viewEntry()->options()->iftCulling()->value().value())
+                    offset = 0;
             }
         }
         if (!inArea || count == 0) {
@@ -354,16 +357,16 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices,
         const int p = found ? peak : 0;
         const bool inSlice = found && p + offset >= 0 && p + offset < count;
         const double amplitude = inSlice ? sampleToPercent(slice.at(quint32(p + offset))) : 0.0;
-        double reference
-            = inSlice ? referencelevel::percentOf(slice.at(quint32(p + offset)), refAmplitude, gainOffset) : 0.0;
-        // A curve cursor is the reference where its curve gives a value at
-        // the echo; one that gives none (no curve for the law, no point in
-        // range) is no reference, and the scan's reference amplitude stays.
-        if (CurveAmplitudeReference* curve = mView->curveAmplitudeReference()) {
-            const double againstCurve = curve->amplitudeInCurvePercent(slice, p, offset);
-            if (againstCurve != 0.0)
-                reference = againstCurve;
-        }
+        // The curve is the reference wherever the law has one; past its ends
+        // it gives no value, and the reading has no figure ("--") rather than
+        // another reference under the same label. Without a curve for the
+        // law the scan's reference amplitude stays.
+        CurveAmplitudeReference* curve = mView->curveAmplitudeReference();
+        double reference = 0.0;
+        if (curve && curve->hasCurve())
+            reference = curve->amplitudeInCurvePercent(slice, p, offset);
+        else if (inSlice)
+            reference = referencelevel::percentOf(slice.at(quint32(p + offset)), refAmplitude, gainOffset);
         setPeakIndexed(false, found, nullptr, p, focalLaw, indexFrame, scanFrame, amplitude, reference);
 
         const qint32 flank = searchable

@@ -3,6 +3,7 @@
 #include "views/draw/cursors/yviewcursor.h"
 
 #include "views/draw/cursors/cursorhost.h"
+#include "views/draw/cursors/referencedpeak.h"
 #include "views/draw/cursors/thicknessreading.h"
 #include "views/draw/ascanviewproperties.h"
 #include "views/draw/viewrenderdata.h"
@@ -333,9 +334,8 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
     if (buckets <= 0 || law >= exits.size())
         return false;
     const zel::config::Scan::InterExitPoint& beam = exits.at(law);
-    // The sample's path as the digitiser took it, as every depth reads.
-    const double along = zel::config::SampleAxis::of(scan).fractionOf(std::abs(double(d)),
-        scan->paths().startPath()->value().value(), scan->paths().rangePath()->value().value());
+    // The gap from the reference's detection at the digitiser's spacing.
+    const double along = referencedpeak::alongOf(scan, double(d));
     double x = beam.startPathPoint.x() + (beam.stopPathPoint.x() - beam.startPathPoint.x()) * along;
     double y = beam.startPathPoint.y() + (beam.stopPathPoint.y() - beam.startPathPoint.y()) * along;
     const double z = beam.startPathPoint.z() + (beam.stopPathPoint.z() - beam.startPathPoint.z()) * along;
