@@ -8,6 +8,8 @@
 #include "views/class/kinds/registerviewkinds.h"
 #include "views/class/yviewframe.h"
 #include "views/draw/colorstages.h"
+#include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
 #include "config/file.h"
@@ -18,6 +20,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/scanpathsleaves.h"
+#include "dorvutils/storage.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "layout/items/layoutitemfactory.h"
@@ -31,6 +34,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QMouseEvent>
 #include <QSet>
 
 #include <algorithm>
@@ -113,12 +117,16 @@ protected:
     // A sheet of the layout tree that a sheet of the program holds, loaded
     // with the record on the analysed file as a sheet restores it.
     void loadSheet(YLayoutDoc& doc, config::File* file) { loadSheet(doc, doc.mWindows[0][0], file); }
-    void loadSheet(const YLayoutDoc& doc, StSheetInfo& sheet, config::File* file)
+    // A scan name loads the sheet for that scan alone, as a layout of a
+    // scan's own node of the views tree is dropped.
+    void loadSheet(const YLayoutDoc& doc, StSheetInfo& sheet, config::File* file, const QString& scanName = {})
     {
         auto tree = std::make_unique<Tree>(nullptr);
         tree->rootSheet()->resize(480, 1280);
         tree->rootSheet()->show();
-        tree->resetAndLoadLayout(doc, sheet, contextOf(file));
+        StLayoutContext context = contextOf(file);
+        context.scanName = scanName;
+        tree->resetAndLoadLayout(doc, sheet, context);
         QCoreApplication::processEvents();
         // A sheet of its own window shrinks to its panes' hints when it is
         // split; in the program its window keeps its size.
@@ -368,6 +376,210 @@ TEST_F(EncodedLayouts, EachSheetsCScanFollowsItsOwnGateAfterASessionRoundTrip)
     const QVector<QVector<qint16>> after = shownValues();
     for (int sheet = 0; sheet < 2; ++sheet)
         EXPECT_TRUE(after[sheet] == before[sheet]) << "sheet " << sheet << " shows other values";
+}
+
+// The views of one scan in a sheet: those that show one frame (the S-scan,
+// the A-scans) and the extraction cursors of those that show them all.
+struct ScanViews
+{
+    QList<YView*> oneFrame;
+    QList<std::pair<YView*, YViewCursor*>> extractors;
+};
+
+bool isFrameAxis(const zel::cursor::Axis& axis)
+{
+    return axis.kind() == zel::enums::Axis::ScanEncoder || axis.kind() == zel::enums::Axis::Frame;
+}
+
+int scanFrameOf(zel::session::Cursor* cursor)
+{
+    Transaction guard(true);
+    auto* point = static_cast<zel::session::CursorPos*>(cursor->points()->children().first());
+    return point->scanFrame()->variantValue().toInt();
+}
+
+// Dragged by its line across the frame axis to the other half of the view,
+// as the pointer drags it.
+void dragAcrossFrames(YView* view, YViewCursor* cursor)
+{
+    const auto mouse = [](QEvent::Type type, const QPoint& at, Qt::MouseButton button) {
+        return QMouseEvent(type, QPointF(at), button, button == Qt::NoButton ? Qt::NoButton : Qt::LeftButton,
+            Qt::NoModifier);
+    };
+    cursor->setPosFromData();
+    const QPoint at = cursor->pixelPos();
+    const int width = view->renderData().width();
+    const int height = view->renderData().height();
+    const bool horizontal = isFrameAxis(view->horizontalAxis());
+    // Pressed a quarter of the view away from the crossing of its lines.
+    const QPoint from = horizontal
+        ? QPoint(at.x(), at.y() < height / 2 ? at.y() + height / 4 : at.y() - height / 4)
+        : QPoint(at.x() < width / 2 ? at.x() + width / 4 : at.x() - width / 4, at.y());
+    const QPoint to = horizontal ? QPoint(at.x() < width / 2 ? width * 3 / 4 : width / 4, from.y())
+                                 : QPoint(from.x(), at.y() < height / 2 ? height * 3 / 4 : height / 4);
+    YViewCursorManager& manager = view->cursorManager();
+    QWidget widget;
+    QMouseEvent hover = mouse(QEvent::MouseMove, from, Qt::NoButton);
+    manager.mouseMove(&widget, &hover);
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    EXPECT_TRUE(manager.mousePress(&widget, &press)) << "nothing grabbed at " << from.x() << ", " << from.y();
+    QMouseEvent move = mouse(QEvent::MouseMove, to, Qt::LeftButton);
+    manager.mouseMove(&widget, &move);
+    QMouseEvent release = mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    manager.mouseRelease(&widget, &release);
+}
+
+// Every layout the views tree offers the recording's phased-array scan or
+// its TOFD scan alone: the views of the scan that show one frame show the
+// frame of the extraction cursor dragged in any view that shows them all,
+// and a frame chosen in one of them (its slider) moves the others and those
+// cursors; so again once the sheet is saved and reopened, where every view
+// shows the frame it was left on.
+TEST_F(EncodedLayouts, TheViewsOfAScanShowTheFrameOfEachOthersCursorsThroughASaveAndReopen)
+{
+    const struct
+    {
+        std::function<RecordingRecipe()> recipe;
+        QList<int> scans;
+    } recordings[] = { { &RecordingRecipe::sectorialAndTofdOnVWeld, { 0, 1 } },
+        { &RecordingRecipe::linearOnVWeld, { 0 } } };
+    int linked = 0;
+    for (const auto& recorded : recordings) {
+        const RecordedData& data = recording(recorded.recipe());
+        ASSERT_TRUE(data.isValid());
+        config::File* file = data.open();
+        ASSERT_NE(file, nullptr);
+        const int frames = data.frameIds().size();
+        ASSERT_GT(frames, 8);
+        zel::Storage stored(data.path(), zel::Storage::ReadOnly);
+        const auto positionOf = [&](int frame) {
+            return vorl::ScanHeader::read(stored.frame(quint64(frame)).constData()).scanAxisPosition;
+        };
+
+        const auto viewsOf = [this]() {
+            ScanViews views;
+            for (Tree::LeafIterator it(mSheets.back().get()); !it.atEnd(); it.step()) {
+                auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
+                YView* view = frame ? frame->view() : nullptr;
+                if (!view)
+                    continue;
+                const int type = frame->subType();
+                if (type == VT::SLScan || type == VT::LScan || type == VT::AScan
+                    || type == VT::Conventional) {
+                    views.oneFrame << view;
+                } else if (isFrameAxis(view->horizontalAxis()) || isFrameAxis(view->verticalAxis())) {
+                    YViewCursorManager& manager = view->cursorManager();
+                    for (int i = 0; i < manager.cursorCount(); ++i) {
+                        YViewCursor* cursor = manager.cursorAt(i);
+                        if (cursor && cursor->cursorType() == zel::enums::CursorType::CartesianExtractor)
+                            views.extractors << std::make_pair(view, cursor);
+                    }
+                }
+            }
+            return views;
+        };
+        // Every view of one frame shows that frame's data, and every extraction
+        // cursor stands on it.
+        const auto showsFrame = [&](const ScanViews& views, int frame) {
+            const qint32 position = positionOf(frame);
+            const auto allThere = [&] {
+                for (YView* view : views.oneFrame) {
+                    const zel::datasource::SliceList shown = view->lastSliceList();
+                    if (scanFrameOf(view->masterCursor()) != frame || shown.slices.isEmpty()
+                        || shown.slices.first().scanPosition() != position)
+                        return false;
+                }
+                for (const auto& extractor : views.extractors) {
+                    if (scanFrameOf(extractor.second->sessionCursor()) != frame)
+                        return false;
+                }
+                return true;
+            };
+            if (waitUntil(allThere, 5000))
+                return true;
+            for (YView* view : views.oneFrame)
+                ADD_FAILURE() << view->viewName().toStdString() << " on frame "
+                              << scanFrameOf(view->masterCursor()) << ", " << frame << " expected";
+            for (const auto& extractor : views.extractors)
+                ADD_FAILURE() << extractor.second->name().toStdString() << " on frame "
+                              << scanFrameOf(extractor.second->sessionCursor()) << ", " << frame
+                              << " expected";
+            return false;
+        };
+        // Each extraction cursor dragged, then each view's slider moved; the
+        // frame they end on.
+        const auto movesEach = [&](const ScanViews& views, int frame) {
+            for (const auto& extractor : views.extractors) {
+                SCOPED_TRACE(extractor.second->name().toStdString());
+                dragAcrossFrames(extractor.first, extractor.second);
+                const int dragged = scanFrameOf(extractor.second->sessionCursor());
+                EXPECT_NE(dragged, frame) << "the drag moved nothing";
+                frame = dragged;
+                showsFrame(views, frame);
+            }
+            for (YView* view : views.oneFrame) {
+                SCOPED_TRACE(view->viewName().toStdString());
+                frame = (frame + frames / 3) % frames;
+                {
+                    // As the slider sets it.
+                    Transaction guard;
+                    auto* point = static_cast<zel::session::CursorPos*>(
+                        view->masterCursor()->points()->children().first());
+                    point->scanFrame()->setValue(zel::datatype::IntegerIndex(frame));
+                }
+                showsFrame(views, frame);
+            }
+            return frame;
+        };
+
+        YLayoutFilter layouts(QStringLiteral(":/layouts"));
+        for (int scan : recorded.scans) {
+            QString scanName;
+            {
+                Transaction guard(true);
+                scanName = file->config()->scans()->at(unsigned(scan))->objectName();
+            }
+            layouts.filter(criteriaOf(file, scan));
+            for (const YLayoutDoc& offered : layouts.filteredLayouts()) {
+                SCOPED_TRACE(offered.mName.toStdString());
+                // The 3D view, the summary and the measurement table are not
+                // made here; the main view beside them is alone with its scan.
+                if (!std::all_of(offered.mWindows[0][0].views.cbegin(), offered.mWindows[0][0].views.cend(),
+                        [](const StViewInfo* view) { return view->is2dView(); }))
+                    continue;
+                std::unique_ptr<YLayoutDoc> doc = builtinLayout(offered.mName);
+                ASSERT_TRUE(doc);
+                loadSheet(*doc, doc->mWindows[0][0], file, scanName);
+                ScanViews views = viewsOf();
+                if (views.oneFrame.size() + views.extractors.size() < 2) {
+                    dropSheets();
+                    continue;
+                }
+                ++linked;
+                int frame = views.oneFrame.isEmpty()
+                    ? scanFrameOf(views.extractors.first().second->sessionCursor())
+                    : scanFrameOf(views.oneFrame.first()->masterCursor());
+                showsFrame(views, frame);
+                frame = movesEach(views, frame);
+
+                // Saved with the file and reopened: on the frame it was left on,
+                // and linked as before.
+                const QByteArray bytes = mSheets.back()->toLayoutDoc().toByteArray();
+                dropSheets();
+                YLayoutDoc reopened;
+                reopened.loadFromByteArray(bytes);
+                loadSheet(reopened, reopened.mWindows[0][0], file, scanName);
+                views = viewsOf();
+                showsFrame(views, frame);
+                movesEach(views, frame);
+                dropSheets();
+            }
+        }
+    }
+    // The S/A, S/A/B, S/A/Top, S/A/D and calibration layouts of a sectorial
+    // scan, the S/A/B, A/TOFD and S/A/D layouts of a TOFD scan, and a linear
+    // scan's layouts with its C-scan and thickness B-scan.
+    EXPECT_GE(linked, 12);
 }
 
 // A top or end view with no box cursor cuts the whole area its beams
