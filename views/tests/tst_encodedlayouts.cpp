@@ -9,7 +9,6 @@
 #include "views/class/yviewframe.h"
 #include "views/draw/colorstages.h"
 #include "views/draw/cursors/yviewcursor.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
 #include "config/file.h"
@@ -34,7 +33,6 @@
 
 #include <QHash>
 #include <QMap>
-#include <QMouseEvent>
 #include <QSet>
 
 #include <algorithm>
@@ -386,47 +384,11 @@ struct ScanViews
     QList<std::pair<YView*, YViewCursor*>> extractors;
 };
 
-bool isFrameAxis(const zel::cursor::Axis& axis)
-{
-    return axis.kind() == zel::enums::Axis::ScanEncoder || axis.kind() == zel::enums::Axis::Frame;
-}
-
 int scanFrameOf(zel::session::Cursor* cursor)
 {
     Transaction guard(true);
     auto* point = static_cast<zel::session::CursorPos*>(cursor->points()->children().first());
     return point->scanFrame()->variantValue().toInt();
-}
-
-// Dragged by its line across the frame axis to the other half of the view,
-// as the pointer drags it.
-void dragAcrossFrames(YView* view, YViewCursor* cursor)
-{
-    const auto mouse = [](QEvent::Type type, const QPoint& at, Qt::MouseButton button) {
-        return QMouseEvent(type, QPointF(at), button, button == Qt::NoButton ? Qt::NoButton : Qt::LeftButton,
-            Qt::NoModifier);
-    };
-    cursor->setPosFromData();
-    const QPoint at = cursor->pixelPos();
-    const int width = view->renderData().width();
-    const int height = view->renderData().height();
-    const bool horizontal = isFrameAxis(view->horizontalAxis());
-    // Pressed a quarter of the view away from the crossing of its lines.
-    const QPoint from = horizontal
-        ? QPoint(at.x(), at.y() < height / 2 ? at.y() + height / 4 : at.y() - height / 4)
-        : QPoint(at.x() < width / 2 ? at.x() + width / 4 : at.x() - width / 4, at.y());
-    const QPoint to = horizontal ? QPoint(at.x() < width / 2 ? width * 3 / 4 : width / 4, from.y())
-                                 : QPoint(from.x(), at.y() < height / 2 ? height * 3 / 4 : height / 4);
-    YViewCursorManager& manager = view->cursorManager();
-    QWidget widget;
-    QMouseEvent hover = mouse(QEvent::MouseMove, from, Qt::NoButton);
-    manager.mouseMove(&widget, &hover);
-    QMouseEvent press = mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
-    EXPECT_TRUE(manager.mousePress(&widget, &press)) << "nothing grabbed at " << from.x() << ", " << from.y();
-    QMouseEvent move = mouse(QEvent::MouseMove, to, Qt::LeftButton);
-    manager.mouseMove(&widget, &move);
-    QMouseEvent release = mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
-    manager.mouseRelease(&widget, &release);
 }
 
 // Every layout the views tree offers the recording's phased-array scan or
@@ -467,13 +429,9 @@ TEST_F(EncodedLayouts, TheViewsOfAScanShowTheFrameOfEachOthersCursorsThroughASav
                 if (type == VT::SLScan || type == VT::LScan || type == VT::AScan
                     || type == VT::Conventional) {
                     views.oneFrame << view;
-                } else if (isFrameAxis(view->horizontalAxis()) || isFrameAxis(view->verticalAxis())) {
-                    YViewCursorManager& manager = view->cursorManager();
-                    for (int i = 0; i < manager.cursorCount(); ++i) {
-                        YViewCursor* cursor = manager.cursorAt(i);
-                        if (cursor && cursor->cursorType() == zel::enums::CursorType::CartesianExtractor)
-                            views.extractors << std::make_pair(view, cursor);
-                    }
+                } else if (RecordedViewHost::showsFramesAlong(view)) {
+                    if (YViewCursor* extractor = RecordedViewHost::extractorOf(view))
+                        views.extractors << std::make_pair(view, extractor);
                 }
             }
             return views;
@@ -490,7 +448,7 @@ TEST_F(EncodedLayouts, TheViewsOfAScanShowTheFrameOfEachOthersCursorsThroughASav
                         return false;
                 }
                 for (const auto& extractor : views.extractors) {
-                    if (scanFrameOf(extractor.second->sessionCursor()) != frame)
+                    if (RecordedViewHost::scanFrameOf(extractor.second) != frame)
                         return false;
                 }
                 return true;
@@ -502,7 +460,7 @@ TEST_F(EncodedLayouts, TheViewsOfAScanShowTheFrameOfEachOthersCursorsThroughASav
                               << scanFrameOf(view->masterCursor()) << ", " << frame << " expected";
             for (const auto& extractor : views.extractors)
                 ADD_FAILURE() << extractor.second->name().toStdString() << " on frame "
-                              << scanFrameOf(extractor.second->sessionCursor()) << ", " << frame
+                              << RecordedViewHost::scanFrameOf(extractor.second) << ", " << frame
                               << " expected";
             return false;
         };
@@ -511,8 +469,8 @@ TEST_F(EncodedLayouts, TheViewsOfAScanShowTheFrameOfEachOthersCursorsThroughASav
         const auto movesEach = [&](const ScanViews& views, int frame) {
             for (const auto& extractor : views.extractors) {
                 SCOPED_TRACE(extractor.second->name().toStdString());
-                dragAcrossFrames(extractor.first, extractor.second);
-                const int dragged = scanFrameOf(extractor.second->sessionCursor());
+                EXPECT_TRUE(RecordedViewHost::dragAcrossFrames(extractor.first, extractor.second)) << "not grabbed";
+                const int dragged = RecordedViewHost::scanFrameOf(extractor.second);
                 EXPECT_NE(dragged, frame) << "the drag moved nothing";
                 frame = dragged;
                 showsFrame(views, frame);
@@ -557,7 +515,7 @@ TEST_F(EncodedLayouts, TheViewsOfAScanShowTheFrameOfEachOthersCursorsThroughASav
                 }
                 ++linked;
                 int frame = views.oneFrame.isEmpty()
-                    ? scanFrameOf(views.extractors.first().second->sessionCursor())
+                    ? RecordedViewHost::scanFrameOf(views.extractors.first().second)
                     : scanFrameOf(views.oneFrame.first()->masterCursor());
                 showsFrame(views, frame);
                 frame = movesEach(views, frame);
@@ -580,6 +538,40 @@ TEST_F(EncodedLayouts, TheViewsOfAScanShowTheFrameOfEachOthersCursorsThroughASav
     // scan, the S/A/B, A/TOFD and S/A/D layouts of a TOFD scan, and a linear
     // scan's layouts with its C-scan and thickness B-scan.
     EXPECT_GE(linked, 12);
+}
+
+// The top view of S/A/Top follows the S-scan's angular cursor for its
+// frame: the cursor swept over the beams moves the A-scan to another beam
+// and leaves the top view's picture as it is, drawn once.
+TEST_F(EncodedLayouts, TheTopViewFollowingTheAngularCursorIsNotDrawnAgainWhenItSweepsTheBeams)
+{
+    const RecordedData& data = recording(RecordingRecipe::linearOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open();
+    ASSERT_NE(file, nullptr);
+    std::unique_ptr<YLayoutDoc> doc = builtinLayout(QStringLiteral("1 PA \u2013 S/A/Top"));
+    ASSERT_TRUE(doc);
+    loadSheet(*doc, file);
+    YView* top = frameOf(VT::Top)->view();
+    YView* ascan = frameOf(VT::AScan)->view();
+    RecordedViewHost::settle(top);
+    RecordedViewHost::settle(ascan);
+    zel::session::Cursor* angular = top->masterCursor();
+    ASSERT_NE(angular, nullptr);
+    ASSERT_EQ(angular, ascan->masterCursor());
+    const int drawn = RecordedViewHost::renderCountOf(top);
+    for (int law : {3, 9, 1}) {
+        SCOPED_TRACE(law);
+        const int ascanDrawn = RecordedViewHost::renderCountOf(ascan);
+        {
+            Transaction guard;
+            zel::cursor::Axis(zel::enums::Axis::FocalLaw)
+                .setValue(*static_cast<zel::session::CursorPos*>(angular->points()->children().first()), law);
+        }
+        EXPECT_TRUE(RecordedViewHost::waitForRenderCount(ascan, ascanDrawn + 1));
+        RecordedViewHost::settle(top);
+    }
+    EXPECT_EQ(RecordedViewHost::renderCountOf(top), drawn);
 }
 
 // A top or end view with no box cursor cuts the whole area its beams
