@@ -213,22 +213,12 @@ bool RecordedViewHost::showsFramesAlong(YView* view)
     return isFrameAxis(view->horizontalAxis()) || isFrameAxis(view->verticalAxis());
 }
 
-bool RecordedViewHost::dragAcrossFrames(YView* view, YViewCursor* cursor)
+bool RecordedViewHost::drag(YView* view, const QPoint& from, const QPoint& to)
 {
-    const auto mouse = [](QEvent::Type type, const QPoint& at, Qt::MouseButton button) {
-        return QMouseEvent(type, QPointF(at), button, button == Qt::NoButton ? Qt::NoButton : Qt::LeftButton,
-            Qt::NoModifier);
+    // The left button's events, with the buttons held while each happens.
+    const auto mouse = [](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        return QMouseEvent(type, at, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
     };
-    cursor->setPosFromData();
-    const QPoint at = cursor->pixelPos();
-    const int width = view->renderData().width();
-    const int height = view->renderData().height();
-    const bool horizontal = isFrameAxis(view->horizontalAxis());
-    // Pressed a quarter of the view away from the crossing of its lines.
-    const QPoint from = horizontal ? QPoint(at.x(), at.y() < height / 2 ? at.y() + height / 4 : at.y() - height / 4)
-                                   : QPoint(at.x() < width / 2 ? at.x() + width / 4 : at.x() - width / 4, at.y());
-    const QPoint to = horizontal ? QPoint(at.x() < width / 2 ? width * 3 / 4 : width / 4, from.y())
-                                 : QPoint(from.x(), at.y() < height / 2 ? height * 3 / 4 : height / 4);
     YViewCursorManager& manager = view->cursorManager();
     QWidget widget;
     QMouseEvent hover = mouse(QEvent::MouseMove, from, Qt::NoButton);
@@ -240,6 +230,21 @@ bool RecordedViewHost::dragAcrossFrames(YView* view, YViewCursor* cursor)
     QMouseEvent release = mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
     manager.mouseRelease(&widget, &release);
     return grabbed;
+}
+
+bool RecordedViewHost::dragAcrossFrames(YView* view, YViewCursor* cursor)
+{
+    cursor->setPosFromData();
+    const QPoint at = cursor->pixelPos();
+    const int width = view->renderData().width();
+    const int height = view->renderData().height();
+    const bool horizontal = isFrameAxis(view->horizontalAxis());
+    // Pressed a quarter of the view away from the crossing of its lines.
+    const QPoint from = horizontal ? QPoint(at.x(), at.y() < height / 2 ? at.y() + height / 4 : at.y() - height / 4)
+                                   : QPoint(at.x() < width / 2 ? at.x() + width / 4 : at.x() - width / 4, at.y());
+    const QPoint to = horizontal ? QPoint(at.x() < width / 2 ? width * 3 / 4 : width / 4, from.y())
+                                 : QPoint(from.x(), at.y() < height / 2 ? height * 3 / 4 : height / 4);
+    return drag(view, from, to);
 }
 
 QString RecordedViewHost::saveScreenshot(const QImage& image, const QString& name)

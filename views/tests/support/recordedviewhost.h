@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -77,6 +78,9 @@ public:
     static int scanFrameOf(YViewCursor* cursor);
     /// Whether the view shows its frames along one of its axes.
     static bool showsFramesAlong(YView* view);
+    /// The pointer pressed at `from` over the view's cursors, moved to `to`
+    /// and released there; false when the press grabbed no cursor.
+    static bool drag(YView* view, const QPoint& from, const QPoint& to);
     /// Drags the cursor by its line across the view's frame axis to the
     /// other half of the view, as the pointer does; false when the press
     /// grabbed nothing.
