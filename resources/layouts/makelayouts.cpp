@@ -249,7 +249,7 @@ const std::vector<Template>& templates()
             [](Builder& b, const Mix& mix) {
                 return perScan(b, mix, [](Builder& b, Kind kind, int scan) {
                     if (kind == PA)
-                        return sectorialAnd(b, scan, { VT::AScan });
+                        return stacked({ b.view(scan, VT::SLScan), b.view(scan, VT::AScan) });
                     if (kind == Conv)
                         return stacked({ b.view(scan, VT::AScan) });
                     return stacked({ b.view(scan, VT::TOFD) });

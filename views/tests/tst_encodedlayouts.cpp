@@ -505,6 +505,9 @@ TEST_F(EncodedLayouts, TheViewsOfAScanShowTheFrameOfEachOthersCursorsThroughASav
                 if (!std::all_of(offered.mWindows[0][0].views.cbegin(), offered.mWindows[0][0].views.cend(),
                         [](const StViewInfo* view) { return view->is2dView(); }))
                     continue;
+                // S/A keeps an S-scan and an A-scan of their own frames.
+                if (offered.mName.endsWith(QStringLiteral(" S/A")))
+                    continue;
                 std::unique_ptr<YLayoutDoc> doc = builtinLayout(offered.mName);
                 ASSERT_TRUE(doc);
                 loadSheet(*doc, doc->mWindows[0][0], file, scanName);
@@ -534,10 +537,10 @@ TEST_F(EncodedLayouts, TheViewsOfAScanShowTheFrameOfEachOthersCursorsThroughASav
             }
         }
     }
-    // The S/A, S/A/B, S/A/Top, S/A/D and calibration layouts of a sectorial
-    // scan, the S/A/B, A/TOFD and S/A/D layouts of a TOFD scan, and a linear
+    // The S/A/B, S/A/Top, S/A/D and calibration layouts of a sectorial scan,
+    // the S/A/B, A/TOFD and S/A/D layouts of a TOFD scan, and a linear
     // scan's layouts with its C-scan and thickness B-scan.
-    EXPECT_GE(linked, 12);
+    EXPECT_GE(linked, 10);
 }
 
 // The top view of S/A/Top follows the S-scan's angular cursor for its
