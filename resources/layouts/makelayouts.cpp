@@ -128,13 +128,12 @@ private:
     int mNextId = 0;
 };
 
-Column stacked(std::initializer_list<StViewInfo*> views)
+Column stacked(const std::vector<StViewInfo*>& views)
 {
     Column column;
     const std::vector<int> heights = Builder::shares(int(views.size()));
-    int i = 0;
-    for (StViewInfo* v : views)
-        column.push_back({ v, heights[size_t(i++)] });
+    for (size_t i = 0; i < views.size(); ++i)
+        column.push_back({ views[i], heights[i] });
     return column;
 }
 
@@ -170,9 +169,9 @@ Column gatedCScan(Builder& b, int scan)
 }
 
 // The first view of every scan: what makes the scan's kind known.
-StViewInfo* mainView(Builder& b, const Mix& mix, int scan)
+StViewInfo* mainView(Builder& b, Kind kind, int scan)
 {
-    switch (mix.kindOf(scan)) {
+    switch (kind) {
     case PA:
         return b.view(scan, VT::SLScan);
     case Conv:
@@ -181,6 +180,48 @@ StViewInfo* mainView(Builder& b, const Mix& mix, int scan)
         return b.view(scan, VT::TOFD);
     }
     return nullptr;
+}
+
+// The views of one scan share the frame and the beam of its first view:
+// the others follow a cursor of it (an angular cursor of a sectorial view, a
+// hyperbolic one of a TOFD view, or its own data cursor), so that they show
+// what is under it and the extraction cursors of all of them move together.
+Column followingCursor(
+    Builder& b, StViewInfo* first, CT::E cursorType, int scan, std::initializer_list<int> others)
+{
+    const int cursor = b.cursor(first, cursorType);
+    std::vector<StViewInfo*> views { first };
+    for (int viewType : others) {
+        StViewInfo* v = b.view(scan, viewType);
+        Builder::follow(v, cursor);
+        views.push_back(v);
+    }
+    return stacked(views);
+}
+
+Column withHeights(Column column, std::initializer_list<int> heights)
+{
+    size_t i = 0;
+    for (int height : heights)
+        column.at(i++).height = height;
+    return column;
+}
+
+Column sectorialAnd(Builder& b, int scan, std::initializer_list<int> others)
+{
+    return followingCursor(b, b.view(scan, VT::SLScan), CT::Angular, scan, others);
+}
+
+Column tofdAnd(Builder& b, int scan, std::initializer_list<int> others)
+{
+    return followingCursor(b, b.view(scan, VT::TOFD), CT::Hyperbolic, scan, others);
+}
+
+// The others follow the data cursor of the scan's first view: its frame and
+// beam, with no cursor of its own drawn over it.
+Column mainViewAnd(Builder& b, Kind kind, int scan, std::initializer_list<int> others)
+{
+    return followingCursor(b, mainView(b, kind, scan), CT::Master, scan, others);
 }
 
 struct Template
@@ -218,22 +259,11 @@ const std::vector<Template>& templates()
             [](const Mix&) { return true; },
             [](Builder& b, const Mix& mix) {
                 return perScan(b, mix, [](Builder& b, Kind kind, int scan) {
-                    if (kind == PA) {
-                        StViewInfo* s = b.view(scan, VT::SLScan);
-                        const int angular = b.cursor(s, CT::Angular);
-                        StViewInfo* a = b.view(scan, VT::AScan);
-                        StViewInfo* bscan = b.view(scan, VT::BScan);
-                        Builder::follow(a, angular);
-                        Builder::follow(bscan, angular);
-                        return stacked({ s, a, bscan });
-                    }
+                    if (kind == PA)
+                        return sectorialAnd(b, scan, { VT::AScan, VT::BScan });
                     if (kind == Conv)
-                        return stacked({ b.view(scan, VT::AScan), b.view(scan, VT::BScan) });
-                    StViewInfo* t = b.view(scan, VT::TOFD);
-                    const int hyper = b.cursor(t, CT::Hyperbolic);
-                    StViewInfo* a = b.view(scan, VT::AScan);
-                    Builder::follow(a, hyper);
-                    return stacked({ t, a });
+                        return mainViewAnd(b, kind, scan, { VT::BScan });
+                    return tofdAnd(b, scan, { VT::AScan });
                 });
             } },
         { "sabc", "S/A/B/C", "Sectorial, A-scan, B-scan and C-scan views of each phased-array scan, linked by its angular cursor and its A-scan gate; A-scan and C-scan of each conventional scan; TOFD view of each TOFD scan.",
@@ -262,11 +292,8 @@ const std::vector<Template>& templates()
             [](Builder& b, const Mix& mix) {
                 return perScan(b, mix, [](Builder& b, Kind kind, int scan) {
                     if (kind == PA) {
-                        StViewInfo* s = b.view(scan, VT::SLScan);
-                        StViewInfo* a = b.view(scan, VT::AScan);
-                        Builder::follow(a, b.cursor(s, CT::Angular));
                         // No box: the top view shows everything the beams see.
-                        return Column { { s, 40 }, { a, 20 }, { b.view(scan, VT::Top), 40 } };
+                        return withHeights(sectorialAnd(b, scan, { VT::AScan, VT::Top }), { 40, 20, 40 });
                     }
                     if (kind == Conv)
                         return stacked({ b.view(scan, VT::AScan) });
@@ -278,12 +305,12 @@ const std::vector<Template>& templates()
             [](Builder& b, const Mix& mix) {
                 return perScan(b, mix, [](Builder& b, Kind kind, int scan) {
                     if (kind == Tofd) {
-                        StViewInfo* a = b.view(scan, VT::AScan);
-                        StViewInfo* t = b.view(scan, VT::TOFD);
-                        return Column { { a, 30 }, { t, 70 } };
+                        // The A-scan above the view it follows.
+                        const Column column = mainViewAnd(b, kind, scan, { VT::AScan });
+                        return Column { { column[1].view, 30 }, { column[0].view, 70 } };
                     }
                     if (kind == PA)
-                        return stacked({ b.view(scan, VT::SLScan), b.view(scan, VT::AScan) });
+                        return sectorialAnd(b, scan, { VT::AScan });
                     return stacked({ b.view(scan, VT::AScan) });
                 });
             } },
@@ -293,7 +320,7 @@ const std::vector<Template>& templates()
                 std::vector<Column> columns;
                 Column views;
                 for (int scan = 0; scan < mix.scans(); ++scan)
-                    views.push_back({ mainView(b, mix, scan), 0 });
+                    views.push_back({ mainView(b, mix.kindOf(scan), scan), 0 });
                 const std::vector<int> heights = Builder::shares(int(views.size()));
                 for (size_t i = 0; i < views.size(); ++i)
                     views[i].height = heights[i];
@@ -309,11 +336,12 @@ const std::vector<Template>& templates()
             // the D-scan its B-scan becomes.
             [](const Mix& mix) { return mix.scans() == 1 && mix.conv == 0; },
             [](Builder& b, const Mix& mix) {
-                StViewInfo* first = mainView(b, mix, 0);
+                const Column column = mix.pa ? mainViewAnd(b, PA, 0, { VT::AScan, VT::DScan })
+                                             : mainViewAnd(b, Tofd, 0, { VT::DScan });
                 if (mix.pa)
-                    return std::vector<Column> { stacked({ first, b.view(0, VT::AScan) }),
-                        stacked({ b.view(0, VT::DScan) }) };
-                return std::vector<Column> { stacked({ first }), stacked({ b.view(0, VT::DScan) }) };
+                    return std::vector<Column> { stacked({ column[0].view, column[1].view }),
+                        stacked({ column[2].view }) };
+                return std::vector<Column> { stacked({ column[0].view }), stacked({ column[1].view }) };
             } },
         { "thickness", "Thickness", "The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.",
             [](const Mix& mix) { return mix.scans() <= 2 && mix.tofd == 0 && (mix.pa == 0 || mix.scans() == 1); },
@@ -365,13 +393,11 @@ const std::vector<Template>& templates()
                 // first scan's A-scan, which follows its angular cursor.
                 int gate = 0;
                 std::vector<Column> columns = perScan(b, mix, [&gate](Builder& b, Kind, int scan) {
-                    StViewInfo* s = b.view(scan, VT::SLScan);
                     if (scan != 0)
-                        return stacked({ s });
-                    StViewInfo* a = b.view(scan, VT::AScan);
-                    Builder::follow(a, b.cursor(s, CT::Angular));
-                    gate = b.cursor(a, CT::Gate);
-                    return Column { { s, 70 }, { a, 30 } };
+                        return stacked({ b.view(scan, VT::SLScan) });
+                    const Column column = withHeights(sectorialAnd(b, scan, { VT::AScan }), { 70, 30 });
+                    gate = b.cursor(column[1].view, CT::Gate);
+                    return column;
                 });
                 StViewInfo* merged = b.view(0, VT::MergedCScan);
                 Builder::follow(merged, gate);
@@ -382,10 +408,7 @@ const std::vector<Template>& templates()
             [](const Mix& mix) { return mix.pa >= 1 && mix.conv == 0 && mix.tofd == 0; },
             [](Builder& b, const Mix& mix) {
                 std::vector<Column> columns = perScan(b, mix, [](Builder& b, Kind, int scan) {
-                    StViewInfo* s = b.view(scan, VT::SLScan);
-                    StViewInfo* a = b.view(scan, VT::AScan);
-                    Builder::follow(a, b.cursor(s, CT::Angular));
-                    return Column { { s, 70 }, { a, 30 } };
+                    return withHeights(sectorialAnd(b, scan, { VT::AScan }), { 70, 30 });
                 });
                 // No box: the merged top view shows everything the beams see.
                 columns.push_back(stacked({ b.view(0, VT::MergedTop) }));

@@ -486,8 +486,12 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
         RenderingScope rendering(v);
         const zel::datasource::SliceList one {QList<zel::datasource::Slice> {slice}, 0, 0};
         if (slice.isNull()) {
+            // No frame there (a position the recording skipped or never
+            // reached): the cursors read nothing until the next one, also
+            // when they search again without a new frame.
             mHeldSlice = zel::datasource::Slice();
             v->clearDrawingBuffer();
+            v->storeSliceList(one);
             v->slicesRendered(one);
             showRendered();
             postRefreshSize();
@@ -554,6 +558,7 @@ void ViewThread::renderSliceList(const zel::datasource::SliceList& list)
         RenderingScope rendering(v);
         if (list.slices.isEmpty()) {
             v->clearDrawingBuffer();
+            v->storeSliceList(list);
             v->slicesRendered(list);
             showRendered();
             postRefreshSize();

@@ -8,6 +8,7 @@
 #include "views/class/kinds/registerviewkinds.h"
 #include "views/class/yviewframe.h"
 #include "views/draw/colorstages.h"
+#include "views/draw/cursors/yviewcursor.h"
 
 #include "config/config.h"
 #include "config/file.h"
@@ -18,6 +19,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/scanpathsleaves.h"
+#include "dorvutils/storage.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "layout/items/layoutitemfactory.h"
@@ -113,12 +115,16 @@ protected:
     // A sheet of the layout tree that a sheet of the program holds, loaded
     // with the record on the analysed file as a sheet restores it.
     void loadSheet(YLayoutDoc& doc, config::File* file) { loadSheet(doc, doc.mWindows[0][0], file); }
-    void loadSheet(const YLayoutDoc& doc, StSheetInfo& sheet, config::File* file)
+    // A scan name loads the sheet for that scan alone, as a layout of a
+    // scan's own node of the views tree is dropped.
+    void loadSheet(const YLayoutDoc& doc, StSheetInfo& sheet, config::File* file, const QString& scanName = {})
     {
         auto tree = std::make_unique<Tree>(nullptr);
         tree->rootSheet()->resize(480, 1280);
         tree->rootSheet()->show();
-        tree->resetAndLoadLayout(doc, sheet, contextOf(file));
+        StLayoutContext context = contextOf(file);
+        context.scanName = scanName;
+        tree->resetAndLoadLayout(doc, sheet, context);
         QCoreApplication::processEvents();
         // A sheet of its own window shrinks to its panes' hints when it is
         // split; in the program its window keeps its size.
@@ -368,6 +374,207 @@ TEST_F(EncodedLayouts, EachSheetsCScanFollowsItsOwnGateAfterASessionRoundTrip)
     const QVector<QVector<qint16>> after = shownValues();
     for (int sheet = 0; sheet < 2; ++sheet)
         EXPECT_TRUE(after[sheet] == before[sheet]) << "sheet " << sheet << " shows other values";
+}
+
+// The views of one scan in a sheet: those that show one frame (the S-scan,
+// the A-scans) and the extraction cursors of those that show them all.
+struct ScanViews
+{
+    QList<YView*> oneFrame;
+    QList<std::pair<YView*, YViewCursor*>> extractors;
+};
+
+int scanFrameOf(zel::session::Cursor* cursor)
+{
+    Transaction guard(true);
+    auto* point = static_cast<zel::session::CursorPos*>(cursor->points()->children().first());
+    return point->scanFrame()->variantValue().toInt();
+}
+
+// Every layout the views tree offers the recording's phased-array scan or
+// its TOFD scan alone: the views of the scan that show one frame show the
+// frame of the extraction cursor dragged in any view that shows them all,
+// and a frame chosen in one of them (its slider) moves the others and those
+// cursors; so again once the sheet is saved and reopened, where every view
+// shows the frame it was left on.
+TEST_F(EncodedLayouts, TheViewsOfAScanShowTheFrameOfEachOthersCursorsThroughASaveAndReopen)
+{
+    const struct
+    {
+        std::function<RecordingRecipe()> recipe;
+        QList<int> scans;
+    } recordings[] = { { &RecordingRecipe::sectorialAndTofdOnVWeld, { 0, 1 } },
+        { &RecordingRecipe::linearOnVWeld, { 0 } } };
+    int linked = 0;
+    for (const auto& recorded : recordings) {
+        const RecordedData& data = recording(recorded.recipe());
+        ASSERT_TRUE(data.isValid());
+        config::File* file = data.open();
+        ASSERT_NE(file, nullptr);
+        const int frames = data.frameIds().size();
+        ASSERT_GT(frames, 8);
+        zel::Storage stored(data.path(), zel::Storage::ReadOnly);
+        const auto positionOf = [&](int frame) {
+            return vorl::ScanHeader::read(stored.frame(quint64(frame)).constData()).scanAxisPosition;
+        };
+
+        const auto viewsOf = [this]() {
+            ScanViews views;
+            for (Tree::LeafIterator it(mSheets.back().get()); !it.atEnd(); it.step()) {
+                auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
+                YView* view = frame ? frame->view() : nullptr;
+                if (!view)
+                    continue;
+                const int type = frame->subType();
+                if (type == VT::SLScan || type == VT::LScan || type == VT::AScan
+                    || type == VT::Conventional) {
+                    views.oneFrame << view;
+                } else if (RecordedViewHost::showsFramesAlong(view)) {
+                    if (YViewCursor* extractor = RecordedViewHost::extractorOf(view))
+                        views.extractors << std::make_pair(view, extractor);
+                }
+            }
+            return views;
+        };
+        // Every view of one frame shows that frame's data, and every extraction
+        // cursor stands on it.
+        const auto showsFrame = [&](const ScanViews& views, int frame) {
+            const qint32 position = positionOf(frame);
+            const auto allThere = [&] {
+                for (YView* view : views.oneFrame) {
+                    const zel::datasource::SliceList shown = view->lastSliceList();
+                    if (scanFrameOf(view->masterCursor()) != frame || shown.slices.isEmpty()
+                        || shown.slices.first().scanPosition() != position)
+                        return false;
+                }
+                for (const auto& extractor : views.extractors) {
+                    if (RecordedViewHost::scanFrameOf(extractor.second) != frame)
+                        return false;
+                }
+                return true;
+            };
+            if (waitUntil(allThere, 5000))
+                return true;
+            for (YView* view : views.oneFrame)
+                ADD_FAILURE() << view->viewName().toStdString() << " on frame "
+                              << scanFrameOf(view->masterCursor()) << ", " << frame << " expected";
+            for (const auto& extractor : views.extractors)
+                ADD_FAILURE() << extractor.second->name().toStdString() << " on frame "
+                              << RecordedViewHost::scanFrameOf(extractor.second) << ", " << frame
+                              << " expected";
+            return false;
+        };
+        // Each extraction cursor dragged, then each view's slider moved; the
+        // frame they end on.
+        const auto movesEach = [&](const ScanViews& views, int frame) {
+            for (const auto& extractor : views.extractors) {
+                SCOPED_TRACE(extractor.second->name().toStdString());
+                EXPECT_TRUE(RecordedViewHost::dragAcrossFrames(extractor.first, extractor.second)) << "not grabbed";
+                const int dragged = RecordedViewHost::scanFrameOf(extractor.second);
+                EXPECT_NE(dragged, frame) << "the drag moved nothing";
+                frame = dragged;
+                showsFrame(views, frame);
+            }
+            for (YView* view : views.oneFrame) {
+                SCOPED_TRACE(view->viewName().toStdString());
+                frame = (frame + frames / 3) % frames;
+                {
+                    // As the slider sets it.
+                    Transaction guard;
+                    auto* point = static_cast<zel::session::CursorPos*>(
+                        view->masterCursor()->points()->children().first());
+                    point->scanFrame()->setValue(zel::datatype::IntegerIndex(frame));
+                }
+                showsFrame(views, frame);
+            }
+            return frame;
+        };
+
+        YLayoutFilter layouts(QStringLiteral(":/layouts"));
+        for (int scan : recorded.scans) {
+            QString scanName;
+            {
+                Transaction guard(true);
+                scanName = file->config()->scans()->at(unsigned(scan))->objectName();
+            }
+            layouts.filter(criteriaOf(file, scan));
+            for (const YLayoutDoc& offered : layouts.filteredLayouts()) {
+                SCOPED_TRACE(offered.mName.toStdString());
+                // The 3D view, the summary and the measurement table are not
+                // made here; the main view beside them is alone with its scan.
+                if (!std::all_of(offered.mWindows[0][0].views.cbegin(), offered.mWindows[0][0].views.cend(),
+                        [](const StViewInfo* view) { return view->is2dView(); }))
+                    continue;
+                // S/A keeps an S-scan and an A-scan of their own frames.
+                if (offered.mName.endsWith(QStringLiteral(" S/A")))
+                    continue;
+                std::unique_ptr<YLayoutDoc> doc = builtinLayout(offered.mName);
+                ASSERT_TRUE(doc);
+                loadSheet(*doc, doc->mWindows[0][0], file, scanName);
+                ScanViews views = viewsOf();
+                if (views.oneFrame.size() + views.extractors.size() < 2) {
+                    dropSheets();
+                    continue;
+                }
+                ++linked;
+                int frame = views.oneFrame.isEmpty()
+                    ? RecordedViewHost::scanFrameOf(views.extractors.first().second)
+                    : scanFrameOf(views.oneFrame.first()->masterCursor());
+                showsFrame(views, frame);
+                frame = movesEach(views, frame);
+
+                // Saved with the file and reopened: on the frame it was left on,
+                // and linked as before.
+                const QByteArray bytes = mSheets.back()->toLayoutDoc().toByteArray();
+                dropSheets();
+                YLayoutDoc reopened;
+                reopened.loadFromByteArray(bytes);
+                loadSheet(reopened, reopened.mWindows[0][0], file, scanName);
+                views = viewsOf();
+                showsFrame(views, frame);
+                movesEach(views, frame);
+                dropSheets();
+            }
+        }
+    }
+    // The S/A/B, S/A/Top, S/A/D and calibration layouts of a sectorial scan,
+    // the S/A/B, A/TOFD and S/A/D layouts of a TOFD scan, and a linear
+    // scan's layouts with its C-scan and thickness B-scan.
+    EXPECT_GE(linked, 10);
+}
+
+// The top view of S/A/Top follows the S-scan's angular cursor for its
+// frame: the cursor swept over the beams moves the A-scan to another beam
+// and leaves the top view's picture as it is, drawn once.
+TEST_F(EncodedLayouts, TheTopViewFollowingTheAngularCursorIsNotDrawnAgainWhenItSweepsTheBeams)
+{
+    const RecordedData& data = recording(RecordingRecipe::linearOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open();
+    ASSERT_NE(file, nullptr);
+    std::unique_ptr<YLayoutDoc> doc = builtinLayout(QStringLiteral("1 PA \u2013 S/A/Top"));
+    ASSERT_TRUE(doc);
+    loadSheet(*doc, file);
+    YView* top = frameOf(VT::Top)->view();
+    YView* ascan = frameOf(VT::AScan)->view();
+    RecordedViewHost::settle(top);
+    RecordedViewHost::settle(ascan);
+    zel::session::Cursor* angular = top->masterCursor();
+    ASSERT_NE(angular, nullptr);
+    ASSERT_EQ(angular, ascan->masterCursor());
+    const int drawn = RecordedViewHost::renderCountOf(top);
+    for (int law : {3, 9, 1}) {
+        SCOPED_TRACE(law);
+        const int ascanDrawn = RecordedViewHost::renderCountOf(ascan);
+        {
+            Transaction guard;
+            zel::cursor::Axis(zel::enums::Axis::FocalLaw)
+                .setValue(*static_cast<zel::session::CursorPos*>(angular->points()->children().first()), law);
+        }
+        EXPECT_TRUE(RecordedViewHost::waitForRenderCount(ascan, ascanDrawn + 1));
+        RecordedViewHost::settle(top);
+    }
+    EXPECT_EQ(RecordedViewHost::renderCountOf(top), drawn);
 }
 
 // A top or end view with no box cursor cuts the whole area its beams

@@ -226,9 +226,6 @@ TEST_F(OrientationWalk, RulersCursorsPointerAndArrowsAgreeInEveryOrientation)
 {
     ASSERT_TRUE(openSources(QStringLiteral("walk")));
 
-    const auto mouse = [](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
-        return QMouseEvent(type, at, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
-    };
     for (const KindRow& row : kRows) {
         SCOPED_TRACE(row.className);
         const Shown shown = showWithCursor(row.source, row.className, row.scanIndex);
@@ -311,16 +308,7 @@ TEST_F(OrientationWalk, RulersCursorsPointerAndArrowsAgreeInEveryOrientation)
             // and by its horizontal line a tenth down: it reads what the
             // rulers show there.
             const auto drag = [&](const QPoint& from, const QPoint& to) {
-                QWidget widget;
-                QMouseEvent hover = mouse(QEvent::MouseMove, from, Qt::NoButton);
-                manager.mouseMove(&widget, &hover);
-                QMouseEvent press = mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
-                const bool grabbed = manager.mousePress(&widget, &press);
-                QMouseEvent move = mouse(QEvent::MouseMove, to, Qt::LeftButton);
-                manager.mouseMove(&widget, &move);
-                QMouseEvent release = mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
-                manager.mouseRelease(&widget, &release);
-                return grabbed;
+                return RecordedViewHost::drag(frame->view(), from, to);
             };
             const int offY = at.y() < height / 2 ? at.y() + height / 4 : at.y() - height / 4;
             const int offX = at.x() < width / 2 ? at.x() + width / 4 : at.x() - width / 4;

@@ -12,6 +12,8 @@
 #include "views/class/yslscan/yslscan.h"
 #include "views/class/yviewframe.h"
 #include "views/draw/colorstages.h"
+#include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "config/scans/scan.h"
 #include "dorvutils/storage.h"
@@ -157,6 +159,65 @@ TEST_F(SLScanRecorded, TheReflectorTheWeldCentreLineAndTheRulerShowWhereTheRecor
 // With ECHOPLAN_SCREENSHOTS set (ctest -L screens), the sectorial and the
 // linear scan of the weld recordings with the overlay, the ruler and an
 // angular cursor are written as PNG.
+// A recording with frames at some positions only: between two of them and
+// past the last the fan is blank and the cursor on it reads nothing, as the
+// A-scan shows no trace there; on a recorded position it shows that frame.
+TEST_F(SLScanRecorded, APositionNeverRecordedShowsNoFanAndReadsNothing)
+{
+    RecordingRecipe recipe = RecordingRecipe::sectorialAndTofdOnVWeld();
+    recipe.name = QStringLiteral("sectorialgaps");
+    recipe.positions = {{0.0}, {5.0}, {10.0}};
+    const RecordedData& data = recording(recipe);
+    ASSERT_TRUE(data.isValid());
+    ASSERT_EQ(data.frameIds(), (QList<quint64> {0, 5, 10}));
+    config::File* file = data.open();
+    ASSERT_NE(file, nullptr);
+    YViewFrame* frame = mHost.show(file, QStringLiteral("YSLScan"), 0, QSize(640, 480));
+    ASSERT_NE(frame, nullptr);
+    YSLScan* view = slscan(frame);
+    ASSERT_NE(view, nullptr);
+    // The cursor the analysis puts on every view, over the fan.
+    YViewCursor* extractor = nullptr;
+    for (int i = 0; i < view->cursorManager().cursorCount() && !extractor; ++i) {
+        YViewCursor* cursor = view->cursorManager().cursorAt(i);
+        if (cursor && cursor->cursorType() == enums::CursorType::CartesianExtractor)
+            extractor = cursor;
+    }
+    ASSERT_NE(extractor, nullptr);
+    const auto fanPixels = [view] {
+        zel::session::DatafeedMutexLocker lock(view);
+        const QImage* image = view->image();
+        int drawn = 0;
+        for (int y = 0; image && y < image->height(); ++y)
+            for (int x = 0; x < image->width(); ++x)
+                drawn += image->pixel(x, y) != 0u ? 1 : 0;
+        return drawn;
+    };
+    const auto readsAPeak = [extractor] {
+        Transaction guard(true);
+        return extractor->sessionCursor()->peakFound()->value().value();
+    };
+    const struct
+    {
+        quint64 frameId;
+        bool recorded;
+    } positions[] = {{5, true}, {7, false}, {10, true}, {16, false}, {0, true}, {4, false}};
+    for (const auto& p : positions) {
+        SCOPED_TRACE(p.frameId);
+        showFrame(view, p.frameId);
+        EXPECT_TRUE(waitUntil([&] { return (fanPixels() > 0) == p.recorded; }, 5000))
+            << fanPixels() << " pixels of the fan drawn";
+        EXPECT_TRUE(waitUntil([&] { return readsAPeak() == p.recorded; }, 5000));
+        // A search of the cursors with no new frame reads the same.
+        const int searches = view->viewThread()->cursorSearchCount();
+        view->viewThread()->requestCursorSearch();
+        waitUntil([&] { return view->viewThread()->cursorSearchCount() > searches; }, 3000);
+        RecordedViewHost::settle(view);
+        EXPECT_EQ(readsAPeak(), p.recorded);
+        EXPECT_EQ(fanPixels() > 0, p.recorded);
+    }
+}
+
 TEST_F(SLScanRecorded, ScreensOfTheSectorialAndTheLinearScan)
 {
     if (qEnvironmentVariableIsEmpty("ECHOPLAN_SCREENSHOTS"))

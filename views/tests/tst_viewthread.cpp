@@ -156,10 +156,23 @@ TEST_F(ViewThreadTest, AnEmptySliceClearsTheBufferAndStillEmits)
             == (view->renderData().drawer()->backgroundColor | 0xFF000000u);
     };
     EXPECT_TRUE(background());
+    // What the view shows is nothing: a search of its cursors finds the
+    // frame that was there before no more.
+    const auto showsNoSlice = [view] {
+        const zel::datasource::SliceList last = view->lastSliceList();
+        return std::all_of(last.slices.cbegin(), last.slices.cend(),
+            [](const zel::datasource::Slice& slice) { return slice.isNull(); });
+    };
+    EXPECT_TRUE(showsNoSlice());
+    ASSERT_TRUE(rendersAfter(view, [view] { view->updateViewThreadSettings(); }));
+    ASSERT_TRUE(settle(view));
+    EXPECT_FALSE(showsNoSlice());
+    const int emitted = shown.count();
     runOnViewThread(thread, [thread] { thread->renderSliceList(zel::datasource::SliceList()); });
-    EXPECT_EQ(shown.count(), 2);
+    EXPECT_EQ(shown.count(), emitted + 1);
     EXPECT_FALSE(view->isRendering());
     EXPECT_TRUE(background());
+    EXPECT_TRUE(showsNoSlice());
     destroy(view);
 }
 
@@ -255,8 +268,10 @@ TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
 // A live slice that comes while the view's size waits (for the first paint,
 // or while a resize restarts the feed) is kept, and drawn once the restarted
 // feed has its settings; a newer frame drawn first, an empty slice or a
-// slice of another size than the view's drops it. Each case holds a slice
-// told apart by its scan position, and changes the view's width.
+// slice of another size than the view's drops it. An empty slice also
+// clears what the view shows, and the view then holds no slice. Each case
+// holds a slice told apart by its scan position, and changes the view's
+// width.
 TEST_F(ViewThreadTest, ALiveSliceHeldWhileTheSizeWaitsIsDrawnOnceTheFeedHasItsSettings)
 {
     // No frame of the device's: the test gives the view its slices.
@@ -277,16 +292,21 @@ TEST_F(ViewThreadTest, ALiveSliceHeldWhileTheSizeWaitsIsDrawnOnceTheFeedHasItsSe
         const zel::datasource::SliceList last = view->lastSliceList();
         return last.slices.isEmpty() ? -1 : last.slices.first().scanPosition();
     };
+    const auto showsNoSlice = [view] {
+        const zel::datasource::SliceList last = view->lastSliceList();
+        return std::all_of(last.slices.cbegin(), last.slices.cend(),
+            [](const zel::datasource::Slice& slice) { return slice.isNull(); });
+    };
 
     enum class Hold { SizeWaits, Resizing };
     enum class Then { Nothing, NewerFrameDrawn, EmptySlice };
-    enum class Drawn { Held, Newer, None };
+    enum class Drawn { Held, Newer, None, Cleared };
     struct Case { const char* what; Hold hold; Then then; quint32 samples; Drawn drawn; };
     const Case cases[] = {
         {"the size waits for the first paint", Hold::SizeWaits, Then::Nothing, kSamples, Drawn::Held},
         {"a resize restarts the feed", Hold::Resizing, Then::Nothing, kSamples, Drawn::Held},
         {"a newer frame is drawn before the settings", Hold::SizeWaits, Then::NewerFrameDrawn, kSamples, Drawn::Newer},
-        {"an empty slice comes", Hold::SizeWaits, Then::EmptySlice, kSamples, Drawn::None},
+        {"an empty slice comes", Hold::SizeWaits, Then::EmptySlice, kSamples, Drawn::Cleared},
         {"the slice is not of the view's size", Hold::SizeWaits, Then::Nothing, 10, Drawn::None},
         {"a resize, the slice not of the view's size", Hold::Resizing, Then::Nothing, 10, Drawn::None},
     };
@@ -338,11 +358,13 @@ TEST_F(ViewThreadTest, ALiveSliceHeldWhileTheSizeWaitsIsDrawnOnceTheFeedHasItsSe
             ASSERT_TRUE(settle(view));
             EXPECT_FALSE(view->resizePending());
             EXPECT_EQ(view->renderData().width(), width);
-            EXPECT_EQ(thread->renderCount(), renders + (c.drawn == Drawn::None ? 0 : 1));
+            EXPECT_EQ(thread->renderCount(), renders + (c.drawn == Drawn::Held || c.drawn == Drawn::Newer ? 1 : 0));
             if (c.drawn == Drawn::Held)
                 EXPECT_EQ(drawnMark(), heldMark);
             else if (c.drawn == Drawn::Newer)
                 EXPECT_EQ(drawnMark(), newerMark);
+            else if (c.drawn == Drawn::Cleared)
+                EXPECT_TRUE(showsNoSlice());
             else
                 EXPECT_EQ(drawnMark(), before);
             // Drawn or dropped, it is gone: the settings again draw nothing.

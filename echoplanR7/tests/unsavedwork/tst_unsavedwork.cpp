@@ -21,6 +21,7 @@
 #include "views/class/yview.h"
 #include "views/class/yviewframe.h"
 #include "views/class/yviewwidget.h"
+#include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
 #include "views/tests/support/recordeddata.h"
 #include "views/tests/support/recordedviewhost.h"
@@ -51,6 +52,7 @@
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "dorvutils/storage.h"
+#include "vorl/framedata.h"
 #include "ylib/dialogprovider.h"
 #include "session/views/registerviewclasses.h"
 
@@ -229,10 +231,11 @@ protected:
         EXPECT_NE(now.section(QLatin1Char(' '), 0, 0).toDouble(), shown) << "the typed value was not taken: " << qPrintable(now) << qPrintable(mPosted.join('|'));
     }
     // As a drag of the views tree does: the built-in layout of that template
-    // for a phased-array scan, under the file's first scan, taken by the frame's pane on entering, then
+    // for one scan of that mix (a phased-array scan unless said), under the
+    // file's scan of that index, taken by the frame's pane on entering, then
     // dropped there; until its views replaced the pane's.
     void dropBuiltInLayoutOnto(LayoutContainerViewData2D* frame, const QString& templateName,
-        std::function<bool()> shown)
+        std::function<bool()> shown, const QString& mix = QStringLiteral("1pa"), int scan = 0)
     {
         ASSERT_NE(frame, nullptr);
         EpChildSheet* pane = nullptr;
@@ -243,7 +246,7 @@ protected:
         for (QDirIterator it(QStringLiteral(":/layouts"), QDirIterator::Subdirectories); it.hasNext();) {
             const QString path = it.next();
             if (path.endsWith(QLatin1Char('_') + templateName + QStringLiteral(".xml"))
-                && path.contains(QLatin1String("/1pa/")))
+                && path.contains(QLatin1Char('/') + mix + QLatin1Char('/')))
                 layout = path;
         }
         ASSERT_FALSE(layout.isEmpty());
@@ -257,7 +260,7 @@ protected:
             // The tree offers a layout under the scan it is for.
             Transaction guard(true);
             drag.context.encoderSetup = fileOf(mWindow)->config()->encoders()->setup()->value().toInt();
-            drag.context.scanName = fileOf(mWindow)->config()->scans()->children().first()->objectName();
+            drag.context.scanName = fileOf(mWindow)->config()->scans()->children().at(scan)->objectName();
         }
         QMimeData data;
         data.setData(QLatin1String(LayoutDrag::mimeType), drag.toByteArray());
@@ -787,6 +790,70 @@ TEST_F(UnsavedWork, AFileHandedOverBesideAnotherChangesNothingOfEither)
 // Cursor Properties read a point as the view's header and the report do: a
 // Cartesian cursor put off the fan of the S-scan has no sound path there,
 // and says "--", not the length it was left at.
+// A built-in layout whose views follow one another, the A-scan of the
+// A/TOFD layout on the frame under the TOFD view's cursor: dropped and saved,
+// and reopened, it is no work; its cursor dragged, it is, and the A-scan
+// shows that frame, again once saved and reopened.
+TEST_F(UnsavedWork, ALinkedLayoutIsWorkOnceItsCursorMovesAndReopensOnThatFrame)
+{
+    const QString path =
+        openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), QStringLiteral("linked.utdata"), kLayout);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
+    const auto shown = [this] { return frameOf(1, "ascan") && frameOf(1, "tofd"); };
+    dropBuiltInLayoutOnto(frameOf(1, "tofd"), QStringLiteral("atofd"), shown, QStringLiteral("1tofd"), 1);
+    mWindow->slotSaveCurrentFile();
+    EXPECT_FALSE(unsaved());
+    // The recording the file is a copy of: the open file is not read aside.
+    zel::Storage stored(viewtest::RecordedData::of(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld()).path(),
+        zel::Storage::ReadOnly);
+    // The A-scan's frame, once it shows that frame's data.
+    const auto ascanShows = [&](int frame) {
+        YView* ascan = frameOf(1, "ascan")->view();
+        const qint32 position
+            = zel::vorl::ScanHeader::read(stored.frame(quint64(frame)).constData()).scanAxisPosition;
+        return QTest::qWaitFor(
+            [&] {
+                const zel::datasource::SliceList list = ascan->lastSliceList();
+                Transaction guard(true);
+                auto* point
+                    = static_cast<zel::session::CursorPos*>(ascan->masterCursor()->points()->children().first());
+                return point->scanFrame()->variantValue().toInt() == frame && !list.slices.isEmpty()
+                    && list.slices.first().scanPosition() == position;
+            },
+            5000);
+    };
+    const auto reopen = [&] {
+        mWindow->slotCloseCurrentFile();
+        ASSERT_TRUE(mWindow->openFile(path));
+        ASSERT_TRUE(QTest::qWaitFor(shown, 10000));
+        for (const char* type : {"ascan", "tofd"})
+            viewtest::RecordedViewHost::settle(frameOf(1, type)->view());
+    };
+    reopen();
+    EXPECT_FALSE(unsaved());
+
+    YView* tofd = frameOf(1, "tofd")->view();
+    YViewCursor* cursor = viewtest::RecordedViewHost::extractorOf(tofd);
+    ASSERT_NE(cursor, nullptr);
+    const int before = viewtest::RecordedViewHost::scanFrameOf(cursor);
+    EXPECT_TRUE(ascanShows(before));
+    ASSERT_TRUE(viewtest::RecordedViewHost::dragAcrossFrames(tofd, cursor));
+    const int dragged = viewtest::RecordedViewHost::scanFrameOf(cursor);
+    ASSERT_NE(dragged, before);
+    EXPECT_TRUE(ascanShows(dragged));
+    EXPECT_TRUE(unsaved());
+    mWindow->slotSaveCurrentFile();
+    EXPECT_FALSE(unsaved());
+
+    reopen();
+    EXPECT_FALSE(unsaved());
+    EXPECT_TRUE(ascanShows(dragged));
+    cursor = viewtest::RecordedViewHost::extractorOf(frameOf(1, "tofd")->view());
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(viewtest::RecordedViewHost::scanFrameOf(cursor), dragged);
+    EXPECT_EQ(mAsked, 0);
+}
+
 TEST_F(UnsavedWork, CursorPropertiesSayDashesForAReadingOffTheScanArea)
 {
     openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), QStringLiteral("fan.utdata"), kLayout);

@@ -96,12 +96,17 @@ void watchBoxLeaves(YView& view, zel::param::Breaker* breaker)
         if (!cursor)
             return;
         zel::session::CursorPos* first = cursorPoint(cursor, 0);
+        // The level applies to every cursor the view follows; the corners
+        // only to a box: a cursor of another view moved over its beams (an
+        // S-scan's angular cursor) changes nothing the view extracts.
+        breaker->addDependency(first->amplitude());
+        if (cursor->points()->count() < 4)
+            return;
         breaker->addDependency(first->xScan());
         breaker->addDependency(first->zScan());
         zel::session::CursorPos* fourth = cursorPoint(cursor, 3);
         breaker->addDependency(fourth->xScan());
         breaker->addDependency(fourth->zScan());
-        breaker->addDependency(first->amplitude());
     } catch (const zel::param::ChildNotFoundException&) {
         // Fewer points: the dependencies added so far stay.
     }

@@ -47,6 +47,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -512,6 +513,19 @@ void YSLScan::extractorSettings(Transaction& t, zel::datasource::ExtractorSettin
 {
     YView::extractorSettings(t, settings);
     notify(9);
+}
+
+void YSLScan::beforeRenderSlices(const zel::datasource::SliceList& list)
+{
+    // A frame the recording does not hold comes as no slice: the fan goes
+    // blank, as the A-scan's trace does, rather than keep the last frame's.
+    const bool anyFrame = std::any_of(list.slices.cbegin(), list.slices.cend(),
+        [](const zel::datasource::Slice& slice) { return !slice.isNull(); });
+    if (anyFrame || !mImage || mImage->isNull())
+        return;
+    // In place: the brushes point at these pixels.
+    std::memset(mImage->bits(), 0, size_t(mImage->sizeInBytes()));
+    queueViewportUpdate();
 }
 
 void YSLScan::updateParamSysCritical()

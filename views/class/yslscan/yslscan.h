@@ -87,6 +87,8 @@ public:
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
+    // No frame at the cursor's position: the scan image goes blank.
+    void beforeRenderSlices(const zel::datasource::SliceList& list) override;
 
     // Copies the colour buffer into the scan image and asks for a repaint.
     static void imageStage(RENDER_STAGE_ARGS);

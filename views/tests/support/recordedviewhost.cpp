@@ -5,13 +5,19 @@
 #include "views/class/viewthread.h"
 #include "views/class/yview.h"
 #include "views/class/yviewframe.h"
+#include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "config/file.h"
 #include "layout/layoutrecords.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QThread>
 
 #include <algorithm>
@@ -173,6 +179,72 @@ QImage RecordedViewHost::grabView(YViewFrame* frame)
 {
     settle(frame->view());
     return frame->view()->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+YViewCursor* RecordedViewHost::extractorOf(YView* view)
+{
+    YViewCursorManager& manager = view->cursorManager();
+    for (int i = 0; i < manager.cursorCount(); ++i) {
+        YViewCursor* cursor = manager.cursorAt(i);
+        if (cursor && cursor->cursorType() == zel::enums::CursorType::CartesianExtractor)
+            return cursor;
+    }
+    return nullptr;
+}
+
+int RecordedViewHost::scanFrameOf(YViewCursor* cursor)
+{
+    zel::param::Transaction guard(true);
+    auto* point = static_cast<zel::session::CursorPos*>(cursor->sessionCursor()->points()->children().first());
+    return point->scanFrame()->variantValue().toInt();
+}
+
+namespace {
+
+bool isFrameAxis(const zel::cursor::Axis& axis)
+{
+    return axis.kind() == zel::enums::Axis::ScanEncoder || axis.kind() == zel::enums::Axis::Frame;
+}
+
+} // namespace
+
+bool RecordedViewHost::showsFramesAlong(YView* view)
+{
+    return isFrameAxis(view->horizontalAxis()) || isFrameAxis(view->verticalAxis());
+}
+
+bool RecordedViewHost::drag(YView* view, const QPoint& from, const QPoint& to)
+{
+    // The left button's events, with the buttons held while each happens.
+    const auto mouse = [](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        return QMouseEvent(type, at, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
+    };
+    YViewCursorManager& manager = view->cursorManager();
+    QWidget widget;
+    QMouseEvent hover = mouse(QEvent::MouseMove, from, Qt::NoButton);
+    manager.mouseMove(&widget, &hover);
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    const bool grabbed = manager.mousePress(&widget, &press);
+    QMouseEvent move = mouse(QEvent::MouseMove, to, Qt::LeftButton);
+    manager.mouseMove(&widget, &move);
+    QMouseEvent release = mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    manager.mouseRelease(&widget, &release);
+    return grabbed;
+}
+
+bool RecordedViewHost::dragAcrossFrames(YView* view, YViewCursor* cursor)
+{
+    cursor->setPosFromData();
+    const QPoint at = cursor->pixelPos();
+    const int width = view->renderData().width();
+    const int height = view->renderData().height();
+    const bool horizontal = isFrameAxis(view->horizontalAxis());
+    // Pressed a quarter of the view away from the crossing of its lines.
+    const QPoint from = horizontal ? QPoint(at.x(), at.y() < height / 2 ? at.y() + height / 4 : at.y() - height / 4)
+                                   : QPoint(at.x() < width / 2 ? at.x() + width / 4 : at.x() - width / 4, at.y());
+    const QPoint to = horizontal ? QPoint(at.x() < width / 2 ? width * 3 / 4 : width / 4, from.y())
+                                 : QPoint(from.x(), at.y() < height / 2 ? height * 3 / 4 : height / 4);
+    return drag(view, from, to);
 }
 
 QString RecordedViewHost::saveScreenshot(const QImage& image, const QString& name)

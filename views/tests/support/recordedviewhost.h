@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 class YView;
+class YViewCursor;
 class YViewFrame;
 
 namespace zel {
@@ -70,6 +72,19 @@ public:
     static QImage grab(YViewFrame* frame);
     /// The view's own widget's picture once it has settled, as RGB32.
     static QImage grabView(YViewFrame* frame);
+    /// The extraction cursor the analysis puts on the view; null for none.
+    static YViewCursor* extractorOf(YView* view);
+    /// The frame the first point of the cursor stands on.
+    static int scanFrameOf(YViewCursor* cursor);
+    /// Whether the view shows its frames along one of its axes.
+    static bool showsFramesAlong(YView* view);
+    /// The pointer pressed at `from` over the view's cursors, moved to `to`
+    /// and released there; false when the press grabbed no cursor.
+    static bool drag(YView* view, const QPoint& from, const QPoint& to);
+    /// Drags the cursor by its line across the view's frame axis to the
+    /// other half of the view, as the pointer does; false when the press
+    /// grabbed nothing.
+    static bool dragAcrossFrames(YView* view, YViewCursor* cursor);
     /// Saves the picture as `name` in the folder ECHOPLAN_SCREENSHOTS names,
     /// when it is set; returns the path written, empty otherwise.
     static QString saveScreenshot(const QImage& image, const QString& name);
