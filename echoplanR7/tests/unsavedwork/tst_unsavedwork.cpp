@@ -607,6 +607,110 @@ TEST_F(UnsavedWork, BuiltInSheetNamesShowTranslatedAndAreStoredAsTheLayoutHasThe
     EXPECT_EQ(mAsked, 0);
 }
 
+// A default sheet name is stored in its source form and shown in the
+// interface's language: a switch of language with the file open is no work
+// to save, a save in any language stores "Sheet 1", and a name stored in
+// any language's form ("Лист 2", "3. lap") opens as the default name of the
+// window's language.
+TEST_F(UnsavedWork, DefaultSheetNamesAreStoredInTheirSourceFormAndShownInTheLanguage)
+{
+    const auto languageOf = [](const char* code) {
+        for (int language = 0; language < 10; ++language)
+            if (zel::param::Prefs::Language::localeCode(language) == QLatin1String(code))
+                return language;
+        return -1;
+    };
+    const int russian = languageOf("ru");
+    const int german = languageOf("de");
+    ASSERT_GE(russian, 0);
+    ASSERT_GE(german, 0);
+    auto setLanguage = [](int language) {
+        {
+            Transaction guard;
+            auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
+            ASSERT_NE(prefs, nullptr);
+            prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
+        }
+        QCoreApplication::processEvents();
+    };
+    struct Restore
+    {
+        std::function<void()> undo;
+        ~Restore() { undo(); }
+    } restore { [&] { setLanguage(0); } };
+    const auto sheetName = [](int number) {
+        return QCoreApplication::translate("MainTabWidget", "Sheet %1").arg(number);
+    };
+    const auto shownNames = [this] {
+        auto* tabs = qobject_cast<MainTabWidget*>(mWindow->tabWidget());
+        QStringList names;
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            names << tabs->tabText(i);
+        return names;
+    };
+    const auto storedNames = [this] {
+        QStringList names;
+        if (auto* tabs = qobject_cast<MainTabWidget*>(mWindow->tabWidget()))
+            for (const StSheetInfo& record : tabs->sheetRecords())
+                names << record.name;
+        return names;
+    };
+    const auto storedLayout = [this] {
+        Transaction guard(true);
+        return QString::fromUtf8(fileOf(mWindow)->sessionLayout()->value());
+    };
+
+    const QString path =
+        openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), QStringLiteral("sheets.utdata"), kLayout);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "sscan"); }, 10000));
+    mWindow->slotSaveCurrentFile();
+    ASSERT_FALSE(unsaved());
+    // The inspector opens the saved file and changes the language.
+    mWindow->slotCloseCurrentFile();
+    ASSERT_EQ(mAsked, 0);
+    ASSERT_TRUE(mWindow->openFile(path));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
+    QTest::qWait(200);
+    ASSERT_FALSE(unsaved());
+    ASSERT_EQ(shownNames(), QStringList { QStringLiteral("Sheet 1") });
+
+    setLanguage(russian);
+    ASSERT_NE(sheetName(1), QStringLiteral("Sheet 1"));
+    EXPECT_EQ(shownNames(), QStringList { sheetName(1) });
+    EXPECT_EQ(storedNames(), QStringList { QStringLiteral("Sheet 1") });
+    EXPECT_FALSE(unsaved()) << "a language switch";
+    // Saved in Russian, the file keeps the source form.
+    mWindow->slotSaveCurrentFile();
+    EXPECT_TRUE(storedLayout().contains(QLatin1String("<sheet name=\"Sheet 1\""))) << storedLayout().toStdString();
+    EXPECT_FALSE(storedLayout().contains(sheetName(1)));
+    mWindow->slotCloseCurrentFile();
+    EXPECT_EQ(mAsked, 0);
+
+    setLanguage(german);
+    ASSERT_TRUE(mWindow->openFile(path));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
+    EXPECT_EQ(shownNames(), QStringList { sheetName(1) });
+    EXPECT_EQ(sheetName(1), QString::fromUtf8("Blatt 1"));
+    EXPECT_FALSE(unsaved()) << "reopened in German";
+
+    // Sheets stored by a window of another language open with this one's
+    // default names and store the source form; a name of the user's stays.
+    YLayoutDoc doc;
+    doc.mWindows.append(QVector<StSheetInfo>());
+    for (const char* name : { "\u041b\u0438\u0441\u0442 2", "3. lap", "Feuille 4", "Weld root" }) {
+        StSheetInfo record;
+        record.name = QString::fromUtf8(name);
+        doc.mWindows[0].append(record);
+    }
+    qobject_cast<MainTabWidget*>(mWindow->tabWidget())->loadSheets(doc);
+    EXPECT_EQ(shownNames(), (QStringList { sheetName(2), sheetName(3), sheetName(4), QStringLiteral("Weld root") }));
+    EXPECT_EQ(storedNames(), (QStringList { QStringLiteral("Sheet 2"), QStringLiteral("Sheet 3"),
+                                 QStringLiteral("Sheet 4"), QStringLiteral("Weld root") }));
+    setLanguage(0);
+    EXPECT_EQ(shownNames(), (QStringList { QStringLiteral("Sheet 2"), QStringLiteral("Sheet 3"),
+                                QStringLiteral("Sheet 4"), QStringLiteral("Weld root") }));
+}
+
 // What the inspector only looks at is no work to save: a file opened and
 // closed again untouched, every sheet shown, the window laid out anew, a
 // report made. Neither Close
