@@ -575,11 +575,24 @@ void Session::syncState(bool)
         zel::reportCaught([this](const QString& message) {
             connectRecordingCheck(false);
             logger::warn(QLatin1String(kSyncSignature) + QStringLiteral(" exception:") + message);
+            releaseFailedStart();
             emit error(tr("An error occured while configuring the acquisition hardware.\nContact support for help."),
                        message);
         });
     }
     acknowledge(mMajorParamsWatcher);
+}
+
+void Session::releaseFailedStart()
+{
+    // A start that failed leaves no device running: Play or Record would
+    // stay pressed over an acquisition that does not happen. An update that
+    // failed while the device triggers keeps the state it runs in.
+    if (mDeviceEntry && mDeviceEntry->deviceType()->value().value() == enums::Device::Type::Offline)
+        return;
+    if (!isDeviceIdle() || config()->userState()->value().value() == enums::UserState::Stop)
+        return;
+    config()->userState()->setValue(enums::UserState::Value(enums::UserState::Stop));
 }
 
 bool Session::releaseDevice()

@@ -2648,3 +2648,8 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "Die Datei wurde beim Lesen gekürzt, bei %1 von %2 Bytes",
     "The recording %1 could not be recovered and stays where it is: %2": "Die Aufzeichnung %1 konnte nicht wiederhergestellt werden und bleibt, wo sie ist: %2",
 })
+
+T.update({
+    "The emulated device found its data file %1 in none of these places:\n%2":
+        "Das emulierte Gerät fand seine Datendatei %1 an keinem dieser Orte:\n%2",
+})

@@ -2541,3 +2541,8 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "El archivo se acortó mientras se leía, en %1 de %2 bytes",
     "The recording %1 could not be recovered and stays where it is: %2": "No se pudo recuperar la grabación %1 y queda donde está: %2",
 })
+
+T.update({
+    "The emulated device found its data file %1 in none of these places:\n%2":
+        "El dispositivo emulado no encontró su archivo de datos %1 en ninguna de estas ubicaciones:\n%2",
+})

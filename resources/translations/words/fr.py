@@ -3002,3 +3002,8 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "Le fichier a été raccourci pendant sa lecture, à %1 octets sur %2",
     "The recording %1 could not be recovered and stays where it is: %2": "L'enregistrement %1 n'a pas pu être récupéré et reste où il se trouve : %2",
 })
+
+T.update({
+    "The emulated device found its data file %1 in none of these places:\n%2":
+        "L'appareil émulé n'a trouvé son fichier de données %1 à aucun de ces emplacements :\n%2",
+})

@@ -3305,3 +3305,8 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "A fájl olvasás közben megrövidült, %2 bájtból %1 bájtnál",
     "The recording %1 could not be recovered and stays where it is: %2": "A(z) %1 felvételt nem sikerült helyreállítani, és ott marad, ahol van: %2",
 })
+
+T.update({
+    "The emulated device found its data file %1 in none of these places:\n%2":
+        "Az emulált eszköz a(z) %1 adatfájlt egyik helyen sem találta:\n%2",
+})

@@ -2462,3 +2462,8 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "Il file è stato accorciato durante la lettura, a %1 di %2 byte",
     "The recording %1 could not be recovered and stays where it is: %2": "Non è stato possibile recuperare la registrazione %1, che resta dove si trova: %2",
 })
+
+T.update({
+    "The emulated device found its data file %1 in none of these places:\n%2":
+        "Il dispositivo emulato non ha trovato il suo file di dati %1 in nessuna di queste posizioni:\n%2",
+})

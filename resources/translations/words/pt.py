@@ -1598,3 +1598,8 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "O ficheiro foi encurtado durante a leitura, em %1 de %2 bytes",
     "The recording %1 could not be recovered and stays where it is: %2": "Não foi possível recuperar a gravação %1, que fica onde está: %2",
 })
+
+T.update({
+    "The emulated device found its data file %1 in none of these places:\n%2":
+        "O dispositivo emulado não encontrou o seu arquivo de dados %1 em nenhum destes locais:\n%2",
+})

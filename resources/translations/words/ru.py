@@ -2741,3 +2741,8 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "Файл был укорочен во время чтения: %1 из %2 байт",
     "The recording %1 could not be recovered and stays where it is: %2": "Не удалось восстановить запись %1, она остаётся на месте: %2",
 })
+
+T.update({
+    "The emulated device found its data file %1 in none of these places:\n%2":
+        "Эмулируемое устройство не нашло файл данных %1 ни в одном из этих мест:\n%2",
+})

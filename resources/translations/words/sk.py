@@ -3257,3 +3257,8 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "Súbor sa počas čítania skrátil, pri %1 z %2 bajtov",
     "The recording %1 could not be recovered and stays where it is: %2": "Záznam %1 sa nepodarilo obnoviť a zostáva tam, kde je: %2",
 })
+
+T.update({
+    "The emulated device found its data file %1 in none of these places:\n%2":
+        "Emulované zariadenie nenašlo svoj dátový súbor %1 na žiadnom z týchto miest:\n%2",
+})

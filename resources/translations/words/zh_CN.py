@@ -2740,3 +2740,8 @@ T.update({
     "The file was cut short while it was read, at %1 of %2 bytes": "文件在读取时被截短，位于 %2 字节中的第 %1 字节",
     "The recording %1 could not be recovered and stays where it is: %2": "无法恢复记录 %1，它保留在原处：%2",
 })
+
+T.update({
+    "The emulated device found its data file %1 in none of these places:\n%2":
+        "模拟设备在以下任何位置都未找到其数据文件 %1：\n%2",
+})
