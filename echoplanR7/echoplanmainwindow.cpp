@@ -319,7 +319,7 @@ void EchoplanMainWindow::slotSessionError(const QString& message, const QString&
         for (const QString& path : zel::vorl::RawDataFile::searchPaths())
             places << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
         text += QLatin1Char('\n')
-            + tr("The emulated device found its data file %1 in none of these places:\n%2")
+            + tr("The emulated device did not find its data file %1 in any of these places:\n%2")
                   .arg(QString::fromLatin1(zel::vorl::RawDataFile::FileName), places.join(QLatin1Char('\n')));
     }
     zel::gui::MessageBox::postMessage(QMessageBox::Warning, text, tr("Acquisition"), QString(), this);

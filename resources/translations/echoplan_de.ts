@@ -624,7 +624,7 @@
         <translation>Neue Datei</translation>
     </message>
     <message>
-        <source>The emulated device found its data file %1 in none of these places:
+        <source>The emulated device did not find its data file %1 in any of these places:
 %2</source>
         <translation>Das emulierte Gerät fand seine Datendatei %1 an keinem dieser Orte:
 %2</translation>

@@ -624,9 +624,9 @@
         <translation>New File</translation>
     </message>
     <message>
-        <source>The emulated device found its data file %1 in none of these places:
+        <source>The emulated device did not find its data file %1 in any of these places:
 %2</source>
-        <translation>The emulated device found its data file %1 in none of these places:
+        <translation>The emulated device did not find its data file %1 in any of these places:
 %2</translation>
     </message>
     <message>

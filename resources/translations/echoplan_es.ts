@@ -624,7 +624,7 @@
         <translation>Archivo nuevo</translation>
     </message>
     <message>
-        <source>The emulated device found its data file %1 in none of these places:
+        <source>The emulated device did not find its data file %1 in any of these places:
 %2</source>
         <translation>El dispositivo emulado no encontró su archivo de datos %1 en ninguna de estas ubicaciones:
 %2</translation>

@@ -624,7 +624,7 @@
         <translation>Nouveau fichier</translation>
     </message>
     <message>
-        <source>The emulated device found its data file %1 in none of these places:
+        <source>The emulated device did not find its data file %1 in any of these places:
 %2</source>
         <translation>L'appareil émulé n'a trouvé son fichier de données %1 à aucun de ces emplacements :
 %2</translation>

@@ -624,7 +624,7 @@
         <translation>Új fájl</translation>
     </message>
     <message>
-        <source>The emulated device found its data file %1 in none of these places:
+        <source>The emulated device did not find its data file %1 in any of these places:
 %2</source>
         <translation>Az emulált eszköz a(z) %1 adatfájlt egyik helyen sem találta:
 %2</translation>

@@ -624,7 +624,7 @@
         <translation>Nuovo file</translation>
     </message>
     <message>
-        <source>The emulated device found its data file %1 in none of these places:
+        <source>The emulated device did not find its data file %1 in any of these places:
 %2</source>
         <translation>Il dispositivo emulato non ha trovato il suo file di dati %1 in nessuna di queste posizioni:
 %2</translation>

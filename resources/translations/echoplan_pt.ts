@@ -624,7 +624,7 @@
         <translation>Novo arquivo</translation>
     </message>
     <message>
-        <source>The emulated device found its data file %1 in none of these places:
+        <source>The emulated device did not find its data file %1 in any of these places:
 %2</source>
         <translation>O dispositivo emulado não encontrou o seu arquivo de dados %1 em nenhum destes locais:
 %2</translation>

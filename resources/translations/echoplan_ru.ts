@@ -624,7 +624,7 @@
         <translation>Новый файл</translation>
     </message>
     <message>
-        <source>The emulated device found its data file %1 in none of these places:
+        <source>The emulated device did not find its data file %1 in any of these places:
 %2</source>
         <translation>Эмулируемое устройство не нашло файл данных %1 ни в одном из этих мест:
 %2</translation>

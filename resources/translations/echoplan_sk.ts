@@ -624,7 +624,7 @@
         <translation>Nový súbor</translation>
     </message>
     <message>
-        <source>The emulated device found its data file %1 in none of these places:
+        <source>The emulated device did not find its data file %1 in any of these places:
 %2</source>
         <translation>Emulované zariadenie nenašlo svoj dátový súbor %1 na žiadnom z týchto miest:
 %2</translation>

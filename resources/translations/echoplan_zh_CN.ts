@@ -624,7 +624,7 @@
         <translation>新建文件</translation>
     </message>
     <message>
-        <source>The emulated device found its data file %1 in none of these places:
+        <source>The emulated device did not find its data file %1 in any of these places:
 %2</source>
         <translation>模拟设备在以下任何位置都未找到其数据文件 %1：
 %2</translation>

@@ -2650,6 +2650,6 @@ T.update({
 })
 
 T.update({
-    "The emulated device found its data file %1 in none of these places:\n%2":
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
         "Das emulierte Gerät fand seine Datendatei %1 an keinem dieser Orte:\n%2",
 })

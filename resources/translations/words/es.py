@@ -2543,6 +2543,6 @@ T.update({
 })
 
 T.update({
-    "The emulated device found its data file %1 in none of these places:\n%2":
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
         "El dispositivo emulado no encontró su archivo de datos %1 en ninguna de estas ubicaciones:\n%2",
 })

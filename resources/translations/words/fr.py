@@ -3004,6 +3004,6 @@ T.update({
 })
 
 T.update({
-    "The emulated device found its data file %1 in none of these places:\n%2":
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
         "L'appareil émulé n'a trouvé son fichier de données %1 à aucun de ces emplacements :\n%2",
 })

@@ -3307,6 +3307,6 @@ T.update({
 })
 
 T.update({
-    "The emulated device found its data file %1 in none of these places:\n%2":
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
         "Az emulált eszköz a(z) %1 adatfájlt egyik helyen sem találta:\n%2",
 })

@@ -2464,6 +2464,6 @@ T.update({
 })
 
 T.update({
-    "The emulated device found its data file %1 in none of these places:\n%2":
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
         "Il dispositivo emulato non ha trovato il suo file di dati %1 in nessuna di queste posizioni:\n%2",
 })

@@ -1600,6 +1600,6 @@ T.update({
 })
 
 T.update({
-    "The emulated device found its data file %1 in none of these places:\n%2":
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
         "O dispositivo emulado não encontrou o seu arquivo de dados %1 em nenhum destes locais:\n%2",
 })

@@ -2743,6 +2743,6 @@ T.update({
 })
 
 T.update({
-    "The emulated device found its data file %1 in none of these places:\n%2":
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
         "Эмулируемое устройство не нашло файл данных %1 ни в одном из этих мест:\n%2",
 })

@@ -3259,6 +3259,6 @@ T.update({
 })
 
 T.update({
-    "The emulated device found its data file %1 in none of these places:\n%2":
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
         "Emulované zariadenie nenašlo svoj dátový súbor %1 na žiadnom z týchto miest:\n%2",
 })

@@ -2742,6 +2742,6 @@ T.update({
 })
 
 T.update({
-    "The emulated device found its data file %1 in none of these places:\n%2":
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
         "模拟设备在以下任何位置都未找到其数据文件 %1：\n%2",
 })
