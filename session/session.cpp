@@ -585,12 +585,13 @@ void Session::syncState(bool)
 
 void Session::releaseFailedStart()
 {
-    // A start that failed leaves no device running: Play or Record would
+    // A device that failed to start stays at rest: Play or Record would
     // stay pressed over an acquisition that does not happen. An update that
-    // failed while the device triggers keeps the state it runs in.
-    if (mDeviceEntry && mDeviceEntry->deviceType()->value().value() == enums::Device::Type::Offline)
-        return;
-    if (!isDeviceIdle() || config()->userState()->value().value() == enums::UserState::Stop)
+    // failed while the device triggers keeps the state it runs in; without
+    // a device the next synchronisation tries again, as before.
+    vorl::Device* device = mDevice.load();
+    if (!device || device->status() != vorl::Device::Idle
+        || config()->userState()->value().value() == enums::UserState::Stop)
         return;
     config()->userState()->setValue(enums::UserState::Value(enums::UserState::Stop));
 }

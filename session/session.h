@@ -168,7 +168,7 @@ private:
     config::File* file() const;
     config::Config* config() const;
     void syncStateLocked();
-    // After a failed synchronisation: a start that left nothing running
+    // After a failed synchronisation: a held device that failed to start
     // sets the user state back to Stop.
     void releaseFailedStart();
     bool releaseDevice();
