@@ -379,8 +379,11 @@ const QStringList& MainTabWidget::defaultNamePatterns()
             const QString code = zel::param::Prefs::Language::localeCode(language);
             if (code.isEmpty())
                 break;
+            // The program's catalogue of that language, as the language
+            // preference loads it.
+            const QString file = QStringLiteral(":/translations/echoplan_") + code;
             QTranslator catalogue;
-            if (!catalogue.load(QStringLiteral(":/translations/echoplan_") + code))
+            if (!catalogue.load(file))
                 continue;
             const QString form = catalogue.translate("MainTabWidget", "Sheet %1");
             if (!form.isEmpty() && !all.contains(form))
