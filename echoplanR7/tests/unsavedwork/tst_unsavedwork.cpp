@@ -307,6 +307,44 @@ protected:
         return text.toStdString();
     }
 
+    // The number of the interface language of that locale code; -1 if none.
+    static int languageOf(const char* code)
+    {
+        for (int language = 0; language < 10; ++language)
+            if (zel::param::Prefs::Language::localeCode(language) == QLatin1String(code))
+                return language;
+        return -1;
+    }
+    // As the preference dialog sets it.
+    static void setLanguage(int language)
+    {
+        {
+            Transaction guard;
+            auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
+            ASSERT_NE(prefs, nullptr);
+            prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
+        }
+        // The widgets hear of the new translators through a posted event,
+        // handled outside the transaction: a view painted meanwhile waits
+        // for its drawing thread, which may be waiting for the transaction.
+        QCoreApplication::processEvents();
+    }
+    static QStringList shownNames(const MainTabWidget* tabs)
+    {
+        QStringList names;
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            names << tabs->tabText(i);
+        return names;
+    }
+    static QStringList storedNames(const MainTabWidget* tabs)
+    {
+        QStringList names;
+        if (tabs)
+            for (const StSheetInfo& record : tabs->sheetRecords())
+                names << record.name;
+        return names;
+    }
+
     int mAsked = 0;
 };
 
@@ -494,23 +532,8 @@ TEST_F(UnsavedWork, BuiltInSheetNamesShowTranslatedAndAreStoredAsTheLayoutHasThe
         }
         QString mTyped;
     } renaming;
-    int french = -1;
-    for (int language = 1; language < 10; ++language)
-        if (zel::param::Prefs::Language::localeCode(language) == QLatin1String("fr"))
-            french = language;
+    const int french = languageOf("fr");
     ASSERT_GE(french, 0);
-    auto setLanguage = [](int language) {
-        {
-            Transaction guard;
-            auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
-            ASSERT_NE(prefs, nullptr);
-            prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
-        }
-        // The widgets hear of the new translators through a posted event,
-        // handled outside the transaction: a view painted meanwhile waits
-        // for its drawing thread, which may be waiting for the transaction.
-        QCoreApplication::processEvents();
-    };
     struct Restore
     {
         std::function<void()> undo;
@@ -543,18 +566,6 @@ TEST_F(UnsavedWork, BuiltInSheetNamesShowTranslatedAndAreStoredAsTheLayoutHasThe
     ASSERT_NE(tabs, nullptr);
     tabs->loadLayoutDoc(doc, true);
 
-    auto storedNames = [](MainTabWidget* t) {
-        QStringList names;
-        for (const StSheetInfo& record : t->sheetRecords())
-            names << record.name;
-        return names;
-    };
-    auto shownNames = [](MainTabWidget* t) {
-        QStringList names;
-        for (int i = 0; i < t->count(); ++i)
-            names << t->tabText(i);
-        return names;
-    };
     const QStringList english { QStringLiteral("Calibration"), QStringLiteral("S/Merged") };
     EXPECT_EQ(shownNames(tabs), (QStringList { calibration, merged }));
     EXPECT_EQ(storedNames(tabs), english);
@@ -614,47 +625,18 @@ TEST_F(UnsavedWork, BuiltInSheetNamesShowTranslatedAndAreStoredAsTheLayoutHasThe
 // window's language.
 TEST_F(UnsavedWork, DefaultSheetNamesAreStoredInTheirSourceFormAndShownInTheLanguage)
 {
-    const auto languageOf = [](const char* code) {
-        for (int language = 0; language < 10; ++language)
-            if (zel::param::Prefs::Language::localeCode(language) == QLatin1String(code))
-                return language;
-        return -1;
-    };
     const int russian = languageOf("ru");
     const int german = languageOf("de");
     ASSERT_GE(russian, 0);
     ASSERT_GE(german, 0);
-    auto setLanguage = [](int language) {
-        {
-            Transaction guard;
-            auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
-            ASSERT_NE(prefs, nullptr);
-            prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
-        }
-        QCoreApplication::processEvents();
-    };
     struct Restore
     {
-        std::function<void()> undo;
-        ~Restore() { undo(); }
-    } restore { [&] { setLanguage(0); } };
+        ~Restore() { setLanguage(0); }
+    } restore;
     const auto sheetName = [](int number) {
         return QCoreApplication::translate("MainTabWidget", "Sheet %1").arg(number);
     };
-    const auto shownNames = [this] {
-        auto* tabs = qobject_cast<MainTabWidget*>(mWindow->tabWidget());
-        QStringList names;
-        for (int i = 0; tabs && i < tabs->count(); ++i)
-            names << tabs->tabText(i);
-        return names;
-    };
-    const auto storedNames = [this] {
-        QStringList names;
-        if (auto* tabs = qobject_cast<MainTabWidget*>(mWindow->tabWidget()))
-            for (const StSheetInfo& record : tabs->sheetRecords())
-                names << record.name;
-        return names;
-    };
+    const auto tabs = [this] { return qobject_cast<MainTabWidget*>(mWindow->tabWidget()); };
     const auto storedLayout = [this] {
         Transaction guard(true);
         return QString::fromUtf8(fileOf(mWindow)->sessionLayout()->value());
@@ -672,12 +654,12 @@ TEST_F(UnsavedWork, DefaultSheetNamesAreStoredInTheirSourceFormAndShownInTheLang
     ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
     QTest::qWait(200);
     ASSERT_FALSE(unsaved());
-    ASSERT_EQ(shownNames(), QStringList { QStringLiteral("Sheet 1") });
+    ASSERT_EQ(shownNames(tabs()), QStringList { QStringLiteral("Sheet 1") });
 
     setLanguage(russian);
     ASSERT_NE(sheetName(1), QStringLiteral("Sheet 1"));
-    EXPECT_EQ(shownNames(), QStringList { sheetName(1) });
-    EXPECT_EQ(storedNames(), QStringList { QStringLiteral("Sheet 1") });
+    EXPECT_EQ(shownNames(tabs()), QStringList { sheetName(1) });
+    EXPECT_EQ(storedNames(tabs()), QStringList { QStringLiteral("Sheet 1") });
     EXPECT_FALSE(unsaved()) << "a language switch";
     // Saved in Russian, the file keeps the source form.
     mWindow->slotSaveCurrentFile();
@@ -689,7 +671,7 @@ TEST_F(UnsavedWork, DefaultSheetNamesAreStoredInTheirSourceFormAndShownInTheLang
     setLanguage(german);
     ASSERT_TRUE(mWindow->openFile(path));
     ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
-    EXPECT_EQ(shownNames(), QStringList { sheetName(1) });
+    EXPECT_EQ(shownNames(tabs()), QStringList { sheetName(1) });
     EXPECT_EQ(sheetName(1), QString::fromUtf8("Blatt 1"));
     EXPECT_FALSE(unsaved()) << "reopened in German";
 
@@ -702,12 +684,12 @@ TEST_F(UnsavedWork, DefaultSheetNamesAreStoredInTheirSourceFormAndShownInTheLang
         record.name = QString::fromUtf8(name);
         doc.mWindows[0].append(record);
     }
-    qobject_cast<MainTabWidget*>(mWindow->tabWidget())->loadSheets(doc);
-    EXPECT_EQ(shownNames(), (QStringList { sheetName(2), sheetName(3), sheetName(4), QStringLiteral("Weld root") }));
-    EXPECT_EQ(storedNames(), (QStringList { QStringLiteral("Sheet 2"), QStringLiteral("Sheet 3"),
+    tabs()->loadSheets(doc);
+    EXPECT_EQ(shownNames(tabs()), (QStringList { sheetName(2), sheetName(3), sheetName(4), QStringLiteral("Weld root") }));
+    EXPECT_EQ(storedNames(tabs()), (QStringList { QStringLiteral("Sheet 2"), QStringLiteral("Sheet 3"),
                                  QStringLiteral("Sheet 4"), QStringLiteral("Weld root") }));
     setLanguage(0);
-    EXPECT_EQ(shownNames(), (QStringList { QStringLiteral("Sheet 2"), QStringLiteral("Sheet 3"),
+    EXPECT_EQ(shownNames(tabs()), (QStringList { QStringLiteral("Sheet 2"), QStringLiteral("Sheet 3"),
                                 QStringLiteral("Sheet 4"), QStringLiteral("Weld root") }));
 }
 
