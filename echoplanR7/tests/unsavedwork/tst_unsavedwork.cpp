@@ -307,6 +307,21 @@ protected:
         return text.toStdString();
     }
 
+    // The recording with the work layout, saved, closed and opened again,
+    // as the inspector goes on from a reopened file: nothing unsaved.
+    void openSavedAndReopened(const QString& name, QString* path)
+    {
+        *path = openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), name, kLayout);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
+        mWindow->slotSaveCurrentFile();
+        ASSERT_FALSE(unsaved());
+        mWindow->slotCloseCurrentFile();
+        ASSERT_EQ(mAsked, 0);
+        ASSERT_TRUE(mWindow->openFile(*path));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
+        QTest::qWait(200);
+        ASSERT_FALSE(unsaved());
+    }
     // The number of the interface language of that locale code; -1 if none.
     static int languageOf(const char* code)
     {
@@ -350,18 +365,8 @@ protected:
 
 TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved)
 {
-    const QString path =
-        openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), QStringLiteral("work.utdata"), kLayout);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
-    mWindow->slotSaveCurrentFile();
-    ASSERT_FALSE(unsaved());
-    // Saved and opened again: the inspector goes on from a reopened file.
-    mWindow->slotCloseCurrentFile();
-    ASSERT_EQ(mAsked, 0);
-    ASSERT_TRUE(mWindow->openFile(path));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
-    QTest::qWait(200);
-    ASSERT_FALSE(unsaved());
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(openSavedAndReopened(QStringLiteral("work.utdata"), &path));
 
     auto* tabs = static_cast<MainTabWidget*>(mWindow->tabWidget());
     struct Change
@@ -642,18 +647,9 @@ TEST_F(UnsavedWork, DefaultSheetNamesAreStoredInTheirSourceFormAndShownInTheLang
         return QString::fromUtf8(fileOf(mWindow)->sessionLayout()->value());
     };
 
-    const QString path =
-        openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), QStringLiteral("sheets.utdata"), kLayout);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "sscan"); }, 10000));
-    mWindow->slotSaveCurrentFile();
-    ASSERT_FALSE(unsaved());
     // The inspector opens the saved file and changes the language.
-    mWindow->slotCloseCurrentFile();
-    ASSERT_EQ(mAsked, 0);
-    ASSERT_TRUE(mWindow->openFile(path));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
-    QTest::qWait(200);
-    ASSERT_FALSE(unsaved());
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(openSavedAndReopened(QStringLiteral("sheets.utdata"), &path));
     ASSERT_EQ(shownNames(tabs()), QStringList { QStringLiteral("Sheet 1") });
 
     setLanguage(russian);
