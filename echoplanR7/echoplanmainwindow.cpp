@@ -17,6 +17,7 @@
 #include "paramsys/transaction.h"
 #include "paramsys/validationfailureemitter.h"
 #include "session/session.h"
+#include "vorl/rawdatafile.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
@@ -305,7 +306,23 @@ void EchoplanMainWindow::attachFile(const QString& fileId)
 void EchoplanMainWindow::slotSessionError(const QString& message, const QString& details)
 {
     zel::logger::warn(QStringLiteral("EchoplanMainWindow: acquisition: %1 %2").arg(message, details));
-    zel::gui::MessageBox::postMessage(QMessageBox::Warning, message, tr("Acquisition"), details, this);
+    // The cause in the box's own text, where the user reads, not behind
+    // Show Details.
+    QString text = message;
+    // The call stack of a severe failure is for the log.
+    const QString cause = details.section(QStringLiteral("\nBacktrace:"), 0, 0);
+    if (!cause.isEmpty())
+        text += QStringLiteral("\n\n") + cause;
+    // The emulator names no place it looked for its samples.
+    if (cause == QLatin1String("Error opening RAW data file.")) {
+        QStringList places;
+        for (const QString& path : zel::vorl::RawDataFile::searchPaths())
+            places << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        text += QLatin1Char('\n')
+            + tr("The emulated device did not find its data file %1 in any of these places:\n%2")
+                  .arg(QString::fromLatin1(zel::vorl::RawDataFile::FileName), places.join(QLatin1Char('\n')));
+    }
+    zel::gui::MessageBox::postMessage(QMessageBox::Warning, text, tr("Acquisition"), QString(), this);
 }
 
 void EchoplanMainWindow::announceLayoutFilesChanged(EchoplanMainWindow* origin)

@@ -233,6 +233,9 @@ private:
     void createActions();
     void createToolBars();
     void createStatusBar();
+    // Whether a refused change belongs in this window's status line: the
+    // window the user works in, or every window when none is in front.
+    bool isConcernedByRefusal() const;
     void createMenus();
     void addMenuAction(QToolBar* toolBar, QAction* action);
     QAction* action(const char* name) const;

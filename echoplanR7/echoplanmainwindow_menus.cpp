@@ -8,6 +8,7 @@
 #include "ylib/logexceptions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,8 +86,31 @@ void EchoplanMainWindow::createStatusBar()
     statusBar()->setObjectName(QStringLiteral("status_bar"));
     // Queued: a transaction refused on another thread shows on this one.
     connect(&zel::param::transactionPrivate::ValidationFailureEmitter::instance(),
-            &zel::param::transactionPrivate::ValidationFailureEmitter::failReason, statusBar(),
-            &QStatusBar::showMessage, Qt::QueuedConnection);
+            &zel::param::transactionPrivate::ValidationFailureEmitter::failReason, this,
+            [this](const QString& reason, int timeout) {
+                zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow: a refusal"), [&] {
+                    if (isConcernedByRefusal())
+                        statusBar()->showMessage(reason, timeout);
+                });
+            },
+            Qt::QueuedConnection);
+}
+
+bool EchoplanMainWindow::isConcernedByRefusal() const
+{
+    // A refusal comes of what the user did in the window in front (or a
+    // dialog of it): the other windows show other files, whose status
+    // line it would mislead. With no window of the program in front, every
+    // window shows it.
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = QApplication::activeWindow();
+    if (!front)
+        return true;
+    auto* owner = qobject_cast<EchoplanMainWindow*>(front);
+    if (!owner)
+        owner = mainWindowOf(front);
+    return !owner || owner == this;
 }
 
 void EchoplanMainWindow::createMenus()

@@ -169,8 +169,9 @@ void EchoplanMainWindow::loadSession(const QString& path)
         doc.load(path);
     } catch (const zel::Exception& e) {
         // Where the reader stopped is for the log; the inspector learns what
-        // the file is (an empty, cut or foreign file reads alike).
-        zel::logger::error(e.message());
+        // the file is (an empty, cut or foreign file reads alike). One line:
+        // the cause would stand on lines of its own, below the colon.
+        zel::logger::error(e.message().simplified());
         postCritical(tr("Error loading session: %1 is not a session file, or it was cut short.")
                          .arg(QDir::toNativeSeparators(path)),
                      tr("Error loading session"));

@@ -159,7 +159,9 @@ QList<YLayoutFilter::LayoutEntry> YLayoutFilter::loadFolder(const QString& folde
                 YXmlViewLayout reader;
                 reader.load(entry.document, path + name);
             } catch (const zel::Exception& e) {
-                zel::logger::error(QStringLiteral("Layout file %1 failed to load properly: %2").arg(name, e.message()));
+                // One line, the cause after the colon.
+                zel::logger::error(
+                    QStringLiteral("Layout file %1 failed to load properly: %2").arg(name, e.message().simplified()));
                 continue;
             }
             if (readEntry(entry))

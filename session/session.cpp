@@ -578,11 +578,25 @@ void Session::syncState(bool)
         zel::reportCaught([this](const QString& message) {
             connectRecordingCheck(false);
             logger::warn(QLatin1String(kSyncSignature) + QStringLiteral(" exception:") + message);
+            releaseFailedStart();
             emit error(tr("An error occured while configuring the acquisition hardware.\nContact support for help."),
                        message);
         });
     }
     acknowledge(mMajorParamsWatcher);
+}
+
+void Session::releaseFailedStart()
+{
+    // A device that failed to start stays at rest: Play or Record would
+    // stay pressed over an acquisition that does not happen. An update that
+    // failed while the device triggers keeps the state it runs in; without
+    // a device the next synchronisation tries again, as before.
+    vorl::Device* device = mDevice.load();
+    if (!device || device->status() != vorl::Device::Idle
+        || config()->userState()->value().value() == enums::UserState::Stop)
+        return;
+    config()->userState()->setValue(enums::UserState::Value(enums::UserState::Stop));
 }
 
 bool Session::releaseDevice()

@@ -168,6 +168,9 @@ private:
     config::File* file() const;
     config::Config* config() const;
     void syncStateLocked();
+    // After a failed synchronisation: a held device that failed to start
+    // sets the user state back to Stop.
+    void releaseFailedStart();
     bool releaseDevice();
     void startDevice(vorl::Device* device);
     void updateRunningDevice(vorl::Device* device);

@@ -208,7 +208,8 @@ QString addItem(const ListKind& kind, QWidget* parent, const QString& fileId)
         logFailure(QLatin1String(kind.signature), " : ", e.message());
         return QString();
     }
-    MessageBox::warning(tr(kind.context, kind.dialogText), QString(), failure);
+    // The reason in the box's own text, not behind Show Details.
+    MessageBox::warning(tr(kind.context, kind.dialogText) + QStringLiteral(":\n") + failure);
     return QString();
 }
 

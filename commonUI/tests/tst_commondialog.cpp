@@ -174,8 +174,9 @@ TEST_F(CommonDialogTest, AnAdditionTheConfigurationRefusesGivesNoNameAndTheReaso
     EXPECT_EQ(namesOf(file->config()->probes()), before);
     ASSERT_EQ(mDialogs.boxes.size(), 1);
     EXPECT_EQ(mDialogs.boxes[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(mDialogs.boxes[0].detail.contains(QLatin1String("PA probes is over the limit of 1")))
-        << mDialogs.boxes[0].detail.toStdString();
+    // In the box's own text, not behind Show Details.
+    EXPECT_TRUE(mDialogs.boxes[0].text.contains(QLatin1String("PA probes is over the limit of 1")))
+        << mDialogs.boxes[0].text.toStdString();
 }
 
 TEST_F(CommonDialogTest, TheQuantityGuardRefusesBeforeAnyDialog)

@@ -276,7 +276,8 @@ TEST_F(LiveSetup, EveryPageCommandWorksInPlayPauseAndStop)
                 EXPECT_EQ(after, before);
                 ASSERT_EQ(mDialogs.boxes.size(), 1);
                 const char* reason = command.liveReason ? command.liveReason : kRefusedLive;
-                EXPECT_TRUE((mDialogs.boxes[0].text + mDialogs.boxes[0].detail).contains(QLatin1String(reason)))
+                // In the box's own text, not only behind Show Details.
+                EXPECT_TRUE(mDialogs.boxes[0].text.contains(QLatin1String(reason)))
                     << mDialogs.boxes[0].text.toStdString() << " / " << mDialogs.boxes[0].detail.toStdString();
             }
             EXPECT_EQ(file->config()->userState()->value().value(), state.state);

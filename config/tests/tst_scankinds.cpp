@@ -1484,3 +1484,34 @@ TEST_F(LinearScans, AnApertureBeyondTheRangeGivesNoLawsAndIsNotCommitted)
     }
 }
 
+
+// Two probes on 45 degree wedges whose centres are 60 mm apart: the beams
+// cross 30 mm down, three times a 10 mm part's thickness. In a wave mode the
+// wedges do not refract, the scan has no focal law, and the depth is 0.
+TEST_F(ScanKinds, FortyFiveDegreeBeamsSixtyMillimetresApartCrossThirtyMillimetresDown)
+{
+    partValue("longWaveVelocity", 5.9);
+    partValue("thickness", 10.0);
+    probePair(60.0, 45.0);
+    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
+    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    {
+        Transaction guard;
+        t->paths().waveMode()->setValue(probe(QStringLiteral("rx"))->wedge()->waveMode()->value());
+    }
+    {
+        Transaction guard(true);
+        EXPECT_NEAR(t->probeCenterSpacing()->value().value(), 60.0, 1e-9);
+        EXPECT_NEAR(t->beamIntersectionDepth()->value().value(), 30.0, 1e-4);
+        EXPECT_NEAR(t->beamIntersectionDepthPct()->value().value(), 300.0, 1e-3);
+    }
+    {
+        Transaction guard;
+        t->paths().waveMode()->setValue(enums::WaveMode::LWVelocity);
+    }
+    Transaction guard(true);
+    ASSERT_NE(probe(QStringLiteral("rx"))->wedge()->waveMode()->value().value(), enums::WaveMode::LWVelocity);
+    EXPECT_TRUE(t->focalLaws().focalLawList()->value().isEmpty());
+    EXPECT_EQ(t->beamIntersectionDepth()->value().value(), 0.0);
+    EXPECT_EQ(t->beamIntersectionDepthPct()->value().value(), 0.0);
+}

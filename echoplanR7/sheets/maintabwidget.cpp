@@ -10,6 +10,7 @@
 #include "config/scans/scanelementsleaves.h"
 #include "config/scans/scanlist.h"
 #include "layout/ylayoutfilter.h"
+#include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/dialogprovider.h"
@@ -28,6 +29,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QToolBar>
+#include <QTranslator>
 
 namespace {
 
@@ -118,10 +120,11 @@ void MainTabWidget::slotAddTab()
 {
     if (count() >= maxSheets)
         return;
-    mNamedIn = tr("Sheet %1");
-    const QString name = mNamedIn.arg(count() + 1);
+    const int number = count() + 1;
+    const QString name = tr("Sheet %1").arg(number);
     auto* sheet = new Sheet(this, name);
     const int index = addTab(sheet, name);
+    setSheetName(index, defaultSheetName(number));
     connect(sheet, &Sheet::signalCursorChanged, this, &MainTabWidget::signalCursorChanged);
     connect(sheet, &Sheet::signalViewChanged, this, &MainTabWidget::signalViewChanged);
     connect(sheet, &Sheet::signalAnnotationListChanged, this, &MainTabWidget::signalAnnotationListChanged);
@@ -283,14 +286,7 @@ void MainTabWidget::loadSheets(const YLayoutDoc& doc)
     for (int i = 0; i < loaded; ++i) {
         if (i > 0)
             slotAddTab();
-        // A default name stored in another language reads in the current one.
-        const int number = defaultNameNumber(records[i].name);
-        if (number >= 0) {
-            setTabText(i, tr("Sheet %1").arg(number));
-            tabBar()->setTabData(i, QVariant());
-        } else {
-            setSheetName(i, records[i].name);
-        }
+        setSheetName(i, records[i].name);
         if (Sheet* s = sheet(i))
             s->loadSheetLayout(doc, i);
     }
@@ -368,38 +364,92 @@ YLayoutDoc MainTabWidget::sessionDocument(const QHash<QString, MainTabWidget*>& 
     return doc;
 }
 
-void MainTabWidget::setSheetName(int index, const QString& storedName)
+QString MainTabWidget::defaultSheetName(int number)
 {
-    setTabText(index, YLayoutFilter::shownSheetName(storedName));
-    tabBar()->setTabData(index, YLayoutFilter::isBuiltinSheetName(storedName) ? QVariant(storedName) : QVariant());
+    return QStringLiteral("Sheet %1").arg(number);
 }
 
-QString MainTabWidget::storedSheetName(int index) const
+const QStringList& MainTabWidget::defaultNamePatterns()
 {
-    const QVariant builtIn = tabBar()->tabData(index);
-    return builtIn.isValid() ? builtIn.toString() : tabText(index);
+    // Every language's form, read once from the catalogues: a file named its
+    // sheets in the language of the window that saved it.
+    static const QStringList patterns = [] {
+        QStringList all { QStringLiteral("Sheet %1") };
+        for (int language = 0;; ++language) {
+            const QString code = zel::param::Prefs::Language::localeCode(language);
+            if (code.isEmpty())
+                break;
+            // The program's catalogue of that language, as the language
+            // preference loads it.
+            const QString file = QStringLiteral(":/translations/echoplan_") + code;
+            QTranslator catalogue;
+            if (!catalogue.load(file))
+                continue;
+            const QString form = catalogue.translate("MainTabWidget", "Sheet %1");
+            if (!form.isEmpty() && !all.contains(form))
+                all.append(form);
+        }
+        return all;
+    }();
+    return patterns;
 }
 
-QString MainTabWidget::proposedLayoutName(const QString& tabText) const
+int MainTabWidget::defaultNameNumber(const QString& name)
 {
-    return defaultNameNumber(tabText) >= 0 ? QString() : tabText;
-}
-
-int MainTabWidget::defaultNameNumber(const QString& tabText) const
-{
-    // A default name with its number as digits, whole: the source text, the
-    // one the sheets were named in or the current translation.
-    for (const QString& pattern : { QStringLiteral("Sheet %1"), mNamedIn, tr("Sheet %1") }) {
+    // A default name with its number as digits, whole, in any language's
+    // form or the current translation's.
+    QStringList patterns = defaultNamePatterns();
+    patterns.append(tr("Sheet %1"));
+    for (const QString& pattern : qAsConst(patterns)) {
         const QStringList parts = pattern.split(QStringLiteral("%1"));
         if (parts.size() != 2)
             continue;
         const QRegularExpression defaultName(QRegularExpression::anchoredPattern(
             QRegularExpression::escape(parts[0]) + QStringLiteral("(\\d+)") + QRegularExpression::escape(parts[1])));
-        const QRegularExpressionMatch match = defaultName.match(tabText);
+        const QRegularExpressionMatch match = defaultName.match(name);
         if (match.hasMatch())
             return match.captured(1).toInt();
     }
     return -1;
+}
+
+QString MainTabWidget::shownSheetName(const QString& storedName)
+{
+    const int number = defaultNameNumber(storedName);
+    if (number >= 0)
+        return tr("Sheet %1").arg(number);
+    return YLayoutFilter::shownSheetName(storedName);
+}
+
+void MainTabWidget::setSheetName(int index, const QString& storedName)
+{
+    const QString shown = shownSheetName(storedName);
+    setTabText(index, shown);
+    // A default name is kept in its source form and a built-in layout's
+    // name as the layout has it: the tab text is only what the interface's
+    // language shows, and a switch of language is no change to the file.
+    // The text shown goes with it, so that a tab renamed since stores its
+    // new text.
+    QVariant stored;
+    const int number = defaultNameNumber(storedName);
+    if (number >= 0)
+        stored = QStringList { defaultSheetName(number), shown };
+    else if (YLayoutFilter::isBuiltinSheetName(storedName))
+        stored = QStringList { storedName, shown };
+    tabBar()->setTabData(index, stored);
+}
+
+QString MainTabWidget::storedSheetName(int index) const
+{
+    const QStringList stored = tabBar()->tabData(index).toStringList();
+    if (stored.size() == 2 && stored[1] == tabText(index))
+        return stored[0];
+    return tabText(index);
+}
+
+QString MainTabWidget::proposedLayoutName(const QString& tabText) const
+{
+    return defaultNameNumber(tabText) >= 0 ? QString() : tabText;
 }
 
 void MainTabWidget::changeEvent(QEvent* event)
@@ -408,16 +458,10 @@ void MainTabWidget::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     for (int i = 0; i < count(); ++i) {
-        const QVariant builtIn = tabBar()->tabData(i);
-        if (builtIn.isValid()) {
-            setTabText(i, YLayoutFilter::shownSheetName(builtIn.toString()));
-            continue;
-        }
-        const int number = defaultNameNumber(tabText(i));
-        if (number >= 0)
-            setTabText(i, tr("Sheet %1").arg(number));
+        const QStringList stored = tabBar()->tabData(i).toStringList();
+        if (stored.size() == 2 && stored[1] == tabText(i))
+            setSheetName(i, stored[0]);
     }
-    mNamedIn = tr("Sheet %1");
 }
 
 void MainTabWidget::slotSaveSheet()

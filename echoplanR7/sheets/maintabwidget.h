@@ -3,6 +3,7 @@
 #include "layout/ylayoutdoc.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QTabWidget>
 
 class Sheet;
@@ -86,18 +87,23 @@ private:
     void saveSheet();
     // The proposed layout name: empty for a default sheet name.
     QString proposedLayoutName(const QString& tabText) const;
-    // The number of a default sheet name ("Sheet 3" in English, or in the
-    // language the sheets were named in); -1 for a name the user gave.
-    int defaultNameNumber(const QString& tabText) const;
-    // Names tab index after a stored sheet name: a built-in layout's name
-    // shows translated and is kept as stored in the tab's data, since the
-    // tab text is only what the interface's language shows.
+    // The stored form of the default name with that number ("Sheet 3").
+    static QString defaultSheetName(int number);
+    // "Sheet %1" in its source form and in every language's catalogue.
+    static const QStringList& defaultNamePatterns();
+    // The number of a default sheet name in any language ("Sheet 3",
+    // "Blatt 3"); -1 for a name the user gave.
+    static int defaultNameNumber(const QString& name);
+    // What a tab shows for a stored sheet name: a default or a built-in
+    // layout's name in the interface's language, any other name as it is.
+    static QString shownSheetName(const QString& storedName);
+    // Names tab index after a stored sheet name; a default name and a
+    // built-in layout's name are kept in their stored form in the tab's
+    // data.
     void setSheetName(int index, const QString& storedName);
-    // The name a sheet record stores for the tab: the built-in name it was
-    // given, else its text.
+    // The name a sheet record stores for the tab: the default or built-in
+    // name it was given, else its text.
     QString storedSheetName(int index) const;
-    // The default names in the language the sheets were last named in.
-    QString mNamedIn;
 
     int mCurrentIndex = -1;
 };

@@ -227,21 +227,28 @@ void Sheet::slotCreateCSV()
         connect(cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);
         connect(dataButton, &QRadioButton::toggled, group, &QWidget::setEnabled);
 
-        configButton->setChecked(source.configMode);
-        dataButton->setChecked(!source.configMode);
+        // A file without recorded data exports its configuration: the
+        // remembered "Data" would check a button one cannot use and make
+        // Export write nothing.
+        const bool configChecked = source.configMode || !source.analysis;
+        configButton->setChecked(configChecked);
+        dataButton->setChecked(!configChecked);
         dataButton->setEnabled(source.analysis);
-        group->setEnabled(!source.configMode && source.analysis);
+        group->setEnabled(!configChecked);
 
         if (zel::gui::DialogProvider::instance()->exec(dialog) != QDialog::Accepted)
             return;
 
         const bool data = !configButton->isChecked();
-        {
+        // The kind is remembered where there was a choice to make: a file
+        // without data leaves the last choice for the next data file.
+        if (source.analysis) {
             Transaction guard;
             if (auto* prefs = dynamic_cast<zel::config::Prefs*>(zel::param::System::instance()->prefs()))
                 prefs->csvMode.setValue(zel::enums::Prefs::CsvExportMode::Value(
                     data ? zel::enums::Prefs::CsvExportMode::Data : zel::enums::Prefs::CsvExportMode::Config));
         }
+        // Not reached: "Data" can be chosen only for a file with data.
         if (data && !source.analysis)
             return;
 

@@ -142,12 +142,6 @@ void Sheet::slotCreateReport()
         try {
             const QString fileId = windowFileId();
             const QPixmap sheetPicture = snapshot();
-            progress = std::make_unique<QProgressDialog>(tr("In Progress... Please wait..."), QString(), 0, 100,
-                                                         QApplication::activeWindow(), Qt::Dialog);
-            progress->setWindowTitle(tr("Report"));
-            progress->setMinimumSize(400, 500);
-            progress->setCancelButton(nullptr);
-            progress->setValue(1);
 
             const YLayoutDoc doc = mTree.toLayoutDoc();
             QPixmap preview(66, 44);
@@ -174,7 +168,6 @@ void Sheet::slotCreateReport()
                                        .toString();
             QString chosen = zel::gui::DialogProvider::instance()->getSaveFileName(
                 this, tr("Save report as..."), folder + QDir::separator() + defaultName, tr("Report files (*.pdf)"));
-            progress->setValue(20);
             if (chosen.isEmpty())
                 return;
             settings.setValue(QStringLiteral("lastdirectoryreport"), QFileInfo(chosen).absolutePath());
@@ -189,6 +182,14 @@ void Sheet::slotCreateReport()
                     return;
             }
             fileName = chosen;
+            // The progress shows once the name is settled: shown before, it
+            // stood over the file dialog and its question to replace a file,
+            // and stayed there after the answer "No".
+            progress = std::make_unique<QProgressDialog>(tr("In Progress... Please wait..."), QString(), 0, 100,
+                                                         QApplication::activeWindow(), Qt::Dialog);
+            progress->setWindowTitle(tr("Report"));
+            progress->setMinimumSize(400, 500);
+            progress->setCancelButton(nullptr);
             progress->setValue(40);
 
             QList<ReportViewEntry> views;

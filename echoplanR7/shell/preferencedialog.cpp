@@ -8,6 +8,7 @@
 #include "ylib/messagebox.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,7 +31,6 @@ PreferenceDialog::PreferenceDialog(QWidget* parent, const QString& name)
 {
     setObjectName(name);
     auto* layout = new QVBoxLayout;
-    setWindowTitle(tr("Preferences"));
     mTree = new ParamTreeView(this, QStringLiteral("General preferences"));
     mTree->setRootIsDecorated(false);
     mTree->setMinimumHeight(260);
@@ -41,10 +41,26 @@ PreferenceDialog::PreferenceDialog(QWidget* parent, const QString& name)
     }
     mLanguage = languageValue();
     layout->addWidget(mTree);
-    auto* close = new QPushButton(tr("Close"), this);
-    layout->addWidget(close);
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    mClose = new QPushButton(this);
+    layout->addWidget(mClose);
+    connect(mClose, &QPushButton::clicked, this, &QDialog::close);
     setLayout(layout);
+    retranslate();
+}
+
+void PreferenceDialog::retranslate()
+{
+    setWindowTitle(tr("Preferences"));
+    mClose->setText(tr("Close"));
+}
+
+void PreferenceDialog::changeEvent(QEvent* event)
+{
+    // The language is chosen in this dialog: its own texts follow at once,
+    // as the tree's rows do.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 PreferenceDialog::~PreferenceDialog() = default;

@@ -5,6 +5,8 @@
 
 class ParamTreeView;
 class QCloseEvent;
+class QEvent;
+class QPushButton;
 
 // The main preferences, edited in place in a parameter tree view; the one
 // button closes. Closing after a change of the interface language tells the
@@ -22,10 +24,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     static int languageValue();
+    void retranslate();
 
     ParamTreeView* mTree = nullptr;
+    QPushButton* mClose = nullptr;
     int mLanguage = -1;
 };

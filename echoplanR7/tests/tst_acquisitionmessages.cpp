@@ -1,5 +1,6 @@
 // What stops or spoils a file's acquisition reaches the user in the window
-// that shows the file: each message the session raises, from any thread.
+// that shows the file, with its cause: each message the session raises, from
+// any thread.
 #include "filesfixture.h"
 
 #include "session/session.h"
@@ -45,9 +46,10 @@ TEST_F(AcquisitionMessagesTest, EveryMessageOfTheSessionIsShownInItsWindow)
         raiser->wait();
         delete raiser;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !mPosted.isEmpty(); }, 5000));
-        EXPECT_EQ(mPosted, QStringList{QLatin1String(c.message)});
+        // The cause in the box's own text, not behind Show Details.
+        EXPECT_EQ(mPosted, QStringList{QLatin1String(c.message) + QStringLiteral("\n\n") + QLatin1String(c.details)});
         EXPECT_EQ(mPostedTitles, QStringList{QStringLiteral("Acquisition")});
-        EXPECT_EQ(mPostedDetails, QStringList{QLatin1String(c.details)});
+        EXPECT_EQ(mPostedDetails, QStringList{QString()});
     }
 }
 

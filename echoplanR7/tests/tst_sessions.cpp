@@ -10,6 +10,7 @@
 #include "config/inspection/inspectionmaxframerate.h"
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
+#include "testsupport/capturedstderr.h"
 
 #include <QDir>
 #include <QFile>
@@ -334,7 +335,13 @@ TEST_F(SessionsTest, RefusalsComeBeforeAnythingCloses)
         ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
         junk.write(d.bytes);
         junk.close();
-        window->loadSession(junk.fileName());
+        const std::string log = testsupport::stderrOf([&] { window->loadSession(junk.fileName()); });
+        // The log says where the reader stopped on the line it names the file.
+        const std::string named = "Error loading layout file \"" + junk.fileName().toStdString() + "\": ";
+        const size_t at = log.find(named);
+        ASSERT_NE(at, std::string::npos) << log;
+        const std::string rest = log.substr(at + named.size(), log.find('\n', at) - at - named.size());
+        EXPECT_NE(rest.find("Parse error at line"), std::string::npos) << log;
         ASSERT_EQ(mPosted.size(), 1);
         EXPECT_EQ(mPosted[0].toStdString(),
                   QStringLiteral("Error loading session: %1 is not a session file, or it was cut short.")

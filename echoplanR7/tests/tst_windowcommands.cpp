@@ -14,14 +14,19 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTranslator>
+
+#include <functional>
 
 using namespace shelltest;
 using zel::param::Transaction;
@@ -99,6 +104,78 @@ TEST_F(WindowCommandsTest, ARefusedPlayShowsTheConfigurationsReasonAndStaysStopp
     EXPECT_TRUE(window->actions()->action(QStringLiteral("acquisition_stop"))->isChecked());
     Transaction guard(true);
     EXPECT_EQ(file->config()->userState()->committedState(), zel::enums::UserState::Stop);
+}
+
+// A start that fails at the device says why in the box itself, names the
+// places the emulated device looked in for its samples, and releases Play.
+TEST_F(WindowCommandsTest, AFailedStartSaysWhyInTheBoxAndReleasesPlay)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const QByteArray oldDir = qgetenv("DORV_DATADIR");
+    const QString oldCurrent = QDir::currentPath();
+    qputenv("DORV_DATADIR", empty.path().toLocal8Bit());
+    QDir::setCurrent(empty.path());
+    struct Restore
+    {
+        std::function<void()> undo;
+        ~Restore() { undo(); }
+    } restore { [&] {
+        qputenv("DORV_DATADIR", oldDir);
+        QDir::setCurrent(oldCurrent);
+    } };
+
+    EchoplanMainWindow* window = newWindow();
+    zel::config::File* file = attachNewFile(window, QStringLiteral("nosamples"));
+    QAction* play = window->actions()->action(QStringLiteral("acquisition_play"));
+    play->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mPosted.isEmpty(); }, 10000));
+    ASSERT_EQ(mPosted.size(), 1) << mPosted.join('|').toStdString();
+    const QString text = mPosted.first();
+    EXPECT_EQ(mPostedTitles.first(), QStringLiteral("Acquisition"));
+    EXPECT_TRUE(text.startsWith(QLatin1String("An error occured while configuring the acquisition hardware.")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("Error opening RAW data file."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir(empty.path()).filePath(QStringLiteral("data_wide2_16bits")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("/usr/share/dorv/data_wide2_16bits"))) << text.toStdString();
+    EXPECT_TRUE(mPostedDetails.first().isEmpty()) << "nothing left behind Show Details";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !play->isChecked(); }, 5000)) << "Play stays pressed";
+    EXPECT_TRUE(window->actions()->action(QStringLiteral("acquisition_stop"))->isChecked());
+    Transaction guard(true);
+    EXPECT_EQ(file->config()->userState()->value().value(), zel::enums::UserState::Stop);
+}
+
+// A refused change shows in the status line of the window the user works
+// in, not in that of another window showing another file.
+TEST_F(WindowCommandsTest, ARefusalShowsOnlyInTheStatusLineOfTheWindowInFront)
+{
+    EchoplanMainWindow* first = newWindow();
+    attachNewFile(first, QStringLiteral("refused"));
+    EchoplanMainWindow* second = newWindow();
+    attachNewFile(second, QStringLiteral("other"));
+    zel::config::File* file = nullptr;
+    {
+        Transaction guard(true);
+        file = static_cast<zel::config::File*>(files()->findChild(QStringLiteral("refused"), 0));
+    }
+    {
+        Transaction guard; // stopped: committed without validation
+        file->config()->part()->thickness()->setValue(-5.0);
+    }
+    first->show();
+    second->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    const QString secondBefore = second->statusBar()->currentMessage();
+    // The user works in the first window.
+    QApplication::setActiveWindow(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == first; }, 5000));
+    first->actions()->action(QStringLiteral("acquisition_play"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->statusBar()->currentMessage() != QStringLiteral("Ready"); }, 5000));
+    EXPECT_TRUE(first->statusBar()->currentMessage().startsWith(QLatin1String("Cannot start acquisition: ")))
+        << first->statusBar()->currentMessage().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(second->statusBar()->currentMessage(), secondBefore);
 }
 
 TEST_F(WindowCommandsTest, AnImportedReferenceIsNamedUpToTheFirstDot)
@@ -259,6 +336,38 @@ TEST_F(WindowCommandsTest, RestartNoticeOnlyWhenTheLanguageChangedAndClosed)
         prefs()->language().setValue(zel::enums::Prefs::Language::Value(0));
     }
     EXPECT_EQ(PreferenceDialog::preferencePaths().size(), 8);
+}
+
+// The language is chosen in the dialog: its button and title follow at once.
+TEST_F(WindowCommandsTest, ThePreferenceDialogFollowsTheLanguageChosenInIt)
+{
+    int german = -1;
+    for (int language = 0; language < 10; ++language)
+        if (zel::param::Prefs::Language::localeCode(language) == QLatin1String("de"))
+            german = language;
+    ASSERT_GE(german, 0);
+    PreferenceDialog dialog(nullptr, QStringLiteral("preferenceDialog"));
+    dialog.show();
+    auto* button = dialog.findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Close"));
+    {
+        Transaction guard;
+        prefs()->language().setValue(zel::enums::Prefs::Language::Value(german));
+    }
+    QCoreApplication::processEvents();
+    const QString close = QCoreApplication::translate("PreferenceDialog", "Close");
+    EXPECT_NE(close, QStringLiteral("Close"));
+    EXPECT_EQ(button->text(), close);
+    EXPECT_EQ(dialog.windowTitle(), QCoreApplication::translate("PreferenceDialog", "Preferences"));
+    {
+        Transaction guard;
+        prefs()->language().setValue(zel::enums::Prefs::Language::Value(0));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button->text(), QStringLiteral("Close"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Preferences"));
+    dialog.close();
 }
 
 TEST_F(WindowCommandsTest, AboutShowsTheApplicationsNameAndVersion)

@@ -624,6 +624,12 @@
         <translation>Neue Datei</translation>
     </message>
     <message>
+        <source>The emulated device did not find its data file %1 in any of these places:
+%2</source>
+        <translation>Das emulierte Gerät fand seine Datendatei %1 an keinem dieser Orte:
+%2</translation>
+    </message>
+    <message>
         <source>Acquisition</source>
         <translation>Erfassung</translation>
     </message>
@@ -3470,10 +3476,6 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
         <translation>Bericht</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>In Arbeit... Bitte warten...</translation>
-    </message>
-    <message>
         <source>Save report as...</source>
         <translation>Bericht speichern unter...</translation>
     </message>
@@ -3486,6 +3488,10 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>In Arbeit... Bitte warten...</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,12 @@
         <translation>New File</translation>
     </message>
     <message>
+        <source>The emulated device did not find its data file %1 in any of these places:
+%2</source>
+        <translation>The emulated device did not find its data file %1 in any of these places:
+%2</translation>
+    </message>
+    <message>
         <source>Acquisition</source>
         <translation>Acquisition</translation>
     </message>
@@ -3470,10 +3476,6 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Report</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>In Progress... Please wait...</translation>
-    </message>
-    <message>
         <source>Save report as...</source>
         <translation>Save report as...</translation>
     </message>
@@ -3486,6 +3488,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
 Do you want to replace it?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>In Progress... Please wait...</translation>
     </message>
 </context>
 <context>

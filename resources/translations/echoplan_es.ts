@@ -624,6 +624,12 @@
         <translation>Archivo nuevo</translation>
     </message>
     <message>
+        <source>The emulated device did not find its data file %1 in any of these places:
+%2</source>
+        <translation>El dispositivo emulado no encontró su archivo de datos %1 en ninguna de estas ubicaciones:
+%2</translation>
+    </message>
+    <message>
         <source>Acquisition</source>
         <translation>Adquisición</translation>
     </message>
@@ -3470,10 +3476,6 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Informe</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>En curso... Espere...</translation>
-    </message>
-    <message>
         <source>Save report as...</source>
         <translation>Guardar informe como...</translation>
     </message>
@@ -3486,6 +3488,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
 Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>En curso... Espere...</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,12 @@
         <translation>Nouveau fichier</translation>
     </message>
     <message>
+        <source>The emulated device did not find its data file %1 in any of these places:
+%2</source>
+        <translation>L'appareil émulé n'a trouvé son fichier de données %1 à aucun de ces emplacements :
+%2</translation>
+    </message>
+    <message>
         <source>Acquisition</source>
         <translation>Acquisition</translation>
     </message>
@@ -3470,10 +3476,6 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
         <translation>Rapport</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>En cours... Veuillez patienter...</translation>
-    </message>
-    <message>
         <source>Save report as...</source>
         <translation>Enregistrer le rapport sous...</translation>
     </message>
@@ -3486,6 +3488,10 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>En cours... Veuillez patienter...</translation>
     </message>
 </context>
 <context>

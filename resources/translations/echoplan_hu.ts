@@ -624,6 +624,12 @@
         <translation>Új fájl</translation>
     </message>
     <message>
+        <source>The emulated device did not find its data file %1 in any of these places:
+%2</source>
+        <translation>Az emulált eszköz a(z) %1 adatfájlt egyik helyen sem találta:
+%2</translation>
+    </message>
+    <message>
         <source>Acquisition</source>
         <translation>Adatgyűjtés</translation>
     </message>
@@ -3470,10 +3476,6 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
         <translation>Jegyzőkönyv</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>Folyamatban... Kérem, várjon...</translation>
-    </message>
-    <message>
         <source>Save report as...</source>
         <translation>Jegyzőkönyv mentése másként...</translation>
     </message>
@@ -3486,6 +3488,10 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
 Do you want to replace it?</source>
         <translation>A(z) %1 már létezik.
 Le szeretné cserélni?</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>Folyamatban... Kérem, várjon...</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,12 @@
         <translation>Nuovo file</translation>
     </message>
     <message>
+        <source>The emulated device did not find its data file %1 in any of these places:
+%2</source>
+        <translation>Il dispositivo emulato non ha trovato il suo file di dati %1 in nessuna di queste posizioni:
+%2</translation>
+    </message>
+    <message>
         <source>Acquisition</source>
         <translation>Acquisizione</translation>
     </message>
@@ -3470,10 +3476,6 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
         <translation>Rapporto</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>In corso... Attendere...</translation>
-    </message>
-    <message>
         <source>Save report as...</source>
         <translation>Salva rapporto con nome...</translation>
     </message>
@@ -3486,6 +3488,10 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
 Do you want to replace it?</source>
         <translation>%1 esiste già.
 Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>In corso... Attendere...</translation>
     </message>
 </context>
 <context>

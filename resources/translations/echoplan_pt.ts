@@ -624,6 +624,12 @@
         <translation>Novo arquivo</translation>
     </message>
     <message>
+        <source>The emulated device did not find its data file %1 in any of these places:
+%2</source>
+        <translation>O dispositivo emulado não encontrou o seu arquivo de dados %1 em nenhum destes locais:
+%2</translation>
+    </message>
+    <message>
         <source>Acquisition</source>
         <translation>Aquisição</translation>
     </message>
@@ -3470,10 +3476,6 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
         <translation>Relatório</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>Em andamento... Aguarde...</translation>
-    </message>
-    <message>
         <source>Save report as...</source>
         <translation>Salvar relatório como...</translation>
     </message>
@@ -3486,6 +3488,10 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
 Do you want to replace it?</source>
         <translation>%1 já existe.
 Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>Em andamento... Aguarde...</translation>
     </message>
 </context>
 <context>

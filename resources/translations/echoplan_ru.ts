@@ -624,6 +624,12 @@
         <translation>Новый файл</translation>
     </message>
     <message>
+        <source>The emulated device did not find its data file %1 in any of these places:
+%2</source>
+        <translation>Эмулируемое устройство не нашло файл данных %1 ни в одном из этих мест:
+%2</translation>
+    </message>
+    <message>
         <source>Acquisition</source>
         <translation>Сбор данных</translation>
     </message>
@@ -3470,10 +3476,6 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>Отчёт</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>Выполняется... Подождите...</translation>
-    </message>
-    <message>
         <source>Save report as...</source>
         <translation>Сохранить отчёт как...</translation>
     </message>
@@ -3486,6 +3488,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
 Do you want to replace it?</source>
         <translation>%1 уже существует.
 Заменить?</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>Выполняется... Подождите...</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,12 @@
         <translation>Nový súbor</translation>
     </message>
     <message>
+        <source>The emulated device did not find its data file %1 in any of these places:
+%2</source>
+        <translation>Emulované zariadenie nenašlo svoj dátový súbor %1 na žiadnom z týchto miest:
+%2</translation>
+    </message>
+    <message>
         <source>Acquisition</source>
         <translation>Zber dát</translation>
     </message>
@@ -3470,10 +3476,6 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
         <translation>Protokol</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>Prebieha... Čakajte, prosím...</translation>
-    </message>
-    <message>
         <source>Save report as...</source>
         <translation>Uložiť protokol ako...</translation>
     </message>
@@ -3486,6 +3488,10 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
 Do you want to replace it?</source>
         <translation>%1 už existuje.
 Chcete ho nahradiť?</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>Prebieha... Čakajte, prosím...</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,12 @@
         <translation>新建文件</translation>
     </message>
     <message>
+        <source>The emulated device did not find its data file %1 in any of these places:
+%2</source>
+        <translation>模拟设备在以下任何位置都未找到其数据文件 %1：
+%2</translation>
+    </message>
+    <message>
         <source>Acquisition</source>
         <translation>采集</translation>
     </message>
@@ -3470,10 +3476,6 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <translation>报告</translation>
     </message>
     <message>
-        <source>In Progress... Please wait...</source>
-        <translation>正在处理... 请稍候...</translation>
-    </message>
-    <message>
         <source>Save report as...</source>
         <translation>报告另存为...</translation>
     </message>
@@ -3486,6 +3488,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
 Do you want to replace it?</source>
         <translation>%1 已存在。
 是否替换？</translation>
+    </message>
+    <message>
+        <source>In Progress... Please wait...</source>
+        <translation>正在处理... 请稍候...</translation>
     </message>
 </context>
 <context>

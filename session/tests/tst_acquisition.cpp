@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QSignalSpy>
 
@@ -417,6 +418,38 @@ TEST_F(Acquisition, ACrucialChangeIsRefusedOnlyWhileTheDeviceTriggers)
     ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }));
     const auto accepted = changeScans(1);
     EXPECT_TRUE(accepted.first) << accepted.second.toStdString();
+}
+
+// A device that cannot start (the emulator finds no samples) says why and
+// leaves the state at Stop, not at a Play that does not run; found again,
+// the samples let the next Play run.
+TEST_F(Acquisition, ADeviceThatCannotStartLeavesTheStateAtStop)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    session::Session* s = sessionOf(file);
+    QStringList details;
+    QObject::connect(s, &session::Session::error, [&](const QString&, const QString& d) { details << d; });
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(empty.path());
+    qputenv("DORV_DATADIR", empty.path().toLocal8Bit());
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    EXPECT_TRUE(waitUntil([&] { return !details.isEmpty(); }));
+    qputenv("DORV_DATADIR", SESSION_SAMPLE_DIR);
+    QDir::setCurrent(current);
+    ASSERT_FALSE(details.isEmpty());
+    EXPECT_TRUE(details.first().startsWith(QLatin1String("Error opening RAW data file."))) << details.first().toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        Transaction guard(true);
+        return file->config()->userState()->value().value() == enums::UserState::Stop;
+    }));
+    EXPECT_TRUE(s->isDeviceIdle());
+
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    EXPECT_TRUE(waitUntil([&] { return s->currentFrame().id() > 2; }));
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    EXPECT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }));
 }
 
 TEST_F(Acquisition, StoppingAndReleasingLeavesTheDeviceFree)

@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace frametest {
@@ -126,6 +128,69 @@ TEST_F(RulerTest, LabelsReadZeroCarryTheUnitOnceAndAreDroppedWhenTheyDoNotFit)
     ruler.step = twoDigits;
     ruler.setInterpolant(linear(0.0, 100.0));
     EXPECT_EQ(labelTexts(ruler.tickPlan(metrics)), QStringList{QStringLiteral("0mm")});
+}
+
+// Answers one unit symbol in a language whose word for it is long.
+class LongUnit : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "Unit") == 0 && qstrcmp(source, "frm") == 0)
+            return QString::fromUtf8("\u043a\u0430\u0434\u0440");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A label never runs into the next one: the unit goes on the first label
+// that has room for it before the next label, however long the unit's word.
+TEST_F(RulerTest, TheUnitNeverRunsIntoTheNextLabel)
+{
+    LongUnit russian;
+    QCoreApplication::installTranslator(&russian);
+    struct Case
+    {
+        const char* name;
+        param::Unit unit;
+        double stepInDigits; // the big-tick step, in widths of one digit
+    };
+    const Case cases[] = {
+        { "frames, room for the number only", param::UnitFrame, 3.0 },
+        { "frames, room for the unit", param::UnitFrame, 9.0 },
+        { "millimetres, room for the number only", param::UnitMillimetre, 2.5 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedStepRuler ruler(nullptr, Ruler::Bottom, cursor::Axis(enums::Axis::X));
+        ruler.setUnit(c.unit);
+        const QFontMetrics metrics = ruler.fontMetrics();
+        const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+        ruler.resize(30 * digit + 1, 30);
+        ruler.step = c.stepInDigits;
+        ruler.setInterpolant(linear(0.0, 30.0));
+        const Ruler::TickPlan plan = ruler.tickPlan(metrics);
+        ASSERT_GE(plan.labels.size(), 3);
+        const QString unit = param::unitToString(c.unit, false);
+        int withUnit = 0;
+        for (int i = 0; i < plan.labels.size(); ++i) {
+            const Ruler::Label& label = plan.labels[i];
+            withUnit += label.text.endsWith(unit);
+            if (i + 1 < plan.labels.size())
+                EXPECT_LT(label.x + metrics.horizontalAdvance(label.text), plan.labels[i + 1].x)
+                    << label.text.toStdString() << " runs into " << plan.labels[i + 1].text.toStdString();
+        }
+        EXPECT_LE(withUnit, 1);
+        // With room before the next label, the first label on the ruler
+        // carries it.
+        if (c.stepInDigits > 1.0 + unit.size() + 1.0) {
+            const auto onRuler = std::find_if(plan.labels.cbegin(), plan.labels.cend(),
+                                              [](const Ruler::Label& label) { return label.x >= 0; });
+            ASSERT_NE(onRuler, plan.labels.cend());
+            EXPECT_EQ(onRuler->text, QStringLiteral("0") + unit);
+        }
+    }
+    QCoreApplication::removeTranslator(&russian);
 }
 
 TEST_F(RulerTest, AFoldedScaleTurnsAtItsLimitWithTicksOnBothSides)

@@ -289,21 +289,27 @@ TEST_F(SheetCsvTest, TheChoiceIsStoredOnceAcceptedAndTheFolderOnceNamed)
                                           .arg(QDir::toNativeSeparators(mExport.mPath), zel::writeFailureCause(ENOENT)));
 }
 
-TEST_F(SheetCsvTest, DataRememberedForAFileWithoutDataExportsNothing)
+// "Data" remembered from a data file, then a configuration file: the dialog
+// opens on "Configuration details", and Export writes the configuration
+// rather than nothing; the remembered choice waits for the next data file.
+TEST_F(SheetCsvTest, DataRememberedForAFileWithoutDataExportsItsConfiguration)
 {
     Sheet* sheet = sheetOf(false);
     setMode(1);
     mExport.mPath = mDir.filePath(QStringLiteral("data.csv"));
     runExport(sheet, [&](QDialog& dialog) {
         auto* data = child<QRadioButton>(dialog, "csvDataButton");
-        EXPECT_TRUE(data->isChecked());
+        EXPECT_FALSE(data->isChecked());
         EXPECT_FALSE(data->isEnabled());
+        EXPECT_TRUE(child<QRadioButton>(dialog, "csvConfigButton")->isChecked());
         EXPECT_FALSE(child<QGroupBox>(dialog, "csvDataOptions")->isEnabled());
         return int(QDialog::Accepted);
     });
     EXPECT_EQ(mode(), 1);
-    EXPECT_TRUE(mExport.mAsked.isEmpty());
-    EXPECT_TRUE(mRequests.empty());
+    EXPECT_EQ(mExport.mAsked.size(), 1);
+    ASSERT_EQ(mRequests.size(), 1u);
+    EXPECT_FALSE(mRequests.front().data);
+    EXPECT_EQ(mRequests.front().path, mExport.mPath);
 
     // A window without file does nothing at all.
     mWindow->setFileId(QString());

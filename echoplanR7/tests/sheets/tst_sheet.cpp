@@ -483,8 +483,8 @@ TEST_F(SheetTest, DefaultSheetNamesFollowTheLanguage)
     QCoreApplication::processEvents();
     EXPECT_EQ(mTabs->tabText(0), QStringLiteral("Blatt 1"));
 
-    // A session saved in English opens with German default names; what no
-    // longer reads as a default name here is kept as stored.
+    // A session saved in English opens with German default names, and so
+    // does one saved in French; a name the user gave is kept as stored.
     YLayoutDoc doc;
     doc.mWindows.append(QVector<StSheetInfo>());
     for (const char* name : { "Sheet 3", "Feuille 4", "Weld root" }) {
@@ -496,7 +496,7 @@ TEST_F(SheetTest, DefaultSheetNamesFollowTheLanguage)
     QCoreApplication::removeTranslator(&german);
     ASSERT_EQ(mTabs->count(), 3);
     EXPECT_EQ(mTabs->tabText(0), QStringLiteral("Blatt 3"));
-    EXPECT_EQ(mTabs->tabText(1), QStringLiteral("Feuille 4"));
+    EXPECT_EQ(mTabs->tabText(1), QStringLiteral("Blatt 4"));
     EXPECT_EQ(mTabs->tabText(2), QStringLiteral("Weld root"));
 }
 

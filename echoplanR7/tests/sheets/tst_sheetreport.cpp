@@ -13,8 +13,10 @@
 #include "paramsys/transaction.h"
 #include "ylib/programsettings.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -33,6 +35,7 @@ public:
     QString getSaveFileName(QWidget*, const QString&, const QString& dir, const QString& filter) override
     {
         ++saveAsked;
+        progressShownWhileAsked += progressShown();
         proposed = dir;
         filters << filter;
         return saveName;
@@ -47,6 +50,16 @@ public:
     QString openedIn;
     QStringList filters;
     int saveAsked = 0;
+    // Times a progress window stood over the question.
+    int progressShownWhileAsked = 0;
+
+    static bool progressShown()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(w))
+                return true;
+        return false;
+    }
 };
 
 class SheetReportTest : public SheetFixture
@@ -251,7 +264,26 @@ TEST_F(SheetReportTest, TheReportFileGetsItsSuffixAndAnExistingOneIsAskedFor)
     old.write("old!");
     old.close();
     mAnswer = QMessageBox::No;
+    bool progressAtQuestion = false;
+    gui::MessageBox::setQuestionHook(
+        [&](const QString& text, const QString&, QMessageBox::StandardButtons, QMessageBox::StandardButton def) {
+            progressAtQuestion = progressAtQuestion || ReportDialogs::progressShown();
+            mQuestions << text;
+            mDefaults << def;
+            return mAnswer;
+        });
     report(target(QStringLiteral("kept")));
+    gui::MessageBox::setQuestionHook(
+        [this](const QString& text, const QString&, QMessageBox::StandardButtons, QMessageBox::StandardButton def) {
+            mQuestions << text;
+            mDefaults << def;
+            return mAnswer;
+        });
+    // The file dialog and the question to replace a file stand alone; after
+    // "No" nothing of the report is left up.
+    EXPECT_EQ(mReportDialogs.progressShownWhileAsked, 0);
+    EXPECT_FALSE(progressAtQuestion);
+    EXPECT_FALSE(ReportDialogs::progressShown());
     ASSERT_EQ(mQuestions.size(), 1);
     EXPECT_TRUE(mQuestions.first().contains(QStringLiteral("kept.pdf")));
     EXPECT_EQ(mDefaults.first(), QMessageBox::No);

@@ -310,23 +310,66 @@ protected:
         return text.toStdString();
     }
 
+    // The recording with the work layout, saved, closed and opened again,
+    // as the inspector goes on from a reopened file: nothing unsaved.
+    void openSavedAndReopened(const QString& name, QString* path)
+    {
+        *path = openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), name, kLayout);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
+        mWindow->slotSaveCurrentFile();
+        ASSERT_FALSE(unsaved());
+        mWindow->slotCloseCurrentFile();
+        ASSERT_EQ(mAsked, 0);
+        ASSERT_TRUE(mWindow->openFile(*path));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
+        QTest::qWait(200);
+        ASSERT_FALSE(unsaved());
+    }
+    // The number of the interface language of that locale code; -1 if none.
+    static int languageOf(const char* code)
+    {
+        for (int language = 0; language < 10; ++language)
+            if (zel::param::Prefs::Language::localeCode(language) == QLatin1String(code))
+                return language;
+        return -1;
+    }
+    // As the preference dialog sets it.
+    static void setLanguage(int language)
+    {
+        {
+            Transaction guard;
+            auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
+            ASSERT_NE(prefs, nullptr);
+            prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
+        }
+        // The widgets hear of the new translators through a posted event,
+        // handled outside the transaction: a view painted meanwhile waits
+        // for its drawing thread, which may be waiting for the transaction.
+        QCoreApplication::processEvents();
+    }
+    static QStringList shownNames(const MainTabWidget* tabs)
+    {
+        QStringList names;
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            names << tabs->tabText(i);
+        return names;
+    }
+    static QStringList storedNames(const MainTabWidget* tabs)
+    {
+        QStringList names;
+        if (tabs)
+            for (const StSheetInfo& record : tabs->sheetRecords())
+                names << record.name;
+        return names;
+    }
+
     int mAsked = 0;
 };
 
 TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved)
 {
-    const QString path =
-        openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), QStringLiteral("work.utdata"), kLayout);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
-    mWindow->slotSaveCurrentFile();
-    ASSERT_FALSE(unsaved());
-    // Saved and opened again: the inspector goes on from a reopened file.
-    mWindow->slotCloseCurrentFile();
-    ASSERT_EQ(mAsked, 0);
-    ASSERT_TRUE(mWindow->openFile(path));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
-    QTest::qWait(200);
-    ASSERT_FALSE(unsaved());
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(openSavedAndReopened(QStringLiteral("work.utdata"), &path));
 
     auto* tabs = static_cast<MainTabWidget*>(mWindow->tabWidget());
     struct Change
@@ -497,23 +540,8 @@ TEST_F(UnsavedWork, BuiltInSheetNamesShowTranslatedAndAreStoredAsTheLayoutHasThe
         }
         QString mTyped;
     } renaming;
-    int french = -1;
-    for (int language = 1; language < 10; ++language)
-        if (zel::param::Prefs::Language::localeCode(language) == QLatin1String("fr"))
-            french = language;
+    const int french = languageOf("fr");
     ASSERT_GE(french, 0);
-    auto setLanguage = [](int language) {
-        {
-            Transaction guard;
-            auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
-            ASSERT_NE(prefs, nullptr);
-            prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
-        }
-        // The widgets hear of the new translators through a posted event,
-        // handled outside the transaction: a view painted meanwhile waits
-        // for its drawing thread, which may be waiting for the transaction.
-        QCoreApplication::processEvents();
-    };
     struct Restore
     {
         std::function<void()> undo;
@@ -546,18 +574,6 @@ TEST_F(UnsavedWork, BuiltInSheetNamesShowTranslatedAndAreStoredAsTheLayoutHasThe
     ASSERT_NE(tabs, nullptr);
     tabs->loadLayoutDoc(doc, true);
 
-    auto storedNames = [](MainTabWidget* t) {
-        QStringList names;
-        for (const StSheetInfo& record : t->sheetRecords())
-            names << record.name;
-        return names;
-    };
-    auto shownNames = [](MainTabWidget* t) {
-        QStringList names;
-        for (int i = 0; i < t->count(); ++i)
-            names << t->tabText(i);
-        return names;
-    };
     const QStringList english { QStringLiteral("Calibration"), QStringLiteral("S/Merged") };
     EXPECT_EQ(shownNames(tabs), (QStringList { calibration, merged }));
     EXPECT_EQ(storedNames(tabs), english);
@@ -608,6 +624,72 @@ TEST_F(UnsavedWork, BuiltInSheetNamesShowTranslatedAndAreStoredAsTheLayoutHasThe
     EXPECT_EQ(shownNames(tabs), (QStringList { merged, english[1] }));
     EXPECT_FALSE(unsaved());
     EXPECT_EQ(mAsked, 0);
+}
+
+// A default sheet name is stored in its source form and shown in the
+// interface's language: a switch of language with the file open is no work
+// to save, a save in any language stores "Sheet 1", and a name stored in
+// any language's form ("Лист 2", "3. lap") opens as the default name of the
+// window's language.
+TEST_F(UnsavedWork, DefaultSheetNamesAreStoredInTheirSourceFormAndShownInTheLanguage)
+{
+    const int russian = languageOf("ru");
+    const int german = languageOf("de");
+    ASSERT_GE(russian, 0);
+    ASSERT_GE(german, 0);
+    struct Restore
+    {
+        ~Restore() { setLanguage(0); }
+    } restore;
+    const auto sheetName = [](int number) {
+        return QCoreApplication::translate("MainTabWidget", "Sheet %1").arg(number);
+    };
+    const auto tabs = [this] { return qobject_cast<MainTabWidget*>(mWindow->tabWidget()); };
+    const auto storedLayout = [this] {
+        Transaction guard(true);
+        return QString::fromUtf8(fileOf(mWindow)->sessionLayout()->value());
+    };
+
+    // The inspector opens the saved file and changes the language.
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(openSavedAndReopened(QStringLiteral("sheets.utdata"), &path));
+    ASSERT_EQ(shownNames(tabs()), QStringList { QStringLiteral("Sheet 1") });
+
+    setLanguage(russian);
+    ASSERT_NE(sheetName(1), QStringLiteral("Sheet 1"));
+    EXPECT_EQ(shownNames(tabs()), QStringList { sheetName(1) });
+    EXPECT_EQ(storedNames(tabs()), QStringList { QStringLiteral("Sheet 1") });
+    EXPECT_FALSE(unsaved()) << "a language switch";
+    // Saved in Russian, the file keeps the source form.
+    mWindow->slotSaveCurrentFile();
+    EXPECT_TRUE(storedLayout().contains(QLatin1String("<sheet name=\"Sheet 1\""))) << storedLayout().toStdString();
+    EXPECT_FALSE(storedLayout().contains(sheetName(1)));
+    mWindow->slotCloseCurrentFile();
+    EXPECT_EQ(mAsked, 0);
+
+    setLanguage(german);
+    ASSERT_TRUE(mWindow->openFile(path));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") != nullptr; }, 10000));
+    EXPECT_EQ(shownNames(tabs()), QStringList { sheetName(1) });
+    EXPECT_EQ(sheetName(1), QString::fromUtf8("Blatt 1"));
+    EXPECT_FALSE(unsaved()) << "reopened in German";
+
+    // Sheets stored by a window of another language open with this one's
+    // default names and store the source form; a name of the user's stays.
+    YLayoutDoc doc;
+    doc.mWindows.append(QVector<StSheetInfo>());
+    for (const char* name : { "\u041b\u0438\u0441\u0442 2", "3. lap", "Feuille 4", "Weld root" }) {
+        StSheetInfo record;
+        record.name = QString::fromUtf8(name);
+        doc.mWindows[0].append(record);
+    }
+    tabs()->loadSheets(doc);
+    EXPECT_EQ(shownNames(tabs()), (QStringList { sheetName(2), sheetName(3), sheetName(4), QStringLiteral("Weld root") }));
+    EXPECT_EQ(storedNames(tabs()), (QStringList { QStringLiteral("Sheet 2"), QStringLiteral("Sheet 3"),
+                                 QStringLiteral("Sheet 4"), QStringLiteral("Weld root") }));
+    setLanguage(0);
+    EXPECT_EQ(shownNames(tabs()), (QStringList { QStringLiteral("Sheet 2"), QStringLiteral("Sheet 3"),
+                                QStringLiteral("Sheet 4"), QStringLiteral("Weld root") }));
 }
 
 // What the inspector only looks at is no work to save: a file opened and

@@ -2656,3 +2656,8 @@ T.update({
     "A frame of the file cannot be read.\n%1": "Ein Bild der Datei kann nicht gelesen werden.\n%1",
     "Read Error": "Lesefehler",
 })
+
+T.update({
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
+        "Das emulierte Gerät fand seine Datendatei %1 an keinem dieser Orte:\n%2",
+})

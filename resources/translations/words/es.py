@@ -2549,3 +2549,8 @@ T.update({
     "A frame of the file cannot be read.\n%1": "No se puede leer una trama del archivo.\n%1",
     "Read Error": "Error de lectura",
 })
+
+T.update({
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
+        "El dispositivo emulado no encontró su archivo de datos %1 en ninguna de estas ubicaciones:\n%2",
+})

@@ -3010,3 +3010,8 @@ T.update({
     "A frame of the file cannot be read.\n%1": "Une trame du fichier ne peut pas être lue.\n%1",
     "Read Error": "Erreur de lecture",
 })
+
+T.update({
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
+        "L'appareil émulé n'a trouvé son fichier de données %1 à aucun de ces emplacements :\n%2",
+})

@@ -3313,3 +3313,8 @@ T.update({
     "A frame of the file cannot be read.\n%1": "A fájl egy képkockája nem olvasható.\n%1",
     "Read Error": "Olvasási hiba",
 })
+
+T.update({
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
+        "Az emulált eszköz a(z) %1 adatfájlt egyik helyen sem találta:\n%2",
+})

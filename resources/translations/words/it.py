@@ -2470,3 +2470,8 @@ T.update({
     "A frame of the file cannot be read.\n%1": "Un frame del file non può essere letto.\n%1",
     "Read Error": "Errore di lettura",
 })
+
+T.update({
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
+        "Il dispositivo emulato non ha trovato il suo file di dati %1 in nessuna di queste posizioni:\n%2",
+})

@@ -1606,3 +1606,8 @@ T.update({
     "A frame of the file cannot be read.\n%1": "Não é possível ler um quadro do ficheiro.\n%1",
     "Read Error": "Erro de leitura",
 })
+
+T.update({
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
+        "O dispositivo emulado não encontrou o seu arquivo de dados %1 em nenhum destes locais:\n%2",
+})

@@ -2749,3 +2749,8 @@ T.update({
     "A frame of the file cannot be read.\n%1": "Не удаётся прочитать кадр файла.\n%1",
     "Read Error": "Ошибка чтения",
 })
+
+T.update({
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
+        "Эмулируемое устройство не нашло файл данных %1 ни в одном из этих мест:\n%2",
+})

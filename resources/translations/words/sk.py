@@ -3265,3 +3265,8 @@ T.update({
     "A frame of the file cannot be read.\n%1": "Snímku súboru nemožno prečítať.\n%1",
     "Read Error": "Chyba čítania",
 })
+
+T.update({
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
+        "Emulované zariadenie nenašlo svoj dátový súbor %1 na žiadnom z týchto miest:\n%2",
+})

@@ -2748,3 +2748,8 @@ T.update({
     "A frame of the file cannot be read.\n%1": "无法读取文件的一帧。\n%1",
     "Read Error": "读取错误",
 })
+
+T.update({
+    "The emulated device did not find its data file %1 in any of these places:\n%2":
+        "模拟设备在以下任何位置都未找到其数据文件 %1：\n%2",
+})

@@ -627,6 +627,20 @@ Ruler::TickPlan Ruler::tickPlan(const QFontMetrics& metrics)
     const int bigLength = nearest(0.75 * rulerThickness());
     const bool labelled = mAxis.showsLabels();
     const QString unit = zel::param::unitToString(mUnit, false);
+    const auto shownValue = [&](int i) { return std::fabs(values[i]) < kZero ? 0.0 : values[i]; };
+    const auto labelText = [&](int i) { return QString::number(shownValue(i), 'g', 4); };
+    // A label is drawn only when it is narrower than the step to the next.
+    const auto drawsLabel = [&](int i) {
+        return metrics.horizontalAdvance(labelText(i)) < nearest(std::fabs(positions[i + 1] - positions[i]));
+    };
+    // Where the next label drawn after label i begins; past the ruler when
+    // none follows.
+    const auto nextLabelAt = [&](int i) {
+        for (int j = i + 1; j + 1 < count; ++j)
+            if (drawsLabel(j))
+                return nearest(positions[j]) + 1;
+        return length + 1;
+    };
     bool unitShown = false;
     for (int i = 0; i + 1 < count; ++i) {
         const double d = values[i];
@@ -636,13 +650,15 @@ Ruler::TickPlan Ruler::tickPlan(const QFontMetrics& metrics)
         const int pixel = nearest(g);
         plan.ticks.append(Tick{pixel, bigLength});
         if (labelled) {
-            const double shown = std::fabs(d) < kZero ? 0.0 : d;
-            const QString text = QString::number(shown, 'g', 4);
+            const double shown = shownValue(i);
+            const QString text = labelText(i);
             const QString textWithUnit = text + unit;
-            const int spacing = nearest(std::fabs(p - g));
-            if (metrics.horizontalAdvance(text) < spacing) {
+            if (drawsLabel(i)) {
                 const int x = pixel + 1;
-                if (x >= 0 && x + metrics.horizontalAdvance(textWithUnit) <= length && !unitShown) {
+                // The unit rides on a label only where it ends before the
+                // next label: a long unit ("кадр") would run into it.
+                const int end = x + metrics.horizontalAdvance(textWithUnit);
+                if (x >= 0 && end <= length && !unitShown && end < nextLabelAt(i)) {
                     plan.labels.append(Label{x, textWithUnit, shown});
                     unitShown = true;
                 } else {
