@@ -686,6 +686,26 @@ Save it under a name of your choice?</source>
 Unter einem Namen Ihrer Wahl speichern?</translation>
     </message>
     <message>
+        <source>The set-up was saved to %1.
+
+The recording is not saved yet: save it as a data file (*.utdata) to keep it.</source>
+        <translation>Die Einstellungen wurden in %1 gespeichert.
+
+Die Aufzeichnung ist noch nicht gespeichert: Speichern Sie sie als Datendatei (*.utdata), um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>Recording not saved</source>
+        <translation>Aufzeichnung nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.</source>
+        <translation>Die Aufzeichnung wurde mit den Einstellungen, mit denen sie aufgezeichnet wurde, in %1 gespeichert. Nach dem Stopp geändert und nicht Teil davon: %2.</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Aufzeichnung gespeichert</translation>
+    </message>
+    <message>
         <source>Save cancelled</source>
         <translation>Speichern abgebrochen</translation>
     </message>

@@ -686,6 +686,26 @@ Save it under a name of your choice?</source>
 Save it under a name of your choice?</translation>
     </message>
     <message>
+        <source>The set-up was saved to %1.
+
+The recording is not saved yet: save it as a data file (*.utdata) to keep it.</source>
+        <translation>The set-up was saved to %1.
+
+The recording is not saved yet: save it as a data file (*.utdata) to keep it.</translation>
+    </message>
+    <message>
+        <source>Recording not saved</source>
+        <translation>Recording not saved</translation>
+    </message>
+    <message>
+        <source>The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.</source>
+        <translation>The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Recording saved</translation>
+    </message>
+    <message>
         <source>Save cancelled</source>
         <translation>Save cancelled</translation>
     </message>

@@ -686,6 +686,26 @@ Save it under a name of your choice?</source>
 ¿Guardarlo con un nombre de su elección?</translation>
     </message>
     <message>
+        <source>The set-up was saved to %1.
+
+The recording is not saved yet: save it as a data file (*.utdata) to keep it.</source>
+        <translation>La configuración se guardó en %1.
+
+La grabación aún no está guardada: guárdela como archivo de datos (*.utdata) para conservarla.</translation>
+    </message>
+    <message>
+        <source>Recording not saved</source>
+        <translation>Grabación no guardada</translation>
+    </message>
+    <message>
+        <source>The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.</source>
+        <translation>La grabación se guardó en %1 con la configuración con la que se grabó. Cambiado después de detenerse, y no forma parte de ella: %2.</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Grabación guardada</translation>
+    </message>
+    <message>
         <source>Save cancelled</source>
         <translation>Guardado cancelado</translation>
     </message>

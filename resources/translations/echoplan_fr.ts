@@ -686,6 +686,26 @@ Save it under a name of your choice?</source>
 L'enregistrer sous un nom de votre choix ?</translation>
     </message>
     <message>
+        <source>The set-up was saved to %1.
+
+The recording is not saved yet: save it as a data file (*.utdata) to keep it.</source>
+        <translation>La configuration a été enregistrée dans %1.
+
+L'enregistrement n'est pas encore sauvegardé : enregistrez-le comme fichier de données (*.utdata) pour le conserver.</translation>
+    </message>
+    <message>
+        <source>Recording not saved</source>
+        <translation>Enregistrement non sauvegardé</translation>
+    </message>
+    <message>
+        <source>The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.</source>
+        <translation>L'enregistrement a été sauvegardé dans %1 avec la configuration avec laquelle il a été acquis. Modifié après l'arrêt, et n'en fait pas partie : %2.</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Enregistrement sauvegardé</translation>
+    </message>
+    <message>
         <source>Save cancelled</source>
         <translation>Enregistrement annulé</translation>
     </message>

@@ -686,6 +686,26 @@ Save it under a name of your choice?</source>
 Menti egy választott néven?</translation>
     </message>
     <message>
+        <source>The set-up was saved to %1.
+
+The recording is not saved yet: save it as a data file (*.utdata) to keep it.</source>
+        <translation>A beállítás mentve ide: %1.
+
+A felvétel még nincs mentve: mentse adatfájlként (*.utdata), hogy megmaradjon.</translation>
+    </message>
+    <message>
+        <source>Recording not saved</source>
+        <translation>A felvétel nincs mentve</translation>
+    </message>
+    <message>
+        <source>The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.</source>
+        <translation>A felvétel a rögzítéskori beállítással mentve ide: %1. A leállítás után módosítva, és nem része: %2.</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Felvétel mentve</translation>
+    </message>
+    <message>
         <source>Save cancelled</source>
         <translation>Mentés megszakítva</translation>
     </message>

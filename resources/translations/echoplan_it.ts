@@ -686,6 +686,26 @@ Save it under a name of your choice?</source>
 Salvarlo con un nome a scelta?</translation>
     </message>
     <message>
+        <source>The set-up was saved to %1.
+
+The recording is not saved yet: save it as a data file (*.utdata) to keep it.</source>
+        <translation>La configurazione è stata salvata in %1.
+
+La registrazione non è ancora salvata: salvarla come file di dati (*.utdata) per conservarla.</translation>
+    </message>
+    <message>
+        <source>Recording not saved</source>
+        <translation>Registrazione non salvata</translation>
+    </message>
+    <message>
+        <source>The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.</source>
+        <translation>La registrazione è stata salvata in %1 con la configurazione con cui è stata registrata. Modificato dopo l'arresto, e non ne fa parte: %2.</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Registrazione salvata</translation>
+    </message>
+    <message>
         <source>Save cancelled</source>
         <translation>Salvataggio annullato</translation>
     </message>

@@ -686,6 +686,26 @@ Save it under a name of your choice?</source>
 Salvá-lo com um nome de sua escolha?</translation>
     </message>
     <message>
+        <source>The set-up was saved to %1.
+
+The recording is not saved yet: save it as a data file (*.utdata) to keep it.</source>
+        <translation>A configuração foi salva em %1.
+
+A gravação ainda não foi salva: salve-a como arquivo de dados (*.utdata) para mantê-la.</translation>
+    </message>
+    <message>
+        <source>Recording not saved</source>
+        <translation>Gravação não salva</translation>
+    </message>
+    <message>
+        <source>The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.</source>
+        <translation>A gravação foi salva em %1 com a configuração com que foi gravada. Alterado depois da parada, e não faz parte dela: %2.</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Gravação salva</translation>
+    </message>
+    <message>
         <source>Save cancelled</source>
         <translation>Salvamento cancelado</translation>
     </message>

@@ -686,6 +686,26 @@ Save it under a name of your choice?</source>
 Сохранить его под выбранным вами именем?</translation>
     </message>
     <message>
+        <source>The set-up was saved to %1.
+
+The recording is not saved yet: save it as a data file (*.utdata) to keep it.</source>
+        <translation>Настройка сохранена в %1.
+
+Запись ещё не сохранена: сохраните её как файл данных (*.utdata), чтобы сохранить.</translation>
+    </message>
+    <message>
+        <source>Recording not saved</source>
+        <translation>Запись не сохранена</translation>
+    </message>
+    <message>
+        <source>The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.</source>
+        <translation>Запись сохранена в %1 с настройкой, с которой она была сделана. Изменено после остановки и не входит в неё: %2.</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Запись сохранена</translation>
+    </message>
+    <message>
         <source>Save cancelled</source>
         <translation>Сохранение отменено</translation>
     </message>

@@ -686,6 +686,26 @@ Save it under a name of your choice?</source>
 Uložiť ho pod názvom podľa vášho výberu?</translation>
     </message>
     <message>
+        <source>The set-up was saved to %1.
+
+The recording is not saved yet: save it as a data file (*.utdata) to keep it.</source>
+        <translation>Nastavenie bolo uložené do %1.
+
+Záznam ešte nie je uložený: uložte ho ako dátový súbor (*.utdata), aby ste ho zachovali.</translation>
+    </message>
+    <message>
+        <source>Recording not saved</source>
+        <translation>Záznam nie je uložený</translation>
+    </message>
+    <message>
+        <source>The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.</source>
+        <translation>Záznam bol uložený do %1 s nastavením, s ktorým bol zaznamenaný. Zmenené po zastavení a nie je jeho súčasťou: %2.</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>Záznam uložený</translation>
+    </message>
+    <message>
         <source>Save cancelled</source>
         <translation>Ukladanie zrušené</translation>
     </message>

@@ -686,6 +686,26 @@ Save it under a name of your choice?</source>
 要以您选择的名称保存吗？</translation>
     </message>
     <message>
+        <source>The set-up was saved to %1.
+
+The recording is not saved yet: save it as a data file (*.utdata) to keep it.</source>
+        <translation>设置已保存到 %1。
+
+记录尚未保存：请将其另存为数据文件 (*.utdata) 以保留。</translation>
+    </message>
+    <message>
+        <source>Recording not saved</source>
+        <translation>记录未保存</translation>
+    </message>
+    <message>
+        <source>The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.</source>
+        <translation>记录已按其录制时的设置保存到 %1。停止后更改、不属于该记录的：%2。</translation>
+    </message>
+    <message>
+        <source>Recording saved</source>
+        <translation>记录已保存</translation>
+    </message>
+    <message>
         <source>Save cancelled</source>
         <translation>保存已取消</translation>
     </message>

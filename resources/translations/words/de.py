@@ -2661,3 +2661,11 @@ T.update({
     "The emulated device did not find its data file %1 in any of these places:\n%2":
         "Das emulierte Gerät fand seine Datendatei %1 an keinem dieser Orte:\n%2",
 })
+
+# A set-up saved over an unsaved recording; a take saved with its own set-up.
+T.update({
+    "The set-up was saved to %1.\n\nThe recording is not saved yet: save it as a data file (*.utdata) to keep it.": "Die Einstellungen wurden in %1 gespeichert.\n\nDie Aufzeichnung ist noch nicht gespeichert: Speichern Sie sie als Datendatei (*.utdata), um sie zu behalten.",
+    "Recording not saved": "Aufzeichnung nicht gespeichert",
+    "The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.": "Die Aufzeichnung wurde mit den Einstellungen, mit denen sie aufgezeichnet wurde, in %1 gespeichert. Nach dem Stopp geändert und nicht Teil davon: %2.",
+    "Recording saved": "Aufzeichnung gespeichert",
+})

@@ -2554,3 +2554,11 @@ T.update({
     "The emulated device did not find its data file %1 in any of these places:\n%2":
         "El dispositivo emulado no encontró su archivo de datos %1 en ninguna de estas ubicaciones:\n%2",
 })
+
+# A set-up saved over an unsaved recording; a take saved with its own set-up.
+T.update({
+    "The set-up was saved to %1.\n\nThe recording is not saved yet: save it as a data file (*.utdata) to keep it.": "La configuración se guardó en %1.\n\nLa grabación aún no está guardada: guárdela como archivo de datos (*.utdata) para conservarla.",
+    "Recording not saved": "Grabación no guardada",
+    "The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.": "La grabación se guardó en %1 con la configuración con la que se grabó. Cambiado después de detenerse, y no forma parte de ella: %2.",
+    "Recording saved": "Grabación guardada",
+})

@@ -3015,3 +3015,11 @@ T.update({
     "The emulated device did not find its data file %1 in any of these places:\n%2":
         "L'appareil émulé n'a trouvé son fichier de données %1 à aucun de ces emplacements :\n%2",
 })
+
+# A set-up saved over an unsaved recording; a take saved with its own set-up.
+T.update({
+    "The set-up was saved to %1.\n\nThe recording is not saved yet: save it as a data file (*.utdata) to keep it.": "La configuration a été enregistrée dans %1.\n\nL'enregistrement n'est pas encore sauvegardé : enregistrez-le comme fichier de données (*.utdata) pour le conserver.",
+    "Recording not saved": "Enregistrement non sauvegardé",
+    "The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.": "L'enregistrement a été sauvegardé dans %1 avec la configuration avec laquelle il a été acquis. Modifié après l'arrêt, et n'en fait pas partie : %2.",
+    "Recording saved": "Enregistrement sauvegardé",
+})

@@ -3318,3 +3318,11 @@ T.update({
     "The emulated device did not find its data file %1 in any of these places:\n%2":
         "Az emulált eszköz a(z) %1 adatfájlt egyik helyen sem találta:\n%2",
 })
+
+# A set-up saved over an unsaved recording; a take saved with its own set-up.
+T.update({
+    "The set-up was saved to %1.\n\nThe recording is not saved yet: save it as a data file (*.utdata) to keep it.": "A beállítás mentve ide: %1.\n\nA felvétel még nincs mentve: mentse adatfájlként (*.utdata), hogy megmaradjon.",
+    "Recording not saved": "A felvétel nincs mentve",
+    "The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.": "A felvétel a rögzítéskori beállítással mentve ide: %1. A leállítás után módosítva, és nem része: %2.",
+    "Recording saved": "Felvétel mentve",
+})

@@ -2475,3 +2475,11 @@ T.update({
     "The emulated device did not find its data file %1 in any of these places:\n%2":
         "Il dispositivo emulato non ha trovato il suo file di dati %1 in nessuna di queste posizioni:\n%2",
 })
+
+# A set-up saved over an unsaved recording; a take saved with its own set-up.
+T.update({
+    "The set-up was saved to %1.\n\nThe recording is not saved yet: save it as a data file (*.utdata) to keep it.": "La configurazione è stata salvata in %1.\n\nLa registrazione non è ancora salvata: salvarla come file di dati (*.utdata) per conservarla.",
+    "Recording not saved": "Registrazione non salvata",
+    "The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.": "La registrazione è stata salvata in %1 con la configurazione con cui è stata registrata. Modificato dopo l'arresto, e non ne fa parte: %2.",
+    "Recording saved": "Registrazione salvata",
+})

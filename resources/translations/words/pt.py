@@ -1611,3 +1611,11 @@ T.update({
     "The emulated device did not find its data file %1 in any of these places:\n%2":
         "O dispositivo emulado não encontrou o seu arquivo de dados %1 em nenhum destes locais:\n%2",
 })
+
+# A set-up saved over an unsaved recording; a take saved with its own set-up.
+T.update({
+    "The set-up was saved to %1.\n\nThe recording is not saved yet: save it as a data file (*.utdata) to keep it.": "A configuração foi salva em %1.\n\nA gravação ainda não foi salva: salve-a como arquivo de dados (*.utdata) para mantê-la.",
+    "Recording not saved": "Gravação não salva",
+    "The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.": "A gravação foi salva em %1 com a configuração com que foi gravada. Alterado depois da parada, e não faz parte dela: %2.",
+    "Recording saved": "Gravação salva",
+})

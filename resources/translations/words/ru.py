@@ -2754,3 +2754,11 @@ T.update({
     "The emulated device did not find its data file %1 in any of these places:\n%2":
         "Эмулируемое устройство не нашло файл данных %1 ни в одном из этих мест:\n%2",
 })
+
+# A set-up saved over an unsaved recording; a take saved with its own set-up.
+T.update({
+    "The set-up was saved to %1.\n\nThe recording is not saved yet: save it as a data file (*.utdata) to keep it.": "Настройка сохранена в %1.\n\nЗапись ещё не сохранена: сохраните её как файл данных (*.utdata), чтобы сохранить.",
+    "Recording not saved": "Запись не сохранена",
+    "The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.": "Запись сохранена в %1 с настройкой, с которой она была сделана. Изменено после остановки и не входит в неё: %2.",
+    "Recording saved": "Запись сохранена",
+})

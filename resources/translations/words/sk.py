@@ -3270,3 +3270,11 @@ T.update({
     "The emulated device did not find its data file %1 in any of these places:\n%2":
         "Emulované zariadenie nenašlo svoj dátový súbor %1 na žiadnom z týchto miest:\n%2",
 })
+
+# A set-up saved over an unsaved recording; a take saved with its own set-up.
+T.update({
+    "The set-up was saved to %1.\n\nThe recording is not saved yet: save it as a data file (*.utdata) to keep it.": "Nastavenie bolo uložené do %1.\n\nZáznam ešte nie je uložený: uložte ho ako dátový súbor (*.utdata), aby ste ho zachovali.",
+    "Recording not saved": "Záznam nie je uložený",
+    "The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.": "Záznam bol uložený do %1 s nastavením, s ktorým bol zaznamenaný. Zmenené po zastavení a nie je jeho súčasťou: %2.",
+    "Recording saved": "Záznam uložený",
+})

@@ -2753,3 +2753,11 @@ T.update({
     "The emulated device did not find its data file %1 in any of these places:\n%2":
         "模拟设备在以下任何位置都未找到其数据文件 %1：\n%2",
 })
+
+# A set-up saved over an unsaved recording; a take saved with its own set-up.
+T.update({
+    "The set-up was saved to %1.\n\nThe recording is not saved yet: save it as a data file (*.utdata) to keep it.": "设置已保存到 %1。\n\n记录尚未保存：请将其另存为数据文件 (*.utdata) 以保留。",
+    "Recording not saved": "记录未保存",
+    "The recording was saved to %1 with the set-up it was recorded with. Changed after it stopped, and not part of it: %2.": "记录已按其录制时的设置保存到 %1。停止后更改、不属于该记录的：%2。",
+    "Recording saved": "记录已保存",
+})
