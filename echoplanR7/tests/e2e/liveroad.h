@@ -415,4 +415,13 @@ struct Road
     }
 };
 
+// Drives a road's `drive` through the program and expects a clean exit with
+// no failure noted on the way.
+template <class R> void expectRoadPasses(R& road)
+{
+    const int code = road.run([&road](EchoplanMainWindow* window) { road.drive(window); });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(road.failures.isEmpty()) << qPrintable(road.failures.join('\n'));
+}
+
 } // namespace e2e

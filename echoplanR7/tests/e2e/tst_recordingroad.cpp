@@ -239,9 +239,7 @@ TEST(RecordingRoad, TheFirstSaveOfARecordingLeavesNothingToAskAbout)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no X display";
     FirstSave run;
-    const int code = run.run([&run](EchoplanMainWindow* window) { run.drive(window); });
-    EXPECT_EQ(code, 0);
-    EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
+    e2e::expectRoadPasses(run);
 }
 
 TEST(RecordingRoad, RecordingsAreNeverOfferedBackAndAFailedSaveOrLowDiskIsSaid)
@@ -249,9 +247,7 @@ TEST(RecordingRoad, RecordingsAreNeverOfferedBackAndAFailedSaveOrLowDiskIsSaid)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no X display";
     Drive run;
-    const int code = run.run([&run](EchoplanMainWindow* window) { run.drive(window); });
-    EXPECT_EQ(code, 0);
-    EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
+    e2e::expectRoadPasses(run);
 }
 
 } // namespace

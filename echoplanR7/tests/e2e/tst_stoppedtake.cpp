@@ -220,9 +220,7 @@ TEST(StoppedTake, TheGatesReadTheEchoAndADacPointIsAddedBeforeAnySave)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no X display";
     Drive run;
-    const int code = run.run([&run](EchoplanMainWindow* window) { run.drive(window); });
-    EXPECT_EQ(code, 0);
-    EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
+    e2e::expectRoadPasses(run);
 }
 
 } // namespace

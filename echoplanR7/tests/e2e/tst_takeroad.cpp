@@ -241,9 +241,7 @@ TEST(TakeRoad, ATakeKeepsItsSetUpAndASetUpSavedBeforeItKeepsEveryFrame)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no X display";
     TakeRoad run;
-    const int code = run.run([&run](EchoplanMainWindow* window) { run.drive(window); });
-    EXPECT_EQ(code, 0);
-    EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
+    e2e::expectRoadPasses(run);
 }
 
 } // namespace
