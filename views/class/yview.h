@@ -93,19 +93,8 @@ public:
 
     // Stops the data feed for good; the second call does nothing.
     void disconnectDataFeed();
-    zel::session::Cursor* masterCursor() const override;
     QString masterCursorName() const;
     int orientation() const { return mData.orientation(); }
-    // Rows along the view's width (left or right) or columns along its height.
-    bool isHorizontalOrientation() const override
-    {
-        return zel::enums::viewoptions::isHorizontal(mData.orientation());
-    }
-    bool isVerticalOrientation() const override
-    {
-        return zel::enums::viewoptions::isVertical(mData.orientation());
-    }
-    void mirrorPoint(int& x, int& y) const override;
     // Paints counted since the last call per second measured since then
     // (the timer restarts, the count starts again at 0); 0 before the
     // first interval of a millisecond or more.
@@ -113,11 +102,8 @@ public:
     bool widgetIsDestroying() const { return mDestroying.load(); }
     bool zoomRectMode() const { return mData.zoomRectMode(); }
     void toggleZoomRectMode() { setZoomRectMode(!zoomRectMode()); }
-    bool widgetHasFocus() const override;
     int scrollingMode() const { return mData.scrollingMode(); }
     bool isEncodedScroll() const { return mData.encodedScrollingMode() == 0; }
-    zel::datasource::ExtractorType firstStepType() const override { return mRenderer.firstStepType(); }
-    zel::datasource::CumulatorType lastStepType() const override { return mRenderer.lastStepType(); }
     // A copy taken under the data-feed lock.
     zel::datasource::SliceList lastSliceList();
     // The envelope and reference hooks, each only while its display is on.
@@ -154,16 +140,10 @@ public:
     const QList<RenderStage>& renderContext();
     void storeSliceList(const zel::datasource::SliceList& list);
     void slicesRendered(const zel::datasource::SliceList& list);
-    void refreshData() override;
-    void refreshCursorResults() override;
     bool isFrozen() const { return mRenderer.isFrozen(); }
     // Called by the widget around its resize.
     void setWidgetResizing(bool on) { mWidgetResizing.store(on); }
     ViewThread* viewThread() const { return mViewThread; }
-    int viewType() const override { return mViewType; }
-    const QString& viewName() const override { return mViewName; }
-    const QString& fileId() const override { return mFileId; }
-    const QString& scanRefId() const override { return mScanRefId; }
     bool isAnalysis() const { return mScan.isAnalysis(); }
     bool isEncoded() const { return mEncoded; }
     int userState() const { return mUserState.load(); }
@@ -179,19 +159,6 @@ public:
     int paintCount() const { return mPaintCount; }
     // The cursors: their manager, the master cursor and the creators.
     YViewCursorManager& cursorManager() { return mCursors.manager(); }
-    const zel::cursor::AxisPair& cursorAxes() const override { return mCursors.manager().axisPair(); }
-    QList<YViewCursor*> viewCursors() const override { return mCursors.manager().cursors(); }
-    YViewCursor* cursorOfType(int type) const override { return mCursors.manager().cursorOfType(type); }
-    CurveAmplitudeReference* curveAmplitudeReference() const override
-    {
-        return mCursors.manager().curveAmplitudeReference();
-    }
-    double keyStepFactor() const override { return mCursors.manager().stepFactor(); }
-    bool cursorsSearchedSince(quint64 stamp) const override
-    {
-        return mCursors.manager().searchedSince(stamp);
-    }
-    void writeCursorRawResults() override { mCursors.manager().writeRawResults(); }
     // The data feed's shared state: the slice size expected, the skipping
     // of single slices, the mismatches logged.
     YViewFeed& feed() { return mFeed; }
@@ -230,12 +197,6 @@ public:
     // Called on the view thread too: set it before the data feed starts.
     void setNotifier(std::function<void(unsigned code)> notifier) { mNotifier = std::move(notifier); }
     bool hasNotifier() const { return bool(mNotifier); }
-    // The drawing state and the scan record that the render stages, the
-    // cursors and the view kinds' processes work on; read them under the
-    // data-feed lock. Only the view and its kinds write them; others go
-    // through the named setters.
-    const ViewRenderData& renderData() const override { return mData; }
-    const ViewScanData& scanData() const override { return mScan; }
     // The grid lines drawn over the picture; takes the data-feed lock.
     void setGridLines(bool vertical, bool horizontal, bool dots);
     // The writes the view kinds' helpers make, the data-feed lock held by
@@ -266,10 +227,6 @@ public:
     virtual void dataPointToPixel(ViewDataPoint& point) = 0;
     virtual void clearBuffers() = 0;
     virtual double valueAt(int) const { return 0.0; }
-    // The mapping from the fraction 0 to 1 of the drawing's width (axis 1) or
-    // height (axis 2) to data: the view's range, or the TOFD depth of the
-    // view's scan on a Z axis of the TOFD kinds 23, 27 and 31.
-    void axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, int axis) override;
     virtual void refreshSize();
     // The cursor creators a view kind may change; empty names when refused.
     virtual QString addAngularBox(int layoutId) { return mCursors.addAngularBox(layoutId); }
@@ -419,9 +376,50 @@ public:
     // ViewHandle.
     double columnValue(int column) const override { return valueAt(column); }
 
-    // The palette of the view, under the data-feed lock.
-    void setPalette(const QString& name, double low, double high, double displayRange);
-
+    // CursorHost: what the cursors ask of the view.
+    zel::session::Cursor* masterCursor() const override;
+    // Rows along the view's width (left or right) or columns along its height.
+    bool isHorizontalOrientation() const override
+    {
+        return zel::enums::viewoptions::isHorizontal(mData.orientation());
+    }
+    bool isVerticalOrientation() const override
+    {
+        return zel::enums::viewoptions::isVertical(mData.orientation());
+    }
+    void mirrorPoint(int& x, int& y) const override;
+    bool widgetHasFocus() const override;
+    zel::datasource::ExtractorType firstStepType() const override { return mRenderer.firstStepType(); }
+    zel::datasource::CumulatorType lastStepType() const override { return mRenderer.lastStepType(); }
+    void refreshData() override;
+    void refreshCursorResults() override;
+    int viewType() const override { return mViewType; }
+    const QString& viewName() const override { return mViewName; }
+    const QString& fileId() const override { return mFileId; }
+    const QString& scanRefId() const override { return mScanRefId; }
+    const zel::cursor::AxisPair& cursorAxes() const override { return mCursors.manager().axisPair(); }
+    QList<YViewCursor*> viewCursors() const override { return mCursors.manager().cursors(); }
+    YViewCursor* cursorOfType(int type) const override { return mCursors.manager().cursorOfType(type); }
+    CurveAmplitudeReference* curveAmplitudeReference() const override
+    {
+        return mCursors.manager().curveAmplitudeReference();
+    }
+    double keyStepFactor() const override { return mCursors.manager().stepFactor(); }
+    bool cursorsSearchedSince(quint64 stamp) const override
+    {
+        return mCursors.manager().searchedSince(stamp);
+    }
+    void writeCursorRawResults() override { mCursors.manager().writeRawResults(); }
+    // The drawing state and the scan record that the render stages, the
+    // cursors and the view kinds' processes work on; read them under the
+    // data-feed lock. Only the view and its kinds write them; others go
+    // through the named setters.
+    const ViewRenderData& renderData() const override { return mData; }
+    const ViewScanData& scanData() const override { return mScan; }
+    // The mapping from the fraction 0 to 1 of the drawing's width (axis 1) or
+    // height (axis 2) to data: the view's range, or the TOFD depth of the
+    // view's scan on a Z axis of the TOFD kinds 23, 27 and 31.
+    void axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, int axis) override;
     // The tree objects of the view; they throw the child-not-found exception
     // when one is gone. Call inside a transaction.
     zel::config::File* file() const override;
@@ -429,6 +427,9 @@ public:
     zel::config::Scan* scan() const override;
     zel::session::Session* session() const override;
     zel::session::View2dData* viewEntry() const override;
+
+    // The palette of the view, under the data-feed lock.
+    void setPalette(const QString& name, double low, double high, double displayRange);
 
 protected:
     // Range operations for the kinds: the process's exception is logged

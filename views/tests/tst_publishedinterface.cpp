@@ -239,9 +239,9 @@ TEST(PublishedInterface, TheNamedMembersCompileWithTheirSignatures)
 TEST(PublishedInterface, YViewsOwnVirtualsStandInTheirPublishedOrder)
 {
     // The operations YView adds to its table, the ones the cursors' host
-    // reaches included, in their published places: the first of YView's
-    // own, one after another. The host's own operations stand before them
-    // (the host is the view's QObject); the view's other operations after.
+    // reaches included, in their published places: right after QObject's,
+    // one after another. The host's own operations (a base of their own)
+    // and the view's other operations stand after them.
     const std::vector<VirtualEntry> entries = {
         ZEL_VIRTUAL(YView, QList<ViewPositionAxis>, positionAxes, (), const),
         ZEL_VIRTUAL(YView, void, computeLimits, ()),
@@ -330,10 +330,15 @@ TEST(PublishedInterface, YViewsOwnVirtualsStandInTheirPublishedOrder)
         ZEL_VIRTUAL(YView, void, getRefAScanData, (Samples*)),
         ZEL_VIRTUAL(YView, void, loadRefAScan, (Samples)),
     };
-    expectVirtualsRightAfter<CursorHost>("YView", entries);
+    expectVirtualsRightAfter<QObject>("YView", entries);
     expectVirtualOrder("YView's own",
         {entries.back(), ZEL_VIRTUAL(YView, QRgb, emptyAreaColor, (), const),
-            ZEL_VIRTUAL(YView, void, beforeAnalysisPass, ())});
+            ZEL_VIRTUAL(YView, void, beforeAnalysisPass, ()),
+            ZEL_VIRTUAL(YView, void, refreshCursorResults, ()),
+            ZEL_VIRTUAL(YView, int, viewType, (), const)});
+    // The host adds nothing to QObject's table: its operations are a base
+    // of their own.
+    EXPECT_EQ(firstSlotAfter<CursorHost>(), firstSlotAfter<QObject>());
     // YNCView appends one operation of its own after the last of YView.
     expectVirtualOrder({ZEL_VIRTUAL(YNCView, void, loadRefAScan, (Samples)),
         ZEL_VIRTUAL(YNCView, void, zoomAt, (int, double))});
