@@ -46,6 +46,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <typeinfo>
 
 using zel::param::Transaction;
 using zel::session::CursorPos;
@@ -289,8 +290,6 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices,
         bool inArea = false;
         bool follow = false;
         bool absolute = false;
-        double refAmplitude = 0.0;
-        double gainOffset = 0.0;
         int first = 0;
         int last = 0;
         int buckets = 0;
@@ -307,10 +306,7 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices,
             inArea = p0->isInScanArea()->value().value();
             follow = gate->followPeak()->value().value();
             absolute = gate->isAbsoluteTriggered()->value().value();
-            zel::config::Scan* scan = mView->frameScan();
-            refAmplitude = scan->gain().refAmplitude()->value().value();
-            gainOffset = scan->gain().gainOffset()->value().value();
-            buckets = int(scan->sampling().bucketsPerBeam()->value().value());
+            buckets = int(mView->frameScan()->sampling().bucketsPerBeam()->value().value());
             first = p0->sample()->value().value();
             last = p1->sample()->value().value();
             level = p0->amplitude()->value().value();
@@ -330,10 +326,12 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices,
             scanFrame = p0->scanFrame()->value().value();
             // The interface's shift, unless the view culls it; the view's
             // option is looked up only when there is a shift to cull.
+            // The A-scan's record has no subclass: its exact type is asked,
+            // a compare where a cast would walk the hierarchy every gate.
             if (mCursorType != zel::enums::CursorType::IFTGate) {
-                if (const auto* p
-                    = dynamic_cast<const AScanViewProperties*>(mView->renderData().kindProperties()))
-                    offset = p->interfaceSample;
+                if (const ViewKindProperties* p = mView->renderData().kindProperties();
+                    p && typeid(*p) == typeid(AScanViewProperties))
+                    offset = static_cast<const AScanViewProperties*>(p)->interfaceSample;
                 if (offset != 0 && mView->viewEntry()->options()->iftCulling()->value().value())
                     offset = 0;
             }
@@ -365,8 +363,13 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices,
         double reference = 0.0;
         if (curve && curve->hasCurve())
             reference = curve->amplitudeInCurvePercent(slice, p, offset);
-        else if (inSlice)
-            reference = referencelevel::percentOf(slice.at(quint32(p + offset)), refAmplitude, gainOffset);
+        else if (inSlice) {
+            // The scan's reference, read only where no curve gives one.
+            Transaction guard(true);
+            zel::config::Scan* scan = mView->frameScan();
+            reference = referencelevel::percentOf(slice.at(quint32(p + offset)),
+                scan->gain().refAmplitude()->value().value(), scan->gain().gainOffset()->value().value());
+        }
         setPeakIndexed(false, found, nullptr, p, focalLaw, indexFrame, scanFrame, amplitude, reference);
 
         const qint32 flank = searchable
