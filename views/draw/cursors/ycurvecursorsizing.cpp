@@ -394,8 +394,8 @@ void YCurveCursorSizing<T>::calculatePeaks(const zel::datasource::SliceList& sli
     if (zel::session::Cursor* master = mView->frameMasterCursor()) {
         if (master->points()->count() > 0) {
             zel::session::CursorPos* p0 = (*master->points())[0];
-            indexFrame = p0->indexFrame()->variantValue().toInt();
-            scanFrame = p0->scanFrame()->variantValue().toInt();
+            indexFrame = p0->indexFrame()->value().value();
+            scanFrame = p0->scanFrame()->value().value();
         }
     }
     const double value = referencelevel::percentAt(samples[offset + peak], found.curve, frame.gainFactor);
