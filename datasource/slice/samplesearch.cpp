@@ -95,9 +95,17 @@ qint16 reduce(const qint16* s, quint32 a, quint32 b, qint16 start)
     quint32 i = a;
 #if defined(__SSE2__)
     if (b - a + 1 >= 16) {
+        // Two accumulators, sixteen samples a turn: the extreme is the same
+        // in any order, and the two chains overlap.
         __m128i acc = _mm_set1_epi16(start);
+        __m128i acc2 = acc;
+        for (; i + 16 <= b + 1; i += 16) {
+            acc = combine<kind, skipCodes>(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+            acc2 = combine<kind, skipCodes>(acc2, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8)));
+        }
         for (; i + 8 <= b + 1; i += 8)
             acc = combine<kind, skipCodes>(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        acc = kind == Reduce::Min ? _mm_min_epi16(acc, acc2) : _mm_max_epi16(acc, acc2);
         alignas(16) qint16 lanes[8];
         _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
         for (qint16 lane : lanes)
@@ -118,6 +126,18 @@ template <bool ofMagnitude> inline quint32 firstIndexOf(const qint16* s, quint32
     quint32 i = a;
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi16(value);
+    // Sixteen samples a turn while none matches; the eight-sample walk
+    // below then finds the first that does.
+    for (; i + 16 <= b + 1; i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8));
+        if (ofMagnitude) {
+            v = _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
+            v2 = _mm_max_epi16(v2, _mm_sub_epi16(_mm_setzero_si128(), v2));
+        }
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, wanted), _mm_cmpeq_epi16(v2, wanted))) != 0)
+            break;
+    }
     for (; i + 8 <= b + 1; i += 8) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         // The wrapping negation leaves -32768 as it is, as magnitude16 does.
