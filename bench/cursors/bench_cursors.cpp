@@ -27,6 +27,7 @@
 // 128-beam x 1024-sample S-scan (one slice); 64 frames each, borrowed from one
 // buffer at moving offsets so that the peaks move.
 #include "bench/median.h"
+#include "bench/pathfloor.h"
 #include "bench/ratioreporter.h"
 #include "bench/waituntil.h"
 
@@ -252,11 +253,14 @@ datasource::SliceList frameAt(int i)
 void Cursors(benchmark::State& bench)
 {
     YViewCursorManager& manager = gSetup->view->cursorManager();
+    const int repeats = plantedRepeats();
     int i = 0;
     for (auto _ : bench) {
-        session::DatafeedMutexLocker lock(gSetup->view.get());
-        manager.calculatePeaks(
-            gSetup->frames.at(i), datasource::BeamExtractorType, datasource::SingleCumulatorType);
+        for (int r = 0; r < repeats; ++r) {
+            session::DatafeedMutexLocker lock(gSetup->view.get());
+            manager.calculatePeaks(
+                gSetup->frames.at(i), datasource::BeamExtractorType, datasource::SingleCumulatorType);
+        }
         i = (i + 1) % kFrames;
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -265,11 +269,14 @@ void Cursors(benchmark::State& bench)
 void DacCursor(benchmark::State& bench)
 {
     YViewCursorManager& manager = gSetup->dacView->cursorManager();
+    const int repeats = plantedRepeats();
     int i = 0;
     for (auto _ : bench) {
-        session::DatafeedMutexLocker lock(gSetup->dacView.get());
-        manager.calculatePeaks(
-            gSetup->frames.at(i), datasource::BeamExtractorType, datasource::SingleCumulatorType);
+        for (int r = 0; r < repeats; ++r) {
+            session::DatafeedMutexLocker lock(gSetup->dacView.get());
+            manager.calculatePeaks(
+                gSetup->frames.at(i), datasource::BeamExtractorType, datasource::SingleCumulatorType);
+        }
         i = (i + 1) % kFrames;
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -805,13 +812,13 @@ int main(int argc, char** argv)
     ratio("(b) C-scan 1000 x 1000, square box", "CScanBox", "CScanReference");
     ratio("(c) S-scan 128 x 1024, angular box", "SScanBox", "SScanReference");
     // The cursor paths against their floors: at this program's version the
-    // DAC cursor alone takes 2.8 to 2.9 times its plain SSE2 search and with
-    // the four gates 3.6 to 3.7 times (the gates search magnitudes and pass
-    // over the codes, which the floor's signed search of positive samples
-    // need not); a bound of about half again the worst seen lets no path
-    // grown three times slower (about 8.5 and 11) pass as noise.
-    constexpr double kDacBound = 4.5;
-    constexpr double kCursorsBound = 9.0;
+    // DAC cursor alone takes 2.5 to 2.6 times its plain SSE2 search and with
+    // the four gates 2.8 times (the gates search magnitudes and pass over the
+    // codes, which the floor's signed search of positive samples need not);
+    // a bound of about half again the worst seen lets no path grown three
+    // times slower (about 7.5 and 8.4: BENCH_PLANT_SLOWER=3) pass as noise.
+    constexpr double kDacBound = 4.0;
+    constexpr double kCursorsBound = 4.5;
     bool withinBounds = true;
     // The median over the rounds of a path's time to its floor's, both in
     // microseconds per frame.

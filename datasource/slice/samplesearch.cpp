@@ -88,12 +88,64 @@ inline qint16 one(qint16 acc, qint16 v)
     return std::max(acc, magnitude16(v));
 }
 
+#if defined(__SSE2__)
+// The largest and the smallest sample of s[a..b], sixteen samples a turn:
+// a window whose samples all lie within +-SAMPLE_MAX holds no code.
+inline void sampleRange(const qint16* s, quint32 a, quint32 b, qint16* hi, qint16* lo)
+{
+    __m128i top = _mm_set1_epi16(-32768);
+    __m128i top2 = top;
+    __m128i bottom = _mm_set1_epi16(32767);
+    __m128i bottom2 = bottom;
+    quint32 i = a;
+    for (; i + 16 <= b + 1; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8));
+        top = _mm_max_epi16(top, v);
+        bottom = _mm_min_epi16(bottom, v);
+        top2 = _mm_max_epi16(top2, v2);
+        bottom2 = _mm_min_epi16(bottom2, v2);
+    }
+    top = _mm_max_epi16(top, top2);
+    bottom = _mm_min_epi16(bottom, bottom2);
+    alignas(16) qint16 tops[8];
+    alignas(16) qint16 bottoms[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(tops), top);
+    _mm_store_si128(reinterpret_cast<__m128i*>(bottoms), bottom);
+    qint16 h = tops[0];
+    qint16 l = bottoms[0];
+    for (int k = 1; k < 8; ++k) {
+        h = std::max(h, tops[k]);
+        l = std::min(l, bottoms[k]);
+    }
+    for (; i <= b; ++i) {
+        h = std::max(h, s[i]);
+        l = std::min(l, s[i]);
+    }
+    *hi = h;
+    *lo = l;
+}
+#endif
+
 template <Reduce kind, bool skipCodes = true>
 qint16 reduce(const qint16* s, quint32 a, quint32 b, qint16 start)
 {
     qint16 result = start;
     quint32 i = a;
 #if defined(__SSE2__)
+    if (skipCodes && b - a + 1 >= 16) {
+        // Most windows hold no code: their largest and smallest samples say
+        // so, and give the extreme without skipping sample by sample.
+        qint16 hi = 0;
+        qint16 lo = 0;
+        sampleRange(s, a, b, &hi, &lo);
+        if (hi <= SAMPLE_MAX && lo >= -SAMPLE_MAX) {
+            const qint16 extreme = kind == Reduce::Max ? hi
+                : kind == Reduce::Min                  ? lo
+                                                       : std::max(hi, qint16(-lo));
+            return one<kind, false>(start, extreme);
+        }
+    }
     if (b - a + 1 >= 16) {
         // Two accumulators, sixteen samples a turn: the extreme is the same
         // in any order, and the two chains overlap.
@@ -210,7 +262,29 @@ qint32 flankSearch(Flank kind, const qint16* s, quint32 count, quint32 first, qu
     if (!window(count, first, last, offset, &w))
         return -1;
     const qint16 level = magnitude16(threshold);
-    for (quint32 i = w.a; i <= w.b; ++i) {
+    quint32 i = w.a;
+#if defined(__SSE2__)
+    // Eight samples a compare: a lane misses when it is a code or does not
+    // meet the level; the first lane that does not miss is the flank.
+    const __m128i top = _mm_set1_epi16(SAMPLE_MAX);
+    const __m128i bottom = _mm_set1_epi16(-SAMPLE_MAX);
+    const __m128i bound = _mm_set1_epi16(kind == Flank::Absolute ? level : threshold);
+    for (; i + 8 <= w.b + 1; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i codes = _mm_or_si128(_mm_cmpgt_epi16(v, top), _mm_cmplt_epi16(v, bottom));
+        __m128i unmet;
+        if (kind == Flank::Rising)
+            unmet = _mm_cmplt_epi16(v, bound);
+        else if (kind == Flank::Falling)
+            unmet = _mm_cmpgt_epi16(v, bound);
+        else // the wrapping negation leaves -32768, a code, as magnitude16 does
+            unmet = _mm_cmplt_epi16(_mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)), bound);
+        const unsigned met = ~unsigned(_mm_movemask_epi8(_mm_or_si128(codes, unmet))) & 0xFFFFu;
+        if (met != 0)
+            return unshift(i + quint32(__builtin_ctz(met)) / 2, offset);
+    }
+#endif
+    for (; i <= w.b; ++i) {
         if (!hasAmplitude(s[i]))
             continue;
         const bool met = kind == Flank::Rising ? s[i] >= threshold

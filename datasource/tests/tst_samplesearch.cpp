@@ -191,11 +191,29 @@ qint32 walkPeak(const QVector<qint16>& s, bool absolute, quint32 a, quint32 b, q
     }
     return (up ? best < threshold : best > threshold) ? -1 : qint32(index);
 }
+
+qint32 walkFlank(const QVector<qint16>& s, bool absolute, quint32 a, quint32 b, qint16 threshold)
+{
+    for (quint32 i = a; i <= b; ++i) {
+        const qint16 v = s[int(i)];
+        if (std::abs(int(v)) > SAMPLE_MAX)
+            continue;
+        const bool met = absolute ? magnitude16(v) >= magnitude16(threshold)
+            : threshold < 0       ? v <= threshold
+                                  : v >= threshold;
+        if (met)
+            return qint32(i);
+    }
+    return -1;
+}
 } // namespace
 
-TEST(SampleSearch, LongWindowsFindTheFirstExtremeAsAWalkDoes)
+TEST(SampleSearch, LongWindowsFindTheFirstExtremeAndFlankAsAWalkDoes)
 {
-    // Few distinct values, so that extremes repeat, and the edge values.
+    // Few distinct values, so that extremes repeat, and the edge values:
+    // codes in every long window, then in a few places only (the first
+    // samples, one past the middle), with the full-scale edges beside them,
+    // so that windows with and without codes are both searched.
     QVector<qint16> s(700);
     quint32 seed = 35;
     for (qint16& v : s) {
@@ -203,16 +221,30 @@ TEST(SampleSearch, LongWindowsFindTheFirstExtremeAsAWalkDoes)
         const quint32 r = (seed >> 16) % 100;
         v = r == 0 ? qint16(-32768) : r == 1 ? qint16(32767) : r == 2 ? qint16(-32767) : qint16(int(r % 9) - 4);
     }
-    const qint16 thresholds[] = { 0, 3, 4, 5, -3, -4, -5, 32767, -32767 };
-    for (quint32 first : { 0u, 1u, 7u, 100u, 333u }) {
-        for (quint32 length : { 1u, 15u, 16u, 17u, 31u, 64u, 250u, 366u }) {
-            const quint32 last = first + length - 1;
-            for (qint16 threshold : thresholds) {
-                for (bool absolute : { false, true }) {
-                    SCOPED_TRACE(testing::Message() << first << "+" << length << " t " << threshold << " abs "
-                                                    << absolute);
-                    EXPECT_EQ(findPeak(s.constData(), quint32(s.size()), absolute, first, last, threshold, 0),
-                        walkPeak(s, absolute, first, last, threshold));
+    QVector<qint16> sparse(700);
+    for (int i = 0; i < sparse.size(); ++i)
+        sparse[i] = qint16(int((quint32(i) * 2654435761u) >> 28) % 9 - 4);
+    sparse[0] = SAMPLE_NO_INTERFACE;
+    sparse[3] = -32768;
+    sparse[410] = SAMPLE_FILTERED;
+    sparse[200] = SAMPLE_MAX;
+    sparse[260] = -SAMPLE_MAX;
+    sparse[261] = -SAMPLE_MAX;
+    const qint16 thresholds[] = { 0, 3, 4, 5, -3, -4, -5, 32767, -32767, SAMPLE_MAX, -SAMPLE_MAX, -32768 };
+    for (const QVector<qint16>* samples : { &s, &sparse }) {
+        for (quint32 first : { 0u, 1u, 7u, 100u, 333u }) {
+            for (quint32 length : { 1u, 15u, 16u, 17u, 31u, 64u, 250u, 366u }) {
+                const quint32 last = first + length - 1;
+                for (qint16 threshold : thresholds) {
+                    for (bool absolute : { false, true }) {
+                        SCOPED_TRACE(testing::Message() << (samples == &s ? "codes " : "sparse ") << first << "+"
+                                                        << length << " t " << threshold << " abs " << absolute);
+                        const quint32 n = quint32(samples->size());
+                        EXPECT_EQ(findPeak(samples->constData(), n, absolute, first, last, threshold, 0),
+                            walkPeak(*samples, absolute, first, last, threshold));
+                        EXPECT_EQ(findFlank(samples->constData(), n, absolute, first, last, threshold, 0),
+                            walkFlank(*samples, absolute, first, last, threshold));
+                    }
                 }
             }
         }

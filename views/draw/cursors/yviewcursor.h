@@ -186,7 +186,16 @@ public:
     // What the newest frame's search left here (LivePeak, LiveFlank),
     // waiting for the manager to hold it or not; the call ends that wait.
     enum LivePart : int { LivePeak = 1, LiveFlank = 2 };
-    int takeLiveFrame() { return mLiveFrame.exchange(0); }
+    // Every writer of the parts holds the transaction (the search's
+    // setPeakResult, the manager here): a plain load and store suffice,
+    // where a locked exchange cost as much as a gate's search of a frame.
+    int takeLiveFrame()
+    {
+        const int parts = mLiveFrame.load(std::memory_order_acquire);
+        if (parts != 0)
+            mLiveFrame.store(0, std::memory_order_release);
+        return parts;
+    }
     bool hasLiveFrame() const { return mLiveFrame.load() != 0; }
     // The newest frame's parts (takeLiveFrame) held for publication where
     // they beat what the period holds (see replacesHeld): each cursor

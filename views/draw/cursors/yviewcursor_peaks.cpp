@@ -439,7 +439,9 @@ bool YViewCursor::defersRawResults() const
         const CursorHost* view = nullptr;
         bool live = false;
     };
-    static thread_local Asked asked;
+    // Initial-exec, as the transaction's own thread word: the library is
+    // loaded with the program, and the cursors of a frame ask a dozen times.
+    static thread_local Asked asked __attribute__((tls_model("initial-exec")));
     const quint64 id = Transaction::currentId();
     if (id != 0 && id == asked.transaction && mView == asked.view)
         return asked.live;
@@ -467,8 +469,14 @@ void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const Pe
             // the view searched the frame.
             if (defersRawResults()) {
                 keepLatest(isFlank, r);
-                unwritten.store(true);
-                mLiveFrame.fetch_or(isFlank ? LiveFlank : LivePeak);
+                // Release stores, and no locked read-modify-write: the
+                // flags' writers all hold the transaction, and the readers
+                // on the GUI thread need only see the result before the flag.
+                unwritten.store(true, std::memory_order_release);
+                const int part = isFlank ? LiveFlank : LivePeak;
+                const int parts = mLiveFrame.load(std::memory_order_relaxed);
+                if ((parts & part) == 0)
+                    mLiveFrame.store(parts | part, std::memory_order_release);
                 return;
             }
             unwritten.store(false);
@@ -584,11 +592,13 @@ int YViewCursor::holdNewestFrame(int parts)
             continue;
         const PeakResult& newest = isFlank ? mLatestFlank : mLatestPeak;
         const bool replace = replacesHeld(isFlank, newest);
-        (isFlank ? mFlankNewer : mPeakNewer).store(!replace);
+        // Every frame of a live view: release stores, the held result
+        // written before the flag that tells the GUI thread of it.
+        (isFlank ? mFlankNewer : mPeakNewer).store(!replace, std::memory_order_release);
         if (!replace)
             continue;
         hold(isFlank ? mFlankResult : mPeakResult, newest);
-        (isFlank ? mFlankPending : mPeakPending).store(true);
+        (isFlank ? mFlankPending : mPeakPending).store(true, std::memory_order_release);
         held |= isFlank ? LiveFlank : LivePeak;
     }
     return held;
