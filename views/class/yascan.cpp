@@ -228,6 +228,7 @@ void YAScan::clearBuffers()
 
 void YAScan::horizontalRange(float& first, float& second, bool absolute)
 {
+    QMutexLocker maps(&mMapsLock);
     try {
         if (isHorizontalOrientation())
             ConvertPixelRangeForAScan(scanData(), renderRecord(), first, second, absolute);
@@ -240,6 +241,7 @@ void YAScan::horizontalRange(float& first, float& second, bool absolute)
 
 void YAScan::verticalRange(float& first, float& second, bool absolute)
 {
+    QMutexLocker maps(&mMapsLock);
     try {
         if (isHorizontalOrientation())
             FindVLimitsForAScan(scanData(), renderRecord(), first, second);
@@ -254,19 +256,23 @@ void YAScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y, bool
 {
     if (!pos)
         return;
-    FindXYForAScan(cursorPosValues(*pos), scanData(), renderRecord(), x, y, absolute);
+    // The point's leaves before the maps' lock: nothing is taken inside it.
+    const auto values = cursorPosValues(*pos);
+    QMutexLocker maps(&mMapsLock);
+    FindXYForAScan(values, scanData(), renderRecord(), x, y, absolute);
     mirrorSoundPath(x, y);
 }
 
 void YAScan::dataPointToPixel(ViewDataPoint& point, bool absolute)
 {
     const auto* p = renderData().properties<AScanViewProperties>();
-    // The process always adds the shift: take it out first.
-    if (absolute && p)
-        point.sample -= p->interfaceSample;
+    // The process always adds the shift: take it out first, and put the
+    // same one back whatever a search found meanwhile.
+    QMutexLocker maps(&mMapsLock);
+    const int shift = absolute && p ? p->interfaceSample : 0;
+    point.sample -= shift;
     FindXYFromDataPointForAScan(scanData(), renderRecord(), point);
-    if (absolute && p)
-        point.sample += p->interfaceSample;
+    point.sample += shift;
     mirrorSoundPath(point.x, point.y);
 }
 
@@ -467,6 +473,9 @@ void YAScan::beforeRenderSlices(const zel::datasource::SliceList& list)
     const zel::datasource::Slice* slice = list.slices.isEmpty() ? nullptr : &list.slices.first();
     const qint16* samples = slice ? slice->samples() : nullptr;
     const int count = slice ? int(slice->sampleQty()) : 0;
+    // The shift and the maps change here, on the view thread, while the GUI
+    // thread's cursor geometry may read them.
+    QMutexLocker maps(&mMapsLock);
     if (!mInterface.active) {
         last = n - 1;
     } else if (!mInterface.culling) {
@@ -491,21 +500,20 @@ void YAScan::postInterfaceMoved()
 {
     if (mInterfacePosted.exchange(true))
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            mInterfacePosted.store(false);
-            try {
-                notify(0);
-                cursorManager().refreshCursors();
-            } catch (...) {
-                zel::reportCaught([&](const QString& message) {
-                    zel::logger::error(
-                        QStringLiteral("%1: cursors not re-placed: %2").arg(viewName(), message));
-                });
-            }
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "interfaceMovedQueued", Qt::QueuedConnection);
+}
+
+void YAScan::interfaceMovedQueued()
+{
+    mInterfacePosted.store(false);
+    try {
+        notify(0);
+        cursorManager().refreshCursors();
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("%1: cursors not re-placed: %2").arg(viewName(), message));
+        });
+    }
 }
 
 void YAScan::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
@@ -639,6 +647,7 @@ void YAScan::applyCursorChanges(const CursorChanges& changes)
             manager.deleteCursorsOfType(CT::IFTGate);
             {
                 DatafeedMutexLocker lock(this);
+                QMutexLocker maps(&mMapsLock);
                 if (auto* p = renderData().properties<AScanViewProperties>())
                     p->interfaceSample = 0;
             }

@@ -4,6 +4,7 @@
 #include "views/draw/cursors/ascanhost.h"
 
 #include <QMetaType>
+#include <QRecursiveMutex>
 #include <QVector>
 
 #include <atomic>
@@ -135,6 +136,10 @@ private:
     // The cursor refresh and the change callback after a search, coalesced
     // into one queued call to the GUI thread.
     void postInterfaceMoved();
+    // The posted call, by name: a queued lambda's captures are written on
+    // the view thread into storage the GUI thread reads, handed over only by
+    // Qt's own queue.
+    Q_INVOKABLE void interfaceMovedQueued();
 
     struct InterfaceSettings
     {
@@ -146,6 +151,11 @@ private:
     };
     InterfaceSettings mInterface;
     std::atomic<bool> mInterfacePosted { false };
+    // The interface search rebuilds the pixel maps on the view thread, and
+    // the GUI thread's cursor geometry and rulers read them without the data
+    // lock (they hold the transaction, which comes after it). Where both are
+    // held it comes after the data lock; a reader takes nothing inside it.
+    mutable QRecursiveMutex mMapsLock;
 };
 
 // The reference slots pass these through queued calls.
