@@ -228,7 +228,7 @@ void YAScan::clearBuffers()
 
 void YAScan::horizontalRange(float& first, float& second, bool absolute)
 {
-    QMutexLocker maps(&mMapsLock);
+    QMutexLocker maps(&renderMapsLock());
     try {
         if (isHorizontalOrientation())
             ConvertPixelRangeForAScan(scanData(), renderRecord(), first, second, absolute);
@@ -241,7 +241,7 @@ void YAScan::horizontalRange(float& first, float& second, bool absolute)
 
 void YAScan::verticalRange(float& first, float& second, bool absolute)
 {
-    QMutexLocker maps(&mMapsLock);
+    QMutexLocker maps(&renderMapsLock());
     try {
         if (isHorizontalOrientation())
             FindVLimitsForAScan(scanData(), renderRecord(), first, second);
@@ -258,7 +258,7 @@ void YAScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y, bool
         return;
     // The point's leaves before the maps' lock: nothing is taken inside it.
     const auto values = cursorPosValues(*pos);
-    QMutexLocker maps(&mMapsLock);
+    QMutexLocker maps(&renderMapsLock());
     FindXYForAScan(values, scanData(), renderRecord(), x, y, absolute);
     mirrorSoundPath(x, y);
 }
@@ -268,7 +268,7 @@ void YAScan::dataPointToPixel(ViewDataPoint& point, bool absolute)
     const auto* p = renderData().properties<AScanViewProperties>();
     // The process always adds the shift: take it out first, and put the
     // same one back whatever a search found meanwhile.
-    QMutexLocker maps(&mMapsLock);
+    QMutexLocker maps(&renderMapsLock());
     const int shift = absolute && p ? p->interfaceSample : 0;
     point.sample -= shift;
     FindXYFromDataPointForAScan(scanData(), renderRecord(), point);
@@ -469,31 +469,31 @@ void YAScan::beforeRenderSlices(const zel::datasource::SliceList& list)
         return;
     const int n = scanData().samplesPerBeam();
     const int remembered = renderData().lastSample();
-    int last = remembered;
     const zel::datasource::Slice* slice = list.slices.isEmpty() ? nullptr : &list.slices.first();
     const qint16* samples = slice ? slice->samples() : nullptr;
     const int count = slice ? int(slice->sampleQty()) : 0;
-    // The shift and the maps change here, on the view thread, while the GUI
-    // thread's cursor geometry may read them.
-    QMutexLocker maps(&mMapsLock);
-    if (!mInterface.active) {
-        last = n - 1;
-    } else if (!mInterface.culling) {
-        const int found = interfaceSample(samples, count, mInterface.start, mInterface.end, mInterface.threshold);
-        const bool moved = found != p->interfaceSample;
-        p->interfaceSample = found;
-        last = n - 1;
-        if (moved)
-            postInterfaceMoved();
-    } else {
-        last = lastUnsaturatedSample(samples, count);
-        p->interfaceSample = 0;
+    // An inactive interface gate leaves the shift as it is; culling draws
+    // up to the last unsaturated sample without a shift.
+    const bool searched = mInterface.active && !mInterface.culling;
+    const int shift
+        = searched ? interfaceSample(samples, count, mInterface.start, mInterface.end, mInterface.threshold) : 0;
+    const int last = mInterface.active && mInterface.culling ? lastUnsaturatedSample(samples, count) : n - 1;
+    const bool shiftChanges = mInterface.active && shift != p->interfaceSample;
+    if (!shiftChanges && last == remembered)
+        return;
+    {
+        // The GUI thread's cursor geometry and rulers may be reading them.
+        QMutexLocker maps(&renderMapsLock());
+        if (mInterface.active)
+            p->interfaceSample = shift;
+        if (last != remembered) {
+            renderRecord().setSampleRange(renderData().firstSample(), last);
+            computeLimits();
+            clearBuffers();
+        }
     }
-    if (last != remembered) {
-        renderRecord().setSampleRange(renderData().firstSample(), last);
-        computeLimits();
-        clearBuffers();
-    }
+    if (searched && shiftChanges)
+        postInterfaceMoved();
 }
 
 void YAScan::postInterfaceMoved()
@@ -647,7 +647,7 @@ void YAScan::applyCursorChanges(const CursorChanges& changes)
             manager.deleteCursorsOfType(CT::IFTGate);
             {
                 DatafeedMutexLocker lock(this);
-                QMutexLocker maps(&mMapsLock);
+                QMutexLocker maps(&renderMapsLock());
                 if (auto* p = renderData().properties<AScanViewProperties>())
                     p->interfaceSample = 0;
             }

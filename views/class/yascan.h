@@ -4,7 +4,6 @@
 #include "views/draw/cursors/ascanhost.h"
 
 #include <QMetaType>
-#include <QRecursiveMutex>
 #include <QVector>
 
 #include <atomic>
@@ -151,11 +150,6 @@ private:
     };
     InterfaceSettings mInterface;
     std::atomic<bool> mInterfacePosted { false };
-    // The interface search rebuilds the pixel maps on the view thread, and
-    // the GUI thread's cursor geometry and rulers read them without the data
-    // lock (they hold the transaction, which comes after it). Where both are
-    // held it comes after the data lock; a reader takes nothing inside it.
-    mutable QRecursiveMutex mMapsLock;
 };
 
 // The reference slots pass these through queued calls.

@@ -34,6 +34,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRecursiveMutex>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -416,6 +417,13 @@ public:
     // through the named setters.
     const ViewRenderData& renderData() const override { return mData; }
     const ViewScanData& scanData() const override { return mScan; }
+    // Where a kind rebuilds its scales and pixel maps on the view thread (the
+    // A-scan's interface search, the merged views' grid), the GUI thread's
+    // cursor geometry and rulers read them holding the transaction, which
+    // comes after the data-feed lock: this lock orders the two. Taken after
+    // the data-feed lock and the transaction where those are held; nothing
+    // is taken inside it.
+    QRecursiveMutex& renderMapsLock() const { return mRenderMapsLock; }
     // The mapping from the fraction 0 to 1 of the drawing's width (axis 1) or
     // height (axis 2) to data: the view's range, or the TOFD depth of the
     // view's scan on a Z axis of the TOFD kinds 23, 27 and 31.
@@ -484,6 +492,7 @@ private:
     bool mZoomRectAllowed = false;
     std::function<void(unsigned code)> mNotifier;
     ViewRenderData mData;
+    mutable QRecursiveMutex mRenderMapsLock;
     std::atomic<bool> mRendering { false };
     std::atomic<bool> mResizePending { false };
     std::atomic<bool> mDataFeedStarted { false };

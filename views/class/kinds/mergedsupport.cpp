@@ -161,6 +161,8 @@ void fitToGrid(YView& view, ViewRenderData& state, const zel::datasource::SliceL
     const quint32 width = list.slices.first().sampleQty();
     if (width == 0 || width > quint32(std::numeric_limits<int>::max()) || int(width) == view.renderData().stripeCount())
         return;
+    // On the view thread, while the GUI thread's cursors may read them.
+    QMutexLocker maps(&view.renderMapsLock());
     view.setStripeCount(int(width), samplesAreStripes);
     scales(view.scanData(), state);
     BuildPixelMapForCScan(view.scanData(), state);

@@ -208,6 +208,7 @@ void displayRange(const YView& view, ViewRenderData& state, const Processes& pro
     if (!isPlainOrientation(view))
         return;
     zel::param::Transaction guard(true);
+    QMutexLocker maps(&view.renderMapsLock());
     const bool scanAxis
         = horizontal == (view.renderData().orientation() <= zel::enums::viewoptions::Orientation::HorizontalRight);
     if (!scanAxis)
@@ -227,7 +228,9 @@ void cursorToPixel(const YView& view, ViewRenderData& state, const Processes& pr
         zel::catchAll(
             [&] {
                 zel::param::Transaction guard(true);
-                processes.cursorToPixel(cursorPosValues(*pos), view.scanData(), state, x, y);
+                const CursorPosValues values = cursorPosValues(*pos);
+                QMutexLocker maps(&view.renderMapsLock());
+                processes.cursorToPixel(values, view.scanData(), state, x, y);
             },
             [&view](const QString& message) {
                 const QString where
@@ -242,8 +245,10 @@ void cursorToPixel(const YView& view, ViewRenderData& state, const Processes& pr
 
 void markerToPixel(const YView& view, ViewRenderData& state, const Processes& processes, ViewDataPoint& point)
 {
-    if (processes.markerToPixel && isPlainOrientation(view))
+    if (processes.markerToPixel && isPlainOrientation(view)) {
+        QMutexLocker maps(&view.renderMapsLock());
         processes.markerToPixel(view.scanData(), state, point);
+    }
     view.mirrorPoint(point.x, point.y);
 }
 
